@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds every fuzz target with clang's libFuzzer (plus ASan/UBSan) and runs each
+# for a bounded time: scripts/fuzz.sh [seconds-per-target, default 20].
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-20}
+build=${FUZZ_BUILD_DIR:-$here/build-fuzz}
+
+cmake -S "$here" -B "$build" -G Ninja -DCORVANTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
+cmake --build "$build" --parallel
+shopt -s nullglob
+targets=("$build"/tests/fuzz/*_fuzz)
+for target in "${targets[@]}"; do
+  name=$(basename "$target" _fuzz)
+  corpus="$here/tests/fuzz/corpus/$name"
+  work=$(mktemp -d)
+  [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/ 2>/dev/null || true
+  echo "fuzzing $name for ${seconds}s"
+  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 "$work" \
+    > "$work.log" 2>&1 || { tail -50 "$work.log"; echo "fuzz target $name failed"; exit 1; }
+  tail -1 "$work.log"
+  rm -rf "$work" "$work.log"
+done
+echo "${#targets[@]} fuzz targets ran without a crash"

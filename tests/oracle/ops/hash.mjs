@@ -1,0 +1,9 @@
+import wally from 'wallycore';
+
+const hex = (b) => Buffer.from(b).toString('hex');
+const bytes = (h) => Buffer.from(h, 'hex');
+
+export const ops = {
+  sha256d: ({ data }) => hex(wally.sha256d(bytes(data))),
+  bip39_seed: ({ mnemonic, passphrase }) => hex(wally.bip39_mnemonic_to_seed512(mnemonic, passphrase ?? null)),
+};

@@ -1,0 +1,133 @@
+#include "tests/support/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace corvanta::test {
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env)
+{
+    int in_pipe[2];
+    int out_pipe[2];
+    if (pipe2(in_pipe, O_CLOEXEC) != 0 || pipe2(out_pipe, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "pipe failed: " << std::strerror(errno);
+        return;
+    }
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
+    environment.insert(environment.end(), env.begin(), env.end());
+
+    const pid_t parent = getpid();
+    m_pid = fork();
+    if (m_pid == 0) {
+        // The child dies with the test process, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        dup2(in_pipe[0], STDIN_FILENO);
+        dup2(out_pipe[1], STDOUT_FILENO);
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        std::vector<char*> envp;
+        for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        execvpe(args[0], args.data(), envp.data());
+        _exit(127);
+    }
+    close(in_pipe[0]);
+    close(out_pipe[1]);
+    m_stdin = in_pipe[1];
+    m_stdout = out_pipe[0];
+    if (m_pid < 0) ADD_FAILURE() << "fork failed: " << std::strerror(errno);
+}
+
+ChildProcess::~ChildProcess() { kill(); }
+
+bool ChildProcess::write_line(const std::string& line)
+{
+    std::string data = line + '\n';
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(m_stdin, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::optional<std::string> ChildProcess::read_line(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (const auto pos = m_buffer.find('\n'); pos != std::string::npos) {
+            std::string line = m_buffer.substr(0, pos);
+            m_buffer.erase(0, pos + 1);
+            return line;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        pollfd pfd{m_stdout, POLLIN, 0};
+        const int ready = poll(&pfd, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return std::nullopt;
+        char chunk[65536];
+        const ssize_t n = ::read(m_stdout, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::nullopt;
+        m_buffer.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+void ChildProcess::close_stdin()
+{
+    if (m_stdin >= 0) close(m_stdin);
+    m_stdin = -1;
+}
+
+void ChildProcess::kill()
+{
+    close_stdin();
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+    }
+    if (m_stdout >= 0) close(m_stdout);
+    m_stdout = -1;
+}
+
+LocalPeer::LocalPeer(const std::string& script, const std::vector<std::string>& args, const std::vector<std::string>& env)
+    : m_process{[&] {
+                    std::vector<std::string> argv{node_path(), source_path("tests/doubles/" + script)};
+                    argv.insert(argv.end(), args.begin(), args.end());
+                    return argv;
+                }(),
+                env}
+{
+    const auto line = m_process.read_line(std::chrono::seconds(30));
+    if (!line) {
+        ADD_FAILURE() << "local peer " << script << " printed no port";
+        return;
+    }
+    m_port = std::atoi(line->c_str());
+    if (m_port <= 0) ADD_FAILURE() << "local peer " << script << " printed no port: " << *line;
+}
+
+std::string source_path(const std::string& relative) { return std::string{CORVANTA_SOURCE_DIR} + "/" + relative; }
+
+std::string node_path() { return CORVANTA_NODE; }
+
+}  // namespace corvanta::test

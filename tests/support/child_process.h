@@ -1,0 +1,61 @@
+#pragma once
+// Test-only helpers for local peers: spawn a child process, talk to it over
+// its standard streams, and make sure it dies with the test.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace corvanta::test {
+
+/// A child process with piped stdin/stdout (stderr is inherited so failures show up
+/// in the test log). The child gets SIGKILL when this object is destroyed or when the
+/// test process dies. Not thread-safe: one owner.
+class ChildProcess {
+public:
+    /// Starts argv[0] (searched in PATH) with extra environment entries "NAME=value".
+    /// Aborts the test on failure to start.
+    explicit ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env = {});
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// Writes one line (a '\n' is appended).
+    bool write_line(const std::string& line);
+    /// Reads one line without its '\n'; nullopt on end of stream or time-out.
+    std::optional<std::string> read_line(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    /// Closes the child's stdin (doubles exit when it closes).
+    void close_stdin();
+    /// Kills the child and waits for it. Idempotent.
+    void kill();
+    [[nodiscard]] pid_t pid() const { return m_pid; }
+
+private:
+    pid_t m_pid = -1;
+    int m_stdin = -1;
+    int m_stdout = -1;
+    std::string m_buffer;
+};
+
+/// A local peer (tests/doubles/*.mjs) that prints its port on its first line.
+class LocalPeer {
+public:
+    /// Starts `node tests/doubles/<script>` with the given arguments and reads the port.
+    explicit LocalPeer(const std::string& script, const std::vector<std::string>& args = {},
+                       const std::vector<std::string>& env = {});
+    [[nodiscard]] int port() const { return m_port; }
+    ChildProcess& process() { return m_process; }
+
+private:
+    ChildProcess m_process;
+    int m_port = 0;
+};
+
+/// Absolute path of a file in the source tree, e.g. source_path("tests/oracle/server.mjs").
+std::string source_path(const std::string& relative);
+/// The node executable found at configure time.
+std::string node_path();
+
+}  // namespace corvanta::test
