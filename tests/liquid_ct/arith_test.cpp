@@ -1,0 +1,305 @@
+// Field, scalar and group arithmetic against independent references: OpenSSL BIGNUM
+// for the modular arithmetic and libsecp256k1 for points.
+
+#include <gtest/gtest.h>
+#include <openssl/bn.h>
+#include <secp256k1.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "base/bytes.h"
+#include "liquid/ct/group.h"
+#include "tests/liquid_ct/test_random.h"
+
+namespace corvanta::liquid::ct {
+namespace {
+
+using Bytes32 = std::array<std::uint8_t, 32>;
+using test::random_bytes;
+using test::rng;
+
+struct BnCtx {
+    BN_CTX* ctx = BN_CTX_new();
+    ~BnCtx() { BN_CTX_free(ctx); }
+};
+
+struct Bn {
+    BIGNUM* v = BN_new();
+    Bn() = default;
+    explicit Bn(const Bytes32& b) { BN_bin2bn(b.data(), 32, v); }
+    explicit Bn(const char* hex) { BN_hex2bn(&v, hex); }
+    ~Bn() { BN_free(v); }
+    Bn(const Bn&) = delete;
+    Bn& operator=(const Bn&) = delete;
+    Bytes32 bytes() const
+    {
+        Bytes32 out{};
+        BN_bn2binpad(v, out.data(), 32);
+        return out;
+    }
+};
+
+const char* P_HEX = "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEFFFFFC2F";
+const char* N_HEX = "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEBAAEDCE6AF48A03BBFD25E8CD0364141";
+
+Fe fe_of(const Bytes32& b)
+{
+    Fe f;
+    EXPECT_TRUE(fe_set_b32(f, b));
+    return f;
+}
+
+// Random values biased towards the edges (near 0 and near the modulus).
+Bytes32 edge_or_random(const char* mod_hex)
+{
+    const auto kind = rng()() % 4;
+    if (kind == 0) {
+        Bytes32 b{};
+        b[31] = static_cast<std::uint8_t>(rng()() % 4);
+        return b;
+    }
+    if (kind == 1) {
+        Bn m(mod_hex);
+        BN_sub_word(m.v, 1 + rng()() % 4);
+        return m.bytes();
+    }
+    return random_bytes<32>();
+}
+
+TEST(CtField, OperationsMatchBignum)
+{
+    BnCtx bc;
+    Bn p(P_HEX);
+    for (int iter = 0; iter < 2000; ++iter) {
+        Bytes32 ab = edge_or_random(P_HEX);
+        Bytes32 bb = edge_or_random(P_HEX);
+        Bn a(ab);
+        Bn b(bb);
+        BN_mod(a.v, a.v, p.v, bc.ctx);
+        BN_mod(b.v, b.v, p.v, bc.ctx);
+        const Fe fa = fe_of(a.bytes());
+        const Fe fb = fe_of(b.bytes());
+
+        Bn want;
+        BN_mod_mul(want.v, a.v, b.v, p.v, bc.ctx);
+        Fe got = fe_mul(fa, fb);
+        fe_normalize(got);
+        ASSERT_EQ(fe_to_bytes(got), want.bytes()) << "mul";
+
+        BN_mod_sub(want.v, a.v, b.v, p.v, bc.ctx);
+        got = fa;
+        fe_add(got, fe_negate(fb, 1));
+        fe_normalize(got);
+        ASSERT_EQ(fe_to_bytes(got), want.bytes()) << "sub";
+
+        // Lazily reduced inputs of magnitude 8 still multiply correctly.
+        Fe big = fa;
+        fe_mul_int(big, 8);
+        BN_mod_lshift(want.v, a.v, 3, p.v, bc.ctx);
+        BN_mod_mul(want.v, want.v, b.v, p.v, bc.ctx);
+        got = fe_mul(big, fb);
+        fe_normalize_var(got);
+        ASSERT_EQ(fe_to_bytes(got), want.bytes()) << "mul magnitude 8";
+
+        got = fe_inv(fa);
+        if (BN_is_zero(a.v)) {
+            ASSERT_TRUE(fe_is_zero(got));
+        } else {
+            BN_mod_inverse(want.v, a.v, p.v, bc.ctx);
+            ASSERT_EQ(fe_to_bytes(got), want.bytes()) << "inv";
+        }
+
+        Fe root;
+        const bool has_root = fe_sqrt(root, fa);
+        Bn sq;
+        BN_mod_sqr(sq.v, a.v, p.v, bc.ctx);
+        Fe r2;
+        ASSERT_TRUE(fe_sqrt(r2, fe_of(sq.bytes())));  // a^2 always has a root
+        Fe check = fe_sqr(r2);
+        fe_normalize(check);
+        ASSERT_EQ(fe_to_bytes(check), sq.bytes());
+        if (has_root) {
+            Fe back = fe_sqr(root);
+            ASSERT_TRUE(fe_equal(back, fa));
+        }
+        ASSERT_EQ(has_root, fe_is_square_var(fa));
+    }
+}
+
+TEST(CtField, ParsingRejectsValuesFromP)
+{
+    Bn p(P_HEX);
+    Fe f;
+    EXPECT_FALSE(fe_set_b32(f, p.bytes()));
+    BN_sub_word(p.v, 1);
+    ASSERT_TRUE(fe_set_b32(f, p.bytes()));
+    EXPECT_EQ(fe_to_bytes(f), p.bytes());
+    Bytes32 all{};
+    all.fill(0xff);
+    EXPECT_FALSE(fe_set_b32(f, all));
+    // p - 1 + 1 normalises to zero.
+    ASSERT_TRUE(fe_set_b32(f, p.bytes()));
+    fe_add(f, fe_from_int(1));
+    EXPECT_TRUE(fe_normalizes_to_zero(f));
+}
+
+TEST(CtScalar, OperationsMatchBignum)
+{
+    BnCtx bc;
+    Bn n(N_HEX);
+    for (int iter = 0; iter < 2000; ++iter) {
+        const Bytes32 ab = iter % 7 == 0 ? Bytes32{} : edge_or_random(N_HEX);
+        const Bytes32 bb = edge_or_random(N_HEX);
+        Scalar sa;
+        Scalar sb;
+        Bn a(ab);
+        Bn b(bb);
+        ASSERT_EQ(scalar_set_b32(sa, ab), BN_cmp(a.v, n.v) >= 0);
+        (void)scalar_set_b32(sb, bb);
+        BN_mod(a.v, a.v, n.v, bc.ctx);
+        BN_mod(b.v, b.v, n.v, bc.ctx);
+        ASSERT_EQ(scalar_to_bytes(sa), a.bytes());
+
+        Bn want;
+        BN_mod_mul(want.v, a.v, b.v, n.v, bc.ctx);
+        ASSERT_EQ(scalar_to_bytes(scalar_mul(sa, sb)), want.bytes()) << "mul";
+        BN_mod_add(want.v, a.v, b.v, n.v, bc.ctx);
+        ASSERT_EQ(scalar_to_bytes(scalar_add(sa, sb)), want.bytes()) << "add";
+        BN_mod_sub(want.v, n.v, a.v, n.v, bc.ctx);
+        ASSERT_EQ(scalar_to_bytes(scalar_negate(sa)), want.bytes()) << "negate";
+        if (!BN_is_zero(a.v)) {
+            BN_mod_inverse(want.v, a.v, n.v, bc.ctx);
+            ASSERT_EQ(scalar_to_bytes(scalar_inverse(sa)), want.bytes()) << "inverse";
+            ASSERT_EQ(scalar_to_bytes(scalar_inverse_var(sa)), want.bytes()) << "inverse_var";
+        }
+        for (unsigned off : {0u, 60u, 61u, 128u, 252u}) {
+            const unsigned count = off == 252 ? 4 : 12;
+            std::uint32_t expect = 0;
+            for (unsigned i = 0; i < count; ++i) expect |= static_cast<std::uint32_t>(BN_is_bit_set(a.v, static_cast<int>(off + i))) << i;
+            ASSERT_EQ(scalar_get_bits(sa, off, count), expect);
+        }
+    }
+}
+
+TEST(CtScalar, CheckedParseRejectsOverflow)
+{
+    Bn n(N_HEX);
+    Scalar s;
+    EXPECT_FALSE(scalar_set_b32_checked(s, n.bytes()));
+    EXPECT_TRUE(scalar_is_zero(s));
+    BN_sub_word(n.v, 1);
+    EXPECT_TRUE(scalar_set_b32_checked(s, n.bytes()));
+    EXPECT_EQ(scalar_to_bytes(s), n.bytes());
+    EXPECT_TRUE(scalar_is_zero(scalar_add(s, scalar_from_u64(1))));
+}
+
+std::array<std::uint8_t, 33> libsecp_mul_g(const Bytes32& k)
+{
+    static secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
+    secp256k1_pubkey pk;
+    EXPECT_EQ(secp256k1_ec_pubkey_create(ctx, &pk, k.data()), 1);
+    std::array<std::uint8_t, 33> out{};
+    std::size_t len = 33;
+    secp256k1_ec_pubkey_serialize(ctx, out.data(), &len, &pk, SECP256K1_EC_COMPRESSED);
+    return out;
+}
+
+TEST(CtGroup, ScalarMultiplicationAgreesWithLibsecp256k1)
+{
+    for (int iter = 0; iter < 200; ++iter) {
+        Bytes32 kb = edge_or_random(N_HEX);
+        Scalar k;
+        if (!scalar_set_b32_checked(k, kb) || scalar_is_zero(k)) continue;
+        const auto want = libsecp_mul_g(kb);
+        ASSERT_EQ(ge_serialize_compressed(ge_from_gej(ecmult_gen(k))), want) << base::to_hex(kb);
+        ASSERT_EQ(ge_serialize_compressed(ge_from_gej(ecmult_const(ge_generator(), k))), want);
+        ASSERT_EQ(ge_serialize_compressed(ge_from_gej_var(ecmult_var(gej_infinity(), Scalar{}, k))), want);
+        ASSERT_EQ(ge_serialize_compressed(ge_from_gej_var(ecmult_var(gej_from_ge(ge_generator()), k, Scalar{}))),
+                  want);
+        // Split k = a + b between the point and G parts.
+        const Scalar a = scalar_from_u64(rng()());
+        const Scalar b = scalar_add(k, scalar_negate(a));
+        ASSERT_EQ(ge_serialize_compressed(ge_from_gej_var(ecmult_var(gej_from_ge(ge_generator()), a, b))), want);
+    }
+}
+
+TEST(CtGroup, MultiplicationOfArbitraryPoints)
+{
+    // P = x*G; then k*P must equal (k*x)*G whichever routine computes it.
+    for (int iter = 0; iter < 50; ++iter) {
+        Scalar x;
+        Scalar k;
+        (void)scalar_set_b32(x, random_bytes<32>());
+        (void)scalar_set_b32(k, random_bytes<32>());
+        const Ge p = ge_from_gej(ecmult_gen(x));
+        const Gej want = ecmult_gen(scalar_mul(k, x));
+        ASSERT_TRUE(gej_equal_var(ecmult_const(p, k), want));
+        ASSERT_TRUE(gej_equal_var(ecmult_var(gej_from_ge(p), k, Scalar{}), want));
+        const Scalar ks[2] = {k, scalar_from_u64(3)};
+        const Ge ps[2] = {p, ge_neg(p)};
+        const Scalar g1 = scalar_from_u64(1);
+        const Gej multi = ecmult_multi_var(ps, ks, &g1);
+        // k*P - 3*P + G
+        Gej expect = gej_add_var(want, gej_neg(ecmult_gen(scalar_mul(scalar_from_u64(3), x))));
+        expect = gej_add_ge_var(expect, ge_generator());
+        ASSERT_TRUE(gej_equal_var(multi, expect));
+    }
+}
+
+TEST(CtGroup, AdditionEdgeCases)
+{
+    const Ge g = ge_generator();
+    const Gej gj = gej_from_ge(g);
+    const Gej two_g = gej_double(gj);
+    // Constant-time add handles doubling, cancellation and infinity on either side.
+    EXPECT_TRUE(gej_equal_var(gej_add_ge(gj, g), two_g));
+    EXPECT_TRUE(gej_is_infinity(gej_add_ge(gj, ge_neg(g))));
+    EXPECT_TRUE(gej_equal_ge_var(gej_add_ge(gej_infinity(), g), g));
+    Ge inf;
+    inf.infinity = true;
+    EXPECT_TRUE(gej_equal_ge_var(gej_add_ge(gj, inf), g));
+    EXPECT_TRUE(gej_equal_var(gej_add_ge_var(gj, g), two_g));
+    EXPECT_TRUE(gej_is_infinity(gej_add_var(gj, gej_neg(gj))));
+    EXPECT_TRUE(gej_is_infinity(ecmult_gen(Scalar{})));
+    EXPECT_TRUE(gej_is_infinity(ecmult_const(g, Scalar{})));
+    EXPECT_TRUE(gej_is_infinity(ecmult_const(inf, scalar_from_u64(5))));
+    // n - 1 times G is -G.
+    Bn n(N_HEX);
+    BN_sub_word(n.v, 1);
+    Scalar m1;
+    ASSERT_TRUE(scalar_set_b32_checked(m1, n.bytes()));
+    EXPECT_TRUE(gej_equal_ge_var(ecmult_gen(m1), ge_neg(g)));
+    EXPECT_TRUE(gej_equal_ge_var(ecmult_const(g, m1), ge_neg(g)));
+    EXPECT_TRUE(gej_equal_ge_var(ecmult_var(gj, m1, Scalar{}), ge_neg(g)));
+}
+
+TEST(CtGroup, EncodingsRoundTrip)
+{
+    for (int iter = 0; iter < 100; ++iter) {
+        Scalar k;
+        (void)scalar_set_b32(k, random_bytes<32>());
+        const Ge p = ge_from_gej(ecmult_gen(k));
+        Ge back;
+        const auto sec = ge_serialize_compressed(p);
+        ASSERT_TRUE(ge_parse_compressed_var(back, sec));
+        ASSERT_EQ(ge_serialize_compressed(back), sec);
+        for (std::uint8_t base : {std::uint8_t{0x00}, std::uint8_t{0x08}, std::uint8_t{0x0a}}) {
+            const auto qr = ge_serialize_qr_var(p, base);
+            ASSERT_TRUE(ge_parse_qr_var(back, qr, base));
+            ASSERT_TRUE(fe_equal(back.y, p.y));
+            ASSERT_EQ(qr[0] == base, ge_y_is_square_var(p));
+        }
+    }
+    // Batch conversion keeps infinity in place.
+    std::vector<Gej> js = {ecmult_gen(scalar_from_u64(2)), gej_infinity(), ecmult_gen(scalar_from_u64(3))};
+    std::vector<Ge> as(3);
+    ge_set_all_gej_var(as, js);
+    EXPECT_TRUE(as[1].infinity);
+    EXPECT_TRUE(gej_equal_ge_var(js[0], as[0]));
+    EXPECT_TRUE(gej_equal_ge_var(js[2], as[2]));
+}
+
+}  // namespace
+}  // namespace corvanta::liquid::ct
