@@ -1,0 +1,315 @@
+// Electrum server double for Liquid: a simulated chain whose transactions are
+// built and blinded by wallycore, served over newline-delimited JSON-RPC on
+// 127.0.0.1. A broadcast is checked as a node would before it enters the
+// mempool: known unspent inputs, every signature, every output opened (range
+// proof rewound, commitments recomputed) and the amounts balancing per asset.
+// wallycore cannot verify a surjection proof on its own, so those are only
+// checked for presence; our own surjection code is cross-checked elsewhere.
+//
+//   node electrum.mjs [--network liquid|testnet|regtest] [--dynafed-from N]
+// Control commands (stdin, one JSON per line; replies on stdout):
+//   {"cmd":"fund","outputs":[{"address","value","asset"?}],"mine"?:bool}   -> {"txid"}
+//   {"cmd":"mine","blocks"?:n}                                              -> {"height"}
+//   {"cmd":"watch","blinding_keys"?:[hex],"slip77"?:hex}  keys to open outputs when verifying
+//   {"cmd":"fault","mode":"none|refuse|drop|stall|refuse_broadcast|drop_after","count"?:n}
+//   {"cmd":"tx","txid"} -> {"hex","height"}      {"cmd":"state"} -> summary
+//   {"cmd":"policy_asset"} -> display hex
+import net from 'node:net';
+import { randomBytes } from 'node:crypto';
+import { parseArgs } from 'node:util';
+import { announcePort, serveControl } from './lib/control.mjs';
+import { Chain } from './lib/chain.mjs';
+import {
+  NETWORKS, ZERO32, buildTransaction, bytes, decodeAddress, hex, newKey, openOutput, p2wpkhScript,
+  parseTransaction, scripthash, verifyInputSignature, wally,
+} from './lib/liquid.mjs';
+
+const { values: options } = parseArgs({
+  options: { network: { type: 'string', default: 'liquid' }, 'dynafed-from': { type: 'string', default: '3' } },
+});
+const netParams = NETWORKS[options.network];
+if (!netParams) throw new Error(`unknown network ${options.network}`);
+
+const chain = new Chain({ dynafedFrom: Number(options['dynafed-from']) });
+const faucetKey = newKey();
+const faucetScript = p2wpkhScript(faucetKey.pub);
+const faucetUtxos = [];  // { txid, vout, asset, value, abf, vbf, assetField, valueField }
+const openingKeys = [];  // blinding private keys of outputs the tests let us open
+let slip77Key = null;
+let fault = { mode: 'none', count: 0 };
+const broadcasts = [];   // { txid | error }
+const sessions = new Set();
+
+// Every output the double made keeps its secrets, so spends of them can be balanced.
+const knownOpenings = new Map();  // "txid:vout" -> { asset, value, abf, vbf }
+
+// The chain's first transaction grants the faucet its coins: explicit outputs of
+// the policy asset and of any other asset a test asks for.
+function grant(asset, value) {
+  const tx = wally.tx_init(2, 0, 1, 1);
+  try {
+    wally.tx_add_elements_raw_input(tx, randomBytes(32), 0, 0xffffffff, null, null, null, null, null, null,
+      null, null, null, 0);
+    const assetField = Buffer.concat([Buffer.from([0x01]), Buffer.from(asset, 'hex').reverse()]);
+    const valueField = Buffer.from(wally.tx_confidential_value_from_satoshi(BigInt(value)));
+    wally.tx_add_elements_raw_output(tx, faucetScript, assetField, valueField, null, null, null, 0);
+    const txHex = wally.tx_to_hex(tx, wally.WALLY_TX_FLAG_USE_WITNESS | wally.WALLY_TX_FLAG_USE_ELEMENTS);
+    const { txid } = chain.addTransaction(txHex);
+    faucetUtxos.push({ txid, vout: 0, asset, value: BigInt(value), abf: ZERO32, vbf: ZERO32, assetField, valueField });
+    knownOpenings.set(`${txid}:0`, { asset, value: BigInt(value), abf: ZERO32, vbf: ZERO32 });
+  } finally {
+    wally.tx_free(tx);
+  }
+}
+grant(netParams.policyAsset, 2_100_000_000_000_000n);
+notify(chain.mineBlock());
+
+function takeFaucetUtxo(asset, atLeast) {
+  const index = faucetUtxos.findIndex((u) => u.asset === asset && u.value >= atLeast);
+  if (index >= 0) return faucetUtxos.splice(index, 1)[0];
+  grant(asset, 2_100_000_000_000_000n);
+  return faucetUtxos.pop();
+}
+
+function fund({ outputs, mine }) {
+  const fee = 500n;
+  const wanted = new Map();
+  const txOutputs = outputs.map((o) => {
+    const asset = o.asset ?? netParams.policyAsset;
+    const { script, blindingPub } = decodeAddress(o.address, netParams);
+    wanted.set(asset, (wanted.get(asset) ?? 0n) + BigInt(o.value));
+    return { script, asset, value: BigInt(o.value), blindingPub };
+  });
+  wanted.set(netParams.policyAsset, (wanted.get(netParams.policyAsset) ?? 0n) + fee);
+  const inputs = [...wanted.entries()].map(([asset, amount]) => ({ ...takeFaucetUtxo(asset, amount), key: faucetKey }));
+  for (const input of inputs) {
+    txOutputs.push({ script: faucetScript, asset: input.asset, value: input.value - wanted.get(input.asset),
+      blindingPub: faucetKey.pub });
+  }
+  txOutputs.push({ script: Buffer.alloc(0), asset: netParams.policyAsset, value: fee, blindingPub: null });
+  const built = buildTransaction(inputs, txOutputs);
+  built.outputs.forEach((o, vout) => {
+    knownOpenings.set(`${built.txid}:${vout}`, { asset: o.asset, value: BigInt(o.value), abf: o.abf, vbf: o.vbf });
+    if (o.script.equals(faucetScript)) {
+      faucetUtxos.push({ txid: built.txid, vout, asset: o.asset, value: BigInt(o.value), abf: o.abf, vbf: o.vbf,
+        assetField: o.assetField, valueField: o.valueField });
+    }
+  });
+  const { touched } = chain.addTransaction(built.hex);
+  notify(touched);
+  if (mine) notify(chain.mineBlock(), true);
+  return { txid: built.txid };
+}
+
+function openingKeyFor(script) {
+  const keys = [...openingKeys];
+  if (slip77Key) keys.unshift(Buffer.from(wally.asset_blinding_key_to_ec_private_key(slip77Key, script)));
+  if (script.equals(faucetScript)) keys.unshift(faucetKey.priv);
+  return keys;
+}
+
+function tryOpen(output) {
+  for (const key of [null, ...openingKeyFor(output.script)]) {
+    try {
+      const opened = openOutput(output, key);
+      if (opened) return opened;
+    } catch { /* not this key */ }
+  }
+  return null;
+}
+
+/** The checks a node makes before relaying; throws with the node-style reason. */
+function verifyBroadcast(txHex) {
+  let parsed;
+  try {
+    parsed = parseTransaction(txHex);
+  } catch {
+    throw new Error('TX decode failed');
+  }
+  if (chain.txs.has(parsed.txid)) throw new Error('txn-already-known');
+  const sums = new Map();
+  const add = (asset, value) => sums.set(asset, (sums.get(asset) ?? 0n) + value);
+  const spent = new Set();
+  parsed.inputs.forEach((input, n) => {
+    const key = `${input.txid}:${input.vout}`;
+    const prev = chain.outputs.get(key);
+    if (!prev || prev.spentBy || spent.has(key)) throw new Error('bad-txns-inputs-missingorspent');
+    spent.add(key);
+    try {
+      verifyInputSignature(txHex, n, prev);
+    } catch (e) {
+      throw new Error(`mandatory-script-verify-flag-failed (input ${n}: ${e.message})`);
+    }
+    const opened = knownOpenings.get(key) ?? tryOpen(prev);
+    if (!opened) throw new Error(`double cannot open input ${n}: register its blinding key with "watch"`);
+    add(opened.asset, opened.value);
+  });
+  let fee = 0n;
+  parsed.outputs.forEach((output, n) => {
+    const blinded = output.valueField[0] !== 0x01 || output.assetField[0] !== 0x01;
+    if (output.script.length === 0) {
+      if (blinded) throw new Error('bad-txns-fee-not-explicit');
+    } else if (blinded && (output.rangeproof.length === 0 || output.surjectionproof.length === 0 ||
+      output.nonce.length === 0)) {
+      throw new Error(`bad-txns-output-proof-missing (output ${n})`);
+    }
+    const opened = tryOpen(output);
+    if (!opened) throw new Error(`double cannot open output ${n}: register its blinding key with "watch"`);
+    if (output.script.length === 0) {
+      if (opened.asset !== netParams.policyAsset) throw new Error('bad-txns-fee-not-policy-asset');
+      fee += opened.value;
+    }
+    add(opened.asset, -opened.value);
+  });
+  for (const [asset, balance] of sums) {
+    if (balance !== 0n) throw new Error(`bad-txns-in-ne-out (asset ${asset}: ${balance})`);
+  }
+  const vsize = BigInt(Math.ceil(parsed.weight / 4));
+  if (fee * 10n < vsize) throw new Error(`min relay fee not met, ${fee} < ${(vsize + 9n) / 10n}`);
+}
+
+// --- Electrum JSON-RPC ----------------------------------------------------------
+
+function notify(touchedScripthashes, newBlock = false) {
+  for (const session of sessions) {
+    if (newBlock && session.headers) {
+      session.send({ jsonrpc: '2.0', method: 'blockchain.headers.subscribe',
+        params: [{ height: chain.height, hex: chain.headerHex(chain.height) }] });
+    }
+    for (const sh of touchedScripthashes) {
+      if (session.scripthashes.has(sh)) {
+        session.send({ jsonrpc: '2.0', method: 'blockchain.scripthash.subscribe', params: [sh, chain.statusOf(sh)] });
+      }
+    }
+  }
+}
+
+class RpcError extends Error {
+  constructor(code, message) { super(message); this.code = code; }
+}
+
+function handle(session, method, params) {
+  switch (method) {
+    case 'server.version': return ['ElectrumDouble 1.0', '1.4'];
+    case 'server.ping': return null;
+    case 'server.banner': return 'electrum double';
+    case 'server.features': return { genesis_hash: chain.blockHash(0), hash_function: 'sha256',
+      protocol_max: '1.4', protocol_min: '1.4', server_version: 'ElectrumDouble 1.0' };
+    case 'blockchain.headers.subscribe':
+      session.headers = true;
+      return { height: chain.height, hex: chain.headerHex(chain.height) };
+    case 'blockchain.block.header': {
+      const h = Number(params[0]);
+      if (!(h >= 0 && h <= chain.height)) throw new RpcError(1, `height ${params[0]} out of range`);
+      return chain.headerHex(h);
+    }
+    case 'blockchain.block.headers': {
+      const start = Number(params[0]);
+      const count = Math.min(Number(params[1]), 2016, Math.max(0, chain.height - start + 1));
+      const hexes = [];
+      for (let h = start; h < start + count; ++h) hexes.push(chain.headerHex(h));
+      return { count: hexes.length, hex: hexes.join(''), max: 2016 };
+    }
+    case 'blockchain.scripthash.subscribe':
+      session.scripthashes.add(params[0]);
+      return chain.statusOf(params[0]);
+    case 'blockchain.scripthash.unsubscribe':
+      return session.scripthashes.delete(params[0]);
+    case 'blockchain.scripthash.get_history':
+      return chain.historyOf(params[0]);
+    case 'blockchain.transaction.get': {
+      const entry = chain.txs.get(params[0]);
+      if (!entry) throw new RpcError(2, 'No such mempool or blockchain transaction');
+      return entry.hex;
+    }
+    case 'blockchain.transaction.broadcast': {
+      if (fault.mode === 'refuse_broadcast') throw new RpcError(1, 'broadcast refused by the double');
+      try {
+        verifyBroadcast(params[0]);
+      } catch (e) {
+        broadcasts.push({ error: e.message });
+        throw new RpcError(1, `sendrawtransaction RPC error: {"code":-26,"message":"${e.message}"}`);
+      }
+      const { txid, touched } = chain.addTransaction(params[0]);
+      broadcasts.push({ txid });
+      setImmediate(() => notify(touched));
+      return txid;
+    }
+    case 'blockchain.estimatefee': return 0.000001;
+    case 'blockchain.relayfee': return 0.000001;
+    case 'mempool.get_fee_histogram': return [];
+    default: throw new RpcError(-32601, `unknown method "${method}"`);
+  }
+}
+
+function answer(session, request) {
+  const { id, method, params } = request ?? {};
+  try {
+    return { jsonrpc: '2.0', id, result: handle(session, method, params ?? []) };
+  } catch (e) {
+    return { jsonrpc: '2.0', id, error: { code: e.code ?? -32603, message: e.message } };
+  }
+}
+
+const server = net.createServer((socket) => {
+  if (fault.mode === 'refuse') { socket.destroy(); return; }
+  const session = {
+    socket, headers: false, scripthashes: new Set(), requests: 0,
+    send: (message) => { if (!socket.destroyed) socket.write(JSON.stringify(message) + '\n'); },
+  };
+  sessions.add(session);
+  let buffer = '';
+  socket.on('data', (chunk) => {
+    buffer += chunk.toString('utf8');
+    let newline;
+    while ((newline = buffer.indexOf('\n')) >= 0) {
+      const line = buffer.slice(0, newline);
+      buffer = buffer.slice(newline + 1);
+      if (!line.trim()) continue;
+      if (fault.mode === 'stall') continue;
+      session.requests += 1;
+      if (fault.mode === 'drop_after' && session.requests > fault.count) { socket.destroy(); return; }
+      let request;
+      try {
+        request = JSON.parse(line);
+      } catch {
+        session.send({ jsonrpc: '2.0', id: null, error: { code: -32700, message: 'parse error' } });
+        continue;
+      }
+      session.send(Array.isArray(request) ? request.map((r) => answer(session, r)) : answer(session, request));
+    }
+  });
+  socket.on('close', () => sessions.delete(session));
+  socket.on('error', () => sessions.delete(session));
+});
+
+server.listen(0, '127.0.0.1', () => {
+  announcePort(server.address().port);
+  serveControl({
+    fund,
+    mine: ({ blocks = 1 }) => {
+      for (let i = 0; i < blocks; ++i) notify(chain.mineBlock(), true);
+      return { height: chain.height };
+    },
+    watch: ({ blinding_keys = [], slip77 = null }) => {
+      for (const k of blinding_keys) openingKeys.push(bytes(k));
+      if (slip77) slip77Key = bytes(slip77);
+      return null;
+    },
+    fault: ({ mode, count = 0 }) => {
+      fault = { mode, count };
+      if (mode === 'drop' || mode === 'refuse') for (const s of sessions) s.socket.destroy();
+      return null;
+    },
+    tx: ({ txid }) => {
+      const entry = chain.txs.get(txid);
+      if (!entry) throw new Error(`unknown transaction ${txid}`);
+      return { hex: entry.hex, height: entry.height };
+    },
+    state: () => ({ height: chain.height, tip: chain.blockHash(chain.height), mempool: [...chain.mempool], broadcasts,
+      sessions: sessions.size }),
+    policy_asset: () => netParams.policyAsset,
+    scripthash: ({ script }) => scripthash(bytes(script)),
+    header: ({ height }) => ({ hex: chain.headerHex(height), hash: chain.blockHash(height) }),
+  });
+});

@@ -1,0 +1,238 @@
+// Liquid data built with wallycore for the test doubles: keys, addresses,
+// blinded outputs, signed transactions, and the checks a node makes on a
+// transaction it is asked to relay. Test-only; never shipped.
+import wally from 'wallycore';
+import { randomBytes } from 'node:crypto';
+
+export { wally };
+export const hex = (b) => Buffer.from(b).toString('hex');
+export const bytes = (h) => Buffer.from(h, 'hex');
+export const reversed = (b) => Buffer.from(b).reverse();
+export const TX_FLAGS = wally.WALLY_TX_FLAG_USE_WITNESS | wally.WALLY_TX_FLAG_USE_ELEMENTS;
+
+// Network parameters the doubles need (policy asset in display order).
+export const NETWORKS = {
+  liquid: {
+    wally: wally.WALLY_NETWORK_LIQUID, hrp: 'ex', blechHrp: 'lq', blindedPrefix: 12,
+    policyAsset: '6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d',
+  },
+  testnet: {
+    wally: wally.WALLY_NETWORK_LIQUID_TESTNET, hrp: 'tex', blechHrp: 'tlq', blindedPrefix: 23,
+    policyAsset: '144c654344aa716d6f3abcc1ca90e5641e4e2a7f633bc09fe3baf64585819a49',
+  },
+  regtest: {
+    wally: wally.WALLY_NETWORK_LIQUID_REGTEST, hrp: 'ert', blechHrp: 'el', blindedPrefix: 4,
+    policyAsset: '2184a905372defaf7b0f506c01a54f734f7c0d0d60bbd1c2d90896a9438c1b76',
+  },
+};
+
+export const ZERO32 = Buffer.alloc(32);
+
+export function newKey() {
+  for (;;) {
+    const priv = randomBytes(32);
+    try {
+      wally.ec_private_key_verify(priv);
+      return { priv, pub: Buffer.from(wally.ec_public_key_from_private_key(priv)) };
+    } catch { /* out of range: draw again */ }
+  }
+}
+
+export const hash160 = (data) => Buffer.from(wally.hash160(data));
+export const p2wpkhScript = (pub) => Buffer.concat([Buffer.from([0x00, 0x14]), hash160(pub)]);
+export const p2pkhScriptCode = (pub) =>
+  Buffer.concat([Buffer.from([0x76, 0xa9, 0x14]), hash160(pub), Buffer.from([0x88, 0xac])]);
+export const scripthash = (script) => hex(reversed(wally.sha256(script)));
+
+/// Script and blinding public key of any confidential (or unconfidential) address.
+export function decodeAddress(address, net) {
+  const plain = unconfidential(address, net);
+  const script = plain.startsWith(net.hrp + '1')
+    ? Buffer.from(wally.addr_segwit_to_bytes(plain, net.hrp, 0))
+    : Buffer.from(wally.address_to_scriptpubkey(plain, net.wally));
+  let blindingPub = null;
+  if (address.startsWith(net.blechHrp + '1')) {
+    blindingPub = Buffer.from(wally.confidential_addr_segwit_to_ec_public_key(address, net.blechHrp));
+  } else if (!address.startsWith(net.hrp + '1')) {
+    try {
+      blindingPub = Buffer.from(wally.confidential_addr_to_ec_public_key(address, net.blindedPrefix));
+    } catch { /* unconfidential base58 */ }
+  }
+  return { script, blindingPub };
+}
+
+function unconfidential(address, net) {
+  if (address.startsWith(net.blechHrp + '1')) return wally.confidential_addr_to_addr_segwit(address, net.blechHrp, net.hrp);
+  try {
+    return wally.confidential_addr_to_addr(address, net.blindedPrefix);
+  } catch {
+    return address;
+  }
+}
+
+export function confidentialAddress(script, blindingPub, net) {
+  const plain = wally.addr_segwit_from_bytes(script, net.hrp, 0);
+  return wally.confidential_addr_from_addr_segwit(plain, net.hrp, net.blechHrp, blindingPub);
+}
+
+const explicitValue = (value) => Buffer.from(wally.tx_confidential_value_from_satoshi(BigInt(value)));
+const explicitAsset = (assetInternal) => Buffer.concat([Buffer.from([0x01]), assetInternal]);
+
+/**
+ * Builds and signs a transaction.
+ * inputs:  [{ txid (display hex), vout, key: {priv, pub}, asset (display hex), value,
+ *             abf, vbf (Buffers, zero when explicit), assetField, valueField (as in the prevout) }]
+ *          every input is p2wpkh of its key.
+ * outputs: [{ script, asset (display hex), value, blindingPub (null = explicit) }]
+ * The fee is an explicit output with an empty script (the caller adds it).
+ * Returns { hex, txid, outputs: [{ ...secrets }] } with each output's secrets for later spending.
+ */
+export function buildTransaction(inputs, outputs) {
+  const inAssets = inputs.map((i) => reversed(bytes(i.asset)));
+  const inAbfs = inputs.map((i) => i.abf ?? ZERO32);
+  const inVbfs = inputs.map((i) => i.vbf ?? ZERO32);
+  const inGenerators = inputs.map((i, n) => Buffer.from(wally.asset_generator_from_bytes(inAssets[n], inAbfs[n])));
+
+  const blinded = outputs.map((o, n) => (o.blindingPub ? n : -1)).filter((n) => n >= 0);
+  const secrets = outputs.map((o) => ({
+    ...o, assetInternal: reversed(bytes(o.asset)), abf: ZERO32, vbf: ZERO32,
+  }));
+  for (const n of blinded) {
+    secrets[n].abf = randomBytes(32);
+    secrets[n].vbf = randomBytes(32);
+  }
+  if (blinded.length > 0) {
+    const last = blinded[blinded.length - 1];
+    const values = [...inputs.map((i) => BigInt(i.value)), ...blinded.map((n) => BigInt(outputs[n].value))];
+    const abfs = Buffer.concat([...inAbfs, ...blinded.map((n) => secrets[n].abf)]);
+    const vbfs = Buffer.concat([...inVbfs, ...blinded.slice(0, -1).map((n) => secrets[n].vbf)]);
+    secrets[last].vbf = Buffer.from(wally.asset_final_vbf(values, inputs.length, abfs, vbfs));
+  }
+
+  const tx = wally.tx_init(2, 0, inputs.length, outputs.length);
+  try {
+    for (const i of inputs) {
+      wally.tx_add_elements_raw_input(tx, reversed(bytes(i.txid)), i.vout, 0xfffffffd, null, null,
+        null, null, null, null, null, null, null, 0);
+    }
+    secrets.forEach((o, n) => {
+      if (!o.blindingPub) {
+        o.assetField = explicitAsset(o.assetInternal);
+        o.valueField = explicitValue(o.value);
+        wally.tx_add_elements_raw_output(tx, o.script.length ? o.script : null, o.assetField, o.valueField, null, null, null, 0);
+        return;
+      }
+      const generator = Buffer.from(wally.asset_generator_from_bytes(o.assetInternal, o.abf));
+      const commitment = Buffer.from(wally.asset_value_commitment(BigInt(o.value), o.vbf, generator));
+      const ephemeral = newKey();
+      const rangeproof = wally.asset_rangeproof(BigInt(o.value), o.blindingPub, ephemeral.priv, o.assetInternal,
+        o.abf, o.vbf, commitment, o.script, generator, 1n, 0, 52);
+      const surjection = wally.asset_surjectionproof(o.assetInternal, o.abf, generator, randomBytes(32),
+        Buffer.concat(inAssets), Buffer.concat(inAbfs), Buffer.concat(inGenerators));
+      o.assetField = generator;
+      o.valueField = commitment;
+      wally.tx_add_elements_raw_output(tx, o.script, generator, commitment, ephemeral.pub, surjection, rangeproof, 0);
+      void n;
+    });
+    inputs.forEach((i, n) => {
+      const valueField = i.valueField ?? explicitValue(i.value);
+      const sighash = wally.tx_get_elements_signature_hash(tx, n, p2pkhScriptCode(i.key.pub), valueField,
+        wally.WALLY_SIGHASH_ALL, 0);
+      const sig = wally.ec_sig_from_bytes(i.key.priv, sighash, wally.EC_FLAG_ECDSA);
+      const witness = wally.witness_p2wpkh_from_sig(i.key.pub, sig, wally.WALLY_SIGHASH_ALL);
+      wally.tx_set_input_witness(tx, n, witness);
+      wally.tx_witness_stack_free(witness);
+    });
+    const txHex = wally.tx_to_hex(tx, TX_FLAGS);
+    return { hex: txHex, txid: hex(reversed(wally.tx_get_txid(tx))), outputs: secrets };
+  } finally {
+    wally.tx_free(tx);
+  }
+}
+
+/** Reads the parts of a transaction a node looks at. */
+export function parseTransaction(txHex) {
+  const tx = wally.tx_from_hex(txHex, TX_FLAGS);
+  try {
+    const inputs = [];
+    for (let n = 0; n < wally.tx_get_num_inputs(tx); ++n) {
+      const witness = [];
+      for (let w = 0; w < wally.tx_get_input_witness_num_items(tx, n); ++w) {
+        witness.push(Buffer.from(wally.tx_get_input_witness(tx, n, w)));
+      }
+      inputs.push({
+        txid: hex(reversed(wally.tx_get_input_txhash(tx, n))),
+        vout: wally.tx_get_input_index(tx, n),
+        scriptSig: Buffer.from(wally.tx_get_input_script(tx, n)),
+        witness,
+      });
+    }
+    const outputs = [];
+    for (let n = 0; n < wally.tx_get_num_outputs(tx); ++n) {
+      outputs.push({
+        script: Buffer.from(wally.tx_get_output_script(tx, n)),
+        assetField: Buffer.from(wally.tx_get_output_asset(tx, n)),
+        valueField: Buffer.from(wally.tx_get_output_value(tx, n)),
+        nonce: Buffer.from(wally.tx_get_output_nonce(tx, n)),
+        rangeproof: Buffer.from(wally.tx_get_output_rangeproof(tx, n)),
+        surjectionproof: Buffer.from(wally.tx_get_output_surjectionproof(tx, n)),
+      });
+    }
+    return { txid: hex(reversed(wally.tx_get_txid(tx))), inputs, outputs, weight: wally.tx_get_weight(tx) };
+  } finally {
+    wally.tx_free(tx);
+  }
+}
+
+/** The opened form of an output: explicit fields read directly, blinded ones rewound with `blindingPriv`. */
+export function openOutput(output, blindingPriv) {
+  if (output.assetField[0] === 0x01 && output.valueField[0] === 0x01) {
+    return {
+      asset: hex(reversed(output.assetField.subarray(1))),
+      value: BigInt(wally.tx_confidential_value_to_satoshi(output.valueField)),
+      abf: ZERO32, vbf: ZERO32,
+    };
+  }
+  if (!blindingPriv) return null;
+  const [asset, abf, vbf, value] = wally.asset_unblind(output.nonce, blindingPriv, output.rangeproof,
+    output.valueField, output.script, output.assetField);
+  // Rewinding succeeds only for a valid proof; the openings must also match the commitments.
+  const generator = Buffer.from(wally.asset_generator_from_bytes(asset, abf));
+  if (!generator.equals(output.assetField)) throw new Error('asset commitment does not match its opening');
+  const commitment = Buffer.from(wally.asset_value_commitment(value, vbf, generator));
+  if (!commitment.equals(output.valueField)) throw new Error('value commitment does not match its opening');
+  return { asset: hex(reversed(asset)), value, abf: Buffer.from(abf), vbf: Buffer.from(vbf) };
+}
+
+/**
+ * Checks the signature of a p2wpkh or p2sh-p2wpkh input against its prevout.
+ * Throws with the reason when it does not verify.
+ */
+export function verifyInputSignature(txHex, index, prevout) {
+  const tx = wally.tx_from_hex(txHex, TX_FLAGS);
+  try {
+    const witnessCount = wally.tx_get_input_witness_num_items(tx, index);
+    if (witnessCount !== 2) throw new Error(`input ${index}: expected a p2wpkh witness`);
+    const sigWithType = Buffer.from(wally.tx_get_input_witness(tx, index, 0));
+    const pub = Buffer.from(wally.tx_get_input_witness(tx, index, 1));
+    const program = p2wpkhScript(pub);
+    const script = prevout.script;
+    const scriptSig = Buffer.from(wally.tx_get_input_script(tx, index));
+    if (script[0] === 0x00) {
+      if (!program.equals(script)) throw new Error(`input ${index}: key does not match the script`);
+      if (scriptSig.length !== 0) throw new Error(`input ${index}: native segwit input with a scriptSig`);
+    } else {
+      const expectedSig = Buffer.concat([Buffer.from([program.length]), program]);
+      const p2sh = Buffer.concat([Buffer.from([0xa9, 0x14]), hash160(program), Buffer.from([0x87])]);
+      if (!p2sh.equals(script) || !expectedSig.equals(scriptSig)) throw new Error(`input ${index}: bad p2sh-p2wpkh spend`);
+    }
+    const sighashType = sigWithType[sigWithType.length - 1];
+    const sighash = wally.tx_get_elements_signature_hash(tx, index, p2pkhScriptCode(pub), prevout.valueField,
+      sighashType, 0);
+    const compact = wally.ec_sig_from_der(sigWithType.subarray(0, -1));
+    wally.ec_sig_verify(pub, sighash, wally.EC_FLAG_ECDSA, compact);  // throws when invalid
+    return sighashType;
+  } finally {
+    wally.tx_free(tx);
+  }
+}
