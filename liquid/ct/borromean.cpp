@@ -1,0 +1,186 @@
+#include "liquid/ct/borromean.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "liquid/crypto/hash.h"
+
+namespace corvanta::liquid::ct {
+namespace {
+
+void require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "borromean: %s\n", what);
+        std::abort();
+    }
+}
+
+void put_be32(std::uint8_t* out, std::uint32_t v)
+{
+    out[0] = static_cast<std::uint8_t>(v >> 24);
+    out[1] = static_cast<std::uint8_t>(v >> 16);
+    out[2] = static_cast<std::uint8_t>(v >> 8);
+    out[3] = static_cast<std::uint8_t>(v);
+}
+
+// E(X, i, j). X is 32 (e0) or 33 (a point) bytes. Constant time in: X.
+Digest32 challenge_hash(std::span<const std::uint8_t> x, std::span<const std::uint8_t, 32> message,
+                        std::uint32_t ring, std::uint32_t member)
+{
+    std::uint8_t buffer[33 + 32 + 8];
+    std::memcpy(buffer, x.data(), x.size());
+    std::memcpy(buffer + x.size(), message.data(), 32);
+    put_be32(buffer + x.size() + 32, ring);
+    put_be32(buffer + x.size() + 36, member);
+    return sha256(base::ByteSpan{buffer, x.size() + 40});
+}
+
+// Reads a challenge; false when it is 0 or >= n. Constant time in: hash.
+bool challenge_scalar(Scalar& e, const Digest32& hash)
+{
+    const bool overflow = scalar_set_b32(e, hash);
+    return !overflow & !scalar_is_zero(e);
+}
+
+// Branch-free comparisons on indices below 2^63 (secret ring positions).
+bool ct_equal(std::size_t a, std::size_t b)
+{
+    const std::uint64_t x = static_cast<std::uint64_t>(a ^ b);
+    return ((x | (0 - x)) >> 63) == 0;
+}
+bool ct_less(std::size_t a, std::size_t b)
+{
+    return ((static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b)) >> 63) != 0;
+}
+
+// s*G + e*P. Constant time in: s, e, p.
+Gej mul_add(const Scalar& s, const Scalar& e, const Ge& p)
+{
+    const Ge sg = ge_from_gej(ecmult_gen(s));
+    return gej_add_ge(ecmult_const(p, e), sg);
+}
+
+}  // namespace
+
+bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const Scalar> s,
+                          std::span<const Ge> pubkeys, std::span<const std::size_t> ring_sizes,
+                          std::span<const std::uint8_t, 32> message, std::span<Scalar> challenges)
+{
+    std::size_t total = 0;
+    for (std::size_t size : ring_sizes) {
+        if (size == 0) return false;
+        total += size;
+    }
+    if (total != pubkeys.size() || total != s.size()) return false;
+    if (!challenges.empty() && challenges.size() != total) return false;
+
+    Sha256 closing;
+    std::size_t offset = 0;
+    for (std::size_t ring = 0; ring < ring_sizes.size(); ++ring) {
+        Scalar e;
+        if (!challenge_scalar(e, challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0))) return false;
+        for (std::size_t j = 0; j < ring_sizes[ring]; ++j) {
+            const Ge& p = pubkeys[offset + j];
+            if (scalar_is_zero(s[offset + j]) || p.infinity) return false;
+            if (!challenges.empty()) challenges[offset + j] = e;
+            const Gej q = ecmult_var(gej_from_ge(p), e, s[offset + j]);
+            if (gej_is_infinity(q)) return false;
+            const auto encoded = ge_serialize_compressed(ge_from_gej_var(q));
+            if (j + 1 < ring_sizes[ring]) {
+                if (!challenge_scalar(e, challenge_hash(encoded, message, static_cast<std::uint32_t>(ring),
+                                                        static_cast<std::uint32_t>(j + 1)))) {
+                    return false;
+                }
+            } else {
+                closing.write(encoded);
+            }
+        }
+        offset += ring_sizes[ring];
+    }
+    closing.write(message);
+    const Digest32 computed = closing.finalize();
+    return std::memcmp(computed.data(), e0.data(), 32) == 0;
+}
+
+bool borromean_sign(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, std::span<const Ge> pubkeys,
+                    std::span<const Scalar> k, std::span<const Scalar> secret_keys,
+                    std::span<const std::size_t> secret_index, std::span<const std::size_t> ring_sizes,
+                    std::span<const std::uint8_t, 32> message)
+{
+    const std::size_t rings = ring_sizes.size();
+    require(rings > 0 && k.size() == rings && secret_keys.size() == rings && secret_index.size() == rings,
+            "per-ring inputs of different lengths");
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < rings; ++i) {
+        require(ring_sizes[i] > 0 && secret_index[i] < ring_sizes[i], "secret index outside its ring");
+        total += ring_sizes[i];
+    }
+    require(total == pubkeys.size() && total == s.size(), "key and scalar counts differ from the ring sizes");
+
+    // The walk round a ring starts at the secret member, so the number of steps taken
+    // before and after e0 depends on it. Every ring therefore always takes size-1 steps
+    // in each half; a step that is not part of the real walk is computed on a stand-in
+    // and then discarded with a conditional move.
+    bool ok = true;
+    Sha256 closing;
+    std::size_t offset = 0;
+    for (std::size_t ring = 0; ring < rings; ++ring) {
+        const std::size_t size = ring_sizes[ring];
+        const std::size_t secret = secret_index[ring];
+        const Gej start = ecmult_gen(k[ring]);
+        ok &= !gej_is_infinity(start);
+        Ge q = ge_from_gej(start);
+        for (std::size_t step = 0; step + 1 < size; ++step) {
+            const std::size_t position = secret + 1 + step;
+            const bool active = ct_less(position, size);
+            Scalar e;
+            const bool valid = challenge_scalar(
+                e, challenge_hash(ge_serialize_compressed(q), message, static_cast<std::uint32_t>(ring),
+                                  static_cast<std::uint32_t>(position)));
+            Scalar member_s{};
+            Ge member_p = pubkeys[offset];
+            for (std::size_t j = 0; j < size; ++j) {
+                const bool here = ct_equal(j, position);
+                scalar_cmov(member_s, s[offset + j], here);
+                ge_cmov(member_p, pubkeys[offset + j], here);
+            }
+            const Gej next = mul_add(member_s, e, member_p);
+            ok &= !(active & (!valid | gej_is_infinity(next)));
+            ge_cmov(q, ge_from_gej(next), active);
+            scalar_clear(member_s);
+        }
+        closing.write(ge_serialize_compressed(q));
+        offset += size;
+    }
+    closing.write(message);
+    e0 = closing.finalize();
+
+    offset = 0;
+    for (std::size_t ring = 0; ring < rings; ++ring) {
+        const std::size_t size = ring_sizes[ring];
+        const std::size_t secret = secret_index[ring];
+        Scalar e;
+        ok &= challenge_scalar(e, challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0));
+        for (std::size_t step = 0; step + 1 < size; ++step) {
+            const bool active = ct_less(step, secret);
+            const Gej next = mul_add(s[offset + step], e, pubkeys[offset + step]);
+            Scalar e_next;
+            const bool valid = challenge_scalar(
+                e_next, challenge_hash(ge_serialize_compressed(ge_from_gej(next)), message,
+                                       static_cast<std::uint32_t>(ring), static_cast<std::uint32_t>(step + 1)));
+            ok &= !(active & (!valid | gej_is_infinity(next)));
+            scalar_cmov(e, e_next, active);
+        }
+        Scalar closing_s = scalar_add(k[ring], scalar_negate(scalar_mul(e, secret_keys[ring])));
+        ok &= !scalar_is_zero(closing_s);
+        for (std::size_t j = 0; j < size; ++j) scalar_cmov(s[offset + j], closing_s, ct_equal(j, secret));
+        scalar_clear(closing_s);
+        offset += size;
+    }
+    return ok;
+}
+
+}  // namespace corvanta::liquid::ct
