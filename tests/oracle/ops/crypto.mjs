@@ -77,7 +77,7 @@ export const ops = {
       }
     }),
   bip32_parse: ({ key }) => withKey(key, describeKey),
-  bip32_path: ({ path }) => Array.from(wally.bip32_path_from_str(path, 0, 0, 0)),
+  bip32_path: ({ path }) => Array.from(wally.bip32_path_from_str(path, 0, 0, wally.BIP32_FLAG_ALLOW_UPPER)),
 
   bip39_from_entropy: ({ entropy }) => wally.bip39_mnemonic_from_bytes(english(), bytes(entropy)),
   bip39_to_entropy: ({ mnemonic }) => hex(wally.bip39_mnemonic_to_bytes(english(), mnemonic)),
