@@ -1,0 +1,82 @@
+#include "liquid/ct/unblind.h"
+
+#include <cstring>
+
+#include "liquid/ct/generator.h"
+#include "liquid/ct/nonce.h"
+#include "liquid/ct/pedersen.h"
+#include "liquid/ct/rangeproof.h"
+
+namespace corvanta::liquid::ct {
+namespace {
+
+using base::ErrorCode;
+using base::fail;
+
+constexpr std::size_t MESSAGE_SIZE = 64;  // asset id || asset blinding factor
+
+base::Result<Ge> output_generator(std::span<const std::uint8_t, 33> asset_field)
+{
+    if (asset_field[0] == 0x01) {
+        auto generator = generator_generate(asset_field.subspan<1, 32>());
+        if (!generator) return std::unexpected(generator.error().context("output asset: "));
+        return *generator;
+    }
+    auto generator = generator_parse(asset_field);
+    if (!generator) return std::unexpected(generator.error().context("output asset: "));
+    return *generator;
+}
+
+}  // namespace
+
+bool script_is_unspendable(base::ByteSpan script)
+{
+    return script.empty() || script[0] == 0x6a || script.size() > 10000;
+}
+
+base::Result<UnblindedOutput> unblind_output_with_nonce(const base::Secret<32>& nonce,
+                                                        std::span<const std::uint8_t, 33> asset_field,
+                                                        std::span<const std::uint8_t, 33> value_field,
+                                                        base::ByteSpan extra_commit, base::ByteSpan range_proof)
+{
+    auto generator = output_generator(asset_field);
+    if (!generator) return std::unexpected(generator.error());
+    if (value_field[0] == 0x01) return fail(ErrorCode::invalid_input, "output value is not confidential");
+    auto commitment = commitment_parse(value_field);
+    if (!commitment) return std::unexpected(commitment.error().context("output value: "));
+
+    // The rewind itself checks value and vbf against the commitment over this generator.
+    auto rewound = rangeproof_rewind(range_proof, *commitment, *generator, extra_commit, nonce, MESSAGE_SIZE);
+    if (!rewound) return std::unexpected(rewound.error());
+    if (rewound->message.size() < MESSAGE_SIZE) {
+        return fail(ErrorCode::invalid_input, "range proof message too short for asset and blinding factor");
+    }
+
+    UnblindedOutput out;
+    std::memcpy(out.asset_id.data(), rewound->message.data(), 32);
+    std::memcpy(out.abf.data(), rewound->message.data() + 32, 32);
+    auto expected = generator_generate_blinded(out.asset_id, out.abf);
+    if (!expected) return std::unexpected(expected.error().context("unblinded asset: "));
+    if (generator_serialize(*expected) != generator_serialize(*generator)) {
+        return fail(ErrorCode::invalid_input, "asset commitment does not match the unblinded asset");
+    }
+    if (rewound->value == 0 && !script_is_unspendable(extra_commit)) {
+        return fail(ErrorCode::invalid_input, "zero amount on a spendable output");
+    }
+    out.vbf = std::move(rewound->blind);
+    out.value = rewound->value;
+    return out;
+}
+
+base::Result<UnblindedOutput> unblind_output(std::span<const std::uint8_t, 33> nonce_field,
+                                             const base::Secret<32>& blinding_key,
+                                             std::span<const std::uint8_t, 33> asset_field,
+                                             std::span<const std::uint8_t, 33> value_field, base::ByteSpan script,
+                                             base::ByteSpan range_proof)
+{
+    auto nonce = ecdh_nonce(nonce_field, blinding_key);
+    if (!nonce) return std::unexpected(nonce.error().context("output nonce: "));
+    return unblind_output_with_nonce(*nonce, asset_field, value_field, script, range_proof);
+}
+
+}  // namespace corvanta::liquid::ct

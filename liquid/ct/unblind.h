@@ -1,0 +1,54 @@
+#pragma once
+// Unblinding a confidential output: derive the rewind nonce, rewind the range proof,
+// read asset id and asset blinding factor from its message, and check that they and
+// the recovered value and value blinding factor re-create the output's asset and value
+// commitments. Any mismatch is an error; a value is never returned unchecked.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "base/bytes.h"
+#include "base/error.h"
+#include "base/secret.h"
+
+namespace corvanta::liquid::ct {
+
+/// The secrets of one output.
+struct UnblindedOutput {
+    std::array<std::uint8_t, 32> asset_id{};  ///< transaction byte order
+    base::Secret<32> abf;                     ///< asset blinding factor
+    base::Secret<32> vbf;                     ///< value blinding factor
+    std::uint64_t value = 0;
+};
+
+/// Unblinds with the receiver's blinding private key. `nonce_field` is the output's
+/// nonce (the sender's ephemeral public key, 0x02/0x03), `asset_field` the output's
+/// asset (0x0a/0x0b commitment, or 0x01 || id for an explicit asset), `value_field` its
+/// value commitment (0x08/0x09), `script` its scriptPubKey (the range proof's extra
+/// commit). Errors (invalid_input), each naming the failing step: a field that does not
+/// parse, an explicit value ("output value is not confidential"), a range proof that
+/// does not verify or rewind with this key, a message shorter than 64 bytes, an asset
+/// blinding factor >= n, "asset commitment does not match the unblinded asset", a zero
+/// amount on a spendable script. Variable time in the output's public fields; constant
+/// time in: blinding key and the recovered secrets, apart from accept/reject.
+[[nodiscard]] base::Result<UnblindedOutput> unblind_output(std::span<const std::uint8_t, 33> nonce_field,
+                                                           const base::Secret<32>& blinding_key,
+                                                           std::span<const std::uint8_t, 33> asset_field,
+                                                           std::span<const std::uint8_t, 33> value_field,
+                                                           base::ByteSpan script, base::ByteSpan range_proof);
+
+/// As unblind_output with the rewind nonce already derived (ecdh_nonce, or the raw
+/// issuance blinding key for issuance proofs, whose extra commit is empty).
+[[nodiscard]] base::Result<UnblindedOutput> unblind_output_with_nonce(const base::Secret<32>& nonce,
+                                                                      std::span<const std::uint8_t, 33> asset_field,
+                                                                      std::span<const std::uint8_t, 33> value_field,
+                                                                      base::ByteSpan extra_commit,
+                                                                      base::ByteSpan range_proof);
+
+/// True for scripts Elements treats as unspendable: empty, starting with OP_RETURN, or
+/// longer than 10000 bytes. Their outputs may carry zero and use range-proof minimum 0.
+/// Variable time.
+[[nodiscard]] bool script_is_unspendable(base::ByteSpan script);
+
+}  // namespace corvanta::liquid::ct
