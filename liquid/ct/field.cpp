@@ -178,42 +178,74 @@ void fe_mul_int(Fe& r, std::uint32_t k)
     for (int i = 0; i < 5; ++i) r.n[i] *= k;
 }
 
-Fe fe_mul(const Fe& a, const Fe& b)
+namespace {
+
+// Reduces the nine product columns d[0..8] (each < 2^115) to five limbs of magnitude 1.
+// Columns 5..8 fold onto 0..3 with 2^260 = R260; the carries are interleaved so every
+// intermediate fits in 128 bits, and the bits of limb 4 above 2^256 fold back onto
+// limb 0 with R256.
+inline Fe reduce_columns(u128 d0, u128 d1, u128 d2, u128 d3, u128 d4, u128 d5, u128 d6, u128 d7, u128 d8)
 {
-    u128 c[9] = {};
-    for (int i = 0; i < 5; ++i) {
-        for (int j = 0; j < 5; ++j) c[i + j] += static_cast<u128>(a.n[i]) * b.n[j];
-    }
-    std::uint64_t l[10];
-    u128 carry = 0;
-    for (int k = 0; k < 9; ++k) {
-        const u128 v = c[k] + carry;
-        l[k] = static_cast<std::uint64_t>(v) & M52;
-        carry = v >> 52;
-    }
-    l[9] = static_cast<std::uint64_t>(carry);
     Fe r;
-    u128 acc = 0;
-    for (int k = 0; k < 5; ++k) {
-        acc += static_cast<u128>(l[k]) + static_cast<u128>(l[k + 5]) * R260;
-        r.n[k] = static_cast<std::uint64_t>(acc) & M52;
-        acc >>= 52;
-    }
-    // acc is the coefficient of 2^260.
-    acc = static_cast<u128>(r.n[0]) + acc * R260;
-    r.n[0] = static_cast<std::uint64_t>(acc) & M52;
-    acc >>= 52;
-    for (int k = 1; k < 5; ++k) {
-        acc += r.n[k];
-        r.n[k] = static_cast<std::uint64_t>(acc) & M52;
-        acc >>= 52;
-    }
-    r.n[4] += static_cast<std::uint64_t>(acc) << 52;
-    fe_normalize_weak(r);
+    // Column 8 -> column 3 (low 52 bits) and column 4 (the rest).
+    u128 c = d3 + static_cast<u128>(static_cast<std::uint64_t>(d8) & M52) * R260;
+    d8 >>= 52;
+    const std::uint64_t t3 = static_cast<std::uint64_t>(c) & M52;
+    c >>= 52;
+    c += d4 + d8 * R260;
+    std::uint64_t t4 = static_cast<std::uint64_t>(c) & M52;
+    c >>= 52;
+    const std::uint64_t tx = t4 >> 48;  // bits 256..259
+    t4 &= M48;
+    // Column 5 -> column 0.
+    u128 h = d5 + c;
+    u128 l = d0 + static_cast<u128>(static_cast<std::uint64_t>(h) & M52) * R260 + static_cast<u128>(tx) * R256;
+    h >>= 52;
+    r.n[0] = static_cast<std::uint64_t>(l) & M52;
+    l >>= 52;
+    // Column 6 -> column 1.
+    h += d6;
+    l += d1 + static_cast<u128>(static_cast<std::uint64_t>(h) & M52) * R260;
+    h >>= 52;
+    r.n[1] = static_cast<std::uint64_t>(l) & M52;
+    l >>= 52;
+    // Column 7 -> column 2.
+    h += d7;
+    l += d2 + static_cast<u128>(static_cast<std::uint64_t>(h) & M52) * R260;
+    h >>= 52;
+    r.n[2] = static_cast<std::uint64_t>(l) & M52;
+    l >>= 52;
+    // What is left of column 7 sits at column 8, which folds onto column 3.
+    l += t3 + h * R260;
+    r.n[3] = static_cast<std::uint64_t>(l) & M52;
+    l >>= 52;
+    r.n[4] = t4 + static_cast<std::uint64_t>(l);
     return r;
 }
 
-Fe fe_sqr(const Fe& a) { return fe_mul(a, a); }
+inline u128 mul64(std::uint64_t a, std::uint64_t b) { return static_cast<u128>(a) * b; }
+
+}  // namespace
+
+Fe fe_mul(const Fe& a, const Fe& b)
+{
+    const std::uint64_t a0 = a.n[0], a1 = a.n[1], a2 = a.n[2], a3 = a.n[3], a4 = a.n[4];
+    const std::uint64_t b0 = b.n[0], b1 = b.n[1], b2 = b.n[2], b3 = b.n[3], b4 = b.n[4];
+    return reduce_columns(mul64(a0, b0), mul64(a0, b1) + mul64(a1, b0), mul64(a0, b2) + mul64(a1, b1) + mul64(a2, b0),
+                          mul64(a0, b3) + mul64(a1, b2) + mul64(a2, b1) + mul64(a3, b0),
+                          mul64(a0, b4) + mul64(a1, b3) + mul64(a2, b2) + mul64(a3, b1) + mul64(a4, b0),
+                          mul64(a1, b4) + mul64(a2, b3) + mul64(a3, b2) + mul64(a4, b1),
+                          mul64(a2, b4) + mul64(a3, b3) + mul64(a4, b2), mul64(a3, b4) + mul64(a4, b3), mul64(a4, b4));
+}
+
+Fe fe_sqr(const Fe& a)
+{
+    const std::uint64_t a0 = a.n[0], a1 = a.n[1], a2 = a.n[2], a3 = a.n[3], a4 = a.n[4];
+    const std::uint64_t d0 = a0 * 2, d1 = a1 * 2, d2 = a2 * 2, d3 = a3 * 2;
+    return reduce_columns(mul64(a0, a0), mul64(d0, a1), mul64(d0, a2) + mul64(a1, a1), mul64(d0, a3) + mul64(d1, a2),
+                          mul64(d0, a4) + mul64(d1, a3) + mul64(a2, a2), mul64(d1, a4) + mul64(d2, a3),
+                          mul64(d2, a4) + mul64(a3, a3), mul64(d3, a4), mul64(a4, a4));
+}
 
 Fe fe_inv(const Fe& a) 
 {
