@@ -1,0 +1,176 @@
+#include "app/core/client_library.h"
+
+#include "app/logger/logger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstring>
+
+namespace corvanta::app {
+
+ClientLibrary::ClientLibrary(QStringList candidates) : m_candidates{std::move(candidates)} {}
+
+QStringList ClientLibrary::defaultCandidates()
+{
+    QStringList candidates;
+    if (QCoreApplication::instance() != nullptr) {
+        candidates.append(QDir{QCoreApplication::applicationDirPath()}.absoluteFilePath(
+            QStringLiteral("libcorvanta_client.so")));
+    }
+    // The loader's usual search (LD_LIBRARY_PATH, the system directories).
+    candidates.append(QStringLiteral("libcorvanta_client.so"));
+    return candidates;
+}
+
+base::Result<void> ClientLibrary::open()
+{
+    if (m_library) {
+        return {};
+    }
+    QStringList errors;
+    for (const QString& candidate : m_candidates) {
+        auto library = std::make_unique<QLibrary>(candidate);
+        // Opened once and kept until the process ends: event buffers and the worker
+        // thread live inside it.
+        library->setLoadHints(QLibrary::PreventUnloadHint);
+        if (library->load()) {
+            m_library = std::move(library);
+            return {};
+        }
+        errors.append(library->errorString());
+    }
+    logger().e(QStringLiteral("Uncaught error runZoneGuard: ") + errors.join(QStringLiteral("; ")));
+    return base::fail(base::ErrorCode::not_found, UNABLE_TO_LOAD_LIBRARY);
+}
+
+QString ClientLibrary::fileName() const
+{
+    return m_library ? m_library->fileName() : QString{};
+}
+
+template <typename Fn>
+base::Result<Fn> ClientLibrary::bind(const char* name, Fn& slot)
+{
+    if (slot != nullptr) {
+        return slot;
+    }
+    if (auto opened = open(); !opened) {
+        return std::unexpected{opened.error()};
+    }
+    QFunctionPointer address = m_library->resolve(name);
+    if (address == nullptr) {
+        return base::fail(base::ErrorCode::not_found, m_library->errorString().toStdString());
+    }
+    slot = reinterpret_cast<Fn>(address);
+    return slot;
+}
+
+base::Result<void> ClientLibrary::storePostFunction(CorvantaPostFunction post)
+{
+    auto fn = bind("store_post_function", m_storePost);
+    if (!fn) {
+        return std::unexpected{fn.error()};
+    }
+    (*fn)(post);
+    return {};
+}
+
+base::Result<std::uint64_t> ClientLibrary::clientStart(std::int32_t env, const QString& workDir,
+                                                       const QString& version, std::int64_t port)
+{
+    auto fn = bind("corvanta_client_start", m_clientStart);
+    if (!fn) {
+        return std::unexpected{fn.error()};
+    }
+    const QByteArray dir = workDir.toUtf8();
+    const QByteArray ver = version.toUtf8();
+    return (*fn)(env, dir.constData(), ver.constData(), port);
+}
+
+base::Result<void> ClientLibrary::sendRequest(std::uint64_t client, const std::uint8_t* data, std::uint64_t length)
+{
+    if (client == 0 || data == nullptr) {
+        return base::fail(base::ErrorCode::internal, "request without client or data");
+    }
+    auto fn = bind("corvanta_send_request", m_sendRequest);
+    if (!fn) {
+        return std::unexpected{fn.error()};
+    }
+    (*fn)(client, data, length);
+    return {};
+}
+
+base::Result<bool> ClientLibrary::checkAddr(std::uint64_t client, const QString& address, AddressKind kind)
+{
+    if (client == 0) {
+        return base::fail(base::ErrorCode::internal, "address check without client");
+    }
+    auto fn = bind("corvanta_check_addr", m_checkAddr);
+    if (!fn) {
+        return std::unexpected{fn.error()};
+    }
+    const QByteArray text = address.toUtf8();
+    return (*fn)(client, text.constData(), static_cast<std::int32_t>(kind));
+}
+
+base::Result<const std::uint8_t*> ClientLibrary::msgPtr(std::uint64_t id)
+{
+    auto fn = bind("corvanta_msg_ptr", m_msgPtr);
+    if (!fn) {
+        return std::unexpected{fn.error()};
+    }
+    return (*fn)(id);
+}
+
+base::Result<std::uint64_t> ClientLibrary::msgLen(std::uint64_t id)
+{
+    auto fn = bind("corvanta_msg_len", m_msgLen);
+    if (!fn) {
+        return std::unexpected{fn.error()};
+    }
+    return (*fn)(id);
+}
+
+base::Result<void> ClientLibrary::msgFree(std::uint64_t id)
+{
+    auto fn = bind("corvanta_msg_free", m_msgFree);
+    if (!fn) {
+        return std::unexpected{fn.error()};
+    }
+    (*fn)(id);
+    return {};
+}
+
+base::Result<base::SecretBytes> ClientLibrary::generateMnemonic12()
+{
+    auto generate = bind("corvanta_generate_mnemonic12", m_generateMnemonic);
+    if (!generate) {
+        return std::unexpected{generate.error()};
+    }
+    auto release = bind("corvanta_string_free", m_stringFree);
+    if (!release) {
+        return std::unexpected{release.error()};
+    }
+    char* text = (*generate)();
+    if (text == nullptr) {
+        return base::fail(base::ErrorCode::internal, "no mnemonic");
+    }
+    base::SecretBytes words{std::string_view{text, std::strlen(text)}};
+    (*release)(text);
+    return words;
+}
+
+base::Result<bool> ClientLibrary::verifyMnemonic(const base::SecretBytes& mnemonic)
+{
+    auto fn = bind("corvanta_verify_mnemonic", m_verifyMnemonic);
+    if (!fn) {
+        return std::unexpected{fn.error()};
+    }
+    base::SecretBytes text{mnemonic.size() + 1};
+    std::memcpy(text.data(), mnemonic.data(), mnemonic.size());
+    text.data()[mnemonic.size()] = 0;
+    return (*fn)(reinterpret_cast<const char*>(text.data()));
+}
+
+}  // namespace corvanta::app

@@ -1,0 +1,260 @@
+#include "app/core/corvanta_wallet.h"
+
+#include "app/core/dispatcher.h"
+#include "app/core/options.h"
+#include "app/logger/logger.h"
+
+#include <openssl/crypto.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+
+#include <vector>
+
+namespace corvanta::app {
+
+QString bitcoinAssetId()
+{
+    return QString(64, QLatin1Char('0'));
+}
+
+CorvantaWallet::CorvantaWallet(StateContainer& state, std::unique_ptr<ClientLibrary> library, QObject* parent)
+    : QObject{parent},
+      m_state{state},
+      m_library{std::move(library)},
+      m_dispatcher{std::make_unique<Dispatcher>(state, *this)}
+{
+}
+
+CorvantaWallet::~CorvantaWallet()
+{
+    // Close the port while the library binding still exists, so queued ids are freed.
+    m_port.reset();
+}
+
+quint64 CorvantaWallet::handle() const
+{
+    return m_state.get(holders::libClientId).handle();
+}
+
+void CorvantaWallet::notifyListeners()
+{
+    logger().d(QStringLiteral("CorvantaWallet::notifyListeners() called"));
+    emit walletChanged();
+}
+
+void CorvantaWallet::startClientFromView()
+{
+    (void)startClient();
+}
+
+base::Result<void> CorvantaWallet::startClient()
+{
+    logger().d(QStringLiteral("CorvantaWallet::startClient() called"));
+    m_state.reset(holders::defaultAccountsState);
+    m_state.reset(holders::assetsState);
+    m_state.reset(holders::serverConnection);
+    m_state.get(holders::pageStatus).set(Status::walletLoading);
+    m_state.get(holders::clientStartError).set({});
+
+    // Events of the previous worker are not delivered; closing frees those queued.
+    m_port.reset();
+
+    if (auto stored = m_library->storePostFunction(&corvanta_app_post_to_port); !stored) {
+        // Without this the loading page would spin forever and a release build (which
+        // logs nothing) would leave no trace: tell the user.
+        m_state.get(holders::clientStartError).set(QString::fromStdString(stored.error().text()));
+        logger().e(QStringLiteral("starting the client failed: ") + QString::fromStdString(stored.error().text()));
+        return stored;
+    }
+
+    m_port = std::make_unique<ReceivePort>([this](std::uint64_t id) { releaseEvent(id); });
+    connect(m_port.get(), &ReceivePort::received, this, &CorvantaWallet::receive);
+
+    const int env = m_state.get(holders::configuration).env();
+    QString workDir = m_workDirectory;
+    if (workDir.isEmpty()) {
+        workDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+    QDir{}.mkpath(workDir);
+    workDir = QDir{workDir}.absolutePath();
+
+    auto started = m_library->clientStart(env, workDir, QString::fromLatin1(APP_VERSION_TEXT), m_port->id());
+    if (!started) {
+        m_port.reset();
+        m_state.get(holders::clientStartError).set(QString::fromStdString(started.error().text()));
+        logger().e(QStringLiteral("starting the client failed: ") + QString::fromStdString(started.error().text()));
+        return std::unexpected{started.error()};
+    }
+    m_state.get(holders::libClientId).set(*started);
+
+    if (auto added = addBtcAsset(); !added) {
+        logger().e(QStringLiteral("adding the Bitcoin asset failed: ") + QString::fromStdString(added.error().text()));
+    }
+    m_clientStarted = true;
+    if (auto sent = processPendingPushMessages(); !sent) {
+        logger().e(QString::fromStdString(sent.error().text()));
+    }
+    chooseLoginPath();
+    if (!FlavorConfig::isSet()) {
+        return base::fail(base::ErrorCode::internal, "flavour not set before the client start");
+    }
+    return {};
+}
+
+void CorvantaWallet::chooseLoginPath()
+{
+    // The login and unlock flows themselves belong to the wallet life-cycle; they are
+    // reached through the walletFlows holder.
+    const Configuration& config = m_state.get(holders::configuration);
+    auto& flows = m_state.get(holders::walletFlows);
+    if (!config.jadeId().isEmpty()) {
+        flows.call(QStringLiteral("login"), {{QStringLiteral("jadeId"), config.jadeId()}});
+    } else if (config.hasMnemonicEncrypted() || config.pinProtection()) {
+        flows.call(QStringLiteral("unlockWallet"));
+    } else {
+        m_state.get(holders::pageStatus).set(Status::noWallet);
+        notifyListeners();
+    }
+}
+
+base::Result<void> CorvantaWallet::addBtcAsset()
+{
+    QSvgRenderer renderer{QStringLiteral(":/assets/btc_logo.svg")};
+    if (!renderer.isValid()) {
+        return base::fail(base::ErrorCode::not_found, "assets/btc_logo.svg missing");
+    }
+    QImage image{64, 64, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    {
+        QPainter painter{&image};
+        renderer.render(&painter);
+    }
+    QByteArray png;
+    QBuffer buffer{&png};
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+
+    proto::Asset asset;
+    asset.set_name("Bitcoin");
+    asset.set_ticker("BTC");
+    asset.set_precision(8);
+    asset.set_asset_id(ptext(bitcoinAssetId()));
+    asset.set_icon(png.toBase64().toStdString());
+    addAsset(asset);
+    return {};
+}
+
+void CorvantaWallet::addAsset(const proto::Asset& asset)
+{
+    const QString id = qtext(asset.asset_id());
+    logger().d(QStringLiteral("ASSET: ") + qtext(asset.ticker()) + QStringLiteral(" id: ") + id);
+    auto& accounts = m_state.get(holders::defaultAccountsState);
+    QStringList entries = accounts.values();
+    const auto insert = [&](const QString& entry) {
+        if (!entries.contains(entry)) {
+            entries.append(entry);
+        }
+    };
+    if (asset.swap_market()) {
+        insert(QStringLiteral("REG:") + id);
+    }
+    if (asset.amp_market()) {
+        insert(QStringLiteral("AMP_:") + id);
+    }
+    if (entries != accounts.values()) {
+        accounts.set(entries);
+    }
+    m_state.get(holders::assetsState).insert(id, shareMessage(asset));
+}
+
+base::Result<void> CorvantaWallet::processPendingPushMessages()
+{
+    if (!m_clientStarted) {
+        return {};
+    }
+    if (m_sendingPush) {
+        return base::fail(base::ErrorCode::internal, "pending push messages changed while sending");
+    }
+    m_sendingPush = true;
+    const QStringList pending = std::exchange(m_pendingPushMessages, {});
+    base::Result<void> result;
+    for (const QString& text : pending) {
+        proto::To to;
+        to.set_push_message(ptext(text));
+        if (auto sent = sendMsg(to); !sent && result) {
+            result = sent;
+        }
+    }
+    m_sendingPush = false;
+    return result;
+}
+
+base::Result<void> CorvantaWallet::sendMsg(const proto::To& message)
+{
+    const quint64 client = handle();
+    if (client == 0) {
+        return base::fail(base::ErrorCode::unsupported, CLIENT_NOT_INITIALIZED);
+    }
+    if (message.msg_case() == proto::To::MSG_NOT_SET) {
+        // The library would stop the process with "empty message".
+        return base::fail(base::ErrorCode::internal, "empty message");
+    }
+    const std::string bytes = encodeMessage(message);
+    // A buffer of our own, zero-filled and exactly as long as the encoding; it is
+    // released on return (the library has decoded and queued it by then).
+    std::vector<std::uint8_t> buffer(bytes.size(), 0);
+    std::copy(bytes.begin(), bytes.end(), buffer.begin());
+    logger().d(QStringLiteral("send: ") + whichMember(message, "msg"));
+    auto sent = m_library->sendRequest(client, buffer.data(), buffer.size());
+    // Requests may carry a PIN or a mnemonic: leave no copy behind.
+    OPENSSL_cleanse(buffer.data(), buffer.size());
+    OPENSSL_cleanse(const_cast<char*>(bytes.data()), bytes.size());
+    return sent;
+}
+
+void CorvantaWallet::releaseEvent(std::uint64_t id)
+{
+    if (auto freed = m_library->msgFree(id); !freed) {
+        logger().e(QStringLiteral("freeing event failed: ") + QString::fromStdString(freed.error().text()));
+    }
+}
+
+void CorvantaWallet::receive(std::uint64_t id)
+{
+    if (id == 0) {
+        // Never an event id; the library would stop the process on any use of it.
+        logger().e(QStringLiteral("event id 0 ignored"));
+        return;
+    }
+    base::Result<proto::From> decoded = base::fail(base::ErrorCode::internal, "event not read");
+    {
+        auto data = m_library->msgPtr(id);
+        auto length = data ? m_library->msgLen(id) : base::Result<std::uint64_t>{std::unexpected{data.error()}};
+        if (length) {
+            decoded = decodeFrom(*data, static_cast<std::size_t>(*length));
+        } else {
+            decoded = std::unexpected{length.error()};
+        }
+    }
+    // Exactly once, after the decode, whatever it gave: the decoded message owns
+    // copies of everything it holds.
+    releaseEvent(id);
+    if (!decoded) {
+        logger().e(QStringLiteral("event not handled: ") + QString::fromStdString(decoded.error().text()));
+        emit eventUndecodable(id);
+        return;
+    }
+    const QString variant = whichMsg(*decoded);
+    auto handled = m_dispatcher->dispatch(*decoded);
+    if (!handled) {
+        logger().e(QString::fromStdString(handled.error().text()));
+    }
+    emit eventHandled(variant, handled.has_value());
+}
+
+}  // namespace corvanta::app

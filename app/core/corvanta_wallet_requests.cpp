@@ -1,0 +1,247 @@
+// The request and page operations of CorvantaWallet.
+#include "app/core/corvanta_wallet.h"
+
+#include "app/core/explorer.h"
+#include "app/core/options.h"
+#include "app/logger/logger.h"
+
+namespace corvanta::app {
+
+base::Result<void> CorvantaWallet::toggleRecvAddrType(proto::Account account)
+{
+    proto::To to;
+    to.set_get_recv_address(account);
+    return sendMsg(to);
+}
+
+base::Result<void> CorvantaWallet::createTx(const proto::CreateTx& request)
+{
+    proto::To to;
+    *to.mutable_create_tx() = request;
+    if (auto sent = sendMsg(to); !sent) {
+        return sent;
+    }
+    m_state.get(holders::createTxState).set(QStringLiteral("CreateTxStateCreating"));
+    notifyListeners();
+    return {};
+}
+
+base::Result<void> CorvantaWallet::assetSendConfirmCommon(const proto::CreatedTx& created)
+{
+    proto::To to;
+    to.mutable_send_tx()->set_id(created.id());
+    if (auto sent = sendMsg(to); !sent) {
+        return sent;
+    }
+    m_state.get(holders::sendTxState).set(QStringLiteral("SendTxStateSending"));
+    notifyListeners();
+    return {};
+}
+
+base::Result<void> CorvantaWallet::getPegOutAmount(std::optional<std::int64_t> sendAmount,
+                                                   std::optional<std::int64_t> recvAmount, double feeRate)
+{
+    if (!sendAmount && !recvAmount) {
+        return base::fail(base::ErrorCode::internal, "peg-out amount without an amount");
+    }
+    proto::To to;
+    auto* request = to.mutable_peg_out_amount();
+    request->set_fee_rate(feeRate);
+    request->set_is_send_entered(sendAmount.has_value());
+    request->set_amount(sendAmount ? *sendAmount : *recvAmount);
+    return sendMsg(to);
+}
+
+base::Result<void> CorvantaWallet::loadUtxos(proto::Account account)
+{
+    proto::To to;
+    to.set_load_utxos(account);
+    return sendMsg(to);
+}
+
+base::Result<void> CorvantaWallet::loadAddresses(proto::Account account)
+{
+    if (handle() == 0) {
+        return base::fail(base::ErrorCode::unsupported, CLIENT_NOT_INITIALIZED);
+    }
+    // Set the loading state before sending: the answer is queued by the library as
+    // soon as the request is, and a state set afterwards could overwrite it.
+    m_state.get(holders::loadAddressesState).set(QStringLiteral("LoadAddressesStateLoading"));
+    proto::To to;
+    to.set_load_addresses(account);
+    return sendMsg(to);
+}
+
+base::Result<void> CorvantaWallet::jadeRescan()
+{
+    proto::To to;
+    to.mutable_jade_rescan();
+    return sendMsg(to);
+}
+
+base::Result<void> CorvantaWallet::checkGaidStatus(const QString& ampId, const QString& assetId)
+{
+    logger().d(QStringLiteral("Checking gaid status for ampId: ") + ampId + QStringLiteral(" and assetId: ") + assetId);
+    proto::To to;
+    to.mutable_gaid_status()->set_gaid(ptext(ampId));
+    to.mutable_gaid_status()->set_asset_id(ptext(assetId));
+    return sendMsg(to);
+}
+
+base::Result<bool> CorvantaWallet::sendEncryptPin(const base::SecretBytes& pin)
+{
+    if (m_mnemonic.empty()) {
+        return false;
+    }
+    proto::To to;
+    auto* request = to.mutable_encrypt_pin();
+    request->set_pin(std::string{pin.view()});
+    request->set_mnemonic(std::string{m_mnemonic.view()});
+    auto sent = sendMsg(to);
+    // The encoded copy inside `to` holds secrets: wipe it before it is released.
+    request->mutable_pin()->assign(request->pin().size(), '\0');
+    request->mutable_mnemonic()->assign(request->mnemonic().size(), '\0');
+    if (!sent) {
+        return std::unexpected{sent.error()};
+    }
+    return true;
+}
+
+proto::To_NetworkSettings CorvantaWallet::getNetworkSettings() const
+{
+    proto::To_NetworkSettings settings;
+    const Configuration& config = m_state.get(holders::configuration);
+    switch (config.networkType()) {
+    case NetworkType::blockstream:
+        settings.mutable_blockstream();
+        break;
+    case NetworkType::corvanta:
+        settings.mutable_corvanta();
+        break;
+    case NetworkType::corvantaChina:
+        settings.mutable_corvanta_cn();
+        break;
+    case NetworkType::personal: {
+        auto* custom = settings.mutable_custom();
+        custom->set_host(ptext(config.networkHost()));
+        // A stored port outside the signed 32-bit range is sent as 0, which the
+        // library refuses as a connection target, instead of wrapping around.
+        auto port = checkedInt32(*custom, "port", config.networkPort());
+        custom->set_port(port ? *port : 0);
+        custom->set_use_tls(config.networkUseTls());
+        break;
+    }
+    }
+    return settings;
+}
+
+base::Result<void> CorvantaWallet::sendNetworkSettings()
+{
+    proto::To to;
+    *to.mutable_network_settings() = getNetworkSettings();
+    return sendMsg(to);
+}
+
+base::Result<void> CorvantaWallet::sendProxySettings(const proto::To_ProxySettings& settings)
+{
+    proto::To to;
+    *to.mutable_proxy_settings() = settings;
+    return sendMsg(to);
+}
+
+base::Result<void> CorvantaWallet::logout()
+{
+    proto::To to;
+    to.mutable_logout();
+    return sendMsg(to);
+}
+
+base::Result<void> CorvantaWallet::openTxUrl(const QString& txid, bool isLiquid, bool isUnblinded)
+{
+    if (txid.isEmpty()) {
+        return {};
+    }
+    if (isLiquid && isUnblinded) {
+        proto::To to;
+        to.mutable_blinded_values()->set_txid(ptext(txid));
+        return sendMsg(to);
+    }
+    const bool testnet = isTestnetEnv(m_state.get(holders::configuration).env());
+    m_state.get(holders::explorerLinks).publish(generateTxidUrl(txid, isLiquid, testnet));
+    return {};
+}
+
+base::Result<void> CorvantaWallet::handleAppStateChange(bool active)
+{
+    if (!m_state.get(holders::libClientState).initialized()) {
+        return {};
+    }
+    proto::To to;
+    to.mutable_app_state()->set_active(active);
+    return sendMsg(to);
+}
+
+namespace {
+
+QString popupItemId(const proto::TransItem& item)
+{
+    if (item.has_peg()) {
+        return qtext(item.peg().is_peg_in() ? item.peg().txid_recv() : item.peg().txid_send());
+    }
+    return qtext(item.tx().txid());
+}
+
+}  // namespace
+
+void CorvantaWallet::showTxDetails(const proto::TransItem& item)
+{
+    m_state.get(holders::currentTxPopupItem).set(popupItemId(item));
+    m_state.get(holders::pageStatus).set(Status::txDetails);
+}
+
+void CorvantaWallet::showSwapTxDetails(const proto::TransItem& item)
+{
+    m_state.get(holders::currentTxPopupItem).set(popupItemId(item));
+    if (FlavorConfig::isDesktop()) {
+        bool knownPeg = false;
+        if (item.has_peg()) {
+            knownPeg = m_state.get(holders::allPegsById).contains(popupItemId(item));
+        }
+        m_state.get(holders::desktopDialog)
+            .call(QStringLiteral("showTx"), {{QStringLiteral("knownPeg"), knownPeg}}, shareMessage(item));
+    } else {
+        m_state.get(holders::pageStatus).set(Status::swapTxDetails);
+    }
+}
+
+base::Result<void> CorvantaWallet::selectAssetReceive(proto::Account account)
+{
+    if (auto sent = toggleRecvAddrType(account); !sent) {
+        return sent;
+    }
+    m_state.get(holders::pageStatus).set(Status::assetReceive);
+    notifyListeners();
+    return {};
+}
+
+void CorvantaWallet::setPageStatus(Status status)
+{
+    m_state.get(holders::pageStatus).set(status);
+}
+
+QString CorvantaWallet::commonAddrErrorStr(const QString& address)
+{
+    if (address.isEmpty()) {
+        return {};
+    }
+    const quint64 client = handle();
+    if (client != 0) {
+        auto valid = m_library->checkAddr(client, address, AddressKind::liquid);
+        if (valid && *valid) {
+            return {};
+        }
+    }
+    return tr("Invalid address");
+}
+
+}  // namespace corvanta::app

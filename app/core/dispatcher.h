@@ -1,0 +1,56 @@
+#pragma once
+// The event dispatcher: routes every decoded `From` by its variant to the holder,
+// flow or dialog that owns it. The only reader of `From` messages.
+
+#include "app/messages/message_glue.h"
+#include "app/state/holders.h"
+
+#include "base/error.h"
+
+#include <functional>
+#include <optional>
+
+namespace corvanta::app {
+
+class CorvantaWallet;
+
+/// Owner: CorvantaWallet; UI thread.
+class Dispatcher {
+public:
+    /// Answers none when a sign request is within the auto-sign limit, else the
+    /// reason text why it is not.
+    using AutosignCheck = std::function<std::optional<QString>(const proto::From_SignerRequest_Sign&)>;
+
+    Dispatcher(StateContainer& state, CorvantaWallet& wallet);
+
+    /// Handles one event. Fails on a message without a variant ("invalid message: "
+    /// and its text form), on a result message without a result, and when a handler
+    /// fails; state changed before the failing step stays changed.
+    base::Result<void> dispatch(const proto::From& from);
+
+    /// Replaces the auto-sign limit check. The default never auto-signs: without the
+    /// prices and the limit of the trading state every request is shown to the user.
+    void setAutosignCheck(AutosignCheck check) { m_autosignCheck = std::move(check); }
+
+private:
+    base::Result<void> dispatchWallet(const proto::From& from);
+    base::Result<void> dispatchMarket(const proto::From& from);
+
+    void handleServerStatus(const proto::ServerStatus& status);
+    void handleWalletLoaded();
+    void handleLogin(const proto::From_Login& login);
+    base::Result<void> handleSendResult(const proto::From_SendResult& result);
+    void handleGaidStatus(const proto::From_GaidStatus& status);
+    void handleStartOrder(const proto::From_StartOrder& order);
+    void handleSignerRequest(const proto::From_SignerRequest& request);
+    void handleSessionRemoved(const proto::From_SessionRemoved& removed);
+    void showErrorDialog(const QString& text, const QString& button = {});
+
+    StubHolder& stub(const HolderKey<StubHolder>& key) { return m_state.get(key); }
+
+    StateContainer& m_state;
+    CorvantaWallet& m_wallet;
+    AutosignCheck m_autosignCheck;
+};
+
+}  // namespace corvanta::app

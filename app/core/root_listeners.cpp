@@ -1,0 +1,33 @@
+#include "app/core/root_listeners.h"
+
+#include "app/logger/logger.h"
+
+#include <QMetaObject>
+
+namespace corvanta::app {
+
+WarmupAppListener::WarmupAppListener(CorvantaWallet& wallet, QObject* parent) : QObject{parent}, m_wallet{wallet} {}
+
+void WarmupAppListener::activate()
+{
+    if (m_scheduled) {
+        return;
+    }
+    m_scheduled = true;
+    logger().d(QStringLiteral("Warming up the app."));
+    QMetaObject::invokeMethod(this, &WarmupAppListener::warmUp, Qt::QueuedConnection);
+}
+
+void WarmupAppListener::warmUp()
+{
+    // The warm-up steps (icon cache, licence texts, image pre-cache) belong to the
+    // settings state; nothing of them is needed before the first start.
+    logger().d(QStringLiteral("Warming done."));
+    if (m_started) {
+        return;
+    }
+    m_started = true;
+    (void)m_wallet.startClient();
+}
+
+}  // namespace corvanta::app

@@ -1,0 +1,171 @@
+// Entry point of the UI program: options, settings store, window size and placement,
+// then (two seconds later) the root view of the chosen layout.
+#include "app/core/corvanta_wallet.h"
+#include "app/core/launch_plan.h"
+#include "app/core/options.h"
+#include "app/core/qml_types.h"
+#include "app/core/root_listeners.h"
+#include "app/logger/logger.h"
+#include "app/window_adapter.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace corvanta::app;
+
+namespace {
+
+bool wantsTextOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a{argv[i]};
+        if (a == "-h" || a == "--help" || a == "-help" || a == "-v" || a == "--version" || a == "-version") {
+            return true;
+        }
+    }
+    return false;
+}
+
+int printTextOnly(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    auto options = parseStartOptions(arguments);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", options.error().text().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", startOptionsHelp().toLocal8Bit().constData());
+    } else {
+        std::printf("Corvanta %s\n", APP_VERSION_TEXT);
+    }
+    return 0;
+}
+
+void applyPlan(QQuickWindow& window, const LaunchPlan& plan)
+{
+    window.setMinimumSize(plan.minimum.toSize());
+    window.resize(plan.size.toSize());
+    if (plan.restored) {
+        window.setFramePosition(plan.restored->bounds.topLeft().toPoint());
+    } else if (plan.placeByHost) {
+        if (!placeLaunchWindow(window, plan.size)) {
+            logger().w(QStringLiteral("The placement channel did not place the window; centring it instead"));
+            centreWindow(window);
+        }
+    } else {
+        centreWindow(window);
+    }
+    if (plan.restored && plan.restored->maximized) {
+        window.showMaximized();
+    } else {
+        window.show();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Help and version need no display.
+    if (wantsTextOnly(argc, argv)) {
+        return printTextOnly(argc, argv);
+    }
+    // Charts run on the widgets application object.
+    QApplication application{argc, argv};
+    QApplication::setOrganizationName(QStringLiteral("Corvanta"));
+    QApplication::setApplicationName(QStringLiteral("Corvanta"));
+    logger().d(QStringLiteral("Starting app"));
+
+    auto options = parseStartOptions(QApplication::arguments());
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", options.error().text().c_str(), startOptionsHelp().toLocal8Bit().constData());
+        return 2;
+    }
+    (void)FlavorConfig::set(flavorFor(*options));
+
+    StateContainer state;
+    state.get(holders::configuration).open(std::make_unique<QSettings>());
+    CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())};
+    FlavorView flavor;
+    registerQmlTypes(state, wallet, flavor);
+
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QQmlApplicationEngine engine;
+    engine.load(QUrl{QStringLiteral("qrc:/qt/qml/Corvanta/App/qml/Main.qml")});
+    if (engine.rootObjects().isEmpty()) {
+        return 1;
+    }
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (window == nullptr) {
+        return 1;
+    }
+
+    const bool desktop = FlavorConfig::isDesktop();
+    LaunchPlan plan;
+    if (desktop) {
+        LaunchInputs inputs = readLaunchInputs();
+        inputs.storedGeometry = state.get(holders::configuration).desktopWindowGeometryText();
+        plan = planDesktopLaunch(inputs);
+    } else {
+        plan = planPhoneLaunch();
+    }
+    applyPlan(*window, plan);
+
+    QuickWindowAccess access{*window};
+    std::unique_ptr<DesktopWindowMinimumListener> minimum;
+    std::unique_ptr<DesktopWindowGeometryRecorder> recorder;
+    WarmupAppListener warmup{wallet};
+
+    QTimer::singleShot(2000, window, [&] {
+        // The root view and its listeners.
+        if (auto* loader = window->findChild<QObject*>(QStringLiteral("rootLoader"))) {
+            loader->setProperty("active", true);
+        }
+        warmup.activate();
+        if (!desktop) {
+            return;
+        }
+        minimum = std::make_unique<DesktopWindowMinimumListener>(access, plan.workArea);
+        minimum->start();
+        Configuration& config = state.get(holders::configuration);
+        recorder = std::make_unique<DesktopWindowGeometryRecorder>(
+            access,
+            [&config]() -> std::optional<DesktopWindowGeometry> {
+                const auto text = config.desktopWindowGeometryText();
+                if (!text) {
+                    return std::nullopt;
+                }
+                QString error;
+                auto geometry = DesktopWindowGeometry::fromJson(*text, &error);
+                if (!geometry) {
+                    logger().w(QStringLiteral("Cannot read the stored window geometry: ") + error);
+                }
+                return geometry;
+            },
+            [&config](const DesktopWindowGeometry& geometry) { config.setDesktopWindowGeometryText(geometry.toJson()); });
+        const auto schedule = [&] { recorder->schedule(); };
+        QObject::connect(window, &QWindow::xChanged, recorder.get(), schedule);
+        QObject::connect(window, &QWindow::yChanged, recorder.get(), schedule);
+        QObject::connect(window, &QWindow::widthChanged, recorder.get(), schedule);
+        QObject::connect(window, &QWindow::heightChanged, recorder.get(), schedule);
+        QObject::connect(window, &QWindow::windowStateChanged, recorder.get(), schedule);
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, recorder.get(), [&] { recorder->flush(); });
+        recorder->schedule();
+    });
+
+    const int code = QApplication::exec();
+    if (recorder) {
+        recorder->dispose();
+    }
+    return code;
+}

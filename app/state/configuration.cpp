@@ -1,0 +1,96 @@
+#include "app/state/configuration.h"
+
+#include <QLocale>
+
+namespace corvanta::app {
+
+void Configuration::open(std::unique_ptr<QSettings> store)
+{
+    m_store = std::move(store);
+    emit changed();
+}
+
+QVariant Configuration::read(const QString& key) const
+{
+    return m_store ? m_store->value(key) : m_memory.value(key);
+}
+
+bool Configuration::flag(const QString& key, bool fallback) const
+{
+    const QVariant value = read(key);
+    return value.isValid() ? value.toBool() : fallback;
+}
+
+void Configuration::put(const QString& key, const QVariant& value)
+{
+    note(QLatin1Char('.') + key + QLatin1Char('=') + value.toString());
+    if (m_store) {
+        m_store->setValue(key, value);
+        m_store->sync();
+    } else {
+        m_memory.insert(key, value);
+    }
+    emit changed();
+}
+
+void Configuration::remove(const QString& key)
+{
+    note(QLatin1Char('.') + key + QStringLiteral(" removed"));
+    if (m_store) {
+        m_store->remove(key);
+        m_store->sync();
+    } else {
+        m_memory.remove(key);
+    }
+    emit changed();
+}
+
+int Configuration::env() const
+{
+    bool ok = false;
+    const int value = read(QStringLiteral("env")).toInt(&ok);
+    return ok ? value : 0;
+}
+
+namespace {
+constexpr const char* NETWORK_TYPE_NAMES[] = {"blockstream", "corvanta", "personal", "corvantaChina"};
+}
+
+NetworkType Configuration::networkType() const
+{
+    const QString stored = text(QStringLiteral("settingsNetworkTypeFieldNew"));
+    for (int i = 0; i < 4; ++i) {
+        if (stored == QLatin1String(NETWORK_TYPE_NAMES[i])) {
+            return static_cast<NetworkType>(i);
+        }
+    }
+    return QLocale{}.name().startsWith(QStringLiteral("zh")) ? NetworkType::corvantaChina : NetworkType::corvanta;
+}
+
+void Configuration::setNetwork(NetworkType type, const QString& host, qint64 port, bool useTls)
+{
+    put(QStringLiteral("settingsNetworkTypeFieldNew"), QLatin1String(NETWORK_TYPE_NAMES[static_cast<int>(type)]));
+    put(QStringLiteral("settingsHostFieldNew"), host);
+    put(QStringLiteral("settingsPortFieldNew"), port);
+    put(QStringLiteral("settingsUseTLSFieldNew"), useTls);
+}
+
+std::optional<QString> Configuration::desktopWindowGeometryText() const
+{
+    const QVariant value = read(QStringLiteral("desktop_window_geometry"));
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return value.toString();
+}
+
+void Configuration::setDesktopWindowGeometryText(const std::optional<QString>& json)
+{
+    if (json) {
+        put(QStringLiteral("desktop_window_geometry"), *json);
+    } else {
+        remove(QStringLiteral("desktop_window_geometry"));
+    }
+}
+
+}  // namespace corvanta::app
