@@ -1,5 +1,6 @@
 #include "liquid/ct/borromean.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,39 +70,62 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
                           std::span<const Ge> pubkeys, std::span<const std::size_t> ring_sizes,
                           std::span<const std::uint8_t, 32> message, std::span<Scalar> challenges)
 {
+    const std::size_t rings = ring_sizes.size();
     std::size_t total = 0;
+    std::size_t longest = 0;
     for (std::size_t size : ring_sizes) {
         if (size == 0) return false;
         total += size;
+        longest = std::max(longest, size);
     }
     if (total != pubkeys.size() || total != s.size()) return false;
     if (!challenges.empty() && challenges.size() != total) return false;
 
-    Sha256 closing;
-    std::size_t offset = 0;
-    for (std::size_t ring = 0; ring < ring_sizes.size(); ++ring) {
-        Scalar e;
-        if (!challenge_scalar(e, challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0))) return false;
-        for (std::size_t j = 0; j < ring_sizes[ring]; ++j) {
-            const Ge& p = pubkeys[offset + j];
-            if (scalar_is_zero(s[offset + j]) || p.infinity) return false;
-            if (!challenges.empty()) challenges[offset + j] = e;
-            const Gej q = ecmult_var(gej_from_ge(p), e, s[offset + j]);
+    // The rings are walked side by side, one member of each per step, so the points of
+    // a step share one field inversion when they are made affine for hashing.
+    std::vector<std::size_t> offsets(rings);
+    std::vector<Scalar> e(rings);
+    for (std::size_t ring = 0, offset = 0; ring < rings; offset += ring_sizes[ring], ++ring) {
+        offsets[ring] = offset;
+        if (!challenge_scalar(e[ring], challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0))) return false;
+    }
+    std::vector<std::array<std::uint8_t, 33>> closing(rings);
+    std::vector<std::size_t> active;
+    std::vector<Gej> points;
+    std::vector<Ge> affine;
+    for (std::size_t j = 0; j < longest; ++j) {
+        active.clear();
+        points.clear();
+        for (std::size_t ring = 0; ring < rings; ++ring) {
+            if (j >= ring_sizes[ring]) continue;
+            const std::size_t member = offsets[ring] + j;
+            const Ge& p = pubkeys[member];
+            if (scalar_is_zero(s[member]) || p.infinity) return false;
+            if (!challenges.empty()) challenges[member] = e[ring];
+            const Gej q = ecmult_var(gej_from_ge(p), e[ring], s[member]);
             if (gej_is_infinity(q)) return false;
-            const auto encoded = ge_serialize_compressed(ge_from_gej_var(q));
+            active.push_back(ring);
+            points.push_back(q);
+        }
+        affine.resize(points.size());
+        ge_set_all_gej_var(affine, points);
+        for (std::size_t k = 0; k < active.size(); ++k) {
+            const std::size_t ring = active[k];
+            const auto encoded = ge_serialize_compressed(affine[k]);
             if (j + 1 < ring_sizes[ring]) {
-                if (!challenge_scalar(e, challenge_hash(encoded, message, static_cast<std::uint32_t>(ring),
-                                                        static_cast<std::uint32_t>(j + 1)))) {
+                if (!challenge_scalar(e[ring], challenge_hash(encoded, message, static_cast<std::uint32_t>(ring),
+                                                              static_cast<std::uint32_t>(j + 1)))) {
                     return false;
                 }
             } else {
-                closing.write(encoded);
+                closing[ring] = encoded;
             }
         }
-        offset += ring_sizes[ring];
     }
-    closing.write(message);
-    const Digest32 computed = closing.finalize();
+    Sha256 hash;
+    for (const auto& t : closing) hash.write(t);
+    hash.write(message);
+    const Digest32 computed = hash.finalize();
     return std::memcmp(computed.data(), e0.data(), 32) == 0;
 }
 
@@ -109,6 +133,27 @@ bool borromean_sign(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, std::
                     std::span<const Scalar> k, std::span<const Scalar> secret_keys,
                     std::span<const std::size_t> secret_index, std::span<const std::size_t> ring_sizes,
                     std::span<const std::uint8_t, 32> message)
+{
+    std::size_t total = 0;
+    for (std::size_t size : ring_sizes) total += size;
+    require(total == pubkeys.size(), "key count differs from the ring sizes");
+    std::vector<std::size_t> offsets(ring_sizes.size());
+    for (std::size_t ring = 0, offset = 0; ring < ring_sizes.size(); offset += ring_sizes[ring], ++ring) {
+        offsets[ring] = offset;
+    }
+    const BorromeanMemberMul generic = [&](std::size_t ring, std::size_t position, const Scalar& member_s,
+                                           const Scalar& e) {
+        Ge p = pubkeys[offsets[ring]];
+        for (std::size_t j = 0; j < ring_sizes[ring]; ++j) ge_cmov(p, pubkeys[offsets[ring] + j], ct_equal(j, position));
+        return mul_add(member_s, e, p);
+    };
+    return borromean_sign_with(e0, s, generic, k, secret_keys, secret_index, ring_sizes, message);
+}
+
+bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, const BorromeanMemberMul& member_mul,
+                         std::span<const Scalar> k, std::span<const Scalar> secret_keys,
+                         std::span<const std::size_t> secret_index, std::span<const std::size_t> ring_sizes,
+                         std::span<const std::uint8_t, 32> message)
 {
     const std::size_t rings = ring_sizes.size();
     require(rings > 0 && k.size() == rings && secret_keys.size() == rings && secret_index.size() == rings,
@@ -118,7 +163,7 @@ bool borromean_sign(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, std::
         require(ring_sizes[i] > 0 && secret_index[i] < ring_sizes[i], "secret index outside its ring");
         total += ring_sizes[i];
     }
-    require(total == pubkeys.size() && total == s.size(), "key and scalar counts differ from the ring sizes");
+    require(total == s.size(), "scalar count differs from the ring sizes");
 
     // The walk round a ring starts at the secret member, so the number of steps taken
     // before and after e0 depends on it. Every ring therefore always takes size-1 steps
@@ -141,13 +186,8 @@ bool borromean_sign(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, std::
                 e, challenge_hash(ge_serialize_compressed(q), message, static_cast<std::uint32_t>(ring),
                                   static_cast<std::uint32_t>(position)));
             Scalar member_s{};
-            Ge member_p = pubkeys[offset];
-            for (std::size_t j = 0; j < size; ++j) {
-                const bool here = ct_equal(j, position);
-                scalar_cmov(member_s, s[offset + j], here);
-                ge_cmov(member_p, pubkeys[offset + j], here);
-            }
-            const Gej next = mul_add(member_s, e, member_p);
+            for (std::size_t j = 0; j < size; ++j) scalar_cmov(member_s, s[offset + j], ct_equal(j, position));
+            const Gej next = member_mul(ring, position, member_s, e);
             ok &= !(active & (!valid | gej_is_infinity(next)));
             ge_cmov(q, ge_from_gej(next), active);
             scalar_clear(member_s);
@@ -166,7 +206,7 @@ bool borromean_sign(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, std::
         ok &= challenge_scalar(e, challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0));
         for (std::size_t step = 0; step + 1 < size; ++step) {
             const bool active = ct_less(step, secret);
-            const Gej next = mul_add(s[offset + step], e, pubkeys[offset + step]);
+            const Gej next = member_mul(ring, step, s[offset + step], e);
             Scalar e_next;
             const bool valid = challenge_scalar(
                 e_next, challenge_hash(ge_serialize_compressed(ge_from_gej(next)), message,

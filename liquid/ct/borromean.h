@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "liquid/ct/group.h"
@@ -42,5 +43,20 @@ namespace corvanta::liquid::ct {
                                   std::span<const Ge> pubkeys, std::span<const Scalar> k,
                                   std::span<const Scalar> secret_keys, std::span<const std::size_t> secret_index,
                                   std::span<const std::size_t> ring_sizes, std::span<const std::uint8_t, 32> message);
+
+/// s*G + e*P_{ring,position}, supplied by a signer that knows its rings' structure and
+/// can compute this faster than a generic multiplication. Must be constant time in:
+/// position, s, e (position may also be past the ring's end: any result is then fine).
+using BorromeanMemberMul =
+    std::function<Gej(std::size_t ring, std::size_t position, const Scalar& s, const Scalar& e)>;
+
+/// As borromean_sign, with the ring members given by `member_mul` instead of a key list.
+/// Constant time in: secret_index, secret_keys, k, and which entries of s are secret.
+[[nodiscard]] bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s,
+                                       const BorromeanMemberMul& member_mul, std::span<const Scalar> k,
+                                       std::span<const Scalar> secret_keys,
+                                       std::span<const std::size_t> secret_index,
+                                       std::span<const std::size_t> ring_sizes,
+                                       std::span<const std::uint8_t, 32> message);
 
 }  // namespace corvanta::liquid::ct

@@ -8,6 +8,7 @@
 
 #include "liquid/crypto/hash.h"
 #include "liquid/ct/borromean.h"
+#include "liquid/ct/fixed_base.h"
 #include "liquid/ct/rng.h"
 
 namespace corvanta::liquid::ct {
@@ -455,32 +456,49 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
     secret_keys[last] = scalar_add(secret_keys[last], blind_scalar);
     ok &= !scalar_is_zero(secret_keys[last]);
 
-    // Digit commitments D_i = x_i*G + (digit * scale * 4^i)*Gen.
-    std::array<Gej, MAX_RINGS> digit_points{};
+    // Every point the signer needs is a combination of G and H' = -scale*Gen:
+    // D_i = x_i*G - digit_i*4^i*H' and ring member j of ring i is
+    // P_ij = D_i + j*4^i*H' = x_i*G + (j - digit_i)*4^i*H'. A fixed-base table for H'
+    // keeps every multiplication by a secret constant time without doublings.
+    const Ge value_base =
+        ge_from_gej_var(gej_neg(ecmult_var(gej_from_ge(generator), scalar_from_u64(p.scale), Scalar{})));
+    const FixedBaseTable value_table{value_base};
+    auto digit_weight = [&](std::size_t ring, std::size_t position) {
+        // (position - digit) * 4^ring, constant time in the digit.
+        return scalar_mul(scalar_add(scalar_from_u64(position), scalar_negate(scalar_from_u64(secret_index[ring]))),
+                          scalar_from_u64(std::uint64_t{1} << (2 * ring)));
+    };
     std::array<std::array<std::uint8_t, 33>, MAX_RINGS> digit_rp33{};
     for (std::size_t i = 0; i < rings; ++i) {
-        const std::uint64_t amount = (static_cast<std::uint64_t>(secret_index[i]) * p.scale) << (2 * i);
-        Scalar amount_scalar = scalar_from_u64(amount);
-        const Ge value_part = ge_from_gej(ecmult_const(generator, amount_scalar));
-        digit_points[i] = gej_add_ge(ecmult_gen(secret_keys[i]), value_part);
-        scalar_clear(amount_scalar);
-        ok &= !gej_is_infinity(digit_points[i]);
+        Scalar weight = digit_weight(i, 0);
+        const Gej digit_point = value_table.mul_add(ecmult_gen(secret_keys[i]), weight);
+        scalar_clear(weight);
+        ok &= !gej_is_infinity(digit_point);
         // D_i is published, so its encoding may take variable time.
-        if (i < last) digit_rp33[i] = rp33(ge_from_gej(digit_points[i]));
+        if (i < last) digit_rp33[i] = rp33(ge_from_gej(digit_point));
     }
     if (!ok) return fail(ErrorCode::crypto, "range proof: degenerate random draw, retry with another nonce or blinding factor");
 
-    std::array<Ge, MAX_MEMBERS> members{};
-    ring_members(members, std::span<const Gej>{digit_points.data(), rings}, layout, generator, p.scale);
     const Digest32 m =
         message_hash(commitment_rp33, generator_rp33, header_bytes,
                      std::span<const std::array<std::uint8_t, 33>>{digit_rp33.data(), last}, extra_commit);
 
+    // s*G + e*P_ij = (s + e*x_i)*G + e*(j - digit_i)*4^i*H'.
+    const BorromeanMemberMul member_mul = [&](std::size_t ring, std::size_t position, const Scalar& member_s,
+                                              const Scalar& e) {
+        Scalar g_part = scalar_add(member_s, scalar_mul(e, secret_keys[ring]));
+        Scalar weight = digit_weight(ring, position);
+        Scalar h_part = scalar_mul(e, weight);
+        const Gej result = value_table.mul_add(ecmult_gen(g_part), h_part);
+        scalar_clear(g_part);
+        scalar_clear(weight);
+        scalar_clear(h_part);
+        return result;
+    };
     std::array<std::uint8_t, 32> e0{};
-    const bool signed_ok = borromean_sign(
-        e0, std::span<Scalar>{s.data(), layout.members}, std::span<const Ge>{members.data(), layout.members},
-        std::span<const Scalar>{k.data(), rings}, std::span<const Scalar>{secret_keys.data(), rings},
-        std::span<const std::size_t>{secret_index.data(), rings},
+    const bool signed_ok = borromean_sign_with(
+        e0, std::span<Scalar>{s.data(), layout.members}, member_mul, std::span<const Scalar>{k.data(), rings},
+        std::span<const Scalar>{secret_keys.data(), rings}, std::span<const std::size_t>{secret_index.data(), rings},
         std::span<const std::size_t>{layout.sizes.data(), rings}, m);
     for (auto& key : k) scalar_clear(key);
     for (auto& key : secret_keys) scalar_clear(key);
