@@ -5,7 +5,8 @@
 // entry of a window is read and selected with conditional moves.
 // ecmult_const: 4-bit fixed windows over 0..15 multiples of P, same selection rule.
 // ecmult_var / ecmult_multi_var: Strauss with width-5 wNAF for the points and a width-12
-// wNAF over a precomputed table of odd multiples of G.
+// wNAF over a precomputed table of odd multiples of G; every scalar is first split with
+// the curve's endomorphism into two halves of about 128 bits.
 
 #include <cstdlib>
 #include <vector>
@@ -21,6 +22,80 @@ constexpr int TABLE_G = 1 << (WINDOW_G - 2);
 constexpr int WINDOW_P = 5;
 constexpr int TABLE_P = 1 << (WINDOW_P - 2);
 constexpr int WNAF_LEN = 257;
+
+__extension__ typedef unsigned __int128 u128;
+
+// The endomorphism (x, y) -> (beta*x, y) multiplies points by lambda (beta^3 = 1 mod p,
+// lambda^3 = 1 mod n). Splitting k = k1 + k2*lambda with |k1|, |k2| < 2^128 halves the
+// doublings of a variable-time multiplication.
+constexpr Scalar LAMBDA{{0xDF02967C1B23BD72ULL, 0x122E22EA20816678ULL, 0xA5261C028812645AULL, 0x5363AD4CC05C30E0ULL}};
+// -b1 and -b2 of the short lattice basis (a1 + b1*lambda = a2 + b2*lambda = 0 mod n).
+constexpr Scalar MINUS_B1{{0x6F547FA90ABFE4C3ULL, 0xE4437ED6010E8828ULL, 0, 0}};
+constexpr Scalar MINUS_B2{{0xD765CDA83DB1562CULL, 0x8A280AC50774346DULL, 0xFFFFFFFFFFFFFFFEULL, 0xFFFFFFFFFFFFFFFFULL}};
+// round(2^384 * b2 / n) and round(2^384 * -b1 / n).
+constexpr std::uint64_t G1[4] = {0xE893209A45DBB031ULL, 0x3DAA8A1471E8CA7FULL, 0xE86C90E49284EB15ULL, 0x3086D221A7D46BCDULL};
+constexpr std::uint64_t G2[4] = {0x1571B4AE8AC47F71ULL, 0x221208AC9DF506C6ULL, 0x6F547FA90ABFE4C4ULL, 0xE4437ED6010E8828ULL};
+
+// round(k * g / 2^384).
+Scalar mul_shift_384(const Scalar& k, const std::uint64_t (&g)[4])
+{
+    std::uint64_t l[8] = {};
+    for (int i = 0; i < 4; ++i) {
+        u128 carry = 0;
+        for (int j = 0; j < 4; ++j) {
+            const u128 t = static_cast<u128>(k.d[i]) * g[j] + l[i + j] + carry;
+            l[i + j] = static_cast<std::uint64_t>(t);
+            carry = t >> 64;
+        }
+        l[i + 4] = static_cast<std::uint64_t>(carry);
+    }
+    const std::uint64_t round = l[5] >> 63;
+    Scalar r;
+    u128 t = static_cast<u128>(l[6]) + round;
+    r.d[0] = static_cast<std::uint64_t>(t);
+    r.d[1] = l[7] + static_cast<std::uint64_t>(t >> 64);
+    return r;
+}
+
+void split_lambda(Scalar& k1, Scalar& k2, const Scalar& k)
+{
+    const Scalar c1 = mul_shift_384(k, G1);
+    const Scalar c2 = mul_shift_384(k, G2);
+    k2 = scalar_add(scalar_mul(c1, MINUS_B1), scalar_mul(c2, MINUS_B2));
+    k1 = scalar_add(k, scalar_negate(scalar_mul(k2, LAMBDA)));
+}
+
+// k > n/2. Variable time.
+bool scalar_is_high_var(const Scalar& k)
+{
+    constexpr std::uint64_t HALF[4] = {0xDFE92F46681B20A0ULL, 0x5D576E7357A4501DULL, 0xFFFFFFFFFFFFFFFFULL,
+                                       0x7FFFFFFFFFFFFFFFULL};
+    for (int i = 3; i >= 0; --i) {
+        if (k.d[i] != HALF[i]) return k.d[i] > HALF[i];
+    }
+    return false;
+}
+
+const Fe& beta()
+{
+    static const Fe b = [] {
+        static constexpr std::uint8_t bytes[32] = {0x7a, 0xe9, 0x6a, 0x2b, 0x65, 0x7c, 0x07, 0x10, 0x6e, 0x64, 0x47,
+                                                   0x9e, 0xac, 0x34, 0x34, 0xe9, 0x9c, 0xf0, 0x49, 0x75, 0x12, 0xf5,
+                                                   0x89, 0x95, 0xc1, 0x39, 0x6c, 0x28, 0x71, 0x95, 0x01, 0xee};
+        Fe f;
+        (void)fe_set_b32(f, std::span<const std::uint8_t, 32>{bytes});
+        return f;
+    }();
+    return b;
+}
+
+Ge lambda_point(const Ge& p)
+{
+    Ge r = p;
+    r.x = fe_mul(p.x, beta());
+    fe_normalize_var(r.x);
+    return r;
+}
 
 // Offset point: the x = SHA256("corvanta ecmult offset") lifted (or the next hash if not
 // on the curve). Nothing-up-my-sleeve, so no table entry or partial sum hits infinity.
@@ -77,13 +152,15 @@ void odd_multiples_var(std::span<Gej> out, const Gej& p)
     for (std::size_t i = 1; i < out.size(); ++i) out[i] = gej_add_var(out[i - 1], p2);
 }
 
+// Odd multiples of G followed by the same multiples of lambda*G.
 const std::vector<Ge>& g_odd_table()
 {
     static const std::vector<Ge>* table = [] {
         std::vector<Gej> j(TABLE_G);
         odd_multiples_var(j, gej_from_ge(ge_generator()));
-        auto* t = new std::vector<Ge>(TABLE_G);
-        ge_set_all_gej_var(*t, j);
+        auto* t = new std::vector<Ge>(2 * TABLE_G);
+        ge_set_all_gej_var(std::span<Ge>{t->data(), TABLE_G}, j);
+        for (int i = 0; i < TABLE_G; ++i) (*t)[TABLE_G + i] = lambda_point((*t)[i]);
         return t;
     }();
     return *table;
@@ -124,43 +201,84 @@ Ge table_entry_var(const std::vector<Ge>& table, std::size_t offset, int digit)
     return ge_neg(table[offset + static_cast<std::size_t>((-digit - 1) / 2)]);
 }
 
+Ge table_entry_signed_var(const std::vector<Ge>& table, std::size_t offset, int digit, bool negate)
+{
+    Ge e = table_entry_var(table, offset, digit);
+    return negate ? ge_neg(e) : e;
+}
+
+// One wNAF stream: digits over a table slice, with the sign of the split half folded in.
+struct Stream {
+    std::array<int, WNAF_LEN> digits{};
+    std::size_t offset = 0;
+    bool negate = false;
+    const std::vector<Ge>* table = nullptr;
+};
+
 Gej strauss_var(std::span<const Gej> points, std::span<const Scalar> scalars, const Scalar* g_scalar)
 {
     const std::size_t count = points.size();
-    std::vector<Gej> jac(count * TABLE_P);
-    std::vector<int> used;
-    used.reserve(count);
-    std::vector<std::array<int, WNAF_LEN>> wnafs(count);
-    int max_len = 0;
+    std::vector<Gej> jac;
+    jac.reserve(count * TABLE_P);
+    std::vector<std::size_t> used;
+    std::vector<std::pair<Scalar, Scalar>> halves;
     for (std::size_t i = 0; i < count; ++i) {
         if (points[i].infinity || scalar_is_zero(scalars[i])) continue;
-        int digits[WNAF_LEN];
-        const int len = wnaf_var(digits, scalars[i], WINDOW_P);
-        std::copy(std::begin(digits), std::end(digits), wnafs[used.size()].begin());
-        if (len > max_len) max_len = len;
-        odd_multiples_var(std::span<Gej>{jac.data() + used.size() * TABLE_P, TABLE_P}, points[i]);
-        used.push_back(static_cast<int>(i));
+        jac.resize(jac.size() + TABLE_P);
+        odd_multiples_var(std::span<Gej>{jac.data() + jac.size() - TABLE_P, TABLE_P}, points[i]);
+        Scalar k1;
+        Scalar k2;
+        split_lambda(k1, k2, scalars[i]);
+        halves.emplace_back(k1, k2);
+        used.push_back(i);
     }
-    jac.resize(used.size() * TABLE_P);
-    std::vector<Ge> table(jac.size());
-    ge_set_all_gej_var(table, jac);
+    // Affine tables: for point k, entries [2k*T, 2k*T + T) are odd multiples of P_k and
+    // [2k*T + T, 2(k+1)*T) the same multiples of lambda*P_k.
+    std::vector<Ge> affine(jac.size());
+    ge_set_all_gej_var(affine, jac);
+    std::vector<Ge> table(2 * jac.size());
+    for (std::size_t k = 0; k < used.size(); ++k) {
+        for (std::size_t e = 0; e < TABLE_P; ++e) {
+            table[2 * k * TABLE_P + e] = affine[k * TABLE_P + e];
+            table[2 * k * TABLE_P + TABLE_P + e] = lambda_point(affine[k * TABLE_P + e]);
+        }
+    }
 
-    int g_digits[WNAF_LEN] = {};
-    if (g_scalar != nullptr && !scalar_is_zero(*g_scalar)) {
-        const int len = wnaf_var(g_digits, *g_scalar, WINDOW_G);
+    std::vector<Stream> streams;
+    streams.reserve(2 * used.size() + 2);
+    int max_len = 0;
+    auto add_stream = [&](Scalar k, const std::vector<Ge>* tab, std::size_t offset, int window) {
+        Stream st;
+        st.negate = scalar_is_high_var(k);
+        if (st.negate) k = scalar_negate(k);
+        if (scalar_is_zero(k)) return;
+        int digits[WNAF_LEN];
+        const int len = wnaf_var(digits, k, window);
+        std::copy(std::begin(digits), std::end(digits), st.digits.begin());
+        st.offset = offset;
+        st.table = tab;
         if (len > max_len) max_len = len;
+        streams.push_back(st);
+    };
+    for (std::size_t k = 0; k < used.size(); ++k) {
+        add_stream(halves[k].first, &table, 2 * k * TABLE_P, WINDOW_P);
+        add_stream(halves[k].second, &table, 2 * k * TABLE_P + TABLE_P, WINDOW_P);
     }
-    const std::vector<Ge>& gt = g_odd_table();
+    if (g_scalar != nullptr && !scalar_is_zero(*g_scalar)) {
+        Scalar g1;
+        Scalar g2;
+        split_lambda(g1, g2, *g_scalar);
+        add_stream(g1, &g_odd_table(), 0, WINDOW_G);
+        add_stream(g2, &g_odd_table(), TABLE_G, WINDOW_G);
+    }
 
     Gej r = gej_infinity();
     for (int bit = max_len - 1; bit >= 0; --bit) {
         r = gej_double_var(r);
-        for (std::size_t k = 0; k < used.size(); ++k) {
-            const int d = wnafs[k][static_cast<std::size_t>(bit)];
-            if (d != 0) r = gej_add_ge_var(r, table_entry_var(table, k * TABLE_P, d));
+        for (const Stream& st : streams) {
+            const int d = st.digits[static_cast<std::size_t>(bit)];
+            if (d != 0) r = gej_add_ge_var(r, table_entry_signed_var(*st.table, st.offset, d, st.negate));
         }
-        const int dg = g_digits[bit];
-        if (dg != 0) r = gej_add_ge_var(r, table_entry_var(gt, 0, dg));
     }
     return r;
 }

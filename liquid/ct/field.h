@@ -20,7 +20,7 @@ struct Fe {
 };
 
 /// The small integer v (v < 2^52). Normalised. Constant time.
-[[nodiscard]] Fe fe_from_int(std::uint64_t v);
+[[nodiscard]] inline Fe fe_from_int(std::uint64_t v);
 
 /// Reads 32 big-endian bytes. Returns false (r set to the value mod 2^256, not
 /// normalised) when the number is >= p. On success r is normalised.
@@ -35,7 +35,7 @@ void fe_get_b32(std::span<std::uint8_t, 32> out, const Fe& a);
 /// Constant time in: a.
 void fe_normalize(Fe& a);
 /// Reduces the magnitude to 1 without guaranteeing value < p. Constant time in: a.
-void fe_normalize_weak(Fe& a);
+inline void fe_normalize_weak(Fe& a);
 /// As fe_normalize. Variable time.
 void fe_normalize_var(Fe& a);
 
@@ -45,9 +45,9 @@ void fe_normalize_var(Fe& a);
 [[nodiscard]] bool fe_normalizes_to_zero_var(const Fe& a);
 
 /// a must be normalised. Constant time in: a.
-[[nodiscard]] bool fe_is_zero(const Fe& a);
+[[nodiscard]] inline bool fe_is_zero(const Fe& a);
 /// Parity of the integer in [0, p); a must be normalised. Constant time in: a.
-[[nodiscard]] bool fe_is_odd(const Fe& a);
+[[nodiscard]] inline bool fe_is_odd(const Fe& a);
 /// Equality of values; a and b any magnitude <= 31. Constant time in: a, b.
 [[nodiscard]] bool fe_equal(const Fe& a, const Fe& b);
 /// As fe_equal. Variable time.
@@ -56,15 +56,15 @@ void fe_normalize_var(Fe& a);
 [[nodiscard]] int fe_cmp_var(const Fe& a, const Fe& b);
 
 /// r += a; the magnitudes add. Constant time in: r, a.
-void fe_add(Fe& r, const Fe& a);
+inline void fe_add(Fe& r, const Fe& a);
 /// r = -a where a has magnitude <= m; r has magnitude m + 1. Constant time in: a.
-[[nodiscard]] Fe fe_negate(const Fe& a, int m);
+[[nodiscard]] inline Fe fe_negate(const Fe& a, int m);
 /// r *= k (k <= 32); the magnitude is multiplied by k. Constant time in: r, k.
-void fe_mul_int(Fe& r, std::uint32_t k);
+inline void fe_mul_int(Fe& r, std::uint32_t k);
 /// a * b; inputs of magnitude <= 8, output magnitude 1. Constant time in: a, b.
-[[nodiscard]] Fe fe_mul(const Fe& a, const Fe& b);
+[[nodiscard]] inline Fe fe_mul(const Fe& a, const Fe& b);
 /// a^2; input magnitude <= 8, output magnitude 1. Constant time in: a.
-[[nodiscard]] Fe fe_sqr(const Fe& a);
+[[nodiscard]] inline Fe fe_sqr(const Fe& a);
 
 /// a^-1 (0 maps to 0); input magnitude <= 8, output normalised. Constant time in: a.
 [[nodiscard]] Fe fe_inv(const Fe& a);
@@ -79,6 +79,8 @@ void fe_mul_int(Fe& r, std::uint32_t k);
 [[nodiscard]] bool fe_is_square_var(const Fe& a);
 
 /// r = flag ? a : r, without a branch. Constant time in: r, a, flag.
-void fe_cmov(Fe& r, const Fe& a, bool flag);
+inline void fe_cmov(Fe& r, const Fe& a, bool flag);
 
 }  // namespace corvanta::liquid::ct
+
+#include "liquid/ct/field_inline.h"  // IWYU pragma: export
