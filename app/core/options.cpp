@@ -1,6 +1,7 @@
 #include "app/core/options.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace corvanta::app {
 
@@ -66,7 +67,7 @@ QString startOptionsHelp()
     Parser p;
     // The parser names the running executable, which may not exist yet.
     QString text = p.parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), QStringLiteral("App"));
+    text.replace(QRegularExpression{QStringLiteral("^Usage: \\S+")}, QStringLiteral("Usage: App"));
     return text;
 }
 

@@ -1,0 +1,339 @@
+// A stand-in for libcorvanta_client with the same exported C functions.
+#include "tests/app_fake_library/fake_client.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+struct PostedValue {
+    std::int32_t kind;
+    std::int32_t padding;
+    std::int64_t value;
+};
+using PostFunction = std::int8_t (*)(std::int64_t, const PostedValue*);
+
+struct EventBuffer {
+    std::uint64_t capacity;
+    std::uint8_t* data;
+    std::uint64_t length;
+};
+
+struct Fake {
+    std::mutex mutex;
+    PostFunction post = nullptr;
+    std::set<std::uint64_t> live;
+    int badFrees = 0;
+    int refused = 0;
+    int misuse = 0;
+    std::vector<std::vector<std::uint8_t>> requests;
+    std::map<int, std::vector<std::uint8_t>> scripts;
+    int starts = 0;
+    int lastEnv = -1;
+    std::int64_t lastPort = 0;
+    std::string lastWorkDir;
+    std::string lastVersion;
+    std::uint64_t nextHandle = 0x7000000000000001ULL;
+    int stringsFreed = 0;
+    std::thread poster;
+};
+
+Fake& fake()
+{
+    static Fake instance;
+    return instance;
+}
+
+void freeBuffer(std::uint64_t id)
+{
+    auto* buffer = reinterpret_cast<EventBuffer*>(id);
+    delete[] buffer->data;
+    delete buffer;
+}
+
+int postCopy(const std::uint8_t* data, std::size_t size)
+{
+    auto* buffer = new EventBuffer{size, new std::uint8_t[size > 0 ? size : 1], size};
+    if (size > 0) {
+        std::memcpy(buffer->data, data, size);
+    }
+    const auto id = reinterpret_cast<std::uint64_t>(buffer);
+    PostFunction post = nullptr;
+    std::int64_t port = 0;
+    {
+        std::lock_guard lock{fake().mutex};
+        fake().live.insert(id);
+        post = fake().post;
+        port = fake().lastPort;
+    }
+    const PostedValue value{3, 0, static_cast<std::int64_t>(id)};
+    const bool queued = post != nullptr && post(port, &value) != 0;
+    if (!queued) {
+        // Not delivered: the library keeps the buffer and frees it.
+        std::lock_guard lock{fake().mutex};
+        fake().live.erase(id);
+        ++fake().refused;
+        freeBuffer(id);
+    }
+    return queued ? 1 : 0;
+}
+
+// The field number of the one variant of an encoded To (its first key).
+int firstFieldNumber(const std::uint8_t* data, std::size_t size)
+{
+    std::uint64_t key = 0;
+    int shift = 0;
+    for (std::size_t i = 0; i < size && shift < 64; ++i, shift += 7) {
+        key |= static_cast<std::uint64_t>(data[i] & 0x7f) << shift;
+        if ((data[i] & 0x80) == 0) {
+            return static_cast<int>(key >> 3);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+FAKE_EXPORT void store_post_function(PostFunction post)
+{
+    std::lock_guard lock{fake().mutex};
+    fake().post = post;
+}
+
+FAKE_EXPORT std::uint64_t corvanta_client_start(std::int32_t env, const char* work_dir, const char* version,
+                                                std::int64_t port)
+{
+    std::lock_guard lock{fake().mutex};
+    ++fake().starts;
+    fake().lastEnv = env;
+    fake().lastWorkDir = work_dir ? work_dir : "";
+    fake().lastVersion = version ? version : "";
+    fake().lastPort = port;
+    return fake().nextHandle++;
+}
+
+FAKE_EXPORT void corvanta_send_request(std::uint64_t client, const std::uint8_t* data, std::uint64_t length)
+{
+    std::vector<std::uint8_t> reply;
+    {
+        std::lock_guard lock{fake().mutex};
+        if (client == 0 || data == nullptr || length == 0) {
+            ++fake().misuse;
+            return;
+        }
+        fake().requests.emplace_back(data, data + length);
+        const auto it = fake().scripts.find(firstFieldNumber(data, length));
+        if (it != fake().scripts.end()) {
+            reply = it->second;
+        }
+    }
+    if (!reply.empty()) {
+        postCopy(reply.data(), reply.size());
+    }
+}
+
+FAKE_EXPORT void corvanta_process_background(const char*) {}
+
+FAKE_EXPORT const std::uint8_t* corvanta_msg_ptr(std::uint64_t msg)
+{
+    if (msg == 0) {
+        std::lock_guard lock{fake().mutex};
+        ++fake().misuse;
+        return nullptr;
+    }
+    return reinterpret_cast<EventBuffer*>(msg)->data;
+}
+
+FAKE_EXPORT std::uint64_t corvanta_msg_len(std::uint64_t msg)
+{
+    if (msg == 0) {
+        std::lock_guard lock{fake().mutex};
+        ++fake().misuse;
+        return 0;
+    }
+    return reinterpret_cast<EventBuffer*>(msg)->length;
+}
+
+FAKE_EXPORT void corvanta_msg_free(std::uint64_t msg)
+{
+    std::lock_guard lock{fake().mutex};
+    if (fake().live.erase(msg) == 0) {
+        ++fake().badFrees;
+        return;
+    }
+    freeBuffer(msg);
+}
+
+#ifndef FAKE_WITHOUT_CHECK_ADDR
+FAKE_EXPORT bool corvanta_check_addr(std::uint64_t client, const char* addr, std::int32_t kind)
+{
+    if (client == 0 || addr == nullptr) {
+        std::lock_guard lock{fake().mutex};
+        ++fake().misuse;
+        return false;
+    }
+    // Liquid confidential addresses of the test vectors start like this.
+    return kind == 2 && (std::strncmp(addr, "lq1", 3) == 0 || std::strncmp(addr, "VJL", 3) == 0);
+}
+#endif
+
+FAKE_EXPORT char* corvanta_generate_mnemonic12()
+{
+    return strdup("abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
+}
+
+FAKE_EXPORT bool corvanta_verify_mnemonic(const char* mnemonic)
+{
+    int words = 0;
+    bool inWord = false;
+    for (const char* p = mnemonic; *p != 0; ++p) {
+        if (*p == ' ') {
+            inWord = false;
+        } else if (!inWord) {
+            inWord = true;
+            ++words;
+        }
+    }
+    return words == 12 || words == 24;
+}
+
+FAKE_EXPORT void corvanta_string_free(char* text)
+{
+    std::lock_guard lock{fake().mutex};
+    ++fake().stringsFreed;
+    std::free(text);
+}
+
+FAKE_EXPORT void fake_reset()
+{
+    fake_join();
+    std::lock_guard lock{fake().mutex};
+    for (std::uint64_t id : fake().live) {
+        freeBuffer(id);
+    }
+    fake().live.clear();
+    fake().badFrees = 0;
+    fake().refused = 0;
+    fake().misuse = 0;
+    fake().requests.clear();
+    fake().scripts.clear();
+    fake().starts = 0;
+    fake().stringsFreed = 0;
+}
+
+FAKE_EXPORT int fake_post(const std::uint8_t* data, std::size_t size)
+{
+    return postCopy(data, size);
+}
+
+FAKE_EXPORT void fake_post_from_thread(const std::uint8_t* data, std::size_t size, int count)
+{
+    fake_join();
+    std::vector<std::uint8_t> bytes(data, data + size);
+    fake().poster = std::thread{[bytes = std::move(bytes), count] {
+        for (int i = 0; i < count; ++i) {
+            postCopy(bytes.data(), bytes.size());
+        }
+    }};
+}
+
+FAKE_EXPORT void fake_join()
+{
+    if (fake().poster.joinable()) {
+        fake().poster.join();
+    }
+}
+
+FAKE_EXPORT void fake_script_reply(int to_field, const std::uint8_t* data, std::size_t size)
+{
+    std::lock_guard lock{fake().mutex};
+    fake().scripts[to_field] = std::vector<std::uint8_t>(data, data + size);
+}
+
+FAKE_EXPORT int fake_live_buffers()
+{
+    std::lock_guard lock{fake().mutex};
+    return static_cast<int>(fake().live.size());
+}
+
+FAKE_EXPORT int fake_bad_frees()
+{
+    std::lock_guard lock{fake().mutex};
+    return fake().badFrees;
+}
+
+FAKE_EXPORT int fake_refused_posts()
+{
+    std::lock_guard lock{fake().mutex};
+    return fake().refused;
+}
+
+FAKE_EXPORT int fake_misuse_count()
+{
+    std::lock_guard lock{fake().mutex};
+    return fake().misuse;
+}
+
+FAKE_EXPORT int fake_request_count()
+{
+    std::lock_guard lock{fake().mutex};
+    return static_cast<int>(fake().requests.size());
+}
+
+FAKE_EXPORT void fake_request(int index, const std::uint8_t** data, std::size_t* size)
+{
+    std::lock_guard lock{fake().mutex};
+    const auto& request = fake().requests.at(static_cast<std::size_t>(index));
+    *data = request.data();
+    *size = request.size();
+}
+
+FAKE_EXPORT int fake_start_count()
+{
+    std::lock_guard lock{fake().mutex};
+    return fake().starts;
+}
+
+FAKE_EXPORT int fake_last_env()
+{
+    std::lock_guard lock{fake().mutex};
+    return fake().lastEnv;
+}
+
+FAKE_EXPORT std::int64_t fake_last_port()
+{
+    std::lock_guard lock{fake().mutex};
+    return fake().lastPort;
+}
+
+FAKE_EXPORT const char* fake_last_work_dir()
+{
+    std::lock_guard lock{fake().mutex};
+    return fake().lastWorkDir.c_str();
+}
+
+FAKE_EXPORT const char* fake_last_version()
+{
+    std::lock_guard lock{fake().mutex};
+    return fake().lastVersion.c_str();
+}
+
+FAKE_EXPORT void fake_set_next_handle(std::uint64_t handle)
+{
+    std::lock_guard lock{fake().mutex};
+    fake().nextHandle = handle;
+}
+
+FAKE_EXPORT int fake_strings_freed()
+{
+    std::lock_guard lock{fake().mutex};
+    return fake().stringsFreed;
+}
