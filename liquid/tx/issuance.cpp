@@ -56,4 +56,19 @@ AssetId reissuance_token_id(const Hash256& entropy, bool amount_blinded)
     return AssetId{fast_merkle_root(leaves).bytes()};
 }
 
+base::Result<IssuedAssets> issued_assets(const TxIn& input)
+{
+    if (!input.issuance) return base::fail(base::ErrorCode::invalid_input, "input has no issuance");
+    const auto& issuance = *input.issuance;
+    IssuedAssets out;
+    if (issuance.is_reissuance()) {
+        out.entropy = Hash256{issuance.asset_entropy};
+    } else {
+        out.entropy = issuance_entropy(input.prevout, Hash256{issuance.asset_entropy});
+        out.token = reissuance_token_id(out.entropy, issuance.amount.is_commitment());
+    }
+    out.asset = issued_asset_id(out.entropy);
+    return out;
+}
+
 }  // namespace corvanta::liquid

@@ -2,8 +2,10 @@
 // Asset issuance: Elements' "fast merkle root", issuance entropy, asset ids and
 // reissuance token ids.
 
+#include <optional>
 #include <span>
 
+#include "liquid/tx/transaction.h"
 #include "liquid/tx/types.h"
 
 namespace corvanta::liquid {
@@ -22,5 +24,16 @@ namespace corvanta::liquid {
 /// Reissuance token id: FMR([entropy, T]) with T = 2 when the issued amount is blinded
 /// (a commitment), 1 otherwise. Variable time.
 [[nodiscard]] AssetId reissuance_token_id(const Hash256& entropy, bool amount_blinded);
+
+/// What an input's issuance record creates: the asset and, for a new issuance, its
+/// reissuance token (none for a reissuance).
+struct IssuedAssets {
+    Hash256 entropy;
+    AssetId asset;
+    std::optional<AssetId> token;
+};
+/// The ids an issuing input creates. Errors: the input has no issuance record.
+/// Variable time.
+[[nodiscard]] base::Result<IssuedAssets> issued_assets(const TxIn& input);
 
 }  // namespace corvanta::liquid

@@ -1,5 +1,6 @@
 #pragma once
 // The six networks we know and their constants, exactly as the nodes define them.
+// Constant data: every lookup is a table read, safe from any thread.
 
 #include <array>
 #include <cstdint>

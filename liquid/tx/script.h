@@ -1,6 +1,7 @@
 #pragma once
 // Scripts as values: the standard output templates (build and recognise), pushes,
 // multisig and OP_RETURN, and the witness-program view used by segwit addresses.
+// Scripts are public data: every function here runs in variable time.
 
 #include <array>
 #include <cstdint>

@@ -95,8 +95,12 @@ struct Transaction {
     [[nodiscard]] base::Result<std::string> to_hex() const;
 
     [[nodiscard]] bool has_witness() const;
+    /// SHA256d of serialize_without_witness(). Precondition: every non-coinbase input
+    /// index is below 2^30 (always so after parse(); builders check it): otherwise
+    /// serialize() refuses and the id is all zeros.
     [[nodiscard]] Txid txid() const;
-    /// Equals the txid when there is no witness.
+    /// SHA256d of serialize(); equals the txid when there is no witness. Precondition
+    /// as txid().
     [[nodiscard]] Wtxid wtxid() const;
 
     /// Length of serialize().

@@ -79,3 +79,27 @@ TEST(Issuance, AgreesWithOracle)
 
 }  // namespace
 }  // namespace corvanta::liquid
+
+namespace corvanta::liquid {
+namespace {
+
+// The issuance input of the format example: the ids follow from its own record.
+TEST(Issuance, IdsOfAnIssuingInput)
+{
+    const auto tx = *Transaction::from_hex(test::tx_vector_hex("txformat_example_2"));
+    for (const auto& in : tx.inputs) {
+        auto ids = issued_assets(in);
+        ASSERT_EQ(ids.has_value(), in.issuance.has_value());
+        if (!ids) continue;
+        ASSERT_FALSE(in.issuance->is_reissuance());
+        const auto expected = issuance_entropy(in.prevout, Hash256{in.issuance->asset_entropy});
+        EXPECT_EQ(ids->entropy, expected);
+        EXPECT_EQ(ids->asset, issued_asset_id(expected));
+        EXPECT_EQ(ids->token, reissuance_token_id(expected, in.issuance->amount.is_commitment()));
+        // The asset appears among the outputs of the issuing transaction.
+        EXPECT_TRUE(std::ranges::any_of(tx.outputs, [&](const TxOut& o) { return o.asset.explicit_id() == ids->asset || o.asset.is_commitment(); }));
+    }
+}
+
+}  // namespace
+}  // namespace corvanta::liquid
