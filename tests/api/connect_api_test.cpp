@@ -1,0 +1,1 @@
+// relay tests come with the relay records
