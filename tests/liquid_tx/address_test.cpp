@@ -6,6 +6,7 @@
 
 #include "liquid/crypto/keys.h"
 #include "liquid/tx/bech32.h"
+#include "liquid/tx/taproot.h"
 #include "tests/liquid_tx/test_util.h"
 #include "tests/support/oracle.h"
 
@@ -223,6 +224,27 @@ TEST(Address, CheckFunction)
         {"garbage", Network::liquid, false},
     };
     for (const auto& c : cases) EXPECT_EQ(address_passes_check(c.text, c.network), c.pass) << c.text;
+}
+
+}  // namespace
+}  // namespace corvanta::liquid
+
+
+namespace corvanta::liquid {
+namespace {
+
+// The vectors' P2TR outputs are the Elements-tweaked key-path outputs of their key.
+TEST(Address, TaprootOutputKeyUsesTheElementsTag)
+{
+    const auto& a = test::tx_vectors()["addresses"];
+    const auto internal = PublicKey::from_hex(std::string{a["pubkey"]})->x_only().first;
+    auto script = p2tr_of_internal_key(internal);
+    ASSERT_TRUE(script);
+    for (const auto& v : a["vectors"]) {
+        if (v["type"] == "p2tr") {
+            EXPECT_EQ(script->to_hex(), v["scriptPubKey"]);
+        }
+    }
 }
 
 }  // namespace
