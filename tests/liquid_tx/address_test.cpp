@@ -146,6 +146,26 @@ TEST(Address, RandomKeysAgreeWithOracle)
     }
 }
 
+TEST(Address, NetworkDetection)
+{
+    const auto pub = test::unhex("034f355bdcb7cc0af728ef3cceb9615d90684bb5b2ca5f859ab0f0b704075871aa");
+    const auto blind = blinding_key("02466d7fcae563e5cb09a0d1870bb580344804617879a14949cf22285f1bae3f27");
+    for (auto network : all_networks()) {
+        for (const auto& script : {p2pkh_of_pubkey(pub), p2wpkh_of_pubkey(pub)}) {
+            const auto text = *encode_address(network, script);
+            auto found = parse_address_any(text);
+            ASSERT_TRUE(found) << text;
+            // Bitcoin testnet and regtest share their base58 prefixes.
+            const bool shared = network == Network::bitcoin_regtest && classify(script) == ScriptType::p2pkh;
+            EXPECT_EQ(found->network, shared ? Network::bitcoin_testnet : network) << text;
+            EXPECT_EQ(found->script_pubkey, script);
+            if (!network_params(network).is_elements) continue;
+            const auto conf = *encode_address(network, script, blind);
+            EXPECT_EQ(parse_address_any(conf)->network, network) << conf;
+        }
+    }
+}
+
 TEST(Address, MalformedTextIsRefusedWithAReason)
 {
     const auto& vectors = test::tx_vectors()["addresses"]["vectors"];

@@ -95,6 +95,32 @@ TEST(Sighash, SegwitV0AgreesWithOracleOnRandomTransactions)
     }
 }
 
+// Legacy hashing against wallycore, leaving out the two cases where libwally departs
+// from the node (the RANGEPROOF flag, and SINGLE blanking earlier outputs).
+TEST(Sighash, LegacyAgreesWithOracleWhereItFollowsTheNode)
+{
+    auto& oracle = test::Oracle::shared();
+    const auto seed = test::test_seed("Sighash.LegacyAgreesWithOracleWhereItFollowsTheNode");
+    std::mt19937_64 rng{seed};
+    const std::uint32_t types[] = {0x01, 0x02, 0x03, 0x81, 0x82, 0x83};
+    for (std::uint64_t k = 0; k < 8; ++k) {
+        const std::string hex = oracle.call("tx_random", {{"seed", seed + k}})["hex"];
+        const auto tx = *Transaction::from_hex(hex);
+        for (auto type : types) {
+            const std::size_t index = (type & 0x1f) == SighashType::SINGLE ? 0 : rng() % tx.inputs.size();
+            base::Bytes code = p2pkh_of_pubkey(base::Bytes(33, static_cast<std::uint8_t>(rng()))).bytes();
+            code.insert(code.begin() + 1, OP_CODESEPARATOR);
+            const Script script{code};
+            const auto ours = legacy_sighash(tx, index, script, SighashType{type});
+            const auto theirs = oracle.call("tx_sighash_legacy", {{"hex", hex},
+                                                                  {"index", index},
+                                                                  {"script", without_code_separators(script).to_hex()},
+                                                                  {"sighash", type}});
+            EXPECT_EQ(ours->to_internal_hex(), theirs) << "seed " << seed + k << " type " << type;
+        }
+    }
+}
+
 TEST(Sighash, RefusesBadArguments)
 {
     const auto tx = vector_tx("txformat_example_1");
