@@ -213,4 +213,15 @@ bool address_passes_check(std::string_view text, Network network)
     return !network_params(network).is_elements || address->is_confidential();
 }
 
+bool check_address(std::string_view text, AddressKind kind, Network liquid_network)
+{
+    switch (kind) {
+    case AddressKind::bitcoin:
+        return address_passes_check(text, paired_bitcoin_network(liquid_network));
+    case AddressKind::liquid:
+        return network_params(liquid_network).is_elements && address_passes_check(text, liquid_network);
+    }
+    return false;
+}
+
 }  // namespace corvanta::liquid

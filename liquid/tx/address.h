@@ -57,4 +57,13 @@ struct Address {
 /// Variable time.
 [[nodiscard]] bool address_passes_check(std::string_view text, Network network);
 
+/// The two kinds of address the UI asks about.
+enum class AddressKind { bitcoin, liquid };
+
+/// The UI's address check for a client working on `liquid_network`: kind bitcoin passes
+/// any address of paired_bitcoin_network(liquid_network) (base58 of the main or test
+/// kind accordingly, segwit with that network's human-readable part); kind liquid
+/// passes only a confidential address of `liquid_network`. Variable time.
+[[nodiscard]] bool check_address(std::string_view text, AddressKind kind, Network liquid_network);
+
 }  // namespace corvanta::liquid

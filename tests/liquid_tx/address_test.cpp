@@ -244,6 +244,16 @@ TEST(Address, CheckFunction)
         {"garbage", Network::liquid, false},
     };
     for (const auto& c : cases) EXPECT_EQ(address_passes_check(c.text, c.network), c.pass) << c.text;
+
+    // As the client asks it: kind and the client's Liquid network.
+    EXPECT_TRUE(check_address(liquid_conf, AddressKind::liquid, Network::liquid));
+    EXPECT_FALSE(check_address(liquid_plain, AddressKind::liquid, Network::liquid));
+    EXPECT_FALSE(check_address(testnet_conf, AddressKind::liquid, Network::liquid));
+    EXPECT_FALSE(check_address(liquid_conf, AddressKind::bitcoin, Network::liquid));
+    EXPECT_TRUE(check_address(tb, AddressKind::bitcoin, Network::liquid_testnet));
+    EXPECT_FALSE(check_address(tb, AddressKind::bitcoin, Network::liquid));
+    EXPECT_TRUE(check_address(bc, AddressKind::bitcoin, Network::liquid));
+    EXPECT_TRUE(check_address(legacy_test, AddressKind::bitcoin, Network::elements_regtest));
 }
 
 }  // namespace
