@@ -50,6 +50,14 @@ bool SighashType::is_defined() const
 Result<Hash256> segwit_v0_sighash(const Transaction& tx, std::size_t input_index, const Script& script_code,
                                   const ConfidentialValue& spent_value, SighashType type, bool rangeproof_active)
 {
+    auto preimage = segwit_v0_preimage(tx, input_index, script_code, spent_value, type, rangeproof_active);
+    if (!preimage) return std::unexpected(preimage.error());
+    return Hash256{sha256d(*preimage)};
+}
+
+Result<base::Bytes> segwit_v0_preimage(const Transaction& tx, std::size_t input_index, const Script& script_code,
+                                       const ConfidentialValue& spent_value, SighashType type, bool rangeproof_active)
+{
     if (input_index >= tx.inputs.size()) return fail(ErrorCode::invalid_input, "input index out of range");
     const auto base = type.base();
     const bool acp = type.anyone_can_pay();
@@ -102,7 +110,7 @@ Result<Hash256> segwit_v0_sighash(const Transaction& tx, std::size_t input_index
     if (rp) w.bytes(rangeproofs.span());
     w.u32_le(tx.locktime);
     w.u32_le(type.value());
-    return hash_d(w);
+    return w.take();
 }
 
 Result<Hash256> legacy_sighash(const Transaction& tx, std::size_t input_index, const Script& script_code,

@@ -47,6 +47,12 @@ private:
                                                       const Script& script_code, const ConfidentialValue& spent_value,
                                                       SighashType type, bool rangeproof_active = true);
 
+/// The bytes segwit_v0_sighash hashes (with SHA256d). For diagnostics and tests.
+[[nodiscard]] base::Result<base::Bytes> segwit_v0_preimage(const Transaction& tx, std::size_t input_index,
+                                                           const Script& script_code,
+                                                           const ConfidentialValue& spent_value, SighashType type,
+                                                           bool rangeproof_active = true);
+
 /// Pre-segwit signature hash (P2PKH, bare or P2SH scripts). OP_CODESEPARATORs are
 /// removed from `script_code`. SINGLE without a matching output gives the value 1, as
 /// the node does. Errors: input index out of range. Variable time.

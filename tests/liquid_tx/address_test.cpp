@@ -74,6 +74,17 @@ TEST(Address, NetworkTableMatchesVectors)
         EXPECT_EQ(p.blech32_hrp, v["blech32_hrp"]);
         EXPECT_EQ(p.policy_asset_display, v["policy_asset"]);
         EXPECT_EQ(fmt_hex32(p.xpub_version), v["xpub"]);
+        EXPECT_EQ(fmt_hex32(p.xprv_version), v["xprv"]);
+        EXPECT_EQ(p.genesis_display, v.value("genesis_display", v.value("genesis_display_initialfreecoins_21M", "")));
+        if (v["parent"].is_null()) {
+            EXPECT_FALSE(p.parent);
+        } else {
+            const auto& parent = network_params(*p.parent);
+            EXPECT_EQ(parent.p2pkh_prefix, v["parent"]["p2pkh"]);
+            EXPECT_EQ(parent.p2sh_prefix, v["parent"]["p2sh"]);
+            EXPECT_EQ(parent.bech32_hrp, v["parent"]["bech32_hrp"]);
+            EXPECT_EQ(parent.genesis_display, v["parent"]["genesis_display"]);
+        }
     }
 }
 

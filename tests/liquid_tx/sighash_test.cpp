@@ -33,6 +33,10 @@ TEST(Sighash, SegwitV0Vectors)
                                       *Script::from_hex("76a914111111111111111111111111111111111111111188ac"),
                                       ConfidentialValue::from_amount(Amount{123456}), SighashType{c["sighash_type"]});
         EXPECT_EQ(hash->to_internal_hex(), c["sighash"]);
+        auto preimage = segwit_v0_preimage(vector_tx(c["tx"]), c["input_index"],
+                                           *Script::from_hex("76a914111111111111111111111111111111111111111188ac"),
+                                           ConfidentialValue::from_amount(Amount{123456}), SighashType{c["sighash_type"]});
+        EXPECT_EQ(base::to_hex(*preimage), c["preimage"]);
     }
 }
 
