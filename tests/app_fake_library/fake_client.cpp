@@ -227,6 +227,7 @@ FAKE_EXPORT void fake_reset()
     fake().scripts.clear();
     fake().starts = 0;
     fake().stringsFreed = 0;
+    fake().nextHandle = 0x7000000000000001ULL;
 }
 
 FAKE_EXPORT int fake_post(const std::uint8_t* data, std::size_t size)
