@@ -105,7 +105,15 @@ bool fe_normalizes_to_zero(const Fe& a)
     return fe_is_zero(t);
 }
 
-bool fe_normalizes_to_zero_var(const Fe& a) { return fe_normalizes_to_zero(a); }
+bool fe_normalizes_to_zero_var(const Fe& a)
+{
+    // After a weak normalisation the value is below 2p, so it is 0 mod p iff it is 0 or p.
+    Fe t = a;
+    fe_normalize_weak(t);
+    const std::uint64_t any = t.n[0] | t.n[1] | t.n[2] | t.n[3] | t.n[4];
+    if (any == 0) return true;
+    return t.n[0] == P0 && t.n[1] == M52 && t.n[2] == M52 && t.n[3] == M52 && t.n[4] == M48;
+}
 
 
 
