@@ -107,7 +107,10 @@ public:
         }
     }
     void value(const base::SecretBytes& v, bool) { append_string(m_out, base::mask_length(v.size())); }
-    void value(const std::unordered_map<std::string, double>& map, bool)
+    // The two map<string, double> fields (their container type is the codec's choice).
+    template <typename Map>
+        requires std::same_as<typename Map::key_type, std::string> && std::same_as<typename Map::mapped_type, double>
+    void value(const Map& map, bool)
     {
         m_out += '{';
         bool first = true;

@@ -1,0 +1,272 @@
+// Dispatch of `To` requests. Login, wallet sessions, the server session, the PIN
+// server, the Jade and the market session are later layers: until they exist, each of
+// their requests gets the answer the worker gives without a wallet or without a server
+// connection, so the UI sees the same texts it will see in those states later.
+
+#include <chrono>
+#include <variant>
+
+#include "base/bytes.h"
+#include "client/debug_json/debug_json.h"
+#include "client/protocol/codec.h"
+#include "client/worker/worker.h"
+#include "client/worker/worker_state.h"
+#include "common/log/log.h"
+#include "common/log/panic_handler.h"
+
+namespace corvanta::client::worker {
+namespace {
+
+using protocol::From;
+using protocol::To;
+
+constexpr std::string_view NO_WALLET = "wallet not found";
+constexpr std::string_view NO_WALLET_DATA = "no wallet_data";
+constexpr std::string_view NOT_CONNECTED = "not connected";        // the worker's own checks
+constexpr std::string_view NOT_CONNECTED_CALLBACK = "Not connected";  // request callbacks
+constexpr std::string_view DISCONNECTED = "Disconnected";          // worker error of server requests
+constexpr std::string_view PIN_SERVER_UNREACHABLE = "Network error: Failed calling the PIN server";
+constexpr auto SUSPEND_GAP = std::chrono::seconds{60};
+
+// Requests name accounts by number; only REG and AMP exist, anything else is a UI bug.
+Account checked_account(std::int32_t number)
+{
+    const auto account = protocol::account_from_i32(number);
+    if (!account) common::panic("must be valid");
+    return *account;
+}
+
+void check_txid(const std::string& txid)
+{
+    if (!base::from_hex_fixed<32>(txid)) common::panic("must be valid txid");
+}
+
+void detect_suspend(WorkerState& state)
+{
+    const auto now = std::chrono::system_clock::now();
+    const auto gap = now - state.last_wall_clock;
+    state.last_wall_clock = now;
+    if (gap > SUSPEND_GAP) {
+        CORVANTA_LOG(debug, MODULE, "system suspend detected: {}s",
+                     std::chrono::duration_cast<std::chrono::seconds>(gap).count());
+    }
+}
+
+void logout(WorkerState& state)
+{
+    CORVANTA_LOG(debug, MODULE, "process logout request...");
+    state.wallet_data.reset();
+    state.start_quote_request.reset();
+    state.tx_memos.clear();
+    state.ui.send_msg(From::Msg::Logout{});
+}
+
+void login(WorkerState& state, To::Login&& request)
+{
+    CORVANTA_LOG(debug, MODULE, "process login request...");
+    From::Login answer;
+    if (std::holds_alternative<std::monostate>(request.wallet)) {
+        answer.result = From::Login::Result::ErrorMsg{.value = "empty login request"};
+    } else {
+        answer.result = From::Login::Result::ErrorMsg{.value = "wallet login is not available in this build"};
+    }
+    state.ui.send_msg(From::Msg::Login{.value = std::move(answer)});
+}
+
+void active_page(WorkerState& state, std::int32_t number)
+{
+    const auto page = protocol::active_page_from_i32(number);
+    if (!page) common::panic("must be valid");
+    // Peg values are subscribed on the server connection; without one only the page changes.
+    state.active_page = *page;
+}
+
+void app_link(WorkerState& state, const To::AppLink& link)
+{
+    (void)link;
+    if (!state.wallet_data) show_message(state, "Create or import a new wallet");
+}
+
+void load_utxos(WorkerState& state, std::int32_t number)
+{
+    const Account account = checked_account(number);
+    From::LoadUtxos answer;
+    answer.account = static_cast<std::int32_t>(account);
+    CORVANTA_LOG(error, MODULE, "loading utxos failed: {}", NO_WALLET);
+    answer.error_msg = std::string{NO_WALLET};
+    state.ui.send_msg(From::Msg::LoadUtxos{.value = std::move(answer)});
+}
+
+void load_addresses(WorkerState& state, std::int32_t number)
+{
+    const Account account = checked_account(number);
+    From::LoadAddresses answer;
+    answer.account = static_cast<std::int32_t>(account);
+    CORVANTA_LOG(error, MODULE, "loading addresses failed: {}", NO_WALLET);
+    answer.error_msg = std::string{NO_WALLET};
+    state.ui.send_msg(From::Msg::LoadAddresses{.value = std::move(answer)});
+}
+
+void swap_failed(WorkerState& state, std::string_view log_prefix)
+{
+    CORVANTA_LOG(error, MODULE, "{}{}", log_prefix, NOT_CONNECTED);
+    state.ui.send_msg(From::Msg::SwapFailed{.value = std::string{NOT_CONNECTED}});
+}
+
+From::Msg::Variant generic_failure(auto alt, std::string_view text)
+{
+    alt.value = protocol::GenericResponse{.success = false, .error_msg = std::string{text}};
+    return alt;
+}
+
+void start_quotes(WorkerState& state, To::StartQuotes&& request)
+{
+    From::Quote answer;
+    answer.asset_pair = request.asset_pair;
+    answer.asset_type = static_cast<std::int32_t>(protocol::enum_or_default<protocol::AssetType>(request.asset_type));
+    answer.amount = request.amount;
+    answer.trade_dir = static_cast<std::int32_t>(protocol::enum_or_default<protocol::TradeDir>(request.trade_dir));
+    answer.client_sub_id = request.client_sub_id;
+    answer.result = From::Quote::Result::Error{.value = std::string{NO_WALLET_DATA}};
+    state.ui.send_msg(From::Msg::Quote{.value = std::move(answer)});
+}
+
+void dispatch(WorkerState& state, To::Msg::Variant&& msg)
+{
+    std::visit(
+        [&]<typename M>(M&& m) {
+            using T = std::decay_t<M>;
+            using R = To::Msg;
+            if constexpr (std::same_as<T, std::monostate>) {
+                common::panic("empty message");
+            } else if constexpr (std::same_as<T, R::Login>) {
+                login(state, std::move(m.value));
+            } else if constexpr (std::same_as<T, R::Logout>) {
+                logout(state);
+            } else if constexpr (std::same_as<T, R::NetworkSettings>) {
+                state.network_choice = std::move(m.value);
+            } else if constexpr (std::same_as<T, R::ProxySettings>) {
+                state.proxy = std::move(m.value.proxy);
+            } else if constexpr (std::same_as<T, R::UpdatePushToken>) {
+                state.push_token = std::move(m.value.token);
+            } else if constexpr (std::same_as<T, R::EncryptPin>) {
+                From::EncryptPin answer;
+                answer.result = From::EncryptPin::Result::Error{.value = std::string{PIN_SERVER_UNREACHABLE}};
+                state.ui.send_msg(From::Msg::EncryptPin{.value = std::move(answer)});
+            } else if constexpr (std::same_as<T, R::DecryptPin>) {
+                From::DecryptPin answer;
+                answer.result = From::DecryptPin::Result::Error{
+                    .value = {.error_msg = std::string{PIN_SERVER_UNREACHABLE},
+                              .error_code = static_cast<std::int32_t>(From::DecryptPin::ErrorCode::NETWORK_ERROR)}};
+                state.ui.send_msg(From::Msg::DecryptPin{.value = std::move(answer)});
+            } else if constexpr (std::same_as<T, R::PushMessage>) {
+                process_background_message(m.value, std::nullopt);
+            } else if constexpr (std::same_as<T, R::AppState>) {
+                state.app_active = m.value.active;
+            } else if constexpr (std::same_as<T, R::ActivePage>) {
+                active_page(state, m.value);
+            } else if constexpr (std::same_as<T, R::AppLink>) {
+                app_link(state, m.value);
+            } else if constexpr (std::same_as<T, R::SetMemo>) {
+                check_txid(m.value.txid);
+                state.tx_memos[m.value.txid] = std::move(m.value.memo);
+            } else if constexpr (std::same_as<T, R::GetRecvAddress>) {
+                checked_account(m.value);
+                show_message(state, std::string{NO_WALLET});
+            } else if constexpr (std::same_as<T, R::CreateTx>) {
+                From::CreateTxResult answer;
+                answer.result = From::CreateTxResult::Result::ErrorMsg{.value = std::string{NO_WALLET}};
+                state.ui.send_msg(From::Msg::CreateTxResult{.value = std::move(answer)});
+            } else if constexpr (std::same_as<T, R::SendTx>) {
+                From::SendResult answer;
+                answer.result = From::SendResult::Result::ErrorMsg{.value = std::string{NO_WALLET}};
+                state.ui.send_msg(From::Msg::SendResult{.value = std::move(answer)});
+            } else if constexpr (std::same_as<T, R::BlindedValues>) {
+                From::BlindedValues answer;
+                answer.txid = m.value.txid;
+                answer.result = From::BlindedValues::Result::ErrorMsg{.value = std::string{NO_WALLET}};
+                state.ui.send_msg(From::Msg::BlindedValues{.value = std::move(answer)});
+            } else if constexpr (std::same_as<T, R::LoadUtxos>) {
+                load_utxos(state, m.value);
+            } else if constexpr (std::same_as<T, R::LoadAddresses>) {
+                load_addresses(state, m.value);
+            } else if constexpr (std::same_as<T, R::LoadTransactions>) {
+                state.ui.send_msg(From::Msg::LoadTransactions{});  // no wallet: an empty list
+            } else if constexpr (std::same_as<T, R::ShowTransaction>) {
+                state.shown_txid = std::move(m.value.txid);
+            } else if constexpr (std::same_as<T, R::PegInRequest>) {
+                swap_failed(state, "starting peg-in failed: ");
+            } else if constexpr (std::same_as<T, R::PegOutRequest>) {
+                swap_failed(state, "starting peg-out failed: ");
+            } else if constexpr (std::same_as<T, R::PegOutAmount>) {
+                CORVANTA_LOG(error, MODULE, "peg-out amount failed: {}", NOT_CONNECTED);
+                From::PegOutAmount answer;
+                answer.result = From::PegOutAmount::Result::ErrorMsg{.value = std::string{NOT_CONNECTED}};
+                state.ui.send_msg(From::Msg::PegOutAmount{.value = std::move(answer)});
+            } else if constexpr (std::same_as<T, R::PegEdit>) {
+                state.ui.send_msg(generic_failure(From::Msg::PegEdit{}, NOT_CONNECTED_CALLBACK));
+            } else if constexpr (std::same_as<T, R::AssetDetails> || std::same_as<T, R::PortfolioPrices> ||
+                                 std::same_as<T, R::ConversionRates>) {
+                CORVANTA_LOG(debug, MODULE, "server request not sent: {}", NOT_CONNECTED_CALLBACK);
+            } else if constexpr (std::same_as<T, R::GaidStatus>) {
+                From::GaidStatus answer{.gaid = m.value.gaid,
+                                        .asset_id = m.value.asset_id,
+                                        .error = std::string{NOT_CONNECTED_CALLBACK}};
+                state.ui.send_msg(From::Msg::GaidStatus{.value = std::move(answer)});
+            } else if constexpr (std::same_as<T, R::JadeRescan>) {
+                state.ui.send_msg(From::Msg::JadePorts{});  // no device transport: no ports
+            } else if constexpr (std::same_as<T, R::JadeUnlock>) {
+                state.ui.send_msg(generic_failure(From::Msg::JadeUnlock{}, NO_WALLET_DATA));
+            } else if constexpr (std::same_as<T, R::JadeVerifyAddress>) {
+                state.ui.send_msg(generic_failure(From::Msg::JadeVerifyAddress{}, NO_WALLET_DATA));
+            } else if constexpr (std::same_as<T, R::OrderSubmit>) {
+                From::OrderSubmit answer;
+                answer.result = From::OrderSubmit::Result::Error{.value = std::string{DISCONNECTED}};
+                state.ui.send_msg(From::Msg::OrderSubmit{.value = std::move(answer)});
+            } else if constexpr (std::same_as<T, R::OrderEdit>) {
+                state.ui.send_msg(generic_failure(From::Msg::OrderEdit{}, DISCONNECTED));
+            } else if constexpr (std::same_as<T, R::OrderCancel>) {
+                state.ui.send_msg(generic_failure(From::Msg::OrderCancel{}, DISCONNECTED));
+            } else if constexpr (std::same_as<T, R::StartQuotes>) {
+                start_quotes(state, std::move(m.value));
+            } else if constexpr (std::same_as<T, R::StartOrder>) {
+                From::StartOrder answer;
+                answer.order_id = m.value.order_id;
+                answer.result = From::StartOrder::Result::Error{.value = std::string{NO_WALLET_DATA}};
+                state.ui.send_msg(From::Msg::StartOrder{.value = std::move(answer)});
+            } else if constexpr (std::same_as<T, R::AcceptQuote>) {
+                From::AcceptQuote answer;
+                answer.quote_id = m.value.quote_id;
+                answer.result = From::AcceptQuote::Result::Error{.value = std::string{NO_WALLET_DATA}};
+                state.ui.send_msg(From::Msg::AcceptQuote{.value = std::move(answer)});
+            } else if constexpr (std::same_as<T, R::StopQuotes>) {
+                state.start_quote_request.reset();
+            } else if constexpr (std::same_as<T, R::MarketSubscribe> || std::same_as<T, R::MarketUnsubscribe> ||
+                                 std::same_as<T, R::ChartsSubscribe> || std::same_as<T, R::ChartsUnsubscribe> ||
+                                 std::same_as<T, R::LoadHistory>) {
+                CORVANTA_LOG(debug, MODULE, "market request dropped: {}", DISCONNECTED);
+            } else if constexpr (std::same_as<T, R::SignerResponse> || std::same_as<T, R::StopSession>) {
+                CORVANTA_LOG(debug, MODULE, "no wallet_data, drop the UI response");
+            } else {
+                static_assert(sizeof(T) == 0, "every To variant is handled");
+            }
+        },
+        std::move(msg));
+}
+
+}  // namespace
+
+void process_ui_message(WorkerState& state, To::Msg::Variant msg)
+{
+    detect_suspend(state);
+    {
+        // The debug form is rendered from a To around the choice; the choice goes on unchanged.
+        To to;
+        to.msg = std::move(msg);
+        debug_json::log_from_ui(to);
+        msg = std::move(to.msg);
+    }
+    dispatch(state, std::move(msg));
+}
+
+}  // namespace corvanta::client::worker

@@ -1,0 +1,160 @@
+#include "client/worker/worker.h"
+
+#include <chrono>
+#include <system_error>
+
+#include "client/worker/worker_state.h"
+#include "common/log/log.h"
+#include "common/log/panic_handler.h"
+
+namespace corvanta::client::worker {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto SLOW_HANDLER = std::chrono::milliseconds{100};
+
+void send_env_settings(const WorkerState& state)
+{
+    const auto& network = env::network_data(state.env);
+    protocol::From::EnvSettings settings;
+    settings.policy_asset_id = std::string{network.policy_asset_id};
+    settings.usdt_asset_id = std::string{network.usdt_asset_id};
+    settings.eurx_asset_id = std::string{network.eurx_asset_id};
+    state.ui.send_msg(protocol::From::Msg::EnvSettings{.value = std::move(settings)});
+}
+
+void process_account_callback(WorkerState& state, message::AccountCallback&& m)
+{
+    const auto session = get_wallet_session(state, m.account);
+    if (!session) {
+        // A late result of a wallet that was logged out must not run against a new one.
+        CORVANTA_LOG(debug, MODULE, "ignore wallet event: {}", session.error().text());
+        return;
+    }
+    m.callback(state);
+}
+
+enum class Next { go_on, exit };
+
+Next dispatch(WorkerState& state, WorkerMessage&& msg)
+{
+    return std::visit(
+        [&](auto&& m) -> Next {
+            using M = std::decay_t<decltype(m)>;
+            if constexpr (std::same_as<M, message::Ui>) {
+                process_ui_message(state, std::move(m.msg));
+            } else if constexpr (std::same_as<M, message::ServerEvent>) {
+                ++state.dropped_server_events;
+                CORVANTA_LOG(debug, MODULE, "drop server event: no server session");
+            } else if constexpr (std::same_as<M, message::AccountCallback>) {
+                process_account_callback(state, std::move(m));
+            } else if constexpr (std::same_as<M, message::WalletNotification>) {
+                process_wallet_notification(state, m.account, std::move(m.kind));
+            } else if constexpr (std::same_as<M, message::Push>) {
+                process_background_message(m.payload, std::move(m.reply));
+            } else if constexpr (std::same_as<M, message::WalletConnect>) {
+                CORVANTA_LOG(debug, MODULE, "drop wallet-connect event: no wallet-connect session");
+            } else {
+                static_assert(std::same_as<M, message::Quit>);
+                CORVANTA_LOG(warn, MODULE, "quit message received, exit");
+                return Next::exit;
+            }
+            return Next::go_on;
+        },
+        std::move(msg));
+}
+
+}  // namespace
+
+std::string_view account_log_name(Account account) { return account == Account::REG ? "Reg" : "Amp"; }
+
+void WalletCallbackSender::operator()(Account account, WorkerCallback callback) const
+{
+    const auto sent = m_sender.send(message::AccountCallback{account, std::move(callback)});
+    if (!sent) CORVANTA_LOG(debug, MODULE, "sending wallet event failed: {}", sent.error().text());
+}
+
+// GCC 12 reports the moved variant's inactive AmpConnected member as maybe uninitialized.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+void WalletCallbackSender::notify(Account account, WalletNotificationKind kind) const
+{
+    const auto sent = m_sender.send(message::WalletNotification{account, std::move(kind)});
+    if (!sent) CORVANTA_LOG(debug, MODULE, "sending wallet notification failed: {}", sent.error().text());
+}
+#pragma GCC diagnostic pop
+
+base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerState& state, Account account)
+{
+    if (!state.wallet_data) return base::fail(base::ErrorCode::not_found, "wallet not found");
+    const auto& session = account == Account::REG ? state.wallet_data->reg : state.wallet_data->amp;
+    if (!session) return base::fail(base::ErrorCode::not_found, "wallet not found");
+    return session;
+}
+
+void show_message(const WorkerState& state, std::string text)
+{
+    CORVANTA_LOG(info, MODULE, "show message: {}", text);
+    state.ui.send_msg(protocol::From::Msg::ShowMessage{.value = {.text = std::move(text)}});
+}
+
+void start_worker(WorkerState& state)
+{
+    // The UI learns the network's assets before anything else, settings file included.
+    send_env_settings(state);
+
+    std::error_code ec;
+    std::filesystem::create_directories(state.data_dir, ec);
+    if (ec) {
+        // Not a stop: the work directory is the UI's to provide; saves report their own failures.
+        CORVANTA_LOG(error, MODULE, "can't create data path: {}: {}", state.data_dir.string(), ec.message());
+    }
+    state.policy_asset_id = std::string{env::network_data(state.env).policy_asset_id};
+    state.last_wall_clock = std::chrono::system_clock::now();
+    CORVANTA_LOG(debug, MODULE, "proxy: None");
+}
+
+void run_worker_loop(WorkerState& state, WorkerReceiver& receiver)
+{
+    while (true) {
+        std::optional<WorkerMessage> msg;
+        if (const auto due = state.timers.next_due()) {
+            auto [status, value] = receiver.recv_until(*due);
+            if (status == RecvStatus::timeout) {
+                const auto kind = state.timers.pop_earliest();
+                if (!kind) common::panic("must exist");
+                CORVANTA_LOG(debug, MODULE, "process timer event: {}", timer_kind_name(*kind));
+                process_timer(state, *kind);
+                continue;
+            }
+            if (status == RecvStatus::closed) return;
+            msg = std::move(value);
+        } else {
+            msg = receiver.recv();
+            if (!msg) return;
+        }
+
+        const auto started = Clock::now();
+        if (dispatch(state, std::move(*msg)) == Next::exit) return;
+        const auto took = Clock::now() - started;
+        if (took > SLOW_HANDLER) {
+            CORVANTA_LOG(warn, MODULE, "processing time: {:.3f} seconds",
+                         std::chrono::duration<double>(took).count());
+        }
+        if (state.ui.post_failed()) {
+            CORVANTA_LOG(warn, MODULE, "ui stopped, exit");
+            return;
+        }
+    }
+}
+
+void worker_main_loop(env::Env env, WorkerSender self_sender, WorkerReceiver receiver, EventSink sink,
+                      std::filesystem::path work_dir, std::string version)
+{
+    WorkerState state{env, std::move(work_dir), std::move(version), UiSender{std::move(sink)}, std::move(self_sender)};
+    start_worker(state);
+    run_worker_loop(state, receiver);
+    // `receiver` goes with this frame's caller; the state (sessions, pending callbacks) goes here.
+}
+
+}  // namespace corvanta::client::worker

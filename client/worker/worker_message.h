@@ -1,0 +1,116 @@
+#pragma once
+// The messages of the worker's channel: every other thread and task reaches the
+// worker only through one of these.
+
+#include <cstdint>
+#include <concepts>
+#include <memory>
+#include <type_traits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "client/protocol/messages.h"
+#include "client/worker/channel.h"
+#include "client/worker/push_message.h"
+
+namespace corvanta::client::worker {
+
+struct WorkerState;
+
+using Account = protocol::Account;
+
+/// "Reg" or "Amp", as log lines write an account.
+[[nodiscard]] std::string_view account_log_name(Account account);
+
+/// A one-shot function that the worker runs against its own state. Move-only, so a
+/// callback can carry a move-only result (a secret, a reply channel).
+class WorkerCallback {
+public:
+    WorkerCallback() = default;
+    template <typename F>
+        requires(!std::same_as<std::decay_t<F>, WorkerCallback>)
+    WorkerCallback(F&& f) : m_impl{std::make_unique<Impl<std::decay_t<F>>>(std::forward<F>(f))}  // NOLINT: implicit on purpose
+    {
+    }
+
+    /// Runs the callback once; a second call or an empty callback does nothing.
+    void operator()(WorkerState& state)
+    {
+        if (auto impl = std::move(m_impl)) impl->call(state);
+    }
+    explicit operator bool() const { return m_impl != nullptr; }
+
+private:
+    struct Base {
+        virtual ~Base() = default;
+        virtual void call(WorkerState& state) = 0;
+    };
+    template <typename F>
+    struct Impl final : Base {
+        explicit Impl(F f) : fn{std::move(f)} {}
+        void call(WorkerState& state) override { fn(state); }
+        F fn;
+    };
+    std::unique_ptr<Base> m_impl;
+};
+
+/// Kinds of wallet notification, from the wallet sessions' own threads.
+namespace notification {
+struct NewTx {};
+struct NewBlock {};
+struct SyncComplete {};
+struct ShowMessage {
+    std::string text;
+};
+struct AmpConnected {
+    std::string amp_id;
+    std::uint32_t amp_subaccount = 0;
+};
+struct AmpDisconnected {};
+struct AmpFailed {
+    std::string error;
+};
+struct Resync {};
+}  // namespace notification
+
+using WalletNotificationKind =
+    std::variant<notification::NewTx, notification::NewBlock, notification::SyncComplete, notification::ShowMessage,
+                 notification::AmpConnected, notification::AmpDisconnected, notification::AmpFailed,
+                 notification::Resync>;
+
+namespace message {
+/// The decoded choice of one `To` request (`corvanta_send_request`).
+struct Ui {
+    protocol::To::Msg::Variant msg;
+};
+/// One event of the main server connection. The server session defines its payload;
+/// until then the worker only counts it.
+struct ServerEvent {};
+/// A result of a job that ran elsewhere, to run against the state of `account`'s wallet.
+struct AccountCallback {
+    Account account = Account::REG;
+    WorkerCallback callback;
+};
+struct WalletNotification {
+    Account account = Account::REG;
+    WalletNotificationKind kind;
+};
+/// A push payload from `corvanta_process_background`, with the caller's reply channel.
+struct Push {
+    std::string payload;
+    std::optional<OneShotSender<PushHandled>> reply;
+};
+/// A wallet-connect event; its payload belongs to the wallet-connect side.
+struct WalletConnect {};
+struct Quit {};
+}  // namespace message
+
+using WorkerMessage = std::variant<message::Ui, message::ServerEvent, message::AccountCallback,
+                                   message::WalletNotification, message::Push, message::WalletConnect, message::Quit>;
+
+using WorkerSender = Sender<WorkerMessage>;
+using WorkerReceiver = Receiver<WorkerMessage>;
+
+}  // namespace corvanta::client::worker

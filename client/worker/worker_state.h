@@ -1,0 +1,99 @@
+#pragma once
+// The state of one client: owned by the worker thread alone. Other threads reach it
+// only through the worker's channel (worker_message.h).
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/error.h"
+#include "client/env/env.h"
+#include "client/protocol/messages.h"
+#include "client/worker/timer_queue.h"
+#include "client/worker/ui_sender.h"
+#include "client/worker/worker_message.h"
+
+namespace corvanta::client::worker {
+
+/// One account's wallet session (single-signature or AMP). The sessions implement it;
+/// jobs hold it shared, so a session dropped by the worker lives until its jobs end.
+class WalletSession {
+public:
+    virtual ~WalletSession() = default;
+};
+
+/// Present from a login to the next logout.
+struct WalletData {
+    std::shared_ptr<WalletSession> reg;
+    std::shared_ptr<WalletSession> amp;
+    bool sync_complete = false;
+    bool wallet_loaded_sent = false;
+    std::optional<std::string> amp_id;
+    std::uint32_t amp_subaccount = 0;
+};
+
+/// `send_wallet_callback` as a function object that jobs and sessions keep: puts an
+/// AccountCallback into the worker's channel; when the worker has gone it logs
+/// "sending wallet event failed: <error>" at debug level and drops the callback.
+class WalletCallbackSender {
+public:
+    explicit WalletCallbackSender(WorkerSender sender) : m_sender{std::move(sender)} {}
+    void operator()(Account account, WorkerCallback callback) const;
+    /// `send_wallet_notification`, with the same failure rule.
+    void notify(Account account, WalletNotificationKind kind) const;
+
+private:
+    WorkerSender m_sender;
+};
+
+struct WorkerState {
+    WorkerState(env::Env env_, std::filesystem::path work_dir_, std::string version_, UiSender ui_,
+                WorkerSender self_sender_)
+        : env{env_},
+          work_dir{std::move(work_dir_)},
+          version{std::move(version_)},
+          data_dir{env::data_dir(work_dir, env)},
+          ui{std::move(ui_)},
+          wallet_callback_sender{std::move(self_sender_)}
+    {
+    }
+
+    env::Env env;
+    std::filesystem::path work_dir;
+    std::string version;
+    std::filesystem::path data_dir;
+    UiSender ui;
+    WalletCallbackSender wallet_callback_sender;
+    TimerQueue timers;
+
+    std::string policy_asset_id;
+    std::chrono::system_clock::time_point last_wall_clock = std::chrono::system_clock::now();
+    bool app_active = false;
+    protocol::ActivePage active_page = protocol::ActivePage::OTHER;
+    bool connected = false;
+    bool amp_connected = false;
+    std::optional<protocol::To::ProxySettings::Proxy> proxy;
+    std::optional<protocol::To::NetworkSettings> network_choice;
+    std::optional<std::string> push_token;
+    std::optional<std::string> shown_txid;
+    std::map<std::string, std::string> tx_memos;
+    std::optional<protocol::To::StartQuotes> start_quote_request;
+    std::optional<WalletData> wallet_data;
+    std::uint64_t dropped_server_events = 0;
+};
+
+/// `get_wallet_session`: REG gives the single-signature session, any other account the
+/// AMP session. Errors: "wallet not found" without a logged-in wallet (or session).
+[[nodiscard]] base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerState& state, Account account);
+
+/// Sends one `From` event (see UiSender::send).
+inline void send_ui_message(const WorkerState& state, protocol::From from) { state.ui.send(std::move(from)); }
+
+/// `show_message`: info log and `From.ShowMessage`.
+void show_message(const WorkerState& state, std::string text);
+
+}  // namespace corvanta::client::worker

@@ -1,0 +1,375 @@
+#include "client/worker/worker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "client/debug_json/debug_json.h"
+#include "client/worker/jobs.h"
+#include "client/worker/worker_state.h"
+#include "common/log/log.h"
+
+namespace corvanta::client::worker {
+namespace {
+
+using namespace std::chrono_literals;
+using protocol::From;
+using protocol::To;
+
+// Records every event the worker posts, as its JSON debug form.
+class Recorder {
+public:
+    EventSink sink(PostResult result = PostResult::posted)
+    {
+        return [this, result](From&& from) {
+            const std::lock_guard lock{m_mutex};
+            m_events.push_back(debug_json::serialize_from_msg_json(from));
+            m_ready.notify_all();
+            return result;
+        };
+    }
+    std::vector<std::string> wait_for(std::size_t count)
+    {
+        std::unique_lock lock{m_mutex};
+        m_ready.wait_for(lock, 10s, [&] { return m_events.size() >= count; });
+        return m_events;
+    }
+    std::vector<std::string> events()
+    {
+        const std::lock_guard lock{m_mutex};
+        return m_events;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::vector<std::string> m_events;
+};
+
+class LogCapture final : public common::log::Sink {
+public:
+    LogCapture() = default;
+    void write_line(std::string_view line) override
+    {
+        const std::lock_guard lock{m_mutex};
+        m_text += line;
+    }
+    std::string text()
+    {
+        const std::lock_guard lock{m_mutex};
+        return m_text;
+    }
+    std::size_t count(std::string_view needle)
+    {
+        const std::string all = text();
+        std::size_t n = 0;
+        for (auto pos = all.find(needle); pos != std::string::npos; pos = all.find(needle, pos + 1)) ++n;
+        return n;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::string m_text;
+};
+
+struct DummySession final : WalletSession {};
+
+WalletData wallet_with_session(std::shared_ptr<WalletSession> session = std::make_shared<DummySession>())
+{
+    WalletData data;
+    data.reg = std::move(session);
+    return data;
+}
+
+class WorkerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_log = std::make_shared<LogCapture>();
+        common::log::install(m_log, common::log::Filter::standard());
+        m_dir = std::filesystem::temp_directory_path() / ("corvanta_worker_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        common::log::install(nullptr, {});
+        std::filesystem::remove_all(m_dir);
+    }
+
+    // A state on the test thread, for loop tests that arm timers or log a wallet in.
+    WorkerState make_state(EventSink sink)
+    {
+        auto [tx, rx] = make_channel<WorkerMessage>();
+        m_sender = tx;
+        m_receiver = std::move(rx);
+        return WorkerState{env::Env::local_liquid, m_dir, "1.0", UiSender{std::move(sink)}, std::move(tx)};
+    }
+
+    static message::Ui ui(To::Msg::Variant msg) { return message::Ui{std::move(msg)}; }
+
+    std::shared_ptr<LogCapture> m_log;
+    std::filesystem::path m_dir;
+    WorkerSender m_sender;
+    WorkerReceiver m_receiver;
+};
+
+TEST_F(WorkerTest, FirstEventIsEnvSettingsAndQuitEndsTheThread)
+{
+    const struct {
+        env::Env env;
+        const char* policy;
+    } cases[] = {{env::Env::prod, "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"},
+                 {env::Env::local_testnet, "144c654344aa716d6f3abcc1ca90e5641e4e2a7f633bc09fe3baf64585819a49"}};
+    for (const auto& c : cases) {
+        Recorder recorder;
+        auto [tx, rx] = make_channel<WorkerMessage>();
+        std::thread thread{worker_main_loop, c.env, tx, std::move(rx), recorder.sink(), m_dir, "1.0"};
+        ASSERT_TRUE(tx.send(ui(To::Msg::LoadTransactions{})));
+        const auto events = recorder.wait_for(2);
+        ASSERT_GE(events.size(), 2U);
+        EXPECT_EQ(events[0], std::string{R"({"EnvSettings":{"policy_asset_id":")"} + c.policy +
+                                 R"(","usdt_asset_id":")" + std::string{env::network_data(c.env).usdt_asset_id} +
+                                 R"(","eurx_asset_id":")" + std::string{env::network_data(c.env).eurx_asset_id} + "\"}}");
+        EXPECT_EQ(events[1], R"({"LoadTransactions":{"txs":[],"error_msg":null}})");
+        ASSERT_TRUE(tx.send(message::Quit{}));
+        thread.join();
+        EXPECT_FALSE(tx.has_receiver());
+        EXPECT_FALSE(tx.send(message::Quit{}));
+        EXPECT_TRUE(std::filesystem::is_directory(m_dir / env::env_data(c.env).name));
+    }
+    EXPECT_EQ(m_log->count("WARN corvanta_client::worker quit message received, exit"), 2U);
+    EXPECT_EQ(m_log->count("DEBUG corvanta_client::worker from ui: {\"LoadTransactions\":{}}"), 2U);
+}
+
+// Requests whose serving layers come later answer as without a wallet or a connection.
+TEST_F(WorkerTest, RequestsAnswerAsWithoutWalletOrConnection)
+{
+    To::StartQuotes quotes;
+    quotes.asset_pair = {.base = "b", .quote = "q"};
+    quotes.asset_type = 9;  // unknown numbers act as BASE / SELL
+    quotes.amount = 5;
+    quotes.trade_dir = 2;
+    quotes.client_sub_id = 7;
+    using Make = std::function<To::Msg::Variant()>;
+    const struct {
+        Make request;
+        std::vector<std::string> answers;
+    } cases[] = {
+        {[&] { return To::Msg::Variant{To::Msg::Login{}}; }, {R"({"Login":{"result":{"ErrorMsg":"empty login request"}}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::Logout{}}; }, {R"({"Logout":{}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::EncryptPin{}}; },
+         {R"({"EncryptPin":{"result":{"Error":"Network error: Failed calling the PIN server"}}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::DecryptPin{}}; },
+         {R"({"DecryptPin":{"result":{"Error":{"error_msg":"Network error: Failed calling the PIN server","error_code":2}}}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::AppLink{.value = {.url = "https://x/login/"}}}; }, {R"({"ShowMessage":{"text":"Create or import a new wallet"}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::GetRecvAddress{.value = 1}}; }, {R"({"ShowMessage":{"text":"wallet not found"}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::CreateTx{}}; }, {R"({"CreateTxResult":{"result":{"ErrorMsg":"wallet not found"}}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::SendTx{}}; }, {R"({"SendResult":{"result":{"ErrorMsg":"wallet not found"}}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::LoadUtxos{.value = 2}}; }, {R"({"LoadUtxos":{"account":2,"utxos":[],"error_msg":"wallet not found"}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::LoadAddresses{.value = 1}}; },
+         {R"({"LoadAddresses":{"account":1,"addresses":[],"error_msg":"wallet not found"}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::PegInRequest{}}; }, {R"({"SwapFailed":"not connected"})"}},
+        {[&] { return To::Msg::Variant{To::Msg::PegOutAmount{}}; }, {R"({"PegOutAmount":{"result":{"ErrorMsg":"not connected"}}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::PegEdit{}}; }, {R"({"PegEdit":{"success":false,"error_msg":"Not connected"}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::JadeUnlock{}}; }, {R"({"JadeUnlock":{"success":false,"error_msg":"no wallet_data"}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::OrderCancel{}}; }, {R"({"OrderCancel":{"success":false,"error_msg":"Disconnected"}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::StartQuotes{.value = quotes}}; },
+         {R"({"Quote":{"asset_pair":{"base":"b","quote":"q"},"asset_type":1,"amount":5,"trade_dir":2,"order_id":null,)"
+          R"("client_sub_id":7,"result":{"Error":"no wallet_data"}}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::AcceptQuote{.value = {.quote_id = 3}}}; }, {R"({"AcceptQuote":{"quote_id":3,"result":{"Error":"no wallet_data"}}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::SignerResponse{}}; }, {}},
+        {[&] { return To::Msg::Variant{To::Msg::PushMessage{.value = "{}"}}; }, {}},
+        {[&] { return To::Msg::Variant{To::Msg::ActivePage{.value = 2}}; }, {}},
+    };
+    for (const auto& c : cases) {
+        Recorder recorder;
+        WorkerState state = make_state(recorder.sink());
+        ASSERT_TRUE(m_sender.send(ui(c.request())));
+        ASSERT_TRUE(m_sender.send(message::Quit{}));
+        run_worker_loop(state, m_receiver);
+        EXPECT_EQ(recorder.events(), c.answers) << debug_json::serialize_to_msg_json(To{.msg = c.request()});
+    }
+}
+
+TEST_F(WorkerTest, MisusedRequestNumbersStop)
+{
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    EXPECT_DEATH(process_ui_message(state, To::Msg::LoadUtxos{.value = 3}), "panic: must be valid");
+    EXPECT_DEATH(process_ui_message(state, To::Msg::ActivePage{.value = 3}), "panic: must be valid");
+    EXPECT_DEATH(process_ui_message(state, To::Msg::SetMemo{.value = {.account = 1, .txid = "abc", .memo = "m"}}),
+                 "panic: must be valid txid");
+}
+
+TEST_F(WorkerTest, QueuedMessageGoesBeforeOverdueTimerAndQuitSkipsTimers)
+{
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    state.timers.add_at(TimerQueue::Clock::now() - 1s, TimerKind::send_ack);
+    ASSERT_TRUE(m_sender.send(ui(To::Msg::LoadTransactions{})));
+    ASSERT_TRUE(m_sender.send(message::Quit{}));
+    run_worker_loop(state, m_receiver);
+    EXPECT_EQ(recorder.events().size(), 1U);
+    EXPECT_EQ(state.timers.size(), 1U);
+    EXPECT_EQ(m_log->count("process timer event"), 0U);
+}
+
+TEST_F(WorkerTest, TimersDueAtTheSameInstantAllFire)
+{
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    const auto due = TimerQueue::Clock::now() + 30ms;
+    state.timers.add_at(due, TimerKind::sync_utxos);
+    state.timers.add_at(due, TimerKind::retry_start_quote);
+    state.timers.add_at(due + 10ms, TimerKind::clean_quotes);
+    state.start_quote_request = To::StartQuotes{};
+    std::thread quitter{[&] {
+        while (m_log->count("process timer event: CleanQuotes") == 0) std::this_thread::sleep_for(5ms);
+        ASSERT_TRUE(m_sender.send(message::Quit{}));
+    }};
+    run_worker_loop(state, m_receiver);
+    quitter.join();
+    const std::string log = m_log->text();
+    const auto sync = log.find("process timer event: SyncUtxos");
+    const auto retry = log.find("process timer event: RetryStartQuote");
+    const auto clean = log.find("process timer event: CleanQuotes");
+    ASSERT_NE(sync, std::string::npos);
+    ASSERT_NE(retry, std::string::npos);
+    EXPECT_LT(sync, retry);
+    EXPECT_LT(retry, clean);
+    // The stored start-quote request was replayed once.
+    const auto events = recorder.events();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_TRUE(events[0].starts_with(R"({"Quote":)"));
+    EXPECT_FALSE(state.start_quote_request);
+}
+
+TEST_F(WorkerTest, RefusedPostEndsTheWorkerAfterTheMessageInHand)
+{
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink(PostResult::port_closed));
+    state.wallet_data = wallet_with_session();
+    ASSERT_TRUE(m_sender.send(message::WalletNotification{Account::REG, notification::SyncComplete{}}));
+    ASSERT_TRUE(m_sender.send(ui(To::Msg::LoadTransactions{})));
+    run_worker_loop(state, m_receiver);
+    // Both events of the notification were offered; the next message was never taken.
+    EXPECT_EQ(recorder.events(), (std::vector<std::string>{R"({"WalletLoaded":{}})", R"({"SyncComplete":{}})"}));
+    EXPECT_EQ(m_log->count("WARN corvanta_client::worker posting event to ui failed\n"), 2U);
+    EXPECT_EQ(m_log->count("WARN corvanta_client::worker ui stopped, exit"), 1U);
+    EXPECT_TRUE(m_receiver.try_recv());
+}
+
+TEST_F(WorkerTest, MissingPostFunctionDropsEventsAndGoesOn)
+{
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink(PostResult::no_post_function));
+    ASSERT_TRUE(m_sender.send(ui(To::Msg::LoadTransactions{})));
+    ASSERT_TRUE(m_sender.send(ui(To::Msg::CreateTx{})));
+    ASSERT_TRUE(m_sender.send(message::Quit{}));
+    run_worker_loop(state, m_receiver);
+    EXPECT_EQ(recorder.events().size(), 2U);
+    EXPECT_EQ(m_log->count("posting event to ui failed: no post function stored"), 2U);
+    EXPECT_EQ(m_log->count("quit message received, exit"), 1U);
+}
+
+TEST_F(WorkerTest, WalletNotificationsAndCallbacks)
+{
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    int ran = 0;
+    // No wallet: callbacks and notifications are dropped with a debug line.
+    ASSERT_TRUE(m_sender.send(message::AccountCallback{Account::REG, [&](WorkerState&) { ++ran; }}));
+    ASSERT_TRUE(m_sender.send(message::WalletNotification{Account::AMP_, notification::NewTx{}}));
+    ASSERT_TRUE(m_sender.send(message::AccountCallback{Account::REG, [&](WorkerState& s) {
+                                                           s.wallet_data = wallet_with_session();
+                                                       }}));
+    ASSERT_TRUE(m_sender.send(message::Quit{}));
+    run_worker_loop(state, m_receiver);
+    EXPECT_EQ(ran, 0);
+    EXPECT_FALSE(state.wallet_data);
+    EXPECT_EQ(m_log->count("ignore wallet event: wallet not found"), 2U);
+    EXPECT_EQ(m_log->count("ignore notification from a deleted wallet, account: Amp"), 1U);
+
+    state.wallet_data = wallet_with_session();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(m_sender.send(message::WalletNotification{Account::REG, notification::SyncComplete{}}));
+    }
+    ASSERT_TRUE(m_sender.send(message::WalletNotification{Account::REG, notification::NewBlock{}}));
+    ASSERT_TRUE(m_sender.send(message::WalletNotification{Account::REG, notification::AmpFailed{"boom"}}));
+    ASSERT_TRUE(m_sender.send(message::AccountCallback{Account::REG, [&](WorkerState&) { ++ran; }}));
+    ASSERT_TRUE(m_sender.send(message::Quit{}));
+    run_worker_loop(state, m_receiver);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(recorder.events(),
+              (std::vector<std::string>{R"({"WalletLoaded":{}})", R"({"SyncComplete":{}})", R"({"NewBlock":{}})",
+                                        R"({"ShowMessage":{"text":"AMP connection failed: boom"}})"}));
+    EXPECT_EQ(m_log->count("sync_complete, account_id: Reg"), 2U);
+    EXPECT_EQ(m_log->count("WARN corvanta_client::worker AMP failed: boom"), 1U);
+}
+
+TEST_F(WorkerTest, SlowHandlersAreReported)
+{
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    state.wallet_data = wallet_with_session();
+    ASSERT_TRUE(m_sender.send(message::AccountCallback{Account::REG, [](WorkerState&) { std::this_thread::sleep_for(150ms); }}));
+    ASSERT_TRUE(m_sender.send(message::AccountCallback{Account::REG, [](WorkerState&) {}}));
+    ASSERT_TRUE(m_sender.send(message::Quit{}));
+    run_worker_loop(state, m_receiver);
+    EXPECT_EQ(m_log->count("WARN corvanta_client::worker processing time: "), 1U);
+}
+
+TEST_F(WorkerTest, PushPayloadReleasesTheCallerWithAValue)
+{
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    auto [reply, waiter] = make_oneshot<PushHandled>();
+    ASSERT_TRUE(m_sender.send(message::Push{"{\"bogus\":1}", std::move(reply)}));
+    ASSERT_TRUE(m_sender.send(message::Quit{}));
+    run_worker_loop(state, m_receiver);
+    EXPECT_EQ(waiter.recv_for(1s).first, RecvStatus::value);
+    EXPECT_EQ(m_log->count("parsing FCM message failed: "), 1U);
+}
+
+TEST_F(WorkerTest, JobsPostResultsBackAndToleratesGoneRequesters)
+{
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    auto session = std::make_shared<DummySession>();
+    state.wallet_data = wallet_with_session(session);
+    std::vector<int> handled;
+    for (int i = 1; i <= 2; ++i) {
+        spawn_session_job(session, state.wallet_callback_sender, Account::REG, [i](WalletSession&) { return i * 10; },
+                          [&handled](WorkerState&, Account account, int result) {
+                              EXPECT_EQ(account, Account::REG);
+                              handled.push_back(result);
+                          });
+    }
+    std::thread quitter{[&] {
+        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(m_sender.send(message::Quit{}));
+    }};
+    run_worker_loop(state, m_receiver);
+    quitter.join();
+    std::sort(handled.begin(), handled.end());
+    EXPECT_EQ(handled, (std::vector<int>{10, 20}));
+
+    // The requester of a whole list went away: the job drops its answer and the process lives on.
+    auto [reply, waiter] = make_oneshot<int>();
+    { auto gone = std::move(waiter); }
+    std::atomic<bool> done{false};
+    spawn_list_job(session, [&done](WalletSession&) { done = true; return 1; }, std::move(reply));
+    for (int i = 0; i < 200 && m_log->count("transaction list requester has gone") == 0; ++i) std::this_thread::sleep_for(5ms);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(m_log->count("DEBUG corvanta_client::worker transaction list requester has gone, answer dropped"), 1U);
+}
+
+}  // namespace
+}  // namespace corvanta::client::worker
