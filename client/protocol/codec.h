@@ -10,7 +10,7 @@
 //   one-of group g -> std::variant<std::monostate, G::A, G::B, ...> where each member
 //                     struct has `value` (e.g. To::Msg::Login{.value = To::Login{...}})
 //   enumeration    -> std::int32_t, any number (checked with enum_from_i32 where used)
-//   map            -> std::unordered_map<std::string, double>
+//   map            -> std::map<std::string, double>, written in key order
 //   secret texts   -> base::SecretBytes (mnemonics, PINs, wallet descriptors)
 // All of it is owned by value; messages holding secrets are move-only.
 

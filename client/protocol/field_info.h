@@ -21,7 +21,7 @@ enum class FieldKind : std::uint8_t {
     secret,       ///< a string field kept in base::SecretBytes (mnemonics, PINs, descriptors)
     enumeration,  ///< std::int32_t, any number; `type_name` names the enumeration
     message,      ///< a generated struct; `type_name` names the message
-    map,          ///< std::unordered_map<std::string, double>
+    map,          ///< std::map<std::string, double>
 };
 
 /// Label of a field in the schema.
@@ -30,7 +30,7 @@ enum class FieldLabel : std::uint8_t {
     optional,  ///< std::optional<T>, written when set
     repeated,  ///< std::vector<T>, one record per element
     oneof,     ///< member of a one-of group: a std::variant alternative with `.value`
-    map,       ///< std::unordered_map<std::string, double>
+    map,       ///< std::map<std::string, double>
 };
 
 /// One field of a message, as generated from the schema.

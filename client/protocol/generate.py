@@ -108,7 +108,7 @@ class Field:
             entry = self.schema.map_entries[self.type_name]
             key, value = entry.field
             assert key.type == FDP.TYPE_STRING and value.type == FDP.TYPE_DOUBLE, self.full
-            self.value_type = "std::unordered_map<std::string, double>"
+            self.value_type = "std::map<std::string, double>"
 
     @property
     def label(self):
@@ -332,7 +332,7 @@ def messages_h(schema):
         "#include <span>",
         "#include <string>",
         "#include <string_view>",
-        "#include <unordered_map>",
+        "#include <map>",
         "#include <variant>",
         "#include <vector>",
         "",

@@ -263,7 +263,7 @@ bool merge_value(base::SecretBytes& out, WireType type, Reader& r, int)
     return true;
 }
 
-bool merge_map(std::unordered_map<std::string, double>& out, WireType type, Reader& r, int budget)
+bool merge_map(std::map<std::string, double>& out, WireType type, Reader& r, int budget)
 {
     if (!r.expect(type, WireType::length_delimited)) return false;
     if (budget == 0) return r.fail("recursion limit reached");
@@ -317,7 +317,7 @@ std::size_t entry_len(const std::string& key, double value)
 
 }  // namespace
 
-std::size_t field_len(std::uint32_t key, const std::unordered_map<std::string, double>& map)
+std::size_t field_len(std::uint32_t key, const std::map<std::string, double>& map)
 {
     std::size_t n = 0;
     for (const auto& [k, v] : map) {
@@ -327,7 +327,7 @@ std::size_t field_len(std::uint32_t key, const std::unordered_map<std::string, d
     return n;
 }
 
-void write_field(Writer& w, std::uint32_t key, const std::unordered_map<std::string, double>& map)
+void write_field(Writer& w, std::uint32_t key, const std::map<std::string, double>& map)
 {
     for (const auto& [k, v] : map) {
         w.varint(key);

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -83,7 +83,7 @@ private:
 [[nodiscard]] bool merge_value(double& out, WireType type, Reader& r, int budget);
 [[nodiscard]] bool merge_value(std::string& out, WireType type, Reader& r, int budget);
 [[nodiscard]] bool merge_value(base::SecretBytes& out, WireType type, Reader& r, int budget);
-[[nodiscard]] bool merge_map(std::unordered_map<std::string, double>& out, WireType type, Reader& r, int budget);
+[[nodiscard]] bool merge_map(std::map<std::string, double>& out, WireType type, Reader& r, int budget);
 
 /// Merges fields until `limit`; a field that ends past it is "delimited length exceeded".
 template <typename M>
@@ -238,7 +238,7 @@ template <typename T>
     for (const auto& v : list) n += field_len(key, v);
     return n;
 }
-[[nodiscard]] std::size_t field_len(std::uint32_t key, const std::unordered_map<std::string, double>& map);
+[[nodiscard]] std::size_t field_len(std::uint32_t key, const std::map<std::string, double>& map);
 
 template <typename T>
 void write_field(Writer& w, std::uint32_t key, const T& v)
@@ -256,6 +256,6 @@ void write_field(Writer& w, std::uint32_t key, const std::vector<T>& list)
 {
     for (const auto& v : list) write_field(w, key, v);
 }
-void write_field(Writer& w, std::uint32_t key, const std::unordered_map<std::string, double>& map);
+void write_field(Writer& w, std::uint32_t key, const std::map<std::string, double>& map);
 
 }  // namespace corvanta::client::protocol::wire

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -33,7 +33,7 @@ inline nlohmann::json canonical_value(bool v) { return v; }
 inline nlohmann::json canonical_value(double v) { return std::to_string(std::bit_cast<std::uint64_t>(v)); }
 inline nlohmann::json canonical_value(const std::string& v) { return base::to_hex(base::as_bytes(v)); }
 inline nlohmann::json canonical_value(const base::SecretBytes& v) { return base::to_hex(v.span()); }
-inline nlohmann::json canonical_value(const std::unordered_map<std::string, double>& map)
+inline nlohmann::json canonical_value(const std::map<std::string, double>& map)
 {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [k, v] : map) out[base::to_hex(base::as_bytes(k))] = canonical_value(v);

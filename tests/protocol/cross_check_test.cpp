@@ -112,7 +112,7 @@ public:
         const std::size_t count = m_depth > 4 ? 0 : pick(4);
         for (std::size_t i = 0; i < count; ++i) set(info, list.emplace_back());
     }
-    void field(const FieldInfo&, std::unordered_map<std::string, double>& map)
+    void field(const FieldInfo&, std::map<std::string, double>& map)
     {
         const std::size_t count = pick(5);
         for (std::size_t i = 0; i < count; ++i) map[text()] = number();
@@ -248,7 +248,8 @@ TEST(CrossCheck, OurEventsDecodeInPython)
         const auto item = nlohmann::json::parse(lines[i]);
         const auto ours = after_wire(test::canonical(events[i]), has_map(events[i]));
         ASSERT_EQ(item["canonical"], ours) << "case " << i << ": " << base::to_hex(encodings[i]);
-        // Without maps, whose entry order is free, python3-protobuf writes the same bytes.
+        // Bytes agree too, except in maps: python3-protobuf writes an entry's empty key
+        // and zero value, which we leave out.
         if (!has_map(events[i])) {
             ASSERT_EQ(item["reencoded"].get<std::string>(), base::to_hex(encodings[i])) << "case " << i;
         }
