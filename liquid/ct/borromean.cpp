@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "liquid/crypto/hash.h"
+#include "liquid/ct/declassify.h"
 
 namespace corvanta::liquid::ct {
 namespace {
@@ -55,6 +56,22 @@ bool ct_equal(std::size_t a, std::size_t b)
 bool ct_less(std::size_t a, std::size_t b)
 {
     return ((static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b)) >> 63) != 0;
+}
+
+std::size_t value_barrier(std::size_t x)
+{
+    __asm__ volatile("" : "+r"(x));
+    return x;
+}
+
+// False when a step of the real walk hit an invalid challenge or infinity. Computed on
+// integers: the compiler turns short boolean expressions into branches.
+bool failure_free(bool active, bool valid, bool infinity)
+{
+    const auto a = static_cast<std::uint32_t>(active);
+    const auto v = static_cast<std::uint32_t>(valid);
+    const auto i = static_cast<std::uint32_t>(infinity);
+    return ((a & ((v ^ 1u) | i)) ^ 1u) != 0;
 }
 
 // s*G + e*P. Constant time in: s, e, p.
@@ -160,7 +177,9 @@ bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, 
             "per-ring inputs of different lengths");
     std::size_t total = 0;
     for (std::size_t i = 0; i < rings; ++i) {
-        require(ring_sizes[i] > 0 && secret_index[i] < ring_sizes[i], "secret index outside its ring");
+        bool inside = secret_index[i] < ring_sizes[i];
+        declassify(&inside, sizeof inside);  // a programmer error otherwise
+        require(ring_sizes[i] > 0 && inside, "secret index outside its ring");
         total += ring_sizes[i];
     }
     require(total == s.size(), "scalar count differs from the ring sizes");
@@ -176,10 +195,14 @@ bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, 
         const std::size_t size = ring_sizes[ring];
         const std::size_t secret = secret_index[ring];
         const Gej start = ecmult_gen(k[ring]);
-        ok &= !gej_is_infinity(start);
+        bool start_infinity = gej_is_infinity(start);  // only for a zero nonce
+        declassify(&start_infinity, sizeof start_infinity);
+        ok &= !start_infinity;
         Ge q = ge_from_gej(start);
         for (std::size_t step = 0; step + 1 < size; ++step) {
-            const std::size_t position = secret + 1 + step;
+            // Re-read through a barrier, or the compiler rewrites the loop bound in
+            // terms of the secret position (same trip count, but a secret compare).
+            const std::size_t position = value_barrier(secret) + 1 + step;
             const bool active = ct_less(position, size);
             Scalar e;
             const bool valid = challenge_scalar(
@@ -188,7 +211,7 @@ bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, 
             Scalar member_s{};
             for (std::size_t j = 0; j < size; ++j) scalar_cmov(member_s, s[offset + j], ct_equal(j, position));
             const Gej next = member_mul(ring, position, member_s, e);
-            ok &= !(active & (!valid | gej_is_infinity(next)));
+            ok &= failure_free(active, valid, gej_is_infinity(next));
             ge_cmov(q, ge_from_gej(next), active);
             scalar_clear(member_s);
         }
@@ -211,7 +234,7 @@ bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, 
             const bool valid = challenge_scalar(
                 e_next, challenge_hash(ge_serialize_compressed(ge_from_gej(next)), message,
                                        static_cast<std::uint32_t>(ring), static_cast<std::uint32_t>(step + 1)));
-            ok &= !(active & (!valid | gej_is_infinity(next)));
+            ok &= failure_free(active, valid, gej_is_infinity(next));
             scalar_cmov(e, e_next, active);
         }
         Scalar closing_s = scalar_add(k[ring], scalar_negate(scalar_mul(e, secret_keys[ring])));
@@ -220,6 +243,7 @@ bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, 
         scalar_clear(closing_s);
         offset += size;
     }
+    declassify(&ok, sizeof ok);
     return ok;
 }
 

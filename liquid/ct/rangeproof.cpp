@@ -8,6 +8,7 @@
 
 #include "liquid/crypto/hash.h"
 #include "liquid/ct/borromean.h"
+#include "liquid/ct/declassify.h"
 #include "liquid/ct/fixed_base.h"
 #include "liquid/ct/rng.h"
 
@@ -134,7 +135,9 @@ bool draw(Draws& draws, base::ByteSpan seed, const Layout& layout)
             for (;;) {
                 stream.generate(block);
                 const bool overflow = scalar_set_b32(draws.alpha[i], block);
-                if (!overflow && !scalar_is_zero(draws.alpha[i])) break;
+                bool usable = !overflow & !scalar_is_zero(draws.alpha[i]);
+                declassify(&usable, sizeof usable);
+                if (usable) break;
             }
             sum = scalar_add(sum, draws.alpha[i]);
         } else {
@@ -313,7 +316,10 @@ struct SignPlan {
 
 base::Result<SignPlan> plan(const RangeProofParams& params, std::uint64_t value)
 {
-    if (params.min_value > value) return fail(ErrorCode::invalid_input, "range proof: minimum above value");
+    // What the checks below decide is revealed by the outcome or by the proof's header.
+    bool below_minimum = params.min_value > value;
+    declassify(&below_minimum, sizeof below_minimum);
+    if (below_minimum) return fail(ErrorCode::invalid_input, "range proof: minimum above value");
     if (params.min_bits < 0 || params.min_bits > 64) {
         return fail(ErrorCode::invalid_input, "range proof: min_bits outside 0..64");
     }
@@ -322,16 +328,21 @@ base::Result<SignPlan> plan(const RangeProofParams& params, std::uint64_t value)
     int exp = params.exp;
     if (params.min_value == ~std::uint64_t{0}) exp = -1;
     if (exp == -1) {
-        plan.min_value = value;
+        plan.min_value = value;  // an exact proof publishes the value
+        declassify(&plan.min_value, sizeof plan.min_value);
         return plan;
     }
     constexpr std::uint64_t INT63_MAX = (std::uint64_t{1} << 63) - 1;
-    if ((params.min_value != 0 && value > INT63_MAX) || (value != 0 && params.min_value >= INT63_MAX)) {
+    bool huge = value > INT63_MAX;
+    bool nonzero = value != 0;
+    declassify(&huge, sizeof huge);
+    declassify(&nonzero, sizeof nonzero);
+    if ((params.min_value != 0 && huge) || (nonzero && params.min_value >= INT63_MAX)) {
         return fail(ErrorCode::invalid_input, "range proof: value and minimum too large for a ranged proof");
     }
     int min_bits = params.min_bits;
     if (params.min_value != 0) min_bits = std::min(min_bits, leading_zeros(params.min_value));
-    if (min_bits > 61 || value > INT63_MAX) exp = 0;
+    if (min_bits > 61 || huge) exp = 0;
     std::uint64_t w = value - params.min_value;
     std::uint64_t cap = min_bits == 0 ? 0 : min_bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << min_bits) - 1;
     int done = 0;
@@ -343,7 +354,11 @@ base::Result<SignPlan> plan(const RangeProofParams& params, std::uint64_t value)
     }
     plan.exp = done;
     plan.min_value = value - w * plan.scale;
-    plan.mantissa = std::max(std::max(bit_length(w), 1), min_bits);
+    const auto length = static_cast<std::uint64_t>(bit_length(w) | static_cast<int>(w == 0));
+    const auto floor = static_cast<std::uint64_t>(min_bits);
+    plan.mantissa = static_cast<int>((length & mask_if(length >= floor)) | (floor & mask_if(length < floor)));
+    declassify(&plan.min_value, sizeof plan.min_value);
+    declassify(&plan.mantissa, sizeof plan.mantissa);
     plan.w = w;
     return plan;
 }
@@ -389,7 +404,9 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
     if (message.size() > 128 * last) return fail(ErrorCode::invalid_input, "range proof: message too long");
 
     Scalar blind_scalar;
-    if (!scalar_set_b32_checked(blind_scalar, blind.span())) {
+    bool blind_valid = scalar_set_b32_checked(blind_scalar, blind.span());
+    declassify(&blind_valid, sizeof blind_valid);  // revealed by the outcome
+    if (!blind_valid) {
         return fail(ErrorCode::invalid_input, "range proof: blinding factor out of range");
     }
 
@@ -475,8 +492,13 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
         scalar_clear(weight);
         ok &= !gej_is_infinity(digit_point);
         // D_i is published, so its encoding may take variable time.
-        if (i < last) digit_rp33[i] = rp33(ge_from_gej(digit_point));
+        if (i < last) {
+            Ge published = ge_from_gej(digit_point);
+            declassify(&published, sizeof published);
+            digit_rp33[i] = rp33(published);
+        }
     }
+    declassify(&ok, sizeof ok);
     if (!ok) return fail(ErrorCode::crypto, "range proof: degenerate random draw, retry with another nonce or blinding factor");
 
     const Digest32 m =
@@ -505,7 +527,11 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
     scalar_clear(blind_scalar);
     OPENSSL_cleanse(secret_index.data(), sizeof secret_index);
     p.w = 0;
-    if (!signed_ok) {
+    bool signed_ok_public = signed_ok;
+    declassify(&signed_ok_public, sizeof signed_ok_public);
+    declassify(s.data(), sizeof s);
+    declassify(e0.data(), e0.size());
+    if (!signed_ok_public) {
         return fail(ErrorCode::crypto, "range proof: degenerate random draw, retry with another nonce or blinding factor");
     }
 
@@ -580,10 +606,13 @@ base::Result<RewoundRangeProof> rangeproof_rewind(base::ByteSpan proof, const Ge
             found |= marked;
             OPENSSL_cleanse(b.data(), b.size());
         }
+        declassify(&found, sizeof found);
         if (!found) return fail(ErrorCode::invalid_input, "range proof: nothing to rewind with this nonce");
         const std::size_t real = static_cast<std::size_t>((w >> (2 * last)) & 3);
         // A forged proof can point the real member outside a two-member ring.
-        if (real == value_slot || real >= layout.sizes[last]) {
+        bool unusable = (real == value_slot) | (real >= layout.sizes[last]);
+        declassify(&unusable, sizeof unusable);
+        if (unusable) {
             return fail(ErrorCode::invalid_input, "range proof: nothing to rewind with this nonce");
         }
         Scalar x{};
@@ -599,11 +628,18 @@ base::Result<RewoundRangeProof> rangeproof_rewind(base::ByteSpan proof, const Ge
             const std::size_t length = std::min(message_capacity, 32 * (layout.members - 2));
             base::SecretBytes message{length};
             std::size_t written = 0;
+            // Which two members of the last ring carry no message (the value block and
+            // the real member) shows in the loop below; it is reached only by callers
+            // asking for more than the first rings' blocks (Liquid asks for two).
+            std::size_t skip_value = value_slot;
+            std::size_t skip_real = real;
+            declassify(&skip_value, sizeof skip_value);
+            declassify(&skip_real, sizeof skip_real);
             for (std::size_t i = 0; i < layout.rings && written < length; ++i) {
                 const std::uint64_t digit = (w >> (2 * i)) & 3;
                 for (std::size_t j = 0; j < layout.sizes[i] && written < length; ++j) {
                     const std::size_t member = 4 * i + j;
-                    if (i == last && (j == value_slot || j == real)) continue;
+                    if (i == last && (j == skip_value || j == skip_real)) continue;
                     // For the real member of a non-last ring the block hid k = s + e*alpha.
                     Scalar k = scalar_add(v.s[member], scalar_mul(v.challenges[member], draws.alpha[i]));
                     Scalar shown = v.s[member];
@@ -622,7 +658,8 @@ base::Result<RewoundRangeProof> rangeproof_rewind(base::ByteSpan proof, const Ge
 
     const std::uint64_t value = w * v.header.scale + v.header.info.min_value;
     const Ge value_part = ge_from_gej(ecmult_const(generator, scalar_from_u64(value)));
-    const Gej opened = gej_add_ge(ecmult_gen(blind_scalar), value_part);
+    Gej opened = gej_add_ge(ecmult_gen(blind_scalar), value_part);
+    declassify(&opened, sizeof opened);  // equal to the public commitment, or a rejection
     if (!gej_equal_ge_var(opened, commitment)) {
         scalar_clear(blind_scalar);
         return fail(ErrorCode::invalid_input, "range proof: rewound value and blinding factor do not open the commitment");

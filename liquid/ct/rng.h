@@ -10,6 +10,8 @@
 #include "base/bytes.h"
 #include "base/secret.h"
 
+struct evp_md_ctx_st;
+
 namespace corvanta::liquid::ct {
 
 /// A seeded HMAC-DRBG stream. Single owner, not thread-safe. The state is secret and
@@ -20,6 +22,7 @@ public:
     /// Constant time in: seed contents (depends on its length only).
     explicit HmacDrbg(base::ByteSpan seed);
 
+    ~HmacDrbg();
     HmacDrbg(const HmacDrbg&) = delete;
     HmacDrbg& operator=(const HmacDrbg&) = delete;
 
@@ -28,6 +31,7 @@ public:
     void generate(std::span<std::uint8_t, 32> out);
 
 private:
+    evp_md_ctx_st* m_context;  // OpenSSL's EVP_MD_CTX, reused for every HMAC of the stream
     base::Secret<32> m_key;
     base::Secret<32> m_value;
     bool m_drawn = false;
