@@ -155,7 +155,6 @@ Fe fe_inv(const Fe& a)
     return r;
 }
 
-Fe fe_inv_var(const Fe& a) { return fe_inv(a); }
 
 bool fe_sqrt(Fe& r, const Fe& a)
 {

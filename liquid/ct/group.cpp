@@ -81,7 +81,14 @@ Ge ge_from_gej_var(const Gej& a)
         r.infinity = true;
         return r;
     }
-    return ge_from_gej(a);
+    const Fe zi = fe_inv_var(a.z);
+    const Fe zi2 = fe_sqr(zi);
+    Ge r;
+    r.x = fe_mul(a.x, zi2);
+    r.y = fe_mul(a.y, fe_mul(zi2, zi));
+    fe_normalize_var(r.x);
+    fe_normalize_var(r.y);
+    return r;
 }
 
 void ge_set_all_gej_var(std::span<Ge> out, std::span<const Gej> in)

@@ -104,11 +104,16 @@ TEST(CtField, OperationsMatchBignum)
         ASSERT_EQ(fe_to_bytes(got), want.bytes()) << "mul magnitude 8";
 
         got = fe_inv(fa);
+        Fe got_var = fe_inv_var(big);  // lazily reduced input
         if (BN_is_zero(a.v)) {
             ASSERT_TRUE(fe_is_zero(got));
+            ASSERT_TRUE(fe_is_zero(got_var));
         } else {
             BN_mod_inverse(want.v, a.v, p.v, bc.ctx);
             ASSERT_EQ(fe_to_bytes(got), want.bytes()) << "inv";
+            BN_mod_lshift(want.v, a.v, 3, p.v, bc.ctx);
+            BN_mod_inverse(want.v, want.v, p.v, bc.ctx);
+            ASSERT_EQ(fe_to_bytes(got_var), want.bytes()) << "inv_var";
         }
 
         Fe root;
