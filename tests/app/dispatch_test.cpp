@@ -1,1 +1,473 @@
-int main() { return 0; }
+// The event dispatcher: every From variant, posted through the fake library, reaches
+// exactly the holders its row names; then the handlers' branches and failures.
+#include "app/core/corvanta_wallet.h"
+#include "app/core/dispatcher.h"
+#include "app/core/options.h"
+#include "tests/app/fake_control.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <google/protobuf/descriptor.h>
+
+#include <set>
+
+using namespace corvanta;
+using namespace corvanta::app;
+using namespace corvanta::app::test;
+
+namespace {
+
+struct Row {
+    const char* variant;
+    std::function<void(proto::From&)> build;
+    QStringList expected;  // journal entries, in order
+    std::function<void(StateContainer&)> prepare = {};
+};
+
+proto::TransItem txItem(const char* txid)
+{
+    proto::TransItem item;
+    item.set_id(txid);
+    item.mutable_tx()->set_txid(txid);
+    return item;
+}
+
+std::vector<Row> table()
+{
+    using F = proto::From;
+    return {
+        {"updated_txs", [](F& f) { *f.mutable_updated_txs()->add_items() = txItem("t1"); }, {"updatedTxsNotifier.update"}},
+        {"updated_pegs", [](F& f) { f.mutable_updated_pegs()->set_order_id("o"); },
+         {"allPegsNotifier.update", "pegOrderFeesNotifier.setState"}},
+        {"new_asset",
+         [](F& f) {
+             f.mutable_new_asset()->set_asset_id("aa");
+             f.mutable_new_asset()->set_icon("aGk=");
+             f.mutable_new_asset()->set_swap_market(true);
+         },
+         {"defaultAccountsState=REG:aa", "assetsState+aa"}},
+        {"balance_update", [](F& f) { f.mutable_balance_update()->set_account(proto::REG); },
+         {"balancesNotifier.updateBalances"}},
+        {"server_status", [](F& f) { f.mutable_server_status()->set_min_peg_in_amount(1000); },
+         {"pegInMinimumAmount=1000", "bitcoinFeeRates.setState", "pegRepository.getPegOutAmount"}},
+        {"price_update", [](F& f) { f.mutable_price_update()->set_bid(1.0); }, {}},
+        {"wallet_loaded", [](F& f) { f.mutable_wallet_loaded(); }, {"pageStatus=registered"}},
+        {"register_amp", [](F& f) { f.mutable_register_amp()->set_amp_id("GA1"); },
+         {"walletFlows.processRegisterAmpResult"}},
+        {"amp_assets", [](F& f) { f.mutable_amp_assets()->add_assets("aa"); }, {"ampAssetIds.insertAmpAssets"}},
+        {"encrypt_pin", [](F& f) { f.mutable_encrypt_pin()->set_error("no"); }, {"pinHelper.onPinData"}},
+        {"decrypt_pin", [](F& f) { f.mutable_decrypt_pin()->set_mnemonic("abandon"); },
+         {"pinProtectionHelper.onPinDecrypted"}},
+        {"removed_txs", [](F& f) { f.mutable_removed_txs()->add_txids("t1"); },
+         {"updatedTxsNotifier.remove", "allTxsNotifier.remove"}},
+        {"env_settings",
+         [](F& f) {
+             f.mutable_env_settings()->set_policy_asset_id("L");
+             f.mutable_env_settings()->set_usdt_asset_id("U");
+             f.mutable_env_settings()->set_eurx_asset_id("E");
+         },
+         {"liquidAssetId=L", "tetherAssetId=U", "eurxAssetId=E", "defaultAccountsState=REG:L"}},
+        {"sync_complete", [](F& f) { f.mutable_sync_complete(); }, {"syncCompleteState=true"}},
+        {"subscribed_value", [](F& f) { f.mutable_subscribed_value()->set_peg_in_min_amount(5); },
+         {"pegSubscribedValue.setState"}},
+        {"logout", [](F& f) { f.mutable_logout(); }, {"walletFlows.cleanupConnectionStates", "pageStatus=noWallet"}},
+        {"login", [](F& f) { f.mutable_login()->mutable_success()->set_native_segwit_descriptor("d1"); },
+         {"serverLogin=ServerLoginStateLogin", "firstLaunchState=FirstLaunchStateTypeEmpty",
+          "walletDescriptors.setDescriptors"}},
+        {"pegin_wait_tx",
+         [](F& f) {
+             f.mutable_pegin_wait_tx()->set_peg_addr("P");
+             f.mutable_pegin_wait_tx()->set_recv_addr("R");
+         },
+         {"swapPegAddressServer=P", "swapRecvAddressExternal=R", "swapState.reset"},
+         [](StateContainer& s) { (void)s.get(holders::swapState); }},
+        {"swap_succeed", [](F& f) { *f.mutable_swap_succeed() = txItem("T"); },
+         {"currentTxPopupItem=T", "desktopDialog.showTx", "swapHelper.swapReset", "swapHelper.clearAmounts"}},
+        {"swap_failed", [](F& f) { f.set_swap_failed("boom"); }, {"swapNetworkError=boom", "dialogs.showErrorDialog"}},
+        {"peg_out_amount", [](F& f) { f.mutable_peg_out_amount()->set_error_msg("x"); },
+         {"swapHelper.onPegOutAmountReceived"}},
+        {"peg_edit", [](F& f) { f.mutable_peg_edit()->set_success(true); }, {"pegOutEditFeeRateResult.setResult"}},
+        {"recv_address", [](F& f) { f.mutable_recv_address()->mutable_addr()->set_addr("lq1"); },
+         {"currentReceiveAddress=ReceiveAddress"}},
+        {"create_tx_result", [](F& f) { f.mutable_create_tx_result()->mutable_created_tx()->set_id("c"); },
+         {"createTxState=CreateTxStateCreated"}},
+        {"send_result", [](F& f) { *f.mutable_send_result()->mutable_tx_item() = txItem("T"); },
+         {"sendTxState=SendTxStateEmpty", "currentTxPopupItem=T", "desktopDialog.showTx"}},
+        {"blinded_values",
+         [](F& f) {
+             f.mutable_blinded_values()->set_txid("T");
+             f.mutable_blinded_values()->set_blinded_values("v");
+         },
+         {"explorerLinks.publish"}},
+        {"load_utxos", [](F& f) { f.mutable_load_utxos()->set_account(proto::REG); },
+         {"loadUtxosState=LoadUtxosStateData"}},
+        {"load_addresses", [](F& f) { f.mutable_load_addresses()->set_account(proto::REG); },
+         {"loadAddressesState=LoadAddressesStateData"}},
+        {"load_transactions", [](F& f) { *f.mutable_load_transactions()->add_txs() = txItem("T"); },
+         {"allTxsNotifier.updateList", "loadTransactionsState=LoadTransactionsStateEmpty"},
+         [](StateContainer& s) { (void)s.get(holders::loadTransactionsState); }},
+        {"show_transaction", [](F& f) { *f.mutable_show_transaction()->mutable_tx() = txItem("T"); },
+         {"showTransactionNotifier.setState"}},
+        {"show_message", [](F& f) { f.mutable_show_message()->set_text("hello"); }, {"dialogs.showErrorDialog"}},
+        {"insufficient_funds", [](F& f) { f.mutable_insufficient_funds()->set_available(1); },
+         {"dialogs.showInsufficientFunds"}},
+        {"server_connected", [](F& f) { f.mutable_server_connected(); },
+         {"serverConnection=true", "notificationHelper.requestTxFromBackend"}},
+        {"server_disconnected", [](F& f) { f.mutable_server_disconnected(); }, {"serverConnection=false"},
+         [](StateContainer& s) { s.get(holders::serverConnection).set(true); }},
+        {"new_block", [](F& f) { f.mutable_new_block(); }, {"newBlockNotifier.update"}},
+        {"new_tx", [](F& f) { f.mutable_new_tx(); }, {"newTxNotifier.update"}},
+        {"asset_details", [](F& f) { f.mutable_asset_details()->set_asset_id("aa"); },
+         {"tokenMarket.insertAssetDetails"}},
+        {"local_message", [](F& f) { f.mutable_local_message()->set_title("t"); },
+         {"localNotifications.showNotification"}},
+        {"portfolio_prices", [](F& f) { (*f.mutable_portfolio_prices()->mutable_prices_usd())["aa"] = 2.0; },
+         {"portfolioPrices=map(1)"}},
+        {"conversion_rates", [](F& f) { (*f.mutable_conversion_rates()->mutable_usd_conversion_rates())["EUR"] = 0.9; },
+         {"conversionRates.setConversionRates"}},
+        {"jade_ports", [](F& f) { f.mutable_jade_ports()->add_ports()->set_port("/dev/ttyACM0"); },
+         {"jadeDevice=JadeDevicesStateAvailable"}},
+        {"jade_unlock", [](F& f) { f.mutable_jade_unlock()->set_success(true); },
+         {"jadeLockState=JadeLockStateUnlocked"}},
+        {"jade_verify_address", [](F& f) { f.mutable_jade_verify_address()->set_success(true); },
+         {"jadeVerifyAddressState=JadeVerifyAddressStateSuccess"}},
+        {"jade_status", [](F& f) { f.mutable_jade_status()->set_status(proto::From_JadeStatus::SIGN_TX); },
+         {"jadeStatus=JadeStatusSignTx"}},
+        {"gaid_status", [](F& f) { f.mutable_gaid_status()->set_asset_id("S"); },
+         {"stokrGaid=StokrGaidStateRegistered"},
+         [](StateContainer& s) { s.get(holders::stokrSecurities).set({"S"}); }},
+        {"market_list", [](F& f) { f.mutable_market_list()->add_markets(); }, {"markets.setState"}},
+        {"market_added", [](F& f) { f.mutable_market_added()->set_type(proto::AMP); }, {"markets.addMarketInfo"}},
+        {"market_removed", [](F& f) { f.mutable_market_removed()->set_base("b"); }, {"markets.removeAssetPair"}},
+        {"public_orders", [](F& f) { f.mutable_public_orders()->add_list(); }, {"marketPublicOrders.setOrders"}},
+        {"public_order_created", [](F& f) { f.mutable_public_order_created()->set_price(1.5); },
+         {"marketPublicOrders.orderCreated"}},
+        {"public_order_removed", [](F& f) { f.mutable_public_order_removed()->set_id(7); },
+         {"marketPublicOrders.removeOrder"}},
+        {"market_price", [](F& f) { f.mutable_market_price()->set_ind_price(2.0); }, {"marketPrice.setState"}},
+        {"min_market_amounts", [](F& f) { f.mutable_min_market_amounts()->set_lbtc(1); },
+         {"marketMinimalAmounts.setState"}},
+        {"own_orders", [](F& f) { f.mutable_own_orders()->add_list(); }, {"marketOwnOrders.setState"}},
+        {"own_order_created", [](F& f) { f.mutable_own_order_created()->set_price(1.0); },
+         {"marketOwnOrders.orderCreated"}},
+        {"own_order_removed", [](F& f) { f.mutable_own_order_removed()->set_id(7); }, {"marketOwnOrders.removeOrder"}},
+        {"order_submit", [](F& f) { f.mutable_order_submit()->set_error("e"); }, {"orderSubmit.setState"}},
+        {"order_edit",
+         [](F& f) {
+             f.mutable_order_edit()->set_success(false);
+             f.mutable_order_edit()->set_error_msg("e");
+         },
+         {"marketEditOrderError=e"}},
+        {"order_cancel", [](F& f) { f.mutable_order_cancel()->set_success(true); }, {}},
+        {"quote", [](F& f) { f.mutable_quote()->set_amount(5); }, {"quoteEvent.setQuote"}},
+        {"accept_quote", [](F& f) { f.mutable_accept_quote()->set_quote_id(5); }, {"acceptQuote.setState"}},
+        {"start_order",
+         [](F& f) {
+             f.mutable_start_order()->set_error("low");
+             f.mutable_start_order()->set_order_id(0x7000000000000001ULL);
+         },
+         {"previewOrderQuoteSuccess.reset", "marketStartOrder.reset", "marketStartOrder.setState",
+          "marketStartOrderError.setState"},
+         [](StateContainer& s) {
+             (void)s.get(holders::previewOrderQuoteSuccess);
+             (void)s.get(holders::marketStartOrder);
+         }},
+        {"charts_subscribe", [](F& f) { f.mutable_charts_subscribe()->add_data(); }, {"charts.setChartsData"}},
+        {"charts_update", [](F& f) { f.mutable_charts_update()->mutable_update(); }, {"charts.updateChartsData"}},
+        {"load_history", [](F& f) { f.mutable_load_history()->set_total(7); },
+         {"marketHistoryTotal=7", "marketHistoryOrder.loadHistory"}},
+        {"history_updated", [](F& f) { f.mutable_history_updated()->set_is_new(true); },
+         {"marketHistoryOrder.historyUpdated"}},
+        {"signer_request",
+         [](F& f) {
+             f.mutable_signer_request()->set_origin("example.com");
+             f.mutable_signer_request()->mutable_connect();
+         },
+         {"notifications.addNotification"}},
+        {"signer_return", [](F& f) { f.mutable_signer_return(); }, {}},
+        {"signer_cancel", [](F& f) { f.mutable_signer_cancel()->set_req_id("r"); }, {"notifications.cancelNotification"}},
+        {"session_list", [](F& f) { f.mutable_session_list()->add_sessions()->set_session_id("S1"); },
+         {"sessions=entries(1)"}},
+        {"session_added", [](F& f) { f.mutable_session_added()->mutable_session()->set_session_id("S1"); },
+         {"sessions+S1"}},
+        {"session_removed", [](F& f) { f.mutable_session_removed()->set_session_id("S1"); },
+         {"autosignDomains=", "sessions-S1"},
+         [](StateContainer& s) {
+             proto::Session session;
+             session.set_session_id("S1");
+             session.set_domain("d.example");
+             s.get(holders::sessions).insert("S1", shareMessage(session));
+             s.get(holders::autosignDomains).set({"d.example"});
+         }},
+    };
+}
+
+struct Rig {
+    Rig() : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})}
+    {
+        wallet.setWorkDirectory(dir.path());
+    }
+    QTemporaryDir dir;
+    StateContainer state;
+    CorvantaWallet wallet;
+};
+
+base::Result<void> dispatch(Rig& rig, const std::function<void(proto::From&)>& build)
+{
+    proto::From from;
+    build(from);
+    return rig.wallet.dispatcher().dispatch(from);
+}
+
+}  // namespace
+
+class DispatchTest : public QObject {
+    Q_OBJECT
+
+    FakeControl fake;
+
+private slots:
+    void initTestCase() { (void)FlavorConfig::set(FlavorValues{}); }
+    void init() { fake.reset(); }
+
+    void everyVariantHasItsRow()
+    {
+        std::set<std::string> rows;
+        for (const Row& row : table()) {
+            QVERIFY2(rows.insert(row.variant).second, row.variant);
+        }
+        const auto* msg = proto::From::descriptor()->FindOneofByName("msg");
+        QCOMPARE(static_cast<int>(rows.size()), msg->field_count());
+        for (int i = 0; i < msg->field_count(); ++i) {
+            QVERIFY2(rows.contains(msg->field(i)->name()), msg->field(i)->name().c_str());
+        }
+    }
+
+    void tableThroughTheFakeLibrary()
+    {
+        for (const Row& row : table()) {
+            Rig rig;
+            QVERIFY(rig.wallet.startClient());
+            if (row.prepare) {
+                row.prepare(rig.state);
+            }
+            rig.state.setJournalEnabled(true);
+            rig.state.clearJournal();
+            proto::From from;
+            row.build(from);
+            QCOMPARE(from.GetDescriptor()->FindOneofByName("msg")->field(0)->containing_oneof()->name(), std::string{"msg"});
+            QSignalSpy handled{&rig.wallet, &CorvantaWallet::eventHandled};
+            QCOMPARE(fake.post(encodeMessage(from)), 1);
+            QVERIFY2(waitFor([&] { return handled.count() == 1; }), row.variant);
+            QVERIFY2(handled.first().at(1).toBool(), row.variant);
+            QCOMPARE(handled.first().at(0).toString(),
+                     accessorName(*proto::From::descriptor()->FindFieldByName(row.variant)));
+            if (rig.state.journal() != row.expected) {
+                qWarning() << row.variant << "journal" << rig.state.journal() << "expected" << row.expected;
+            }
+            QCOMPARE(rig.state.journal(), row.expected);
+        }
+        QCOMPARE(fake.liveBuffers(), 0);
+        QCOMPARE(fake.badFrees(), 0);
+    }
+
+    void failures()
+    {
+        Rig rig;
+        auto empty = rig.wallet.dispatcher().dispatch(proto::From{});
+        QVERIFY(!empty);
+        QCOMPARE(empty.error().text(), std::string{"invalid message: "});
+        auto noCreate = dispatch(rig, [](proto::From& f) { f.mutable_create_tx_result(); });
+        QCOMPARE(noCreate.error().text(), std::string{"invalid send result message"});
+        auto noSend = dispatch(rig, [](proto::From& f) { f.mutable_send_result(); });
+        QCOMPARE(noSend.error().text(), std::string{"invalid send result message"});
+        QCOMPARE(rig.state.get(holders::sendTxState).kind(), QStringLiteral("SendTxStateEmpty"));
+        auto noBlinded = dispatch(rig, [](proto::From& f) { f.mutable_blinded_values()->set_txid("t"); });
+        QCOMPARE(noBlinded.error().text(), std::string{"invalid blinded values message"});
+        auto badIcon = dispatch(rig, [](proto::From& f) {
+            f.mutable_new_asset()->set_asset_id("bb");
+            f.mutable_new_asset()->set_icon("not base64!");
+        });
+        QVERIFY(!badIcon);
+        QVERIFY(!rig.state.get(holders::assetsState).contains(QStringLiteral("bb")));
+    }
+
+    void walletLoadedWithAmpOnboarding()
+    {
+        Rig rig;
+        rig.state.get(holders::configuration).setShowAmpOnboarding(true);
+        rig.state.get(holders::universalLinkLaunch).set(QStringLiteral("https://example.com/swap/1"));
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_wallet_loaded(); }));
+        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::ampRegister);
+        QCOMPARE(rig.state.get(holders::universalLink).callCount(), 0);
+        rig.state.get(holders::configuration).setShowAmpOnboarding(false);
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_wallet_loaded(); }));
+        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::registered);
+        QCOMPARE(rig.state.get(holders::universalLink).lastOperation(), QStringLiteral("handleAppUri"));
+    }
+
+    void loginErrors_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("clearsJade");
+        QTest::newRow("open failed") << "open failed" << true;
+        QTest::newRow("write failed") << "write failed" << true;
+        QTest::newRow("initialize") << "please initialize Jade first" << true;
+        QTest::newRow("network type") << "Jade error: Network type inconsistent with prior usage" << true;
+        QTest::newRow("other") << "server unreachable" << false;
+    }
+
+    void loginErrors()
+    {
+        QFETCH(QString, error);
+        QFETCH(bool, clearsJade);
+        Rig rig;
+        rig.state.get(holders::configuration).setJadeId(QStringLiteral("jade-1"));
+        QVERIFY(dispatch(rig, [&](proto::From& f) { f.mutable_login()->set_error_msg(error.toStdString()); }));
+        QCOMPARE(rig.state.get(holders::configuration).jadeId().isEmpty(), clearsJade);
+        QCOMPARE(rig.state.get(holders::serverLogin).kind(), QStringLiteral("ServerLoginStateError"));
+        QCOMPARE(rig.state.get(holders::serverLogin).fields().value("message").toString(), error);
+    }
+
+    void loginSuccessStoresTheJadeOfAJadeLoginOnly()
+    {
+        Rig rig;
+        rig.state.get(holders::loginState).set(QStringLiteral("LoginStateLogin"));  // mnemonic login
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_login()->mutable_success(); }));
+        QVERIFY(rig.state.get(holders::configuration).jadeId().isEmpty());
+        rig.state.get(holders::loginState).set(QStringLiteral("LoginStateLogin"), {{"jadeId", "jade-2"}});
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_login()->mutable_success(); }));
+        QCOMPARE(rig.state.get(holders::configuration).jadeId(), QStringLiteral("jade-2"));
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_login(); }));
+        QCOMPARE(rig.state.get(holders::serverLogin).kind(), QStringLiteral("ServerLoginStateError"));
+        QVERIFY(rig.state.get(holders::serverLogin).fields().isEmpty());
+    }
+
+    void serverStatusWithOnlyFeeRates()
+    {
+        Rig rig;
+        rig.state.get(holders::pegInMinimumAmount).set(500);
+        rig.state.get(holders::pegOutServerFeePercent).set(0.1);
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_server_status()->add_bitcoin_fee_rates()->set_value(3.0); }));
+        QCOMPARE(rig.state.get(holders::pegInMinimumAmount).value(), 500);
+        QCOMPARE(rig.state.get(holders::pegOutServerFeePercent).value(), 0.1);
+        QCOMPARE(rig.state.get(holders::bitcoinFeeRates).callCount(), 1);
+        QCOMPARE(rig.state.get(holders::pegRepository).lastOperation(), QStringLiteral("getPegOutAmount"));
+    }
+
+    void signerRequests()
+    {
+        Rig rig;
+        QVERIFY(rig.wallet.startClient());
+        auto& notifications = rig.state.get(holders::notifications);
+        const auto sign = [](proto::From& f) {
+            f.mutable_signer_request()->set_req_id("r1");
+            f.mutable_signer_request()->set_origin("d.example");
+            f.mutable_signer_request()->mutable_sign()->set_network_fee(10);
+        };
+        // No session of that origin: neither shown nor answered.
+        QVERIFY(dispatch(rig, sign));
+        QCOMPARE(notifications.callCount(), 0);
+        QCOMPARE(fake.requestCount(), 0);
+        proto::Session session;
+        session.set_session_id("S1");
+        session.set_domain("d.example");
+        rig.state.get(holders::sessions).insert("S1", shareMessage(session));
+        // A session but no auto-sign: shown.
+        QVERIFY(dispatch(rig, sign));
+        QCOMPARE(notifications.callCount(), 1);
+        // Auto-sign on, but the default check never finds it within the limit: shown.
+        rig.state.get(holders::autosignDomains).set({"d.example"});
+        QVERIFY(dispatch(rig, sign));
+        QCOMPARE(notifications.callCount(), 2);
+        QCOMPARE(fake.requestCount(), 0);
+        // Within the limit: answered with accept, not shown.
+        rig.wallet.dispatcher().setAutosignCheck([](const proto::From_SignerRequest_Sign&) { return std::nullopt; });
+        QVERIFY(dispatch(rig, sign));
+        QCOMPARE(notifications.callCount(), 2);
+        QCOMPARE(fake.requestCount(), 1);
+        proto::To answer;
+        QVERIFY(answer.ParsePartialFromString(fake.request(0)));
+        QCOMPARE(answer.signer_response().req_id(), std::string{"r1"});
+        QVERIFY(answer.signer_response().accept());
+        // Neither connect nor sign: ignored.
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_signer_request()->set_req_id("r2"); }));
+        QCOMPARE(notifications.callCount(), 2);
+    }
+
+    void sessionRemovedForAnUnknownSession()
+    {
+        Rig rig;
+        rig.state.get(holders::autosignDomains).set({"d.example"});
+        rig.state.setJournalEnabled(true);
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_session_removed()->set_session_id("nope"); }));
+        QCOMPARE(rig.state.journal(), QStringList{"sessions-nope"});
+        QCOMPARE(rig.state.get(holders::autosignDomains).values(), QStringList{"d.example"});
+    }
+
+    void gaidStatusBranches()
+    {
+        Rig rig;
+        rig.state.get(holders::stokrSecurities).set({"S"});
+        rig.state.get(holders::roziSecurities).set({"R"});
+        QVERIFY(dispatch(rig, [](proto::From& f) {
+            f.mutable_gaid_status()->set_asset_id("S");
+            f.mutable_gaid_status()->set_error("unknown");
+        }));
+        QCOMPARE(rig.state.get(holders::stokrGaid).kind(), QStringLiteral("StokrGaidStateUnregistered"));
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_gaid_status()->set_asset_id("R"); }));
+        QCOMPARE(rig.state.get(holders::roziGaid).kind(), QStringLiteral("RoziGaidStateRegistered"));
+        rig.state.setJournalEnabled(true);
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_gaid_status()->set_asset_id("X"); }));
+        QVERIFY(rig.state.journal().isEmpty());
+    }
+
+    void orderEditSuccessChangesNothing()
+    {
+        Rig rig;
+        rig.state.setJournalEnabled(true);
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_order_edit()->set_success(true); }));
+        QVERIFY(rig.state.journal().isEmpty());
+    }
+
+    void decryptedMnemonicStaysInTheWallet()
+    {
+        Rig rig;
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_decrypt_pin()->set_mnemonic("abandon about"); }));
+        QCOMPARE(rig.wallet.mnemonic().view(), std::string_view{"abandon about"});
+        const auto& fields = rig.state.get(holders::pinProtectionHelper).lastFields();
+        QCOMPARE(fields.value("success").toBool(), true);
+        for (const QVariant& value : fields) {
+            QVERIFY(!value.toString().contains(QStringLiteral("abandon")));
+        }
+    }
+
+    void startOrderIdStaysExact()
+    {
+        Rig rig;
+        QVERIFY(dispatch(rig, [](proto::From& f) {
+            f.mutable_start_order()->set_error("low");
+            f.mutable_start_order()->set_order_id(0x7000000000000001ULL);
+        }));
+        QCOMPARE(rig.state.get(holders::marketStartOrderError).lastFields().value("orderId").toString(),
+                 QStringLiteral("8070450532247928833"));
+    }
+
+    void phoneLayoutBranches()
+    {
+        FlavorConfig::clearForTests();
+        (void)FlavorConfig::set(FlavorValues{.isDesktop = false});
+        Rig rig;
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_pegin_wait_tx()->set_peg_addr("P"); }));
+        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::swapWaitPegTx);
+        QVERIFY(dispatch(rig, [](proto::From& f) { *f.mutable_send_result()->mutable_tx_item() = txItem("T"); }));
+        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::txDetails);
+        QCOMPARE(rig.state.get(holders::desktopDialog).callCount(), 0);
+        FlavorConfig::clearForTests();
+        (void)FlavorConfig::set(FlavorValues{});
+    }
+};
+
+QTEST_MAIN(DispatchTest)
+#include "dispatch_test.moc"
