@@ -2,33 +2,49 @@
 
 namespace corvanta::liquid::ct {
 
-FixedBaseTable::FixedBaseTable(const Ge& point) : m_entries(64 * 16)
+FixedBaseTable::FixedBaseTable(const Ge& point) : m_entries(WINDOWS * MAGNITUDES)
 {
-    std::vector<Gej> multiples(64 * 15);
+    std::vector<Gej> multiples(WINDOWS * MAGNITUDES);
     Gej base = gej_from_ge(point);
-    for (std::size_t w = 0; w < 64; ++w) {
-        multiples[15 * w] = base;
-        for (std::size_t d = 1; d < 15; ++d) multiples[15 * w + d] = gej_add_var(multiples[15 * w + d - 1], base);
-        for (int k = 0; k < 4; ++k) base = gej_double_var(base);
+    for (std::size_t w = 0; w < WINDOWS; ++w) {
+        multiples[MAGNITUDES * w] = base;
+        for (std::size_t m = 1; m < MAGNITUDES; ++m) {
+            multiples[MAGNITUDES * w + m] = gej_add_var(multiples[MAGNITUDES * w + m - 1], base);
+        }
+        for (unsigned k = 0; k < WINDOW_BITS; ++k) base = gej_double_var(base);
     }
-    std::vector<Ge> affine(multiples.size());
-    ge_set_all_gej_var(affine, multiples);
-    for (std::size_t w = 0; w < 64; ++w) {
-        m_entries[16 * w].infinity = true;
-        for (std::size_t d = 1; d < 16; ++d) m_entries[16 * w + d] = affine[15 * w + d - 1];
-    }
+    ge_set_all_gej_var(m_entries, multiples);
+}
+
+const FixedBaseTable& FixedBaseTable::generator()
+{
+    static const FixedBaseTable table{ge_generator()};
+    return table;
 }
 
 Gej FixedBaseTable::mul_add(const Gej& acc, const Scalar& k) const
 {
     Gej r = acc;
-    for (unsigned w = 0; w < 64; ++w) {
-        const std::uint32_t digit = scalar_get_bits(k, 4 * w, 4);
-        Ge entry = m_entries[16 * w];
-        for (std::uint32_t d = 1; d < 16; ++d) {
-            const std::uint32_t diff = d ^ digit;
-            ge_cmov(entry, m_entries[16 * w + d], ((diff | (0u - diff)) >> 31) == 0);
+    std::uint32_t carry = 0;
+    for (unsigned w = 0; w < WINDOWS; ++w) {
+        const unsigned offset = WINDOW_BITS * w;
+        const unsigned count = offset + WINDOW_BITS <= 256 ? WINDOW_BITS : 256 - offset;
+        // Signed digit: v in [0, 64]; above 32 it becomes v - 64 with a carry into the
+        // next window. The top window holds at most 4 bits, so no carry leaves it.
+        const std::uint32_t v = scalar_get_bits(k, offset, count) + carry;
+        const std::uint32_t negative = (32u - v) >> 31;
+        const std::uint32_t magnitude = v ^ ((v ^ (64u - v)) & (0u - negative));
+        carry = negative;
+
+        Ge entry;
+        entry.infinity = true;
+        for (std::uint32_t m = 1; m <= MAGNITUDES; ++m) {
+            const std::uint32_t diff = m ^ magnitude;
+            ge_cmov(entry, m_entries[MAGNITUDES * w + m - 1], ((diff | (0u - diff)) >> 31) == 0);
         }
+        Fe negated_y = fe_negate(entry.y, 1);
+        fe_normalize(negated_y);
+        fe_cmov(entry.y, negated_y, negative != 0);
         r = gej_add_ge(r, entry);
     }
     return r;

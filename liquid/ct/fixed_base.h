@@ -1,8 +1,9 @@
 #pragma once
-// Constant-time multiplication of one fixed public point by secret scalars, for a point
-// that is used many times within one operation (a range proof's value generator): a
-// table of d * 16^w * P (64 windows of 4 bits) makes each multiplication 64 complete
-// additions with no doublings, every table entry of a window scanned.
+// Constant-time multiplication of a fixed public point by secret scalars, for points
+// used many times: G, and a range proof's value generator. The scalar is recoded into
+// 43 signed 6-bit digits and the table holds |d| * 64^w * P, so one multiplication is
+// 43 complete additions with no doublings; every entry of a window is scanned and the
+// sign applied with a conditional negation.
 
 #include <vector>
 
@@ -13,15 +14,21 @@ namespace corvanta::liquid::ct {
 
 class FixedBaseTable {
 public:
-    /// Builds the table for `point` (public; may be infinity). About 1000 point
-    /// additions and one inversion. Variable time (public point).
+    /// Builds the table for `point` (public; may be infinity): about 1600 point
+    /// operations and one inversion. Variable time (public point).
     explicit FixedBaseTable(const Ge& point);
 
     /// acc + k*P. Constant time in: k, acc.
     [[nodiscard]] Gej mul_add(const Gej& acc, const Scalar& k) const;
 
+    /// The table of G, built once on first use (thread-safe).
+    [[nodiscard]] static const FixedBaseTable& generator();
+
 private:
-    std::vector<Ge> m_entries;  // window w, digit d at 16 * w + d; digit 0 is infinity
+    static constexpr unsigned WINDOW_BITS = 6;
+    static constexpr unsigned WINDOWS = 43;    // 258 bits: the scalar plus the last carry
+    static constexpr unsigned MAGNITUDES = 32;  // digits lie in [-31, 32]
+    std::vector<Ge> m_entries;                  // window w, magnitude m >= 1 at 32 * w + m - 1
 };
 
 }  // namespace corvanta::liquid::ct

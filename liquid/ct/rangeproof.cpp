@@ -488,7 +488,8 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
     std::array<std::array<std::uint8_t, 33>, MAX_RINGS> digit_rp33{};
     for (std::size_t i = 0; i < rings; ++i) {
         Scalar weight = digit_weight(i, 0);
-        const Gej digit_point = value_table.mul_add(ecmult_gen(secret_keys[i]), weight);
+        const Gej digit_point =
+            value_table.mul_add(FixedBaseTable::generator().mul_add(gej_infinity(), secret_keys[i]), weight);
         scalar_clear(weight);
         ok &= !gej_is_infinity(digit_point);
         // D_i is published, so its encoding may take variable time.
@@ -511,7 +512,7 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
         Scalar g_part = scalar_add(member_s, scalar_mul(e, secret_keys[ring]));
         Scalar weight = digit_weight(ring, position);
         Scalar h_part = scalar_mul(e, weight);
-        const Gej result = value_table.mul_add(ecmult_gen(g_part), h_part);
+        const Gej result = value_table.mul_add(FixedBaseTable::generator().mul_add(gej_infinity(), g_part), h_part);
         scalar_clear(g_part);
         scalar_clear(weight);
         scalar_clear(h_part);
