@@ -4,6 +4,8 @@
 // so a hostile length or count can never make us read past the end or allocate more
 // than the input could describe.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -4,6 +4,8 @@
 // size that Liquid nodes use for confidential transactions.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <optional>
 #include <vector>
 
