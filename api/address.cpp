@@ -19,32 +19,9 @@ constexpr std::string_view BECH32 = "qpzry9x8gf2tvdw0s3jn54khce6mua7l";
 
 bool base58check_ok(std::string_view text)
 {
-    if (text.empty() || text.size() > 128) return false;
-    base::Bytes num;  // big-endian base-256 accumulator
-    for (char c : text) {
-        const auto d = BASE58.find(c);
-        if (d == std::string_view::npos) return false;
-        unsigned carry = static_cast<unsigned>(d);
-        for (auto it = num.rbegin(); it != num.rend(); ++it) {
-            carry += 58u * *it;
-            *it = static_cast<std::uint8_t>(carry & 0xff);
-            carry >>= 8;
-        }
-        while (carry) {
-            num.insert(num.begin(), static_cast<std::uint8_t>(carry & 0xff));
-            carry >>= 8;
-        }
-    }
-    std::size_t zeros = 0;
-    while (zeros < text.size() && text[zeros] == '1') ++zeros;
-    base::Bytes bytes(zeros, 0);
-    bytes.insert(bytes.end(), num.begin(), num.end());
-    if (bytes.size() < 5) return false;
-    const auto payload = base::ByteSpan{bytes.data(), bytes.size() - 4};
+    auto payload = base58check_decode(text);
     // Plain P2PKH/P2SH: version + 20; confidential: prefix + version + 33-byte key + 20.
-    if (payload.size() != 21 && payload.size() != 55) return false;
-    const auto check = liquid::sha256d(payload);
-    return std::equal(check.begin(), check.begin() + 4, bytes.end() - 4);
+    return payload && (payload->size() == 21 || payload->size() == 55);
 }
 
 std::uint32_t bech32_polymod(const base::Bytes& v)
@@ -116,6 +93,36 @@ bool segwit_ok(std::string_view text)
 }
 
 }  // namespace
+
+base::Result<base::Bytes> base58check_decode(std::string_view text)
+{
+    if (text.empty() || text.size() > 128) return std::unexpected(invalid("invalid base58 length"));
+    base::Bytes num;  // big-endian base-256 accumulator
+    for (char c : text) {
+        const auto d = BASE58.find(c);
+        if (d == std::string_view::npos) return std::unexpected(invalid("invalid base58 character"));
+        unsigned carry = static_cast<unsigned>(d);
+        for (auto it = num.rbegin(); it != num.rend(); ++it) {
+            carry += 58u * *it;
+            *it = static_cast<std::uint8_t>(carry & 0xff);
+            carry >>= 8;
+        }
+        while (carry) {
+            num.insert(num.begin(), static_cast<std::uint8_t>(carry & 0xff));
+            carry >>= 8;
+        }
+    }
+    std::size_t zeros = 0;
+    while (zeros < text.size() && text[zeros] == '1') ++zeros;
+    base::Bytes bytes(zeros, 0);
+    bytes.insert(bytes.end(), num.begin(), num.end());
+    if (bytes.size() < 5) return std::unexpected(invalid("invalid base58 length"));
+    const auto payload = base::ByteSpan{bytes.data(), bytes.size() - 4};
+    const auto check = liquid::sha256d(payload);
+    if (!std::equal(check.begin(), check.begin() + 4, bytes.end() - 4)) return std::unexpected(invalid("invalid base58 checksum"));
+    bytes.resize(bytes.size() - 4);
+    return bytes;
+}
 
 base::Result<Address> Address::parse(std::string_view text)
 {

@@ -189,6 +189,9 @@ private:
     std::string m_text;
 };
 
+/// Base58 with a 4-byte double-SHA256 checksum; returns the payload. Variable time.
+[[nodiscard]] base::Result<base::Bytes> base58check_decode(std::string_view text);
+
 /// A transaction output reference: written "[elements]<txid>:<vout>".
 struct OutPoint {
     Txid txid;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +22,15 @@ bool is_zero_or_normal(double x)
 base::Result<NormalFloat> NormalFloat::make(double x)
 {
     if (is_zero_or_normal(x)) return NormalFloat{x};
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, x);
-    return base::fail(base::ErrorCode::invalid_input, "invalid float value: " + std::string(buf, res.ptr));
+    std::string text;
+    if (std::isnan(x)) {
+        text = "NaN";
+    } else {
+        char buf[64];
+        auto res = std::to_chars(buf, buf + sizeof buf, x);
+        text.assign(buf, res.ptr);
+    }
+    return base::fail(base::ErrorCode::invalid_input, "invalid float value: " + text);
 }
 
 NormalFloat NormalFloat::must(double x)

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "api/connect_api.h"
 
 #include "api/server_api.h"
 #include "tests/api/test_support.h"
@@ -248,6 +252,39 @@ TEST(RequestErrors, FromServerErrors)
     EXPECT_EQ(to_request_error(Error{ErrorCode::UnregisteredGaid, "no gaid"}).display(), "no gaid");
     EXPECT_EQ(to_request_error(Error{ErrorCode::Unknown, "m"}).display(), "Server error: m");
     EXPECT_EQ(to_request_error(Error{ErrorCode::InternalError, ""}).display(), "Server error: ");
+}
+
+}  // namespace
+}  // namespace corvanta::api::server_api
+
+namespace corvanta::api::server_api {
+namespace {
+
+// The fuzz seeds are real frames: each must read (as a main-API or relay frame) and write back
+// to a text that reads to the same value.
+TEST(FuzzSeeds, ReadAndRoundTrip)
+{
+    const std::filesystem::path dir = std::filesystem::path{CORVANTA_SOURCE_DIR} / "tests/fuzz/corpus/api_response";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ++count;
+        if (entry.path().filename().string().starts_with("relay")) {
+            auto from = connect_api::parse_from(text);
+            ASSERT_TRUE(from) << entry.path() << ": " << from.error().text();
+            EXPECT_EQ(*connect_api::parse_from(json::write_text(*from)), *from);
+            continue;
+        }
+        auto msg = parse_response_message(text);
+        ASSERT_TRUE(msg) << entry.path() << ": " << msg.error().text();
+        const auto written = json::write_text(*msg);
+        auto again = parse_response_message(written);
+        ASSERT_TRUE(again) << written;
+        EXPECT_EQ(*again, *msg);
+        EXPECT_EQ(json::write_text(*again), written);
+    }
+    EXPECT_GE(count, 8);
 }
 
 }  // namespace
