@@ -312,6 +312,18 @@ std::size_t Transaction::size() const { return base_size(*this) + witness_size(*
 
 std::size_t Transaction::weight() const { return 3 * base_size(*this) + size(); }
 
+Result<Amount> Transaction::fee(const AssetId& asset) const
+{
+    std::uint64_t total = 0;
+    for (const auto& out : outputs) {
+        if (!out.is_fee() || out.asset.explicit_id() != asset) continue;
+        const auto sat = out.value.amount()->sat();
+        if (sat > UINT64_MAX - total) return fail(ErrorCode::invalid_input, "fee overflows");
+        total += sat;
+    }
+    return Amount{total};
+}
+
 std::size_t Transaction::vsize() const { return (weight() + 3) / 4; }
 
 std::size_t Transaction::discount_weight() const

@@ -118,6 +118,11 @@ struct Transaction {
     /// ⌈discount_weight / 4⌉: what Liquid nodes rank and relay by.
     [[nodiscard]] std::size_t discount_vsize() const;
 
+    /// Sum of the fee outputs (empty script, explicit value) paying in `asset`: the
+    /// fee in that asset, since Elements fees are never implicit. Errors: the sum
+    /// exceeds 64 bits ("fee overflows").
+    [[nodiscard]] base::Result<Amount> fee(const AssetId& asset) const;
+
     friend bool operator==(const Transaction&, const Transaction&) = default;
 };
 

@@ -73,6 +73,22 @@ TEST(Transaction, OracleBuiltTransactionsRoundTrip)
     }
 }
 
+TEST(Transaction, FeeIsTheSumOfFeeOutputsInTheAsset)
+{
+    auto tx = *Transaction::from_hex(test::tx_vector_hex("elip200_1_input_2_outputs"));
+    const auto lbtc = *policy_asset(Network::liquid);
+    const auto paid = tx.fee(lbtc);
+    ASSERT_TRUE(paid);
+    EXPECT_GT(paid->sat(), 0u);
+    auto extra = tx.outputs.back();
+    ASSERT_TRUE(extra.is_fee());
+    tx.outputs.push_back(extra);
+    EXPECT_EQ(tx.fee(lbtc)->sat(), 2 * paid->sat());
+    EXPECT_EQ(tx.fee(*policy_asset(Network::liquid_testnet))->sat(), 0u);
+    tx.outputs.back().value = ConfidentialValue::from_amount(Amount{UINT64_MAX});
+    EXPECT_FALSE(tx.fee(lbtc));
+}
+
 TEST(Transaction, WitnessFlagFollowsContent)
 {
     auto tx = *Transaction::from_hex(test::tx_vector_hex("txformat_example_1"));
