@@ -109,7 +109,9 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         handleServerStatus(from.server_status());
         return {};
     case F::kPriceUpdate:
-        logger().d(QStringLiteral("from.priceupdate: ") + textForm(from.price_update()));
+        if (logger().enabled()) {
+            logger().d(QStringLiteral("from.priceupdate: ") + textForm(from.price_update()));
+        }
         return {};
     case F::kWalletLoaded:
         handleWalletLoaded();
@@ -170,7 +172,9 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         m_state.get(holders::syncCompleteState).set(true);
         return {};
     case F::kSubscribedValue:
-        logger().d(QStringLiteral("Subscribed value: ") + textForm(from.subscribed_value()));
+        if (logger().enabled()) {
+            logger().d(QStringLiteral("Subscribed value: ") + textForm(from.subscribed_value()));
+        }
         stub(holders::pegSubscribedValue).call(QStringLiteral("setState"), {}, shareMessage(from.subscribed_value()));
         return {};
     case F::kLogout:
@@ -300,7 +304,9 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         return {};
     case F::kAssetDetails: {
         const auto& details = from.asset_details();
-        logger().d(QStringLiteral("Asset details: ") + textForm(details));
+        if (logger().enabled()) {
+            logger().d(QStringLiteral("Asset details: ") + textForm(details));
+        }
         QVariantMap fields{{QStringLiteral("assetId"), qtext(details.asset_id())}};
         if (details.has_stats()) {
             // 64-bit amounts as text: views never see them as doubles.
@@ -316,7 +322,9 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         return {};
     }
     case F::kLocalMessage:
-        logger().w(QStringLiteral("local message: ") + textForm(from.local_message()));
+        if (logger().enabled()) {
+            logger().w(QStringLiteral("local message: ") + textForm(from.local_message()));
+        }
         stub(holders::localNotifications)
             .call(QStringLiteral("showNotification"), {{QStringLiteral("title"), qtext(from.local_message().title())},
                                                        {QStringLiteral("body"), qtext(from.local_message().body())}});
@@ -378,7 +386,9 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
 
 void Dispatcher::handleServerStatus(const proto::ServerStatus& status)
 {
-    logger().d(QStringLiteral("Server status: ") + textForm(status));
+    if (logger().enabled()) {
+        logger().d(QStringLiteral("Server status: ") + textForm(status));
+    }
     if (status.has_min_peg_in_amount()) {
         m_state.get(holders::pegInMinimumAmount).set(status.min_peg_in_amount());
     }
@@ -411,7 +421,9 @@ void Dispatcher::handleWalletLoaded()
 
 void Dispatcher::handleLogin(const proto::From_Login& login)
 {
-    logger().d(textForm(login));
+    if (logger().enabled()) {
+        logger().d(textForm(login));
+    }
     Configuration& config = m_state.get(holders::configuration);
     auto& serverLogin = m_state.get(holders::serverLogin);
     if (login.has_error_msg()) {

@@ -30,7 +30,9 @@ base::Result<void> Dispatcher::dispatchMarket(const proto::From& from)
             .call(QStringLiteral("removeOrder"), {}, shareMessage(from.public_order_removed()));
         return {};
     case F::kMarketPrice:
-        logger().d(textForm(from.market_price()));
+        if (logger().enabled()) {
+            logger().d(textForm(from.market_price()));
+        }
         stub(holders::marketPrice).call(QStringLiteral("setState"), {}, shareMessage(from.market_price()));
         return {};
     case F::kMinMarketAmounts:
@@ -54,10 +56,14 @@ base::Result<void> Dispatcher::dispatchMarket(const proto::From& from)
         }
         return {};
     case F::kOrderCancel:
-        logger().w(QStringLiteral("OrderCancel: ") + textForm(from.order_cancel()));
+        if (logger().enabled()) {
+            logger().w(QStringLiteral("OrderCancel: ") + textForm(from.order_cancel()));
+        }
         return {};
     case F::kQuote:
-        logger().d(QStringLiteral("From_Quote: ") + textForm(from.quote()));
+        if (logger().enabled()) {
+            logger().d(QStringLiteral("From_Quote: ") + textForm(from.quote()));
+        }
         stub(holders::quoteEvent).call(QStringLiteral("setQuote"), {}, shareMessage(from.quote()));
         return {};
     case F::kAcceptQuote:
@@ -115,14 +121,18 @@ base::Result<void> Dispatcher::dispatchMarket(const proto::From& from)
 
 void Dispatcher::handleStartOrder(const proto::From_StartOrder& order)
 {
-    logger().d(QStringLiteral("Start order: ") + textForm(order));
+    if (logger().enabled()) {
+        logger().d(QStringLiteral("Start order: ") + textForm(order));
+    }
     m_state.reset(holders::previewOrderQuoteSuccess);
     m_state.reset(holders::marketStartOrder);
     stub(holders::marketStartOrder).call(QStringLiteral("setState"), {}, shareMessage(order));
     if (order.has_success() || !order.has_error()) {
         return;
     }
-    logger().w(QStringLiteral("Start order error: ") + textForm(order));
+    if (logger().enabled()) {
+        logger().w(QStringLiteral("Start order error: ") + textForm(order));
+    }
     stub(holders::marketStartOrderError)
         .call(QStringLiteral("setState"), {{QStringLiteral("error"), qtext(order.error())},
                                            // 64-bit id as text, never a QML number
@@ -131,7 +141,9 @@ void Dispatcher::handleStartOrder(const proto::From_StartOrder& order)
 
 void Dispatcher::handleSignerRequest(const proto::From_SignerRequest& request)
 {
-    logger().d(QStringLiteral("[CorvantaWallet][_handleSignerRequest]: ") + textForm(request));
+    if (logger().enabled()) {
+        logger().d(QStringLiteral("[CorvantaWallet][_handleSignerRequest]: ") + textForm(request));
+    }
     if (!request.has_connect()) {
         if (!request.has_sign()) {
             return;

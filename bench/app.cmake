@@ -1,0 +1,14 @@
+# The UI program's event path: library thread -> receive port -> decode -> dispatch
+# -> holder signals, against the fake client library of the tests.
+if(TARGET app_core AND TARGET corvanta_fake_client)
+  # Imported targets are visible only where they were found.
+  find_package(Qt6 REQUIRED COMPONENTS Core Gui Qml Svg)
+  find_package(Protobuf REQUIRED)
+  corvanta_bench(app_event_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/event_bench.cpp ${PROJECT_SOURCE_DIR}/tests/app/fake_control.cpp
+    LIBS app_core)
+  target_compile_definitions(app_event_bench PRIVATE
+    CORVANTA_FAKE_CLIENT="$<TARGET_FILE:corvanta_fake_client>"
+    CORVANTA_FAKE_CLIENT_PARTIAL="$<TARGET_FILE:corvanta_fake_client_partial>")
+  add_dependencies(app_event_bench corvanta_fake_client)
+endif()
