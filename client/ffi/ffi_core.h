@@ -59,6 +59,11 @@ void stop_previous_worker(const worker::WorkerSender& old, std::chrono::millisec
                           std::chrono::milliseconds limit);
 void send_request(std::uint64_t client, const std::uint8_t* data, std::uint64_t length);
 void process_background(const char* data, std::chrono::milliseconds wait = BACKGROUND_WAIT);
+/// The waiting step of process_background: logs "background message processing done (N
+/// seconds)" when the worker answered, "wait timeout" only when `wait` passed without
+/// an answer, and a warning of its own when the worker ended without handling the payload.
+void wait_for_background_reply(worker::OneShotReceiver<worker::PushHandled>& waiter,
+                               std::chrono::steady_clock::time_point sent_at, std::chrono::milliseconds wait);
 /// "started: " line of a start: revision, then "(<os>/<arch>)" of the running system.
 [[nodiscard]] std::string started_text();
 

@@ -166,11 +166,17 @@ void process_background(const char* data, std::chrono::milliseconds wait)
     const auto sent = handle->sender.send(worker::message::Push{std::string{payload}, std::move(reply)});
     if (!sent) common::panic("sending to message failed: " + sent.error().text());
 
-    const auto [status, value] = waiter.recv_for(wait);
+    wait_for_background_reply(waiter, started, wait);
+}
+
+void wait_for_background_reply(worker::OneShotReceiver<worker::PushHandled>& waiter,
+                               std::chrono::steady_clock::time_point sent_at, std::chrono::milliseconds wait)
+{
+    const auto status = waiter.recv_for(wait).first;
     switch (status) {
     case worker::RecvStatus::value:
         CORVANTA_LOG(info, MODULE, "background message processing done ({} seconds)",
-                     std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count());
+                     std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - sent_at).count());
         return;
     case worker::RecvStatus::timeout: CORVANTA_LOG(warn, MODULE, "wait timeout"); return;
     case worker::RecvStatus::closed:
