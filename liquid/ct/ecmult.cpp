@@ -1,7 +1,7 @@
 // Scalar multiplication.
 //
-// ecmult_gen: k*G = sum over 64 nibbles of T[w][nibble], where T[w][i] = i*16^w*G + U
-// for a fixed offset point U (so no entry is infinity), minus 64*U at the end. Every
+// ecmult_gen: k*G = sum over 64 nibbles of T[w][nibble], where T[w][i] = i*16^w*G + 2^w*U
+// for a fixed offset point U (so no entry is infinity), minus (2^64 - 1)*U at the end. Every
 // entry of a window is read and selected with conditional moves.
 // ecmult_const: 4-bit fixed windows over 0..15 multiples of P, same selection rule.
 // ecmult_var / ecmult_multi_var: Strauss with width-5 wNAF for the points and a width-12
@@ -112,33 +112,36 @@ Ge offset_point()
 
 struct GenTable {
     Ge entries[64][16];
-    Ge minus_64u;
+    Ge minus_offset;  // -(2^64 - 1)*U
 };
 
+// entries[w][i] = i*16^w*G + 2^w*U: after w windows the sum carries (2^w - 1)*U and the
+// next entry 2^w*U, so a partial sum never equals an entry or its negation.
 const GenTable& gen_table()
 {
     static const GenTable* table = [] {
         auto* t = new GenTable;
-        const Ge u = offset_point();
         std::vector<Gej> points(64 * 16 + 1);
         Gej base = gej_from_ge(ge_generator());  // 16^w * G
+        Gej offset = gej_from_ge(offset_point());  // 2^w * U
+        Gej total = gej_infinity();                // (2^w - 1) * U
         for (int w = 0; w < 64; ++w) {
-            Gej acc = gej_from_ge(u);
+            Gej acc = offset;
             for (int i = 0; i < 16; ++i) {
                 points[static_cast<std::size_t>(w * 16 + i)] = acc;
                 acc = gej_add_var(acc, base);
             }
+            total = gej_add_var(total, offset);
+            offset = gej_double_var(offset);
             for (int k = 0; k < 4; ++k) base = gej_double_var(base);
         }
-        Gej u64 = gej_from_ge(u);
-        for (int k = 0; k < 6; ++k) u64 = gej_double_var(u64);
-        points[64 * 16] = gej_neg(u64);
+        points[64 * 16] = gej_neg(total);
         std::vector<Ge> affine(points.size());
         ge_set_all_gej_var(affine, points);
         for (int w = 0; w < 64; ++w) {
             for (int i = 0; i < 16; ++i) t->entries[w][i] = affine[static_cast<std::size_t>(w * 16 + i)];
         }
-        t->minus_64u = affine[64 * 16];
+        t->minus_offset = affine[64 * 16];
         return t;
     }();
     return *table;
@@ -287,15 +290,18 @@ Gej strauss_var(std::span<const Gej> points, std::span<const Scalar> scalars, co
 
 Gej ecmult_gen(const Scalar& k)
 {
+    // Partial sums and entries carry different multiples of U, whose discrete logarithm
+    // nobody knows: they never coincide, so the addition without the doubling case is
+    // exact.
     const GenTable& t = gen_table();
     Gej r = gej_infinity();
     for (unsigned w = 0; w < 64; ++w) {
         const std::uint32_t nibble = scalar_get_bits(k, 4 * w, 4);
         Ge entry = t.entries[w][0];
         for (std::uint32_t i = 1; i < 16; ++i) ge_cmov(entry, t.entries[w][i], i == nibble);
-        r = gej_add_ge(r, entry);
+        r = gej_add_ge_no_double(r, entry);
     }
-    return gej_add_ge(r, t.minus_64u);
+    return gej_add_ge_no_double(r, t.minus_offset);
 }
 
 Gej ecmult_const(const Ge& p, const Scalar& k)
@@ -317,7 +323,10 @@ Gej ecmult_const(const Ge& p, const Scalar& k)
         const std::uint32_t nibble = scalar_get_bits(k, 4 * static_cast<unsigned>(w), 4);
         Ge entry = table[0];
         for (std::uint32_t i = 1; i < 16; ++i) ge_cmov(entry, table[i], i == nibble);
-        r = gej_add_ge(r, entry);
+        // Before this addition r = 16*A*P with A the higher nibbles, and 16*A < n; the
+        // entry is nibble*P with nibble < 16. So r = entry only when both are infinity
+        // and r = -entry would need k >= n: the doubling case cannot occur.
+        r = gej_add_ge_no_double(r, entry);
     }
     return r;
 }

@@ -310,6 +310,17 @@ Gej gej_add_ge(const Gej& a, const Ge& b)
     return r;
 }
 
+Gej gej_add_ge_no_double(const Gej& a, const Ge& b)
+{
+    Fe h;
+    Fe rr;
+    Gej r = add_ge_core(a, b, h, rr);
+    r.infinity = fe_normalizes_to_zero(h);
+    gej_cmov(r, gej_from_ge(b), a.infinity);
+    gej_cmov(r, a, b.infinity);
+    return r;
+}
+
 Gej gej_add_ge_var(const Gej& a, const Ge& b)
 {
     if (b.infinity) return a;

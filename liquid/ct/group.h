@@ -73,6 +73,11 @@ void ge_set_all_gej_var(std::span<Ge> out, std::span<const Gej> in);
 [[nodiscard]] Gej gej_double_var(const Gej& a);
 /// a + b for any inputs (infinity, a == b, a == -b included). Constant time in: a, b.
 [[nodiscard]] Gej gej_add_ge(const Gej& a, const Ge& b);
+/// a + b where the caller guarantees a != b (the doubling case gives a wrong result);
+/// infinity on either side and a == -b are handled. Half the cost of gej_add_ge, for
+/// scalar-multiplication loops that can rule the doubling case out.
+/// Constant time in: a, b.
+[[nodiscard]] Gej gej_add_ge_no_double(const Gej& a, const Ge& b);
 /// a + b, any inputs. Variable time.
 [[nodiscard]] Gej gej_add_ge_var(const Gej& a, const Ge& b);
 /// a + b, any inputs. Variable time.
