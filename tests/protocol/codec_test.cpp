@@ -369,6 +369,9 @@ TEST(FromEncode, WritesTheWireForms)
              return event<From::Msg::OwnOrderCreated>(std::move(order));
          },
          "ca07 1d 0a020800 12040a001200 1801 2000 2800 31" + repeat("00", 8) + "4000 4800"},
+        {"failed load keeps the account and an empty list",
+         [] { return event<From::Msg::LoadUtxos>({.account = 2, .utxos = {}, .error_msg = "e"}); },
+         "9a02 05 0802 1a0165"},
         {"repeated strings, one record each",
          [] { return event<From::Msg::RemovedTxs>({.txids = {"a", "", "b"}}); }, "62 08 0a0161 0a00 0a0162"},
         {"secret text", [] {
