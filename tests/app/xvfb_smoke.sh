@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The program under Xvfb: window sizes of both layouts, and the stored placement
+# restored. Usage: xvfb_smoke.sh <App> ; exits 77 (skipped) without Xvfb tools.
+set -euo pipefail
+app=$1
+command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null || exit 77
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME/Corvanta" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# Prints "x y width height" of the program's window.
+geometry() {
+  xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
+    "$0" "${@}" >/dev/null 2>&1 & pid=$!
+    for _ in $(seq 50); do
+      info=$(xwininfo -name Corvanta 2>/dev/null) && break
+      sleep 0.2
+    done
+    sleep 0.5
+    info=$(xwininfo -name Corvanta)
+    kill $pid; wait $pid 2>/dev/null || true
+    echo "$info" | awk "/Absolute upper-left X/{x=\$4} /Absolute upper-left Y/{y=\$4} /Width:/{w=\$2} /Height:/{h=\$2} END{print x, y, w, h}"
+  ' "$app" "$@"
+}
+
+fail=0
+check() {  # name expected actual
+  if [ "$2" = "$3" ]; then echo "ok: $1 ($3)"; else echo "FAILED: $1: expected $2, got $3"; fail=1; fi
+}
+
+check "desktop window, centred" "416 100 1088 880" "$(geometry)"
+check "phone window" "760 140 400 800" "$(geometry --mobileMode)"
+printf '[General]\ndesktop_window_geometry="{\\"left\\":100.0,\\"top\\":60.0,\\"width\\":1200.0,\\"height\\":700.0,\\"maximized\\":false,\\"displayId\\":null}"\n' \
+  > "$XDG_CONFIG_HOME/Corvanta/Corvanta.conf"
+check "stored placement restored" "100 60 1200 700" "$(geometry)"
+exit $fail
