@@ -6,6 +6,9 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include <cmath>
+#include <functional>
+
 using namespace corvanta;
 using namespace corvanta::app;
 namespace pb = google::protobuf;
@@ -296,6 +299,111 @@ private slots:
                                                       "    amount: -5\n"
                                                       "  }\n"
                                                       "}\n"));
+    }
+
+    // The event encodings the library's codec tests pin (tests/protocol/codec_test.cpp,
+    // FromEncode): each decodes here to what the library meant.
+    void libraryEventVectors()
+    {
+        struct Case {
+            const char* name;
+            const char* hex;
+            const char* variant;
+            std::function<bool(const proto::From&)> check;
+            bool sameReencoding = true;  // map entries: libprotobuf writes key and value
+        };
+        const std::vector<Case> cases = {
+            {"no event", "", "notSet", [](const proto::From&) { return true; }},
+            {"empty message member", "820100", "logout", [](const proto::From& f) { return f.has_logout(); }},
+            {"bare string member", "ba010178", "swapFailed", [](const proto::From& f) { return f.swap_failed() == "x"; }},
+            {"required enumeration", "22020801", "balanceUpdate",
+             [](const proto::From& f) { return f.balance_update().has_account() && f.balance_update().balances_size() == 0; }},
+            {"required false", "ca01020800", "pegEdit",
+             [](const proto::From& f) { return f.peg_edit().has_success() && !f.peg_edit().has_error_msg(); }},
+            {"empty map", "c20400", "portfolioPrices",
+             [](const proto::From& f) { return f.portfolio_prices().prices_usd().empty(); }},
+            {"map entry key only", "ca04070a050a03757364", "conversionRates",
+             [](const proto::From& f) { return f.conversion_rates().usd_conversion_rates().at("usd") == 0.0; }, false},
+            {"map entry value only", "ca040b0a0911000000000000f03f", "conversionRates",
+             [](const proto::From& f) { return f.conversion_rates().usd_conversion_rates().at("") == 1.0; }, false},
+            {"map entry NaN", "c2040e0a0c0a016111000000000000f87f", "portfolioPrices",
+             [](const proto::From& f) { return std::isnan(f.portfolio_prices().prices_usd().at("a")); }, false},
+            {"one-of before a higher field", "f20805120165" "2805", "startOrder",
+             [](const proto::From& f) { return f.start_order().error() == "e" && f.start_order().order_id() == 5; }},
+            {"field before its one-of", "8a02060a01741a0176", "blindedValues",
+             [](const proto::From& f) { return f.blinded_values().txid() == "t" && f.blinded_values().blinded_values() == "v"; }},
+            {"connect request", "d20a080a00120018005200", "signerRequest",
+             [](const proto::From& f) { return f.signer_request().has_connect() && f.signer_request().has_ttl_milliseconds(); }},
+            {"quote with an error", "e2080f0a040a00120010011800200162" "0178", "quote",
+             [](const proto::From& f) {
+                 return f.quote().error() == "x" && f.quote().asset_type() == proto::BASE && !f.quote().has_order_id();
+             }},
+            {"quote with order and sub id", "e208190a040a001200100118002001280030ffffffffffffffffff01", "quote",
+             [](const proto::From& f) { return f.quote().has_order_id() && f.quote().client_sub_id() == -1; }},
+            {"Jade status CONNECTING", "9a05020809", "jadeStatus",
+             [](const proto::From& f) { return f.jade_status().status() == proto::From_JadeStatus::CONNECTING; }},
+            {"history total", "820a021000", "loadHistory",
+             [](const proto::From& f) { return f.load_history().has_total() && f.load_history().total() == 0; }},
+            {"negative int32", "2a2c0800100019000000000000000021000000000000000" "02a1408ffffffffffffffffff01110000000000000440",
+             "serverStatus",
+             [](const proto::From& f) {
+                 return f.server_status().bitcoin_fee_rates(0).blocks() == -1 &&
+                        f.server_status().bitcoin_fee_rates(0).value() == 2.5 && f.server_status().has_min_peg_in_amount();
+             }},
+            {"own order ttl 0", "ca071d0a02080012040a00120018012000280031000000000000000040004800", "ownOrderCreated",
+             [](const proto::From& f) {
+                 return f.own_order_created().has_ttl_seconds() && f.own_order_created().ttl_seconds() == 0 &&
+                        !f.own_order_created().has_private_id();
+             }},
+            {"failed load keeps the account", "9a020508021a0165", "loadUtxos",
+             [](const proto::From& f) { return f.load_utxos().account() == proto::AMP_ && f.load_utxos().error_msg() == "e"; }},
+            {"repeated strings", "62080a01610a000a0162", "removedTxs",
+             [](const proto::From& f) { return f.removed_txs().txids_size() == 3 && f.removed_txs().txids(1).empty(); }},
+            {"mnemonic text", "5a03120177", "decryptPin", [](const proto::From& f) { return f.decrypt_pin().mnemonic() == "w"; }},
+        };
+        for (const Case& c : cases) {
+            const std::string input = QByteArray::fromHex(c.hex).toStdString();
+            auto from = decode(input);
+            QVERIFY2(from, c.name);
+            QCOMPARE(whichMsg(*from), QString::fromLatin1(c.variant));
+            QVERIFY2(c.check(*from), c.name);
+            if (c.sameReencoding) {
+                QVERIFY2(encodeMessage(*from) == input, c.name);
+            }
+        }
+    }
+
+    // Requests in the canonical forms the library's decoder tests pin (ToDecode).
+    void requestEncodings()
+    {
+        struct Case {
+            const char* name;
+            std::function<void(proto::To&)> build;
+            const char* hex;
+        };
+        const std::vector<Case> cases = {
+            {"enumeration member", [](proto::To& t) { t.set_load_utxos(proto::AMP_); }, "880102"},
+            {"string member", [](proto::To& t) { t.set_push_message("hi"); }, "32026869"},
+            {"empty message member", [](proto::To& t) { t.mutable_logout(); }, "1200"},
+            {"boolean", [](proto::To& t) { t.mutable_app_state()->set_active(true); }, "42020801"},
+            {"send tx id is field 2", [](proto::To& t) { t.mutable_send_tx()->set_id("b"); }, "6a03120162"},
+            {"jade login", [](proto::To& t) { t.mutable_login()->set_jade_id("b"); }, "0a033a0162"},
+            {"start order id 0", [](proto::To& t) { t.mutable_start_order()->set_order_id(0); }, "8a07020800"},
+            {"largest order id", [](proto::To& t) { t.mutable_start_order()->set_order_id(~std::uint64_t{0}); },
+             "8a070b08ffffffffffffffffff01"},
+            {"proxy", [](proto::To& t) {
+                 t.mutable_proxy_settings()->mutable_proxy()->set_host("h");
+                 t.mutable_proxy_settings()->mutable_proxy()->set_port(1);
+             },
+             "3a070a050a01681001"},
+            {"multi-byte UTF-8", [](proto::To& t) { t.mutable_app_link()->set_url("\u20ac\U0001d11eA"); },
+             "d2050a0a08e282acf09d849e41"},
+        };
+        for (const Case& c : cases) {
+            proto::To to;
+            c.build(to);
+            QCOMPARE(QByteArray::fromStdString(encodeMessage(to)).toHex(), QByteArray{c.hex});
+        }
     }
 
     // Every request and event variant, with every field set, survives encode/decode.
