@@ -55,6 +55,14 @@ TEST(CtSurjection, FixedVectorsVerifyAndRoundTrip)
     EXPECT_EQ(wrong_count.error().text(), "surjection proof: input count does not match the transaction");
 }
 
+TEST(CtSurjection, ElementsParameters)
+{
+    const auto& facts = ct_vectors()["elements_facts"];
+    EXPECT_EQ(SURJECTION_RING_SIZE, facts["MAX_SURJECTION_TARGETS"].get<std::size_t>());
+    EXPECT_EQ(SURJECTION_MAX_ITERATIONS, facts["surjection_max_iterations"].get<std::size_t>());
+    EXPECT_EQ(SURJECTION_MAX_INPUTS, facts["surjection_max_inputs"].get<std::size_t>());
+}
+
 TEST(CtSurjection, ParserRejectsMalformedProofs)
 {
     const auto& proofs = ct_vectors()["surjectionproof_fixed"]["proofs"];
