@@ -337,6 +337,76 @@ bool ecdsa_verify(const PublicKey& key, const Digest32& digest, const EcdsaSigna
     return secp256k1_ecdsa_verify(secp_context(), &sig.native(), digest.data(), &key.native()) == 1;
 }
 
+std::array<std::uint8_t, 65> RecoverableSignature::to_bytes() const
+{
+    std::array<std::uint8_t, 65> out{};
+    out[0] = static_cast<std::uint8_t>(31 + recovery_id);
+    std::memcpy(out.data() + 1, compact.data(), 64);
+    return out;
+}
+
+base::Result<RecoverableSignature> RecoverableSignature::from_bytes(base::ByteSpan bytes)
+{
+    if (bytes.size() != 65 || bytes[0] < 27 || bytes[0] > 34) {
+        return fail(ErrorCode::invalid_input, "invalid recoverable signature");
+    }
+    RecoverableSignature sig;
+    sig.recovery_id = static_cast<std::uint8_t>((bytes[0] - 27) & 3);
+    std::memcpy(sig.compact.data(), bytes.data() + 1, 64);
+    secp256k1_ecdsa_recoverable_signature native;
+    if (secp256k1_ecdsa_recoverable_signature_parse_compact(secp_context(), &native, sig.compact.data(),
+                                                            sig.recovery_id) != 1) {
+        return fail(ErrorCode::invalid_input, "invalid recoverable signature");
+    }
+    return sig;
+}
+
+RecoverableSignature ecdsa_sign_recoverable(const PrivateKey& key, const Digest32& digest)
+{
+    secp256k1_ecdsa_recoverable_signature native;
+    if (secp256k1_ecdsa_sign_recoverable(secp_context(), &native, digest.data(), key.secret().data(), nullptr,
+                                         nullptr) != 1) {
+        std::abort();  // only for an invalid key, which PrivateKey rules out
+    }
+    RecoverableSignature sig;
+    int id = 0;
+    secp256k1_ecdsa_recoverable_signature_serialize_compact(secp_context(), sig.compact.data(), &id, &native);
+    sig.recovery_id = static_cast<std::uint8_t>(id);
+    return sig;
+}
+
+base::Result<PublicKey> ecdsa_recover(const Digest32& digest, const RecoverableSignature& sig)
+{
+    secp256k1_ecdsa_recoverable_signature native;
+    secp256k1_pubkey pub;
+    if (sig.recovery_id > 3 ||
+        secp256k1_ecdsa_recoverable_signature_parse_compact(secp_context(), &native, sig.compact.data(),
+                                                            sig.recovery_id) != 1 ||
+        secp256k1_ecdsa_recover(secp_context(), &pub, &native, digest.data()) != 1) {
+        return fail(ErrorCode::crypto, "cannot recover a public key from this signature");
+    }
+    return PublicKey::from_native(pub);
+}
+
+Digest32 signed_message_digest(std::string_view message)
+{
+    static constexpr std::string_view PREFIX = "\x18" "Bitcoin Signed Message:\n";
+    std::array<std::uint8_t, 9> length{};
+    std::size_t n = 0;
+    const std::uint64_t size = message.size();
+    if (size < 0xfd) {
+        length[n++] = static_cast<std::uint8_t>(size);
+    } else {
+        const int width = size <= 0xffff ? 2 : size <= 0xffffffffULL ? 4 : 8;
+        length[n++] = width == 2 ? 0xfd : width == 4 ? 0xfe : 0xff;
+        for (int i = 0; i < width; ++i) length[n++] = static_cast<std::uint8_t>(size >> (8 * i));
+    }
+    Sha256 h;
+    h.write(base::as_bytes(PREFIX)).write(base::ByteSpan{length.data(), n}).write(base::as_bytes(message));
+    const auto once = h.finalize();
+    return sha256(once);
+}
+
 base::Result<SchnorrSignature> schnorr_sign(const PrivateKey& key, const Digest32& message,
                                             const std::optional<Bytes32>& aux_rand)
 {

@@ -8,6 +8,7 @@
 
 #include <secp256k1.h>
 #include <secp256k1_extrakeys.h>
+#include <secp256k1_recovery.h>
 
 #include <array>
 #include <cstdint>
@@ -161,6 +162,30 @@ private:
 /// True when `sig` is valid for `digest` under `key`. A high-S signature is rejected
 /// (normalize it first to check a non-standard one). Variable time.
 [[nodiscard]] bool ecdsa_verify(const PublicKey& key, const Digest32& digest, const EcdsaSignature& sig);
+
+/// An ECDSA signature with the id that recovers the signer's public key from it.
+struct RecoverableSignature {
+    std::array<std::uint8_t, 64> compact{};  ///< r || s, low S
+    std::uint8_t recovery_id = 0;            ///< 0..3
+
+    /// 65 bytes: 31 + recovery_id, then r || s (the signed-message form for a compressed key).
+    [[nodiscard]] std::array<std::uint8_t, 65> to_bytes() const;
+    /// Parses the 65-byte form; a header of 27..30 (uncompressed key) or 31..34 (compressed).
+    /// Errors: "invalid recoverable signature". Variable time.
+    [[nodiscard]] static base::Result<RecoverableSignature> from_bytes(base::ByteSpan bytes);
+    friend bool operator==(const RecoverableSignature&, const RecoverableSignature&) = default;
+};
+
+/// Deterministic (RFC 6979) recoverable ECDSA over a 32-byte digest, low S.
+/// Constant time in: key, digest.
+[[nodiscard]] RecoverableSignature ecdsa_sign_recoverable(const PrivateKey& key, const Digest32& digest);
+/// The public key that made `sig` over `digest`. Errors: "cannot recover a public key from this signature".
+/// Variable time.
+[[nodiscard]] base::Result<PublicKey> ecdsa_recover(const Digest32& digest, const RecoverableSignature& sig);
+
+/// The Bitcoin signed-message digest: SHA256d(0x18 "Bitcoin Signed Message:\n" ||
+/// CompactSize(len) || message). Constant time in: message contents.
+[[nodiscard]] Digest32 signed_message_digest(std::string_view message);
 
 /// BIP340 Schnorr signature of a 32-byte message. `aux_rand` defaults to 32 bytes from
 /// the OS random source (BIP340's recommendation); pass it for a reproducible signature.

@@ -130,6 +130,39 @@ TEST(Keys, EcdsaAgreesWithOracle)
     }
 }
 
+TEST(Keys, RecoverableSignaturesAndMessagesAgreeWithOracle)
+{
+    auto& oracle = test::Oracle::shared();
+    test::SeededRandom rng{"RecoverableSignaturesAndMessagesAgreeWithOracle"};
+    for (int i = 0; i < 10; ++i) {
+        const auto key = random_key(rng);
+        const std::string message = i == 0 ? std::string(300, 'm') : "login " + std::to_string(rng.below(1000000));
+        const auto digest = signed_message_digest(message);
+        EXPECT_EQ(oracle.call("message_digest", {{"message", message}}), to_hex(digest));
+
+        const auto ours = ecdsa_sign_recoverable(key, digest);
+        EXPECT_EQ(to_hex(ours.to_bytes()),
+                  oracle.call("ecdsa_sign_recoverable", {{"priv", to_hex(key.secret().span())}, {"digest", to_hex(digest)}}));
+        EXPECT_EQ(oracle.call("ecdsa_recover", {{"digest", to_hex(digest)}, {"sig", to_hex(ours.to_bytes())}}),
+                  key.public_key().to_hex());
+        auto parsed = RecoverableSignature::from_bytes(ours.to_bytes());
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(*parsed, ours);
+        EXPECT_EQ(ecdsa_recover(digest, ours).value(), key.public_key());
+        // The plain signature is the same r, s.
+        EXPECT_EQ(ecdsa_sign(key, digest).compact(), ours.compact);
+        auto other = digest;
+        other[5] ^= 1;
+        auto wrong = ecdsa_recover(other, ours);
+        EXPECT_TRUE(!wrong || *wrong != key.public_key());
+    }
+    for (const auto& bad : {base::Bytes(64, 1), base::Bytes(65, 1), base::Bytes(65, 35)}) {
+        auto sig = RecoverableSignature::from_bytes(bad);
+        ASSERT_FALSE(sig);
+        EXPECT_EQ(sig.error().text(), "invalid recoverable signature");
+    }
+}
+
 TEST(Keys, HighSIsRejectedUntilNormalized)
 {
     const auto key = key_from_hex("0101010101010101010101010101010101010101010101010101010101010101");

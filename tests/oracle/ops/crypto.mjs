@@ -39,6 +39,11 @@ export const ops = {
       return false;
     }
   },
+  ecdsa_sign_recoverable: ({ priv, digest }) =>
+    hex(wally.ec_sig_from_bytes(bytes(priv), bytes(digest), wally.EC_FLAG_ECDSA | wally.EC_FLAG_RECOVERABLE)),
+  ecdsa_recover: ({ digest, sig }) => hex(wally.ec_sig_to_public_key(bytes(digest), bytes(sig))),
+  message_digest: ({ message }) =>
+    hex(wally.format_bitcoin_message(Buffer.from(message, 'utf8'), wally.BITCOIN_MESSAGE_FLAG_HASH)),
   sig_to_der: ({ sig }) => hex(wally.ec_sig_to_der(bytes(sig))),
   sig_from_der: ({ der }) => hex(wally.ec_sig_from_der(bytes(der))),
   schnorr_sign: ({ priv, digest, aux }) =>
