@@ -22,30 +22,49 @@ const FixedBaseTable& FixedBaseTable::generator()
     return table;
 }
 
-Gej FixedBaseTable::mul_add(const Gej& acc, const Scalar& k) const
+Ge FixedBaseTable::window_entry(unsigned w, const Scalar& k, std::uint32_t& carry) const
 {
-    Gej r = acc;
-    std::uint32_t carry = 0;
-    for (unsigned w = 0; w < WINDOWS; ++w) {
-        const unsigned offset = WINDOW_BITS * w;
-        const unsigned count = offset + WINDOW_BITS <= 256 ? WINDOW_BITS : 256 - offset;
-        // Signed digit: v in [0, 64]; above 32 it becomes v - 64 with a carry into the
-        // next window. The top window holds at most 4 bits, so no carry leaves it.
-        const std::uint32_t v = scalar_get_bits(k, offset, count) + carry;
-        const std::uint32_t negative = (32u - v) >> 31;
-        const std::uint32_t magnitude = v ^ ((v ^ (64u - v)) & (0u - negative));
-        carry = negative;
+    const unsigned offset = WINDOW_BITS * w;
+    const unsigned count = offset + WINDOW_BITS <= 256 ? WINDOW_BITS : 256 - offset;
+    // Signed digit: v in [0, 64]; above 32 it becomes v - 64 with a carry into the next
+    // window. The top window holds at most 4 bits, so no carry leaves it.
+    const std::uint32_t v = scalar_get_bits(k, offset, count) + carry;
+    const std::uint32_t negative = (32u - v) >> 31;
+    const std::uint32_t magnitude = v ^ ((v ^ (64u - v)) & (0u - negative));
+    carry = negative;
 
-        Ge entry;
-        entry.infinity = true;
-        for (std::uint32_t m = 1; m <= MAGNITUDES; ++m) {
-            const std::uint32_t diff = m ^ magnitude;
-            ge_cmov(entry, m_entries[MAGNITUDES * w + m - 1], ((diff | (0u - diff)) >> 31) == 0);
-        }
-        Fe negated_y = fe_negate(entry.y, 1);
-        fe_normalize(negated_y);
-        fe_cmov(entry.y, negated_y, negative != 0);
-        r = gej_add_ge(r, entry);
+    Ge entry;
+    entry.infinity = true;
+    for (std::uint32_t m = 1; m <= MAGNITUDES; ++m) {
+        const std::uint32_t diff = m ^ magnitude;
+        ge_cmov(entry, m_entries[MAGNITUDES * w + m - 1], ((diff | (0u - diff)) >> 31) == 0);
+    }
+    Fe negated_y = fe_negate(entry.y, 1);
+    fe_normalize(negated_y);
+    fe_cmov(entry.y, negated_y, negative != 0);
+    return entry;
+}
+
+// Why no doubling can occur for one base: k = sum d_w 64^w exactly (k < n), and the
+// partial sum of the windows below w is less than 64^w in absolute value, so it never
+// equals d_w 64^w, nor (all values being below n in size, or k < n for the top window)
+// anything congruent to it.
+Gej FixedBaseTable::mul(const Scalar& k) const
+{
+    Gej r = gej_infinity();
+    std::uint32_t carry = 0;
+    for (unsigned w = 0; w < WINDOWS; ++w) r = gej_add_ge_no_double(r, window_entry(w, k, carry));
+    return r;
+}
+
+Gej FixedBaseTable::mul2(const FixedBaseTable& a, const Scalar& ka, const FixedBaseTable& b, const Scalar& kb)
+{
+    Gej r = gej_infinity();
+    std::uint32_t carry_a = 0;
+    std::uint32_t carry_b = 0;
+    for (unsigned w = 0; w < WINDOWS; ++w) {
+        r = gej_add_ge_no_double(r, a.window_entry(w, ka, carry_a));
+        r = gej_add_ge_no_double(r, b.window_entry(w, kb, carry_b));
     }
     return r;
 }

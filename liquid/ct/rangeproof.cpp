@@ -365,6 +365,18 @@ base::Result<SignPlan> plan(const RangeProofParams& params, std::uint64_t value)
 
 }  // namespace
 
+bool script_is_unspendable(base::ByteSpan script)
+{
+    return script.empty() || script[0] == 0x6a || script.size() > 10000;
+}
+
+RangeProofParams liquid_output_params(base::ByteSpan script)
+{
+    RangeProofParams params = LIQUID_OUTPUT_PARAMS;
+    if (script_is_unspendable(script)) params.min_value = 0;
+    return params;
+}
+
 std::size_t rangeproof_max_size(std::uint64_t max_value, int min_bits)
 {
     const int mantissa = std::max(std::max(bit_length(max_value), 1), std::clamp(min_bits, 0, 64));
@@ -488,8 +500,7 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
     std::array<std::array<std::uint8_t, 33>, MAX_RINGS> digit_rp33{};
     for (std::size_t i = 0; i < rings; ++i) {
         Scalar weight = digit_weight(i, 0);
-        const Gej digit_point =
-            value_table.mul_add(FixedBaseTable::generator().mul_add(gej_infinity(), secret_keys[i]), weight);
+        const Gej digit_point = FixedBaseTable::mul2(FixedBaseTable::generator(), secret_keys[i], value_table, weight);
         scalar_clear(weight);
         ok &= !gej_is_infinity(digit_point);
         // D_i is published, so its encoding may take variable time.
@@ -512,7 +523,7 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
         Scalar g_part = scalar_add(member_s, scalar_mul(e, secret_keys[ring]));
         Scalar weight = digit_weight(ring, position);
         Scalar h_part = scalar_mul(e, weight);
-        const Gej result = value_table.mul_add(FixedBaseTable::generator().mul_add(gej_infinity(), g_part), h_part);
+        const Gej result = FixedBaseTable::mul2(FixedBaseTable::generator(), g_part, value_table, h_part);
         scalar_clear(g_part);
         scalar_clear(weight);
         scalar_clear(h_part);

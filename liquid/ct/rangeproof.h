@@ -32,6 +32,14 @@ struct RangeProofParams {
 /// for every value from 1 to 2^52). Outputs whose script is unspendable use minimum 0.
 inline constexpr RangeProofParams LIQUID_OUTPUT_PARAMS{.min_value = 1, .exp = 0, .min_bits = 52};
 
+/// True for scripts Elements treats as unspendable: empty, starting with OP_RETURN, or
+/// longer than 10000 bytes. Their outputs may carry zero. Variable time.
+[[nodiscard]] bool script_is_unspendable(base::ByteSpan script);
+
+/// The parameters Elements uses for an output with this scriptPubKey: LIQUID_OUTPUT_PARAMS,
+/// with minimum 0 when the script is unspendable. Variable time.
+[[nodiscard]] RangeProofParams liquid_output_params(base::ByteSpan script);
+
 /// The public header of a proof.
 struct RangeProofInfo {
     int exp = 0;             ///< -1 for an exact-value proof

@@ -29,11 +29,6 @@ base::Result<Ge> output_generator(std::span<const std::uint8_t, 33> asset_field)
 
 }  // namespace
 
-bool script_is_unspendable(base::ByteSpan script)
-{
-    return script.empty() || script[0] == 0x6a || script.size() > 10000;
-}
-
 base::Result<UnblindedOutput> unblind_output_with_nonce(const base::Secret<32>& nonce,
                                                         std::span<const std::uint8_t, 33> asset_field,
                                                         std::span<const std::uint8_t, 33> value_field,

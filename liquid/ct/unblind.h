@@ -46,9 +46,4 @@ struct UnblindedOutput {
                                                                       base::ByteSpan extra_commit,
                                                                       base::ByteSpan range_proof);
 
-/// True for scripts Elements treats as unspendable: empty, starting with OP_RETURN, or
-/// longer than 10000 bytes. Their outputs may carry zero and use range-proof minimum 0.
-/// Variable time.
-[[nodiscard]] bool script_is_unspendable(base::ByteSpan script);
-
 }  // namespace corvanta::liquid::ct

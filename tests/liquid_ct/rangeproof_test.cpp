@@ -100,6 +100,11 @@ TEST(RangeProofInfo, RefusesBadHeaders)
         EXPECT_EQ(info.error().text(), c.error) << c.name;
     }
     EXPECT_EQ(rangeproof_max_size((std::uint64_t{1} << 52) - 1, 52), 4174u);
+    EXPECT_EQ(liquid_output_params(base::Bytes{0x51}).min_value, 1u);
+    for (const auto& script : {base::Bytes{}, base::Bytes{0x6a, 0x01, 0x00}, base::Bytes(10001, 0x51)}) {
+        EXPECT_EQ(liquid_output_params(script).min_value, 0u);
+        EXPECT_EQ(liquid_output_params(script).min_bits, 52);
+    }
     EXPECT_EQ(rangeproof_max_size(~std::uint64_t{0}, 64), 5134u);
 }
 
