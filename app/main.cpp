@@ -125,6 +125,7 @@ int main(int argc, char** argv)
     std::unique_ptr<DesktopWindowMinimumListener> minimum;
     std::unique_ptr<DesktopWindowGeometryRecorder> recorder;
     WarmupAppListener warmup{wallet};
+    std::unique_ptr<ServerLoginErrorListener> loginErrors;
 
     QTimer::singleShot(2000, window, [&] {
         // The root view and its listeners.
@@ -135,6 +136,7 @@ int main(int argc, char** argv)
         if (!desktop) {
             return;
         }
+        loginErrors = std::make_unique<ServerLoginErrorListener>(state);
         minimum = std::make_unique<DesktopWindowMinimumListener>(access, plan.workArea);
         minimum->start();
         Configuration& config = state.get(holders::configuration);

@@ -31,3 +31,31 @@ void WarmupAppListener::warmUp()
 }
 
 }  // namespace corvanta::app
+
+namespace corvanta::app {
+
+ServerLoginErrorListener::ServerLoginErrorListener(StateContainer& state, QObject* parent)
+    : QObject{parent}, m_state{state}
+{
+    connect(&state.get(holders::serverLogin), &Holder::changed, this, [this] {
+        if (m_state.get(holders::serverLogin).kind() == QLatin1String("ServerLoginStateError")) {
+            QMetaObject::invokeMethod(this, &ServerLoginErrorListener::react, Qt::QueuedConnection);
+        }
+    });
+}
+
+void ServerLoginErrorListener::react()
+{
+    auto& login = m_state.get(holders::serverLogin);
+    if (login.kind() != QLatin1String("ServerLoginStateError")) {
+        return;
+    }
+    m_state.get(holders::dialogs)
+        .call(QStringLiteral("showErrorDialog"),
+              {{QStringLiteral("text"), login.fields().value(QStringLiteral("message")).toString()}});
+    m_state.get(holders::pageStatus).set(Status::noWallet);
+    m_state.reset(holders::serverLogin);
+    m_state.reset(holders::jadeOnboardingRegistration);
+}
+
+}  // namespace corvanta::app

@@ -26,4 +26,18 @@ private:
     bool m_started = false;
 };
 
+/// The desktop root's reaction to a failed server login: the error dialog (with the
+/// error's text, or an empty one), then the first-launch page, then the login and the
+/// Jade registration states back to their start. Runs on the next event-loop turn.
+class ServerLoginErrorListener : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ServerLoginErrorListener(StateContainer& state, QObject* parent = nullptr);
+
+private:
+    void react();
+    StateContainer& m_state;
+};
+
 }  // namespace corvanta::app

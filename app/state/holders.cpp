@@ -77,6 +77,7 @@ const HolderKey<CaseHolder> jadeDevice{"jadeDevice", Life::kept, make<CaseHolder
 const HolderKey<CaseHolder> jadeLockState{"jadeLockState", Life::kept, make<CaseHolder>(QStringLiteral("JadeLockStateEmpty"))};
 const HolderKey<CaseHolder> jadeVerifyAddressState{"jadeVerifyAddressState", Life::kept, make<CaseHolder>(QStringLiteral("JadeVerifyAddressStateEmpty"))};
 const HolderKey<CaseHolder> jadeStatus{"jadeStatus", Life::kept, make<CaseHolder>(QStringLiteral("JadeStatusIdle"))};
+const HolderKey<CaseHolder> jadeOnboardingRegistration{"jadeOnboardingRegistration", Life::kept, make<CaseHolder>(QStringLiteral("JadeOnboardingRegistrationStateIdle"))};
 const HolderKey<TextListHolder> stokrSecurities{"stokrSecurities", Life::kept, make<TextListHolder>()};
 const HolderKey<TextListHolder> roziSecurities{"roziSecurities", Life::kept, make<TextListHolder>()};
 const HolderKey<CaseHolder> stokrGaid{"stokrGaid", Life::kept, make<CaseHolder>(QStringLiteral("StokrGaidStateEmpty"))};

@@ -86,6 +86,7 @@ extern const HolderKey<CaseHolder> jadeDevice;
 extern const HolderKey<CaseHolder> jadeLockState;
 extern const HolderKey<CaseHolder> jadeVerifyAddressState;
 extern const HolderKey<CaseHolder> jadeStatus;
+extern const HolderKey<CaseHolder> jadeOnboardingRegistration;
 
 // AMP securities
 extern const HolderKey<TextListHolder> stokrSecurities;  ///< asset ids

@@ -338,6 +338,24 @@ private slots:
         QCOMPARE(rig.state.get(holders::currentTxPopupItem).value(), QStringLiteral("send"));
     }
 
+    void failedServerLoginReturnsToTheFirstPage()
+    {
+        Rig rig;
+        ServerLoginErrorListener listener{rig.state};
+        rig.state.get(holders::pageStatus).set(Status::registered);
+        rig.state.get(holders::jadeOnboardingRegistration).set(QStringLiteral("JadeOnboardingRegistrationStateProcessing"));
+        rig.state.get(holders::serverLogin).set(QStringLiteral("ServerLoginStateError"));  // without a message
+        QVERIFY(waitFor([&] { return rig.state.get(holders::pageStatus).status() == Status::noWallet; }));
+        QCOMPARE(rig.state.get(holders::dialogs).lastFields().value("text").toString(), QString{});
+        QCOMPARE(rig.state.get(holders::serverLogin).kind(), QStringLiteral("ServerLoginStateEmpty"));
+        QCOMPARE(rig.state.get(holders::jadeOnboardingRegistration).kind(),
+                 QStringLiteral("JadeOnboardingRegistrationStateIdle"));
+        rig.state.get(holders::pageStatus).set(Status::registered);
+        rig.state.get(holders::serverLogin).set(QStringLiteral("ServerLoginStateLogin"));
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::registered);
+    }
+
     void warmupStartsTheClientOnce()
     {
         Rig rig;
