@@ -17,6 +17,7 @@ base::Secret<32> to_secret(Scalar& s)
 
 base::Result<Ge> pedersen_commit(const base::Secret<32>& blind, std::uint64_t value, const Ge& generator)
 {
+    if (generator.infinity) return base::fail(base::ErrorCode::invalid_input, "invalid asset generator");
     Scalar r;
     if (!scalar_set_b32_checked(r, blind.span())) {
         return base::fail(base::ErrorCode::invalid_input, "value blinding factor out of range");

@@ -13,8 +13,8 @@
 
 namespace corvanta::liquid::ct {
 
-/// blind*G + value*generator. A zero blind is allowed. Errors: blind >= n
-/// ("value blinding factor out of range"); the result at infinity ("commitment is the
+/// blind*G + value*generator. A zero blind is allowed. Errors: a generator at infinity
+/// ("invalid asset generator"); blind >= n ("value blinding factor out of range"); the result at infinity ("commitment is the
 /// point at infinity", e.g. zero blind and zero value). Constant time in: blind, value
 /// (generator is public).
 [[nodiscard]] base::Result<Ge> pedersen_commit(const base::Secret<32>& blind, std::uint64_t value,

@@ -24,6 +24,15 @@ std::vector<std::size_t> ring_indices(const SurjectionProof& p)
     return out;
 }
 
+bool all_finite(std::span<const Ge> inputs, const Ge& output)
+{
+    if (output.infinity) return false;
+    for (const Ge& in : inputs) {
+        if (in.infinity) return false;
+    }
+    return true;
+}
+
 // SHA256 of every input generator then the output, SEC (parity) encoded.
 Digest32 proof_message(std::span<const Ge> inputs, const Ge& output)
 {
@@ -174,6 +183,9 @@ base::Result<SurjectionProof> surjection_proof_generate(const SurjectionSelectio
     }
     const std::vector<std::size_t> ring = ring_indices(skeleton);
     if (ring.empty()) return fail(ErrorCode::invalid_input, "surjection proof: empty ring");
+    if (!all_finite(input_generators, output_generator)) {
+        return fail(ErrorCode::invalid_input, "surjection proof: generator at infinity");
+    }
     for (const Ge& in : input_generators) {
         if (gej_equal_ge_var(gej_from_ge(in), output_generator)) {
             return fail(ErrorCode::invalid_input, "output asset commitment equals an input asset commitment");
@@ -249,6 +261,9 @@ base::Result<void> surjection_proof_verify_var(const SurjectionProof& proof, std
     if (ring.size() != proof.s.size()) return fail(ErrorCode::invalid_input, "surjection proof: malformed");
     if (proof.n_inputs != input_generators.size()) {
         return fail(ErrorCode::invalid_input, "surjection proof: input count does not match the transaction");
+    }
+    if (!all_finite(input_generators, output_generator)) {
+        return fail(ErrorCode::invalid_input, "surjection proof: generator at infinity");
     }
     std::vector<Scalar> s(ring.size());
     for (std::size_t q = 0; q < ring.size(); ++q) {

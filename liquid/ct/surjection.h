@@ -72,7 +72,7 @@ struct SurjectionSelection {
 /// Signs the ring chosen by `selection`. input_generators are all n input asset
 /// commitments (in the order the verifier will supply them), output_generator is
 /// output_blind-blinded; input_blind is the real input's abf (zero for explicit inputs
-/// and issuances). Errors: count mismatch, a blind >= n, any input generator equal to
+/// and issuances). Errors: count mismatch, a generator at infinity, a blind >= n, any input generator equal to
 /// the output generator ("output asset commitment equals an input asset commitment"),
 /// a deterministic scalar >= n or a signing failure (crypto; negligible).
 /// Constant time in: input_blind, output_blind and the real position within the ring
@@ -84,7 +84,7 @@ struct SurjectionSelection {
                                                                       const base::Secret<32>& output_blind);
 
 /// Verifies. Errors (invalid_input), each with its own text: an empty ring, n_inputs
-/// different from input_generators.size(), an s value >= n, a ring member at infinity,
+/// different from input_generators.size(), a generator at infinity, an s value >= n, a ring member at infinity,
 /// or a signature that does not verify ("surjection proof does not verify").
 /// Variable time.
 [[nodiscard]] base::Result<void> surjection_proof_verify_var(const SurjectionProof& proof,
