@@ -1,7 +1,8 @@
 // Range proofs for a Liquid output (52 bits, minimum 1): sign, verify and rewind, next
 // to wallycore's WASM build timed in the same run (node, tests/oracle/ops/ct_rangeproof.mjs).
 // wallycore exposes no bare range-proof verify; its unblind (verify + rewind) is the
-// reference for both our verify and our rewind.
+// reference for both our verify and our rewind. The machine is shared, so the ratios
+// use wallycore's best batch and the median of our repetitions.
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +66,7 @@ void BM_RangeProofSign52(benchmark::State& state)
         benchmark::DoNotOptimize(proof);
     }
 }
-BENCHMARK(BM_RangeProofSign52)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeProofSign52)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RangeProofVerify52(benchmark::State& state)
 {
@@ -75,7 +76,7 @@ void BM_RangeProofVerify52(benchmark::State& state)
         benchmark::DoNotOptimize(range);
     }
 }
-BENCHMARK(BM_RangeProofVerify52)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeProofVerify52)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RangeProofRewind52(benchmark::State& state)
 {
@@ -85,14 +86,14 @@ void BM_RangeProofRewind52(benchmark::State& state)
         benchmark::DoNotOptimize(rewound);
     }
 }
-BENCHMARK(BM_RangeProofRewind52)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeProofRewind52)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Runs wallycore's timing op once; milliseconds per operation by name.
 std::map<std::string, double> oracle_timings()
 {
     const std::string script = std::string{CORVANTA_SOURCE_DIR} + "/tests/oracle/ops/ct_rangeproof.mjs";
     const std::string command = "node --input-type=module -e \"import { ops } from '" + script +
-                                "'; const t = ops.rp_bench({ iterations: 20 }); console.log(t.sign_ms, t.unblind_ms);\"";
+                                "'; const t = ops.rp_bench({ iterations: 10, batches: 5 }); console.log(t.sign_ms, t.unblind_ms);\"";
     std::map<std::string, double> out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         double sign_ms = 0;
@@ -112,7 +113,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1) {
                 m_ms[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }

@@ -59,9 +59,10 @@ export const ops = {
     }
   },
   // Milliseconds per operation for a 52-bit Liquid output proof (sign, and unblind,
-  // which verifies and rewinds; wallycore has no separate range-proof verify).
-  rp_bench: ({ iterations }) => {
-    const n = iterations ?? 20;
+  // which verifies and rewinds; wallycore has no separate range-proof verify). The
+  // best of several batches, so that load from other processes counts least.
+  rp_bench: ({ iterations, batches }) => {
+    const n = iterations ?? 10;
     const args = {
       value: '123456789', nonce: '5325c4ccf40f99c7b5da21a8d53c82f9954d12d1a174a8cbffab4bf8f4afaf15',
       asset: '6d521c38ec1ea15734ae22b7c46064412829c0d0579f0a713d1c04ede979026f',
@@ -70,14 +71,18 @@ export const ops = {
       extra: '00141111111111111111111111111111111111111111',
     };
     let out = blindedOutput(args);
-    let start = performance.now();
-    for (let i = 0; i < n; i++) out = blindedOutput(args);
-    const sign_ms = (performance.now() - start) / n;
-    start = performance.now();
-    for (let i = 0; i < n; i++) {
-      wally.asset_unblind_with_nonce(bytes(args.nonce), out.proof, out.commitment, bytes(args.extra), out.generator);
+    let sign_ms = Infinity;
+    let unblind_ms = Infinity;
+    for (let b = 0; b < (batches ?? 5); b++) {
+      let start = performance.now();
+      for (let i = 0; i < n; i++) out = blindedOutput(args);
+      sign_ms = Math.min(sign_ms, (performance.now() - start) / n);
+      start = performance.now();
+      for (let i = 0; i < n; i++) {
+        wally.asset_unblind_with_nonce(bytes(args.nonce), out.proof, out.commitment, bytes(args.extra), out.generator);
+      }
+      unblind_ms = Math.min(unblind_ms, (performance.now() - start) / n);
     }
-    const unblind_ms = (performance.now() - start) / n;
     return { sign_ms, unblind_ms };
   },
 };
