@@ -75,6 +75,10 @@ base::Result<Bip32Network> network_of(std::uint32_t version, bool want_private)
     }
 }
 
+// 82 bytes take 111 or 112 characters; anything much longer is refused before the
+// quadratic base58 decoding sees it.
+constexpr std::size_t MAX_KEY_TEXT = 120;
+
 base::Error decode_error(const base::Error& e)
 {
     return base::Error{ErrorCode::invalid_input,
@@ -150,7 +154,7 @@ base::Result<ExtendedPublicKey> ExtendedPublicKey::parse(base::ByteSpan bytes)
     auto network = network_of(header->version, false);
     if (!network) return std::unexpected(network.error());
     auto key = PublicKey::parse(bytes.subspan(45, 33));
-    if (!key || bytes[45] == 0x04) return fail(ErrorCode::invalid_input, "invalid extended key: invalid public key");
+    if (!key) return fail(ErrorCode::invalid_input, "invalid extended key: invalid public key");
     Bytes32 chain{};
     std::memcpy(chain.data(), bytes.data() + 13, 32);
     return ExtendedPublicKey{*key, chain, header->depth, header->parent, header->child, *network};
@@ -158,6 +162,7 @@ base::Result<ExtendedPublicKey> ExtendedPublicKey::parse(base::ByteSpan bytes)
 
 base::Result<ExtendedPublicKey> ExtendedPublicKey::from_base58(std::string_view text)
 {
+    if (text.size() > MAX_KEY_TEXT) return fail(ErrorCode::invalid_input, "invalid extended key: wrong length");
     auto bytes = base58check_decode(text);
     if (!bytes) return std::unexpected(decode_error(bytes.error()));
     return parse(*bytes);
@@ -218,6 +223,7 @@ base::Result<ExtendedPrivateKey> ExtendedPrivateKey::from_seed(base::ByteSpan se
 
 base::Result<ExtendedPrivateKey> ExtendedPrivateKey::from_base58(std::string_view text)
 {
+    if (text.size() > MAX_KEY_TEXT) return fail(ErrorCode::invalid_input, "invalid extended key: wrong length");
     auto bytes = base58check_decode_secret(text);
     if (!bytes) return std::unexpected(decode_error(bytes.error()));
     const auto span = bytes->span();

@@ -79,11 +79,11 @@ private:
     {
     }
     PublicKey m_key;
-    Bytes32 m_chain_code;
-    std::uint8_t m_depth;
-    Fingerprint m_parent;
-    std::uint32_t m_child;
-    Bip32Network m_network;
+    Bytes32 m_chain_code{};
+    std::uint8_t m_depth = 0;
+    Fingerprint m_parent{};
+    std::uint32_t m_child = 0;
+    Bip32Network m_network = Bip32Network::mainnet;
 };
 
 /// An extended private key. Move-only; copy with clone(). Constant time in: key and
@@ -130,10 +130,10 @@ private:
     }
     PrivateKey m_key;
     base::Secret<32> m_chain_code;
-    std::uint8_t m_depth;
-    Fingerprint m_parent;
-    std::uint32_t m_child;
-    Bip32Network m_network;
+    std::uint8_t m_depth = 0;
+    Fingerprint m_parent{};
+    std::uint32_t m_child = 0;
+    Bip32Network m_network = Bip32Network::mainnet;
 };
 
 }  // namespace corvanta::liquid

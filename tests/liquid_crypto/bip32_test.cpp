@@ -147,6 +147,7 @@ TEST(Bip32, BadKeyText)
         {flipped, "invalid extended key: bad checksum"},
         {"xpub0OIl", "invalid extended key: not base58"},
         {base58check_encode(base::Bytes(77, 1)), "invalid extended key: wrong length"},
+        {std::string(5000, 'x'), "invalid extended key: wrong length"},
         {tweaked_payload(0, 0x05), "invalid extended key: unknown version"},
         {xprv, "invalid extended key: expected a public key"},
         {tweaked_payload(45, 0x05), "invalid extended key: invalid public key"},
