@@ -33,12 +33,21 @@ Ge FixedBaseTable::window_entry(unsigned w, const Scalar& k, std::uint32_t& carr
     const std::uint32_t magnitude = v ^ ((v ^ (64u - v)) & (0u - negative));
     carry = negative;
 
+    // Every entry of the window is read; the wanted one is kept by masking. (Done on
+    // the limbs here rather than through ge_cmov: this scan is a sixth of signing.)
     Ge entry;
-    entry.infinity = true;
+    std::uint64_t found = 0;
     for (std::uint32_t m = 1; m <= MAGNITUDES; ++m) {
         const std::uint32_t diff = m ^ magnitude;
-        ge_cmov(entry, m_entries[MAGNITUDES * w + m - 1], ((diff | (0u - diff)) >> 31) == 0);
+        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(((diff | (0u - diff)) >> 31) ^ 1u);
+        const Ge& candidate = m_entries[MAGNITUDES * w + m - 1];
+        for (int limb = 0; limb < 5; ++limb) {
+            entry.x.n[limb] |= candidate.x.n[limb] & mask;
+            entry.y.n[limb] |= candidate.y.n[limb] & mask;
+        }
+        found |= mask;
     }
+    entry.infinity = found == 0;
     Fe negated_y = fe_negate(entry.y, 1);
     fe_normalize(negated_y);
     fe_cmov(entry.y, negated_y, negative != 0);
