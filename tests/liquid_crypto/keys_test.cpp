@@ -198,6 +198,9 @@ TEST(Keys, SchnorrAgreesWithOracle)
                                                          {"digest", to_hex(digest)},
                                                          {"aux", to_hex(aux)}});
         EXPECT_EQ(to_hex(*ours), theirs);
+        auto theirs_bytes = base::from_hex_fixed<64>(theirs.get<std::string>());
+        ASSERT_TRUE(theirs_bytes);
+        EXPECT_TRUE(schnorr_verify(xonly, digest, *theirs_bytes));
         EXPECT_EQ(oracle.call("schnorr_verify", {{"pub", to_hex(xonly.bytes())}, {"digest", to_hex(digest)}, {"sig", to_hex(*ours)}}),
                   true);
 
