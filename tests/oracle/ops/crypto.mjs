@@ -26,7 +26,41 @@ function describeKey(key) {
   };
 }
 
+// Microseconds per call of fn, after one warm-up call.
+function timeUs(iterations, fn) {
+  fn(0);
+  const start = performance.now();
+  for (let i = 0; i < iterations; i++) fn(i);
+  return ((performance.now() - start) * 1000) / iterations;
+}
+
 export const ops = {
+  // wallycore's timings for the side-by-side benchmark (bench/crypto_bench.cpp).
+  crypto_bench: ({ iterations }) => {
+    const n = iterations ?? 300;
+    const mnemonic = 'abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about';
+    const seed = wally.bip39_mnemonic_to_seed512(mnemonic, null);
+    const master = wally.bip32_key_from_seed(seed, wally.BIP32_VER_MAIN_PRIVATE, 0);
+    const free = (k) => wally.bip32_key_free(k);
+    const publicMaster = wally.bip32_key_from_base58(wally.bip32_key_to_base58(master, wally.BIP32_FLAG_KEY_PUBLIC));
+    const priv = wally.bip32_key_get_priv_key(master);
+    const pub = wally.ec_public_key_from_private_key(priv);
+    const digest = Buffer.alloc(32, 7);
+    const out = {
+      bip32_private_hardened: timeUs(n, (i) => free(wally.bip32_key_from_parent(master, 0x80000000 + i, 0))),
+      bip32_private_normal: timeUs(n, (i) => free(wally.bip32_key_from_parent(master, i, 0))),
+      bip32_public_normal: timeUs(n, (i) => free(wally.bip32_key_from_parent(publicMaster, i, wally.BIP32_FLAG_KEY_PUBLIC))),
+      ecdsa_sign_and_verify: timeUs(n, (i) => {
+        digest[0] = i & 0xff;
+        wally.ec_sig_verify(pub, digest, wally.EC_FLAG_ECDSA, wally.ec_sig_from_bytes(priv, digest, wally.EC_FLAG_ECDSA));
+      }),
+      bip39_seed: timeUs(Math.max(1, n / 30), () => wally.bip39_mnemonic_to_seed512(mnemonic, null)),
+    };
+    free(master);
+    free(publicMaster);
+    return out;
+  },
+
   ec_public_key: ({ priv }) => hex(wally.ec_public_key_from_private_key(bytes(priv))),
   ec_public_key_decompress: ({ pub }) => hex(wally.ec_public_key_decompress(bytes(pub))),
   ecdsa_sign: ({ priv, digest }) => hex(wally.ec_sig_from_bytes(bytes(priv), bytes(digest), wally.EC_FLAG_ECDSA)),
