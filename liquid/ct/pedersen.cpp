@@ -99,7 +99,10 @@ base::Result<base::Secret<32>> blind_scalar_offset(std::uint64_t value, const ba
 {
     Scalar a;
     Scalar r;
-    const bool ok = scalar_set_b32_checked(a, abf.span()) & scalar_set_b32_checked(r, vbf.span());
+    // Both parses always run, so the time does not say which blinder was bad.
+    const bool ok_abf = scalar_set_b32_checked(a, abf.span());
+    const bool ok_vbf = scalar_set_b32_checked(r, vbf.span());
+    const bool ok = ok_abf && ok_vbf;
     Scalar out = scalar_add(scalar_mul(scalar_from_u64(value), a), r);
     scalar_clear(a);
     scalar_clear(r);
