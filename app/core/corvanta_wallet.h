@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -74,6 +75,15 @@ public:
     base::Result<void> checkGaidStatus(const QString& ampId, const QString& assetId);
     /// False (nothing sent) while no mnemonic is held in memory.
     base::Result<bool> sendEncryptPin(const base::SecretBytes& pin);
+    /// First the proxy settings, then the stored PIN data with `pin` for decryption.
+    /// Without stored PIN data logs "pinData is empty!" and sends nothing.
+    base::Result<void> sendDecryptPin(const base::SecretBytes& pin);
+    /// The proxy settings sent with the login and the PIN decryption; without a
+    /// provider, no proxy.
+    void setProxySettingsProvider(std::function<proto::To_ProxySettings()> provider)
+    {
+        m_proxySettings = std::move(provider);
+    }
     base::Result<void> sendNetworkSettings();
     base::Result<void> sendProxySettings(const proto::To_ProxySettings& settings);
     base::Result<void> logout();
@@ -134,6 +144,7 @@ private:
     QStringList m_pendingPushMessages;
     bool m_clientStarted = false;
     bool m_sendingPush = false;
+    std::function<proto::To_ProxySettings()> m_proxySettings;
 };
 
 }  // namespace corvanta::app

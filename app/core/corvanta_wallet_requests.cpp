@@ -107,6 +107,30 @@ base::Result<bool> CorvantaWallet::sendEncryptPin(const base::SecretBytes& pin)
     return true;
 }
 
+base::Result<void> CorvantaWallet::sendDecryptPin(const base::SecretBytes& pin)
+{
+    const auto data = m_state.get(holders::configuration).pinData();
+    if (!data) {
+        logger().w(QStringLiteral("pinData is empty!"));
+        return {};
+    }
+    if (auto sent = sendProxySettings(m_proxySettings ? m_proxySettings() : proto::To_ProxySettings{}); !sent) {
+        return sent;
+    }
+    proto::To to;
+    auto* request = to.mutable_decrypt_pin();
+    request->set_pin(std::string{pin.view()});
+    request->set_salt(ptext(data->salt));
+    request->set_encrypted_data(ptext(data->encryptedData));
+    request->set_pin_identifier(ptext(data->pinIdentifier));
+    if (data->hmac) {
+        request->set_hmac(ptext(*data->hmac));
+    }
+    auto sent = sendMsg(to);
+    request->mutable_pin()->assign(request->pin().size(), '\0');
+    return sent;
+}
+
 proto::To_NetworkSettings CorvantaWallet::getNetworkSettings() const
 {
     proto::To_NetworkSettings settings;

@@ -45,6 +45,31 @@ void Configuration::remove(const QString& key)
     emit changed();
 }
 
+std::optional<PinData> Configuration::pinData() const
+{
+    PinData data{text(QStringLiteral("pinSalt")), text(QStringLiteral("pinEncryptedData")),
+                 text(QStringLiteral("pinIdentifierField")), std::nullopt};
+    if (data.salt.isEmpty() || data.encryptedData.isEmpty() || data.pinIdentifier.isEmpty()) {
+        return std::nullopt;
+    }
+    if (const QVariant hmac = read(QStringLiteral("pinHmac")); hmac.isValid()) {
+        data.hmac = hmac.toString();
+    }
+    return data;
+}
+
+void Configuration::setPinData(const PinData& data)
+{
+    put(QStringLiteral("pinSalt"), data.salt);
+    put(QStringLiteral("pinEncryptedData"), data.encryptedData);
+    put(QStringLiteral("pinIdentifierField"), data.pinIdentifier);
+    if (data.hmac) {
+        put(QStringLiteral("pinHmac"), *data.hmac);
+    } else {
+        remove(QStringLiteral("pinHmac"));
+    }
+}
+
 int Configuration::env() const
 {
     bool ok = false;

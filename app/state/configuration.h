@@ -14,6 +14,15 @@ namespace corvanta::app {
 /// The stored choice of trading-server network settings.
 enum class NetworkType { blockstream, corvanta, personal, corvantaChina };
 
+/// The stored PIN-protected wallet data (not secret by itself: the PIN server holds
+/// the key).
+struct PinData {
+    QString salt;
+    QString encryptedData;
+    QString pinIdentifier;
+    std::optional<QString> hmac;
+};
+
 class Configuration : public Holder {
     Q_OBJECT
     Q_PROPERTY(int env READ env NOTIFY changed)
@@ -39,6 +48,10 @@ public:
     {
         return flag(QStringLiteral("biometric_protection"), false);
     }
+    /// The PIN data when salt, encrypted data and identifier are all stored.
+    [[nodiscard]] std::optional<PinData> pinData() const;
+    void setPinData(const PinData& data);
+
     [[nodiscard]] bool showAmpOnboarding() const
     {
         return flag(QStringLiteral("show_amp_onboarding"), false);

@@ -322,6 +322,26 @@ private slots:
         QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::assetReceive);
     }
 
+    void decryptPinSendsProxyThenStoredData()
+    {
+        Rig rig;
+        QVERIFY(rig.wallet.startClient());
+        const base::SecretBytes pin{std::string_view{"123456"}};
+        QVERIFY(rig.wallet.sendDecryptPin(pin));
+        QCOMPARE(fake.requestCount(), 0);
+        QCOMPARE(captured.filter(QStringLiteral("Corvanta: pinData is empty!")).size(), 1);
+        rig.state.get(holders::configuration).setPinData(PinData{"salt", "data", "id", std::nullopt});
+        QVERIFY(rig.wallet.sendDecryptPin(pin));
+        QCOMPARE(fake.requestCount(), 2);
+        proto::To proxy;
+        proto::To decrypt;
+        QVERIFY(proxy.ParsePartialFromString(fake.request(0)) && decrypt.ParsePartialFromString(fake.request(1)));
+        QVERIFY(proxy.has_proxy_settings() && !proxy.proxy_settings().has_proxy());
+        QCOMPARE(decrypt.decrypt_pin().pin(), std::string{"123456"});
+        QCOMPARE(decrypt.decrypt_pin().pin_identifier(), std::string{"id"});
+        QVERIFY(!decrypt.decrypt_pin().has_hmac());
+    }
+
     void pageOperationsNameTheRightTransaction()
     {
         Rig rig;
