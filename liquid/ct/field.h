@@ -29,6 +29,7 @@ struct Fe {
 
 /// Writes a normalised element as 32 big-endian bytes. Constant time in: a.
 void fe_get_b32(std::span<std::uint8_t, 32> out, const Fe& a);
+/// As fe_get_b32, returning the bytes. Constant time in: a.
 [[nodiscard]] std::array<std::uint8_t, 32> fe_to_bytes(const Fe& a);
 
 /// Fully reduces (any magnitude <= 32) to the unique normalised form.

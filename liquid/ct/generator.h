@@ -39,7 +39,7 @@ namespace corvanta::liquid::ct {
 [[nodiscard]] std::array<std::uint8_t, 33> generator_serialize(const Ge& g);
 
 /// The library's default value generator H (x = SHA256(04 || G.x || G.y), non-square y).
-/// Used by test vectors, never for real assets.
+/// Used by test vectors, never for real assets. Constant time.
 [[nodiscard]] const Ge& generator_h();
 
 }  // namespace corvanta::liquid::ct

@@ -38,6 +38,7 @@ struct Gej {
 [[nodiscard]] const Ge& ge_generator();
 /// The point at infinity. Constant time.
 [[nodiscard]] Gej gej_infinity();
+/// The same point with z = 1. Constant time in: a.
 [[nodiscard]] Gej gej_from_ge(const Ge& a);
 /// Jacobian to affine with one field inversion. Constant time in: a.
 [[nodiscard]] Ge ge_from_gej(const Gej& a);
@@ -58,11 +59,15 @@ void ge_set_all_gej_var(std::span<Ge> out, std::span<const Gej> in);
 /// True if a.y is a square mod p (a not at infinity). Variable time.
 [[nodiscard]] bool ge_y_is_square_var(const Ge& a);
 
+/// -a (infinity stays infinity). Constant time in: a.
 [[nodiscard]] Ge ge_neg(const Ge& a);
+/// -a. Constant time in: a.
 [[nodiscard]] Gej gej_neg(const Gej& a);
+/// The infinity flag. Constant time in: a (the answer itself is the only leak).
 [[nodiscard]] bool gej_is_infinity(const Gej& a);
 /// Point equality a == b (either may be infinity). Variable time.
 [[nodiscard]] bool gej_equal_ge_var(const Gej& a, const Ge& b);
+/// Point equality of two Jacobian points. Variable time.
 [[nodiscard]] bool gej_equal_var(const Gej& a, const Gej& b);
 
 // ---- addition --------------------------------------------------------------------
@@ -84,6 +89,7 @@ void ge_set_all_gej_var(std::span<Ge> out, std::span<const Gej> in);
 [[nodiscard]] Gej gej_add_var(const Gej& a, const Gej& b);
 /// r = flag ? a : r. Constant time in: r, a, flag.
 void gej_cmov(Gej& r, const Gej& a, bool flag);
+/// r = flag ? a : r. Constant time in: r, a, flag.
 void ge_cmov(Ge& r, const Ge& a, bool flag);
 
 // ---- scalar multiplication ------------------------------------------------------------

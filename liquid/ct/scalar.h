@@ -27,6 +27,7 @@ struct Scalar {
 
 /// 32 big-endian bytes. Constant time in: a.
 void scalar_get_b32(std::span<std::uint8_t, 32> out, const Scalar& a);
+/// As scalar_get_b32, returning the bytes. Constant time in: a.
 [[nodiscard]] std::array<std::uint8_t, 32> scalar_to_bytes(const Scalar& a);
 
 /// a + b mod n. Constant time in: a, b.
@@ -52,7 +53,7 @@ void scalar_cmov(Scalar& r, const Scalar& a, bool flag);
 /// Constant time in: a (offset and count are public).
 [[nodiscard]] std::uint32_t scalar_get_bits(const Scalar& a, unsigned offset, unsigned count);
 
-/// Overwrites the scalar with zeros in a way the compiler keeps.
+/// Overwrites the scalar with zeros in a way the compiler keeps. Constant time.
 void scalar_clear(Scalar& a);
 
 }  // namespace corvanta::liquid::ct

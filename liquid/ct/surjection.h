@@ -36,9 +36,9 @@ struct SurjectionProof {
     std::vector<std::array<std::uint8_t, 32>> s;  ///< one per used input
 };
 
-/// Number of set bits in the bitmap.
+/// Number of set bits in the bitmap. Variable time.
 [[nodiscard]] std::size_t surjection_proof_used_count(const SurjectionProof& proof);
-/// Serialised size: 2 + ceil(n/8) + 32*(1 + used).
+/// Serialised size: 2 + ceil(n/8) + 32*(1 + used). Variable time.
 [[nodiscard]] std::size_t surjection_proof_size(const SurjectionProof& proof);
 
 /// Parses the wire form. Errors (invalid_input), each with its own text: shorter than
