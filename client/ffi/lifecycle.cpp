@@ -6,6 +6,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <openssl/crypto.h>
 
@@ -123,16 +124,19 @@ std::uint64_t client_start(std::int32_t network, const char* work_dir, const cha
     CORVANTA_LOG(info, MODULE, "{}", started_text());
 
     auto [sender, receiver] = worker::make_channel<worker::WorkerMessage>();
+    const ClientHandle* handle = nullptr;
     {
         const std::lock_guard lock{g_slot_mutex};
         std::optional<worker::WorkerSender> old = std::move(g_slot);
         g_slot.reset();
         if (old) stop_previous_worker(*old, STOP_POLL, STOP_LIMIT);
         g_slot = sender;
+        // Never freed: the UI may use an old handle until the process ends (and gets a
+        // stop, not a use-after-free). Kept reachable on purpose.
+        static auto* const all_handles = new std::vector<const ClientHandle*>;
+        handle = new ClientHandle{sender, *env};
+        all_handles->push_back(handle);
     }
-    // Never freed: the UI may use an old handle until the process ends (and gets a
-    // stop, not a use-after-free).
-    const auto* handle = new ClientHandle{sender, *env};
     CORVANTA_LOG(debug, MODULE, "receive port: {}", port);
     spawn_worker(*env, std::move(sender), std::move(receiver), port, std::move(work_dir_text),
                  std::move(version_text));

@@ -128,7 +128,9 @@ FcmMessage read_message(const json& root)
     if (root.is_string()) fail_read("invalid type: unit variant, expected a variant with a record");
     if (!root.is_object()) fail_read("invalid type, expected enum FcmMessage");
     if (root.size() != 1) fail_read("invalid type: map with " + std::to_string(root.size()) + " keys, expected enum FcmMessage");
-    const auto& [name, value] = *root.items().begin();
+    const auto only = root.begin();
+    const std::string& name = only.key();
+    const json& value = only.value();
     FcmMessage message;
     if (name == "tx") {
         static const std::vector<std::string_view> names = {"txid", "tx_type"};

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,9 +189,23 @@ TEST(LogFiles, AppendsAcrossOpensAndCreatesMissingFile)
     write(Level::info, "m", "two");
     install(nullptr, {});
     const std::string text = read_file(dir.path / "corvanta.log");
-    const std::regex line{R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] INFO m (one|two)\n)"};
+    // "[YYYY-MM-DD HH:MM:SS.mmm] INFO m <word>\n", twice.
     std::vector<std::string> found;
-    for (std::sregex_iterator it{text.begin(), text.end(), line}, end; it != end; ++it) found.push_back((*it)[1]);
+    std::istringstream lines{text};
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_GE(line.size(), 25U) << line;
+        const std::string_view stamp = std::string_view{line}.substr(0, 25);
+        for (std::size_t i = 0; i < stamp.size(); ++i) {
+            const char expected = std::string_view{"[0000-00-00 00:00:00.000]"}[i];
+            if (expected == '0') {
+                EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(stamp[i]))) << line;
+            } else {
+                EXPECT_EQ(stamp[i], expected) << line;
+            }
+        }
+        ASSERT_TRUE(line.substr(25).starts_with(" INFO m ")) << line;
+        found.push_back(line.substr(33));
+    }
     EXPECT_EQ(found, (std::vector<std::string>{"one", "two"}));
     EXPECT_FALSE(fs::exists(dir.path / "corvanta_prev.log"));
 }
