@@ -253,6 +253,31 @@ TEST(CtGroup, MultiplicationOfArbitraryPoints)
     }
 }
 
+TEST(CtGroup, MultiScalarOverManyPoints)
+{
+    std::vector<Ge> points;
+    std::vector<Scalar> scalars;
+    Gej expect = gej_infinity();
+    for (int i = 0; i < 12; ++i) {
+        Scalar x;
+        Scalar k;
+        (void)scalar_set_b32(x, random_bytes<32>());
+        (void)scalar_set_b32(k, random_bytes<32>());
+        if (i == 3) k = Scalar{};                 // a zero scalar is skipped
+        if (i == 5) k = scalar_from_u64(1);       // tiny scalars
+        points.push_back(ge_from_gej(ecmult_gen(x)));
+        if (i == 7) points.back() = points[2];    // repeated point
+        scalars.push_back(k);
+        expect = gej_add_var(expect, ecmult_const(points.back(), k));
+    }
+    Scalar g;
+    (void)scalar_set_b32(g, random_bytes<32>());
+    const Gej got = ecmult_multi_var(points, scalars, &g);
+    EXPECT_TRUE(gej_equal_var(got, gej_add_var(expect, ecmult_gen(g))));
+    EXPECT_TRUE(gej_equal_var(ecmult_multi_var(points, scalars), expect));
+    EXPECT_TRUE(gej_is_infinity(ecmult_multi_var({}, {})));
+}
+
 TEST(CtGroup, AdditionEdgeCases)
 {
     const Ge g = ge_generator();
@@ -266,6 +291,10 @@ TEST(CtGroup, AdditionEdgeCases)
     inf.infinity = true;
     EXPECT_TRUE(gej_equal_ge_var(gej_add_ge(gj, inf), g));
     EXPECT_TRUE(gej_equal_var(gej_add_ge_var(gj, g), two_g));
+    EXPECT_TRUE(gej_is_infinity(gej_add_ge_no_double(gj, ge_neg(g))));
+    EXPECT_TRUE(gej_equal_ge_var(gej_add_ge_no_double(gej_infinity(), g), g));
+    EXPECT_TRUE(gej_equal_ge_var(gej_add_ge_no_double(gj, inf), g));
+    EXPECT_TRUE(gej_equal_var(gej_add_ge_no_double(two_g, g), ecmult_gen(scalar_from_u64(3))));
     EXPECT_TRUE(gej_is_infinity(gej_add_var(gj, gej_neg(gj))));
     EXPECT_TRUE(gej_is_infinity(ecmult_gen(Scalar{})));
     EXPECT_TRUE(gej_is_infinity(ecmult_const(g, Scalar{})));
