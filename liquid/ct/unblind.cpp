@@ -29,6 +29,23 @@ base::Result<Ge> output_generator(std::span<const std::uint8_t, 33> asset_field)
 
 }  // namespace
 
+base::Result<BlindedOutput> blind_output(std::span<const std::uint8_t, 32> asset_id, const base::Secret<32>& abf,
+                                         const base::Secret<32>& vbf, std::uint64_t value,
+                                         const base::Secret<32>& nonce, base::ByteSpan script)
+{
+    auto generator = generator_generate_blinded(asset_id, abf);
+    if (!generator) return std::unexpected(generator.error());
+    auto commitment = pedersen_commit(vbf, value, *generator);
+    if (!commitment) return std::unexpected(commitment.error());
+    base::SecretBytes message{MESSAGE_SIZE};
+    std::memcpy(message.data(), asset_id.data(), 32);
+    std::memcpy(message.data() + 32, abf.data(), 32);
+    auto proof = rangeproof_sign(liquid_output_params(script), value, *commitment, *generator, vbf, nonce,
+                                 message.span(), script);
+    if (!proof) return std::unexpected(proof.error());
+    return BlindedOutput{generator_serialize(*generator), commitment_serialize(*commitment), std::move(*proof)};
+}
+
 base::Result<UnblindedOutput> unblind_output_with_nonce(const base::Secret<32>& nonce,
                                                         std::span<const std::uint8_t, 33> asset_field,
                                                         std::span<const std::uint8_t, 33> value_field,

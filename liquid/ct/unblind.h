@@ -1,8 +1,9 @@
 #pragma once
-// Unblinding a confidential output: derive the rewind nonce, rewind the range proof,
-// read asset id and asset blinding factor from its message, and check that they and
-// the recovered value and value blinding factor re-create the output's asset and value
-// commitments. Any mismatch is an error; a value is never returned unchecked.
+// Blinding and unblinding a confidential Liquid output. Unblinding derives the rewind
+// nonce, rewinds the range proof, reads asset id and asset blinding factor from its
+// message, and checks that they and the recovered value and value blinding factor
+// re-create the output's asset and value commitments. Any mismatch is an error; a value
+// is never returned unchecked.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,23 @@ struct UnblindedOutput {
     base::Secret<32> vbf;                     ///< value blinding factor
     std::uint64_t value = 0;
 };
+
+/// The confidential fields of a blinded output.
+struct BlindedOutput {
+    std::array<std::uint8_t, 33> asset_commitment{};  ///< 0x0a/0x0b
+    std::array<std::uint8_t, 33> value_commitment{};  ///< 0x08/0x09
+    base::Bytes range_proof;                          ///< 4174 bytes for 1..2^52 (4166 unspendable)
+};
+
+/// The sender's side: asset commitment A + abf*G, value commitment vbf*G + value*(A +
+/// abf*G) and the range proof Elements makes (liquid_output_params(script), message
+/// asset id || abf, extra commit the script), with the rewind nonce from ecdh_nonce.
+/// Errors: abf or vbf >= n, a zero value on a spendable script, and rangeproof_sign's.
+/// Constant time in: abf, vbf, value, nonce (the asset id is treated as public).
+[[nodiscard]] base::Result<BlindedOutput> blind_output(std::span<const std::uint8_t, 32> asset_id,
+                                                       const base::Secret<32>& abf, const base::Secret<32>& vbf,
+                                                       std::uint64_t value, const base::Secret<32>& nonce,
+                                                       base::ByteSpan script);
 
 /// Unblinds with the receiver's blinding private key. `nonce_field` is the output's
 /// nonce (the sender's ephemeral public key, 0x02/0x03), `asset_field` the output's

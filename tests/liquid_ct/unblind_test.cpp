@@ -51,6 +51,34 @@ TEST(Unblind, LiquidOutputWithKeyAndWithNonce)
                           o.v);
 }
 
+TEST(Unblind, BlindOutputIsTheLiquidVectorAndRoundTrips)
+{
+    const LiquidOutput o;
+    const auto asset_id = unhex_fixed<32>(o.v["asset_id_bytes"]);
+    const auto blinded = blind_output(asset_id, secret_from_hex(o.v["abf"]), secret_from_hex(o.v["vbf"]), u64(o.v["value"]),
+                                      secret_from_hex(o.v["nonce"]), o.script);
+    ASSERT_TRUE(blinded) << blinded.error().text();
+    EXPECT_EQ(blinded->asset_commitment, o.asset);
+    EXPECT_EQ(blinded->value_commitment, o.value);
+    EXPECT_EQ(blinded->range_proof, o.proof);
+
+    // Unspendable outputs get minimum 0 (4166 bytes) and may carry zero.
+    const base::Bytes op_return = {0x6a, 0x01, 0x00};
+    const auto burn = blind_output(asset_id, secret_from_hex(o.v["abf"]), secret_from_hex(o.v["vbf"]), 0,
+                                   secret_from_hex(o.v["nonce"]), op_return);
+    ASSERT_TRUE(burn) << burn.error().text();
+    EXPECT_EQ(burn->range_proof.size(), 4166u);
+    const auto back = unblind_output_with_nonce(secret_from_hex(o.v["nonce"]), burn->asset_commitment,
+                                                burn->value_commitment, op_return, burn->range_proof);
+    ASSERT_TRUE(back) << back.error().text();
+    EXPECT_EQ(back->value, 0u);
+    EXPECT_EQ(back->asset_id, asset_id);
+
+    // Zero on a spendable script cannot be proven with minimum 1.
+    EXPECT_FALSE(blind_output(asset_id, secret_from_hex(o.v["abf"]), secret_from_hex(o.v["vbf"]), 0,
+                              secret_from_hex(o.v["nonce"]), o.script));
+}
+
 TEST(Unblind, RefusesOutputsThatDoNotOpen)
 {
     const LiquidOutput o;
