@@ -101,8 +101,9 @@ public:
     /// Empty for an empty or valid Liquid address, else "Invalid address".
     QString commonAddrErrorStr(const QString& address);
 
-    /// The network settings request built from the stored settings.
-    [[nodiscard]] proto::To_NetworkSettings getNetworkSettings() const;
+    /// The network settings request built from the stored settings; fails when the
+    /// stored port lies outside the signed 32-bit range of the field.
+    [[nodiscard]] base::Result<proto::To_NetworkSettings> getNetworkSettings() const;
 
     /// Adds an asset to the store (and its markets to the default accounts).
     void addAsset(const proto::Asset& asset);

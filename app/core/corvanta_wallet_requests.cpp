@@ -131,7 +131,7 @@ base::Result<void> CorvantaWallet::sendDecryptPin(const base::SecretBytes& pin)
     return sent;
 }
 
-proto::To_NetworkSettings CorvantaWallet::getNetworkSettings() const
+base::Result<proto::To_NetworkSettings> CorvantaWallet::getNetworkSettings() const
 {
     proto::To_NetworkSettings settings;
     const Configuration& config = m_state.get(holders::configuration);
@@ -148,10 +148,11 @@ proto::To_NetworkSettings CorvantaWallet::getNetworkSettings() const
     case NetworkType::personal: {
         auto* custom = settings.mutable_custom();
         custom->set_host(ptext(config.networkHost()));
-        // A stored port outside the signed 32-bit range is sent as 0, which the
-        // library refuses as a connection target, instead of wrapping around.
         auto port = checkedInt32(*custom, "port", config.networkPort());
-        custom->set_port(port ? *port : 0);
+        if (!port) {
+            return std::unexpected{port.error()};
+        }
+        custom->set_port(*port);
         custom->set_use_tls(config.networkUseTls());
         break;
     }
@@ -161,8 +162,12 @@ proto::To_NetworkSettings CorvantaWallet::getNetworkSettings() const
 
 base::Result<void> CorvantaWallet::sendNetworkSettings()
 {
+    auto settings = getNetworkSettings();
+    if (!settings) {
+        return std::unexpected{settings.error()};
+    }
     proto::To to;
-    *to.mutable_network_settings() = getNetworkSettings();
+    *to.mutable_network_settings() = std::move(*settings);
     return sendMsg(to);
 }
 

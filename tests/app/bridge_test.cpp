@@ -309,10 +309,15 @@ private slots:
         QVERIFY(encrypted && !*encrypted);
         QCOMPARE(fake.requestCount(), sentBefore + 1);
 
+        const int beforeSettings = fake.requestCount();
         rig.state.get(holders::configuration).setNetwork(NetworkType::personal, QStringLiteral("localhost"), 2147483648LL, true);
+        QVERIFY(!rig.wallet.sendNetworkSettings());
+        QCOMPARE(fake.requestCount(), beforeSettings);
+        rig.state.get(holders::configuration).setNetwork(NetworkType::personal, QStringLiteral("localhost"), 50001, true);
         QVERIFY(rig.wallet.sendNetworkSettings());
-        QCOMPARE(lastTo().network_settings().custom().port(), 0);
+        QCOMPARE(lastTo().network_settings().custom().port(), 50001);
         QCOMPARE(lastTo().network_settings().custom().host(), std::string{"localhost"});
+        QVERIFY(lastTo().network_settings().custom().use_tls());
         rig.state.get(holders::configuration).setNetwork(NetworkType::corvanta, {}, 0, false);
         QVERIFY(rig.wallet.sendNetworkSettings());
         QVERIFY(lastTo().network_settings().has_corvanta());
