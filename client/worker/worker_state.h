@@ -90,6 +90,19 @@ struct WorkerState {
 /// AMP session. Errors: "wallet not found" without a logged-in wallet (or session).
 [[nodiscard]] base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerState& state, Account account);
 
+/// `add_timer`: a timer of `kind` due `seconds` whole seconds from now.
+inline void add_timer(WorkerState& state, std::uint64_t seconds, TimerKind kind) { state.timers.add(seconds, kind); }
+/// `cancel_timers`: removes every timer of `kind`.
+inline void cancel_timers(WorkerState& state, TimerKind kind) { state.timers.cancel(kind); }
+/// `restart_timer`: cancel_timers, then add_timer.
+inline void restart_timer(WorkerState& state, std::uint64_t seconds, TimerKind kind) { state.timers.restart(seconds, kind); }
+
+/// `send_wallet_callback`: queues `callback` to run on the worker against `account`'s wallet.
+inline void send_wallet_callback(const WorkerState& state, Account account, WorkerCallback callback)
+{
+    state.wallet_callback_sender(account, std::move(callback));
+}
+
 /// Sends one `From` event (see UiSender::send).
 inline void send_ui_message(const WorkerState& state, protocol::From from) { state.ui.send(std::move(from)); }
 

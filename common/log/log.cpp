@@ -137,7 +137,7 @@ void write(Level level, std::string_view module, std::string_view message)
     if (level == Level::off) return;
     const auto state = g_state.load();
     if (!state || level > state->filter.limit_for(module)) return;
-    std::string line = format_line(std::chrono::system_clock::now(), level, module, message);
+    std::string line = init_log(std::chrono::system_clock::now(), level, module, message);
     line.push_back('\n');
     state->sink->write_line(line);
 }
@@ -169,7 +169,7 @@ std::string bounded_display(std::string_view text, std::size_t limit)
     return out;
 }
 
-std::string format_line(std::chrono::system_clock::time_point time, Level level, std::string_view module,
+std::string init_log(std::chrono::system_clock::time_point time, Level level, std::string_view module,
                         std::string_view message)
 {
     using namespace std::chrono;

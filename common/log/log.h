@@ -69,10 +69,10 @@ void install(std::shared_ptr<Sink> sink, Filter filter);
 /// written "<unnamed>". Thread-safe. Never fails (a failed write is lost).
 void write(Level level, std::string_view module, std::string_view message);
 
-/// The line of one record (the `init_log` format), without the trailing newline:
+/// `init_log`: the line of one record, without the trailing newline:
 /// "[%Y-%m-%d %H:%M:%S.%3f] LEVEL module message" in UTC, cut to at most
 /// MAX_LINE_BYTES at a UTF-8 character boundary.
-[[nodiscard]] std::string format_line(std::chrono::system_clock::time_point time, Level level,
+[[nodiscard]] std::string init_log(std::chrono::system_clock::time_point time, Level level,
                                       std::string_view module, std::string_view message);
 
 /// Longest prefix of `text` of at most `max_bytes` bytes that does not end inside a

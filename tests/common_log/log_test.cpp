@@ -72,9 +72,9 @@ TEST(LogFormat, LineHasTimeLevelModuleAndMessage)
     // 2024-06-01 09:30:12.345 UTC
     const sys_time<milliseconds> time = sys_days{year{2024} / June / 1} + hours{9} + minutes{30} + seconds{12} +
                                         milliseconds{345};
-    EXPECT_EQ(format_line(time, Level::debug, "corvanta_client::worker", "from ui: {\"Logout\":{}}"),
+    EXPECT_EQ(init_log(time, Level::debug, "corvanta_client::worker", "from ui: {\"Logout\":{}}"),
               "[2024-06-01 09:30:12.345] DEBUG corvanta_client::worker from ui: {\"Logout\":{}}");
-    EXPECT_EQ(format_line(time, Level::warn, "", "x"), "[2024-06-01 09:30:12.345] WARN <unnamed> x");
+    EXPECT_EQ(init_log(time, Level::warn, "", "x"), "[2024-06-01 09:30:12.345] WARN <unnamed> x");
 
     const struct {
         Level level;
@@ -87,16 +87,16 @@ TEST(LogFormat, LineHasTimeLevelModuleAndMessage)
 TEST(LogFormat, LongLinesAreCutAtACharacterBoundary)
 {
     const auto time = std::chrono::system_clock::now();
-    const std::string prefix = format_line(time, Level::info, "m", "");
+    const std::string prefix = init_log(time, Level::info, "m", "");
     // Fill so that the 2048-byte cut falls in the middle of a two-byte character.
     std::string message(MAX_LINE_BYTES - prefix.size() - 1, 'a');
     message += "\xc3\xa9\xc3\xa9";
-    const std::string line = format_line(time, Level::info, "m", message);
+    const std::string line = init_log(time, Level::info, "m", message);
     EXPECT_EQ(line.size(), MAX_LINE_BYTES - 1);
     EXPECT_EQ(line.back(), 'a');
 
     std::string exact(MAX_LINE_BYTES - prefix.size(), 'b');
-    EXPECT_EQ(format_line(time, Level::info, "m", exact).size(), MAX_LINE_BYTES);
+    EXPECT_EQ(init_log(time, Level::info, "m", exact).size(), MAX_LINE_BYTES);
 }
 
 TEST(LogFormat, BoundedForms)
