@@ -23,7 +23,11 @@ struct Number {
 };
 
 struct Value {
-    std::variant<std::nullptr_t, bool, Number, std::string, Array, Object> data = nullptr;
+    // A user-provided constructor: clang cannot otherwise see that this recursive type is
+    // default-constructible while the class is still being completed.
+    Value() : data{nullptr} {}
+
+    std::variant<std::nullptr_t, bool, Number, std::string, Array, Object> data;
 
     [[nodiscard]] bool is_null() const { return std::holds_alternative<std::nullptr_t>(data); }
     friend bool operator==(const Value&, const Value&) = default;

@@ -76,6 +76,14 @@ TEST(RequestFrames, FloatsAndIds)
     const auto& frame = std::get<ResponseFrame>(msg->value);
     const auto& submit = std::get<SubmitResponse>(std::get<Response>(frame.result.value).value);
     EXPECT_EQ(serialize_request(Request{CancelRequest{submit.order_id}}), R"({"Cancel":{"order_id":")" + TXID + R"("}})");
+
+    // Ids compare by bytes, never by text: an upper-case id is the same id and is written in the
+    // one canonical (lower) case.
+    std::string upper = TXID;
+    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto from_upper = *OrderId::from_display_hex(upper);
+    EXPECT_EQ(from_upper, submit.order_id);
+    EXPECT_EQ(from_upper.to_display_hex(), TXID);
 }
 
 TEST(ResponseEnvelope, Reads)
