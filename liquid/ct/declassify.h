@@ -13,6 +13,7 @@
 
 namespace corvanta::liquid::ct {
 
+/// Constant time.
 inline void declassify(const void* data, std::size_t size)
 {
 #ifdef CORVANTA_CT_HAVE_VALGRIND
@@ -23,7 +24,7 @@ inline void declassify(const void* data, std::size_t size)
 #endif
 }
 
-/// Marks bytes secret for the Valgrind check (tests only).
+/// Marks bytes secret for the Valgrind check (tests only). Constant time.
 inline void classify(const void* data, std::size_t size)
 {
 #ifdef CORVANTA_CT_HAVE_VALGRIND
@@ -34,7 +35,7 @@ inline void classify(const void* data, std::size_t size)
 #endif
 }
 
-/// True when running under Valgrind.
+/// True when running under Valgrind. Constant time.
 inline bool running_on_valgrind()
 {
 #ifdef CORVANTA_CT_HAVE_VALGRIND

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] static Gej mul2(const FixedBaseTable& a, const Scalar& ka, const FixedBaseTable& b,
                                   const Scalar& kb);
 
-    /// The table of G, built once on first use (thread-safe).
+    /// The table of G, built once on first use (thread-safe). Variable time (public).
     [[nodiscard]] static const FixedBaseTable& generator();
 
 private:

@@ -57,7 +57,9 @@ struct BlindedOutput {
                                                            base::ByteSpan script, base::ByteSpan range_proof);
 
 /// As unblind_output with the rewind nonce already derived (ecdh_nonce, or the raw
-/// issuance blinding key for issuance proofs, whose extra commit is empty).
+/// issuance blinding key for issuance proofs, whose extra commit is empty). Variable time
+/// in the public fields; constant time in: nonce and the recovered secrets, apart from
+/// accept/reject.
 [[nodiscard]] base::Result<UnblindedOutput> unblind_output_with_nonce(const base::Secret<32>& nonce,
                                                                       std::span<const std::uint8_t, 33> asset_field,
                                                                       std::span<const std::uint8_t, 33> value_field,
