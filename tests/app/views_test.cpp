@@ -1,0 +1,136 @@
+// The program's QML views load without errors and follow the holders they watch:
+// the loading page with the start error, the route on a new page status, the
+// environment banner, and the phone variant.
+#include "app/core/corvanta_wallet.h"
+#include "app/core/options.h"
+#include "app/core/qml_types.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace corvanta::app;
+
+namespace {
+
+QUrl mainQml()
+{
+    return QUrl::fromLocalFile(QStringLiteral(CORVANTA_SOURCE_DIR "/app/qml/Main.qml"));
+}
+
+QObject* findByName(QObject* root, const QString& name)
+{
+    return root->findChild<QObject*>(name);
+}
+
+struct Views {
+    Views() : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})}
+    {
+        registerQmlTypes(state, wallet, flavor);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+            for (const QQmlError& e : list) {
+                warnings.append(e.toString());
+            }
+        });
+        engine.load(mainQml());
+    }
+    QQuickWindow* window() const
+    {
+        return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    }
+    bool activateRoot() const
+    {
+        QObject* loader = findByName(window(), QStringLiteral("rootLoader"));
+        if (loader == nullptr) {
+            return false;
+        }
+        loader->setProperty("active", true);
+        return loader->property("status").toInt() == 1;  // Loader.Ready
+    }
+
+    StateContainer state;
+    CorvantaWallet wallet;
+    FlavorView flavor;
+    QQmlApplicationEngine engine;
+    QStringList warnings;
+};
+
+}  // namespace
+
+class ViewsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
+
+    void desktopRoot()
+    {
+        FlavorConfig::clearForTests();
+        (void)FlavorConfig::set(FlavorValues{});
+        Views views;
+        QVERIFY(views.window() != nullptr);
+        QCOMPARE(views.window()->title(), QStringLiteral("Corvanta"));
+        QVERIFY2(views.activateRoot(), qPrintable(views.warnings.join('\n')));
+
+        // The start error replaces the loading dots.
+        QObject* error = findByName(views.window(), QStringLiteral("clientStartErrorText"));
+        QVERIFY(error != nullptr);
+        QVERIFY(!error->property("visible").toBool());
+        QVERIFY(!views.wallet.startClient());
+        QVERIFY(error->property("visible").toBool());
+        QCOMPARE(error->property("text").toString(), QStringLiteral("Unable to load corvanta_client library"));
+
+        // A new page status replaces the route.
+        auto* navigator = findByName(views.window(), QStringLiteral("desktopNavigator"));
+        QVERIFY(navigator != nullptr);
+        views.state.get(holders::pageStatus).set(Status::noWallet);
+        QTRY_COMPARE(navigator->property("currentItem").value<QObject*>()->objectName(), QStringLiteral("route:noWallet"));
+        views.state.get(holders::pageStatus).set(Status::walletLoading);
+        QTRY_VERIFY(findByName(views.window(), QStringLiteral("clientStartErrorText")) != nullptr);
+
+        QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
+    }
+
+    void environmentBanner()
+    {
+        FlavorConfig::clearForTests();
+        (void)FlavorConfig::set(FlavorValues{});
+        Views views;
+        QVERIFY(views.activateRoot());
+        const auto bannerText = [&]() -> QString {
+            for (QQuickItem* item : views.window()->findChildren<QQuickItem*>()) {
+                if (item->property("names").isValid() && item->isVisible()) {
+                    return item->property("text").toString();
+                }
+            }
+            return {};
+        };
+        QCOMPARE(bannerText(), QString{});
+        views.state.get(holders::configuration).setEnv(5);
+        QCOMPARE(bannerText(), QStringLiteral("Testnet"));
+        views.state.get(holders::configuration).setEnv(4);
+        QCOMPARE(bannerText(), QStringLiteral("Local Liquid"));
+        QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
+    }
+
+    void phoneRoot()
+    {
+        FlavorConfig::clearForTests();
+        (void)FlavorConfig::set(FlavorValues{.isDesktop = false});
+        Views views;
+        QVERIFY2(views.activateRoot(), qPrintable(views.warnings.join('\n')));
+        QVERIFY(findByName(views.window(), QStringLiteral("mobilePages")) != nullptr);
+        bool loadingShown = false;
+        for (QQuickItem* item : views.window()->findChildren<QQuickItem*>()) {
+            loadingShown |= item->property("text").toString() == QLatin1String("Wallet loading...") && item->isVisible();
+        }
+        QVERIFY(loadingShown);
+        QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
+        FlavorConfig::clearForTests();
+    }
+};
+
+QTEST_MAIN(ViewsTest)
+#include "views_test.moc"
