@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "liquid/crypto/hash.h"
+#include "liquid/ct/declassify.h"
 
 namespace corvanta::liquid::ct {
 namespace {
@@ -49,12 +50,15 @@ base::Result<Ge> hash_to_generator(std::span<const std::uint8_t, 32> seed)
     Fe t2;
     const bool ok1 = fe_set_b32(t1, h1);
     const bool ok2 = fe_set_b32(t2, h2);
-    if (!(ok1 & ok2)) return base::fail(base::ErrorCode::crypto, "asset generator hash out of range");
+    bool in_range = ok1 && ok2;
+    declassify(&in_range, sizeof in_range);  // revealed by the outcome
+    if (!in_range) return base::fail(base::ErrorCode::crypto, "asset generator hash out of range");
     const Ge a = svdw_map(t1);
     const Ge b = svdw_map(t2);
     // Two hash outputs mapping to opposite points is a negligible event; the complete
     // addition still gives the right answer.
     Gej sum = gej_add_ge(gej_from_ge(a), b);
+    declassify(&sum.infinity, sizeof sum.infinity);
     if (gej_is_infinity(sum)) return base::fail(base::ErrorCode::crypto, "asset generator is the point at infinity");
     return ge_from_gej(sum);
 }
@@ -124,7 +128,9 @@ base::Result<Ge> generator_generate(std::span<const std::uint8_t, 32> seed) { re
 base::Result<Ge> generator_generate_blinded(std::span<const std::uint8_t, 32> seed, const base::Secret<32>& abf)
 {
     Scalar k;
-    if (!scalar_set_b32_checked(k, abf.span())) {
+    bool valid = scalar_set_b32_checked(k, abf.span());
+    declassify(&valid, sizeof valid);
+    if (!valid) {
         return base::fail(base::ErrorCode::invalid_input, "asset blinding factor out of range");
     }
     auto a = hash_to_generator(seed);
@@ -132,8 +138,9 @@ base::Result<Ge> generator_generate_blinded(std::span<const std::uint8_t, 32> se
         scalar_clear(k);
         return a;
     }
-    const Gej sum = gej_add_ge(ecmult_gen(k), *a);
+    Gej sum = gej_add_ge(ecmult_gen(k), *a);
     scalar_clear(k);
+    declassify(&sum.infinity, sizeof sum.infinity);
     if (gej_is_infinity(sum)) return base::fail(base::ErrorCode::crypto, "asset generator is the point at infinity");
     return ge_from_gej(sum);
 }

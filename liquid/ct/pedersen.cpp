@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "liquid/ct/declassify.h"
+
 namespace corvanta::liquid::ct {
 namespace {
 
@@ -19,15 +21,18 @@ base::Result<Ge> pedersen_commit(const base::Secret<32>& blind, std::uint64_t va
 {
     if (generator.infinity) return base::fail(base::ErrorCode::invalid_input, "invalid asset generator");
     Scalar r;
-    if (!scalar_set_b32_checked(r, blind.span())) {
+    bool valid = scalar_set_b32_checked(r, blind.span());
+    declassify(&valid, sizeof valid);
+    if (!valid) {
         return base::fail(base::ErrorCode::invalid_input, "value blinding factor out of range");
     }
     Scalar v = scalar_from_u64(value);
     const Gej rg = ecmult_gen(r);
     const Ge vh = ge_from_gej(ecmult_const(generator, v));
-    const Gej sum = gej_add_ge(rg, vh);
+    Gej sum = gej_add_ge(rg, vh);
     scalar_clear(r);
     scalar_clear(v);
+    declassify(&sum.infinity, sizeof sum.infinity);
     if (gej_is_infinity(sum)) return base::fail(base::ErrorCode::crypto, "commitment is the point at infinity");
     return ge_from_gej(sum);
 }
@@ -55,6 +60,7 @@ base::Result<base::Secret<32>> blind_sum(std::span<const base::Secret<32>> blind
         scalar_clear(b);
         scalar_clear(neg);
     }
+    declassify(&ok, sizeof ok);
     if (!ok) {
         scalar_clear(acc);
         return base::fail(base::ErrorCode::invalid_input, "blinding factor out of range");
@@ -87,6 +93,7 @@ base::Result<base::Secret<32>> blind_generator_blind_sum(std::span<const std::ui
         scalar_clear(term);
         scalar_clear(neg);
     }
+    declassify(&ok, sizeof ok);
     if (!ok) {
         scalar_clear(acc);
         return base::fail(base::ErrorCode::invalid_input, "blinding factor out of range");
@@ -102,7 +109,8 @@ base::Result<base::Secret<32>> blind_scalar_offset(std::uint64_t value, const ba
     // Both parses always run, so the time does not say which blinder was bad.
     const bool ok_abf = scalar_set_b32_checked(a, abf.span());
     const bool ok_vbf = scalar_set_b32_checked(r, vbf.span());
-    const bool ok = ok_abf && ok_vbf;
+    bool ok = ok_abf && ok_vbf;
+    declassify(&ok, sizeof ok);
     Scalar out = scalar_add(scalar_mul(scalar_from_u64(value), a), r);
     scalar_clear(a);
     scalar_clear(r);

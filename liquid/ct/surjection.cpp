@@ -5,6 +5,7 @@
 
 #include "liquid/crypto/hash.h"
 #include "liquid/ct/borromean.h"
+#include "liquid/ct/declassify.h"
 
 namespace corvanta::liquid::ct {
 namespace {
@@ -199,7 +200,9 @@ base::Result<SurjectionProof> surjection_proof_generate(const SurjectionSelectio
     Scalar key = scalar_add(out_blind, scalar_negate(in_blind));
     scalar_clear(in_blind);
     scalar_clear(out_blind);
-    if (!(ok_in & ok_out)) {
+    bool blinds_valid = ok_in && ok_out;
+    declassify(&blinds_valid, sizeof blinds_valid);
+    if (!blinds_valid) {
         scalar_clear(key);
         return fail(ErrorCode::invalid_input, "asset blinding factor out of range");
     }
@@ -242,6 +245,9 @@ base::Result<SurjectionProof> surjection_proof_generate(const SurjectionSelectio
                          sizes, message);
     scalar_clear(nonce);
     scalar_clear(key);
+    declassify(&ok, sizeof ok);
+    declassify(s.data(), s.size() * sizeof(Scalar));  // published (the nonce's slot was replaced)
+    declassify(e0.data(), e0.size());
     if (!ok) {
         for (auto& v : s) scalar_clear(v);
         return fail(ErrorCode::crypto, "surjection proof: signing failed");

@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "liquid/ct/generator.h"
 #include "liquid/ct/group.h"
+#include "liquid/ct/pedersen.h"
+#include "liquid/ct/surjection.h"
 
 namespace {
 
@@ -28,6 +31,26 @@ void declassify(T& value)
 {
     VALGRIND_MAKE_MEM_DEFINED(&value, sizeof value);
 }
+
+template <typename T>
+void declassify(std::vector<T>& values)
+{
+    VALGRIND_MAKE_MEM_DEFINED(values.data(), values.size() * sizeof(T));
+}
+
+void declassify(SurjectionProof& proof)
+{
+    VALGRIND_MAKE_MEM_DEFINED(&proof, sizeof proof);
+    declassify(proof.s);
+}
+
+template <typename T>
+void declassify(corvanta::base::Result<T>& result)
+{
+    VALGRIND_MAKE_MEM_DEFINED(&result, sizeof result);
+    if (result) declassify(*result);
+}
+
 
 std::array<std::uint8_t, 32> bytes_of(std::uint8_t seed)
 {
@@ -86,6 +109,57 @@ int main()
         declassify(result);
         std::printf("round %d: %d%d%d%d%d%d %02x %d\n", round, overflow, valid, in_range, square, odd, equal, out[0],
                     result.infinity);
+
+        // Asset generator and value commitment from a secret asset, blinders and value.
+        auto asset = bytes_of(static_cast<std::uint8_t>(round + 50));
+        corvanta::base::Secret<32> abf{std::span<const std::uint8_t, 32>{bytes_of(static_cast<std::uint8_t>(round + 60))}};
+        corvanta::base::Secret<32> vbf{std::span<const std::uint8_t, 32>{bytes_of(static_cast<std::uint8_t>(round + 70))}};
+        std::uint64_t value = 1000 + round;
+        secret(asset);
+        VALGRIND_MAKE_MEM_UNDEFINED(abf.data(), 32);
+        VALGRIND_MAKE_MEM_UNDEFINED(vbf.data(), 32);
+        secret(value);
+        auto gen = generator_generate_blinded(asset, abf);
+        declassify(gen);
+        if (!gen) return 1;
+        auto commit = pedersen_commit(vbf, value, *gen);
+        declassify(commit);
+        if (!commit) return 1;
+
+        // Final blinder over secret values and blinders.
+        std::vector<std::uint64_t> values = {value, value / 2, value - value / 2};
+        std::vector<corvanta::base::Secret<32>> abfs;
+        std::vector<corvanta::base::Secret<32>> vbfs;
+        for (std::uint8_t i = 0; i < 3; ++i) {
+            abfs.emplace_back(std::span<const std::uint8_t, 32>{bytes_of(static_cast<std::uint8_t>(round * 3 + i + 80))});
+            VALGRIND_MAKE_MEM_UNDEFINED(abfs.back().data(), 32);
+            if (i < 2) {
+                vbfs.emplace_back(std::span<const std::uint8_t, 32>{bytes_of(static_cast<std::uint8_t>(round * 3 + i + 90))});
+                VALGRIND_MAKE_MEM_UNDEFINED(vbfs.back().data(), 32);
+            }
+        }
+        auto last = blind_generator_blind_sum(values, abfs, vbfs, 1);
+        declassify(last);
+        if (!last) return 1;
+
+        // Surjection proof with secret blinders (the ring and the real input are public
+        // once selection has run).
+        const std::array<std::uint8_t, 32> other = bytes_of(static_cast<std::uint8_t>(round + 200));
+        std::vector<AssetTag> tags = {other, bytes_of(static_cast<std::uint8_t>(round + 50)), other};
+        std::vector<Ge> gens;
+        for (const auto& tag : tags) gens.push_back(*generator_generate_blinded(tag, abfs[0]));
+        declassify(gens);
+        std::array<std::uint8_t, 32> seed{};
+        auto selection = surjection_proof_initialize(tags, 3, tags[1], 100, seed);
+        if (!selection) return 1;
+        auto proof = surjection_proof_generate(*selection, gens, *gen, abfs[0], abf);
+        declassify(proof);
+        if (!proof) return 1;
+        const auto proof_bytes = surjection_proof_serialize(*proof);
+        const bool verified = surjection_proof_verify_var(*proof, gens, *gen).has_value();
+        std::printf("round %d: commitment %02x proof %zu bytes %s\n", round, commitment_serialize(*commit)[1],
+                    proof_bytes.size(), verified ? "verifies" : "FAILS");
+        if (!verified) return 1;
     }
     return 0;
 }
