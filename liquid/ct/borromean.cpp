@@ -8,6 +8,7 @@
 
 #include "liquid/crypto/hash.h"
 #include "liquid/ct/declassify.h"
+#include "liquid/ct/fixed_base.h"
 
 namespace corvanta::liquid::ct {
 namespace {
@@ -77,7 +78,7 @@ bool failure_free(bool active, bool valid, bool infinity)
 // s*G + e*P. Constant time in: s, e, p.
 Gej mul_add(const Scalar& s, const Scalar& e, const Ge& p)
 {
-    const Ge sg = ge_from_gej(ecmult_gen(s));
+    const Ge sg = ge_from_gej(FixedBaseTable::generator().mul(s));
     return gej_add_ge(ecmult_const(p, e), sg);
 }
 
@@ -194,7 +195,7 @@ bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, 
     for (std::size_t ring = 0; ring < rings; ++ring) {
         const std::size_t size = ring_sizes[ring];
         const std::size_t secret = secret_index[ring];
-        const Gej start = ecmult_gen(k[ring]);
+        const Gej start = FixedBaseTable::generator().mul(k[ring]);
         bool start_infinity = gej_is_infinity(start);  // only for a zero nonce
         declassify(&start_infinity, sizeof start_infinity);
         ok &= !start_infinity;
