@@ -163,11 +163,6 @@ bool fe_sqrt(Fe& r, const Fe& a)
     return fe_equal(fe_sqr(r), a);
 }
 
-bool fe_is_square_var(const Fe& a)
-{
-    Fe r;
-    return fe_sqrt(r, a);
-}
 
 
 
