@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "wallet_kit/electrum_client.h"
+#include "wallet_kit/electrum_reply.h"
+
+namespace corvanta::wallet_kit {
+namespace {
+
+TEST(ElectrumReply, ReadsSingleBatchAndNotificationLines)
+{
+    auto single = parse_reply_line(R"({"jsonrpc":"2.0","id":7,"result":[1,2]})");
+    ASSERT_TRUE(single);
+    ASSERT_EQ(single->replies.size(), 1u);
+    EXPECT_EQ(single->replies[0].id, 7u);
+    EXPECT_EQ(single->replies[0].result.size(), 2u);
+
+    auto batch = parse_reply_line(R"([{"id":1,"result":null},{"id":2,"error":{"code":1,"message":"nope"}}])");
+    ASSERT_TRUE(batch);
+    ASSERT_EQ(batch->replies.size(), 2u);
+    EXPECT_FALSE(batch->replies[0].error);
+    EXPECT_EQ(batch->replies[1].error.value(), "nope");
+
+    auto note = parse_reply_line(R"({"jsonrpc":"2.0","method":"blockchain.headers.subscribe","params":[{}]})");
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->notification);
+    EXPECT_TRUE(note->replies.empty());
+}
+
+TEST(ElectrumReply, RefusesMalformedLines)
+{
+    for (const char* line : {"", "{", "[1]", R"({"result":1})", R"({"id":-1,"result":1})", R"({"id":"x","result":1})",
+                             R"({"id":1})", "null", R"([{"id":1,"result":1},3])"}) {
+        EXPECT_FALSE(parse_reply_line(line)) << line;
+    }
+}
+
+TEST(ElectrumReply, ReadsHistoriesWithMempoolHeights)
+{
+    const std::string a(64, 'a');
+    auto items = read_history(nlohmann::json::parse(
+        R"([{"tx_hash":")" + a + R"(","height":5},{"tx_hash":")" + a + R"(","height":0},{"tx_hash":")" + a +
+        R"(","height":-1}])"));
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 3u);
+    EXPECT_EQ((*items)[0].height, 5u);
+    EXPECT_FALSE((*items)[1].height);
+    EXPECT_FALSE((*items)[2].height);
+    EXPECT_EQ((*items)[0].txid.to_display_hex(), a);
+
+    for (const char* bad : {R"({})", R"([1])", R"([{"tx_hash":"zz","height":1}])",
+                            R"([{"tx_hash":"aa","height":1}])", R"([{"height":1}])",
+                            R"([{"tx_hash":"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa","height":-2}])",
+                            R"([{"tx_hash":"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa","height":4294967296}])"}) {
+        EXPECT_FALSE(read_history(nlohmann::json::parse(bad))) << bad;
+    }
+}
+
+TEST(ElectrumReply, ScriptHashIsReversedSha256)
+{
+    // The Electrum protocol's documented example: P2PKH of 1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa.
+    auto script = base::from_hex("76a91462e907b15cbf27d5425399ebf6f0fb50ebb88f1888ac").value();
+    EXPECT_EQ(script_hash(script), "8b01df4e368ea28f8dc0423bcf7a4923e3a12d307c875e47a0cfbf90b5c39161");
+}
+
+TEST(ElectrumUrl, AcceptsHostPortAndRefusesSchemes)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* host;
+        std::uint16_t port;
+    };
+    for (const auto& c : {Case{"electrum.example:50002", true, "electrum.example", 50002},
+                          Case{"127.0.0.1:1", true, "127.0.0.1", 1}, Case{"[::1]:50001", true, "::1", 50001},
+                          Case{"ssl://electrum.example:50002", false, "", 0},
+                          Case{"tcp://electrum.example:50001", false, "", 0}, Case{"host", false, "", 0},
+                          Case{"host:0", false, "", 0}, Case{"host:65536", false, "", 0}, Case{"::1:5", false, "", 0},
+                          Case{":5", false, "", 0}, Case{"a b:5", false, "", 0}}) {
+        auto url = make_electrum_url(c.text, true, true);
+        ASSERT_EQ(url.has_value(), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(url->host, c.host);
+        EXPECT_EQ(url->port, c.port);
+        EXPECT_TRUE(url->validate_domain);
+    }
+    EXPECT_FALSE(make_electrum_url("h:1", false, true)->validate_domain);  // plain text is never validated
+}
+
+}  // namespace
+}  // namespace corvanta::wallet_kit

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "wallet_kit/store.h"
+
+namespace corvanta::wallet_kit {
+namespace {
+
+std::filesystem::path temp_dir(const char* name)
+{
+    auto dir = std::filesystem::temp_directory_path() / (std::string{"kit-store-"} + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+base::Secret<32> key_of(std::uint8_t b)
+{
+    std::array<std::uint8_t, 32> k{};
+    k.fill(b);
+    return base::Secret<32>{std::span<const std::uint8_t, 32>{k}};
+}
+
+TEST(Store, WritesAndReadsBackEverythingWithSealedSecrets)
+{
+    auto dir = temp_dir("roundtrip");
+    liquid::Txid txid = liquid::Txid::from_display_hex(std::string(64, '1')).value();
+    {
+        auto store = Store::open(dir, "wallet-a", key_of(7)).value();
+        StoreWrite w;
+        w.new_raw_txs.emplace(txid, base::Bytes{1, 2, 3});
+        w.tx_states.emplace(txid, TxState{std::nullopt, 1234});
+        w.new_headers.emplace(5, HeaderInfo{liquid::BlockHash::from_display_hex(std::string(64, '2')).value(), 99});
+        std::array<std::uint8_t, 32> abf{};
+        abf[0] = 9;
+        w.new_unblinded.push_back(UnblindRecord{{txid, 1}, TxOutSecrets{liquid::AssetId::from_display_hex(std::string(64, '3')).value(),
+                                                                         base::Secret<32>{std::span<const std::uint8_t, 32>{abf}}, {}, 4242}});
+        w.new_unblinded.push_back(UnblindRecord{{txid, 2}, std::nullopt});
+        w.tip = Tip{5, liquid::BlockHash{}, 99};
+        w.last_used = {3u, std::nullopt};
+        ASSERT_TRUE(store->write(w));
+    }
+    auto store = Store::open(dir, "wallet-a", key_of(7)).value();
+    auto c = store->load().value();
+    EXPECT_EQ(c.raw_txs.at(txid), (base::Bytes{1, 2, 3}));
+    EXPECT_EQ(c.tx_states.at(txid), (TxState{std::nullopt, 1234}));
+    EXPECT_EQ(c.headers.at(5).time, 99u);
+    const auto& s = c.unblinded.at({txid, 1});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->value, 4242u);
+    EXPECT_TRUE(s->asset_blinded());
+    EXPECT_FALSE(s->value_blinded());
+    EXPECT_FALSE(c.unblinded.at({txid, 2}));
+    EXPECT_EQ(c.tip->height, 5u);
+    EXPECT_EQ(c.last_used[0], 3u);
+    EXPECT_FALSE(c.last_used[1]);
+
+    // The secrets are not in the file in the clear.
+    std::ifstream file{dir / "wallet.sqlite", std::ios::binary};
+    std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(bytes.find(std::string(31, '\x33')), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Store, RefusesAnotherWalletAWrongKeyAndGarbage)
+{
+    auto dir = temp_dir("refuse");
+    liquid::Txid txid;
+    {
+        auto store = Store::open(dir, "wallet-a", key_of(1)).value();
+        StoreWrite w;
+        w.new_unblinded.push_back(UnblindRecord{{txid, 0}, TxOutSecrets{}});
+        ASSERT_TRUE(store->write(w));
+    }
+    EXPECT_FALSE(Store::open(dir, "wallet-b", key_of(1)));
+    auto other_key = Store::open(dir, "wallet-a", key_of(2)).value();
+    EXPECT_FALSE(other_key->load());
+    other_key.reset();
+
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream{dir / "wallet.sqlite"} << std::string(8192, 'x');
+    EXPECT_FALSE(Store::open(dir, "wallet-a", key_of(1)));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace corvanta::wallet_kit

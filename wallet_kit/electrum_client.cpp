@@ -1,0 +1,394 @@
+#include "wallet_kit/electrum_client.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/write.hpp>
+#include <fmt/format.h>
+#include <openssl/ssl.h>
+
+#include <charconv>
+#include <map>
+
+#include "common/socks5/socks5.h"
+
+namespace corvanta::wallet_kit {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using base::ErrorCode;
+using base::fail;
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+base::Result<std::pair<std::string, std::uint16_t>> split_host_port(std::string_view text, std::string_view what)
+{
+    auto bad = [&](std::string_view reason) { return fail(ErrorCode::invalid_input, fmt::format("invalid {}: {}", what, reason)); };
+    if (text.find("://") != std::string_view::npos) return bad("no scheme expected (the TLS flag chooses it)");
+    auto colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return bad("expected host:port");
+    std::string_view host = text.substr(0, colon);
+    std::string_view port_text = text.substr(colon + 1);
+    if (host.front() == '[') {
+        if (host.size() < 3 || host.back() != ']') return bad("unbalanced brackets");
+        host = host.substr(1, host.size() - 2);
+    } else if (host.find(':') != std::string_view::npos) {
+        return bad("an IPv6 address needs brackets");
+    }
+    unsigned port = 0;
+    auto [end, ec] = std::from_chars(port_text.data(), port_text.data() + port_text.size(), port);
+    if (ec != std::errc{} || end != port_text.data() + port_text.size() || port == 0 || port > 65535)
+        return bad("invalid port");
+    for (char c : host)
+        if (c <= ' ' || c == '/' || c == '@') return bad("invalid host");
+    return std::pair{std::string{host}, static_cast<std::uint16_t>(port)};
+}
+
+}  // namespace
+
+base::Result<ElectrumUrl> make_electrum_url(std::string_view host_port, bool tls, bool validate_domain)
+{
+    auto parts = split_host_port(host_port, "electrum url");
+    if (!parts) return std::unexpected(parts.error());
+    return ElectrumUrl{parts->first, parts->second, tls, tls && validate_domain};
+}
+
+struct ElectrumClient::Impl {
+    ElectrumOptions options;
+    asio::io_context io;
+    std::optional<asio::ssl::context> tls_context;
+    std::unique_ptr<tcp::socket> plain;
+    std::unique_ptr<asio::ssl::stream<tcp::socket>> secure;
+    std::string buffer;
+    std::uint64_t next_id = 1;
+    std::uint64_t requests = 0;
+
+    explicit Impl(ElectrumOptions opts) : options{std::move(opts)} {}
+
+    bool is_open() const { return plain != nullptr || secure != nullptr; }
+
+    tcp::socket& lowest()
+    {
+        return secure ? secure->next_layer() : *plain;
+    }
+
+    void close()
+    {
+        boost::system::error_code ignored;
+        if (is_open()) lowest().close(ignored);
+    }
+
+    void drop()
+    {
+        close();
+        io.restart();
+        io.run();
+        plain.reset();
+        secure.reset();
+        buffer.clear();
+    }
+
+    /// Runs the loop until `done` or the deadline; on time-out the socket is closed
+    /// so the pending operation ends.
+    base::Result<void> wait(Clock::time_point deadline, const bool& done, const boost::system::error_code& ec,
+                            std::string_view what)
+    {
+        io.restart();
+        while (!done) {
+            auto now = Clock::now();
+            if (now >= deadline) break;
+            io.run_one_for(deadline - now);
+        }
+        if (!done) {
+            drop();
+            return fail(ErrorCode::network, fmt::format("electrum: {} timed out", what));
+        }
+        if (ec) {
+            auto text = fmt::format("electrum: {}: {}", what, ec.message());
+            drop();
+            return fail(ErrorCode::network, text);
+        }
+        return {};
+    }
+
+    base::Result<void> open()
+    {
+        auto deadline = Clock::now() + options.timeout;
+        const auto& url = options.url;
+        std::string connect_host = url.host;
+        std::uint16_t connect_port = url.port;
+        if (options.socks5_proxy) {
+            auto proxy = split_host_port(*options.socks5_proxy, "socks5 proxy");
+            if (!proxy) return std::unexpected(proxy.error());
+            connect_host = proxy->first;
+            connect_port = proxy->second;
+        }
+        tcp::resolver resolver{io};
+        tcp::resolver::results_type endpoints;
+        bool done = false;
+        boost::system::error_code ec;
+        resolver.async_resolve(connect_host, std::to_string(connect_port),
+                               [&](boost::system::error_code e, tcp::resolver::results_type r) {
+                                   ec = e;
+                                   endpoints = std::move(r);
+                                   done = true;
+                               });
+        io.restart();
+        while (!done && Clock::now() < deadline) io.run_one_for(deadline - Clock::now());
+        if (!done) {
+            resolver.cancel();
+            io.restart();
+            io.run();
+            return fail(ErrorCode::network, "electrum: resolving the server timed out");
+        }
+        if (ec) return fail(ErrorCode::network, "electrum: resolving the server: " + ec.message());
+
+        auto socket = std::make_unique<tcp::socket>(io);
+        plain = std::move(socket);
+        done = false;
+        asio::async_connect(*plain, endpoints, [&](boost::system::error_code e, const tcp::endpoint&) {
+            ec = e;
+            done = true;
+        });
+        if (auto r = wait(deadline, done, ec, "connect"); !r) return r;
+        if (options.socks5_proxy) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            io.restart();
+            auto r = common::socks5::handshake_blocking(*plain, url.host, url.port, std::max(left, std::chrono::milliseconds{1}));
+            if (!r) {
+                drop();
+                return fail(ErrorCode::network, "electrum: " + r.error().text());
+            }
+        }
+        if (url.tls) {
+            if (!tls_context) {
+                tls_context.emplace(asio::ssl::context::tls_client);
+                boost::system::error_code e;
+                tls_context->set_default_verify_paths(e);
+                if (options.ca_file) {
+                    tls_context->load_verify_file(*options.ca_file, e);
+                    if (e) return fail(ErrorCode::io, "electrum: reading the trusted certificates: " + e.message());
+                }
+                tls_context->set_verify_mode(asio::ssl::verify_peer);
+            }
+            secure = std::make_unique<asio::ssl::stream<tcp::socket>>(std::move(*plain), *tls_context);
+            plain.reset();
+            if (url.validate_domain) secure->set_verify_callback(asio::ssl::host_name_verification(url.host));
+            SSL_set_tlsext_host_name(secure->native_handle(), url.host.c_str());
+            done = false;
+            secure->async_handshake(asio::ssl::stream_base::client, [&](boost::system::error_code e) {
+                ec = e;
+                done = true;
+            });
+            if (auto r = wait(deadline, done, ec, "TLS handshake"); !r) return r;
+        }
+        return {};
+    }
+
+    template <typename Op>
+    void on_stream(Op&& op)
+    {
+        if (secure)
+            op(*secure);
+        else
+            op(*plain);
+    }
+
+    base::Result<void> write_line(const std::string& line, Clock::time_point deadline)
+    {
+        bool done = false;
+        boost::system::error_code ec;
+        on_stream([&](auto& stream) {
+            asio::async_write(stream, asio::buffer(line), [&](boost::system::error_code e, std::size_t) {
+                ec = e;
+                done = true;
+            });
+        });
+        return wait(deadline, done, ec, "sending a request");
+    }
+
+    base::Result<std::string> read_line(Clock::time_point deadline)
+    {
+        bool done = false;
+        boost::system::error_code ec;
+        std::size_t length = 0;
+        on_stream([&](auto& stream) {
+            asio::async_read_until(stream, asio::dynamic_buffer(buffer, options.max_line), '\n',
+                                   [&](boost::system::error_code e, std::size_t n) {
+                                       ec = e;
+                                       length = n;
+                                       done = true;
+                                   });
+        });
+        if (auto r = wait(deadline, done, ec, "reading a reply"); !r) {
+            if (ec == asio::error::not_found) return fail(ErrorCode::network, "electrum: reply line too long");
+            return std::unexpected(r.error());
+        }
+        std::string line = buffer.substr(0, length - 1);
+        buffer.erase(0, length);
+        return line;
+    }
+
+    /// Sends one line of requests and collects their results in order.
+    base::Result<std::vector<json>> exchange(std::string_view method, const std::vector<json>& params, bool as_batch)
+    {
+        if (!is_open()) {
+            if (auto r = open(); !r) return std::unexpected(r.error());
+        }
+        auto deadline = Clock::now() + options.timeout;
+        std::map<std::uint64_t, std::size_t> wanted;
+        json request = json::array();
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            std::uint64_t id = next_id++;
+            wanted.emplace(id, i);
+            request.push_back({{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params[i]}});
+        }
+        std::string line = (as_batch ? request.dump() : request[0].dump()) + "\n";
+        requests += params.size();
+        if (auto r = write_line(line, deadline); !r) return std::unexpected(r.error());
+        std::vector<json> results(params.size());
+        std::size_t missing = params.size();
+        while (missing > 0) {
+            auto text = read_line(deadline);
+            if (!text) return std::unexpected(text.error());
+            auto parsed = parse_reply_line(*text);
+            if (!parsed) {
+                drop();
+                return fail(ErrorCode::network, "electrum: " + parsed.error().text());
+            }
+            for (auto& reply : parsed->replies) {
+                auto it = wanted.find(reply.id);
+                if (it == wanted.end()) continue;
+                if (reply.error) return fail(ErrorCode::network, fmt::format("electrum {}: {}", method, *reply.error));
+                results[it->second] = std::move(reply.result);
+                wanted.erase(it);
+                --missing;
+            }
+        }
+        return results;
+    }
+};
+
+ElectrumClient::ElectrumClient(std::unique_ptr<Impl> impl) : m_impl{std::move(impl)} {}
+ElectrumClient::~ElectrumClient()
+{
+    if (m_impl) m_impl->drop();
+}
+
+base::Result<std::unique_ptr<ElectrumClient>> ElectrumClient::connect(ElectrumOptions options)
+{
+    if (options.batch_size == 0) options.batch_size = 1;
+    auto impl = std::make_unique<Impl>(std::move(options));
+    if (auto r = impl->open(); !r) return std::unexpected(r.error());
+    std::unique_ptr<ElectrumClient> client{new ElectrumClient{std::move(impl)}};
+    auto version = client->call("server.version", json::array({"corvanta", "1.4"}));
+    if (!version) return std::unexpected(version.error());
+    return client;
+}
+
+base::Result<std::vector<json>> ElectrumClient::batch_call(std::string_view method, const std::vector<json>& params)
+{
+    std::vector<json> out;
+    out.reserve(params.size());
+    for (std::size_t start = 0; start < params.size(); start += m_impl->options.batch_size) {
+        auto end = std::min(params.size(), start + m_impl->options.batch_size);
+        std::vector<json> part(params.begin() + static_cast<std::ptrdiff_t>(start),
+                               params.begin() + static_cast<std::ptrdiff_t>(end));
+        auto results = m_impl->exchange(method, part, true);
+        if (!results) return std::unexpected(results.error());
+        for (auto& r : *results) out.push_back(std::move(r));
+    }
+    return out;
+}
+
+base::Result<json> ElectrumClient::call(std::string_view method, const json& params)
+{
+    auto results = m_impl->exchange(method, {params}, false);
+    if (!results) return std::unexpected(results.error());
+    return std::move(results->front());
+}
+
+base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::histories(const std::vector<std::string>& hashes)
+{
+    std::vector<json> params;
+    params.reserve(hashes.size());
+    for (const auto& h : hashes) params.push_back(json::array({h}));
+    auto results = batch_call("blockchain.scripthash.get_history", params);
+    if (!results) return std::unexpected(results.error());
+    std::vector<std::vector<HistoryItem>> out;
+    out.reserve(results->size());
+    for (const auto& r : *results) {
+        auto items = read_history(r);
+        if (!items) return std::unexpected(items.error());
+        out.push_back(std::move(*items));
+    }
+    return out;
+}
+
+base::Result<std::vector<base::Bytes>> ElectrumClient::transactions(const std::vector<liquid::Txid>& txids)
+{
+    std::vector<json> params;
+    params.reserve(txids.size());
+    for (const auto& t : txids) params.push_back(json::array({t.to_display_hex()}));
+    auto results = batch_call("blockchain.transaction.get", params);
+    if (!results) return std::unexpected(results.error());
+    std::vector<base::Bytes> out;
+    out.reserve(results->size());
+    for (std::size_t i = 0; i < results->size(); ++i) {
+        auto bytes = read_hex((*results)[i]);
+        if (!bytes) return std::unexpected(bytes.error());
+        auto tx = liquid::Transaction::parse(*bytes);
+        if (!tx) return fail(ErrorCode::invalid_input, "electrum: transaction does not parse: " + tx.error().text());
+        if (tx->txid() != txids[i]) return fail(ErrorCode::invalid_input, "electrum: transaction does not match its id");
+        out.push_back(std::move(*bytes));
+    }
+    return out;
+}
+
+base::Result<std::vector<liquid::BlockHeader>> ElectrumClient::headers(const std::vector<std::uint32_t>& heights)
+{
+    std::vector<json> params;
+    params.reserve(heights.size());
+    for (auto h : heights) params.push_back(json::array({h}));
+    auto results = batch_call("blockchain.block.header", params);
+    if (!results) return std::unexpected(results.error());
+    std::vector<liquid::BlockHeader> out;
+    out.reserve(results->size());
+    for (std::size_t i = 0; i < results->size(); ++i) {
+        auto bytes = read_hex((*results)[i]);
+        if (!bytes) return std::unexpected(bytes.error());
+        auto header = liquid::BlockHeader::parse(*bytes);
+        if (!header) return fail(ErrorCode::invalid_input, "electrum: header does not parse: " + header.error().text());
+        if (header->height != heights[i]) return fail(ErrorCode::invalid_input, "electrum: header of another height");
+        out.push_back(std::move(*header));
+    }
+    return out;
+}
+
+base::Result<liquid::BlockHeader> ElectrumClient::tip()
+{
+    auto result = call("blockchain.headers.subscribe", json::array());
+    if (!result) return std::unexpected(result.error());
+    return read_tip(*result);
+}
+
+base::Result<liquid::Txid> ElectrumClient::broadcast(const liquid::Transaction& tx)
+{
+    auto hex = tx.to_hex();
+    if (!hex) return std::unexpected(hex.error());
+    auto result = call("blockchain.transaction.broadcast", json::array({*hex}));
+    if (!result) return std::unexpected(result.error());
+    auto txid = read_txid(*result);
+    if (!txid) return std::unexpected(txid.error());
+    if (*txid != tx.txid()) return fail(ErrorCode::network, "electrum: broadcast answered with another txid");
+    return txid;
+}
+
+std::uint64_t ElectrumClient::request_count() const { return m_impl->requests; }
+bool ElectrumClient::connected() const { return m_impl->is_open(); }
+
+}  // namespace corvanta::wallet_kit

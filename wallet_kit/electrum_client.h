@@ -1,0 +1,94 @@
+#pragma once
+// A blocking Electrum client: newline-delimited JSON-RPC over TCP or TLS (certificate
+// and host-name validation), optionally through a SOCKS5 proxy. Every exchange is
+// bounded by the request time-out; a line longer than the limit is refused. A broken
+// connection is re-opened once by the next request, so one dropped link never stops a
+// wallet for good.
+//
+// Thread safety: one thread at a time per client (the update thread that owns it).
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/error.h"
+#include "liquid/tx/transaction.h"
+#include "wallet_kit/electrum_reply.h"
+
+namespace corvanta::wallet_kit {
+
+/// Where the server is.
+struct ElectrumUrl {
+    std::string host;
+    std::uint16_t port = 0;
+    bool tls = false;
+    bool validate_domain = false;  ///< only meaningful with tls
+};
+
+/// Makes a URL from "host:port" ("[v6]:port" for IPv6). Refuses a text with a scheme
+/// ("tcp://", "ssl://", anything with "://"): the scheme is chosen by `tls`.
+/// Errors (invalid_input): "invalid electrum url: ..." with the reason.
+[[nodiscard]] base::Result<ElectrumUrl> make_electrum_url(std::string_view host_port, bool tls, bool validate_domain);
+
+struct ElectrumOptions {
+    ElectrumUrl url;
+    std::chrono::milliseconds timeout = std::chrono::seconds(15);
+    /// SOCKS5 proxy "host:port"; the server's name is resolved by the proxy.
+    std::optional<std::string> socks5_proxy;
+    /// Longest reply line accepted (a batch of transactions can be large).
+    std::size_t max_line = 64u << 20;
+    /// Extra PEM file of trusted certificates (a private server's CA); the system
+    /// store is always trusted as well.
+    std::optional<std::string> ca_file;
+    /// Requests per batch line.
+    std::size_t batch_size = 100;
+};
+
+class ElectrumClient {
+public:
+    /// Connects (and, for TLS, verifies the certificate chain and, when asked, the host
+    /// name) and checks the server speaks Electrum ("server.version").
+    /// Errors (network): the failing step and the system's text; a time-out says so.
+    [[nodiscard]] static base::Result<std::unique_ptr<ElectrumClient>> connect(ElectrumOptions options);
+    ~ElectrumClient();
+    ElectrumClient(const ElectrumClient&) = delete;
+    ElectrumClient& operator=(const ElectrumClient&) = delete;
+
+    /// One request per element of `params`, sent as batches; results in that order.
+    /// Any server error fails the whole call with its text.
+    [[nodiscard]] base::Result<std::vector<nlohmann::json>> batch_call(std::string_view method,
+                                                                       const std::vector<nlohmann::json>& params);
+    [[nodiscard]] base::Result<nlohmann::json> call(std::string_view method, const nlohmann::json& params);
+
+    /// Histories of Electrum script hashes, in order.
+    [[nodiscard]] base::Result<std::vector<std::vector<HistoryItem>>> histories(const std::vector<std::string>& hashes);
+    /// Raw transactions by id, in order; each is checked to hash to its id.
+    [[nodiscard]] base::Result<std::vector<base::Bytes>> transactions(const std::vector<liquid::Txid>& txids);
+    /// Block headers at the given heights (legacy or dynamic-federation form), each
+    /// checked to carry its height.
+    [[nodiscard]] base::Result<std::vector<liquid::BlockHeader>> headers(const std::vector<std::uint32_t>& heights);
+    /// The chain tip header.
+    [[nodiscard]] base::Result<liquid::BlockHeader> tip();
+    /// Sends a transaction; the server's answer must be its txid. A client whose
+    /// connection is down tries to re-open it once within the time-out, and answers
+    /// with an error otherwise.
+    [[nodiscard]] base::Result<liquid::Txid> broadcast(const liquid::Transaction& tx);
+
+    /// Requests sent since connect (each element of a batch counts once).
+    [[nodiscard]] std::uint64_t request_count() const;
+    [[nodiscard]] bool connected() const;
+
+    struct Impl;
+
+private:
+    explicit ElectrumClient(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace corvanta::wallet_kit

@@ -1,0 +1,63 @@
+#pragma once
+// The wallet's store: one SQLite database in the wallet directory, written in single
+// transactions (journal in WAL mode, full sync), so a crash leaves the last complete
+// update. Output secrets are sealed with AES-256-GCM under a key derived from the
+// wallet's master blinding key, so the file reveals no amounts without it.
+//
+// Thread safety: one owner (the wallet, under its lock).
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/error.h"
+#include "wallet_kit/types.h"
+
+namespace corvanta::wallet_kit {
+
+/// Everything the store holds.
+struct StoreContents {
+    std::map<liquid::Txid, base::Bytes> raw_txs;
+    std::map<liquid::Txid, TxState> tx_states;
+    std::map<std::uint32_t, HeaderInfo> headers;
+    std::map<liquid::OutPoint, std::optional<TxOutSecrets>> unblinded;
+    std::optional<Tip> tip;
+    LastUsed last_used;
+};
+
+/// One write: new rows, and the full new set of transaction states.
+struct StoreWrite {
+    std::map<liquid::Txid, base::Bytes> new_raw_txs;
+    std::map<liquid::Txid, TxState> tx_states;  ///< replaces the stored set
+    std::map<std::uint32_t, HeaderInfo> new_headers;
+    std::vector<UnblindRecord> new_unblinded;
+    std::optional<Tip> tip;
+    LastUsed last_used;
+};
+
+class Store {
+public:
+    /// Opens or creates "<dir>/wallet.sqlite". `wallet_tag` names the wallet (network
+    /// and descriptor); a store of another wallet is refused. Errors (io): the database
+    /// cannot be opened, fails its integrity check, or has an unknown layout.
+    [[nodiscard]] static base::Result<std::unique_ptr<Store>> open(const std::filesystem::path& dir,
+                                                                   std::string_view wallet_tag,
+                                                                   const base::Secret<32>& seal_key);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    /// Reads everything. Errors (io): a row that does not read or unseal.
+    [[nodiscard]] base::Result<StoreContents> load();
+    /// Writes in one transaction; on failure nothing changes.
+    [[nodiscard]] base::Result<void> write(const StoreWrite& w);
+
+    struct Impl;
+
+private:
+    explicit Store(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace corvanta::wallet_kit

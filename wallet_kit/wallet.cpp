@@ -1,0 +1,484 @@
+#include "wallet_kit/wallet.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "liquid/crypto/hash.h"
+#include "liquid/ct/unblind.h"
+#include "liquid/tx/network.h"
+
+namespace corvanta::wallet_kit {
+
+using base::ErrorCode;
+using base::fail;
+using liquid::OutPoint;
+using liquid::Script;
+using liquid::Transaction;
+using liquid::Txid;
+
+using TxMap = std::map<Txid, std::shared_ptr<const Transaction>>;
+
+struct Wallet::State {
+    TxMap txs;
+    std::map<Txid, TxState> tx_states;
+    std::map<std::uint32_t, HeaderInfo> headers;
+    std::map<OutPoint, std::optional<TxOutSecrets>> unblinded;
+    std::optional<Tip> tip;
+    LastUsed last_used;
+};
+
+struct Wallet::ScriptCache {
+    std::mutex mutex;
+    std::array<std::vector<Script>, 2> by_index;
+    std::map<base::Bytes, std::pair<Chain, std::uint32_t>> positions;
+};
+
+WalletTxOut WalletTxOut::clone() const
+{
+    return WalletTxOut{outpoint, script_pubkey, chain, index, height, secrets.clone(), spent, value_field, asset_field};
+}
+
+namespace {
+
+std::int64_t now_seconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// Unblinds one output of ours; none when it does not open with our key.
+std::optional<TxOutSecrets> open_output(const liquid::TxOut& out, const liquid::MasterBlindingKey& master)
+{
+    if (out.asset.is_explicit() && out.value.is_explicit()) {
+        return TxOutSecrets{*out.asset.explicit_id(), {}, {}, out.value.amount()->sat()};
+    }
+    auto nonce = out.nonce.pubkey();
+    auto value = out.value.commitment();
+    if (!nonce || !value) return std::nullopt;
+    auto key = master.blinding_private_key(out.script_pubkey.span());
+    if (!key) return std::nullopt;
+    auto asset_bytes = out.asset.to_bytes();
+    if (asset_bytes.size() != 33) return std::nullopt;
+    auto opened = liquid::ct::unblind_output(*nonce, key->secret(), std::span<const std::uint8_t, 33>{asset_bytes.data(), 33},
+                                             *value, out.script_pubkey.span(), out.range_proof);
+    if (!opened) return std::nullopt;
+    return TxOutSecrets{liquid::AssetId{opened->asset_id}, std::move(opened->abf), std::move(opened->vbf), opened->value};
+}
+
+struct UnblindJob {
+    OutPoint outpoint;
+    const liquid::TxOut* out;
+};
+
+/// Rewinds every job's range proof, spread over the machine's cores.
+std::vector<UnblindRecord> unblind_all(const std::vector<UnblindJob>& jobs, const liquid::MasterBlindingKey& master,
+                                       std::uint64_t& threads_used)
+{
+    std::vector<std::optional<TxOutSecrets>> results(jobs.size());
+    std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::size_t threads = std::min(cores, (jobs.size() + 3) / 4);
+    threads_used = threads;
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) results[i] = open_output(*jobs[i].out, master);
+    };
+    if (threads <= 1) {
+        work();
+    } else {
+        std::vector<std::jthread> pool;
+        pool.reserve(threads);
+        for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(work);
+    }
+    std::vector<UnblindRecord> records;
+    records.reserve(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) records.push_back(UnblindRecord{jobs[i].outpoint, std::move(results[i])});
+    return records;
+}
+
+}  // namespace
+
+Wallet::Wallet(liquid::Network network, liquid::CtDescriptor descriptor, std::unique_ptr<Store> store)
+    : m_network{network}, m_descriptor{std::move(descriptor)}, m_store{std::move(store)},
+      m_state{std::make_unique<State>()}, m_scripts{std::make_unique<ScriptCache>()}
+{
+}
+
+Wallet::~Wallet() = default;
+
+base::Result<std::unique_ptr<Wallet>> Wallet::open(liquid::Network network, std::string_view descriptor_text,
+                                                   const std::filesystem::path& dir)
+{
+    auto descriptor = liquid::CtDescriptor::parse(descriptor_text);
+    if (!descriptor) return std::unexpected(descriptor.error());
+    if (!descriptor->is_ranged() || descriptor->branch_count() != 2)
+        return fail(ErrorCode::invalid_input, "wallet descriptor needs a <0;1> group and a wildcard");
+    if (!liquid::network_params(network).is_elements)
+        return fail(ErrorCode::invalid_input, "wallet network must be a Liquid network");
+    // The store is named by a hash: the descriptor carries the master blinding key.
+    std::string canonical = descriptor->to_string();
+    std::string tag_input = std::string{liquid::network_params(network).name} + "\n" + canonical;
+    std::string tag = base::to_hex(liquid::sha256(base::as_bytes(tag_input)));
+    const std::string label = "corvanta wallet store seal";
+    auto digest = liquid::hmac_sha256(descriptor->master_blinding_key().secret().span(), base::as_bytes(label));
+    base::Secret<32> seal_key{std::span<const std::uint8_t, 32>{digest.data(), 32}};
+    OPENSSL_cleanse(digest.data(), digest.size());
+    auto store = Store::open(dir, tag, seal_key);
+    if (!store) return std::unexpected(store.error());
+    std::unique_ptr<Wallet> wallet{new Wallet{network, std::move(*descriptor), std::move(*store)}};
+    if (auto r = wallet->load(); !r) return std::unexpected(r.error());
+    return wallet;
+}
+
+base::Result<std::unique_ptr<Wallet>> Wallet::open_or_reset(liquid::Network network, std::string_view descriptor,
+                                                            const std::filesystem::path& dir,
+                                                            const std::function<void(const base::Error&)>& on_reset)
+{
+    auto first = open(network, descriptor, dir);
+    if (first) return first;
+    if (first.error().code() != ErrorCode::io) return first;  // a bad descriptor stays bad
+    if (on_reset) on_reset(first.error());
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    if (ec) return fail(ErrorCode::io, "removing the wallet directory: " + ec.message());
+    return open(network, descriptor, dir);
+}
+
+base::Result<void> Wallet::load()
+{
+    auto contents = m_store->load();
+    if (!contents) return std::unexpected(contents.error());
+    auto state = std::make_unique<State>();
+    for (auto& [txid, raw] : contents->raw_txs) {
+        auto tx = Transaction::parse(raw);
+        if (!tx || tx->txid() != txid) return fail(ErrorCode::io, "store: a stored transaction does not read");
+        state->txs.emplace(txid, std::make_shared<const Transaction>(std::move(*tx)));
+    }
+    state->tx_states = std::move(contents->tx_states);
+    state->headers = std::move(contents->headers);
+    state->unblinded = std::move(contents->unblinded);
+    state->tip = contents->tip;
+    state->last_used = contents->last_used;
+    for (const auto& [txid, st] : state->tx_states) {
+        (void)st;
+        if (!state->txs.contains(txid)) return fail(ErrorCode::io, "store: a listed transaction is missing");
+    }
+    // Derive the known range so queries can place every stored output.
+    for (std::uint32_t chain = 0; chain < 2; ++chain) {
+        std::uint32_t end = state->last_used[chain] ? *state->last_used[chain] + 21 : 20;
+        if (auto r = script_at(static_cast<Chain>(chain), end - 1); !r) return std::unexpected(r.error());
+    }
+    std::lock_guard lock{m_mutex};
+    m_state = std::move(state);
+    return {};
+}
+
+base::Result<Script> Wallet::script_at(Chain chain, std::uint32_t index) const
+{
+    auto c = static_cast<std::uint32_t>(chain);
+    std::lock_guard lock{m_scripts->mutex};
+    auto& list = m_scripts->by_index[c];
+    while (list.size() <= index) {
+        auto i = static_cast<std::uint32_t>(list.size());
+        auto script = m_descriptor.script_pubkey(c, i);
+        if (!script) return std::unexpected(script.error());
+        m_scripts->positions.emplace(script->bytes(), std::pair{chain, i});
+        list.push_back(std::move(*script));
+    }
+    return list[index];
+}
+
+std::optional<std::pair<Chain, std::uint32_t>> Wallet::script_position(const Script& script) const
+{
+    std::lock_guard lock{m_scripts->mutex};
+    auto it = m_scripts->positions.find(script.bytes());
+    if (it == m_scripts->positions.end()) return std::nullopt;
+    return it->second;
+}
+
+base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, std::uint32_t gap_limit) const
+{
+    if (gap_limit == 0) gap_limit = 1;
+    // Snapshot: the only moment the lock is held.
+    TxMap known_txs;
+    std::map<Txid, TxState> old_states;
+    std::set<std::uint32_t> known_headers;
+    std::set<OutPoint> known_outputs;
+    std::optional<Tip> old_tip;
+    LastUsed old_last_used;
+    {
+        std::lock_guard lock{m_mutex};
+        known_txs = m_state->txs;
+        old_states = m_state->tx_states;
+        for (const auto& [h, info] : m_state->headers) known_headers.insert(h);
+        for (const auto& [op, s] : m_state->unblinded) known_outputs.insert(op);
+        old_tip = m_state->tip;
+        old_last_used = m_state->last_used;
+    }
+
+    auto tip_header = client.tip();
+    if (!tip_header) return std::unexpected(tip_header.error());
+    Update update;
+    update.tip = Tip{tip_header->height, tip_header->hash(), tip_header->time};
+
+    std::map<Txid, std::optional<std::uint32_t>> heights;
+    for (std::uint32_t chain = 0; chain < 2; ++chain) {
+        std::optional<std::uint32_t> last_used;
+        std::uint32_t start = 0;
+        // The first batch reaches the known used range at once: one round trip on a re-sync.
+        std::uint32_t end = (old_last_used[chain] ? *old_last_used[chain] + 1 : 0) + gap_limit;
+        while (start < end) {
+            std::vector<std::string> hashes;
+            for (std::uint32_t i = start; i < end; ++i) {
+                auto script = script_at(static_cast<Chain>(chain), i);
+                if (!script) return std::unexpected(script.error());
+                hashes.push_back(script_hash(script->span()));
+            }
+            auto histories = client.histories(hashes);
+            if (!histories) return std::unexpected(histories.error());
+            for (std::size_t k = 0; k < histories->size(); ++k) {
+                const auto& items = (*histories)[k];
+                if (items.empty()) continue;
+                last_used = start + static_cast<std::uint32_t>(k);
+                for (const auto& item : items) {
+                    auto [it, inserted] = heights.emplace(item.txid, item.height);
+                    if (!inserted && !it->second) it->second = item.height;
+                }
+            }
+            start = end;
+            end = std::max(end, (last_used ? *last_used + 1 : 0) + gap_limit);
+        }
+        update.last_used[chain] = last_used;
+    }
+
+    auto now = now_seconds();
+    std::vector<Txid> missing;
+    for (const auto& [txid, height] : heights) {
+        auto old = old_states.find(txid);
+        TxState state{height, old != old_states.end() ? old->second.first_seen : now};
+        update.tx_states.emplace(txid, state);
+        if (old == old_states.end()) update.has_new_transactions = true;
+        if (!known_txs.contains(txid)) missing.push_back(txid);
+    }
+    if (!missing.empty()) {
+        auto raws = client.transactions(missing);
+        if (!raws) return std::unexpected(raws.error());
+        m_downloaded += missing.size();
+        for (std::size_t i = 0; i < missing.size(); ++i) {
+            auto tx = Transaction::parse((*raws)[i]);
+            if (!tx) return fail(ErrorCode::invalid_input, "electrum: transaction does not parse");
+            known_txs.emplace(missing[i], std::make_shared<const Transaction>(std::move(*tx)));
+            update.new_raw_txs.emplace(missing[i], std::move((*raws)[i]));
+        }
+    }
+
+    std::vector<std::uint32_t> header_heights;
+    for (const auto& [txid, state] : update.tx_states)
+        if (state.height && !known_headers.contains(*state.height)) header_heights.push_back(*state.height);
+    std::sort(header_heights.begin(), header_heights.end());
+    header_heights.erase(std::unique(header_heights.begin(), header_heights.end()), header_heights.end());
+    if (!header_heights.empty()) {
+        auto headers = client.headers(header_heights);
+        if (!headers) return std::unexpected(headers.error());
+        for (const auto& header : *headers) update.new_headers.emplace(header.height, HeaderInfo{header.hash(), header.time});
+    }
+
+    std::vector<UnblindJob> jobs;
+    for (const auto& [txid, state] : update.tx_states) {
+        (void)state;
+        const auto& tx = *known_txs.at(txid);
+        for (std::uint32_t vout = 0; vout < tx.outputs.size(); ++vout) {
+            OutPoint op{txid, vout};
+            if (known_outputs.contains(op) || !script_position(tx.outputs[vout].script_pubkey)) continue;
+            jobs.push_back(UnblindJob{op, &tx.outputs[vout]});
+        }
+    }
+    if (!jobs.empty()) {
+        std::uint64_t threads = 0;
+        update.new_unblinded = unblind_all(jobs, m_descriptor.master_blinding_key(), threads);
+        m_unblinds += jobs.size();
+        m_threads = threads;
+    }
+
+    bool same_states = update.tx_states.size() == old_states.size() &&
+                       std::equal(update.tx_states.begin(), update.tx_states.end(), old_states.begin(),
+                                  [](const auto& a, const auto& b) { return a.first == b.first && a.second.height == b.second.height; });
+    if (same_states && update.new_raw_txs.empty() && update.new_unblinded.empty() && update.new_headers.empty() &&
+        old_tip == update.tip && old_last_used == update.last_used)
+        return std::optional<Update>{};
+    return std::optional<Update>{std::move(update)};
+}
+
+base::Result<void> Wallet::apply_update(const Update& update)
+{
+    std::lock_guard lock{m_mutex};
+    auto& state = *m_state;
+    StoreWrite write;
+    for (const auto& [txid, raw] : update.new_raw_txs)
+        if (!state.txs.contains(txid)) write.new_raw_txs.emplace(txid, raw);
+    write.tx_states = update.tx_states;
+    for (auto& [txid, st] : write.tx_states) {
+        // Another update may have been applied since this scan's snapshot: keep the
+        // earliest sighting.
+        auto old = state.tx_states.find(txid);
+        if (old != state.tx_states.end()) st.first_seen = std::min(st.first_seen, old->second.first_seen);
+        if (!state.txs.contains(txid) && !write.new_raw_txs.contains(txid))
+            return fail(ErrorCode::invalid_input, "update lists a transaction it does not carry");
+    }
+    for (const auto& [h, info] : update.new_headers)
+        if (!state.headers.contains(h) || state.headers.at(h) != info) write.new_headers.emplace(h, info);
+    for (const auto& rec : update.new_unblinded)
+        if (!state.unblinded.contains(rec.outpoint))
+            write.new_unblinded.push_back(UnblindRecord{rec.outpoint, rec.secrets ? std::optional{rec.secrets->clone()} : std::nullopt});
+    write.tip = update.tip;
+    for (int c = 0; c < 2; ++c) {
+        write.last_used[c] = update.last_used[c];
+        if (state.last_used[c] && (!write.last_used[c] || *write.last_used[c] < *state.last_used[c]))
+            write.last_used[c] = state.last_used[c];
+    }
+    if (auto r = m_store->write(write); !r) return r;
+
+    for (const auto& [txid, raw] : write.new_raw_txs) {
+        auto tx = Transaction::parse(raw);
+        if (!tx) return fail(ErrorCode::internal, "stored transaction does not parse");
+        state.txs.emplace(txid, std::make_shared<const Transaction>(std::move(*tx)));
+    }
+    state.tx_states = std::move(write.tx_states);
+    for (const auto& [h, info] : write.new_headers) state.headers[h] = info;
+    for (auto& rec : write.new_unblinded) state.unblinded.emplace(rec.outpoint, std::move(rec.secrets));
+    state.tip = write.tip;
+    state.last_used = write.last_used;
+    return {};
+}
+
+std::optional<Tip> Wallet::tip() const
+{
+    std::lock_guard lock{m_mutex};
+    return m_state->tip;
+}
+
+std::map<OutPoint, WalletTxOut> Wallet::all_outputs(const State& state) const
+{
+    std::map<OutPoint, WalletTxOut> outs;
+    for (const auto& [txid, st] : state.tx_states) {
+        const auto& tx = *state.txs.at(txid);
+        for (std::uint32_t vout = 0; vout < tx.outputs.size(); ++vout) {
+            auto u = state.unblinded.find(OutPoint{txid, vout});
+            if (u == state.unblinded.end() || !u->second) continue;
+            auto pos = script_position(tx.outputs[vout].script_pubkey);
+            if (!pos) continue;
+            const auto& out = tx.outputs[vout];
+            outs.emplace(OutPoint{txid, vout}, WalletTxOut{OutPoint{txid, vout}, out.script_pubkey, pos->first, pos->second,
+                                                           st.height, u->second->clone(), false, out.value, out.asset});
+        }
+    }
+    for (const auto& [txid, st] : state.tx_states) {
+        (void)st;
+        for (const auto& in : state.txs.at(txid)->inputs) {
+            auto it = outs.find(in.prevout);
+            if (it != outs.end()) it->second.spent = true;
+        }
+    }
+    return outs;
+}
+
+WalletTx Wallet::describe(const State& state, const Txid& txid, const std::map<OutPoint, WalletTxOut>& outs) const
+{
+    const auto& st = state.tx_states.at(txid);
+    WalletTx w;
+    w.txid = txid;
+    w.tx = state.txs.at(txid);
+    w.height = st.height;
+    w.timestamp = st.first_seen;
+    if (st.height) {
+        auto h = state.headers.find(*st.height);
+        if (h != state.headers.end()) w.timestamp = h->second.time;
+    }
+    auto policy = liquid::policy_asset(m_network);
+    auto fee = w.tx->fee(*policy);
+    w.fee = fee ? fee->sat() : 0;
+    w.vsize = w.tx->discount_vsize();
+    for (std::uint32_t i = 0; i < w.tx->inputs.size(); ++i) {
+        auto it = outs.find(w.tx->inputs[i].prevout);
+        if (it == outs.end()) continue;
+        w.balance[it->second.secrets.asset] -= static_cast<std::int64_t>(it->second.secrets.value);
+        w.own_inputs.emplace_back(i, it->second.clone());
+    }
+    for (std::uint32_t vout = 0; vout < w.tx->outputs.size(); ++vout) {
+        auto it = outs.find(OutPoint{txid, vout});
+        if (it == outs.end()) continue;
+        w.balance[it->second.secrets.asset] += static_cast<std::int64_t>(it->second.secrets.value);
+        w.own_outputs.push_back(it->second.clone());
+    }
+    return w;
+}
+
+std::vector<WalletTx> Wallet::transactions() const
+{
+    std::lock_guard lock{m_mutex};
+    auto outs = all_outputs(*m_state);
+    std::vector<WalletTx> list;
+    list.reserve(m_state->tx_states.size());
+    for (const auto& [txid, st] : m_state->tx_states) list.push_back(describe(*m_state, txid, outs));
+    std::stable_sort(list.begin(), list.end(), [](const WalletTx& a, const WalletTx& b) {
+        auto key = [](const WalletTx& t) { return t.height ? *t.height : UINT32_MAX; };
+        return key(a) > key(b);
+    });
+    return list;
+}
+
+base::Result<WalletTx> Wallet::transaction(const Txid& txid) const
+{
+    std::lock_guard lock{m_mutex};
+    if (!m_state->tx_states.contains(txid))
+        return fail(ErrorCode::not_found, "can't find transaction " + txid.to_display_hex());
+    return describe(*m_state, txid, all_outputs(*m_state));
+}
+
+std::vector<WalletTxOut> Wallet::txos() const
+{
+    std::lock_guard lock{m_mutex};
+    std::vector<WalletTxOut> list;
+    for (auto& [op, out] : all_outputs(*m_state)) list.push_back(std::move(out));
+    return list;
+}
+
+std::vector<WalletTxOut> Wallet::utxos() const
+{
+    auto all = txos();
+    std::erase_if(all, [](const WalletTxOut& o) { return o.spent; });
+    return all;
+}
+
+std::map<liquid::AssetId, std::uint64_t> Wallet::balance() const
+{
+    std::map<liquid::AssetId, std::uint64_t> sums;
+    for (const auto& out : utxos()) sums[out.secrets.asset] += out.secrets.value;
+    return sums;
+}
+
+std::uint32_t Wallet::next_unused_index(Chain chain) const
+{
+    std::lock_guard lock{m_mutex};
+    const auto& last = m_state->last_used[static_cast<std::uint32_t>(chain)];
+    return last ? *last + 1 : 0;
+}
+
+base::Result<std::string> Wallet::address(Chain chain, std::uint32_t index) const
+{
+    return m_descriptor.address(m_network, static_cast<std::uint32_t>(chain), index);
+}
+
+base::Result<liquid::Txid> Wallet::broadcast(ElectrumClient& client, const Transaction& tx)
+{
+    return client.broadcast(tx);
+}
+
+WalletStats Wallet::stats() const
+{
+    return WalletStats{m_unblinds.load(), m_downloaded.load(), m_threads.load()};
+}
+
+}  // namespace corvanta::wallet_kit
