@@ -8,6 +8,8 @@
 #include "app/logger/logger.h"
 #include "app/window_adapter.h"
 
+#include <google/protobuf/stubs/logging.h>
+
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -70,6 +72,17 @@ void applyPlan(QQuickWindow& window, const LaunchPlan& plan)
     } else {
         window.show();
     }
+    if (plan.restored) {
+        // The stored bounds are the frame's; the frame margins are known only once a
+        // window manager has framed the window. Without one they stay zero.
+        const QSize frame = plan.restored->bounds.size().toSize();
+        QTimer::singleShot(300, &window, [&window, frame] {
+            const QMargins m = window.frameMargins();
+            if (!m.isNull() && !(window.windowStates() & Qt::WindowMaximized)) {
+                window.resize(frame - QSize{m.left() + m.right(), m.top() + m.bottom()});
+            }
+        });
+    }
 }
 
 }  // namespace
@@ -85,6 +98,11 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Corvanta"));
     QApplication::setApplicationName(QStringLiteral("Corvanta"));
     logger().d(QStringLiteral("Starting app"));
+    // The protocol runtime reports (in debug builds) through the program's logger.
+    google::protobuf::SetLogHandler(
+        [](google::protobuf::LogLevel, const char*, int, const std::string& message) {
+            logger().w(QStringLiteral("protobuf: ") + QString::fromStdString(message));
+        });
 
     auto options = parseStartOptions(QApplication::arguments());
     if (!options) {

@@ -17,7 +17,12 @@ public:
     [[nodiscard]] bool isMaximized() const override { return m_window.windowStates() & Qt::WindowMaximized; }
     [[nodiscard]] bool isFullScreen() const override { return m_window.windowStates() & Qt::WindowFullScreen; }
     [[nodiscard]] bool isMinimized() const override { return m_window.windowStates() & Qt::WindowMinimized; }
-    void setMinimumSize(const QSizeF& size) override { m_window.setMinimumSize(size.toSize()); }
+    /// `size` is a frame size; Qt's minimum applies to the content.
+    void setMinimumSize(const QSizeF& size) override
+    {
+        const QMargins m = m_window.frameMargins();
+        m_window.setMinimumSize(size.toSize() - QSize{m.left() + m.right(), m.top() + m.bottom()});
+    }
 
 private:
     QQuickWindow& m_window;

@@ -1,5 +1,6 @@
 // Start arguments and the flavour they fix.
 #include "app/core/options.h"
+#include "app/logger/logger.h"
 
 #include <QtTest>
 
@@ -71,6 +72,34 @@ private slots:
             QVERIFY2(help.contains(QLatin1String(flag)), flag);
         }
         QVERIFY(help.startsWith(QStringLiteral("Usage: App")));
+    }
+
+    void loggerKeepsItsFirstTag()
+    {
+        const Logger& first = logger();
+        const Logger& second = logger(QStringLiteral("CorvantaEndpoint"));
+        QCOMPARE(&first, &second);
+        QCOMPARE(second.tag(), QStringLiteral("Corvanta"));
+        QCOMPARE(first.enabled(), loggingBuild());
+    }
+
+    void loggerLinesAndReleaseSilence()
+    {
+        QStringList lines;
+        const auto sink = [&](LogLevel, const QString& line) { lines.append(line); };
+        const Logger on{QStringLiteral("Corvanta"), sink, true};
+        on.d(QStringLiteral("a"));
+        on.i(QStringLiteral("b"));
+        on.w(QStringLiteral("c"));
+        on.e(QStringLiteral("d"), QStringLiteral("why"));
+        QCOMPARE(lines, (QStringList{"Corvanta: a", "Corvanta: b", "Corvanta: c", "Corvanta: d why"}));
+        const Logger off{QStringLiteral("Corvanta"), sink, false};
+        off.d(QStringLiteral("x"));
+        off.e(QStringLiteral("y"));
+        QCOMPARE(lines.size(), 4);
+#ifdef NDEBUG
+        QVERIFY(!loggingBuild());  // release builds write no log lines
+#endif
     }
 
     void flavourIsSetOnce()
