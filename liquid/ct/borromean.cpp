@@ -75,6 +75,34 @@ bool failure_free(bool active, bool valid, bool infinity)
     return ((a & ((v ^ 1u) | i)) ^ 1u) != 0;
 }
 
+// Jacobian to affine for several points with one field inversion (Montgomery's trick).
+// Points at infinity stay at infinity without spoiling the others. Constant time in the
+// points (the count is public).
+void batch_to_affine(std::span<Ge> out, std::span<const Gej> in)
+{
+    if (in.empty()) return;
+    const Fe one = fe_from_int(1);
+    std::vector<Fe> prefix(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        Fe z = in[i].z;
+        fe_cmov(z, one, in[i].infinity);
+        prefix[i] = i == 0 ? z : fe_mul(prefix[i - 1], z);
+    }
+    Fe inverse = fe_inv(prefix[in.size() - 1]);
+    for (std::size_t i = in.size(); i-- > 0;) {
+        Fe z = in[i].z;
+        fe_cmov(z, one, in[i].infinity);
+        const Fe z_inverse = i == 0 ? inverse : fe_mul(inverse, prefix[i - 1]);
+        inverse = fe_mul(inverse, z);
+        const Fe z2 = fe_sqr(z_inverse);
+        out[i].x = fe_mul(in[i].x, z2);
+        out[i].y = fe_mul(in[i].y, fe_mul(z2, z_inverse));
+        fe_normalize(out[i].x);
+        fe_normalize(out[i].y);
+        out[i].infinity = in[i].infinity;
+    }
+}
+
 // s*G + e*P. Constant time in: s, e, p.
 Gej mul_add(const Scalar& s, const Scalar& e, const Ge& p)
 {
@@ -188,62 +216,95 @@ bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, 
     // The walk round a ring starts at the secret member, so the number of steps taken
     // before and after e0 depends on it. Every ring therefore always takes size-1 steps
     // in each half; a step that is not part of the real walk is computed on a stand-in
-    // and then discarded with a conditional move.
+    // and then discarded with a conditional move. The rings are independent until e0,
+    // so they step side by side and share one inversion per step.
+    std::size_t longest = 0;
+    std::vector<std::size_t> offsets(rings);
+    for (std::size_t ring = 0, offset = 0; ring < rings; offset += ring_sizes[ring], ++ring) {
+        offsets[ring] = offset;
+        longest = std::max(longest, ring_sizes[ring]);
+    }
     bool ok = true;
-    Sha256 closing;
-    std::size_t offset = 0;
+    std::vector<Gej> points(rings);
+    std::vector<Ge> q(rings);
+    std::vector<std::size_t> stepping;
     for (std::size_t ring = 0; ring < rings; ++ring) {
-        const std::size_t size = ring_sizes[ring];
-        const std::size_t secret = secret_index[ring];
-        const Gej start = FixedBaseTable::generator().mul(k[ring]);
-        bool start_infinity = gej_is_infinity(start);  // only for a zero nonce
+        points[ring] = FixedBaseTable::generator().mul(k[ring]);
+        bool start_infinity = gej_is_infinity(points[ring]);  // only for a zero nonce
         declassify(&start_infinity, sizeof start_infinity);
         ok &= !start_infinity;
-        Ge q = ge_from_gej(start);
-        for (std::size_t step = 0; step + 1 < size; ++step) {
-            // Re-read through a barrier, or the compiler rewrites the loop bound in
-            // terms of the secret position (same trip count, but a secret compare).
-            const std::size_t position = value_barrier(secret) + 1 + step;
-            const bool active = ct_less(position, size);
+    }
+    batch_to_affine(q, points);
+
+    std::vector<Gej> next(rings);
+    std::vector<Ge> next_affine(rings);
+    std::vector<std::uint8_t> active(rings);
+    for (std::size_t step = 0; step + 1 < longest; ++step) {
+        stepping.clear();
+        for (std::size_t ring = 0; ring < rings; ++ring) {
+            const std::size_t size = ring_sizes[ring];
+            if (step + 1 >= size) continue;
+            // Re-read through a barrier, or the compiler rewrites loop bounds in terms of
+            // the secret position (same trip count, but a secret compare).
+            const std::size_t position = value_barrier(secret_index[ring]) + 1 + step;
+            active[ring] = ct_less(position, size);
             Scalar e;
             const bool valid = challenge_scalar(
-                e, challenge_hash(ge_serialize_compressed(q), message, static_cast<std::uint32_t>(ring),
+                e, challenge_hash(ge_serialize_compressed(q[ring]), message, static_cast<std::uint32_t>(ring),
                                   static_cast<std::uint32_t>(position)));
             Scalar member_s{};
-            for (std::size_t j = 0; j < size; ++j) scalar_cmov(member_s, s[offset + j], ct_equal(j, position));
-            const Gej next = member_mul(ring, position, member_s, e);
-            ok &= failure_free(active, valid, gej_is_infinity(next));
-            ge_cmov(q, ge_from_gej(next), active);
+            for (std::size_t j = 0; j < size; ++j) {
+                scalar_cmov(member_s, s[offsets[ring] + j], ct_equal(j, position));
+            }
+            next[stepping.size()] = member_mul(ring, position, member_s, e);
+            ok &= failure_free(active[ring] != 0, valid, gej_is_infinity(next[stepping.size()]));
             scalar_clear(member_s);
+            stepping.push_back(ring);
         }
-        closing.write(ge_serialize_compressed(q));
-        offset += size;
+        batch_to_affine(std::span<Ge>{next_affine.data(), stepping.size()},
+                        std::span<const Gej>{next.data(), stepping.size()});
+        for (std::size_t k2 = 0; k2 < stepping.size(); ++k2) {
+            ge_cmov(q[stepping[k2]], next_affine[k2], active[stepping[k2]] != 0);
+        }
     }
+    Sha256 closing;
+    for (std::size_t ring = 0; ring < rings; ++ring) closing.write(ge_serialize_compressed(q[ring]));
     closing.write(message);
     e0 = closing.finalize();
 
-    offset = 0;
+    std::vector<Scalar> e(rings);
     for (std::size_t ring = 0; ring < rings; ++ring) {
-        const std::size_t size = ring_sizes[ring];
-        const std::size_t secret = secret_index[ring];
-        Scalar e;
-        ok &= challenge_scalar(e, challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0));
-        for (std::size_t step = 0; step + 1 < size; ++step) {
-            const bool active = ct_less(step, secret);
-            const Gej next = member_mul(ring, step, s[offset + step], e);
+        ok &= challenge_scalar(e[ring], challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0));
+    }
+    for (std::size_t step = 0; step + 1 < longest; ++step) {
+        stepping.clear();
+        for (std::size_t ring = 0; ring < rings; ++ring) {
+            if (step + 1 >= ring_sizes[ring]) continue;
+            next[stepping.size()] = member_mul(ring, step, s[offsets[ring] + step], e[ring]);
+            stepping.push_back(ring);
+        }
+        batch_to_affine(std::span<Ge>{next_affine.data(), stepping.size()},
+                        std::span<const Gej>{next.data(), stepping.size()});
+        for (std::size_t k2 = 0; k2 < stepping.size(); ++k2) {
+            const std::size_t ring = stepping[k2];
+            const bool real = ct_less(step, value_barrier(secret_index[ring]));
             Scalar e_next;
             const bool valid = challenge_scalar(
-                e_next, challenge_hash(ge_serialize_compressed(ge_from_gej(next)), message,
+                e_next, challenge_hash(ge_serialize_compressed(next_affine[k2]), message,
                                        static_cast<std::uint32_t>(ring), static_cast<std::uint32_t>(step + 1)));
-            ok &= failure_free(active, valid, gej_is_infinity(next));
-            scalar_cmov(e, e_next, active);
+            ok &= failure_free(real, valid, gej_is_infinity(next[k2]));
+            scalar_cmov(e[ring], e_next, real);
         }
-        Scalar closing_s = scalar_add(k[ring], scalar_negate(scalar_mul(e, secret_keys[ring])));
-        ok &= !scalar_is_zero(closing_s);
-        for (std::size_t j = 0; j < size; ++j) scalar_cmov(s[offset + j], closing_s, ct_equal(j, secret));
-        scalar_clear(closing_s);
-        offset += size;
     }
+    for (std::size_t ring = 0; ring < rings; ++ring) {
+        Scalar closing_s = scalar_add(k[ring], scalar_negate(scalar_mul(e[ring], secret_keys[ring])));
+        ok &= !scalar_is_zero(closing_s);
+        for (std::size_t j = 0; j < ring_sizes[ring]; ++j) {
+            scalar_cmov(s[offsets[ring] + j], closing_s, ct_equal(j, secret_index[ring]));
+        }
+        scalar_clear(closing_s);
+    }
+    for (auto& scalar : e) scalar_clear(scalar);
     declassify(&ok, sizeof ok);
     return ok;
 }
