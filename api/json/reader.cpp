@@ -111,7 +111,7 @@ std::string Reader::position_suffix(std::size_t at) const
 
 bool Reader::fail(std::string message)
 {
-    if (!m_error) m_error = std::move(message) + position_suffix(std::max<std::size_t>(m_pos, 0));
+    if (!m_error) m_error = std::move(message) + position_suffix(m_pos);
     return false;
 }
 
@@ -187,9 +187,6 @@ bool Reader::next_key(Cursor& cur, std::string_view& key, bool& done)
     char c = peek();
     done = false;
     if (c == '}') {
-        if (!cur.first) {
-            // fine: the previous member ended, the object closes
-        }
         ++m_pos;
         leave();
         done = true;
