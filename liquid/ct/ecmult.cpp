@@ -304,8 +304,10 @@ Gej ecmult_gen(const Scalar& k)
     return gej_add_ge_no_double(r, t.minus_offset);
 }
 
-Gej ecmult_const(const Ge& p, const Scalar& k)
+Gej ecmult_const(const Ge& p, const Scalar& k, unsigned bits)
 {
+    if (bits == 0 || bits > 256) bits = 256;
+    const int top = static_cast<int>((bits + 3) / 4) - 1;
     // table[i] = i*P; building it depends only on P.
     Ge table[16];
     {
@@ -316,8 +318,8 @@ Gej ecmult_const(const Ge& p, const Scalar& k)
         ge_set_all_gej_var(table, jac);
     }
     Gej r = gej_infinity();
-    for (int w = 63; w >= 0; --w) {
-        if (w != 63) {
+    for (int w = top; w >= 0; --w) {
+        if (w != top) {
             for (int d = 0; d < 4; ++d) r = gej_double(r);
         }
         const std::uint32_t nibble = scalar_get_bits(k, 4 * static_cast<unsigned>(w), 4);

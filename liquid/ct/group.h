@@ -98,8 +98,10 @@ void ge_cmov(Ge& r, const Ge& a, bool flag);
 /// Constant time in: k.
 [[nodiscard]] Gej ecmult_gen(const Scalar& k);
 /// k*P for an arbitrary point (fixed 4-bit windows over a 16-entry table, scanned with
-/// conditional moves). P may be infinity. Constant time in: k, p.
-[[nodiscard]] Gej ecmult_const(const Ge& p, const Scalar& k);
+/// conditional moves). P may be infinity. `bits` is a public bound on k (k < 2^bits,
+/// 1..256): values (64 bits) cost a quarter of a full multiplication.
+/// Constant time in: k (variable time in p and bits, which are public).
+[[nodiscard]] Gej ecmult_const(const Ge& p, const Scalar& k, unsigned bits = 256);
 /// na*A + ng*G (Strauss with wNAF; G uses a large precomputed table). For public
 /// scalars only (verification). Variable time.
 [[nodiscard]] Gej ecmult_var(const Gej& a, const Scalar& na, const Scalar& ng);

@@ -28,7 +28,7 @@ base::Result<Ge> pedersen_commit(const base::Secret<32>& blind, std::uint64_t va
     }
     Scalar v = scalar_from_u64(value);
     const Gej rg = ecmult_gen(r);
-    const Ge vh = ge_from_gej(ecmult_const(generator, v));
+    const Ge vh = ge_from_gej(ecmult_const(generator, v, 64));
     Gej sum = gej_add_ge(rg, vh);
     scalar_clear(r);
     scalar_clear(v);

@@ -241,6 +241,12 @@ TEST(CtGroup, MultiplicationOfArbitraryPoints)
         const Ge p = ge_from_gej(ecmult_gen(x));
         const Gej want = ecmult_gen(scalar_mul(k, x));
         ASSERT_TRUE(gej_equal_var(ecmult_const(p, k), want));
+        // A public bound on the scalar: 64-bit and 1-bit multipliers.
+        const std::uint64_t small = rng()();
+        ASSERT_TRUE(gej_equal_var(ecmult_const(p, scalar_from_u64(small), 64),
+                                  ecmult_gen(scalar_mul(scalar_from_u64(small), x))));
+        ASSERT_TRUE(gej_equal_ge_var(ecmult_const(p, scalar_from_u64(1), 1), p));
+        ASSERT_TRUE(gej_is_infinity(ecmult_const(p, Scalar{}, 3)));
         ASSERT_TRUE(gej_equal_var(ecmult_var(gej_from_ge(p), k, Scalar{}), want));
         const Scalar ks[2] = {k, scalar_from_u64(3)};
         const Ge ps[2] = {p, ge_neg(p)};
