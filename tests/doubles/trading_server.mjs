@@ -1,0 +1,177 @@
+// Trading-server double: the main API's JSON envelopes over WebSocket on 127.0.0.1.
+// Answers the login sequence, assets, server status, prices, value subscriptions and pegs,
+// and injects faults on request.
+//
+//   node trading_server.mjs
+// Control commands (stdin, one JSON per line; replies on stdout):
+//   {"cmd":"requests"}                          -> [{method, id, params}] received so far (all connections)
+//   {"cmd":"clear"}                             forget the received requests
+//   {"cmd":"clients"}                           -> number of open connections
+//   {"cmd":"notify","notification":{...}}       send {"Notification": ...} to every client
+//   {"cmd":"send_raw","text":"..."}             send a text frame as given (malformed frames)
+//   {"cmd":"drop"}                              cut every connection without a close frame
+//   {"cmd":"close","code":n,"reason":"..."}     close every connection with a close frame
+//   {"cmd":"fault","mode":"none|refuse|drop_after|silent","count"?:n}
+//        refuse: refuse the WebSocket handshake; drop_after: cut a connection after it was
+//        sent `count` frames; silent: stop answering anything, pings included
+//   {"cmd":"delay","method":"Ping","ms":n}       answer this method late (0 removes)
+//   {"cmd":"error","method":"Login","code":"ServerError","message":"x"}   answer with an error (no code removes)
+//   {"cmd":"answer","method":"PegEdit","response":{...}}                   answer with this Ok body instead
+//   {"cmd":"device","registered":bool}          what VerifyDevice says
+//   {"cmd":"peg_confirm","order_id":hex,"confs":n,"total":n,"payout"?:n}   a PegStatus notification with one tx
+import { WebSocketServer } from 'ws';
+import { createHash } from 'node:crypto';
+import { announcePort, serveControl } from './lib/control.mjs';
+
+const hex64 = (seed) => createHash('sha256').update(String(seed)).digest('hex');
+const POLICY = '6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d';
+const USDT = 'ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2';
+const AMP = hex64('amp-asset');
+
+const ASSETS = [
+  { asset_id: POLICY, name: 'Liquid Bitcoin', ticker: 'L-BTC', icon: null, precision: 8, market_type: null, always_show: true },
+  { asset_id: USDT, name: 'Tether USD', ticker: 'USDt', icon: null, precision: 8, domain: 'tether.to', market_type: 'Stablecoin', always_show: true },
+  { asset_id: AMP, name: 'Security token', ticker: 'SEC', icon: null, precision: 0, domain: 'example.com', market_type: 'Amp' },
+];
+const STATUS = {
+  min_peg_in_amount: 100000, min_peg_out_amount: 100000, server_fee_percent_peg_in: 0.1, server_fee_percent_peg_out: 0.1,
+  min_submit_amount: 1000, price_band: 0.1, elements_fee_rate: 0.1, bitcoin_fee_rates: [{ blocks: 2, value: 5.5 }],
+  upload_url: 'https://example.invalid/upload', policy_asset: POLICY, peg_out_bitcoin_tx_vsize: 201,
+};
+
+let fault = { mode: 'none', count: 0 };
+const delays = new Map();
+const errors = new Map();
+const answers = new Map();
+let deviceRegistered = true;
+let cookieCounter = 0;
+let deviceCounter = 0;
+const requests = [];
+const clients = new Set();
+const pegs = new Map();   // order id -> status
+
+const wss = new WebSocketServer({
+  host: '127.0.0.1', port: 0, autoPong: false,
+  verifyClient: (_info, done) => (fault.mode === 'refuse' ? done(false, 503, 'refused') : done(true)),
+});
+
+function send(socket, object) {
+  if (fault.mode === 'silent') return;
+  socket.send(JSON.stringify(object));
+  socket.sent = (socket.sent ?? 0) + 1;
+  if (fault.mode === 'drop_after' && socket.sent >= fault.count) socket.terminate();
+}
+
+function pegStatus(orderId) {
+  return pegs.get(orderId) ?? { order_id: orderId, peg_in: true, addr: 'bc1qpegaddress', addr_recv: 'recv', list: [],
+    created_at: 1700000000000, expires_at: 1700086400000, return_address: null, fee_rate: null };
+}
+
+function answer(method, params) {
+  if (answers.has(method)) return answers.get(method);
+  switch (method) {
+    case 'Ping': case 'PegEdit': case 'Cancel': case 'PriceUpdateSubscribe': case 'UpdatePushToken':
+    case 'RegisterAddresses':
+      return { [method]: null };
+    case 'LoginClient':
+      cookieCounter += 1;
+      return { LoginClient: { cookie: `cookie-${cookieCounter}` } };
+    case 'Assets': return { Assets: { assets: ASSETS } };
+    case 'ServerStatus': return { ServerStatus: STATUS };
+    case 'Login': return { Login: { session_id: hex64('session'), orders: [] } };
+    case 'VerifyDevice': return { VerifyDevice: { device_state: deviceRegistered ? 'Registered' : 'Unregistered' } };
+    case 'RegisterDevice':
+      deviceCounter += 1;
+      deviceRegistered = true;
+      return { RegisterDevice: { device_key: `device-key-${deviceCounter}` } };
+    case 'SubscribeValue': return { SubscribeValue: {} };
+    case 'UnsubscribeValue': return { UnsubscribeValue: {} };
+    case 'PortfolioPrices': return { PortfolioPrices: { prices_usd: { [USDT]: 1.0 } } };
+    case 'ConversionRates': return { ConversionRates: { usd_conversion_rates: { EUR: 0.9 } } };
+    case 'Peg': {
+      const orderId = hex64(`peg-${pegs.size}`);
+      pegs.set(orderId, { ...pegStatus(orderId), peg_in: params.peg_in, addr_recv: params.recv_addr });
+      return { Peg: { order_id: orderId, peg_addr: params.peg_in ? 'bc1qpegaddress' : 'lq1pegaddress',
+        created_at: 1700000000000, expires_at: 1700086400000, recv_amount: null } };
+    }
+    case 'PegStatus': return { PegStatus: pegStatus(params.order_id) };
+    default: return null;
+  }
+}
+
+function afterAnswer(socket, method, params) {
+  if (method === 'PriceUpdateSubscribe') {
+    send(socket, { Notification: { PriceUpdate: { asset: params.asset, price: { bid: 0.99, ask: 1.01 } } } });
+  } else if (method === 'SubscribeValue') {
+    const value = params.value;
+    const body = value.endsWith('FeeRate') ? { fee_rate: 3.5 } : value.endsWith('Balance') ? { available: 5000000 } : { min_amount: 100000 };
+    send(socket, { Notification: { SubscribedValue: { value: { [value]: body } } } });
+  }
+}
+
+wss.on('connection', (socket) => {
+  clients.add(socket);
+  socket.on('close', () => clients.delete(socket));
+  socket.on('ping', (data) => { if (fault.mode !== 'silent') socket.pong(data); });
+  socket.on('message', (data, isBinary) => {
+    if (isBinary) return;
+    let id; let method; let params;
+    try {
+      const message = JSON.parse(data.toString());
+      [id, params] = message.Request;
+      method = Object.keys(params)[0];
+      params = params[method];
+    } catch {
+      return;
+    }
+    requests.push({ method, id, params });
+    const reply = () => {
+      if (socket.readyState !== socket.OPEN) return;
+      if (errors.has(method)) {
+        send(socket, { Response: [id, { Err: errors.get(method) }] });
+        return;
+      }
+      const body = answer(method, params);
+      if (body === null) {
+        send(socket, { Response: [id, { Err: { code: 'MethodNotFound', message: `unknown method ${method}` } }] });
+        return;
+      }
+      send(socket, { Response: [id, { Ok: body }] });
+      afterAnswer(socket, method, params);
+    };
+    const delay = delays.get(method) ?? 0;
+    if (delay > 0) setTimeout(reply, delay); else reply();
+  });
+});
+
+wss.on('listening', () => {
+  announcePort(wss.address().port);
+  serveControl({
+    requests: () => requests,
+    clear: () => { requests.length = 0; },
+    clients: () => clients.size,
+    notify: ({ notification }) => { for (const c of clients) send(c, { Notification: notification }); return clients.size; },
+    send_raw: ({ text }) => { for (const c of clients) c.send(text); return clients.size; },
+    drop: () => { for (const c of clients) c.terminate(); return true; },
+    close: ({ code, reason }) => { for (const c of clients) c.close(code ?? 1000, reason ?? ''); return true; },
+    fault: ({ mode, count }) => { fault = { mode: mode ?? 'none', count: count ?? 0 }; return fault; },
+    delay: ({ method, ms }) => { if (ms) delays.set(method, ms); else delays.delete(method); return true; },
+    error: ({ method, code, message }) => {
+      if (code) errors.set(method, { code, message: message ?? '' }); else errors.delete(method);
+      return true;
+    },
+    answer: ({ method, response }) => { if (response) answers.set(method, response); else answers.delete(method); return true; },
+    device: ({ registered }) => { deviceRegistered = Boolean(registered); return true; },
+    peg_confirm: ({ order_id: orderId, confs, total, payout }) => {
+      const status = pegStatus(orderId);
+      status.list = [{ tx_hash: hex64(`tx-${orderId}`), vout: 0, status: 'Processing', amount: 1000000,
+        payout: payout ?? null, tx_state: confs >= total ? 'Done' : 'Processing', tx_state_code: 2,
+        detected_confs: confs, total_confs: total, created_at: 1700000001000,
+        payout_txid: payout ? hex64(`payout-${orderId}`) : null }];
+      status.fee_rate = 2.5;
+      pegs.set(orderId, status);
+      for (const c of clients) send(c, { Notification: { PegStatus: status } });
+      return true;
+    },
+  });
+});
