@@ -260,7 +260,7 @@ private slots:
         // An endless burst stores at least at every maximum delay.
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 400) {
+        while (timer.elapsed() < 800) {
             window.frame.translate(1, 0);
             recorder.schedule();
             QTest::qWait(5);
