@@ -8,7 +8,7 @@
 // wNAF over a precomputed table of odd multiples of G; every scalar is first split with
 // the curve's endomorphism into two halves of about 128 bits.
 
-#include <cstdlib>
+#include <array>
 #include <vector>
 
 #include "liquid/crypto/hash.h"
@@ -198,16 +198,12 @@ int wnaf_var(int (&out)[WNAF_LEN], const Scalar& s, int w)
     return last + 1;
 }
 
-Ge table_entry_var(const std::vector<Ge>& table, std::size_t offset, int digit)
-{
-    if (digit > 0) return table[offset + static_cast<std::size_t>((digit - 1) / 2)];
-    return ge_neg(table[offset + static_cast<std::size_t>((-digit - 1) / 2)]);
-}
-
+// The entry for `digit`, negated when exactly one of the digit and the stream is negative.
 Ge table_entry_signed_var(const std::vector<Ge>& table, std::size_t offset, int digit, bool negate)
 {
-    Ge e = table_entry_var(table, offset, digit);
-    return negate ? ge_neg(e) : e;
+    const int magnitude = digit < 0 ? -digit : digit;
+    const Ge& e = table[offset + static_cast<std::size_t>((magnitude - 1) / 2)];
+    return ((digit < 0) != negate) ? ge_neg(e) : e;
 }
 
 // One wNAF stream: digits over a table slice, with the sign of the split half folded in.
