@@ -103,7 +103,8 @@ function fund({ outputs, mine }) {
 
 function openingKeyFor(script) {
   const keys = [...openingKeys];
-  if (slip77Key) keys.unshift(Buffer.from(wally.asset_blinding_key_to_ec_private_key(slip77Key, script)));
+  // A fee output has no script and no blinding key.
+  if (slip77Key && script.length > 0) keys.unshift(Buffer.from(wally.asset_blinding_key_to_ec_private_key(slip77Key, script)));
   if (script.equals(faucetScript)) keys.unshift(faucetKey.priv);
   return keys;
 }

@@ -137,7 +137,7 @@ export function buildTransaction(inputs, outputs) {
     inputs.forEach((i, n) => {
       const valueField = i.valueField ?? explicitValue(i.value);
       const sighash = wally.tx_get_elements_signature_hash(tx, n, p2pkhScriptCode(i.key.pub), valueField,
-        wally.WALLY_SIGHASH_ALL, 0);
+        wally.WALLY_SIGHASH_ALL, wally.WALLY_TX_FLAG_USE_WITNESS);
       const sig = wally.ec_sig_from_bytes(i.key.priv, sighash, wally.EC_FLAG_ECDSA);
       const witness = wally.witness_p2wpkh_from_sig(i.key.pub, sig, wally.WALLY_SIGHASH_ALL);
       wally.tx_set_input_witness(tx, n, witness);
@@ -227,8 +227,9 @@ export function verifyInputSignature(txHex, index, prevout) {
       if (!p2sh.equals(script) || !expectedSig.equals(scriptSig)) throw new Error(`input ${index}: bad p2sh-p2wpkh spend`);
     }
     const sighashType = sigWithType[sigWithType.length - 1];
+    // Segwit inputs sign the BIP143-style digest, as a node checks them.
     const sighash = wally.tx_get_elements_signature_hash(tx, index, p2pkhScriptCode(pub), prevout.valueField,
-      sighashType, 0);
+      sighashType, wally.WALLY_TX_FLAG_USE_WITNESS);
     const compact = wally.ec_sig_from_der(sigWithType.subarray(0, -1));
     wally.ec_sig_verify(pub, sighash, wally.EC_FLAG_ECDSA, compact);  // throws when invalid
     return sighashType;

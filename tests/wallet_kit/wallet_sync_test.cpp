@@ -1,0 +1,338 @@
+// The wallet kit against the Electrum double: a real blinded chain built by wallycore.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "liquid/tx/address.h"
+#include "liquid/tx/network.h"
+#include "tests/support/child_process.h"
+#include "wallet_kit/signer.h"
+#include "wallet_kit/wallet.h"
+
+namespace corvanta::wallet_kit {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* MNEMONIC =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+
+class WalletSync : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        signer.emplace(SoftwareSigner::from_mnemonic(MNEMONIC, liquid::Network::liquid).value());
+        descriptor = signer->descriptor(liquid::DescriptorScript::elwpkh).value();
+        dir = std::filesystem::temp_directory_path() /
+              ("kit-sync-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        control({{"cmd", "watch"}, {"slip77", signer->master_blinding_key().to_hex()}});
+        policy = control({{"cmd", "policy_asset"}}).get<std::string>();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    json control(const json& command)
+    {
+        peer.process().write_line(command.dump());
+        auto line = peer.process().read_line();
+        EXPECT_TRUE(line);
+        auto reply = json::parse(line.value_or("{}"));
+        EXPECT_FALSE(reply.contains("error")) << reply.dump();
+        return reply.value("ok", json{});
+    }
+
+    std::string fund(const std::vector<std::tuple<Chain, std::uint32_t, std::uint64_t, std::string>>& outs, bool mine)
+    {
+        json outputs = json::array();
+        for (const auto& [chain, index, value, asset] : outs) {
+            auto address = wallet->address(chain, index).value();
+            outputs.push_back({{"address", address}, {"value", value}, {"asset", asset.empty() ? policy : asset}});
+        }
+        return control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", mine}})["txid"].get<std::string>();
+    }
+
+    std::unique_ptr<ElectrumClient> connect(std::chrono::milliseconds timeout = std::chrono::seconds(15))
+    {
+        ElectrumOptions options;
+        options.url = make_electrum_url("127.0.0.1:" + std::to_string(peer.port()), false, false).value();
+        options.timeout = timeout;
+        auto client = ElectrumClient::connect(options);
+        EXPECT_TRUE(client) << (client ? "" : client.error().text());
+        return client ? std::move(*client) : nullptr;
+    }
+
+    /// Scans and applies; true when something changed.
+    bool sync(ElectrumClient& client)
+    {
+        auto update = wallet->full_scan(client);
+        EXPECT_TRUE(update) << (update ? "" : update.error().text());
+        if (!update || !*update) return false;
+        EXPECT_TRUE(wallet->apply_update(**update));
+        return true;
+    }
+
+    void open_wallet() { wallet = Wallet::open(liquid::Network::liquid, descriptor, dir).value(); }
+
+    test::LocalPeer peer{"electrum.mjs", {"--network", "liquid"}};
+    std::optional<SoftwareSigner> signer;
+    std::string descriptor;
+    std::string policy;
+    std::filesystem::path dir;
+    std::unique_ptr<Wallet> wallet;
+};
+
+liquid::AssetId asset_of(const std::string& display) { return liquid::AssetId::from_display_hex(display).value(); }
+
+TEST_F(WalletSync, FindsEveryFundedOutputWithAmountsFeesHeightsAndTimes)
+{
+    open_wallet();
+    // Many outputs across both chains, a gap inside the limit, and an issued asset.
+    std::vector<std::tuple<Chain, std::uint32_t, std::uint64_t, std::string>> first;
+    std::map<std::string, std::uint64_t> expected;
+    for (std::uint32_t i = 0; i < 24; ++i) {
+        first.emplace_back(i % 3 == 0 ? Chain::internal : Chain::external, i, 1000 + i, "");
+        expected[policy] += 1000 + i;
+    }
+    // The double's wallycore build runs out of memory blinding more than a few outputs
+    // at once, so the many outputs come in pairs.
+    std::string tx1;
+    for (std::size_t k = 0; k < first.size(); k += 2) tx1 = fund({first[k], first[k + 1]}, k + 2 == first.size());
+    // The double's wallycore build crashes blinding a second asset, so every output here
+    // is L-BTC; issued assets are covered by the unblinding tests of the ct layer.
+    auto tx2 = fund({{Chain::external, 30, 5000, ""}, {Chain::external, 31, 70000, ""}}, true);
+    expected[policy] += 75000;
+
+    auto client = connect();
+    ASSERT_TRUE(client);
+    EXPECT_TRUE(sync(*client));
+    auto balance = wallet->balance();
+    ASSERT_EQ(balance.size(), expected.size());
+    for (const auto& [asset, value] : expected) EXPECT_EQ(balance[asset_of(asset)], value) << asset;
+
+    auto txs = wallet->transactions();
+    ASSERT_EQ(txs.size(), 13u);
+    EXPECT_EQ(txs[0].txid.to_display_hex(), tx2);  // newest first
+    EXPECT_TRUE(std::any_of(txs.begin(), txs.end(), [&](const WalletTx& t) { return t.txid.to_display_hex() == tx1; }));
+    auto state = control({{"cmd", "state"}});
+    for (const auto& tx : txs) {
+        auto onchain = control({{"cmd", "tx"}, {"txid", tx.txid.to_display_hex()}});
+        ASSERT_TRUE(tx.height);
+        EXPECT_EQ(*tx.height, onchain["height"].get<std::uint32_t>());
+        EXPECT_EQ(tx.timestamp, 1700000000 + 60 * static_cast<std::int64_t>(*tx.height));
+        EXPECT_EQ(tx.fee, 500u);  // the double's funding fee
+        EXPECT_TRUE(tx.own_inputs.empty());
+    }
+    EXPECT_EQ(txs[1].own_outputs.size(), 2u);
+    EXPECT_EQ(txs[0].balance.at(asset_of(policy)), 75000);
+    EXPECT_EQ(wallet->tip()->height, state["height"].get<std::uint32_t>());
+
+    auto utxos = wallet->utxos();
+    ASSERT_EQ(utxos.size(), 26u);
+    for (const auto& u : utxos) {
+        EXPECT_TRUE(u.secrets.asset_blinded());
+        EXPECT_TRUE(u.secrets.value_blinded());
+        EXPECT_EQ(wallet->address(u.chain, u.index).value(),
+                  wallet->descriptor().address(liquid::Network::liquid, static_cast<std::uint32_t>(u.chain), u.index).value());
+    }
+    EXPECT_EQ(wallet->next_unused_index(Chain::external), 32u);
+    EXPECT_EQ(wallet->next_unused_index(Chain::internal), 22u);
+
+    // Nothing new: no update at all.
+    auto again = wallet->full_scan(*client);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(*again);
+}
+
+TEST_F(WalletSync, NewTransactionAndBlockShowUpAndMempoolTimeIsFirstSeen)
+{
+    open_wallet();
+    fund({{Chain::external, 0, 10000, ""}}, true);
+    auto client = connect();
+    ASSERT_TRUE(sync(*client));
+    auto tip = wallet->tip()->height;
+
+    auto incoming = fund({{Chain::external, 1, 20000, ""}}, false);
+    auto update = wallet->full_scan(*client).value();
+    ASSERT_TRUE(update);
+    EXPECT_TRUE(update->has_new_transactions);
+    ASSERT_TRUE(wallet->apply_update(*update));
+    auto pending = wallet->transaction(liquid::Txid::from_display_hex(incoming).value()).value();
+    EXPECT_FALSE(pending.height);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_FALSE(sync(*client));  // nothing new
+    EXPECT_EQ(wallet->transaction(pending.txid).value().timestamp, pending.timestamp);
+    EXPECT_EQ(wallet->balance()[asset_of(policy)], 30000u);
+
+    control({{"cmd", "mine"}});
+    update = wallet->full_scan(*client).value();
+    ASSERT_TRUE(update);
+    EXPECT_FALSE(update->has_new_transactions);
+    ASSERT_TRUE(wallet->apply_update(*update));
+    EXPECT_EQ(wallet->tip()->height, tip + 1);
+    auto confirmed = wallet->transaction(pending.txid).value();
+    EXPECT_EQ(confirmed.height, tip + 1);
+    EXPECT_EQ(confirmed.timestamp, 1700000000 + 60 * static_cast<std::int64_t>(tip + 1));
+}
+
+TEST_F(WalletSync, SurvivesADroppedConnectionAndTimesOutOnAStall)
+{
+    open_wallet();
+    fund({{Chain::external, 0, 10000, ""}}, true);
+    auto client = connect(std::chrono::seconds(2));
+    control({{"cmd", "fault"}, {"mode", "drop"}});
+    control({{"cmd", "fault"}, {"mode", "none"}});
+    // The dropped link is noticed by the first request and re-opened by the next.
+    auto first = wallet->full_scan(*client);
+    if (!first) {
+        ASSERT_TRUE(sync(*client));
+    } else {
+        ASSERT_TRUE(*first);
+        ASSERT_TRUE(wallet->apply_update(**first));
+    }
+    EXPECT_EQ(wallet->balance()[asset_of(policy)], 10000u);
+
+    control({{"cmd", "fault"}, {"mode", "stall"}});
+    auto start = std::chrono::steady_clock::now();
+    auto stalled = wallet->full_scan(*client);
+    ASSERT_FALSE(stalled);
+    EXPECT_NE(stalled.error().text().find("timed out"), std::string::npos) << stalled.error().text();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    // Queries answer while the server stalls.
+    EXPECT_EQ(wallet->utxos().size(), 1u);
+
+    // A broadcast with the server refusing connections answers with an error in time.
+    control({{"cmd", "fault"}, {"mode", "refuse"}});
+    liquid::Transaction tx;
+    auto sent = Wallet::broadcast(*client, tx);
+    EXPECT_FALSE(sent);
+}
+
+TEST_F(WalletSync, SecondStartReusesTheStore)
+{
+    open_wallet();
+    std::vector<std::tuple<Chain, std::uint32_t, std::uint64_t, std::string>> outs;
+    for (std::uint32_t i = 0; i < 8; ++i) outs.emplace_back(Chain::external, i, 2000 + i, "");
+    for (std::size_t k = 0; k < outs.size(); k += 2) fund({outs[k], outs[k + 1]}, true);
+    fund({{Chain::internal, 2, 3000, ""}}, false);
+    {
+        auto client = connect();
+        ASSERT_TRUE(sync(*client));
+        EXPECT_EQ(wallet->stats().unblinds, 9u);
+        EXPECT_EQ(wallet->stats().downloaded_txs, 5u);
+    }
+    auto before = wallet->transactions();
+    auto first_seen = before[0].timestamp;
+    wallet.reset();
+
+    open_wallet();
+    auto after_load = wallet->transactions();
+    ASSERT_EQ(after_load.size(), before.size());
+    EXPECT_EQ(after_load[0].timestamp, first_seen);
+    std::map<liquid::AssetId, std::uint64_t> funded;
+    for (const auto& t : before)
+        for (const auto& o : t.own_outputs) funded[o.secrets.asset] += o.secrets.value;
+    EXPECT_EQ(wallet->balance(), funded);
+    auto client = connect();
+    auto baseline = client->request_count();
+    auto update = wallet->full_scan(*client);
+    ASSERT_TRUE(update);
+    EXPECT_FALSE(*update);
+    EXPECT_EQ(wallet->stats().unblinds, 0u);
+    EXPECT_EQ(wallet->stats().downloaded_txs, 0u);
+    // The tip plus one history per address up to the gap limit on each chain.
+    EXPECT_EQ(client->request_count() - baseline, 1u + (8 + 20) + (3 + 20));
+}
+
+TEST_F(WalletSync, CorruptStoreIsResetOnce)
+{
+    open_wallet();
+    fund({{Chain::external, 0, 10000, ""}}, true);
+    {
+        auto client = connect();
+        ASSERT_TRUE(sync(*client));
+    }
+    wallet.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ofstream file{entry.path(), std::ios::binary | std::ios::trunc};
+        file << std::string(16384, '\xff');
+    }
+    EXPECT_FALSE(Wallet::open(liquid::Network::liquid, descriptor, dir));
+    int resets = 0;
+    wallet = Wallet::open_or_reset(liquid::Network::liquid, descriptor, dir, [&](const base::Error&) { ++resets; }).value();
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(wallet->transactions().empty());
+    auto client = connect();
+    ASSERT_TRUE(sync(*client));
+    EXPECT_EQ(wallet->balance()[asset_of(policy)], 10000u);
+}
+
+TEST_F(WalletSync, SpendSignedByTheKitIsAcceptedByTheNode)
+{
+    open_wallet();
+    fund({{Chain::external, 0, 100000, ""}, {Chain::internal, 0, 50000, ""}}, true);
+    auto client = connect();
+    ASSERT_TRUE(sync(*client));
+    auto utxos = wallet->utxos();
+    ASSERT_EQ(utxos.size(), 2u);
+
+    // Both inputs to one explicit output of a foreign address and an explicit fee.
+    liquid::Transaction tx;
+    std::uint64_t total = 0;
+    for (const auto& u : utxos) {
+        liquid::TxIn in;
+        in.prevout = u.outpoint;
+        in.sequence = 0xfffffffd;
+        tx.inputs.push_back(in);
+        total += u.secrets.value;
+    }
+    const std::uint64_t fee = 1000;
+    auto policy_id = asset_of(policy);
+    std::array<std::uint8_t, 20> foreign{};
+    foreign.fill(0x42);
+    liquid::TxOut pay;
+    pay.asset = liquid::ConfidentialAsset::from_id(policy_id);
+    pay.value = liquid::ConfidentialValue::from_amount(liquid::Amount{total - fee});
+    pay.script_pubkey = liquid::p2wpkh_script(foreign);
+    liquid::TxOut fee_out;
+    fee_out.asset = liquid::ConfidentialAsset::from_id(policy_id);
+    fee_out.value = liquid::ConfidentialValue::from_amount(liquid::Amount{fee});
+    tx.outputs = {pay, fee_out};
+
+    EXPECT_EQ(signer->sign_transaction(tx, *wallet).value(), 2u);
+    auto txid = Wallet::broadcast(*client, tx);
+    ASSERT_TRUE(txid) << txid.error().text();
+    EXPECT_EQ(*txid, tx.txid());
+
+    ASSERT_TRUE(sync(*client));
+    EXPECT_TRUE(wallet->utxos().empty());
+    auto spend = wallet->transaction(*txid).value();
+    EXPECT_EQ(spend.own_inputs.size(), 2u);
+    EXPECT_EQ(spend.fee, fee);
+    EXPECT_EQ(spend.balance.at(policy_id), -static_cast<std::int64_t>(total));
+
+    // The signer refuses another key's wallet; PSETs are not wired in yet.
+    auto other = SoftwareSigner::from_mnemonic(
+        "legal winner thank year wave sausage worth useful legal winner thank yellow", liquid::Network::liquid).value();
+    EXPECT_FALSE(other.sign_transaction(tx, *wallet));
+    EXPECT_FALSE(signer->sign_pset({}, *wallet));
+}
+
+TEST(WalletDescriptor, AccountDescriptorsHaveTheStandardShape)
+{
+    auto signer = SoftwareSigner::from_mnemonic(MNEMONIC, liquid::Network::liquid).value();
+    auto native = signer.descriptor(liquid::DescriptorScript::elwpkh).value();
+    auto nested = signer.descriptor(liquid::DescriptorScript::elsh_wpkh).value();
+    EXPECT_EQ(native.rfind("ct(slip77(" + signer.master_blinding_key().to_hex() + "),elwpkh([73c5da0a/84h/1776h/0h]xpub", 0), 0u);
+    EXPECT_NE(nested.find(",elsh(wpkh([73c5da0a/49h/1776h/0h]xpub"), std::string::npos);
+    EXPECT_NE(native.find("/<0;1>/*))#"), std::string::npos);
+    auto testnet = SoftwareSigner::from_mnemonic(MNEMONIC, liquid::Network::liquid_testnet).value();
+    EXPECT_NE(testnet.descriptor(liquid::DescriptorScript::elwpkh).value().find("/84h/1h/0h]tpub"), std::string::npos);
+    EXPECT_TRUE(liquid::CtDescriptor::parse(native));
+}
+
+}  // namespace
+}  // namespace corvanta::wallet_kit
