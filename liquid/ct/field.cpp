@@ -8,42 +8,38 @@ namespace {
 
 using namespace field_detail;
 
-
-
-
-// Raises a to a public exponent given big-endian, with a fixed 4-bit window.
-Fe pow_fixed(const Fe& a, const std::uint8_t (&exp)[32])
+Fe sqr_n(Fe a, int n)
 {
-    Fe table[16];
-    table[0] = fe_from_int(1);
-    table[1] = a;
-    fe_normalize_weak(table[1]);
-    for (int i = 2; i < 16; ++i) table[i] = fe_mul(table[i - 1], table[1]);
-    Fe r = table[0];
-    for (int i = 0; i < 64; ++i) {
-        if (i != 0) {
-            r = fe_sqr(r);
-            r = fe_sqr(r);
-            r = fe_sqr(r);
-            r = fe_sqr(r);
-        }
-        const unsigned nibble = (i & 1) ? (exp[i / 2] & 0x0Fu) : (exp[i / 2] >> 4);
-        // The exponent is a public constant, so indexing by it leaks nothing.
-        if (nibble != 0) r = fe_mul(r, table[nibble]);
-    }
+    for (int i = 0; i < n; ++i) a = fe_sqr(a);
+    return a;
+}
+
+// a^(2^k - 1) for the run lengths of ones the two exponents need, by the usual
+// addition chain (11 multiplications, 222 squarings).
+struct Runs {
+    Fe x1, x2, x22, x223;
+};
+
+Runs runs_of(const Fe& in)
+{
+    Runs r;
+    r.x1 = in;
+    fe_normalize_weak(r.x1);
+    r.x2 = fe_mul(fe_sqr(r.x1), r.x1);
+    const Fe x3 = fe_mul(fe_sqr(r.x2), r.x1);
+    const Fe x6 = fe_mul(sqr_n(x3, 3), x3);
+    const Fe x9 = fe_mul(sqr_n(x6, 3), x3);
+    const Fe x11 = fe_mul(sqr_n(x9, 2), r.x2);
+    r.x22 = fe_mul(sqr_n(x11, 11), x11);
+    const Fe x44 = fe_mul(sqr_n(r.x22, 22), r.x22);
+    const Fe x88 = fe_mul(sqr_n(x44, 44), x44);
+    const Fe x176 = fe_mul(sqr_n(x88, 88), x88);
+    const Fe x220 = fe_mul(sqr_n(x176, 44), x44);
+    r.x223 = fe_mul(sqr_n(x220, 3), x3);
     return r;
 }
 
-constexpr std::uint8_t EXP_INV[32] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                      0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                      0xff, 0xff, 0xff, 0xff, 0xff, 0xfe, 0xff, 0xff, 0xfc, 0x2d};
-constexpr std::uint8_t EXP_SQRT[32] = {0x3f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                       0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                       0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xbf, 0xff, 0xff, 0x0c};
-
 }  // namespace
-
-
 
 bool fe_set_b32(Fe& r, std::span<const std::uint8_t, 32> b)
 {
@@ -82,8 +78,6 @@ std::array<std::uint8_t, 32> fe_to_bytes(const Fe& a)
     return out;
 }
 
-
-
 void fe_normalize(Fe& a)
 {
     fe_normalize_weak(a);
@@ -115,10 +109,6 @@ bool fe_normalizes_to_zero_var(const Fe& a)
     return t.n[0] == P0 && t.n[1] == M52 && t.n[2] == M52 && t.n[3] == M52 && t.n[4] == M48;
 }
 
-
-
-
-
 bool fe_equal(const Fe& a, const Fe& b)
 {
     Fe d = fe_negate(a, 31);
@@ -137,33 +127,29 @@ int fe_cmp_var(const Fe& a, const Fe& b)
     return 0;
 }
 
-
-
-
-
-
-
-
-
-
-
-
 Fe fe_inv(const Fe& a) 
 {
-    Fe r = pow_fixed(a, EXP_INV);
+    // a^(p-2); p - 2 in binary: 223 ones, 0, 22 ones, 0000, 1, 0, 11, 0, 1.
+    const Runs x = runs_of(a);
+    Fe r = sqr_n(x.x223, 1);
+    r = fe_mul(sqr_n(r, 22), x.x22);
+    r = fe_mul(sqr_n(r, 5), x.x1);
+    r = fe_mul(sqr_n(r, 3), x.x2);
+    r = fe_mul(sqr_n(r, 2), x.x1);
     fe_normalize(r);
     return r;
 }
 
-
 bool fe_sqrt(Fe& r, const Fe& a)
 {
-    r = pow_fixed(a, EXP_SQRT);
+    // a^((p+1)/4); (p+1)/4 in binary: 223 ones, 0, 22 ones, 0000, 11, 00.
+    const Runs x = runs_of(a);
+    r = sqr_n(x.x223, 1);
+    r = fe_mul(sqr_n(r, 22), x.x22);
+    r = fe_mul(sqr_n(r, 6), x.x2);
+    r = sqr_n(r, 2);
     fe_normalize(r);
     return fe_equal(fe_sqr(r), a);
 }
-
-
-
 
 }  // namespace corvanta::liquid::ct
