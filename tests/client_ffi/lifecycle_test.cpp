@@ -60,6 +60,7 @@ protected:
     void SetUp() override
     {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
+        (void)ClientLibrary::log_dir();  // before any death-test child, which inherits it
         recorder::use_recording_port();
     }
     static ClientLibrary& lib() { return ClientLibrary::get(); }
@@ -222,6 +223,14 @@ TEST_F(ClientLifecycle, MisuseStops)
     EXPECT_DEATH((void)library.check_addr(library.start(4), "x", 3), "panic: unexpected type");
     EXPECT_DEATH((void)library.check_addr(library.start(4), "ab\xff", 1), "panic: invalid c-str: ");
     EXPECT_DEATH(library.process_background("\xc3("), "panic: invalid c-str: ");
+
+    // Stops after a start also reach the log (the children log into this process's file).
+    const std::string log = read_log();
+    for (const char* line : {"ERROR corvanta_common::panic_handler panic: empty message at client/ffi/lifecycle.cpp:",
+                             "ERROR corvanta_common::panic_handler panic: unexpected type at client/ffi/checks.cpp:",
+                             "ERROR corvanta_common::panic_handler panic: message decode failed: "}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
 }
 
 // What the first start of a process does with the log file, each in a fresh process.
