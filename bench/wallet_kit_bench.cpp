@@ -81,7 +81,7 @@ void BM_FirstSync(benchmark::State& state)
     state.counters["outputs"] = static_cast<double>(outputs);
     state.counters["unblind_threads"] = static_cast<double>(threads);
     state.counters["s_per_1000_outputs"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 1000.0 / static_cast<double>(std::max<std::uint64_t>(outputs, 1)),
+        static_cast<double>(state.iterations()) * static_cast<double>(outputs) / 1000.0,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FirstSync)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
