@@ -26,8 +26,9 @@ public:
     [[nodiscard]] bool enableNetworkSettings() const;
 };
 
-/// Call once, before the QML engine loads anything. `state`, `wallet` and `flavor`
-/// must outlive the engine.
+/// Call before a QML engine loads anything; engines made afterwards see these objects
+/// (registration itself happens once per process). `state`, `wallet` and `flavor` must
+/// outlive the engines that use them.
 void registerQmlTypes(StateContainer& state, CorvantaWallet& wallet, FlavorView& flavor);
 
 }  // namespace corvanta::app

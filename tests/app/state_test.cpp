@@ -156,6 +156,7 @@ private slots:
                 readonly property string idText: id64.holder ? id64.holder.text : ""
                 readonly property string idType: id64.holder ? typeof id64.holder.text : ""
                 readonly property string statusName: status.holder ? status.holder.statusName : ""
+                readonly property string viaSingleton: State.holder("pageStatus").statusName
             })",
                           QUrl{});
         std::unique_ptr<QObject> view{component.create()};
@@ -167,6 +168,7 @@ private slots:
         QCOMPARE(view->property("idType").toString(), QStringLiteral("string"));
         state.get(holders::pageStatus).set(Status::noWallet);
         QCOMPARE(view->property("statusName").toString(), QStringLiteral("noWallet"));
+        QCOMPARE(view->property("viaSingleton").toString(), QStringLiteral("noWallet"));
 
         // The view's watch keeps the on-demand holder; destroying the view lets it go.
         state.get(onDemandText).set(QStringLiteral("watched"));
