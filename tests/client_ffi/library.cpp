@@ -76,8 +76,12 @@ const std::filesystem::path& ClientLibrary::log_dir()
         std::filesystem::create_directories(path);
         ::setenv("CORVANTA_FFI_TEST_DIR", path.c_str(), 1);
         static const pid_t owner = ::getpid();
+        // The variable, not `dir`: this static is destroyed before the handler runs.
         std::atexit([] {
-            if (::getpid() == owner) std::filesystem::remove_all(log_dir());
+            std::error_code ec;
+            if (const char* made = std::getenv("CORVANTA_FFI_TEST_DIR"); made != nullptr && ::getpid() == owner) {
+                std::filesystem::remove_all(made, ec);
+            }
         });
         return path;
     }();
