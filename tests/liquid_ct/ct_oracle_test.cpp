@@ -100,6 +100,51 @@ TEST(CtOracle, FinalBlindersAndOffsets)
     }
 }
 
+// A balanced set of commitments made entirely by wallycore (its final blinder) must
+// tally in ours, with an explicit fee output counted as fee*generator; any change must not.
+TEST(CtOracle, WallycoreBalancedCommitmentsTally)
+{
+    auto& oracle = Oracle::shared();
+    const auto asset = random_bytes<32>();
+    const std::vector<std::uint64_t> values = {70000, 30000, 60000, 39000};  // 2 in, 2 out, fee 1000
+    const std::uint64_t fee = 1000;
+    json jv = json::array();
+    json ja = json::array();
+    json jb = json::array();
+    std::vector<base::Secret<32>> abfs;
+    std::vector<base::Secret<32>> vbfs;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        abfs.push_back(random_secret());
+        jv.push_back(std::to_string(values[i]));
+        ja.push_back(hex(abfs.back().span()));
+        if (i + 1 < values.size()) {
+            vbfs.push_back(random_secret());
+            jb.push_back(hex(vbfs.back().span()));
+        }
+    }
+    const json last = oracle.call("ct_final_vbf", {{"values", jv}, {"num_inputs", 2}, {"abfs", ja}, {"vbfs", jb}});
+    jb.push_back(last);
+    std::vector<Ge> ins;
+    std::vector<Ge> outs;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const json gen = oracle.call("ct_generator", {{"asset", hex(asset)}, {"abf", ja[i]}});
+        const json commit = oracle.call("ct_value_commitment", {{"value", jv[i]}, {"vbf", jb[i]}, {"generator", gen}});
+        auto c = commitment_parse(unhex_fixed<33>(commit.get<std::string>()));
+        ASSERT_TRUE(c.has_value());
+        (i < 2 ? ins : outs).push_back(*c);
+    }
+    auto unblinded = generator_generate(asset);
+    ASSERT_TRUE(unblinded.has_value());
+    auto fee_commit = pedersen_commit(base::Secret<32>{}, fee, *unblinded);
+    ASSERT_TRUE(fee_commit.has_value());
+    outs.push_back(*fee_commit);
+    EXPECT_TRUE(verify_tally_var(ins, outs));
+    auto wrong_fee = pedersen_commit(base::Secret<32>{}, fee + 1, *unblinded);
+    ASSERT_TRUE(wrong_fee.has_value());
+    outs.back() = *wrong_fee;
+    EXPECT_FALSE(verify_tally_var(ins, outs));
+}
+
 TEST(CtOracle, EcdhNoncesMatchAndUnblind)
 {
     auto& oracle = Oracle::shared();
