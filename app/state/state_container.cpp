@@ -1,5 +1,6 @@
 #include "app/state/state_container.h"
 
+#include <QJSEngine>
 #include <QMetaObject>
 
 #include <cstdio>
@@ -73,6 +74,9 @@ Holder& StateContainer::obtain(const HolderSpec& spec, const QString& arg)
     auto it = m_entries.find(id);
     if (it == m_entries.end()) {
         Holder* made = spec.make(*this, spec.name, arg);
+        // Holders reach QML through invokables too; the JavaScript engine must never
+        // take them over and delete them.
+        QJSEngine::setObjectOwnership(made, QJSEngine::CppOwnership);
         it = m_entries.emplace(id, Entry{&spec, made, 0}).first;
     }
     if (spec.life == Life::onDemand && it->second.watchers == 0) {
