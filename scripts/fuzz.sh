@@ -8,7 +8,7 @@ build=${FUZZ_BUILD_DIR:-$here/build-fuzz}
 
 cmake -S "$here" -B "$build" -G Ninja -DCORVANTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
-cmake --build "$build" --parallel
+cmake --build "$build" --parallel --target fuzz_targets
 shopt -s nullglob
 targets=("$build"/tests/fuzz/*_fuzz)
 for target in "${targets[@]}"; do
