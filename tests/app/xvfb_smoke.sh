@@ -25,6 +25,9 @@ geometry() {
   ' "$app" "$@"
 }
 
+# The local network (code 4): a client library next to the program only talks to loopback.
+printf '[General]\nenv=4\n' > "$XDG_CONFIG_HOME/Corvanta/Corvanta.conf"
+
 fail=0
 check() {  # name expected actual
   if [ "$2" = "$3" ]; then echo "ok: $1 ($3)"; else echo "FAILED: $1: expected $2, got $3"; fail=1; fi
@@ -32,7 +35,7 @@ check() {  # name expected actual
 
 check "desktop window, centred" "416 100 1088 880" "$(geometry)"
 check "phone window" "760 140 400 800" "$(geometry --mobileMode)"
-printf '[General]\ndesktop_window_geometry="{\\"left\\":100.0,\\"top\\":60.0,\\"width\\":1200.0,\\"height\\":700.0,\\"maximized\\":false,\\"displayId\\":null}"\n' \
+printf '[General]\nenv=4\ndesktop_window_geometry="{\\"left\\":100.0,\\"top\\":60.0,\\"width\\":1200.0,\\"height\\":700.0,\\"maximized\\":false,\\"displayId\\":null}"\n' \
   > "$XDG_CONFIG_HOME/Corvanta/Corvanta.conf"
 check "stored placement restored" "100 60 1200 700" "$(geometry)"
 exit $fail
