@@ -27,6 +27,7 @@ export function serveControl(handlers) {
       reply = { ok: (await handler(command)) ?? null };
     } catch (e) {
       reply = { error: String(e?.message ?? e) };
+      if (process.env.DOUBLE_DEBUG) process.stderr.write(`${e?.stack ?? e}\n`);
     }
     process.stdout.write(JSON.stringify(reply, (_k, v) => (typeof v === 'bigint' ? Number(v) : v)) + '\n');
   });

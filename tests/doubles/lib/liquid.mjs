@@ -28,6 +28,12 @@ export const NETWORKS = {
 
 export const ZERO32 = Buffer.alloc(32);
 
+// wallycore passes text arguments on its small WASM stack, so a confidential
+// transaction's hex (tens of kB) overflows it and corrupts the heap: always hand
+// it bytes. The same holds for PSETs: use psbtFromBase64 below.
+export const txFromHex = (txHex) => wally.tx_from_bytes(Buffer.from(txHex, 'hex'), TX_FLAGS);
+export const psbtFromBase64 = (text) => wally.psbt_from_bytes(Buffer.from(text, 'base64'), 0);
+
 export function newKey() {
   for (;;) {
     const priv = randomBytes(32);
@@ -152,7 +158,7 @@ export function buildTransaction(inputs, outputs) {
 
 /** Reads the parts of a transaction a node looks at. */
 export function parseTransaction(txHex) {
-  const tx = wally.tx_from_hex(txHex, TX_FLAGS);
+  const tx = txFromHex(txHex);
   try {
     const inputs = [];
     for (let n = 0; n < wally.tx_get_num_inputs(tx); ++n) {
@@ -209,7 +215,7 @@ export function openOutput(output, blindingPriv) {
  * Throws with the reason when it does not verify.
  */
 export function verifyInputSignature(txHex, index, prevout) {
-  const tx = wally.tx_from_hex(txHex, TX_FLAGS);
+  const tx = txFromHex(txHex);
   try {
     const witnessCount = wally.tx_get_input_witness_num_items(tx, index);
     if (witnessCount !== 2) throw new Error(`input ${index}: expected a p2wpkh witness`);

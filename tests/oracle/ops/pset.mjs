@@ -37,7 +37,8 @@ export const ops = {
     }),
   // A PSET v2 made by wallycore from an unsigned Elements transaction.
   pset_from_tx: ({ tx }) => {
-    const t = wally.tx_from_hex(tx, wally.WALLY_TX_FLAG_USE_WITNESS | wally.WALLY_TX_FLAG_USE_ELEMENTS);
+    // Bytes, not hex: wallycore copies text arguments onto its small WASM stack.
+    const t = wally.tx_from_bytes(Buffer.from(tx, 'hex'), wally.WALLY_TX_FLAG_USE_WITNESS | wally.WALLY_TX_FLAG_USE_ELEMENTS);
     try {
       const p = wally.psbt_from_tx(t, wally.WALLY_PSBT_VERSION_2, wally.WALLY_PSBT_INIT_PSET);
       try {

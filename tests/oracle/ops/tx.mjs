@@ -18,7 +18,8 @@ const NETWORKS = {
 };
 
 function withTx(txHex, fn) {
-  const tx = wally.tx_from_hex(txHex, FLAGS);
+  // Bytes, not hex: wallycore copies text arguments onto its small WASM stack.
+  const tx = wally.tx_from_bytes(Buffer.from(txHex, 'hex'), FLAGS);
   try {
     return fn(tx);
   } finally {
