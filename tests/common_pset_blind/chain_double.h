@@ -102,6 +102,15 @@ public:
         return found;
     }
 
+    /// Funds arbitrary addresses ({"address","value","asset"?} each); returns the tx hex.
+    std::string fund_raw(const nlohmann::json& outputs)
+    {
+        const auto txid = control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"].get<std::string>();
+        return control({{"cmd", "tx"}, {"txid", txid}})["hex"].get<std::string>();
+    }
+
+    void watch_hex(const std::vector<std::string>& keys) { control({{"cmd", "watch"}, {"blinding_keys", keys}}); }
+
     void watch(const std::vector<const liquid::PrivateKey*>& keys)
     {
         nlohmann::json list = nlohmann::json::array();
