@@ -76,14 +76,13 @@ Result<payjoin::Res> select_payjoin_utxos(const payjoin::Args& args)
     std::optional<Candidate> best;
     for (bool with_change : {false, true}) {
         const std::size_t first_n = args.use_all_utxos ? fee_utxos.size() : 1;
-        for (std::size_t n = first_n; n <= fee_utxos.size(); ++n) {
-            std::uint64_t sum = 0;
-            std::uint64_t weight = fixed_weight + (with_change ? change_weight(fee_change_wallet) : 0);
-            for (std::size_t k = 0; k < n; ++k) {
-                sum = add_saturating(sum, fee_utxos[k].value);
-                weight += input_weight(fee_utxos[k].wallet);
-            }
-            if (sum < fee_target) continue;
+        // Running totals over the first n fee-asset UTXOs.
+        std::uint64_t sum = 0;
+        std::uint64_t weight = fixed_weight + (with_change ? change_weight(fee_change_wallet) : 0);
+        for (std::size_t n = 1; n <= fee_utxos.size(); ++n) {
+            sum = add_saturating(sum, fee_utxos[n - 1].value);
+            weight += input_weight(fee_utxos[n - 1].wallet);
+            if (n < first_n || sum < fee_target) continue;
             Candidate c{.n = n, .change = std::nullopt, .network_fee = fee_for_weight(weight), .server_fee = 0};
             if (server->value <= c.network_fee) return std::unexpected(invalid_args("server UTXO is too small"));
             c.server_fee = add_saturating(truncate_fee(static_cast<double>(c.network_fee) * args.price), args.fixed_fee);
