@@ -10,8 +10,19 @@ trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_CONFIG_HOME/Corvanta" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# Prints "x y width height" of the program's window.
+# Prints "x y width height" of the program's window; retried because concurrent
+# xvfb-run calls can race for a display number.
 geometry() {
+  local out=""
+  for _ in 1 2 3; do
+    out=$(geometry_once "$@" 2>/dev/null || true)
+    [ -n "$out" ] && [ "$out" != "   " ] && break
+    sleep 1
+  done
+  echo "$out"
+}
+
+geometry_once() {
   xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
     "$0" "${@}" >/dev/null 2>&1 & pid=$!
     for _ in $(seq 50); do
