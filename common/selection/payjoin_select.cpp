@@ -1,6 +1,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/log/log.h"
+#include "common/selection/debug_form.h"
 #include "common/selection/shared.h"
 #include "common/selection/utxo_select.h"
 
@@ -33,7 +35,20 @@ struct Candidate {
 
 }  // namespace
 
+namespace {
+Result<payjoin::Res> select_payjoin_impl(const payjoin::Args& args);
+}  // namespace
+
 Result<payjoin::Res> select_payjoin_utxos(const payjoin::Args& args)
+{
+    CORVANTA_LOG(debug, LOG_MODULE, "utxo select: {}", debug_form(args));
+    auto res = select_payjoin_impl(args);
+    CORVANTA_LOG(debug, LOG_MODULE, "utxo res: {}", res ? debug_form(*res) : debug_form(res.error()));
+    return res;
+}
+
+namespace {
+Result<payjoin::Res> select_payjoin_impl(const payjoin::Args& args)
 {
     if (auto ok = check_args(args.utxos, args.recipients, args.deduct_fee, args.fee_asset); !ok)
         return std::unexpected(ok.error());
@@ -116,5 +131,7 @@ Result<payjoin::Res> select_payjoin_utxos(const payjoin::Args& args)
     res.updated_recipients = std::move(*updated);
     return res;
 }
+
+}  // namespace
 
 }  // namespace corvanta::common::utxo_select

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/log/log.h"
 #include "common/selection/coin_select.h"
+#include "common/selection/debug_form.h"
 #include "common/selection/shared.h"
 
 namespace corvanta::common::utxo_select {
@@ -179,7 +181,20 @@ struct PolicyPart {
 
 }  // namespace
 
+namespace {
+Result<Res> select_utxos_impl(const Args& args);
+}  // namespace
+
 Result<Res> select_utxos(const Args& args)
+{
+    CORVANTA_LOG(debug, LOG_MODULE, "utxo select: {}", debug_form(args));
+    auto res = select_utxos_impl(args);
+    CORVANTA_LOG(debug, LOG_MODULE, "utxo res: {}", res ? debug_form(*res) : debug_form(res.error()));
+    return res;
+}
+
+namespace {
+Result<Res> select_utxos_impl(const Args& args)
 {
     std::vector<Utxo> utxos = args.utxos;
     std::sort(utxos.begin(), utxos.end());
@@ -271,5 +286,7 @@ Result<Res> select_utxos(const Args& args)
     res.updated_recipients = std::move(*updated);
     return res;
 }
+
+}  // namespace
 
 }  // namespace corvanta::common::utxo_select
