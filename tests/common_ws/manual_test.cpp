@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
 #include <deque>
 #include <mutex>
 
@@ -297,6 +299,54 @@ TEST_F(Fixture, DroppingTheSendersEndsTheTaskSilently)
     EXPECT_FALSE(events.next(300ms));
     EXPECT_TRUE(logs->contains("terminate ws connection loop"));
     EXPECT_EQ(server.control({{"cmd", "clients"}}), 0);
+}
+
+}  // namespace
+}  // namespace corvanta::common::ws
+
+namespace corvanta::common::ws {
+namespace {
+
+/// A self-signed certificate for the name "localhost" only, made with the openssl tool.
+struct Certificate {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ws_tls_" + std::to_string(::getpid()));
+    std::string cert = (dir / "cert.pem").string();
+    std::string key = (dir / "key.pem").string();
+    Certificate()
+    {
+        std::filesystem::create_directories(dir);
+        const auto command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
+                             "-addext subjectAltName=DNS:localhost -keyout " + key + " -out " + cert + " 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+    ~Certificate() { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(Fixture, TlsVerifiesTheChainAndTheName)
+{
+    Certificate certificate;
+    test::TradingDouble server{{"--tls-cert", certificate.cert, "--tls-key", certificate.key}};
+
+    // The system store does not trust a self-signed certificate.
+    start();
+    send(manual::Connect{"localhost", server.port(), true, std::nullopt});
+    EXPECT_FALSE(events.next(500ms));
+    EXPECT_TRUE(logs->contains("tls handshake: certificate verify failed"));
+    channels.reset();
+
+    // Trusted, but reached under a name the certificate does not carry.
+    auto timings = fast_timings();
+    timings.ca_file = certificate.cert;
+    start(timings);
+    send(manual::Connect{"127.0.0.1", server.port(), true, std::nullopt});
+    EXPECT_FALSE(events.next(500ms));
+    send(manual::Disconnect{});
+
+    // Trusted and the right name.
+    send(manual::Connect{"localhost", server.port(), true, std::nullopt});
+    ASSERT_TRUE(is_connected(events.next(5s)));
+    request(Request{api::server_api::PingRequest{}});
+    EXPECT_TRUE(message_of(events.next()));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace corvanta::test {
 
 class TradingDouble {
 public:
-    TradingDouble() : m_peer{"trading_server.mjs"} {}
+    explicit TradingDouble(std::vector<std::string> args = {}) : m_peer{"trading_server.mjs", args} {}
     [[nodiscard]] std::uint16_t port() const { return static_cast<std::uint16_t>(m_peer.port()); }
 
     /// Sends one control command and returns its "ok" value; fails the test on an error reply.

@@ -2,7 +2,7 @@
 // Answers the login sequence, assets, server status, prices, value subscriptions and pegs,
 // and injects faults on request.
 //
-//   node trading_server.mjs
+//   node trading_server.mjs [--tls-cert cert.pem --tls-key key.pem]
 // Control commands (stdin, one JSON per line; replies on stdout):
 //   {"cmd":"requests"}                          -> [{method, id, params}] received so far (all connections)
 //   {"cmd":"clear"}                             forget the received requests
@@ -21,6 +21,9 @@
 //   {"cmd":"peg_confirm","order_id":hex,"confs":n,"total":n,"payout"?:n}   a PegStatus notification with one tx
 import { WebSocketServer } from 'ws';
 import { createHash } from 'node:crypto';
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:https';
+import { parseArgs } from 'node:util';
 import { announcePort, serveControl } from './lib/control.mjs';
 
 const hex64 = (seed) => createHash('sha256').update(String(seed)).digest('hex');
@@ -50,10 +53,19 @@ const requests = [];
 const clients = new Set();
 const pegs = new Map();   // order id -> status
 
-const wss = new WebSocketServer({
-  host: '127.0.0.1', port: 0, autoPong: false,
-  verifyClient: (_info, done) => (fault.mode === 'refuse' ? done(false, 503, 'refused') : done(true)),
-});
+const { values: options } = parseArgs({ options: { 'tls-cert': { type: 'string' }, 'tls-key': { type: 'string' } } });
+const verifyClient = (_info, done) => (fault.mode === 'refuse' ? done(false, 503, 'refused') : done(true));
+let wss;
+let listening;
+if (options['tls-cert']) {
+  const https = createServer({ cert: readFileSync(options['tls-cert']), key: readFileSync(options['tls-key']) });
+  wss = new WebSocketServer({ server: https, autoPong: false, verifyClient });
+  listening = https;
+  https.listen(0, '127.0.0.1');
+} else {
+  wss = new WebSocketServer({ host: '127.0.0.1', port: 0, autoPong: false, verifyClient });
+  listening = wss;
+}
 
 function send(socket, object) {
   if (fault.mode === 'silent') return;
@@ -144,8 +156,8 @@ wss.on('connection', (socket) => {
   });
 });
 
-wss.on('listening', () => {
-  announcePort(wss.address().port);
+listening.on('listening', () => {
+  announcePort(listening.address().port);
   serveControl({
     requests: () => requests,
     clear: () => { requests.length = 0; },
