@@ -7,9 +7,15 @@
 namespace corvanta::common::payjoin {
 namespace {
 
+// A service answer is a PSET of at most a few megabytes; a body beyond this bound is
+// cut off (the transfer fails) instead of growing without limit.
+constexpr std::size_t MAX_BODY = 32u << 20;
+
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
 {
-    static_cast<std::string*>(user)->append(data, size * count);
+    auto* body = static_cast<std::string*>(user);
+    if (body->size() + size * count > MAX_BODY) return 0;
+    body->append(data, size * count);
     return size * count;
 }
 

@@ -25,7 +25,7 @@ struct HttpOptions {
 };
 
 /// POSTs `body` with content type application/json. Errors (network): a transport
-/// failure, "unexpected HTTP transport error: " followed by libcurl's text.
+/// failure or an answer over 32 MiB, "unexpected HTTP transport error: " followed by libcurl's text.
 [[nodiscard]] base::Result<HttpReply> post_json(const std::string& url, const std::string& body,
                                                 const HttpOptions& options);
 
