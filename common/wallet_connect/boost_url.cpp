@@ -1,0 +1,2 @@
+// Boost.URL compiled into this library (the distribution ships its headers only).
+#include <boost/url/src.hpp>

@@ -1,0 +1,179 @@
+// Wallet-connect relay double: plays the trading server's relay and a web application behind
+// it. It answers Challenge and Login (checking the BIP340 login signature with wallycore),
+// announces login and sign requests, records every request and the client's answers, and
+// injects faults on request.
+//
+//   node relay.mjs
+// Control commands (stdin, one JSON per line; replies on stdout):
+//   {"cmd":"state"}                      -> {clients, connections, logged_in, paths, requests:[{id, req}]}
+//   {"cmd":"clear"}                      forget the recorded requests
+//   {"cmd":"login_request","request_id":"r","domain":"d","ttl":n}   announce a login request
+//   {"cmd":"sign_request","request":{request_id, domain, pset, ttl}} announce a sign request (kept for the login answer)
+//   {"cmd":"remove_sign_request","request_id":"r"}
+//   {"cmd":"session","session":{session_id, domain, is_local}}        add a session (SessionCreated)
+//   {"cmd":"refuse_login","count":n}     answer the next n Login requests with an error
+//   {"cmd":"refuse_action","kind":"AcceptSignRequest"|null}           answer that action kind with an error
+//   {"cmd":"ignore_actions","on":bool}   leave UserAction requests unanswered (they stay pending)
+//   {"cmd":"drop"}                       cut every connection without a close frame
+//   {"cmd":"accept_and_drop","on":bool}  cut every new connection at once
+//   {"cmd":"send_raw","text":"..."}      send a text frame as given
+//   {"cmd":"binary"}                     send a binary frame
+//   {"cmd":"silent","on":bool}           stop answering pings
+import { WebSocketServer } from 'ws';
+import { randomBytes } from 'node:crypto';
+import { announcePort, serveControl } from './lib/control.mjs';
+import { wally } from './lib/liquid.mjs';
+
+const LOGIN_PREFIX = 'Corvanta wallet login: ';
+const LOGIN_TAG = 'Corvanta/wallet-connect-login';
+
+const clients = new Set();
+const requests = [];
+const paths = [];
+const sessions = [];
+const signRequests = new Map();
+let connections = 0;
+let refuseLogins = 0;
+let refuseActionKind = null;
+let ignoreActions = false;
+let acceptAndDrop = false;
+let silent = false;
+
+const wss = new WebSocketServer({ host: '127.0.0.1', port: 0, autoPong: false });
+
+function send(socket, object) {
+  socket.send(JSON.stringify(object));
+}
+function broadcast(object) {
+  for (const socket of clients) if (socket.loggedIn) send(socket, object);
+}
+
+function verifyLogin(challenge, login) {
+  const digest = wally.bip340_tagged_hash(Buffer.from(LOGIN_PREFIX + challenge, 'utf8'), LOGIN_TAG);
+  const sig = Buffer.from(login.signature, 'hex');
+  const xonly = Buffer.from(login.public_key, 'hex');
+  for (const key of [xonly, Buffer.concat([Buffer.from([2]), xonly])]) {
+    try {
+      wally.ec_sig_verify(key, digest, wally.EC_FLAG_SCHNORR, sig);
+      return true;
+    } catch {
+      // try the other key form
+    }
+  }
+  return false;
+}
+
+function handle(socket, text) {
+  const message = JSON.parse(text);
+  const { id, req } = message.Req;
+  const kind = Object.keys(req)[0];
+  requests.push({ id, req });
+  if (kind === 'Challenge') {
+    socket.challenge = randomBytes(16).toString('hex');
+    send(socket, { Resp: { id, resp: { Challenge: { challenge: socket.challenge } } } });
+  } else if (kind === 'Login') {
+    if (refuseLogins > 0) {
+      refuseLogins -= 1;
+      send(socket, { Error: { id, err: { code: 'InvalidRequest', message: 'login refused' } } });
+      return;
+    }
+    if (!socket.challenge || !verifyLogin(socket.challenge, req.Login)) {
+      send(socket, { Error: { id, err: { code: 'InvalidRequest', message: 'invalid signature' } } });
+      return;
+    }
+    socket.loggedIn = true;
+    send(socket, { Resp: { id, resp: { Login: { sessions, sign_requests: [...signRequests.values()] } } } });
+  } else if (kind === 'UserAction') {
+    if (!socket.loggedIn) {
+      send(socket, { Error: { id, err: { code: 'InvalidRequest', message: 'not logged in' } } });
+      return;
+    }
+    const actionKind = Object.keys(req.UserAction.action)[0];
+    if (ignoreActions) return;
+    if (actionKind === refuseActionKind) {
+      send(socket, { Error: { id, err: { code: 'Server', message: `${actionKind} refused` } } });
+      return;
+    }
+    send(socket, { Resp: { id, resp: { UserAction: {} } } });
+    const action = req.UserAction.action[actionKind];
+    if (actionKind === 'AcceptSignRequest' || actionKind === 'CancelSignRequest') {
+      signRequests.delete(action.request_id);
+      broadcast({ Notif: { notif: { SignRequestRemoved: { request_id: action.request_id } } } });
+    }
+  } else if (kind === 'RegisterFcm') {
+    send(socket, { Resp: { id, resp: { RegisterFcm: {} } } });
+  }
+}
+
+wss.on('connection', (socket, request) => {
+  connections += 1;
+  paths.push(request.url);
+  if (acceptAndDrop) {
+    socket.terminate();
+    return;
+  }
+  clients.add(socket);
+  socket.on('ping', (data) => {
+    if (!silent) socket.pong(data);
+  });
+  socket.on('message', (data, isBinary) => {
+    if (isBinary || silent) return;
+    handle(socket, data.toString('utf8'));
+  });
+  socket.on('close', () => clients.delete(socket));
+});
+
+wss.on('listening', () => announcePort(wss.address().port));
+
+serveControl({
+  state: () => ({
+    clients: clients.size,
+    connections,
+    logged_in: [...clients].filter((s) => s.loggedIn).length,
+    paths,
+    requests,
+  }),
+  clear: () => {
+    requests.length = 0;
+  },
+  login_request: ({ request_id, domain, ttl }) => {
+    broadcast({ Notif: { notif: { LoginRequestCreated: { request: { request_id, domain, ttl } } } } });
+  },
+  sign_request: ({ request }) => {
+    signRequests.set(request.request_id, request);
+    broadcast({ Notif: { notif: { SignRequestCreated: { request } } } });
+  },
+  remove_sign_request: ({ request_id }) => {
+    signRequests.delete(request_id);
+    broadcast({ Notif: { notif: { SignRequestRemoved: { request_id } } } });
+  },
+  session: ({ session }) => {
+    sessions.push(session);
+    broadcast({ Notif: { notif: { SessionCreated: { session } } } });
+  },
+  refuse_login: ({ count }) => {
+    refuseLogins = count;
+  },
+  refuse_action: ({ kind }) => {
+    refuseActionKind = kind;
+  },
+  ignore_actions: ({ on }) => {
+    ignoreActions = on;
+  },
+  drop: () => {
+    for (const socket of clients) socket.terminate();
+    clients.clear();
+  },
+  accept_and_drop: ({ on }) => {
+    acceptAndDrop = on;
+  },
+  send_raw: ({ text }) => {
+    for (const socket of clients) socket.send(text);
+  },
+  binary: () => {
+    for (const socket of clients) socket.send(Buffer.from([1, 2, 3]), { binary: true });
+  },
+  silent: ({ on }) => {
+    silent = on;
+  },
+});
