@@ -50,6 +50,7 @@ base::Result<base::Secret<32>> read_blinder(const std::string& text)
     for (std::size_t i = 0; i < 32; ++i) reversed[i] = (*bytes)[31 - i];
     base::Secret<32> out{reversed};
     reversed.fill(0);
+    bytes->fill(0);
     return out;
 }
 
