@@ -1,0 +1,370 @@
+// The registry against its double: start from the built-in lists, conditional
+// downloads (304), failed answers, damaged files, the contract check on the way to
+// queries, and the encrypted per-wallet cache.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "common/files/files.h"
+#include "registry/cache.h"
+#include "registry/cbor.h"
+#include "registry/hard_coded.h"
+#include "registry/registry.h"
+#include "tests/registry/registry_double.h"
+
+namespace corvanta::registry {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::RegistryDouble;
+using test_support::test_xpub;
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "registry-test-XXXXXX").string();
+        m_path = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(m_path); }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+unsigned mode_of(const fs::path& p)
+{
+    struct stat st{};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 0777;
+}
+
+AssetId id_of(const nlohmann::json& entry) { return *AssetId::from_display_hex(entry["asset_id"].get<std::string>()); }
+
+base::Bytes file_bytes(const fs::path& p) { return *common::files::read_all(p); }
+
+struct Fixture {
+    TempDir dir;
+    RegistryDouble service;
+    std::shared_ptr<Registry> registry;
+
+    Fixture()
+    {
+        DownloadTimeouts timeouts;
+        timeouts.request = std::chrono::seconds(5);
+        auto opened = Registry::open(dir.path() / "registry", timeouts);
+        EXPECT_TRUE(opened.has_value());
+        registry = *opened;
+    }
+    RefreshParams refresh(std::optional<liquid::ExtendedPublicKey> xpub = std::nullopt) const
+    {
+        return RefreshParams{RegistryConfig{RegistryNetwork::liquid, service.url(), std::nullopt}, std::move(xpub), true, true};
+    }
+    GetAssetsParams query() const
+    {
+        GetAssetsParams p;
+        p.config.network = RegistryNetwork::liquid;
+        return p;
+    }
+    fs::path file(const std::string& name) const { return dir.path() / "registry" / "liquid" / name; }
+    RegistryInfo all()
+    {
+        auto p = query();
+        p.category = AssetCategory::All;
+        auto info = registry->get_assets(p);
+        EXPECT_TRUE(info.has_value());
+        return info ? *info : RegistryInfo{};
+    }
+};
+
+TEST(Registry, FirstStartWritesBuiltInsPrivately)
+{
+    Fixture f;
+    for (const char* network : {"liquid", "liquid-testnet", "elements-regtest"}) {
+        for (const char* name : {"last-modified", "assets", "icons"}) {
+            const auto p = f.dir.path() / "registry" / network / name;
+            ASSERT_TRUE(fs::exists(p)) << p;
+            EXPECT_EQ(mode_of(p), 0600u) << p;
+        }
+        EXPECT_EQ(mode_of(f.dir.path() / "registry" / network), 0700u);
+    }
+    EXPECT_TRUE(fs::is_directory(f.dir.path() / "registry" / "cached"));
+    EXPECT_EQ(*cbor::decode_last_modified(file_bytes(f.file("last-modified"))), LastModified{});
+    EXPECT_EQ(f.all().assets, hard_coded::assets(RegistryNetwork::liquid));
+    // A second open of the same directory leaves the files alone.
+    const auto before = file_bytes(f.file("assets"));
+    ASSERT_TRUE(Registry::open(f.dir.path() / "registry").has_value());
+    EXPECT_EQ(file_bytes(f.file("assets")), before);
+}
+
+TEST(Registry, DownloadsThenRefreshesWith304)
+{
+    Fixture f;
+    const auto coin = f.service.issue("Good Coin", {{"ticker", "GOOD"}});
+    f.service.command({{"cmd", "set_icons"}, {"icons", {{coin["asset_id"], "aWNvbg=="}}}});
+    ASSERT_TRUE(f.registry->load_registry_files(f.refresh()).has_value());
+    auto requests = f.service.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& r : requests) EXPECT_EQ(r["if_modified_since"], "") << r.dump();
+
+    const auto info = f.all();
+    EXPECT_TRUE(info.assets.contains(id_of(coin)));
+    EXPECT_EQ(info.icons.at(id_of(coin)), "aWNvbg==");
+    const auto lm = *cbor::decode_last_modified(file_bytes(f.file("last-modified")));
+    EXPECT_EQ(lm.assets, "Wed, 21 Oct 2026 07:28:00 GMT");
+    EXPECT_EQ(mode_of(f.file("assets")), 0600u);
+
+    // Unchanged: 304 for both, files untouched.
+    const auto assets_before = file_bytes(f.file("assets"));
+    ASSERT_TRUE(f.registry->load_registry_files(f.refresh()).has_value());
+    requests = f.service.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& r : requests) EXPECT_EQ(r["if_modified_since"], "Wed, 21 Oct 2026 07:28:00 GMT");
+    EXPECT_EQ(file_bytes(f.file("assets")), assets_before);
+
+    // Changed, without a Last-Modified header: stored empty, so the next refresh downloads again.
+    f.service.issue("Second Coin");
+    f.service.command({{"cmd", "last_modified"}, {"kind", "assets"}, {"value", nullptr}});
+    ASSERT_TRUE(f.registry->load_registry_files(f.refresh()).has_value());
+    EXPECT_EQ(f.all().assets.size(), hard_coded::assets(RegistryNetwork::liquid).size() + 2);
+    EXPECT_EQ(cbor::decode_last_modified(file_bytes(f.file("last-modified")))->assets, "");
+
+    RefreshParams none = f.refresh();
+    none.assets = none.icons = false;
+    EXPECT_EQ(f.registry->load_registry_files(none).error().kind, RegistryErrorKind::BothAssetsIconsFalse);
+}
+
+TEST(Registry, FailedAnswersLeaveTheListsAlone)
+{
+    Fixture f;
+    const auto coin = f.service.issue("Kept Coin");
+    ASSERT_TRUE(f.registry->load_registry_files(f.refresh()).has_value());
+    const auto assets_before = file_bytes(f.file("assets"));
+    const auto lm_before = file_bytes(f.file("last-modified"));
+    f.service.issue("Never Stored");
+    f.service.command({{"cmd", "last_modified"}, {"kind", "assets"}, {"value", "Thu, 22 Oct 2026 07:28:00 GMT"}});
+
+    const struct {
+        std::string mode;
+        RegistryErrorKind kind;
+    } cases[] = {{"404", RegistryErrorKind::Download},
+                 {"500", RegistryErrorKind::Download},
+                 {"malformed", RegistryErrorKind::Json},
+                 {"not_records", RegistryErrorKind::Json}};
+    for (const auto& c : cases) {
+        f.service.fault("assets", c.mode);
+        const auto result = f.registry->load_registry_files(f.refresh());
+        ASSERT_FALSE(result.has_value()) << c.mode;
+        EXPECT_EQ(result.error().kind, c.kind) << c.mode << ": " << result.error().display();
+        EXPECT_EQ(file_bytes(f.file("assets")), assets_before) << c.mode;
+        EXPECT_EQ(file_bytes(f.file("last-modified")), lm_before) << c.mode;
+        EXPECT_TRUE(f.all().assets.contains(id_of(coin)));
+    }
+    f.service.fault("assets", "none");
+
+    // An icon failure is returned without waiting for the asset list, which is still stored.
+    f.service.fault("assets", "slow");
+    f.service.fault("icons", "500");
+    const auto result = f.registry->load_registry_files(f.refresh());
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().kind, RegistryErrorKind::Download);
+    for (int i = 0; i < 50 && file_bytes(f.file("assets")) == assets_before; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NE(file_bytes(f.file("assets")), assets_before);
+
+    // No service at all (regtest has no base URL).
+    RefreshParams nowhere = f.refresh();
+    nowhere.config.base_url = "";
+    EXPECT_EQ(f.registry->load_registry_files(nowhere).error().kind, RegistryErrorKind::Download);
+    // A proxy text that is not a proxy.
+    RefreshParams bad_proxy = f.refresh();
+    bad_proxy.config.proxy = "http://127.0.0.1:1";
+    EXPECT_EQ(f.registry->load_registry_files(bad_proxy).error().kind, RegistryErrorKind::Download);
+}
+
+TEST(Registry, ForgedEntriesNeverReachQueries)
+{
+    Fixture f;
+    const auto good = f.service.issue("Honest Dollar", {{"ticker", "HUSD"}});
+    const auto forged = f.service.issue("Honest Euro", {{"ticker", "HEUR"}, {"forge", true}});
+    const auto xpub = test_xpub(7);
+    ASSERT_TRUE(f.registry->load_registry_files(f.refresh(xpub)).has_value());
+
+    EXPECT_TRUE(f.all().assets.contains(id_of(good)));
+    EXPECT_FALSE(f.all().assets.contains(id_of(forged)));
+    auto by_name = f.query();
+    by_name.names = std::vector<std::string>{"honest"};
+    EXPECT_EQ(f.registry->get_assets(by_name)->assets.size(), 1u);
+    auto by_ids = f.query();
+    by_ids.assets_id = std::vector<AssetId>{id_of(good), id_of(forged)};
+    by_ids.xpub = xpub;
+    const auto answer = f.registry->get_assets(by_ids);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->assets.contains(id_of(good)));
+    EXPECT_FALSE(answer->assets.contains(id_of(forged)));
+    // Not even the stored file holds it.
+    EXPECT_FALSE(cbor::decode_assets(file_bytes(f.file("assets")))->contains(id_of(forged)));
+    auto cache = cache::load_cache(f.dir.path() / "registry" / "cached", xpub);
+    EXPECT_FALSE(cache.assets.contains(id_of(forged)));
+
+    // A forged entry planted in the stored file (an older build, tampering) is not served either.
+    auto stored = *cbor::decode_assets(file_bytes(f.file("assets")));
+    auto planted = stored.at(id_of(good));
+    planted.name = "Dishonest Dollar";
+    stored.insert_or_assign(planted.asset_id, planted);
+    ASSERT_TRUE(common::files::write_atomic(f.file("assets"), cbor::encode(stored)).has_value());
+    EXPECT_FALSE(f.all().assets.contains(id_of(good)));
+}
+
+TEST(Registry, DamagedFilesAreRepairedAndRedownloaded)
+{
+    Fixture f;
+    const auto coin = f.service.issue("Coin");
+    ASSERT_TRUE(f.registry->load_registry_files(f.refresh()).has_value());
+    f.service.requests();
+    {
+        std::ofstream out{f.file("assets"), std::ios::binary | std::ios::trunc};
+        out << "\xff\x01garbage";
+    }
+    // A query answers with the built-in list and rewrites the file.
+    EXPECT_EQ(f.all().assets, hard_coded::assets(RegistryNetwork::liquid));
+    EXPECT_TRUE(cbor::decode_assets(file_bytes(f.file("assets"))).has_value());
+    EXPECT_TRUE(fs::exists(f.file("assets.bad")));
+    {
+        std::ofstream out{f.file("assets"), std::ios::binary | std::ios::trunc};
+        out << "\x01";
+    }
+    // A refresh ignores the stored date of a damaged list.
+    ASSERT_TRUE(f.registry->load_registry_files(f.refresh()).has_value());
+    const auto requests = f.service.requests();
+    for (const auto& r : requests)
+        if (r["path"] == "/index.json") {
+            EXPECT_EQ(r["if_modified_since"], "");
+        }
+    EXPECT_TRUE(f.all().assets.contains(id_of(coin)));
+}
+
+TEST(Registry, QueriesByNameTickerAndCategory)
+{
+    Fixture f;
+    const auto a = f.service.issue("Alpha Token", {{"ticker", "ALP"}});
+    const auto b = f.service.issue("Beta token", {{"ticker", "BET"}});
+    f.service.command({{"cmd", "set_icons"}, {"icons", {{a["asset_id"], "aWNvbg=="}}}});
+    ASSERT_TRUE(f.registry->load_registry_files(f.refresh()).has_value());
+
+    const struct {
+        std::optional<std::vector<std::string>> names;
+        std::optional<std::vector<std::string>> tickers;
+        std::optional<AssetCategory> category;
+        std::size_t count;
+        std::string why;
+    } cases[] = {
+        {std::vector<std::string>{"TOKEN"}, std::nullopt, std::nullopt, 2, "names ignore ASCII case"},
+        {std::vector<std::string>{""}, std::nullopt, std::nullopt, f.all().assets.size(), "empty name matches all"},
+        {std::vector<std::string>{}, std::nullopt, std::nullopt, 0, "empty names keep nothing"},
+        {std::nullopt, std::vector<std::string>{"ALP"}, std::nullopt, 1, "exact ticker"},
+        {std::nullopt, std::vector<std::string>{"alp"}, std::nullopt, 0, "ticker case counts"},
+        {std::nullopt, std::nullopt, AssetCategory::WithIcons, 1, "with icons"},
+        {std::nullopt, std::nullopt, AssetCategory::BuiltIn, hard_coded::assets(RegistryNetwork::liquid).size(), "built-in"},
+        {std::vector<std::string>{"nothing"}, std::nullopt, AssetCategory::All, f.all().assets.size(), "All ignores names"},
+    };
+    for (const auto& c : cases) {
+        auto p = f.query();
+        p.names = c.names;
+        p.tickers = c.tickers;
+        p.category = c.category;
+        const auto info = f.registry->get_assets(p);
+        ASSERT_TRUE(info.has_value()) << c.why;
+        EXPECT_EQ(info->assets.size(), c.count) << c.why;
+    }
+    auto both = f.query();
+    both.assets_id = std::vector<AssetId>{id_of(b)};
+    both.names = std::vector<std::string>{"x"};
+    EXPECT_EQ(f.registry->get_assets(both).error().kind, RegistryErrorKind::GetAssetsIdNotAlone);
+    EXPECT_EQ(f.registry->get_assets(f.query()).error().kind, RegistryErrorKind::GetAssetsNoFields);
+    auto ids_only = f.query();
+    ids_only.assets_id = std::vector<AssetId>{id_of(b)};
+    EXPECT_EQ(f.registry->get_assets(ids_only)->assets.size(), 1u);
+}
+
+TEST(Registry, PerWalletCache)
+{
+    Fixture f;
+    const auto known = f.service.issue("Known");
+    const auto cache_dir = f.dir.path() / "registry" / "cached";
+    const auto xpub = test_xpub(1);
+    const auto cache_file = cache_dir / cache::cache_file_name(xpub);
+    ASSERT_TRUE(f.registry->load_registry_files(f.refresh()).has_value());
+
+    const auto later = f.service.issue("Later");  // not downloaded yet
+    auto p = f.query();
+    p.assets_id = std::vector<AssetId>{id_of(known), id_of(later)};
+    p.xpub = xpub;
+    auto first = f.registry->get_assets(p);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->assets.size(), 1u);
+    EXPECT_EQ(mode_of(cache_file), 0600u);
+    auto cache = cache::load_cache(cache_dir, xpub);
+    EXPECT_TRUE(cache.assets.contains(id_of(known)));
+    EXPECT_EQ(cache.missing_assets, std::vector<AssetId>{id_of(later)});
+    EXPECT_EQ(cache.missing_icons.size(), 2u);
+
+    // All answered from the cache: nothing written.
+    const auto bytes_before = file_bytes(cache_file);
+    ASSERT_TRUE(f.registry->get_assets(p).has_value());
+    EXPECT_EQ(file_bytes(cache_file), bytes_before);
+
+    // A download that holds the missing asset and an icon resolves them.
+    f.service.command({{"cmd", "set_icons"}, {"icons", {{known["asset_id"], "aWNvbg=="}}}});
+    f.service.command({{"cmd", "last_modified"}, {"kind", "assets"}, {"value", "Fri, 23 Oct 2026 07:28:00 GMT"}});
+    f.service.command({{"cmd", "last_modified"}, {"kind", "icons"}, {"value", "Fri, 23 Oct 2026 07:28:00 GMT"}});
+    ASSERT_TRUE(f.registry->load_registry_files(f.refresh(xpub)).has_value());
+    const auto second = f.registry->get_assets(p);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->assets.size(), 2u);
+    EXPECT_EQ(second->icons.at(id_of(known)), "aWNvbg==");
+    cache = cache::load_cache(cache_dir, xpub);
+    EXPECT_TRUE(cache.missing_assets.empty());
+    EXPECT_EQ(cache.missing_icons, std::vector<AssetId>{id_of(later)});
+
+    // The file is bound to its key; another key has its own file; names are stable.
+    EXPECT_NE(cache::cache_file_name(test_xpub(2)), cache::cache_file_name(xpub));
+    EXPECT_EQ(cache::cache_file_name(test_xpub(1)), cache::cache_file_name(xpub));
+    EXPECT_TRUE(cache::load_cache(cache_dir, test_xpub(2)).assets.empty());
+    fs::copy_file(cache_file, cache_dir / cache::cache_file_name(test_xpub(2)));
+    EXPECT_TRUE(cache::load_cache(cache_dir, test_xpub(2)).assets.empty());
+
+    // Damaged: one flipped byte, then a file shorter than a nonce. Lookups still answer.
+    auto damaged = file_bytes(cache_file);
+    damaged[damaged.size() / 2] ^= 1;
+    ASSERT_TRUE(common::files::write_atomic(cache_file, damaged).has_value());
+    EXPECT_TRUE(cache::load_cache(cache_dir, xpub).assets.empty());
+    ASSERT_TRUE(common::files::write_atomic(cache_file, base::Bytes{1, 2, 3}).has_value());
+    const auto after_damage = f.registry->get_assets(p);
+    ASSERT_TRUE(after_damage.has_value());
+    EXPECT_EQ(after_damage->assets.size(), 2u);
+    EXPECT_EQ(cache::load_cache(cache_dir, xpub).assets.size(), 2u);
+}
+
+TEST(Registry, ProcessWideStartsOnce)
+{
+    GetAssetsParams p;
+    p.category = AssetCategory::BuiltIn;
+    EXPECT_EQ(get_assets(p).error().kind, RegistryErrorKind::RegistryUninitialized);
+    TempDir first;
+    TempDir second;
+    ASSERT_TRUE(init_asset_registry(first.path() / "registry").has_value());
+    const auto again = init_asset_registry(second.path() / "registry");
+    ASSERT_FALSE(again.has_value());
+    EXPECT_EQ(again.error().display(), "Cannot call `init` more than once");
+    EXPECT_TRUE(fs::exists(second.path() / "registry" / "liquid" / "assets"));
+    EXPECT_TRUE(get_assets(p).has_value());
+}
+
+}  // namespace
+}  // namespace corvanta::registry
