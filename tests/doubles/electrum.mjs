@@ -165,7 +165,7 @@ function verifyBroadcast(txHex) {
   for (const [asset, balance] of sums) {
     if (balance !== 0n) throw new Error(`bad-txns-in-ne-out (asset ${asset}: ${balance})`);
   }
-  const vsize = BigInt(Math.ceil(parsed.weight / 4));
+  const vsize = BigInt(Math.ceil(parsed.discountWeight / 4));
   if (fee * 10n < vsize) throw new Error(`min relay fee not met, ${fee} < ${(vsize + 9n) / 10n}`);
 }
 

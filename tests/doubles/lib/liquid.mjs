@@ -184,7 +184,12 @@ export function parseTransaction(txHex) {
         surjectionproof: Buffer.from(wally.tx_get_output_surjectionproof(tx, n)),
       });
     }
-    return { txid: hex(reversed(wally.tx_get_txid(tx))), inputs, outputs, weight: wally.tx_get_weight(tx) };
+    const weight = wally.tx_get_weight(tx);
+    return {
+      txid: hex(reversed(wally.tx_get_txid(tx))), inputs, outputs, weight,
+      // Liquid nodes rank and relay by the discounted weight (ELIP-200).
+      discountWeight: weight - wally.tx_get_elements_weight_discount(tx, 0),
+    };
   } finally {
     wally.tx_free(tx);
   }
