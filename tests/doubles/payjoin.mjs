@@ -20,6 +20,7 @@ import { announcePort, serveControl } from './lib/control.mjs';
 import {
   NETWORKS, confidentialAddress, hex, newKey, openOutput, p2pkhScriptCode, p2wpkhScript,
   parseTransaction, reversed, wally, TX_FLAGS,
+  psbtFromBase64,
 } from './lib/liquid.mjs';
 
 const { values: options } = parseArgs({ options: { network: { type: 'string', default: 'liquid' } } });
@@ -71,7 +72,7 @@ function start({ asset_id, user_agent, api_key }) {
 function sign({ order_id, pset }) {
   const order = orders.get(order_id);
   if (!order) throw new HttpError(400, JSON.stringify({ error: 'unknown order' }));
-  const p = wally.psbt_from_base64(pset, 0);
+  const p = psbtFromBase64(pset);
   try {
     const tx = wally.psbt_extract(p, wally.WALLY_PSBT_EXTRACT_NON_FINAL);
     let parsed;
@@ -120,7 +121,7 @@ function sign({ order_id, pset }) {
     let out = wally.psbt_to_base64(p, 0);
     if (fault === 'drop_input') {
       // The same PSET less one of the wallet's inputs.
-      const q = wally.psbt_from_base64(out, 0);
+      const q = psbtFromBase64(out);
       try {
         wally.psbt_set_tx_modifiable_flags(q, wally.WALLY_PSBT_TXMOD_INPUTS | wally.WALLY_PSBT_TXMOD_OUTPUTS);
         wally.psbt_remove_input(q, ours === 0 ? 1 : 0);
