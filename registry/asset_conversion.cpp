@@ -27,4 +27,22 @@ std::optional<api::server_api::Asset> asset_from_registry(const RegistryInfo& re
     return asset;
 }
 
+base::Result<std::vector<api::server_api::Asset>> lookup_assets(RegistryNetwork network,
+                                                               const liquid::ExtendedPublicKey& xpub,
+                                                               const std::vector<AssetId>& ids)
+{
+    GetAssetsParams params;
+    params.config.network = network;
+    params.assets_id = ids;
+    params.xpub = xpub;
+    auto info = get_assets(params);
+    if (!info)
+        return base::fail(info.error().kind == RegistryErrorKind::Download ? base::ErrorCode::network : base::ErrorCode::io,
+                          info.error().display());
+    std::vector<api::server_api::Asset> out;
+    for (const auto& id : ids)
+        if (auto asset = asset_from_registry(*info, id)) out.push_back(std::move(*asset));
+    return out;
+}
+
 }  // namespace corvanta::registry

@@ -17,4 +17,12 @@ namespace corvanta::registry {
 [[nodiscard]] std::optional<api::server_api::Asset> asset_from_registry(const RegistryInfo& registry,
                                                                         const AssetId& asset_id);
 
+/// The worker's registry lookup: the ids through `xpub`'s cache on the process-wide
+/// registry, converted by asset_from_registry (ids without an entry are left out).
+/// Errors: the registry's error as base::Error (network kind for Download, io otherwise)
+/// with its display text. Blocking (file work; waits for a running download of a list).
+[[nodiscard]] base::Result<std::vector<api::server_api::Asset>> lookup_assets(RegistryNetwork network,
+                                                                             const liquid::ExtendedPublicKey& xpub,
+                                                                             const std::vector<AssetId>& ids);
+
 }  // namespace corvanta::registry

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "common/files/files.h"
+#include "registry/asset_conversion.h"
 #include "registry/cache.h"
 #include "registry/cbor.h"
 #include "registry/hard_coded.h"
@@ -364,6 +365,14 @@ TEST(Registry, ProcessWideStartsOnce)
     EXPECT_EQ(again.error().display(), "Cannot call `init` more than once");
     EXPECT_TRUE(fs::exists(second.path() / "registry" / "liquid" / "assets"));
     EXPECT_TRUE(get_assets(p).has_value());
+
+    // The worker's lookup: built-in policy asset found, an unknown id left out.
+    const auto policy = hard_coded::assets(RegistryNetwork::liquid).begin()->first;
+    const auto unknown = *AssetId::from_display_hex(std::string(64, 'e'));
+    const auto assets = lookup_assets(RegistryNetwork::liquid, test_xpub(3), {policy, unknown});
+    ASSERT_TRUE(assets.has_value());
+    ASSERT_EQ(assets->size(), 1u);
+    EXPECT_EQ((*assets)[0].asset_id, policy);
 }
 
 }  // namespace
