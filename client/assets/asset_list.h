@@ -5,6 +5,7 @@
 // count as AMP assets.
 //
 // Owner: the worker thread. Registry lookups are blocking calls made through `RegistryLookup`.
+// Variable time.
 
 #include <filesystem>
 #include <functional>

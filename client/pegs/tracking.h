@@ -3,7 +3,7 @@
 // turned into UI items, the peg-in the UI waits for, and the answers to peg edit, AMP id status,
 // conversion rates and portfolio prices. Also the peg-in and peg-out requests themselves.
 //
-// Owner: the worker thread (everything here runs there).
+// Owner: the worker thread (everything here runs there). Variable time.
 
 #include <functional>
 #include <optional>

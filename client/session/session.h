@@ -10,7 +10,8 @@
 //
 // Owner: the worker thread. Every member function runs there, except that the forwarding
 // function given to the constructor is called on a runtime thread. The connection task behind
-// it runs on the given executor.
+// it runs on the given executor. Variable time; credentials (api key, cookie, device key, push
+// token) travel as SecretText and are never logged.
 
 #include <boost/asio/any_io_executor.hpp>
 

@@ -11,7 +11,8 @@
 //
 // Threads: the task runs on the given executor (it makes its own strand, so a multi-thread
 // io_context is fine). The senders may be used from any thread. The task never touches the
-// owner's state; it only calls the callback.
+// owner's state; it only calls the callback. Variable time throughout; frames are never logged whole
+// (they can carry a cookie or a token).
 
 #include <boost/asio/any_io_executor.hpp>
 

@@ -3,6 +3,8 @@
 
 #include "client/pegs/tracking.h"
 
+#include "client/pegs/lookups.h"
+
 #include <cmath>
 
 #include "session_fixture.h"
@@ -168,10 +170,24 @@ TEST_F(Fixture, FollowsAPegFromRequestToConfirmation)
     EXPECT_EQ(host.stored.pegs->size(), 2u);
 
     // A peg edit is success only when the server answers PegEdit.
-    session->send_request_with_callback(api::server_api::Request{api::server_api::PegEditRequest{}},
-                                        [&](session::ResponseResult r) { host.send_ui(peg_edit_result(r)); });
+    peg_edit(*session, host, {order, 3.0});
     ASSERT_TRUE(pump_until([&] { return host.all<From::Msg::PegEdit>().size() == 1; }));
     EXPECT_TRUE(host.all<From::Msg::PegEdit>()[0].value.success);
+    server.control({{"cmd", "answer"}, {"method", "PegEdit"}, {"response", {{"Ping", nullptr}}}});
+    peg_edit(*session, host, {order, 3.0});
+    ASSERT_TRUE(pump_until([&] { return host.all<From::Msg::PegEdit>().size() == 2; }));
+    EXPECT_EQ(host.all<From::Msg::PegEdit>()[1].value, (protocol::GenericResponse{false, "Unexpected response"}));
+
+    // The lookups answer through their callbacks.
+    portfolio_prices(*session, host);
+    conversion_rates(*session, host);
+    gaid_status(*session, host, {"GA123", std::string(64, 'd')});
+    ASSERT_TRUE(pump_until([&] { return host.all<From::Msg::GaidStatus>().size() == 1; }));
+    ASSERT_EQ(host.all<From::Msg::PortfolioPrices>().size(), 1u);
+    EXPECT_EQ(host.all<From::Msg::PortfolioPrices>()[0].value.prices_usd.size(), 1u);
+    EXPECT_EQ(host.all<From::Msg::ConversionRates>()[0].value.usd_conversion_rates.at("EUR"), 0.9);
+    // The double does not know GaidStatus: its error record becomes the text.
+    EXPECT_EQ(host.all<From::Msg::GaidStatus>()[0].value.error, "MethodNotFound: unknown method GaidStatus");
 }
 
 }  // namespace

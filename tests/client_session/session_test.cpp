@@ -199,3 +199,29 @@ TEST_F(Fixture, ACheckThatFailsReconnectsAndAProxyChangeAppliesWhileTheServerIsU
 
 }  // namespace
 }  // namespace corvanta::client::session
+
+namespace corvanta::client::session {
+namespace {
+
+using namespace testing;
+
+TEST_F(Fixture, TheSocksServerVariableNamesTheProxyWhenTheUiGivesNone)
+{
+    test::TradingDouble server;
+    start(server.port());
+    ::setenv("SOCKS_SERVER", "socks5://bad value", 1);
+    session->restart_ws_connection(std::nullopt);
+    ASSERT_EQ(host.count<From::Msg::ShowMessage>(), 1u);
+    EXPECT_EQ(std::get<From::Msg::ShowMessage>(host.ui[0].msg).value.text.rfind("invalid SOCKS_SERVER env value: socks5://bad value: ", 0), 0u);
+    ::setenv("SOCKS_SERVER", "127.0.0.1:1080", 1);
+    session->restart_ws_connection(std::nullopt);
+    ::unsetenv("SOCKS_SERVER");
+    ASSERT_TRUE(session->proxy());
+    EXPECT_EQ(session->proxy()->to_string(), "socks5://127.0.0.1:1080");
+    session->restart_ws_connection(std::nullopt);
+    EXPECT_FALSE(session->proxy());
+    EXPECT_EQ(host.proxy_changes, 2);
+}
+
+}  // namespace
+}  // namespace corvanta::client::session
