@@ -9,6 +9,7 @@
 #include "liquid/crypto/hash.h"
 #include "liquid/ct/declassify.h"
 #include "liquid/ct/fixed_base.h"
+#include "liquid/ct/parallel.h"
 
 namespace corvanta::liquid::ct {
 namespace {
@@ -118,55 +119,75 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
 {
     const std::size_t rings = ring_sizes.size();
     std::size_t total = 0;
-    std::size_t longest = 0;
     for (std::size_t size : ring_sizes) {
         if (size == 0) return false;
         total += size;
-        longest = std::max(longest, size);
     }
     if (total != pubkeys.size() || total != s.size()) return false;
     if (!challenges.empty() && challenges.size() != total) return false;
 
-    // The rings are walked side by side, one member of each per step, so the points of
-    // a step share one field inversion when they are made affine for hashing.
     std::vector<std::size_t> offsets(rings);
-    std::vector<Scalar> e(rings);
-    for (std::size_t ring = 0, offset = 0; ring < rings; offset += ring_sizes[ring], ++ring) {
-        offsets[ring] = offset;
-        if (!challenge_scalar(e[ring], challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0))) return false;
-    }
+    for (std::size_t ring = 0, offset = 0; ring < rings; offset += ring_sizes[ring], ++ring) offsets[ring] = offset;
     std::vector<std::array<std::uint8_t, 33>> closing(rings);
-    std::vector<std::size_t> active;
-    std::vector<Gej> points;
-    std::vector<Ge> affine;
-    for (std::size_t j = 0; j < longest; ++j) {
-        active.clear();
-        points.clear();
-        for (std::size_t ring = 0; ring < rings; ++ring) {
-            if (j >= ring_sizes[ring]) continue;
-            const std::size_t member = offsets[ring] + j;
-            const Ge& p = pubkeys[member];
-            if (scalar_is_zero(s[member]) || p.infinity) return false;
-            if (!challenges.empty()) challenges[member] = e[ring];
-            const Gej q = ecmult_var(gej_from_ge(p), e[ring], s[member]);
-            if (gej_is_infinity(q)) return false;
-            active.push_back(ring);
-            points.push_back(q);
+
+    // Within a group the rings are walked side by side, one member of each per step, so
+    // the points of a step share one field inversion when they are made affine for
+    // hashing. The groups run on their own threads; they only meet in the final hash.
+    auto walk = [&](std::size_t first, std::size_t last) {
+        const std::size_t count = last - first;
+        std::size_t longest = 0;
+        std::vector<Scalar> e(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t ring = first + k;
+            longest = std::max(longest, ring_sizes[ring]);
+            if (!challenge_scalar(e[k], challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0))) return false;
         }
-        affine.resize(points.size());
-        ge_set_all_gej_var(affine, points);
-        for (std::size_t k = 0; k < active.size(); ++k) {
-            const std::size_t ring = active[k];
-            const auto encoded = ge_serialize_compressed(affine[k]);
-            if (j + 1 < ring_sizes[ring]) {
-                if (!challenge_scalar(e[ring], challenge_hash(encoded, message, static_cast<std::uint32_t>(ring),
-                                                              static_cast<std::uint32_t>(j + 1)))) {
-                    return false;
+        std::vector<std::size_t> active;
+        std::vector<Gej> points;
+        std::vector<Ge> affine;
+        active.reserve(count);
+        points.reserve(count);
+        for (std::size_t j = 0; j < longest; ++j) {
+            active.clear();
+            points.clear();
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t ring = first + k;
+                if (j >= ring_sizes[ring]) continue;
+                const std::size_t member = offsets[ring] + j;
+                const Ge& p = pubkeys[member];
+                if (scalar_is_zero(s[member]) || p.infinity) return false;
+                if (!challenges.empty()) challenges[member] = e[k];
+                const Gej q = ecmult_var(gej_from_ge(p), e[k], s[member]);
+                if (gej_is_infinity(q)) return false;
+                active.push_back(k);
+                points.push_back(q);
+            }
+            affine.resize(points.size());
+            ge_set_all_gej_var(affine, points);
+            for (std::size_t a = 0; a < active.size(); ++a) {
+                const std::size_t k = active[a];
+                const std::size_t ring = first + k;
+                const auto encoded = ge_serialize_compressed(affine[a]);
+                if (j + 1 < ring_sizes[ring]) {
+                    if (!challenge_scalar(e[k], challenge_hash(encoded, message, static_cast<std::uint32_t>(ring),
+                                                               static_cast<std::uint32_t>(j + 1)))) {
+                        return false;
+                    }
+                } else {
+                    closing[ring] = encoded;
                 }
-            } else {
-                closing[ring] = encoded;
             }
         }
+        return true;
+    };
+    const std::size_t groups = parallel_groups(rings);
+    std::vector<std::uint8_t> group_ok(groups, 0);
+    parallel_for_groups(groups, [&](std::size_t g) {
+        const GroupRange range = group_range(rings, groups, g);
+        group_ok[g] = walk(range.first, range.last) ? 1 : 0;
+    });
+    for (std::uint8_t ok : group_ok) {
+        if (ok == 0) return false;
     }
     Sha256 hash;
     for (const auto& t : closing) hash.write(t);
@@ -197,12 +218,12 @@ bool borromean_sign(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, std::
 }
 
 bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, const BorromeanMemberMul& member_mul,
-                         std::span<const Scalar> k, std::span<const Scalar> secret_keys,
+                         std::span<const Scalar> nonces, std::span<const Scalar> secret_keys,
                          std::span<const std::size_t> secret_index, std::span<const std::size_t> ring_sizes,
                          std::span<const std::uint8_t, 32> message)
 {
     const std::size_t rings = ring_sizes.size();
-    require(rings > 0 && k.size() == rings && secret_keys.size() == rings && secret_index.size() == rings,
+    require(rings > 0 && nonces.size() == rings && secret_keys.size() == rings && secret_index.size() == rings,
             "per-ring inputs of different lengths");
     std::size_t total = 0;
     for (std::size_t i = 0; i < rings; ++i) {
@@ -216,95 +237,132 @@ bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, 
     // The walk round a ring starts at the secret member, so the number of steps taken
     // before and after e0 depends on it. Every ring therefore always takes size-1 steps
     // in each half; a step that is not part of the real walk is computed on a stand-in
-    // and then discarded with a conditional move. The rings are independent until e0,
-    // so they step side by side and share one inversion per step.
-    std::size_t longest = 0;
+    // and then discarded with a conditional move. The rings are independent until e0
+    // and again after it: they are split into groups that run on their own threads, and
+    // within a group they step side by side and share one inversion per step.
     std::vector<std::size_t> offsets(rings);
-    for (std::size_t ring = 0, offset = 0; ring < rings; offset += ring_sizes[ring], ++ring) {
-        offsets[ring] = offset;
-        longest = std::max(longest, ring_sizes[ring]);
-    }
-    bool ok = true;
-    std::vector<Gej> points(rings);
+    for (std::size_t ring = 0, offset = 0; ring < rings; offset += ring_sizes[ring], ++ring) offsets[ring] = offset;
+    const std::size_t groups = parallel_groups(rings);
+    // Per-group failure flags, combined below; bytes so that groups never share one.
+    std::vector<std::uint8_t> group_ok(groups, 1);
     std::vector<Ge> q(rings);
-    std::vector<std::size_t> stepping;
-    for (std::size_t ring = 0; ring < rings; ++ring) {
-        points[ring] = FixedBaseTable::generator().mul(k[ring]);
-        bool start_infinity = gej_is_infinity(points[ring]);  // only for a zero nonce
-        declassify(&start_infinity, sizeof start_infinity);
-        ok &= !start_infinity;
-    }
-    batch_to_affine(q, points);
 
-    std::vector<Gej> next(rings);
-    std::vector<Ge> next_affine(rings);
-    std::vector<std::uint8_t> active(rings);
-    for (std::size_t step = 0; step + 1 < longest; ++step) {
-        stepping.clear();
-        for (std::size_t ring = 0; ring < rings; ++ring) {
-            const std::size_t size = ring_sizes[ring];
-            if (step + 1 >= size) continue;
-            // Re-read through a barrier, or the compiler rewrites loop bounds in terms of
-            // the secret position (same trip count, but a secret compare).
-            const std::size_t position = value_barrier(secret_index[ring]) + 1 + step;
-            active[ring] = ct_less(position, size);
-            Scalar e;
-            const bool valid = challenge_scalar(
-                e, challenge_hash(ge_serialize_compressed(q[ring]), message, static_cast<std::uint32_t>(ring),
-                                  static_cast<std::uint32_t>(position)));
-            Scalar member_s{};
-            for (std::size_t j = 0; j < size; ++j) {
-                scalar_cmov(member_s, s[offsets[ring] + j], ct_equal(j, position));
+    auto first_half = [&](std::size_t first, std::size_t last) {
+        const std::size_t count = last - first;
+        bool ok = true;
+        std::size_t longest = 0;
+        std::vector<Gej> points(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t ring = first + k;
+            longest = std::max(longest, ring_sizes[ring]);
+            points[k] = FixedBaseTable::generator().mul(nonces[ring]);
+            bool start_infinity = gej_is_infinity(points[k]);  // only for a zero nonce
+            declassify(&start_infinity, sizeof start_infinity);
+            ok &= !start_infinity;
+        }
+        batch_to_affine(std::span<Ge>{q.data() + first, count}, points);
+
+        std::vector<Gej> next(count);
+        std::vector<Ge> next_affine(count);
+        std::vector<std::uint8_t> active(count);
+        std::vector<std::size_t> stepping;
+        stepping.reserve(count);
+        for (std::size_t step = 0; step + 1 < longest; ++step) {
+            stepping.clear();
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t ring = first + k;
+                const std::size_t size = ring_sizes[ring];
+                if (step + 1 >= size) continue;
+                // Re-read through a barrier, or the compiler rewrites loop bounds in terms
+                // of the secret position (same trip count, but a secret compare).
+                const std::size_t position = value_barrier(secret_index[ring]) + 1 + step;
+                active[k] = ct_less(position, size);
+                Scalar e;
+                const bool valid = challenge_scalar(
+                    e, challenge_hash(ge_serialize_compressed(q[ring]), message, static_cast<std::uint32_t>(ring),
+                                      static_cast<std::uint32_t>(position)));
+                Scalar member_s{};
+                for (std::size_t j = 0; j < size; ++j) {
+                    scalar_cmov(member_s, s[offsets[ring] + j], ct_equal(j, position));
+                }
+                next[stepping.size()] = member_mul(ring, position, member_s, e);
+                ok &= failure_free(active[k] != 0, valid, gej_is_infinity(next[stepping.size()]));
+                scalar_clear(member_s);
+                stepping.push_back(k);
             }
-            next[stepping.size()] = member_mul(ring, position, member_s, e);
-            ok &= failure_free(active[ring] != 0, valid, gej_is_infinity(next[stepping.size()]));
-            scalar_clear(member_s);
-            stepping.push_back(ring);
+            batch_to_affine(std::span<Ge>{next_affine.data(), stepping.size()},
+                            std::span<const Gej>{next.data(), stepping.size()});
+            for (std::size_t k2 = 0; k2 < stepping.size(); ++k2) {
+                const std::size_t k = stepping[k2];
+                ge_cmov(q[first + k], next_affine[k2], active[k] != 0);
+            }
         }
-        batch_to_affine(std::span<Ge>{next_affine.data(), stepping.size()},
-                        std::span<const Gej>{next.data(), stepping.size()});
-        for (std::size_t k2 = 0; k2 < stepping.size(); ++k2) {
-            ge_cmov(q[stepping[k2]], next_affine[k2], active[stepping[k2]] != 0);
-        }
-    }
+        return ok;
+    };
+    parallel_for_groups(groups, [&](std::size_t g) {
+        const GroupRange range = group_range(rings, groups, g);
+        group_ok[g] = static_cast<std::uint8_t>(group_ok[g] & static_cast<std::uint8_t>(first_half(range.first, range.last)));
+    });
+
     Sha256 closing;
     for (std::size_t ring = 0; ring < rings; ++ring) closing.write(ge_serialize_compressed(q[ring]));
     closing.write(message);
     e0 = closing.finalize();
 
-    std::vector<Scalar> e(rings);
-    for (std::size_t ring = 0; ring < rings; ++ring) {
-        ok &= challenge_scalar(e[ring], challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0));
-    }
-    for (std::size_t step = 0; step + 1 < longest; ++step) {
-        stepping.clear();
-        for (std::size_t ring = 0; ring < rings; ++ring) {
-            if (step + 1 >= ring_sizes[ring]) continue;
-            next[stepping.size()] = member_mul(ring, step, s[offsets[ring] + step], e[ring]);
-            stepping.push_back(ring);
+    auto second_half = [&](std::size_t first, std::size_t last) {
+        const std::size_t count = last - first;
+        bool ok = true;
+        std::size_t longest = 0;
+        std::vector<Scalar> e(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t ring = first + k;
+            longest = std::max(longest, ring_sizes[ring]);
+            ok &= challenge_scalar(e[k], challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0));
         }
-        batch_to_affine(std::span<Ge>{next_affine.data(), stepping.size()},
-                        std::span<const Gej>{next.data(), stepping.size()});
-        for (std::size_t k2 = 0; k2 < stepping.size(); ++k2) {
-            const std::size_t ring = stepping[k2];
-            const bool real = ct_less(step, value_barrier(secret_index[ring]));
-            Scalar e_next;
-            const bool valid = challenge_scalar(
-                e_next, challenge_hash(ge_serialize_compressed(next_affine[k2]), message,
-                                       static_cast<std::uint32_t>(ring), static_cast<std::uint32_t>(step + 1)));
-            ok &= failure_free(real, valid, gej_is_infinity(next[k2]));
-            scalar_cmov(e[ring], e_next, real);
+        std::vector<Gej> next(count);
+        std::vector<Ge> next_affine(count);
+        std::vector<std::size_t> stepping;
+        stepping.reserve(count);
+        for (std::size_t step = 0; step + 1 < longest; ++step) {
+            stepping.clear();
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t ring = first + k;
+                if (step + 1 >= ring_sizes[ring]) continue;
+                next[stepping.size()] = member_mul(ring, step, s[offsets[ring] + step], e[k]);
+                stepping.push_back(k);
+            }
+            batch_to_affine(std::span<Ge>{next_affine.data(), stepping.size()},
+                            std::span<const Gej>{next.data(), stepping.size()});
+            for (std::size_t k2 = 0; k2 < stepping.size(); ++k2) {
+                const std::size_t k = stepping[k2];
+                const std::size_t ring = first + k;
+                const bool real = ct_less(step, value_barrier(secret_index[ring]));
+                Scalar e_next;
+                const bool valid = challenge_scalar(
+                    e_next, challenge_hash(ge_serialize_compressed(next_affine[k2]), message,
+                                           static_cast<std::uint32_t>(ring), static_cast<std::uint32_t>(step + 1)));
+                ok &= failure_free(real, valid, gej_is_infinity(next[k2]));
+                scalar_cmov(e[k], e_next, real);
+            }
         }
-    }
-    for (std::size_t ring = 0; ring < rings; ++ring) {
-        Scalar closing_s = scalar_add(k[ring], scalar_negate(scalar_mul(e[ring], secret_keys[ring])));
-        ok &= !scalar_is_zero(closing_s);
-        for (std::size_t j = 0; j < ring_sizes[ring]; ++j) {
-            scalar_cmov(s[offsets[ring] + j], closing_s, ct_equal(j, secret_index[ring]));
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t ring = first + k;
+            Scalar closing_s = scalar_add(nonces[ring], scalar_negate(scalar_mul(e[k], secret_keys[ring])));
+            ok &= !scalar_is_zero(closing_s);
+            for (std::size_t j = 0; j < ring_sizes[ring]; ++j) {
+                scalar_cmov(s[offsets[ring] + j], closing_s, ct_equal(j, secret_index[ring]));
+            }
+            scalar_clear(closing_s);
         }
-        scalar_clear(closing_s);
-    }
-    for (auto& scalar : e) scalar_clear(scalar);
+        for (auto& scalar : e) scalar_clear(scalar);
+        return ok;
+    };
+    parallel_for_groups(groups, [&](std::size_t g) {
+        const GroupRange range = group_range(rings, groups, g);
+        group_ok[g] = static_cast<std::uint8_t>(group_ok[g] & static_cast<std::uint8_t>(second_half(range.first, range.last)));
+    });
+    bool ok = true;
+    for (std::uint8_t flag : group_ok) ok &= flag != 0;
     declassify(&ok, sizeof ok);
     return ok;
 }

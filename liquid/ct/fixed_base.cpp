@@ -1,18 +1,37 @@
 #include "liquid/ct/fixed_base.h"
 
+#include "liquid/ct/parallel.h"
+
 namespace corvanta::liquid::ct {
 
 FixedBaseTable::FixedBaseTable(const Ge& point) : m_entries(WINDOWS * MAGNITUDES)
 {
-    std::vector<Gej> multiples(WINDOWS * MAGNITUDES);
-    Gej base = gej_from_ge(point);
-    for (std::size_t w = 0; w < WINDOWS; ++w) {
-        multiples[MAGNITUDES * w] = base;
-        for (std::size_t m = 1; m < MAGNITUDES; ++m) {
-            multiples[MAGNITUDES * w + m] = gej_add_var(multiples[MAGNITUDES * w + m - 1], base);
-        }
-        for (unsigned k = 0; k < WINDOW_BITS; ++k) base = gej_double_var(base);
+    if (point.infinity) {
+        for (auto& entry : m_entries) entry.infinity = true;
+        return;
     }
+    // The window bases 64^w * P, made affine together so that each window's multiples
+    // are built with mixed additions; the windows are then independent.
+    std::vector<Gej> bases(WINDOWS);
+    bases[0] = gej_from_ge(point);
+    for (std::size_t w = 1; w < WINDOWS; ++w) {
+        Gej base = bases[w - 1];
+        for (unsigned k = 0; k < WINDOW_BITS; ++k) base = gej_double_var(base);
+        bases[w] = base;
+    }
+    std::vector<Ge> affine_bases(WINDOWS);
+    ge_set_all_gej_var(affine_bases, bases);
+    std::vector<Gej> multiples(WINDOWS * MAGNITUDES);
+    const std::size_t groups = parallel_groups(WINDOWS / 4);
+    parallel_for_groups(groups, [&](std::size_t g) {
+        const GroupRange range = group_range(WINDOWS, groups, g);
+        for (std::size_t w = range.first; w < range.last; ++w) {
+            multiples[MAGNITUDES * w] = gej_from_ge(affine_bases[w]);
+            for (std::size_t m = 1; m < MAGNITUDES; ++m) {
+                multiples[MAGNITUDES * w + m] = gej_add_ge_var(multiples[MAGNITUDES * w + m - 1], affine_bases[w]);
+            }
+        }
+    });
     ge_set_all_gej_var(m_entries, multiples);
 }
 

@@ -10,6 +10,7 @@
 #include "liquid/ct/borromean.h"
 #include "liquid/ct/declassify.h"
 #include "liquid/ct/fixed_base.h"
+#include "liquid/ct/parallel.h"
 #include "liquid/ct/rng.h"
 
 namespace corvanta::liquid::ct {
@@ -498,18 +499,26 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
                           scalar_from_u64(std::uint64_t{1} << (2 * ring)));
     };
     std::array<std::array<std::uint8_t, 33>, MAX_RINGS> digit_rp33{};
-    for (std::size_t i = 0; i < rings; ++i) {
-        Scalar weight = digit_weight(i, 0);
-        const Gej digit_point = FixedBaseTable::mul2(FixedBaseTable::generator(), secret_keys[i], value_table, weight);
-        scalar_clear(weight);
-        ok &= !gej_is_infinity(digit_point);
-        // D_i is published, so its encoding may take variable time.
-        if (i < last) {
-            Ge published = ge_from_gej(digit_point);
-            declassify(&published, sizeof published);
-            digit_rp33[i] = rp33(published);
+    // The digits are independent: groups of them are committed to on their own threads.
+    std::array<std::uint8_t, MAX_RINGS> digit_ok{};
+    const std::size_t digit_groups = parallel_groups(rings);
+    parallel_for_groups(digit_groups, [&](std::size_t g) {
+        const GroupRange range = group_range(rings, digit_groups, g);
+        for (std::size_t i = range.first; i < range.last; ++i) {
+            Scalar weight = digit_weight(i, 0);
+            const Gej digit_point =
+                FixedBaseTable::mul2(FixedBaseTable::generator(), secret_keys[i], value_table, weight);
+            scalar_clear(weight);
+            digit_ok[i] = static_cast<std::uint8_t>(!gej_is_infinity(digit_point));
+            // D_i is published, so its encoding may take variable time.
+            if (i < last) {
+                Ge published = ge_from_gej(digit_point);
+                declassify(&published, sizeof published);
+                digit_rp33[i] = rp33(published);
+            }
         }
-    }
+    });
+    for (std::size_t i = 0; i < rings; ++i) ok &= digit_ok[i] != 0;
     declassify(&ok, sizeof ok);
     if (!ok) return fail(ErrorCode::crypto, "range proof: degenerate random draw, retry with another nonce or blinding factor");
 
@@ -669,7 +678,9 @@ base::Result<RewoundRangeProof> rangeproof_rewind(base::ByteSpan proof, const Ge
     }
 
     const std::uint64_t value = w * v.header.scale + v.header.info.min_value;
-    const Ge value_part = ge_from_gej(ecmult_const(generator, scalar_from_u64(value)));
+    // value is a 64-bit integer: a public bound that lets the multiplication skip 48
+    // of its 64 windows.
+    const Ge value_part = ge_from_gej(ecmult_const(generator, scalar_from_u64(value), 64));
     Gej opened = gej_add_ge(ecmult_gen(blind_scalar), value_part);
     declassify(&opened, sizeof opened);  // equal to the public commitment, or a rejection
     if (!gej_equal_ge_var(opened, commitment)) {
