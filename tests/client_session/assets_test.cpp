@@ -13,7 +13,7 @@ using namespace session::testing;
 const auto POLICY = api::AssetId::from_display_hex("6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d").value();
 const auto USDT = api::AssetId::from_display_hex("ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2").value();
 
-TEST_F(Fixture, TheServerListIsReportedCachedAndPricedAndUnknownIdsGetPlaceholders)
+TEST_F(Session, TheServerListIsReportedCachedAndPricedAndUnknownIdsGetPlaceholders)
 {
     test::TradingDouble server;
     start(server.port());

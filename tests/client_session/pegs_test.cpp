@@ -107,7 +107,7 @@ TEST(PegLookups, AnswersOfTheWrongKindAreNeverSuccess)
     EXPECT_EQ(mismatch.error().text(), "Condition failed: `req.recv_amount == quote.recv_amount` (998700 != 998600)");
 }
 
-TEST_F(Fixture, FollowsAPegFromRequestToConfirmation)
+TEST_F(Session, FollowsAPegFromRequestToConfirmation)
 {
     test::TradingDouble server;
     start(server.port());

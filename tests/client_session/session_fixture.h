@@ -95,7 +95,7 @@ public:
     }
 };
 
-struct Fixture : ::testing::Test {
+struct Session : ::testing::Test {
     test::IoThread io;
     std::shared_ptr<LogCapture> logs = std::make_shared<LogCapture>();
     std::filesystem::path dir = std::filesystem::temp_directory_path() /

@@ -13,7 +13,7 @@ namespace {
 
 using namespace testing;
 
-TEST_F(Fixture, LogsInRegistersTheDeviceAndLogsInAgainWithTheStoredState)
+TEST_F(Session, LogsInRegistersTheDeviceAndLogsInAgainWithTheStoredState)
 {
     test::TradingDouble server;
     start(server.port());
@@ -49,7 +49,7 @@ TEST_F(Fixture, LogsInRegistersTheDeviceAndLogsInAgainWithTheStoredState)
     EXPECT_EQ(requests[4]["method"], "VerifyDevice");
 }
 
-TEST_F(Fixture, AnUnknownDeviceKeyIsReplacedInTheSameLogin)
+TEST_F(Session, AnUnknownDeviceKeyIsReplacedInTheSameLogin)
 {
     test::TradingDouble server;
     server.control({{"cmd", "device"}, {"registered", false}});
@@ -66,7 +66,7 @@ TEST_F(Fixture, AnUnknownDeviceKeyIsReplacedInTheSameLogin)
     EXPECT_FALSE(logs->contains("device-key-1"));
 }
 
-TEST_F(Fixture, WaitingCallbacksGetServerDisconnectedInOrder)
+TEST_F(Session, WaitingCallbacksGetServerDisconnectedInOrder)
 {
     test::TradingDouble server;
     start(server.port());
@@ -97,7 +97,7 @@ TEST_F(Fixture, WaitingCallbacksGetServerDisconnectedInOrder)
     ASSERT_TRUE(connected_times(2));
 }
 
-TEST_F(Fixture, BlockingRequestsAnswerTimeOutAndDiscardLateAnswers)
+TEST_F(Session, BlockingRequestsAnswerTimeOutAndDiscardLateAnswers)
 {
     test::TradingDouble server;
     start(server.port());
@@ -130,7 +130,7 @@ TEST_F(Fixture, BlockingRequestsAnswerTimeOutAndDiscardLateAnswers)
     EXPECT_EQ(failed.error().display(), "Server error: no such peg");
 }
 
-TEST_F(Fixture, NotificationsReachTheUi)
+TEST_F(Session, NotificationsReachTheUi)
 {
     test::TradingDouble server;
     host.page = protocol::ActivePage::PEG_IN;
@@ -159,7 +159,7 @@ TEST_F(Fixture, NotificationsReachTheUi)
     EXPECT_EQ(host.peg_statuses[0].list.size(), 1u);
 }
 
-TEST_F(Fixture, ACheckThatFailsReconnectsAndAProxyChangeAppliesWhileTheServerIsUnreachable)
+TEST_F(Session, ACheckThatFailsReconnectsAndAProxyChangeAppliesWhileTheServerIsUnreachable)
 {
     test::TradingDouble server;
     test::Socks5Proxy proxy;
@@ -205,7 +205,7 @@ namespace {
 
 using namespace testing;
 
-TEST_F(Fixture, TheSocksServerVariableNamesTheProxyWhenTheUiGivesNone)
+TEST_F(Session, TheSocksServerVariableNamesTheProxyWhenTheUiGivesNone)
 {
     test::TradingDouble server;
     start(server.port());

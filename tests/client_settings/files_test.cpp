@@ -28,7 +28,7 @@ private:
     std::mutex m_mutex;
 };
 
-struct Files : ::testing::Test {
+struct WorkerFiles : ::testing::Test {
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("settings_test_" + std::to_string(::getpid()) + "_" +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -57,7 +57,7 @@ struct Files : ::testing::Test {
     }
 };
 
-TEST_F(Files, SettingsAreSavedPrivatelyAndReadBack)
+TEST_F(WorkerFiles, SettingsAreSavedPrivatelyAndReadBack)
 {
     records::Settings settings;
     settings.device_key = api::SecretText{"key"};
@@ -70,7 +70,7 @@ TEST_F(Files, SettingsAreSavedPrivatelyAndReadBack)
     EXPECT_EQ(loaded.multi_sig_registered, 5u);
 }
 
-TEST_F(Files, MissingCleanAndDamagedSettingsFiles)
+TEST_F(WorkerFiles, MissingCleanAndDamagedSettingsFiles)
 {
     struct Case {
         const char* name;
@@ -108,7 +108,7 @@ TEST_F(Files, MissingCleanAndDamagedSettingsFiles)
     }
 }
 
-TEST_F(Files, AssetsCacheKeepsAlwaysShownAssetsAndRefusesOtherBuilds)
+TEST_F(WorkerFiles, AssetsCacheKeepsAlwaysShownAssetsAndRefusesOtherBuilds)
 {
     auto assets = records::builtin_assets(records::BuiltinAssets::liquid);
     ASSERT_EQ(assets.size(), 4u);
@@ -129,7 +129,7 @@ TEST_F(Files, AssetsCacheKeepsAlwaysShownAssetsAndRefusesOtherBuilds)
     EXPECT_EQ(load_assets_at_start(dir, records::BuiltinAssets::liquid).size(), 4u);
 }
 
-TEST_F(Files, TheCookieIsAPrivateFile)
+TEST_F(WorkerFiles, TheCookieIsAPrivateFile)
 {
     EXPECT_FALSE(read_cookie(dir));
     ASSERT_TRUE(write_cookie(dir, api::SecretText{"c1"}));

@@ -95,7 +95,7 @@ std::optional<api::server_api::ResponseMessage> message_of(std::optional<WsEvent
     return std::move(m->message);
 }
 
-struct Fixture : ::testing::Test {
+struct Connection : ::testing::Test {
     test::IoThread io;
     Events events;
     std::shared_ptr<LogCapture> logs = std::make_shared<LogCapture>();
@@ -131,7 +131,7 @@ TEST(RequestCounter, NumbersFollowEachOtherAcrossBothForms)
     EXPECT_EQ(manual::connection_url({"::1", 80, false, std::nullopt}), "ws://::1:80/api");
 }
 
-TEST_F(Fixture, ConnectsSendsRequestsAndDeliversAnswersAndNotifications)
+TEST_F(Connection, ConnectsSendsRequestsAndDeliversAnswersAndNotifications)
 {
     test::TradingDouble server;
     start();
@@ -170,7 +170,7 @@ TEST_F(Fixture, ConnectsSendsRequestsAndDeliversAnswersAndNotifications)
     EXPECT_FALSE(events.next(300ms));
 }
 
-TEST_F(Fixture, EveryEndOfTheLinkGivesOneDisconnectedAndTheOwnerCanConnectAgain)
+TEST_F(Connection, EveryEndOfTheLinkGivesOneDisconnectedAndTheOwnerCanConnectAgain)
 {
     test::TradingDouble server;
     start();
@@ -203,7 +203,7 @@ TEST_F(Fixture, EveryEndOfTheLinkGivesOneDisconnectedAndTheOwnerCanConnectAgain)
     EXPECT_FALSE(events.next(300ms));
 }
 
-TEST_F(Fixture, RetriesARefusingServerUntilItAccepts)
+TEST_F(Connection, RetriesARefusingServerUntilItAccepts)
 {
     test::TradingDouble server;
     server.control({{"cmd", "fault"}, {"mode", "refuse"}});
@@ -215,7 +215,7 @@ TEST_F(Fixture, RetriesARefusingServerUntilItAccepts)
     EXPECT_TRUE(is_connected(events.next(3s)));
 }
 
-TEST_F(Fixture, PingsKeepAnAnsweringServerAndASilentOneIsDropped)
+TEST_F(Connection, PingsKeepAnAnsweringServerAndASilentOneIsDropped)
 {
     test::TradingDouble server;
     start();
@@ -228,7 +228,7 @@ TEST_F(Fixture, PingsKeepAnAnsweringServerAndASilentOneIsDropped)
     EXPECT_TRUE(logs->contains("ws ping timeout detected"));
 }
 
-TEST_F(Fixture, AHandshakeThatNeverCompletesIsAbandonedAndRetried)
+TEST_F(Connection, AHandshakeThatNeverCompletesIsAbandonedAndRetried)
 {
     boost::asio::ip::tcp::acceptor silent{io.io(), {boost::asio::ip::make_address("127.0.0.1"), 0}};
     silent.listen();
@@ -240,7 +240,7 @@ TEST_F(Fixture, AHandshakeThatNeverCompletesIsAbandonedAndRetried)
     EXPECT_TRUE(logs->contains("ws connection to the server failed: connection timeout"));
 }
 
-TEST_F(Fixture, ConnectsThroughSocks5ByAddressAndByName)
+TEST_F(Connection, ConnectsThroughSocks5ByAddressAndByName)
 {
     test::TradingDouble server;
     test::Socks5Proxy proxy;
@@ -256,7 +256,7 @@ TEST_F(Fixture, ConnectsThroughSocks5ByAddressAndByName)
     }
 }
 
-TEST_F(Fixture, ANewTargetOrADisconnectTakesEffectWhileConnecting)
+TEST_F(Connection, ANewTargetOrADisconnectTakesEffectWhileConnecting)
 {
     test::TradingDouble server;
     test::Socks5Proxy proxy;
@@ -289,7 +289,7 @@ TEST_F(Fixture, ANewTargetOrADisconnectTakesEffectWhileConnecting)
     EXPECT_TRUE(logs->contains("reconnect hint received"));
 }
 
-TEST_F(Fixture, DroppingTheSendersEndsTheTaskSilently)
+TEST_F(Connection, DroppingTheSendersEndsTheTaskSilently)
 {
     test::TradingDouble server;
     start();
@@ -322,7 +322,7 @@ struct Certificate {
     ~Certificate() { std::filesystem::remove_all(dir); }
 };
 
-TEST_F(Fixture, TlsVerifiesTheChainAndTheName)
+TEST_F(Connection, TlsVerifiesTheChainAndTheName)
 {
     Certificate certificate;
     test::TradingDouble server{{"--tls-cert", certificate.cert, "--tls-key", certificate.key}};
