@@ -134,7 +134,16 @@ private:
 
     asio::awaitable<void> run()
     {
-        next_step();
+        // The owner sets the foreground flag right after start: let what it posted so far
+        // arrive first, so an app that starts in the background makes no attempt at all.
+        co_await asio::post(m_strand, asio::use_awaitable);
+        while (!m_inbox.empty() && m_phase != Phase::ended) {
+            Item item = std::move(m_inbox.front());
+            m_inbox.pop_front();
+            std::visit([this](auto& value) { handle(value); }, item);
+        }
+        m_booting = false;
+        if (m_phase == Phase::waiting) next_step();
         while (m_phase != Phase::ended) {
             Item item = co_await next_item();
             std::visit([this](auto& value) { handle(value); }, item);
@@ -194,7 +203,7 @@ private:
     {
         const bool was = m_active;
         m_active = active.value;
-        if (m_phase == Phase::waiting && m_active) {
+        if (m_phase == Phase::waiting && m_active && !m_booting) {
             start_attempt();
         } else if (m_phase == Phase::connected && m_active && !was) {
             // Back in the foreground: a link that died while the app slept is noticed at once.
@@ -454,6 +463,7 @@ private:
 
     Phase m_phase = Phase::waiting;
     bool m_active = true;
+    bool m_booting = true;
     std::uint64_t m_gen = 0;
     std::shared_ptr<RelayStream> m_attempt;
     std::shared_ptr<RelayStream> m_stream;
