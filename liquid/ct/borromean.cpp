@@ -132,7 +132,8 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
 
     // Within a group the rings are walked side by side, one member of each per step, so
     // the points of a step share one field inversion when they are made affine for
-    // hashing. The groups run on their own threads; they only meet in the final hash.
+    // hashing. The groups are shared out among a few threads; they only meet in the
+    // final hash.
     auto walk = [&](std::size_t first, std::size_t last) {
         const std::size_t count = last - first;
         std::size_t longest = 0;
@@ -238,7 +239,7 @@ bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, 
     // before and after e0 depends on it. Every ring therefore always takes size-1 steps
     // in each half; a step that is not part of the real walk is computed on a stand-in
     // and then discarded with a conditional move. The rings are independent until e0
-    // and again after it: they are split into groups that run on their own threads, and
+    // and again after it: they are split into groups shared out among a few threads, and
     // within a group they step side by side and share one inversion per step.
     std::vector<std::size_t> offsets(rings);
     for (std::size_t ring = 0, offset = 0; ring < rings; offset += ring_sizes[ring], ++ring) offsets[ring] = offset;

@@ -22,7 +22,7 @@ FixedBaseTable::FixedBaseTable(const Ge& point) : m_entries(WINDOWS * MAGNITUDES
     std::vector<Ge> affine_bases(WINDOWS);
     ge_set_all_gej_var(affine_bases, bases);
     std::vector<Gej> multiples(WINDOWS * MAGNITUDES);
-    const std::size_t groups = parallel_groups(WINDOWS / 4);
+    const std::size_t groups = parallel_groups(WINDOWS / 2);
     parallel_for_groups(groups, [&](std::size_t g) {
         const GroupRange range = group_range(WINDOWS, groups, g);
         for (std::size_t w = range.first; w < range.last; ++w) {

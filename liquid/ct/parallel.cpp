@@ -1,6 +1,7 @@
 #include "liquid/ct/parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -8,19 +9,15 @@
 namespace corvanta::liquid::ct {
 namespace {
 
-// Below this many items a thread costs more than the work it takes over (one range-proof
-// ring is a few hundred microseconds; surjection proofs have a single ring).
-constexpr std::size_t MIN_ITEMS_PER_GROUP = 3;
-constexpr std::size_t MAX_GROUPS = 8;
+// Below this many items a chunk's thread hand-off and its own field inversion cost more
+// than the work (one range-proof ring step is a few tens of microseconds; surjection
+// proofs have a single ring).
+constexpr std::size_t ITEMS_PER_GROUP = 3;
+constexpr std::size_t MAX_THREADS = 6;
 
 }  // namespace
 
-std::size_t parallel_groups(std::size_t items)
-{
-    static const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
-    const std::size_t by_items = std::max<std::size_t>(1, items / MIN_ITEMS_PER_GROUP);
-    return std::min({MAX_GROUPS, cores, by_items});
-}
+std::size_t parallel_groups(std::size_t items) { return std::max<std::size_t>(1, items / ITEMS_PER_GROUP); }
 
 GroupRange group_range(std::size_t items, std::size_t groups, std::size_t g)
 {
@@ -34,19 +31,28 @@ GroupRange group_range(std::size_t items, std::size_t groups, std::size_t g)
 
 void parallel_for_groups(std::size_t groups, const std::function<void(std::size_t)>& body)
 {
-    std::vector<std::thread> threads;
-    std::size_t started = 1;
-    if (groups > 1) {
-        threads.reserve(groups - 1);
-        try {
-            for (; started < groups; ++started) threads.emplace_back(body, started);
-        } catch (const std::system_error&) {
-            // Out of threads: what did not start runs here.
-        }
+    static const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min({MAX_THREADS, cores, groups});
+    if (threads <= 1) {
+        for (std::size_t g = 0; g < groups; ++g) body(g);
+        return;
     }
-    body(0);
-    for (std::size_t g = started; g < groups; ++g) body(g);
-    for (auto& thread : threads) thread.join();
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t g = next.fetch_add(1, std::memory_order_relaxed); g < groups;
+             g = next.fetch_add(1, std::memory_order_relaxed)) {
+            body(g);
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        helpers.reserve(threads - 1);
+        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    } catch (const std::exception&) {
+        // Out of threads or memory: the threads that did start, and this one, do it all.
+    }
+    work();
+    for (auto& helper : helpers) helper.join();
 }
 
 }  // namespace corvanta::liquid::ct
