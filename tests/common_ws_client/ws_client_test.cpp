@@ -77,6 +77,12 @@ public:
         }
     }
 
+    /// Runs whatever events arrive within `wait`.
+    void pump(std::chrono::milliseconds wait)
+    {
+        while (auto event = m_events.pop(wait)) feed({wc::input::Transport{std::move(*event)}});
+    }
+
     /// Runs events until the relay login has been answered.
     bool logged_in()
     {
@@ -142,8 +148,9 @@ TEST(RelayConnection, PendingAnswersAreResentOnceAfterAReconnect)
     // Let the acknowledgement arrive, then reconnect: nothing goes out again.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!owner.state().pending_action_ids().empty() && std::chrono::steady_clock::now() < deadline) {
-        owner.until([](const auto&) { return false; });
+        owner.pump(std::chrono::milliseconds(50));
     }
+    ASSERT_TRUE(owner.state().pending_action_ids().empty());
     relay.control({{"cmd", "drop"}});
     ASSERT_TRUE(owner.logged_in());
     EXPECT_EQ(relay.actions("StopSession").size(), 2u);
@@ -212,27 +219,26 @@ TEST(RelayConnection, BinaryFrameEndsTheConnectionWhichIsReopened)
     EXPECT_TRUE(owner.state().logged_in());
 }
 
-TEST(RelayConnection, NoConnectionInTheBackgroundAndAForegroundCheckOnReturn)
+TEST(RelayConnection, StaysOpenInTheBackgroundAndChecksTheLinkOnReturn)
 {
     RelayDouble relay;
     IoThread io;
     EventQueue events;
     auto client = ws::start(relay.url(), io.io().get_executor(), [&](ws::Event e) { events.push(std::move(e)); },
                             fast_options());
-    ws::set_active(client, false);
-    // The first attempt may already be under way; after it nothing new starts while inactive.
     auto first = events.pop(std::chrono::seconds(5));
-    if (first) {
-        ASSERT_TRUE(std::holds_alternative<ws::event::Connected>(*first));
-        ws::send(client, ws::command::ConnectAck{});
-        relay.control({{"cmd", "silent"}, {"on", true}});
-        // Background: the connection stays; back to the foreground: the unanswered check drops it.
-        EXPECT_FALSE(events.pop(std::chrono::milliseconds(400)).has_value());
-        ws::set_active(client, true);
-        auto lost = events.pop(std::chrono::seconds(3));
-        ASSERT_TRUE(lost.has_value());
-        EXPECT_TRUE(std::holds_alternative<ws::event::Disconnected>(*lost));
-    }
+    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(std::holds_alternative<ws::event::Connected>(*first));
+    ws::send(client, ws::command::ConnectAck{});
+    ws::set_active(client, false);
+    relay.control({{"cmd", "silent"}, {"on", true}});
+    // Background: the connection stays although the server went quiet.
+    EXPECT_FALSE(events.pop(std::chrono::milliseconds(400)).has_value());
+    // Foreground: the check ping goes unanswered and the link is dropped.
+    ws::set_active(client, true);
+    auto lost = events.pop(std::chrono::seconds(3));
+    ASSERT_TRUE(lost.has_value());
+    EXPECT_TRUE(std::holds_alternative<ws::event::Disconnected>(*lost));
 }
 
 TEST(RelayConnection, InactiveFromTheStartWaitsForTheForeground)
