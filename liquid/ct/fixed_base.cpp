@@ -11,7 +11,8 @@ FixedBaseTable::FixedBaseTable(const Ge& point) : m_entries(WINDOWS * MAGNITUDES
         return;
     }
     // The window bases 64^w * P, made affine together so that each window's multiples
-    // are built with mixed additions; the windows are then independent.
+    // are built with mixed additions; the windows are then independent, and each group
+    // of them is built and made affine on its own thread.
     std::vector<Gej> bases(WINDOWS);
     bases[0] = gej_from_ge(point);
     for (std::size_t w = 1; w < WINDOWS; ++w) {
@@ -31,8 +32,11 @@ FixedBaseTable::FixedBaseTable(const Ge& point) : m_entries(WINDOWS * MAGNITUDES
                 multiples[MAGNITUDES * w + m] = gej_add_ge_var(multiples[MAGNITUDES * w + m - 1], affine_bases[w]);
             }
         }
+        const std::size_t first = MAGNITUDES * range.first;
+        const std::size_t count = MAGNITUDES * (range.last - range.first);
+        ge_set_all_gej_var(std::span<Ge>{m_entries.data() + first, count},
+                           std::span<const Gej>{multiples.data() + first, count});
     });
-    ge_set_all_gej_var(m_entries, multiples);
 }
 
 const FixedBaseTable& FixedBaseTable::generator()
