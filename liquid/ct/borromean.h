@@ -23,7 +23,8 @@ namespace corvanta::liquid::ct {
 /// on a zero s, an invalid challenge, a key or intermediate point at infinity, or a
 /// mismatching e0. When `challenges` is non-empty (it must then have pubkeys.size()
 /// entries) it receives the challenge e_{i,j} each member was checked with, which
-/// rewinding a range proof needs; its contents are unspecified on failure.
+/// rewinding a range proof needs; its contents are unspecified on failure. With six or
+/// more rings, groups of rings are walked on helper threads that end before it returns.
 /// Variable time (public data only).
 [[nodiscard]] bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const Scalar> s,
                                         std::span<const Ge> pubkeys, std::span<const std::size_t> ring_sizes,
@@ -47,6 +48,8 @@ namespace corvanta::liquid::ct {
 /// s*G + e*P_{ring,position}, supplied by a signer that knows its rings' structure and
 /// can compute this faster than a generic multiplication. Must be constant time in:
 /// position, s, e (position may also be past the ring's end: any result is then fine).
+/// With six or more rings it is called from several threads at once (for different
+/// rings), so it must not modify shared state.
 using BorromeanMemberMul =
     std::function<Gej(std::size_t ring, std::size_t position, const Scalar& s, const Scalar& e)>;
 

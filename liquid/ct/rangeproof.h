@@ -9,6 +9,11 @@
 // Every parser bound is checked before use: a proof of any length and content is
 // either rejected with an error or accepted, never read out of bounds, and no buffer
 // grows with the proof (at most 32 rings of 4 members exist).
+//
+// Signing, verifying and rewinding a proof of six or more rings share the rings' point
+// multiplications among up to six threads (the caller's and short-lived helpers that
+// end before the call returns); the functions are safe to call from several threads
+// at once.
 
 #include <cstddef>
 #include <cstdint>
