@@ -38,13 +38,13 @@ struct HolderSpec {
     std::function<Holder*(StateContainer&, const QString& name, const QString& arg)> make;
 };
 
-/// The spec registered under `name`, or null.
+/// The HolderSpec registered under `name`, or null.
 [[nodiscard]] const HolderSpec* findHolderSpec(const QString& name);
 /// Every registered holder name, sorted.
 [[nodiscard]] QStringList registeredHolderNames();
 
 /// A typed handle to a registered holder. Define keys as namespace-scope objects;
-/// construction registers the spec by name (a second spec of the same name aborts).
+/// construction registers its HolderSpec by name (a second one of the same name aborts).
 template <typename T>
 class HolderKey {
 public:
