@@ -9,6 +9,7 @@
 #include "base/bytes.h"
 #include "client/debug_json/debug_json.h"
 #include "client/protocol/codec.h"
+#include "client/worker/wallet_requests.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
@@ -52,27 +53,6 @@ void detect_suspend(WorkerState& state)
     }
 }
 
-void logout(WorkerState& state)
-{
-    CORVANTA_LOG(debug, MODULE, "process logout request...");
-    state.wallet_data.reset();
-    state.start_quote_request.reset();
-    state.tx_memos.clear();
-    state.ui.send_msg(From::Msg::Logout{});
-}
-
-void login(WorkerState& state, To::Login&& request)
-{
-    CORVANTA_LOG(debug, MODULE, "process login request...");
-    From::Login answer;
-    if (std::holds_alternative<std::monostate>(request.wallet)) {
-        answer.result = From::Login::Result::ErrorMsg{.value = "empty login request"};
-    } else {
-        answer.result = From::Login::Result::ErrorMsg{.value = "wallet login is not available in this build"};
-    }
-    state.ui.send_msg(From::Msg::Login{.value = std::move(answer)});
-}
-
 void active_page(WorkerState& state, std::int32_t number)
 {
     const auto page = protocol::active_page_from_i32(number);
@@ -85,26 +65,6 @@ void app_link(WorkerState& state, const To::AppLink& link)
 {
     (void)link;
     if (!state.wallet_data) show_message(state, "Create or import a new wallet");
-}
-
-void load_utxos(WorkerState& state, std::int32_t number)
-{
-    const Account account = checked_account(number);
-    From::LoadUtxos answer;
-    answer.account = static_cast<std::int32_t>(account);
-    CORVANTA_LOG(error, MODULE, "loading utxos failed: {}", NO_WALLET);
-    answer.error_msg = std::string{NO_WALLET};
-    state.ui.send_msg(From::Msg::LoadUtxos{.value = std::move(answer)});
-}
-
-void load_addresses(WorkerState& state, std::int32_t number)
-{
-    const Account account = checked_account(number);
-    From::LoadAddresses answer;
-    answer.account = static_cast<std::int32_t>(account);
-    CORVANTA_LOG(error, MODULE, "loading addresses failed: {}", NO_WALLET);
-    answer.error_msg = std::string{NO_WALLET};
-    state.ui.send_msg(From::Msg::LoadAddresses{.value = std::move(answer)});
 }
 
 void swap_failed(WorkerState& state, std::string_view log_prefix)
@@ -140,9 +100,9 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             if constexpr (std::same_as<T, std::monostate>) {
                 common::panic("empty message");
             } else if constexpr (std::same_as<T, R::Login>) {
-                login(state, std::move(m.value));
+                process_login(state, std::move(m.value));
             } else if constexpr (std::same_as<T, R::Logout>) {
-                logout(state);
+                process_logout(state);
             } else if constexpr (std::same_as<T, R::NetworkSettings>) {
                 state.network_choice = std::move(m.value);
             } else if constexpr (std::same_as<T, R::ProxySettings>) {
@@ -162,7 +122,7 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             } else if constexpr (std::same_as<T, R::PushMessage>) {
                 process_background_message(m.value, std::nullopt);
             } else if constexpr (std::same_as<T, R::AppState>) {
-                state.app_active = m.value.active;
+                process_app_state(state, m.value.active);
             } else if constexpr (std::same_as<T, R::ActivePage>) {
                 active_page(state, m.value);
             } else if constexpr (std::same_as<T, R::AppLink>) {
@@ -171,8 +131,7 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
                 check_txid(m.value.txid);
                 state.tx_memos[m.value.txid] = std::move(m.value.memo);
             } else if constexpr (std::same_as<T, R::GetRecvAddress>) {
-                checked_account(m.value);
-                show_message(state, std::string{NO_WALLET});
+                process_get_recv_address(state, checked_account(m.value));
             } else if constexpr (std::same_as<T, R::CreateTx>) {
                 From::CreateTxResult answer;
                 answer.result = From::CreateTxResult::Result::ErrorMsg{.value = std::string{NO_WALLET}};
@@ -187,13 +146,13 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
                 answer.result = From::BlindedValues::Result::ErrorMsg{.value = std::string{NO_WALLET}};
                 state.ui.send_msg(From::Msg::BlindedValues{.value = std::move(answer)});
             } else if constexpr (std::same_as<T, R::LoadUtxos>) {
-                load_utxos(state, m.value);
+                process_load_utxos(state, checked_account(m.value));
             } else if constexpr (std::same_as<T, R::LoadAddresses>) {
-                load_addresses(state, m.value);
+                process_load_addresses(state, checked_account(m.value));
             } else if constexpr (std::same_as<T, R::LoadTransactions>) {
-                state.ui.send_msg(From::Msg::LoadTransactions{});  // no wallet: an empty list
+                process_load_transactions(state);
             } else if constexpr (std::same_as<T, R::ShowTransaction>) {
-                state.shown_txid = std::move(m.value.txid);
+                process_show_transaction(state, std::move(m.value.txid));
             } else if constexpr (std::same_as<T, R::PegInRequest>) {
                 swap_failed(state, "starting peg-in failed: ");
             } else if constexpr (std::same_as<T, R::PegOutRequest>) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <variant>
 
 #include "client/worker/worker.h"
@@ -6,12 +7,6 @@
 #include "common/log/panic_handler.h"
 
 namespace corvanta::client::worker {
-
-void sync_wallet(WorkerState& state, Account account)
-{
-    (void)state;
-    CORVANTA_LOG(debug, MODULE, "sync wallet {}", account_log_name(account));
-}
 
 void process_wallet_notification(WorkerState& state, Account account, WalletNotificationKind kind)
 {
@@ -31,7 +26,9 @@ void process_wallet_notification(WorkerState& state, Account account, WalletNoti
             } else if constexpr (std::same_as<N, notification::NewBlock>) {
                 // Before the first full sync the session still needs every chance to catch up;
                 // afterwards only listed transactions can gain confirmations.
-                if (!wallet.sync_complete) sync_wallet(state, account);
+                const bool has_txs = std::any_of(wallet.txs.begin(), wallet.txs.end(),
+                                                 [](const auto& entry) { return !entry.second.txs.empty(); });
+                if (has_txs || !wallet.sync_complete) sync_wallet(state, account);
                 state.ui.send_msg(From::Msg::NewBlock{});
             } else if constexpr (std::same_as<N, notification::SyncComplete>) {
                 CORVANTA_LOG(debug, MODULE, "sync_complete, account_id: {}", account_log_name(account));

@@ -2,6 +2,7 @@
 // The state of one client: owned by the worker thread alone. Other threads reach it
 // only through the worker's channel (worker_message.h).
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "base/error.h"
 #include "client/env/env.h"
 #include "client/protocol/messages.h"
+#include "client/wallet/single_sig.h"
 #include "client/worker/timer_queue.h"
 #include "client/worker/ui_sender.h"
 #include "client/worker/worker_message.h"
@@ -24,6 +26,24 @@ namespace corvanta::client::worker {
 class WalletSession {
 public:
     virtual ~WalletSession() = default;
+    /// The session's transactions (see wallet::SingleSigSession::load_transactions).
+    /// Runs on a job thread. The default answers "not supported".
+    [[nodiscard]] virtual base::Result<wallet::WalletTxList> load_transactions(std::optional<wallet::TxFilter> filter) const
+    {
+        (void)filter;
+        return base::fail(base::ErrorCode::unsupported, "not supported");
+    }
+    /// The spendable outputs by asset. Runs on a job thread.
+    [[nodiscard]] virtual base::Result<wallet::UtxoMap> unspent_outputs() const
+    {
+        return base::fail(base::ErrorCode::unsupported, "not supported");
+    }
+    /// Broadcasts a transaction given as hex. Runs on a job thread; bounded wait.
+    [[nodiscard]] virtual base::Result<void> broadcast_tx(std::string_view tx_hex) const
+    {
+        (void)tx_hex;
+        return base::fail(base::ErrorCode::unsupported, "not supported");
+    }
 };
 
 /// Present from a login to the next logout.
@@ -34,6 +54,19 @@ struct WalletData {
     bool wallet_loaded_sent = false;
     std::optional<std::string> amp_id;
     std::uint32_t amp_subaccount = 0;
+    /// The single-signature session behind `reg` (addresses, polling, descriptors).
+    std::shared_ptr<wallet::SingleSigSession> single_sig;
+    /// The last loaded outputs and transactions of each account.
+    std::map<Account, wallet::UtxoMap> utxos;
+    std::map<Account, wallet::WalletTxList> txs;
+    /// Highest address index seen among the outputs, by chain (external, internal).
+    std::array<std::uint32_t, 2> native_last_index{};
+    std::array<std::uint32_t, 2> nested_last_index{};
+    /// An address registration waits for its answer. Kept with the wallet so a logout
+    /// cannot leave it set for the next login.
+    bool registration_in_flight = false;
+    /// The sent transaction whose SendResult is still due.
+    std::optional<liquid::Txid> pending_send_result;
 };
 
 /// `send_wallet_callback` as a function object that jobs and sessions keep: puts an
@@ -83,6 +116,8 @@ struct WorkerState {
     std::map<std::string, std::string> tx_memos;
     std::optional<protocol::To::StartQuotes> start_quote_request;
     std::optional<WalletData> wallet_data;
+    /// The next external index handed out as a receive address.
+    std::uint32_t next_recv_address_index = 0;
     std::uint64_t dropped_server_events = 0;
 };
 

@@ -103,6 +103,8 @@ TEST_F(ClientLifecycle, StartRequestsEventsAndRestart)
     login.phone_key = PHONE_KEY;
     login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
     library.send(first, To::Msg::Login{.value = std::move(login)});
+    // The login builds a wallet; logging out again leaves the requests below without one.
+    library.send(first, To::Msg::Logout{});
     library.send(first, To::Msg::EncryptPin{.value = {.pin = base::SecretBytes{std::string_view{PIN}},
                                                       .mnemonic = base::SecretBytes{std::string_view{MNEMONIC}}}});
     library.send(first, To::Msg::DecryptPin{.value = {.pin = base::SecretBytes{std::string_view{PIN}},
@@ -114,9 +116,15 @@ TEST_F(ClientLifecycle, StartRequestsEventsAndRestart)
     library.send(first, To::Msg::PushMessage{.value = UI_PAYLOAD});
     library.send(first, To::Msg::LoadUtxos{.value = 1});
 
-    events = recorder::drain(4);
+    // The wallet's own events (SessionList, WalletLoaded, a first sync) may come in between.
     std::vector<std::string> names;
-    for (const auto& e : events) names.push_back(variant_name(e));
+    for (auto until = std::chrono::steady_clock::now() + 10s;
+         (names.empty() || names.back() != "LoadUtxos") && std::chrono::steady_clock::now() < until;) {
+        for (const auto& e : recorder::drain(1)) {
+            const auto name = variant_name(e);
+            if (name == "Login" || name == "EncryptPin" || name == "DecryptPin" || name == "LoadUtxos") names.push_back(name);
+        }
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"Login", "EncryptPin", "DecryptPin", "LoadUtxos"}));
 
     // The background path waits for the worker, which answers as soon as it has handled

@@ -1,0 +1,33 @@
+#pragma once
+// Conversions of the single-signature session's records into app-protocol records.
+// Pure functions; any thread. Variable time (blinding factors are already public to
+// the UI in the blinded-values text; nothing here is logged).
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/protocol/messages.h"
+#include "client/wallet/single_sig.h"
+
+namespace corvanta::client::wallet {
+
+/// A transaction for the UI. `tip_height` gives the confirmations ({0, 2} unconfirmed
+/// or above the tip, {1, 2} in the tip block, absent from two confirmations on);
+/// `memos` by display txid. Balances per asset are own outputs minus own inputs in
+/// ascending asset-byte order, zero sums included; `balances_all` lists the inputs
+/// (negative) first, then the outputs. Sums that would overflow are clamped and logged
+/// rather than stopping the process.
+[[nodiscard]] protocol::TransItem to_trans_item(const WalletTx& tx, std::uint32_t tip_height,
+                                                const std::map<std::string, std::string>& memos);
+
+/// One Balance per asset of `utxos`, in key order; amounts clamped as above.
+[[nodiscard]] std::vector<protocol::Balance> utxo_balances(const UtxoMap& utxos);
+
+/// Every output, assets in key order.
+[[nodiscard]] std::vector<protocol::From::LoadUtxos::Utxo> to_protocol_utxos(const UtxoMap& utxos);
+
+[[nodiscard]] protocol::From::LoadAddresses::Address to_protocol_address(const WalletAddress& address);
+
+}  // namespace corvanta::client::wallet

@@ -1,0 +1,355 @@
+// Login, logout and the wallet's own requests, and the reload after each wallet
+// notification. The trading-server side of the login (login id, registration data,
+// connecting, address registration) belongs to the server session and is not wired
+// in here yet.
+
+#include "client/worker/wallet_requests.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "client/wallet/records.h"
+#include "client/worker/jobs.h"
+#include "client/worker/worker.h"
+#include "common/log/log.h"
+#include "common/log/panic_handler.h"
+
+namespace corvanta::client::worker {
+namespace {
+
+using protocol::From;
+using protocol::To;
+
+constexpr std::string_view NO_WALLET = "wallet not found";
+constexpr std::string_view NO_WALLET_DATA = "no wallet_data";
+/// A receive address is handed out at most this far beyond the first unused one, so
+/// a wallet restored elsewhere still finds every payment within the gap limit.
+constexpr std::uint32_t MAX_RECV_AHEAD = 19;
+
+std::mutex g_timings_mutex;
+wallet::UpdateTimings g_timings;
+
+wallet::UpdateTimings update_timings()
+{
+    std::lock_guard lock{g_timings_mutex};
+    return g_timings;
+}
+
+/// The worker's view of the single-signature session.
+class SingleSigWalletSession final : public WalletSession {
+public:
+    explicit SingleSigWalletSession(std::shared_ptr<wallet::SingleSigSession> session) : m_session{std::move(session)} {}
+    base::Result<wallet::WalletTxList> load_transactions(std::optional<wallet::TxFilter> filter) const override
+    {
+        return m_session->load_transactions(std::move(filter));
+    }
+    base::Result<wallet::UtxoMap> unspent_outputs() const override { return m_session->unspent_outputs(); }
+    base::Result<void> broadcast_tx(std::string_view tx_hex) const override
+    {
+        auto sent = m_session->broadcast_tx(tx_hex);
+        if (!sent) return std::unexpected(sent.error());
+        return {};
+    }
+
+private:
+    std::shared_ptr<wallet::SingleSigSession> m_session;
+};
+
+wallet::ElectrumServer electrum_choice(const std::optional<To::NetworkSettings>& settings)
+{
+    wallet::ElectrumServer server;
+    if (!settings) return server;
+    std::visit(
+        [&]<typename S>(const S& selected) {
+            using R = To::NetworkSettings::Selected;
+            if constexpr (std::same_as<S, R::Blockstream>) {
+                server.kind = wallet::ElectrumServer::Kind::blockstream;
+            } else if constexpr (std::same_as<S, R::CorvantaCn>) {
+                server.kind = wallet::ElectrumServer::Kind::corvanta_cn;
+            } else if constexpr (std::same_as<S, R::Custom>) {
+                server.kind = wallet::ElectrumServer::Kind::custom;
+                server.host = selected.value.host;
+                server.port = static_cast<std::uint16_t>(std::clamp(selected.value.port, 0, 65535));
+                server.use_tls = selected.value.use_tls;
+            } else {
+                server.kind = wallet::ElectrumServer::Kind::corvanta;
+            }
+        },
+        settings->selected);
+    return server;
+}
+
+std::optional<std::string> proxy_text(const std::optional<To::ProxySettings::Proxy>& proxy)
+{
+    if (!proxy) return std::nullopt;
+    const bool v6 = proxy->host.find(':') != std::string::npos;
+    return (v6 ? "[" + proxy->host + "]" : proxy->host) + ":" + std::to_string(proxy->port);
+}
+
+WalletNotificationKind to_notification(wallet::WalletEvent event)
+{
+    switch (event.kind) {
+    case wallet::WalletEventKind::new_transaction:
+        return notification::NewTx{};
+    case wallet::WalletEventKind::new_block:
+        return notification::NewBlock{};
+    case wallet::WalletEventKind::sync_complete:
+        return notification::SyncComplete{};
+    case wallet::WalletEventKind::show_message:
+        return notification::ShowMessage{std::move(event.text)};
+    }
+    return notification::Resync{};
+}
+
+/// The transactions of every account, one entry per txid, newest first.
+wallet::WalletTxList merge_wallet_txs(const WalletData& wallet)
+{
+    wallet::WalletTxList merged;
+    std::map<liquid::Txid, std::size_t> positions;
+    for (const auto& [account, list] : wallet.txs) {
+        (void)account;
+        merged.tip_height = std::max(merged.tip_height, list.tip_height);
+        for (const auto& tx : list.txs) {
+            auto [it, inserted] = positions.try_emplace(tx.txid, merged.txs.size());
+            if (inserted) {
+                wallet::WalletTx copy{tx.txid, tx.block_height, tx.created_at_ms, tx.network_fee, tx.vsize, {}, {}};
+                merged.txs.push_back(std::move(copy));
+            }
+            auto& entry = merged.txs[it->second];
+            for (const auto& in : tx.inputs) entry.inputs.push_back(in.clone());
+            for (const auto& out : tx.outputs) entry.outputs.push_back(out.clone());
+        }
+    }
+    std::stable_sort(merged.txs.begin(), merged.txs.end(), [](const wallet::WalletTx& a, const wallet::WalletTx& b) {
+        const auto key = [](const wallet::WalletTx& t) { return t.block_height == 0 ? UINT32_MAX : t.block_height; };
+        return key(a) > key(b);
+    });
+    return merged;
+}
+
+void on_wallet_txs(WorkerState& state, Account account, base::Result<wallet::WalletTxList> result)
+{
+    if (!result) {
+        CORVANTA_LOG(error, MODULE, "loading pending txs failed: {}", result.error().text());
+        return;
+    }
+    if (!state.wallet_data) return;
+    WalletData& wallet = *state.wallet_data;
+    wallet.txs[account] = std::move(*result);
+    const auto merged = merge_wallet_txs(wallet);
+    std::vector<protocol::TransItem> items;
+    items.reserve(merged.txs.size());
+    for (const auto& tx : merged.txs) items.push_back(wallet::to_trans_item(tx, merged.tip_height, state.tx_memos));
+    auto find = [&](const std::string& txid) -> const protocol::TransItem* {
+        for (const auto& item : items) {
+            if (item.id == txid) return &item;
+        }
+        return nullptr;
+    };
+    if (wallet.pending_send_result) {
+        if (const auto* item = find(wallet.pending_send_result->to_display_hex())) {
+            From::SendResult answer;
+            answer.result = From::SendResult::Result::TxItem{.value = *item};
+            state.ui.send_msg(From::Msg::SendResult{.value = std::move(answer)});
+            wallet.pending_send_result.reset();
+        }
+    }
+    if (state.shown_txid) {
+        if (const auto* item = find(*state.shown_txid)) {
+            state.ui.send_msg(From::Msg::ShowTransaction{.value = {.tx = *item}});
+        }
+    }
+    state.ui.send_msg(From::Msg::UpdatedTxs{.value = {.items = std::move(items)}});
+}
+
+void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::UtxoMap> result)
+{
+    if (!result) {
+        CORVANTA_LOG(error, MODULE, "loading utxos failed: {}", result.error().text());
+        return;
+    }
+    if (!state.wallet_data) return;
+    WalletData& wallet = *state.wallet_data;
+    std::size_t count = 0;
+    for (const auto& [asset, list] : *result) {
+        (void)asset;
+        count += list.size();
+        for (const auto& utxo : list) {
+            auto& last = utxo.account_type == wallet::AccountType::native_segwit ? wallet.native_last_index
+                                                                                 : wallet.nested_last_index;
+            auto& entry = last[utxo.is_internal ? 1 : 0];
+            entry = std::max(entry, utxo.index);
+        }
+    }
+    CORVANTA_LOG(debug, MODULE, "loaded utxos: {}, account_id: {}", count, account_log_name(account));
+    auto balances = wallet::utxo_balances(*result);
+    wallet.utxos[account] = std::move(*result);
+    state.ui.send_msg(From::Msg::BalanceUpdate{
+        .value = {.account = static_cast<std::int32_t>(account), .balances = std::move(balances)}});
+    auto session = get_wallet_session(state, account);
+    if (!session) {
+        on_wallet_txs(state, account, std::unexpected(session.error()));
+        return;
+    }
+    spawn_session_job(std::move(*session), state.wallet_callback_sender, account,
+                      [](WalletSession& s) { return s.load_transactions(std::nullopt); }, on_wallet_txs);
+}
+
+}  // namespace
+
+void set_wallet_update_timings(const wallet::UpdateTimings& timings)
+{
+    std::lock_guard lock{g_timings_mutex};
+    g_timings = timings;
+}
+
+void sync_wallet(WorkerState& state, Account account)
+{
+    CORVANTA_LOG(debug, MODULE, "sync wallet {}", account_log_name(account));
+    auto session = get_wallet_session(state, account);
+    if (!session) {
+        on_wallet_utxos(state, account, std::unexpected(session.error()));
+        return;
+    }
+    spawn_session_job(std::move(*session), state.wallet_callback_sender, account,
+                      [](WalletSession& s) { return s.unspent_outputs(); }, on_wallet_utxos);
+}
+
+void process_login(WorkerState& state, To::Login&& request)
+{
+    CORVANTA_LOG(debug, MODULE, "process login request...");
+    From::Login answer;
+    auto fail = [&](std::string text) {
+        answer.result = From::Login::Result::ErrorMsg{.value = std::move(text)};
+        state.ui.send_msg(From::Msg::Login{.value = std::move(answer)});
+    };
+    auto* mnemonic = std::get_if<To::Login::Wallet::Mnemonic>(&request.wallet);
+    if (std::holds_alternative<std::monostate>(request.wallet)) return fail("empty login request");
+    if (!mnemonic) return fail("jade login is not available in this build");
+
+    wallet::SingleSigParams params;
+    params.data_dir = state.data_dir;
+    params.env = state.env;
+    params.server = electrum_choice(state.network_choice);
+    params.proxy = proxy_text(state.proxy);
+    params.timings = update_timings();
+    WalletCallbackSender sender = state.wallet_callback_sender;
+    auto session = wallet::SingleSigSession::create(std::move(params), mnemonic->value,
+                                                    [sender](wallet::WalletEvent event) {
+                                                        sender.notify(Account::REG, to_notification(std::move(event)));
+                                                    });
+    if (!session) return fail(session.error().text());
+    if (state.wallet_data) state.wallet_data.reset();  // a second login replaces the first wallet
+
+    WalletData data;
+    data.single_sig = *session;
+    data.reg = std::make_shared<SingleSigWalletSession>(*session);
+    state.wallet_data = std::move(data);
+    (*session)->set_active(true);
+
+    state.ui.send_msg(From::Msg::SessionList{});
+    CORVANTA_LOG(info, MODULE, "skip wallet sync delay");
+    if (!state.wallet_data->wallet_loaded_sent) {
+        state.wallet_data->wallet_loaded_sent = true;
+        state.ui.send_msg(From::Msg::WalletLoaded{});
+    }
+    sync_wallet(state, Account::REG);
+    answer.result = From::Login::Result::Success{.value = {.native_segwit_descriptor = (*session)->native_segwit_descriptor(),
+                                                           .nested_segwit_descriptor = (*session)->nested_segwit_descriptor()}};
+    state.ui.send_msg(From::Msg::Login{.value = std::move(answer)});
+}
+
+void process_logout(WorkerState& state)
+{
+    CORVANTA_LOG(debug, MODULE, "process logout request...");
+    // Dropping the wallet data ends the sessions, their threads and every per-wallet
+    // flag (a registration still in flight included).
+    state.wallet_data.reset();
+    state.start_quote_request.reset();
+    state.tx_memos.clear();
+    state.shown_txid.reset();
+    state.ui.send_msg(From::Msg::Logout{});
+}
+
+void process_app_state(WorkerState& state, bool active)
+{
+    state.app_active = active;
+    if (state.wallet_data && state.wallet_data->single_sig) state.wallet_data->single_sig->set_active(active);
+}
+
+void process_get_recv_address(WorkerState& state, Account account)
+{
+    if (!state.wallet_data) return show_message(state, std::string{NO_WALLET_DATA});
+    const auto& session = state.wallet_data->single_sig;
+    if (account != Account::REG || !session) return show_message(state, std::string{NO_WALLET});
+    auto first_unused = session->get_address(false, std::nullopt);
+    if (!first_unused) return show_message(state, first_unused.error().text());
+    const std::uint32_t u = first_unused->index;
+    const std::uint32_t index = std::min(std::max(state.next_recv_address_index, u), u + MAX_RECV_AHEAD);
+    auto address = session->get_address(false, index);
+    if (!address) return show_message(state, address.error().text());
+    state.next_recv_address_index = index + 1;
+    state.ui.send_msg(From::Msg::RecvAddress{
+        .value = {.addr = {.addr = address->address}, .account = static_cast<std::int32_t>(account)}});
+}
+
+void process_load_utxos(WorkerState& state, Account account)
+{
+    From::LoadUtxos answer;
+    answer.account = static_cast<std::int32_t>(account);
+    auto session = get_wallet_session(state, account);
+    base::Result<wallet::UtxoMap> utxos = session ? (*session)->unspent_outputs()
+                                                  : base::Result<wallet::UtxoMap>{std::unexpected(session.error())};
+    if (!utxos) {
+        CORVANTA_LOG(error, MODULE, "loading utxos failed: {}", utxos.error().text());
+        answer.error_msg = utxos.error().text();
+    } else {
+        answer.utxos = wallet::to_protocol_utxos(*utxos);
+    }
+    state.ui.send_msg(From::Msg::LoadUtxos{.value = std::move(answer)});
+}
+
+void process_load_addresses(WorkerState& state, Account account)
+{
+    From::LoadAddresses answer;
+    answer.account = static_cast<std::int32_t>(account);
+    base::Result<std::vector<wallet::WalletAddress>> addresses = base::fail(base::ErrorCode::not_found, std::string{NO_WALLET_DATA});
+    if (state.wallet_data && account == Account::REG && state.wallet_data->single_sig) {
+        addresses = state.wallet_data->single_sig->load_addresses(state.next_recv_address_index);
+    } else if (state.wallet_data) {
+        addresses = base::fail(base::ErrorCode::not_found, std::string{NO_WALLET});
+    }
+    if (!addresses) {
+        CORVANTA_LOG(error, MODULE, "loading addresses failed: {}", addresses.error().text());
+        answer.error_msg = addresses.error().text();
+    } else {
+        for (const auto& address : *addresses) answer.addresses.push_back(wallet::to_protocol_address(address));
+    }
+    state.ui.send_msg(From::Msg::LoadAddresses{.value = std::move(answer)});
+}
+
+void process_load_transactions(WorkerState& state)
+{
+    From::LoadTransactions answer;
+    if (state.wallet_data) {
+        auto session = get_wallet_session(state, Account::REG);
+        auto list = session ? (*session)->load_transactions(std::nullopt)
+                            : base::Result<wallet::WalletTxList>{std::unexpected(session.error())};
+        if (!list) {
+            answer.error_msg = list.error().text();
+        } else {
+            for (const auto& tx : list->txs) answer.txs.push_back(wallet::to_trans_item(tx, list->tip_height, state.tx_memos));
+        }
+    }
+    state.ui.send_msg(From::Msg::LoadTransactions{.value = std::move(answer)});
+}
+
+void process_show_transaction(WorkerState& state, std::optional<std::string> txid)
+{
+    if (!state.wallet_data) return;
+    if (txid && !liquid::Txid::from_display_hex(*txid)) common::panic("must be valid txid");
+    state.shown_txid = std::move(txid);
+    sync_wallet(state, Account::REG);
+}
+
+}  // namespace corvanta::client::worker

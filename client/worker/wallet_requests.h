@@ -1,0 +1,29 @@
+#pragma once
+// The UI requests that log a wallet in and out and read it, and the reload that follows
+// every wallet notification. All on the worker thread; session queries run as jobs.
+
+#include <optional>
+#include <string>
+
+#include "client/protocol/messages.h"
+#include "client/worker/worker_state.h"
+
+namespace corvanta::client::worker {
+
+/// Timings of the update threads of sessions created by login; tests shorten them.
+void set_wallet_update_timings(const wallet::UpdateTimings& timings);
+
+/// `To.Login`: answers `From.Login` (descriptors or error_msg). A mnemonic login builds
+/// the single-signature session and starts its first sync.
+void process_login(WorkerState& state, protocol::To::Login&& request);
+/// `To.Logout`: drops the wallet and its per-wallet state, answers `From.Logout`.
+void process_logout(WorkerState& state);
+/// `To.AppState`: stores the flag and turns the update threads' polling on or off.
+void process_app_state(WorkerState& state, bool active);
+void process_get_recv_address(WorkerState& state, Account account);
+void process_load_utxos(WorkerState& state, Account account);
+void process_load_addresses(WorkerState& state, Account account);
+void process_load_transactions(WorkerState& state);
+void process_show_transaction(WorkerState& state, std::optional<std::string> txid);
+
+}  // namespace corvanta::client::worker
