@@ -141,7 +141,8 @@ struct Item {
     std::uint64_t number = 0;
     std::string string;  // bytes or text
     std::vector<Item> items;
-    std::vector<std::pair<Item, Item>> entries;
+    std::vector<Item> keys;    // a map's keys and values, side by side
+    std::vector<Item> values;
     bool flag = false;
 };
 
@@ -255,7 +256,8 @@ private:
                 }
                 auto second = parse(depth + 1);
                 if (!second) return second;
-                item.entries.emplace_back(std::move(*first), std::move(*second));
+                item.keys.push_back(std::move(*first));
+                item.values.push_back(std::move(*second));
             }
             return item;
         }
@@ -316,7 +318,9 @@ RegistryResult<std::vector<const Item*>> fields(const Item& item, std::span<cons
 {
     std::vector<const Item*> out(names.size(), nullptr);
     if (item.kind == Item::Kind::map) {
-        for (const auto& [key, value] : item.entries) {
+        for (std::size_t i = 0; i < item.keys.size(); ++i) {
+            const auto& key = item.keys[i];
+            const auto& value = item.values[i];
             if (key.kind != Item::Kind::text) continue;
             const auto it = std::find(names.begin(), names.end(), key.string);
             if (it == names.end()) continue;
@@ -353,13 +357,19 @@ RegistryResult<JsonValue> read_json(const Item& item, std::size_t depth = 0)
         return out;
     }
     case Item::Kind::map: {
-        if (item.entries.size() == 1 && item.entries[0].first.kind == Item::Kind::text &&
-            item.entries[0].first.string == NUMBER_MARKER && item.entries[0].second.kind == Item::Kind::text) {
-            out.data = Number{item.entries[0].second.string};
-            return out;
+        if (item.keys.size() == 1 && item.keys[0].kind == Item::Kind::text && item.keys[0].string == NUMBER_MARKER &&
+            item.values[0].kind == Item::Kind::text) {
+            // Only a valid number text becomes a number; anything else stays the object it is.
+            JsonValue number;
+            std::string error;
+            if (api::json::parse_value(item.values[0].string, number, error) &&
+                std::holds_alternative<Number>(number.data))
+                return number;
         }
         Object object;
-        for (const auto& [key, value] : item.entries) {
+        for (std::size_t i = 0; i < item.keys.size(); ++i) {
+            const auto& key = item.keys[i];
+            const auto& value = item.values[i];
             if (key.kind != Item::Kind::text) return cbor_fail("a JSON object key must be text");
             auto v = read_json(value, depth + 1);
             if (!v) return v;
@@ -455,10 +465,10 @@ RegistryResult<Map> read_map(const Item& item, ReadValue read_value)
 {
     if (item.kind != Item::Kind::map) return cbor_fail("invalid type, expected a map of asset ids");
     Map out;
-    for (const auto& [key, value] : item.entries) {
-        auto id = read_id<AssetId>(key, "asset id key");
+    for (std::size_t i = 0; i < item.keys.size(); ++i) {
+        auto id = read_id<AssetId>(item.keys[i], "asset id key");
         if (!id) return std::unexpected{id.error()};
-        auto v = read_value(value);
+        auto v = read_value(item.values[i]);
         if (!v) return std::unexpected{v.error()};
         out.insert_or_assign(*id, std::move(*v));
     }
