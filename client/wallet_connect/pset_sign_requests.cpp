@@ -1,0 +1,71 @@
+#include "client/wallet_connect/pset_sign_requests.h"
+
+#include "common/types/text_forms.h"
+
+namespace corvanta::client::wallet_connect {
+
+base::Result<liquid::Pset> decode_pset(std::string_view base64)
+{
+    auto bytes = common::types::base64_decode(base64);
+    if (!bytes) return std::unexpected(bytes.error());
+    return liquid::Pset::parse(*bytes);
+}
+
+protocol::From::SignerRequest::Sign to_sign_message(const SignSummary& summary, const liquid::AssetId& policy_asset)
+{
+    protocol::From::SignerRequest::Sign sign;
+    // Ordered by the display form, which is what the UI sorts and shows.
+    std::map<std::string, std::int64_t> balances;
+    for (const auto& [asset, amount] : summary.net) balances.emplace(asset.to_display_hex(), amount);
+    for (const auto& [asset, amount] : balances) sign.balances.push_back({.asset_id = asset, .amount = amount});
+    for (const auto& recipient : summary.recipients) {
+        if (!recipient.address || !recipient.asset || !recipient.value) continue;
+        sign.recipients.push_back({.address = *recipient.address,
+                                   .amount = static_cast<std::int64_t>(*recipient.value),
+                                   .asset_id = recipient.asset->to_display_hex()});
+    }
+    auto fee = summary.fees.find(policy_asset);
+    sign.network_fee = fee == summary.fees.end() ? 0 : fee->second;
+    return sign;
+}
+
+PsetSignRequests::PsetSignRequests(liquid::Network network, liquid::AssetId policy_asset, AccountsSource accounts,
+                                   InputSigner& signer, std::function<void(const liquid::AssetId&)> ensure_asset_known)
+    : m_network{network},
+      m_policy_asset{policy_asset},
+      m_accounts{std::move(accounts)},
+      m_signer{signer},
+      m_ensure_asset_known{std::move(ensure_asset_known)}
+{
+}
+
+base::Result<protocol::From::SignerRequest::Sign> PsetSignRequests::inspect(const api::connect_api::SignRequest& request)
+{
+    auto pset = decode_pset(request.pset);
+    if (!pset) return std::unexpected(pset.error());
+    const auto accounts = m_accounts();
+    auto summary = summarize_pset(*pset, accounts, m_network);
+    if (!summary) return std::unexpected(summary.error());
+    if (summary->own_inputs.empty()) return base::fail(base::ErrorCode::invalid_input, "no input of this wallet");
+    if (m_ensure_asset_known) {
+        for (const auto& [asset, amount] : summary->net) m_ensure_asset_known(asset);
+    }
+    return to_sign_message(*summary, m_policy_asset);
+}
+
+base::Result<std::string> PsetSignRequests::sign(const api::connect_api::SignRequest& request)
+{
+    auto pset = decode_pset(request.pset);
+    if (!pset) return std::unexpected(pset.error());
+    // Summarised again with the accounts as they are now: only what the check counts is signed.
+    const auto accounts = m_accounts();
+    auto summary = summarize_pset(*pset, accounts, m_network);
+    if (!summary) return std::unexpected(summary.error());
+    if (summary->own_inputs.empty()) return base::fail(base::ErrorCode::invalid_input, "no input of this wallet");
+    if (auto signed_ok = m_signer.sign_inputs(*pset, summary->own_inputs); !signed_ok) {
+        return std::unexpected(signed_ok.error());
+    }
+    return common::types::base64_encode(pset->serialize());
+}
+
+}  // namespace corvanta::client::wallet_connect
