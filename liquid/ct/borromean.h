@@ -24,7 +24,8 @@ namespace corvanta::liquid::ct {
 /// mismatching e0. When `challenges` is non-empty (it must then have pubkeys.size()
 /// entries) it receives the challenge e_{i,j} each member was checked with, which
 /// rewinding a range proof needs; its contents are unspecified on failure. With six or
-/// more rings, groups of rings are walked on helper threads that end before it returns.
+/// more rings, groups of rings are also walked on ct's helper threads (all finished
+/// when it returns).
 /// Variable time (public data only).
 [[nodiscard]] bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const Scalar> s,
                                         std::span<const Ge> pubkeys, std::span<const std::size_t> ring_sizes,

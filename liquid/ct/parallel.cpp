@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -9,11 +13,105 @@
 namespace corvanta::liquid::ct {
 namespace {
 
-// Below this many items a chunk's thread hand-off and its own field inversion cost more
-// than the work (one range-proof ring step is a few tens of microseconds; surjection
-// proofs have a single ring).
+// Below this many items a chunk's hand-off and its own field inversion cost more than
+// the work (one range-proof ring step is a few tens of microseconds; surjection proofs
+// have a single ring).
 constexpr std::size_t ITEMS_PER_GROUP = 3;
-constexpr std::size_t MAX_THREADS = 6;
+constexpr std::size_t MAX_HELPERS = 5;
+
+// One parallel_for_groups call. Chunks are claimed through `next`; the caller waits
+// only for chunks that were claimed, so a job never waits on a thread that is not
+// running it.
+struct Job {
+    const std::function<void(std::size_t)>* body = nullptr;
+    std::size_t groups = 0;
+    std::atomic<std::size_t> next{0};
+    std::size_t done = 0;  // guarded by mutex
+    std::mutex mutex;
+    std::condition_variable finished;
+
+    // Runs chunks until none is left.
+    void work()
+    {
+        for (std::size_t g = next.fetch_add(1, std::memory_order_relaxed); g < groups;
+             g = next.fetch_add(1, std::memory_order_relaxed)) {
+            (*body)(g);
+            const std::lock_guard lock{mutex};
+            if (++done == groups) finished.notify_all();
+        }
+    }
+};
+
+// Helper threads that live as long as the process: starting threads costs more than a
+// range proof's ring step on a busy machine. They sleep on a condition variable between
+// jobs. The pool is never destroyed, so no exit-time ordering can pull it from under a
+// sleeping helper.
+class Pool {
+public:
+    static Pool& shared()
+    {
+        static Pool* pool = new Pool;
+        return *pool;
+    }
+
+    std::size_t helpers() const { return m_helpers; }
+
+    void post(const std::shared_ptr<Job>& job)
+    {
+        {
+            const std::lock_guard lock{m_mutex};
+            m_jobs.push_back(job);
+        }
+        m_wake.notify_all();
+    }
+
+    void retire(const std::shared_ptr<Job>& job)
+    {
+        const std::lock_guard lock{m_mutex};
+        const auto it = std::find(m_jobs.begin(), m_jobs.end(), job);
+        if (it != m_jobs.end()) m_jobs.erase(it);
+    }
+
+private:
+    Pool()
+    {
+        const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+        const std::size_t wanted = std::min(MAX_HELPERS, cores - 1);
+        for (std::size_t t = 0; t < wanted; ++t) {
+            try {
+                std::thread{[this] { run(); }}.detach();
+                ++m_helpers;
+            } catch (const std::system_error&) {
+                break;  // fewer helpers; callers do the rest themselves
+            }
+        }
+    }
+
+    void run()
+    {
+        for (;;) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock lock{m_mutex};
+                m_wake.wait(lock, [this] { return !m_jobs.empty(); });
+                job = m_jobs.front();
+                // Every chunk is claimed once this job is being worked on by enough
+                // threads; drop it so idle helpers move on to the next one.
+                if (job->next.load(std::memory_order_relaxed) >= job->groups) {
+                    m_jobs.pop_front();
+                    continue;
+                }
+            }
+            job->work();
+            retire(job);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<Job>> m_jobs;
+    std::size_t m_helpers = 0;
+};
 
 }  // namespace
 
@@ -31,28 +129,19 @@ GroupRange group_range(std::size_t items, std::size_t groups, std::size_t g)
 
 void parallel_for_groups(std::size_t groups, const std::function<void(std::size_t)>& body)
 {
-    static const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
-    const std::size_t threads = std::min({MAX_THREADS, cores, groups});
-    if (threads <= 1) {
+    if (groups <= 1 || Pool::shared().helpers() == 0) {
         for (std::size_t g = 0; g < groups; ++g) body(g);
         return;
     }
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t g = next.fetch_add(1, std::memory_order_relaxed); g < groups;
-             g = next.fetch_add(1, std::memory_order_relaxed)) {
-            body(g);
-        }
-    };
-    std::vector<std::thread> helpers;
-    try {
-        helpers.reserve(threads - 1);
-        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-    } catch (const std::exception&) {
-        // Out of threads or memory: the threads that did start, and this one, do it all.
-    }
-    work();
-    for (auto& helper : helpers) helper.join();
+    auto job = std::make_shared<Job>();
+    job->body = &body;
+    job->groups = groups;
+    Pool& pool = Pool::shared();
+    pool.post(job);
+    job->work();
+    pool.retire(job);
+    std::unique_lock lock{job->mutex};
+    job->finished.wait(lock, [&] { return job->done == groups; });
 }
 
 }  // namespace corvanta::liquid::ct

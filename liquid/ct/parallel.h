@@ -1,11 +1,11 @@
 #pragma once
 // Internal: runs independent pieces of one proof (chunks of Borromean rings, of digit
 // commitments, of table windows) on a few threads. A 52-bit range proof has 26 rings
-// that only meet in the final hash, so its point multiplications split cleanly; a
-// handful of short-lived threads per proof costs tens of microseconds against
-// milliseconds of arithmetic. Chunks are claimed one at a time by whichever thread is
-// free, the calling thread included, so on a busy machine a thread that is not scheduled
-// holds up at most the chunk it has started.
+// that only meet in the final hash, so its point multiplications split cleanly. A few
+// helper threads, started on first use, live for the rest of the process. Chunks are
+// claimed one at a time by whichever thread is free, the calling thread included, so on
+// a busy machine a thread that is not scheduled holds up at most the chunk it has
+// started, and a call never waits for a helper that has not begun one of its chunks.
 
 #include <cstddef>
 #include <functional>
@@ -17,9 +17,10 @@ namespace corvanta::liquid::ct {
 /// Constant time (depends on the public count only).
 [[nodiscard]] std::size_t parallel_groups(std::size_t items);
 
-/// Calls body(g) once for every g in [0, groups), on the calling thread and up to five
-/// helper threads (never more threads than cores or chunks); returns once all calls
-/// have finished. If a thread cannot be started the others do its share. `body` must
+/// Calls body(g) once for every g in [0, groups), on the calling thread and on up to
+/// five shared helper threads (fewer on machines with fewer cores); returns once all
+/// calls have finished. Safe to call from several threads at once and from inside a
+/// body. If no helper can be started the calling thread does everything. `body` must
 /// not throw and must only write state that no other chunk touches.
 /// Constant time in: whatever body is constant time in (which thread runs a chunk
 /// depends on scheduling, not on the data).

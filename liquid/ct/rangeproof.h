@@ -11,9 +11,9 @@
 // grows with the proof (at most 32 rings of 4 members exist).
 //
 // Signing, verifying and rewinding a proof of six or more rings share the rings' point
-// multiplications among up to six threads (the caller's and short-lived helpers that
-// end before the call returns); the functions are safe to call from several threads
-// at once.
+// multiplications between the calling thread and up to five helper threads that ct
+// starts on first use and keeps; every piece has finished when the call returns, and
+// the functions are safe to call from several threads at once.
 
 #include <cstddef>
 #include <cstdint>
