@@ -210,6 +210,9 @@ base::Result<UtxoMap> SingleSigSession::unspent_outputs() const
             if (!address) return std::unexpected(address.error());
             utxo.address = std::move(*address);
             utxo.block_height = out.height.value_or(0);
+            auto key = account.wallet->descriptor().derive_key(static_cast<std::uint32_t>(out.chain), out.index);
+            if (!key) return std::unexpected(key.error());
+            utxo.public_key = *key;
             map[out.secrets.asset].push_back(std::move(utxo));
         }
     }

@@ -54,6 +54,8 @@ struct WalletUtxo {
     std::uint32_t index = 0;
     std::string address;  ///< confidential
     std::uint32_t block_height = 0;
+    /// The key the output pays to (signing data).
+    std::optional<liquid::PublicKey> public_key;
 };
 
 /// By asset id (ordered by the id's stored bytes), each list wallet after wallet.
