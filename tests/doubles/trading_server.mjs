@@ -19,12 +19,18 @@
 //   {"cmd":"answer","method":"PegEdit","response":{...}}                   answer with this Ok body instead
 //   {"cmd":"device","registered":bool}          what VerifyDevice says
 //   {"cmd":"peg_confirm","order_id":hex,"confs":n,"total":n,"payout"?:n}   a PegStatus notification with one tx
+//   {"cmd":"market_forget"}                     forget every market account (tokens become unknown)
+//   {"cmd":"market_book","orders":[...]}        the public orders a "subscribe" returns
+//   {"cmd":"market_history","list":[...]}       the history "load_history" pages through
+//   {"cmd":"market_events","token":"..."}       -> the number of events in that account's log
+// The "Market" request is answered by lib/market.mjs.
 import { WebSocketServer } from 'ws';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:https';
 import { parseArgs } from 'node:util';
 import { announcePort, serveControl } from './lib/control.mjs';
+import { createMarket } from './lib/market.mjs';
 
 const hex64 = (seed) => createHash('sha256').update(String(seed)).digest('hex');
 const POLICY = '6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d';
@@ -41,6 +47,10 @@ const STATUS = {
   min_submit_amount: 1000, price_band: 0.1, elements_fee_rate: 0.1, bitcoin_fee_rates: [{ blocks: 2, value: 5.5 }],
   upload_url: 'https://example.invalid/upload', policy_asset: POLICY, peg_out_bitcoin_tx_vsize: 201,
 };
+
+const market = createMarket();
+market.state.markets = [{ asset_pair: { base: POLICY, quote: USDT }, fee_asset: 'Quote', type: 'Stablecoin' }];
+market.state.tokenQuotes = [USDT];
 
 let fault = { mode: 'none', count: 0 };
 const delays = new Map();
@@ -143,6 +153,15 @@ wss.on('connection', (socket) => {
         send(socket, { Response: [id, { Err: errors.get(method) }] });
         return;
       }
+      if (method === 'Market') {
+        const result = market.answer(socket, params);
+        if (result?.err) { send(socket, { Response: [id, { Err: result.err }] }); return; }
+        if (result) {
+          send(socket, { Response: [id, { Ok: result.ok }] });
+          for (const n of result.after) send(socket, { Notification: n });
+          return;
+        }
+      }
       const body = answer(method, params);
       if (body === null) {
         send(socket, { Response: [id, { Err: { code: 'MethodNotFound', message: `unknown method ${method}` } }] });
@@ -173,6 +192,10 @@ listening.on('listening', () => {
       return true;
     },
     answer: ({ method, response }) => { if (response) answers.set(method, response); else answers.delete(method); return true; },
+    market_forget: () => market.forget(),
+    market_book: ({ orders }) => { market.state.book = orders; return true; },
+    market_history: ({ list }) => { market.state.history = list; return true; },
+    market_events: ({ token }) => market.count(token),
     device: ({ registered }) => { deviceRegistered = Boolean(registered); return true; },
     peg_confirm: ({ order_id: orderId, confs, total, payout }) => {
       const status = pegStatus(orderId);

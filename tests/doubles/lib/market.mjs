@@ -1,0 +1,166 @@
+// Market extension of the trading-server double: the "Market" request of the main API.
+// Keeps one order-book event log per market account as a hash chain over the exact event
+// texts and checks every client signature against it with wallycore, so a client whose
+// chain differs from the server's is refused here exactly where the real server refuses it.
+import wally from 'wallycore';
+import { createHash } from 'node:crypto';
+
+const sha = (b) => createHash('sha256').update(b).digest();
+const ENV = 'prod';
+export const LOGIN_PREFIX = 'Corvanta market login text';
+
+// Prices: the shortest text that reads back, a whole number keeps ".0", an exponent outside
+// 1e-5 <= |x| < 1e16 and never a "+" in it.
+class F { constructor(v) { this.v = v; } }
+function fmt(x) {
+  if (x === 0) return Object.is(x, -0) ? '-0.0' : '0.0';
+  const a = Math.abs(x);
+  if (a >= 1e-5 && a < 1e16) {
+    const s = String(x);
+    return /[.e]/.test(s) ? s : `${s}.0`;
+  }
+  return x.toExponential().replace('e+', 'e');
+}
+function ser(v) {
+  if (v instanceof F) return fmt(v.v);
+  if (Array.isArray(v)) return `[${v.map(ser).join(',')}]`;
+  if (v !== null && typeof v === 'object') return `{${Object.entries(v).map(([k, x]) => `${JSON.stringify(k)}:${ser(x)}`).join(',')}}`;
+  return JSON.stringify(v);
+}
+const price = (x) => (x === null || x === undefined ? undefined : new F(x));
+const compact = (o) => Object.fromEntries(Object.entries(o).filter(([, v]) => v !== undefined && v !== null));
+
+export function createMarket() {
+  const accounts = new Map();   // token -> { pub, last, count }
+  const orders = new Map();     // order id -> OwnOrder (of the logged-in account)
+  let tokens = 0;
+  let nextOrder = 100;
+  const challenge = 'c0ffee';
+  const state = {
+    markets: [{ asset_pair: null, fee_asset: 'Quote', type: 'Stablecoin' }],
+    tokenQuotes: [],
+    book: [],
+    chart: [{ time: '2026-01-01T00:00:00Z', open: 1, close: 2, high: 3, low: 0.5, volume: 10 }],
+    history: [],
+  };
+
+  function chain(account, side, event) {
+    const text = ser({ [side]: { event } });
+    return sha(Buffer.concat([account.last, sha(Buffer.from(text))]));
+  }
+  function clientEvent(socket, event, signature) {
+    const account = accounts.get(socket.marketToken);
+    if (!account) throw new Error('not logged in');
+    const hash = chain(account, 'Client', event);
+    try {
+      const sig = wally.ec_sig_from_der(Buffer.from(signature ?? '', 'hex'));
+      wally.ec_sig_verify(account.pub, hash, wally.EC_FLAG_ECDSA, sig);
+    } catch {
+      throw new Error('signature verification failed');
+    }
+    account.last = hash;
+    account.count += 1;
+    return { Market: { new_event: { event: { Client: { event: JSON.parse(ser(event)), signature } } } } };
+  }
+  function serverEvent(socket, event) {
+    const account = accounts.get(socket.marketToken);
+    account.last = chain(account, 'Server', event);
+    account.count += 1;
+    return { Market: { new_event: { event: { Server: { event: JSON.parse(ser(event)) } } } } };
+  }
+
+  function handle(socket, kind, p) {
+    const after = [];
+    const ok = (body) => ({ ok: { Market: { [kind]: body } }, after });
+    const err = (code, message) => ({ err: { code, message }, after });
+    switch (kind) {
+      case 'list_markets': return ok({ markets: state.markets, token_quotes: state.tokenQuotes });
+      case 'challenge': return ok({ challenge });
+      case 'register': {
+        const key = p.wallet_key;
+        if (!key) return err('InvalidParams', 'wallet_key missing');
+        try {
+          const digest = wally.format_bitcoin_message(Buffer.from(LOGIN_PREFIX + challenge), wally.BITCOIN_MESSAGE_FLAG_HASH);
+          wally.ec_sig_verify(Buffer.from(key.public_key, 'hex'), digest, wally.EC_FLAG_ECDSA,
+            wally.ec_sig_from_der(Buffer.from(key.signature, 'hex')));
+        } catch {
+          return err('InvalidParams', 'bad registration signature');
+        }
+        tokens += 1;
+        const token = `token-${tokens}`;
+        accounts.set(token, { pub: Buffer.from(key.public_key, 'hex'), last: sha(Buffer.from(ENV)), count: 0 });
+        return ok({ token });
+      }
+      case 'login': {
+        if (!accounts.has(p.token)) return err('UnknownToken', 'unknown token');
+        socket.marketToken = p.token;
+        return ok({ orders: [...orders.values()], utxos: [], new_events: [], min_order_amounts: { lbtc: 1000, usdt: 20000, eurx: 30000 } });
+      }
+      case 'ack':
+        after.push(clientEvent(socket, { Ack: { nonce: p.nonce } }, p.signature));
+        return ok({});
+      case 'subscribe': return ok({ orders: state.book, timestamp: 5 });
+      case 'unsubscribe': return ok({});
+      case 'chart_sub': return ok({ data: state.chart });
+      case 'chart_unsub': return ok({});
+      case 'load_history': {
+        const skip = p.skip ?? 0;
+        const count = p.count ?? state.history.length;
+        return ok({ list: state.history.slice(skip, skip + count), total: state.history.length });
+      }
+      case 'add_utxos': return ok({ utxos: p.utxos.map((u) => `${u.txid}:${u.vout}`) });
+      case 'add_order': {
+        const event = { AddOrder: compact({
+          asset_pair: { base: p.asset_pair.base, quote: p.asset_pair.quote }, base_amount: p.base_amount,
+          price: price(p.price), price_tracking: price(p.price_tracking), min_price: price(p.min_price),
+          max_price: price(p.max_price), trade_dir: p.trade_dir, ttl: p.ttl ?? undefined,
+          receive_address: p.receive_address, change_address: p.change_address, private: p.private,
+          client_order_id: p.client_order_id ?? undefined }) };
+        after.push(clientEvent(socket, event, p.signature));
+        const order = { order_id: nextOrder++, created_at: 1700000000000, client_order_id: null, asset_pair: p.asset_pair,
+          price: p.price ?? 0, price_tracking: p.price_tracking ?? null, orig_amount: p.base_amount, active_amount: p.base_amount,
+          trade_dir: p.trade_dir, ttl: p.ttl ?? null, private_id: null, online: true, receive_address: p.receive_address,
+          change_address: p.change_address, offline_utxos: null };
+        orders.set(order.order_id, order);
+        after.push(serverEvent(socket, { OrderCreated: { order_id: order.order_id, created_at: order.created_at } }));
+        after.push({ Market: { own_order_created: { order } } });
+        return ok({ order });
+      }
+      case 'edit_order': {
+        const order = orders.get(p.order_id);
+        if (!order) return err('InvalidParams', 'unknown order');
+        const event = { EditOrder: compact({ order_id: p.order_id, base_amount: p.base_amount ?? undefined,
+          price: price(p.price), price_tracking: price(p.price_tracking), min_price: price(p.min_price),
+          max_price: price(p.max_price), receive_address: p.receive_address ?? undefined,
+          change_address: p.change_address ?? undefined }) };
+        after.push(clientEvent(socket, event, p.signature));
+        if (p.base_amount) { order.orig_amount = p.base_amount; order.active_amount = p.base_amount; }
+        if (p.price) order.price = p.price;
+        after.push(serverEvent(socket, { OrderEdited: { order_id: p.order_id, updated_at: 1700000000001 } }));
+        return ok({ order });
+      }
+      case 'cancel_order': {
+        if (!orders.delete(p.order_id)) return err('InvalidParams', 'unknown order');
+        after.push(serverEvent(socket, { OrderRemoved: { order_id: p.order_id } }));
+        after.push({ Market: { own_order_removed: { order_id: p.order_id } } });
+        return ok({});
+      }
+      default: return null;
+    }
+  }
+
+  return {
+    state,
+    /// {ok: body, after: [notifications]} or {err: {code, message}} or null (unknown kind).
+    answer(socket, params) {
+      const kind = Object.keys(params)[0];
+      try {
+        return handle(socket, kind, params[kind]);
+      } catch (e) {
+        return { err: { code: 'InvalidParams', message: e.message }, after: [] };
+      }
+    },
+    forget: () => { accounts.clear(); return true; },
+    count: (token) => accounts.get(token)?.count ?? null,
+  };
+}
