@@ -1,0 +1,55 @@
+#pragma once
+// Signing the wallet's own inputs of a swap PSET with software keys. The server built
+// the PSET, so nothing in it is trusted: which inputs are ours comes from the wallet's
+// records, and what each signature commits to (the spent value commitment) comes from
+// those records too, never from the PSET's UTXO fields.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "base/error.h"
+#include "liquid/crypto/keys.h"
+#include "liquid/pset/pset.h"
+#include "liquid/tx/confidential.h"
+#include "liquid/tx/script.h"
+#include "liquid/tx/types.h"
+
+namespace corvanta::client::swap {
+
+enum class WalletType { native, nested, amp };
+
+/// One of the wallet's unspent outputs, as the wallet recorded and opened it.
+struct WalletOutput {
+    liquid::OutPoint outpoint;
+    WalletType type = WalletType::native;
+    liquid::Script script_pubkey;
+    liquid::ConfidentialValue value_field;  ///< the spent output's value field, signed over
+    liquid::AssetId asset;                  ///< opened by the wallet
+    std::uint64_t value = 0;                ///< opened by the wallet
+    std::optional<liquid::Script> witness_script;  ///< AMP outputs: the 2-of-2 script
+};
+
+/// The signing key of a wallet output (the market session's account keys).
+using SigningKey = std::function<base::Result<liquid::PrivateKey>(const WalletOutput&)>;
+
+/// Signs, with hash type ALL, every PSET input that spends one of `wallet` outputs and
+/// stores its final witness (and, for nested and AMP outputs, its final scriptSig; AMP
+/// inputs get a 71-byte placeholder in the service's slot). With `offered` given, only
+/// those outpoints may be spent: a PSET that spends any other wallet output is refused
+/// as a whole ("PSET spends a wallet output that was not offered: <txid>:<vout>"), so a
+/// server cannot slip in a further wallet output and have it signed away unseen.
+/// Inputs that are not the wallet's are left untouched. On any error `pset` is
+/// unchanged. Errors: the PSET's transaction cannot be extracted, a key lookup fails,
+/// an AMP output without its witness script ("AMP output without witness script").
+/// Timing: one sighash and one ECDSA signature per own input (~0.1 ms each); constant
+/// time in the keys.
+[[nodiscard]] base::Result<std::size_t> sign_wallet_inputs(liquid::Pset& pset, std::span<const WalletOutput> wallet,
+                                                           const SigningKey& key,
+                                                           std::optional<std::span<const liquid::OutPoint>> offered);
+
+/// "<txid>:<vout>" in display order.
+[[nodiscard]] std::string outpoint_text(const liquid::OutPoint& outpoint);
+
+}  // namespace corvanta::client::swap
