@@ -225,6 +225,54 @@ std::expected<base::SecretBytes, PinError> decrypt_pin_data(std::string_view jso
     return decrypt_pin_data(*client, json, pin);
 }
 
+std::expected<std::optional<common::types::ProxyAddress>, PinError> resolve_proxy(const std::optional<ProxyHost>& proxy)
+{
+    if (!proxy) return std::optional<common::types::ProxyAddress>{};
+    const bool ipv6 = proxy->host.find(':') != std::string::npos;
+    const auto text = (ipv6 ? "[" + proxy->host + "]" : proxy->host) + ":" + std::to_string(proxy->port);
+    auto address = common::types::parse_proxy_address(text);
+    if (!address) return pin_failure(PinErrorKind::InvalidData, "Invalid proxy: " + address.error().text());
+    return std::optional<common::types::ProxyAddress>{*address};
+}
+
+std::expected<PinRecordTexts, PinError> encrypt_pin_request(std::string_view mnemonic, std::string_view pin,
+                                                            const std::optional<ProxyHost>& proxy)
+{
+    auto address = resolve_proxy(proxy);
+    if (!address) return std::unexpected{address.error()};
+    auto client = new_pin_client(*address);
+    if (!client) return std::unexpected{client.error()};
+    auto record = encrypt_with_pin(*client, base::as_bytes(mnemonic), pin);
+    if (!record) return std::unexpected{to_pin_error(record.error())};
+    PinRecordTexts texts{base::to_hex(record->salt), base::to_hex(record->encrypted_data),
+                         base::to_hex(record->pin_identifier), std::nullopt};
+    if (record->hmac) texts.hmac = base::to_hex(*record->hmac);
+    return texts;
+}
+
+std::expected<base::SecretBytes, PinError> decrypt_pin_request(std::string_view pin, const PinRecordTexts& record,
+                                                               const std::optional<ProxyHost>& proxy)
+{
+    api::json::Writer w;
+    w.begin_object();
+    w.key("salt");
+    w.string(record.salt);
+    w.key("encrypted_data");
+    w.string(record.encrypted_data);
+    w.key("pin_identifier");
+    w.string(record.pin_identifier);
+    w.key("hmac");
+    if (record.hmac && !record.hmac->empty()) w.string(*record.hmac);
+    else w.null();
+    w.end_object();
+    const auto json = w.take();
+    if (auto read = read_pin_data(json); !read)
+        return pin_failure(PinErrorKind::InvalidData, "Can't decrypt PinData: " + read.error().text());
+    auto address = resolve_proxy(proxy);
+    if (!address) return std::unexpected{address.error()};
+    return decrypt_pin_data(json, pin, *address);
+}
+
 std::optional<std::string> utf8_error(base::ByteSpan bytes)
 {
     std::size_t i = 0;

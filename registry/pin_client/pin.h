@@ -74,6 +74,40 @@ struct ServerSettings {
 [[nodiscard]] std::expected<base::SecretBytes, PinError> decrypt_pin_data(const PinClient& client,
                                                                           std::string_view json, std::string_view pin);
 
+// ---- The worker's side: records as the four texts the UI keeps, proxies as host and port.
+
+/// The record as the UI keeps it: hex texts, `hmac` none or empty when the record has none.
+struct PinRecordTexts {
+    std::string salt;
+    std::string encrypted_data;
+    std::string pin_identifier;
+    std::optional<std::string> hmac;
+};
+
+/// A proxy as the UI gives it.
+struct ProxyHost {
+    std::string host;
+    std::int32_t port = 0;
+};
+
+/// Resolves the UI's proxy (blocking when the host is a name). Errors: InvalidData
+/// "Invalid proxy: <reason>".
+[[nodiscard]] std::expected<std::optional<common::types::ProxyAddress>, PinError> resolve_proxy(
+    const std::optional<ProxyHost>& proxy);
+
+/// `To.EncryptPin`: protects the mnemonic; the answer's four texts, or the PinError whose
+/// text() the answer carries.
+[[nodiscard]] std::expected<PinRecordTexts, PinError> encrypt_pin_request(std::string_view mnemonic,
+                                                                          std::string_view pin,
+                                                                          const std::optional<ProxyHost>& proxy);
+
+/// `To.DecryptPin`: the record is written in the worker's member order ("salt",
+/// "encrypted_data", "pin_identifier", "hmac", an empty hmac as null) and opened. The
+/// answer is the mnemonic, or the PinError's text() and code().
+[[nodiscard]] std::expected<base::SecretBytes, PinError> decrypt_pin_request(std::string_view pin,
+                                                                             const PinRecordTexts& record,
+                                                                             const std::optional<ProxyHost>& proxy);
+
 /// Empty when `bytes` is valid UTF-8 (no overlong forms, surrogates or values above
 /// U+10FFFF); else "invalid utf-8 sequence ... from index N". Variable time.
 [[nodiscard]] std::optional<std::string> utf8_error(base::ByteSpan bytes);

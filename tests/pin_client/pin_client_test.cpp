@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 
 #include "registry/pin_client/pin.h"
 #include "tests/support/child_process.h"
@@ -281,6 +282,57 @@ TEST(PinClient, BuiltInServerWithLoopbackOverride)
     const auto opened = decrypt_pin_data(*record, "77", std::nullopt);
     ASSERT_TRUE(opened.has_value()) << opened.error().text();
     EXPECT_EQ(text_of(*opened), MNEMONIC);
+    ::unsetenv("CORVANTA_PIN_SERVER_URL");
+    ::unsetenv("CORVANTA_PIN_SERVER_PUBKEY");
+}
+
+// The worker's requests through the built-in (overridden) server, directly and through
+// a SOCKS5 proxy, with the record as the UI keeps it.
+TEST(PinClient, WorkerRequestsDirectAndThroughAProxy)
+{
+    PinServer server;
+    const auto key = server.command({{"cmd", "pubkey"}}).get<std::string>();
+    ::setenv("CORVANTA_PIN_SERVER_URL", server.url().c_str(), 1);
+    ::setenv("CORVANTA_PIN_SERVER_PUBKEY", key.c_str(), 1);
+
+    const auto texts = encrypt_pin_request(MNEMONIC, "2468", std::nullopt);
+    ASSERT_TRUE(texts.has_value()) << texts.error().text();
+    EXPECT_EQ(texts->salt.size(), 32u);
+    EXPECT_EQ(texts->pin_identifier.size(), 64u);
+    ASSERT_TRUE(texts->hmac.has_value());
+    const auto opened = decrypt_pin_request("2468", *texts, std::nullopt);
+    ASSERT_TRUE(opened.has_value()) << opened.error().text();
+    EXPECT_EQ(text_of(*opened), MNEMONIC);
+    auto empty_hmac = *texts;
+    empty_hmac.hmac = "";
+    EXPECT_EQ(text_of(*decrypt_pin_request("2468", empty_hmac, std::nullopt)), MNEMONIC);
+    auto short_salt = *texts;
+    short_salt.salt.resize(30);
+    const auto bad = decrypt_pin_request("2468", short_salt, std::nullopt);
+    ASSERT_FALSE(bad.has_value());
+    EXPECT_TRUE(bad.error().text().starts_with("Invalid data: Can't decrypt PinData: ")) << bad.error().text();
+
+    const auto bad_proxy = encrypt_pin_request(MNEMONIC, "1", ProxyHost{"not a host", 0});
+    ASSERT_FALSE(bad_proxy.has_value());
+    EXPECT_TRUE(bad_proxy.error().text().starts_with("Invalid data: Invalid proxy: ")) << bad_proxy.error().text();
+    EXPECT_EQ(bad_proxy.error().code(), 3);
+
+    const int proxy_port = closed_port();
+    test::ChildProcess socks{{"microsocks", "-i", "127.0.0.1", "-p", std::to_string(proxy_port)}};
+    std::optional<std::expected<PinRecordTexts, PinError>> proxied;
+    for (int attempt = 0; attempt < 50; ++attempt) {  // until the proxy listens
+        proxied = encrypt_pin_request(MNEMONIC, "1357", ProxyHost{"127.0.0.1", proxy_port});
+        if (proxied->has_value()) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(proxied->has_value()) << proxied->error().text();
+    const auto via_proxy = decrypt_pin_request("1357", **proxied, ProxyHost{"127.0.0.1", proxy_port});
+    ASSERT_TRUE(via_proxy.has_value()) << via_proxy.error().text();
+    EXPECT_EQ(text_of(*via_proxy), MNEMONIC);
+    socks.kill();
+    const auto proxy_gone = decrypt_pin_request("1357", **proxied, ProxyHost{"127.0.0.1", proxy_port});
+    ASSERT_FALSE(proxy_gone.has_value());
+    EXPECT_EQ(proxy_gone.error().text(), "Network error: Failed handshake with PIN server");
     ::unsetenv("CORVANTA_PIN_SERVER_URL");
     ::unsetenv("CORVANTA_PIN_SERVER_PUBKEY");
 }
