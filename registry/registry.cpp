@@ -459,6 +459,18 @@ RegistryResult<void> load_registry_files(const RefreshParams& params)
     return registry->load_registry_files(params);
 }
 
+void spawn_registry_refresh(RefreshParams params)
+{
+    try {
+        std::thread{[params = std::move(params)] {
+            if (auto result = load_registry_files(params); !result)
+                log(Level::warn, LOG_REGISTRY, fmt::format("registry refresh failed: {}", result.error().display()));
+        }}.detach();
+    } catch (const std::system_error& e) {
+        log(Level::warn, LOG_REGISTRY, fmt::format("registry refresh failed: {}", e.what()));
+    }
+}
+
 RegistryResult<RegistryInfo> get_assets(const GetAssetsParams& params)
 {
     auto registry = current();

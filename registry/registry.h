@@ -114,6 +114,10 @@ private:
 [[nodiscard]] RegistryResult<void> init_asset_registry(const std::filesystem::path& dir);
 /// As Registry::load_registry_files on the process's registry; RegistryUninitialized before init.
 [[nodiscard]] RegistryResult<void> load_registry_files(const RefreshParams& params);
+/// Starts load_registry_files on a detached thread that nobody waits for; a failure is
+/// only logged (warning "registry refresh failed: <error>"). For the worker's refreshes
+/// after the network settings or the proxy change.
+void spawn_registry_refresh(RefreshParams params);
 /// As Registry::get_assets on the process's registry; RegistryUninitialized before init.
 [[nodiscard]] RegistryResult<RegistryInfo> get_assets(const GetAssetsParams& params);
 

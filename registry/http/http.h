@@ -23,6 +23,8 @@ struct Request {
     std::chrono::milliseconds connect_timeout = std::chrono::seconds(30);
     std::chrono::milliseconds total_timeout = std::chrono::seconds(30);
     long max_redirects = 0;
+    /// A longer body ends the exchange with an error, so a hostile peer cannot fill memory.
+    std::size_t max_body_bytes = 64u << 20;
 };
 
 struct Response {

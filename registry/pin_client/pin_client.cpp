@@ -14,6 +14,9 @@
 namespace corvanta::registry::pin_client {
 namespace {
 
+// Both replies are two short hex members; anything far longer is not a PIN server.
+constexpr std::size_t MAX_REPLY_BYTES = 64u << 10;
+
 std::unexpected<Error> failure(ErrorKind kind, std::string detail = {})
 {
     return std::unexpected<Error>{Error{kind, std::move(detail)}};
@@ -133,6 +136,7 @@ Result<base::Secret<32>> pin_server_request(const PinClient& client, std::string
     handshake_request.proxy = client.proxy;
     handshake_request.connect_timeout = client.connect_timeout;
     handshake_request.total_timeout = client.exchange_timeout;
+    handshake_request.max_body_bytes = MAX_REPLY_BYTES;
     const auto handshake_reply = http::perform(handshake_request);
     if (!handshake_reply || handshake_reply->status >= 400) return failure(ErrorKind::HandshakeFailed);
     const auto handshake = read_handshake(handshake_reply->body);
@@ -185,6 +189,7 @@ Result<base::Secret<32>> pin_server_request(const PinClient& client, std::string
     call.proxy = client.proxy;
     call.connect_timeout = client.connect_timeout;
     call.total_timeout = client.exchange_timeout;
+    call.max_body_bytes = MAX_REPLY_BYTES;
     const auto reply = http::perform(call);
     if (!reply || reply->status >= 400) return failure(ErrorKind::ServerCallFailed);
     const auto members = read_two_strings(reply->body, "encrypted_key", "hmac");

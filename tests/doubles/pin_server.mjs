@@ -9,7 +9,7 @@
 //   node pin_server.mjs      first line: "<port> <server public key hex>"
 // Control commands (stdin, one JSON per line; replies on stdout):
 //   {"cmd":"fault","mode":"none|handshake_500|handshake_not_json|handshake_other_key|
-//          handshake_uncompressed|call_404|reply_short_hmac|reply_bad_hmac|
+//          handshake_uncompressed|call_404|reply_huge|reply_short_hmac|reply_bad_hmac|
 //          reply_short_key|reply_bad_padding|hang","count"?:n}   (count: how many exchanges; default all)
 //   {"cmd":"pubkey"} -> server public key hex
 //   {"cmd":"stats"} -> {"handshakes","calls","entries","attempts":{id:n},"rejected":[reasons]}
@@ -78,9 +78,10 @@ function reject(res, reason) {
 
 function call(res, op, body) {
   stats.calls += 1;
-  const mode = takeFault(['call_404', 'reply_short_hmac', 'reply_bad_hmac', 'reply_short_key', 'reply_bad_padding', 'hang']);
+  const mode = takeFault(['call_404', 'reply_huge', 'reply_short_hmac', 'reply_bad_hmac', 'reply_short_key', 'reply_bad_padding', 'hang']);
   if (mode === 'hang') return;
   if (mode === 'call_404') return reply(res, 404, 'not found');
+  if (mode === 'reply_huge') return reply(res, 200, JSON.stringify({ encrypted_key: '00'.repeat(100000), hmac: '00' }));
   let req;
   try { req = JSON.parse(body); } catch { return reject(res, 'body is not JSON'); }
   const keys = Object.keys(req);

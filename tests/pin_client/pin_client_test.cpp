@@ -244,6 +244,7 @@ TEST(PinClient, ServerFaults)
         {"handshake_other_key", "Invalid data: signature failed verification", false},
         {"handshake_uncompressed", "", true},
         {"call_404", "Network error: Failed calling the PIN server", true},
+        {"reply_huge", "Network error: Failed calling the PIN server", true},
         {"reply_short_hmac", "Invalid data: Invalid HMAC", true},
         {"reply_bad_hmac", "Network error: Received an invalid response from the PIN server", true},
         {"reply_short_key", "Network error: Received an invalid response from the PIN server", true},

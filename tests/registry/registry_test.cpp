@@ -373,6 +373,20 @@ TEST(Registry, ProcessWideStartsOnce)
     ASSERT_TRUE(assets.has_value());
     ASSERT_EQ(assets->size(), 1u);
     EXPECT_EQ((*assets)[0].asset_id, policy);
+
+    // A refresh in the background: nobody waits, the list shows up.
+    RegistryDouble service;
+    const auto coin = service.issue("Background");
+    spawn_registry_refresh(RefreshParams{RegistryConfig{RegistryNetwork::liquid, service.url(), std::nullopt}, std::nullopt,
+                                         true, true});
+    GetAssetsParams everything;
+    everything.category = AssetCategory::All;
+    bool seen = false;
+    for (int i = 0; i < 100 && !seen; ++i) {
+        seen = get_assets(everything)->assets.contains(id_of(coin));
+        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace
