@@ -37,11 +37,6 @@ Account checked_account(std::int32_t number)
     return *account;
 }
 
-void check_txid(const std::string& txid)
-{
-    if (!base::from_hex_fixed<32>(txid)) common::panic("must be valid txid");
-}
-
 void detect_suspend(WorkerState& state)
 {
     const auto now = std::chrono::system_clock::now();
@@ -128,8 +123,7 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             } else if constexpr (std::same_as<T, R::AppLink>) {
                 app_link(state, m.value);
             } else if constexpr (std::same_as<T, R::SetMemo>) {
-                check_txid(m.value.txid);
-                state.tx_memos[m.value.txid] = std::move(m.value.memo);
+                process_set_memo(state, std::move(m.value.txid), std::move(m.value.memo));
             } else if constexpr (std::same_as<T, R::GetRecvAddress>) {
                 process_get_recv_address(state, checked_account(m.value));
             } else if constexpr (std::same_as<T, R::CreateTx>) {

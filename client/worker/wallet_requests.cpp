@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "client/wallet/records.h"
+#include "common/cipher/cipher.h"
 #include "client/worker/jobs.h"
 #include "client/worker/worker.h"
 #include "common/log/log.h"
@@ -25,6 +26,9 @@ constexpr std::string_view NO_WALLET_DATA = "no wallet_data";
 /// A receive address is handed out at most this far beyond the first unused one, so
 /// a wallet restored elsewhere still finds every payment within the gap limit.
 constexpr std::uint32_t MAX_RECV_AHEAD = 19;
+
+/// Fixed for good: the login id tells a returning wallet from a new one across versions.
+constexpr std::string_view LOGIN_ID_LABEL = "corvanta login id";
 
 std::mutex g_timings_mutex;
 wallet::UpdateTimings g_timings;
@@ -195,6 +199,38 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
                       [](WalletSession& s) { return s.load_transactions(std::nullopt); }, on_wallet_txs);
 }
 
+/// The login id of a mnemonic wallet: a key derived from the wallet kind written as
+/// JSON, {"Mnemonic":{"mnemonic":"..."}}, as hex. The mnemonic has been validated, so
+/// it holds only words and single spaces and needs no escaping.
+std::string mnemonic_login_id(const base::SecretBytes& mnemonic)
+{
+    constexpr std::string_view prefix = R"({"Mnemonic":{"mnemonic":")";
+    constexpr std::string_view suffix = R"("}})";
+    base::SecretBytes text{prefix.size() + mnemonic.size() + suffix.size()};
+    std::copy(prefix.begin(), prefix.end(), text.data());
+    std::copy(mnemonic.span().begin(), mnemonic.span().end(), text.data() + prefix.size());
+    std::copy(suffix.begin(), suffix.end(), text.data() + prefix.size() + mnemonic.size());
+    const auto key = common::cipher::derive_key(text.span(), LOGIN_ID_LABEL);
+    return base::to_hex(std::span<const std::uint8_t>{key.data(), 32});
+}
+
+void apply_login_id(WorkerState& state, const std::string& login_id)
+{
+    auto& settings = state.settings;
+    if (!settings.login_id) {
+        CORVANTA_LOG(debug, MODULE, "save new login_id: {}", login_id);
+        settings.login_id = login_id;
+        save_settings(state);
+    } else if (*settings.login_id != login_id) {
+        CORVANTA_LOG(warn, MODULE, "new login_id detected: {}, old_login_id: {}, reset settings...", login_id,
+                     *settings.login_id);
+        reset_login_settings(settings);
+        state.tx_memos.clear();
+        settings.login_id = login_id;
+        save_settings(state);
+    }
+}
+
 }  // namespace
 
 void set_wallet_update_timings(const wallet::UpdateTimings& timings)
@@ -240,6 +276,7 @@ void process_login(WorkerState& state, To::Login&& request)
                                                     });
     if (!session) return fail(session.error().text());
     if (state.wallet_data) state.wallet_data.reset();  // a second login replaces the first wallet
+    apply_login_id(state, mnemonic_login_id(mnemonic->value));
 
     WalletData data;
     data.single_sig = *session;
@@ -268,6 +305,8 @@ void process_logout(WorkerState& state)
     state.start_quote_request.reset();
     state.tx_memos.clear();
     state.shown_txid.reset();
+    reset_login_settings(state.settings);
+    save_settings(state);
     state.ui.send_msg(From::Msg::Logout{});
 }
 
@@ -285,10 +324,11 @@ void process_get_recv_address(WorkerState& state, Account account)
     auto first_unused = session->get_address(false, std::nullopt);
     if (!first_unused) return show_message(state, first_unused.error().text());
     const std::uint32_t u = first_unused->index;
-    const std::uint32_t index = std::min(std::max(state.next_recv_address_index, u), u + MAX_RECV_AHEAD);
+    const std::uint32_t index = std::min(std::max(state.settings.next_recv_address_index, u), u + MAX_RECV_AHEAD);
     auto address = session->get_address(false, index);
     if (!address) return show_message(state, address.error().text());
-    state.next_recv_address_index = index + 1;
+    state.settings.next_recv_address_index = index + 1;
+    save_settings(state);
     state.ui.send_msg(From::Msg::RecvAddress{
         .value = {.addr = {.addr = address->address}, .account = static_cast<std::int32_t>(account)}});
 }
@@ -315,7 +355,7 @@ void process_load_addresses(WorkerState& state, Account account)
     answer.account = static_cast<std::int32_t>(account);
     base::Result<std::vector<wallet::WalletAddress>> addresses = base::fail(base::ErrorCode::not_found, std::string{NO_WALLET_DATA});
     if (state.wallet_data && account == Account::REG && state.wallet_data->single_sig) {
-        addresses = state.wallet_data->single_sig->load_addresses(state.next_recv_address_index);
+        addresses = state.wallet_data->single_sig->load_addresses(state.settings.next_recv_address_index);
     } else if (state.wallet_data) {
         addresses = base::fail(base::ErrorCode::not_found, std::string{NO_WALLET});
     }
@@ -342,6 +382,15 @@ void process_load_transactions(WorkerState& state)
         }
     }
     state.ui.send_msg(From::Msg::LoadTransactions{.value = std::move(answer)});
+}
+
+void process_set_memo(WorkerState& state, std::string txid, std::string memo)
+{
+    auto parsed = api::Txid::from_display_hex(txid);
+    if (!parsed) common::panic("must be valid txid");
+    state.settings.tx_memos[*parsed] = memo;
+    state.tx_memos[std::move(txid)] = std::move(memo);
+    save_settings(state);
 }
 
 void process_show_transaction(WorkerState& state, std::optional<std::string> txid)

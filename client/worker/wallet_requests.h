@@ -24,6 +24,8 @@ void process_get_recv_address(WorkerState& state, Account account);
 void process_load_utxos(WorkerState& state, Account account);
 void process_load_addresses(WorkerState& state, Account account);
 void process_load_transactions(WorkerState& state);
+/// `To.SetMemo`: stores the memo (replacing an older one) and saves the settings.
+void process_set_memo(WorkerState& state, std::string txid, std::string memo);
 void process_show_transaction(WorkerState& state, std::optional<std::string> txid);
 
 }  // namespace corvanta::client::worker

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "client/settings/files.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -109,6 +110,8 @@ void start_worker(WorkerState& state)
         // Not a stop: the work directory is the UI's to provide; saves report their own failures.
         CORVANTA_LOG(error, MODULE, "can't create data path: {}: {}", state.data_dir.string(), ec.message());
     }
+    state.settings = settings::load_settings(state.data_dir);
+    for (const auto& [txid, memo] : state.settings.tx_memos) state.tx_memos[txid.to_display_hex()] = memo;
     state.policy_asset_id = std::string{env::network_data(state.env).policy_asset_id};
     state.last_wall_clock = std::chrono::system_clock::now();
     CORVANTA_LOG(debug, MODULE, "proxy: None");

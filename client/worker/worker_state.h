@@ -14,6 +14,7 @@
 #include "base/error.h"
 #include "client/env/env.h"
 #include "client/protocol/messages.h"
+#include "client/records/settings.h"
 #include "client/wallet/single_sig.h"
 #include "client/worker/timer_queue.h"
 #include "client/worker/ui_sender.h"
@@ -116,8 +117,8 @@ struct WorkerState {
     std::map<std::string, std::string> tx_memos;
     std::optional<protocol::To::StartQuotes> start_quote_request;
     std::optional<WalletData> wallet_data;
-    /// The next external index handed out as a receive address.
-    std::uint32_t next_recv_address_index = 0;
+    /// The persisted settings ("settings.json"), read at start; save with save_settings.
+    records::Settings settings;
     std::uint64_t dropped_server_events = 0;
 };
 
@@ -140,6 +141,13 @@ inline void send_wallet_callback(const WorkerState& state, Account account, Work
 
 /// Sends one `From` event (see UiSender::send).
 inline void send_ui_message(const WorkerState& state, protocol::From from) { state.ui.send(std::move(from)); }
+
+/// `save_settings`: writes `state.settings` atomically; a failure is logged
+/// ("saving settings failed: {}") and otherwise ignored.
+void save_settings(const WorkerState& state);
+/// Resets the settings that belong to one wallet login (everything but the address
+/// registration counters and the next receive index).
+void reset_login_settings(records::Settings& settings);
 
 /// `show_message`: info log and `From.ShowMessage`.
 void show_message(const WorkerState& state, std::string text);

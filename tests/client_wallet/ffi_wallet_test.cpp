@@ -211,6 +211,16 @@ TEST_F(WalletThroughFfi, MnemonicWalletSyncsFollowsTheChainAndSurvivesRestartsAn
     fund(a1, 5'000, policy, true);
     ASSERT_TRUE(balances_become({{policy, 256'111}, {ISSUED, 12'345}})) << "no reconnection after the drop";
 
+    // A memo and the receive index outlive the client.
+    ClientLibrary::get().send(client, To::Msg::SetMemo{.value = {.account = REG, .txid = tx1, .memo = "rent"}});
+    {
+        std::ifstream file{work_dir / "local_liquid" / "settings.json"};
+        const auto settings = json::parse(file, nullptr, false);
+        ASSERT_FALSE(settings.is_discarded());
+        EXPECT_EQ(settings["next_recv_address_index"], 2);
+        EXPECT_TRUE(settings["login_id"].is_string());
+    }
+
     // A second start on the same work directory reuses the stores.
     const fs::path stores = work_dir / "local_liquid" / "wallets";
     std::vector<fs::path> before;
@@ -219,6 +229,10 @@ TEST_F(WalletThroughFfi, MnemonicWalletSyncsFollowsTheChainAndSurvivesRestartsAn
     start_and_login();
     ASSERT_TRUE(balances_become({{policy, 256'111}, {ISSUED, 12'345}}));
     ASSERT_TRUE(wait_for<From::Msg::SyncComplete>());
+    ASSERT_TRUE(wait_for<From::Msg::UpdatedTxs>([&](const From::UpdatedTxs& t) {
+        const auto* item = find(t, tx1);
+        return item && std::get<protocol::TransItem::Item::Tx>(item->item).value.memo == "rent";
+    }));
     std::vector<fs::path> after;
     for (const auto& entry : fs::directory_iterator(stores)) after.push_back(entry.path());
     std::sort(before.begin(), before.end());
