@@ -2,7 +2,7 @@
 // The lists compiled into the library, one asset list and one icon list per network.
 // They seed the registry files on first start, repair a damaged file, and are laid
 // over the local lists in every answer. Trusted as built: not subject to the contract
-// check. A full snapshot of the public registry is not part of the build (see README).
+// check. Variable time. A full snapshot of the public registry is not part of the build (see README).
 
 #include <string_view>
 

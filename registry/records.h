@@ -3,7 +3,7 @@
 // freshness and the per-wallet cache, with their JSON form (as downloaded and compiled
 // in) and the registry's error type. The CBOR form is in cbor.h.
 //
-// Values; any thread.
+// Values; any thread. Variable time throughout: registry data is public.
 
 #include <cstdint>
 #include <expected>

@@ -10,7 +10,8 @@
 //
 // Thread: any; refreshes and queries may run at once. Locks: the cache lock before a
 // list's lock before the network's freshness lock; a refresh releases the list's lock
-// before it takes the cache lock.
+// before it takes the cache lock. Variable time throughout (public data; the cache key
+// is derived from a public key).
 
 #include <chrono>
 #include <filesystem>
