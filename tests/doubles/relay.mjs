@@ -19,10 +19,16 @@
 //   {"cmd":"send_raw","text":"..."}      send a text frame as given
 //   {"cmd":"binary"}                     send a binary frame
 //   {"cmd":"silent","on":bool}           stop answering pings
+//   {"cmd":"build_sign_request","request_id":"r","domain":"d","ttl":n,
+//    "inputs":[{txid (display hex), vout, value, asset (display hex), script (hex), sighash?, pubkey? (hex)}],
+//    "outputs":[{script (hex, "" for the fee), value, asset}]}
+//        builds the PSET v2 with wallycore, announces it as a sign request and returns {pset}; when the
+//        client accepts it, every input with a `pubkey` must carry that key's valid SIGHASH_ALL signature
+//   {"cmd":"verified"}                   -> [{request_id, ok, detail}] one per accepted built request
 import { WebSocketServer } from 'ws';
 import { randomBytes } from 'node:crypto';
 import { announcePort, serveControl } from './lib/control.mjs';
-import { wally } from './lib/liquid.mjs';
+import { wally, reversed, p2pkhScriptCode } from './lib/liquid.mjs';
 
 const LOGIN_PREFIX = 'Corvanta wallet login: ';
 const LOGIN_TAG = 'Corvanta/wallet-connect-login';
@@ -38,6 +44,56 @@ let refuseActionKind = null;
 let ignoreActions = false;
 let acceptAndDrop = false;
 let silent = false;
+const built = new Map();   // request id -> inputs with the keys that must have signed
+const verified = [];
+
+function buildPset({ inputs, outputs }) {
+  const psbt = wally.psbt_init(2, 0, 0, 0, wally.WALLY_PSBT_INIT_PSET);
+  const explicitAsset = (hexId) => Buffer.concat([Buffer.from([1]), reversed(Buffer.from(hexId, 'hex'))]);
+  const explicitValue = (value) => Buffer.from(wally.tx_confidential_value_from_satoshi(BigInt(value)));
+  inputs.forEach((input, i) => {
+    const txin = wally.tx_input_init(reversed(Buffer.from(input.txid, 'hex')), input.vout, 0xffffffff, null, null);
+    wally.psbt_add_tx_input_at(psbt, i, 0, txin);
+    const utxo = wally.tx_elements_output_init(Buffer.from(input.script, 'hex'), explicitAsset(input.asset),
+      explicitValue(input.value), null, null, null);
+    wally.psbt_set_input_witness_utxo(psbt, i, utxo);
+    if (input.sighash !== undefined) wally.psbt_set_input_sighash(psbt, i, input.sighash);
+  });
+  outputs.forEach((output, i) => {
+    const script = output.script ? Buffer.from(output.script, 'hex') : null;
+    const txout = wally.tx_elements_output_init(script, explicitAsset(output.asset),
+      explicitValue(output.value), null, null, null);
+    wally.psbt_add_tx_output_at(psbt, i, 0, txout);
+  });
+  return wally.psbt_to_base64(psbt, 0);
+}
+
+function verifySigned(requestId, pset) {
+  const inputs = built.get(requestId);
+  const psbt = wally.psbt_from_base64(pset, 0);
+  const tx = wally.psbt_extract(psbt, wally.WALLY_PSBT_EXTRACT_NON_FINAL);
+  for (let i = 0; i < inputs.length; i += 1) {
+    const want = inputs[i].pubkey;
+    const count = wally.psbt_get_input_signatures_size(psbt, i);
+    if (!want) {
+      if (count !== 0) return { ok: false, detail: `input ${i} is not the wallet's but was signed` };
+      continue;
+    }
+    const pub = Buffer.from(want, 'hex');
+    const found = wally.psbt_find_input_signature(psbt, i, pub);
+    if (found === 0) return { ok: false, detail: `input ${i} has no signature` };
+    const der = Buffer.from(wally.psbt_get_input_signature(psbt, i, found - 1));
+    if (der[der.length - 1] !== wally.WALLY_SIGHASH_ALL) return { ok: false, detail: `input ${i} is not SIGHASH_ALL` };
+    const hash = wally.psbt_get_input_signature_hash(psbt, i, tx, p2pkhScriptCode(pub), 0);
+    const compact = wally.ec_sig_from_der(der.subarray(0, der.length - 1));
+    try {
+      wally.ec_sig_verify(pub, hash, wally.EC_FLAG_ECDSA, compact);
+    } catch {
+      return { ok: false, detail: `input ${i} signature does not verify` };
+    }
+  }
+  return { ok: true, detail: '' };
+}
 
 const wss = new WebSocketServer({ host: '127.0.0.1', port: 0, autoPong: false });
 
@@ -96,6 +152,15 @@ function handle(socket, text) {
     }
     send(socket, { Resp: { id, resp: { UserAction: {} } } });
     const action = req.UserAction.action[actionKind];
+    if (actionKind === 'AcceptSignRequest' && built.has(action.request_id)) {
+      let result;
+      try {
+        result = verifySigned(action.request_id, action.pset);
+      } catch (e) {
+        result = { ok: false, detail: String(e?.message ?? e) };
+      }
+      verified.push({ request_id: action.request_id, ...result });
+    }
     if (actionKind === 'AcceptSignRequest' || actionKind === 'CancelSignRequest') {
       signRequests.delete(action.request_id);
       broadcast({ Notif: { notif: { SignRequestRemoved: { request_id: action.request_id } } } });
@@ -176,4 +241,13 @@ serveControl({
   silent: ({ on }) => {
     silent = on;
   },
+  build_sign_request: ({ request_id, domain, ttl, inputs, outputs }) => {
+    const pset = buildPset({ inputs, outputs });
+    built.set(request_id, inputs);
+    const request = { request_id, domain, pset, ttl };
+    signRequests.set(request_id, request);
+    broadcast({ Notif: { notif: { SignRequestCreated: { request } } } });
+    return { pset };
+  },
+  verified: () => verified,
 });
