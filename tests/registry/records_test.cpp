@@ -141,6 +141,9 @@ TEST(RegistryVerify, EntriesIssuedByTheOracle)
     const auto extra = entry_from(registry.issue("Extra", {{"extra", {{"nonce", "1234"}, {"collection", "c"}}}}));
     EXPECT_TRUE(*asset_entry::verify(extra));
     EXPECT_FALSE(*asset_entry::verify(entry_from(registry.issue("Forged", {{"forge", true}}))));
+    // Non-ASCII text is hashed as UTF-8, control characters and quotes escaped as JSON requires.
+    const auto unicode = entry_from(registry.issue("\u00dcn\u00efc\u00f6d\u00e9 \u20ac \"q\" \\ \u0007\n", {{"ticker", "\u00dc"}}));
+    EXPECT_TRUE(*asset_entry::verify(unicode));
 
     const struct {
         std::function<void(AssetEntry&)> change;
