@@ -96,7 +96,6 @@ public:
 };
 
 struct Session : ::testing::Test {
-    test::IoThread io;
     std::shared_ptr<LogCapture> logs = std::make_shared<LogCapture>();
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("session_test_" + std::to_string(::getpid()) + "_" +
@@ -106,6 +105,8 @@ struct Session : ::testing::Test {
     std::condition_variable ready;
     std::deque<common::ws::manual::WsEvent> events;
     std::optional<ServerSession> session;
+    // Last, so its threads stop (and no callback runs) before the members they reach go away.
+    test::IoThread io;
 
     void SetUp() override
     {
@@ -116,6 +117,7 @@ struct Session : ::testing::Test {
     void TearDown() override
     {
         session.reset();
+        io.stop();
         common::log::install(nullptr, common::log::Filter{});
         std::filesystem::remove_all(dir);
     }

@@ -96,15 +96,17 @@ std::optional<api::server_api::ResponseMessage> message_of(std::optional<WsEvent
 }
 
 struct Connection : ::testing::Test {
-    test::IoThread io;
     Events events;
     std::shared_ptr<LogCapture> logs = std::make_shared<LogCapture>();
     std::optional<std::pair<manual::CommandSender, manual::HintSender>> channels;
+    // Last, so its threads stop (and no callback runs) before the members they reach go away.
+    test::IoThread io;
 
     void SetUp() override { log::install(logs, log::Filter{}); }
     void TearDown() override
     {
         channels.reset();
+        io.stop();
         log::install(nullptr, log::Filter{});
     }
     void start(manual::Timings timings = fast_timings())

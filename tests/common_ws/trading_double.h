@@ -70,12 +70,14 @@ private:
 class IoThread {
 public:
     IoThread() : m_guard{m_io.get_executor()}, m_a{[this] { m_io.run(); }}, m_b{[this] { m_io.run(); }} {}
-    ~IoThread()
+    ~IoThread() { stop(); }
+    /// Stops the threads and waits for them; idempotent.
+    void stop()
     {
         m_guard.reset();
         m_io.stop();
-        m_a.join();
-        m_b.join();
+        if (m_a.joinable()) m_a.join();
+        if (m_b.joinable()) m_b.join();
     }
     boost::asio::io_context& io() { return m_io; }
 
