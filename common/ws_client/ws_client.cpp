@@ -183,7 +183,10 @@ private:
 
     void handle(OwnerGone&)
     {
-        switch (m_phase) {
+        const auto phase = m_phase;
+        // Ended first, so closing the connection does not start the next attempt.
+        m_phase = Phase::ended;
+        switch (phase) {
         case Phase::awaiting_ack:
         case Phase::connected:
             close_connection("connection closed normally");
@@ -196,7 +199,6 @@ private:
         case Phase::ended:
             break;
         }
-        m_phase = Phase::ended;
     }
 
     void handle(Active& active)

@@ -241,6 +241,26 @@ TEST(RelayConnection, StaysOpenInTheBackgroundAndChecksTheLinkOnReturn)
     EXPECT_TRUE(std::holds_alternative<ws::event::Disconnected>(*lost));
 }
 
+TEST(RelayConnection, DroppingTheClientClosesWithALastDisconnectedAndNoNewAttempt)
+{
+    RelayDouble relay;
+    IoThread io;
+    EventQueue events;
+    {
+        auto client = ws::start(relay.url(), io.io().get_executor(), [&](ws::Event e) { events.push(std::move(e)); },
+                                fast_options());
+        auto first = events.pop(std::chrono::seconds(5));
+        ASSERT_TRUE(first.has_value());
+        ws::send(client, ws::command::ConnectAck{});
+    }
+    auto last = events.pop(std::chrono::seconds(3));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_TRUE(std::holds_alternative<ws::event::Disconnected>(*last));
+    EXPECT_FALSE(events.pop(std::chrono::milliseconds(500)).has_value());
+    EXPECT_TRUE(relay.wait_state([](const json& state) { return state["clients"] == 0; }));
+    EXPECT_EQ(relay.state()["connections"], 1);
+}
+
 TEST(RelayConnection, InactiveFromTheStartWaitsForTheForeground)
 {
     RelayDouble relay;
