@@ -131,7 +131,8 @@ using EventForward = std::function<void(common::ws::manual::WsEvent)>;
 class ServerSession {
 public:
     /// Starts the connection task on `executor`, idle. Answers to blocking requests (text ids)
-    /// stay inside the session; every other event goes to `forward`.
+    /// stay inside the session; every other event goes to `forward`. Destroy the session before
+    /// the io_context behind `executor`: its destructor posts the end of the task there.
     ServerSession(SessionHost& host, const boost::asio::any_io_executor& executor, SessionConfig config,
                   EventForward forward);
     ServerSession(const ServerSession&) = delete;
