@@ -1,6 +1,7 @@
 #include "common/wallet_connect/state.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <limits>
@@ -13,8 +14,9 @@ namespace corvanta::common::wallet_connect {
 namespace cap = api::connect_api;
 
 WalletConnectState::WalletConnectState(std::string descriptor, api::InstallId install_id, liquid::PrivateKey key)
-    : m_descriptor{std::move(descriptor)}, m_install_id{install_id}, m_key{std::move(key)}
+    : m_descriptor{std::string_view{descriptor}}, m_install_id{install_id}, m_key{std::move(key)}
 {
+    OPENSSL_cleanse(descriptor.data(), descriptor.size());
 }
 
 std::vector<std::int32_t> WalletConnectState::pending_action_ids() const
@@ -308,7 +310,8 @@ struct Handler {
 
     void operator()(input::LoginAccepted& a)
     {
-        send_action(cap::UserAction{cap::AcceptLoginRequest{a.request_id, s.m_descriptor}});
+        send_action(cap::UserAction{cap::AcceptLoginRequest{
+            a.request_id, std::string{reinterpret_cast<const char*>(s.m_descriptor.data()), s.m_descriptor.size()}}});
         step_back(a.request_id);
     }
 

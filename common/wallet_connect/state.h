@@ -18,6 +18,7 @@
 
 #include "api/connect_api.h"
 #include "base/secret.h"
+#include "base/secret.h"
 #include "common/wallet_connect/link.h"
 #include "common/ws_client/events.h"
 #include "liquid/crypto/keys.h"
@@ -145,7 +146,8 @@ private:
     friend const api::connect_api::LoginRequest* find_login_request(const WalletConnectState&, std::string_view);
     friend struct Handler;
 
-    std::string m_descriptor;
+    /// Holds the master blinding key (slip77), which reveals every amount of the wallet.
+    base::SecretBytes m_descriptor;
     api::InstallId m_install_id;
     liquid::PrivateKey m_key;
     std::optional<api::SecretText> m_push_token;
