@@ -92,6 +92,15 @@ std::vector<protocol::From::LoadUtxos::Utxo> to_protocol_utxos(const UtxoMap& ut
     return out;
 }
 
+std::string blinded_values_part(std::uint64_t value, base::ByteSpan asset, base::ByteSpan value_bf, base::ByteSpan asset_bf)
+{
+    const auto reversed = [](base::ByteSpan bytes) {
+        base::Bytes out(bytes.rbegin(), bytes.rend());
+        return base::to_hex(out);
+    };
+    return std::to_string(value) + "," + reversed(asset) + "," + reversed(value_bf) + "," + reversed(asset_bf);
+}
+
 protocol::From::LoadAddresses::Address to_protocol_address(const WalletAddress& address)
 {
     return {.address = address.address,

@@ -30,4 +30,10 @@ namespace corvanta::client::wallet {
 
 [[nodiscard]] protocol::From::LoadAddresses::Address to_protocol_address(const WalletAddress& address);
 
+/// One output's part of the blinded-values text: value in decimal, then the asset id,
+/// the value blinding factor and the asset blinding factor in Elements' byte-reversed
+/// display hex, joined with ",". The text reveals the output's amount: never log it.
+[[nodiscard]] std::string blinded_values_part(std::uint64_t value, base::ByteSpan asset, base::ByteSpan value_bf,
+                                              base::ByteSpan asset_bf);
+
 }  // namespace corvanta::client::wallet

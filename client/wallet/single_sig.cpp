@@ -237,6 +237,17 @@ base::Result<liquid::Txid> SingleSigSession::broadcast_tx(std::string_view tx_he
     return answer.get();
 }
 
+std::vector<wallet_kit::TxOutSecrets> SingleSigSession::output_secrets(const liquid::Txid& txid) const
+{
+    std::vector<wallet_kit::TxOutSecrets> secrets;
+    for (const auto& account : m_accounts) {
+        auto tx = account.wallet->transaction(txid);
+        if (!tx) continue;
+        for (const auto& out : tx->own_outputs) secrets.push_back(out.secrets.clone());
+    }
+    return secrets;
+}
+
 void SingleSigSession::fast_sync() const { m_accounts.front().commands->push(command::FastSync{}); }
 
 void SingleSigSession::set_active(bool active) const

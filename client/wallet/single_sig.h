@@ -116,6 +116,9 @@ public:
     /// Electrum server", or "broadcast timed out".
     [[nodiscard]] base::Result<liquid::Txid> broadcast_tx(std::string_view tx_hex,
                                                          std::chrono::milliseconds timeout = std::chrono::seconds{60}) const;
+    /// The secrets of the wallet's own outputs of transaction `txid`, wallet after wallet,
+    /// in output order; empty when no wallet knows the transaction.
+    [[nodiscard]] std::vector<wallet_kit::TxOutSecrets> output_secrets(const liquid::Txid& txid) const;
     /// Fast polling again on the first wallet (after a send).
     void fast_sync() const;
     /// Polling on or off on every wallet (the app's active flag).

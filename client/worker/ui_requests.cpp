@@ -135,10 +135,7 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
                 answer.result = From::SendResult::Result::ErrorMsg{.value = std::string{NO_WALLET}};
                 state.ui.send_msg(From::Msg::SendResult{.value = std::move(answer)});
             } else if constexpr (std::same_as<T, R::BlindedValues>) {
-                From::BlindedValues answer;
-                answer.txid = m.value.txid;
-                answer.result = From::BlindedValues::Result::ErrorMsg{.value = std::string{NO_WALLET}};
-                state.ui.send_msg(From::Msg::BlindedValues{.value = std::move(answer)});
+                process_blinded_values(state, std::move(m.value.txid));
             } else if constexpr (std::same_as<T, R::LoadUtxos>) {
                 process_load_utxos(state, checked_account(m.value));
             } else if constexpr (std::same_as<T, R::LoadAddresses>) {

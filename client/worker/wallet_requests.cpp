@@ -393,6 +393,30 @@ void process_set_memo(WorkerState& state, std::string txid, std::string memo)
     save_settings(state);
 }
 
+void process_blinded_values(WorkerState& state, std::string txid)
+{
+    auto parsed = liquid::Txid::from_display_hex(txid);
+    if (!parsed) common::panic("must be valid txid");
+    std::vector<std::string> parts;
+    if (state.wallet_data && state.wallet_data->single_sig) {
+        for (const auto& out : state.wallet_data->single_sig->output_secrets(*parsed)) {
+            parts.push_back(wallet::blinded_values_part(out.value, out.asset.bytes(), out.vbf.span(), out.abf.span()));
+        }
+    }
+    if (auto stored = state.settings.tx_secrets.find(api::Txid{parsed->bytes()}); stored != state.settings.tx_secrets.end()) {
+        for (const auto& out : stored->second) {
+            parts.push_back(wallet::blinded_values_part(out.value, out.asset.bytes(), out.value_bf.secret().span(),
+                                                        out.asset_bf.secret().span()));
+        }
+    }
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : ",") + part;
+    From::BlindedValues answer;
+    answer.txid = std::move(txid);
+    answer.result = From::BlindedValues::Result::BlindedValues{.value = std::move(text)};
+    state.ui.send_msg(From::Msg::BlindedValues{.value = std::move(answer)});
+}
+
 void process_show_transaction(WorkerState& state, std::optional<std::string> txid)
 {
     if (!state.wallet_data) return;

@@ -26,6 +26,9 @@ void process_load_addresses(WorkerState& state, Account account);
 void process_load_transactions(WorkerState& state);
 /// `To.SetMemo`: stores the memo (replacing an older one) and saves the settings.
 void process_set_memo(WorkerState& state, std::string txid, std::string memo);
+/// `To.BlindedValues`: the unblinding data of the wallet's outputs of a transaction and
+/// of the outputs it created for others.
+void process_blinded_values(WorkerState& state, std::string txid);
 void process_show_transaction(WorkerState& state, std::optional<std::string> txid);
 
 }  // namespace corvanta::client::worker

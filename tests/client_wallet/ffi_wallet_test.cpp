@@ -187,6 +187,15 @@ TEST_F(WalletThroughFfi, MnemonicWalletSyncsFollowsTheChainAndSurvivesRestartsAn
     EXPECT_EQ(by_tx[tx1], (std::pair<std::uint64_t, std::string>{250'000, a0}));
     EXPECT_EQ(by_tx[tx2], (std::pair<std::uint64_t, std::string>{12'345, a1}));
 
+    // The unblinding data of a received output: value, asset and both factors.
+    ClientLibrary::get().send(client, To::Msg::BlindedValues{.value = {.txid = tx2}});
+    auto blinded = wait_for<From::Msg::BlindedValues>();
+    ASSERT_TRUE(blinded);
+    EXPECT_EQ(blinded->txid, tx2);
+    const auto& text = std::get<From::BlindedValues::Result::BlindedValues>(blinded->result).value;
+    ASSERT_EQ(text.size(), std::string{"12345,"}.size() + 3 * 64 + 2);
+    EXPECT_TRUE(text.starts_with(std::string{"12345,"} + ISSUED + ","));
+
     // A new block confirms the tip transaction further, without a restart.
     control({{"cmd", "mine"}});
     ASSERT_TRUE(wait_for<From::Msg::NewBlock>());
