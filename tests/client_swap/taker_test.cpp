@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "client/swap/market_records.h"
 #include "client/swap/taker.h"
 #include "tests/client_swap/swap_wallet.h"
 
@@ -180,6 +181,43 @@ TEST(TakerSwap, AmpInputCarriesThePlaceholderInTheServiceSlot)
     EXPECT_EQ(witness[3], wallet[0].witness_script->bytes());
     // scriptSig: one push of OP_0 <sha256(witness script)>.
     EXPECT_EQ(pset.inputs()[0].final_scriptsig()->size(), 35u);
+}
+
+TEST(TakerSwap, GetQuoteAnswerReadsIntoAnOfferThatIsChecked)
+{
+    World w{3};
+    auto built = build(w, honest_plan(w).inputs, honest_plan(w).outputs);
+    api::market_api::GetQuoteResponse response;
+    response.pset = client::swap::pset_text(built.pset);
+    response.receive_ephemeral_sk = api::SecretKey::from_hex(w.receive_eph).value();
+    response.change_ephemeral_sk = api::SecretKey::from_hex(w.change_eph).value();
+    auto offer = client::swap::swap_offer(response);
+    ASSERT_TRUE(offer) << offer.error().text();
+    EXPECT_EQ(offer->pset.serialize(), built.pset.serialize());
+
+    // Offered records as the market API carries them give the same check.
+    auto quote = quote_for(w, 0);
+    auto terms = std::make_shared<TakerTerms>(*quote.terms);
+    for (std::size_t i = 0; i < 3; ++i) {
+        api::market_api::Utxo record;
+        record.txid = api::Txid{w.coins[i].outpoint.txid.bytes()};
+        record.vout = w.coins[i].outpoint.index;
+        record.asset = api::AssetId{w.coins[i].asset.bytes()};
+        record.value = w.coins[i].value;
+        terms->utxos.push_back(client::swap::offered_utxo(record));
+    }
+    quote.terms = terms;
+    const auto wallet = wallet_outputs(w);
+    EXPECT_TRUE(client::swap::check_and_sign_taker_swap(*offer, quote, wallet, signing_keys(w)));
+
+    response.change_ephemeral_sk.reset();
+    offer = client::swap::swap_offer(response);
+    ASSERT_TRUE(offer);
+    auto refused = client::swap::check_and_sign_taker_swap(*offer, quote, wallet, signing_keys(w));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().text(), "change_ephemeral_sk is not set");
+    response.pset = "not base64!";
+    EXPECT_FALSE(client::swap::swap_offer(response));
 }
 
 }  // namespace
