@@ -54,6 +54,34 @@ std::string_view subject_of(const cap::UserAction& action)
         action.value);
 }
 
+/// The reader quotes offending values in its errors ("string \"...\"", "variant `...`"); in a
+/// relay frame those can be a PSET, so quoted values are replaced by their length. Short
+/// back-quoted names (expected variants and fields) stay readable.
+std::string mask_quoted(std::string_view text)
+{
+    constexpr std::size_t NAME_LIMIT = 32;
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto open = text.find_first_of("\"`", pos);
+        if (open == std::string_view::npos) break;
+        const char quote = text[open];
+        auto close = open + 1;
+        while (close < text.size() && text[close] != quote) close += text[close] == '\\' ? 2 : 1;
+        close = std::min(close, text.size());
+        const auto inner = text.substr(open + 1, close - open - 1);
+        out.append(text.substr(pos, open - pos));
+        if (quote == '`' && inner.size() <= NAME_LIMIT) {
+            out.append(text.substr(open, std::min(close + 1, text.size()) - open));
+        } else {
+            out += base::mask_length(inner.size());
+        }
+        pos = close + 1;
+    }
+    if (pos < text.size()) out.append(text.substr(pos));
+    return out;
+}
+
 bool is_login_action(const cap::UserAction& action)
 {
     return std::holds_alternative<cap::LinkLoginRequest>(action.value) ||
@@ -161,7 +189,7 @@ struct Handler {
         auto from = cap::parse_from(recv.text);
         if (!from) {
             CORVANTA_LOG(error, MODULE, "invalid server response: {} (frame of {} bytes)",
-                         log::bounded_display(from.error().text(), 256), recv.text.size());
+                         log::bounded_display(mask_quoted(from.error().text()), 256), recv.text.size());
             return;
         }
         std::visit([this](auto& f) { on_from(f); }, from->value);

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "common/wallet_connect/state.h"
+#include "common/log/log.h"
 #include "common/wallet_key/wallet_key.h"
 
 namespace corvanta::common::wallet_connect {
@@ -307,6 +308,35 @@ TEST(WalletConnectState, DebugFormsKeepDescriptorsPsetsAndTokensOut)
         EXPECT_EQ(line.find("c2lnbmVkUFNFVA"), std::string::npos);
         EXPECT_EQ(line.find("push-token"), std::string::npos);
     }
+}
+
+struct CapturingSink final : log::Sink {
+    std::vector<std::string> lines;
+    void write_line(std::string_view line) override { lines.emplace_back(line); }
+};
+
+TEST(WalletConnectState, UnreadableFramesAreLoggedWithoutTheirContents)
+{
+    auto sink = std::make_shared<CapturingSink>();
+    log::install(sink, log::Filter{});
+    Driver d;
+    d.login();
+    const std::string frames[] = {
+        R"({"Resp":{"id":"cHNldP8SECRETPSET","resp":{}}})",
+        R"({"Notif":{"notif":{"SignRequestCreated":{"request":{"request_id":"r","domain":"d","pset":"cHNldP8SECRETPSET","ttl":-1}}}}})",
+        R"({"Notif":{"notif":{"Unknown":"cHNldP8SECRETPSET"}}})",
+        R"({"Notif":{"notif":{"cHNldP8SECRETPSETcHNldP8SECRETPSETcHNldP8SECRETPSET":{}}}})",
+        R"(cHNldP8SECRETPSET)",
+    };
+    for (const auto& frame : frames) EXPECT_TRUE(d.event(ev::Recv{frame}).empty());
+    log::install(nullptr, log::Filter{});
+    int invalid = 0;
+    for (const auto& line : sink->lines) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(line.find("SECRETPSET"), std::string::npos);
+        if (line.find("invalid server response: ") != std::string::npos) ++invalid;
+    }
+    EXPECT_EQ(invalid, 5);
 }
 
 }  // namespace
