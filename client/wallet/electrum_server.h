@@ -19,6 +19,7 @@ struct ElectrumServer {
     std::string host;  ///< custom only
     std::uint16_t port = 0;
     bool use_tls = false;
+    friend bool operator==(const ElectrumServer&, const ElectrumServer&) = default;
 };
 
 /// Host, port and TLS flag of one server.

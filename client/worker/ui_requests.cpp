@@ -99,7 +99,7 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             } else if constexpr (std::same_as<T, R::Logout>) {
                 process_logout(state);
             } else if constexpr (std::same_as<T, R::NetworkSettings>) {
-                state.network_choice = std::move(m.value);
+                process_network_settings(state, std::move(m.value));
             } else if constexpr (std::same_as<T, R::ProxySettings>) {
                 state.proxy = std::move(m.value.proxy);
             } else if constexpr (std::same_as<T, R::UpdatePushToken>) {

@@ -231,6 +231,21 @@ void apply_login_id(WorkerState& state, const std::string& login_id)
     }
 }
 
+base::Result<std::shared_ptr<wallet::SingleSigSession>> create_session(const WorkerState& state,
+                                                                       const base::SecretBytes& mnemonic)
+{
+    wallet::SingleSigParams params;
+    params.data_dir = state.data_dir;
+    params.env = state.env;
+    params.server = electrum_choice(state.network_choice);
+    params.proxy = proxy_text(state.proxy);
+    params.timings = update_timings();
+    WalletCallbackSender sender = state.wallet_callback_sender;
+    return wallet::SingleSigSession::create(std::move(params), mnemonic, [sender](wallet::WalletEvent event) {
+        sender.notify(Account::REG, to_notification(std::move(event)));
+    });
+}
+
 }  // namespace
 
 void set_wallet_update_timings(const wallet::UpdateTimings& timings)
@@ -263,17 +278,7 @@ void process_login(WorkerState& state, To::Login&& request)
     if (std::holds_alternative<std::monostate>(request.wallet)) return fail("empty login request");
     if (!mnemonic) return fail("jade login is not available in this build");
 
-    wallet::SingleSigParams params;
-    params.data_dir = state.data_dir;
-    params.env = state.env;
-    params.server = electrum_choice(state.network_choice);
-    params.proxy = proxy_text(state.proxy);
-    params.timings = update_timings();
-    WalletCallbackSender sender = state.wallet_callback_sender;
-    auto session = wallet::SingleSigSession::create(std::move(params), mnemonic->value,
-                                                    [sender](wallet::WalletEvent event) {
-                                                        sender.notify(Account::REG, to_notification(std::move(event)));
-                                                    });
+    auto session = create_session(state, mnemonic->value);
     if (!session) return fail(session.error().text());
     if (state.wallet_data) state.wallet_data.reset();  // a second login replaces the first wallet
     apply_login_id(state, mnemonic_login_id(mnemonic->value));
@@ -281,8 +286,8 @@ void process_login(WorkerState& state, To::Login&& request)
     WalletData data;
     data.single_sig = *session;
     data.reg = std::make_shared<SingleSigWalletSession>(*session);
+    data.mnemonic = mnemonic->value.clone();
     state.wallet_data = std::move(data);
-    (*session)->set_active(true);
 
     state.ui.send_msg(From::Msg::SessionList{});
     CORVANTA_LOG(info, MODULE, "skip wallet sync delay");
@@ -308,6 +313,26 @@ void process_logout(WorkerState& state)
     reset_login_settings(state.settings);
     save_settings(state);
     state.ui.send_msg(From::Msg::Logout{});
+}
+
+void process_network_settings(WorkerState& state, To::NetworkSettings&& settings)
+{
+    const auto before = electrum_choice(state.network_choice);
+    state.network_choice = std::move(settings);
+    const auto after = electrum_choice(state.network_choice);
+    if (before == after) return;
+    CORVANTA_LOG(debug, MODULE, "new electrum server: {}:{}", after.host, after.port);
+    if (!state.wallet_data || !state.wallet_data->mnemonic) return;
+    auto session = create_session(state, *state.wallet_data->mnemonic);
+    if (!session) {
+        // The old session goes on with the old server rather than leaving the wallet empty.
+        CORVANTA_LOG(error, MODULE, "rebuilding the wallet session failed: {}", session.error().text());
+        return;
+    }
+    WalletData& wallet = *state.wallet_data;
+    wallet.single_sig = *session;
+    wallet.reg = std::make_shared<SingleSigWalletSession>(*session);
+    sync_wallet(state, Account::REG);
 }
 
 void process_app_state(WorkerState& state, bool active)

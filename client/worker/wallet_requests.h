@@ -18,6 +18,9 @@ void set_wallet_update_timings(const wallet::UpdateTimings& timings);
 void process_login(WorkerState& state, protocol::To::Login&& request);
 /// `To.Logout`: drops the wallet and its per-wallet state, answers `From.Logout`.
 void process_logout(WorkerState& state);
+/// `To.NetworkSettings`: stores the choice; when the Electrum server it selects changes,
+/// the wallet's session is built again with the same keys.
+void process_network_settings(WorkerState& state, protocol::To::NetworkSettings&& settings);
 /// `To.AppState`: stores the flag and turns the update threads' polling on or off.
 void process_app_state(WorkerState& state, bool active);
 void process_get_recv_address(WorkerState& state, Account account);

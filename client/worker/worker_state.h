@@ -57,6 +57,9 @@ struct WalletData {
     std::uint32_t amp_subaccount = 0;
     /// The single-signature session behind `reg` (addresses, polling, descriptors).
     std::shared_ptr<wallet::SingleSigSession> single_sig;
+    /// The key source of a mnemonic login, kept to rebuild the session when the
+    /// Electrum server changes. Never logged.
+    std::optional<base::SecretBytes> mnemonic;
     /// The last loaded outputs and transactions of each account.
     std::map<Account, wallet::UtxoMap> utxos;
     std::map<Account, wallet::WalletTxList> txs;

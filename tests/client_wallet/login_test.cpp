@@ -141,5 +141,24 @@ TEST_F(LoginTest, LogoutClearsTheWalletAndItsRegistrationFlag)
     EXPECT_FALSE(m_state->wallet_data->registration_in_flight);
 }
 
+TEST_F(LoginTest, NewElectrumServerRebuildsTheSessionWithTheSameKeys)
+{
+    ASSERT_NE(login(FIRST).find("Success"), std::string::npos);
+    const auto first = m_state->wallet_data->single_sig;
+    const auto dirs = first->store_dirs();
+
+    To::NetworkSettings same;
+    same.selected = To::NetworkSettings::Selected::Corvanta{};
+    process_ui_message(*m_state, To::Msg::NetworkSettings{.value = std::move(same)});
+    EXPECT_EQ(m_state->wallet_data->single_sig, first) << "the same server must not rebuild the session";
+
+    To::NetworkSettings custom;
+    custom.selected = To::NetworkSettings::Selected::Custom{.value = {.host = "127.0.0.1", .port = 2, .use_tls = false}};
+    process_ui_message(*m_state, To::Msg::NetworkSettings{.value = std::move(custom)});
+    ASSERT_NE(m_state->wallet_data->single_sig, first);
+    EXPECT_EQ(m_state->wallet_data->single_sig->store_dirs(), dirs);
+    EXPECT_EQ(m_state->wallet_data->single_sig->native_segwit_descriptor(), first->native_segwit_descriptor());
+}
+
 }  // namespace
 }  // namespace corvanta::client::worker
