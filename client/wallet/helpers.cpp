@@ -1,5 +1,6 @@
 #include "client/wallet/helpers.h"
 
+#include "common/types/text_forms.h"
 #include "liquid/crypto/bip39.h"
 #include "liquid/crypto/hash.h"
 #include "liquid/tx/address.h"
@@ -61,5 +62,29 @@ base::Result<AmpAddress> amp_address(const liquid::ExtendedPublicKey& service_ke
     if (!text) return std::unexpected(text.error());
     return AmpAddress{std::move(*text), pointer, std::move(*multisig)};
 }
+
+base::Result<api::market_api::Utxo> to_server_utxo(const WalletUtxo& utxo)
+{
+    auto redeem = input_redeem_script(utxo);
+    if (!redeem) return std::unexpected(redeem.error());
+    api::market_api::Utxo record;
+    record.txid = api::Txid{utxo.outpoint.txid.bytes()};
+    record.vout = utxo.outpoint.index;
+    record.asset = api::AssetId{utxo.secrets.asset.bytes()};
+    record.asset_bf = api::BlindingFactor{utxo.secrets.abf.clone()};
+    record.value = utxo.secrets.value;
+    record.value_bf = api::BlindingFactor{utxo.secrets.vbf.clone()};
+    if (*redeem) record.redeem_script = api::HexBytes{(*redeem)->bytes()};
+    return record;
+}
+
+base::Result<liquid::Pset> decode_pset(std::string_view base64)
+{
+    auto bytes = common::types::base64_decode(base64);
+    if (!bytes) return std::unexpected(bytes.error());
+    return liquid::Pset::parse(*bytes);
+}
+
+std::string encode_pset(const liquid::Pset& pset) { return common::types::base64_encode(pset.serialize()); }
 
 }  // namespace corvanta::client::wallet

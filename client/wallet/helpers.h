@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "api/shared.h"
 #include "base/error.h"
 #include "client/wallet/single_sig.h"
 #include "liquid/crypto/bip32.h"
 #include "liquid/crypto/slip77.h"
 #include "liquid/tx/network.h"
+#include "liquid/pset/pset.h"
 #include "liquid/tx/script.h"
 
 namespace corvanta::client::wallet {
@@ -44,5 +46,14 @@ struct AmpAddress {
                                                    const liquid::ExtendedPublicKey& user_key, liquid::Network network,
                                                    std::uint32_t pointer,
                                                    const liquid::MasterBlindingKey* master_blinding_key);
+
+/// The trading server's record of an input: outpoint, secrets and redeem script (none
+/// for native segwit). Errors as input_redeem_script. Variable time.
+[[nodiscard]] base::Result<api::market_api::Utxo> to_server_utxo(const WalletUtxo& utxo);
+
+/// A PSET from its base64 text. Errors: the text is not base64, or the bytes not a PSET.
+[[nodiscard]] base::Result<liquid::Pset> decode_pset(std::string_view base64);
+/// The base64 text of a PSET's consensus encoding.
+[[nodiscard]] std::string encode_pset(const liquid::Pset& pset);
 
 }  // namespace corvanta::client::wallet

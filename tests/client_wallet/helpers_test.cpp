@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/wallet/helpers.h"
+#include "common/types/text_forms.h"
 #include "liquid/crypto/hash.h"
 #include "tests/support/oracle.h"
 
@@ -77,6 +78,50 @@ TEST(Helpers, AmpAddressMatchesWallycore)
                       .get<std::string>());
     }
     EXPECT_FALSE(amp_address(service_key, user_key, liquid::Network::liquid, 0x80000000u, nullptr));
+}
+
+TEST(Helpers, ServerUtxoCarriesSecretsAndRedeemScript)
+{
+    const auto pub = oracle().call("ec_public_key", {{"priv", std::string(63, '0') + "9"}}).get<std::string>();
+    WalletUtxo utxo;
+    utxo.outpoint.txid = liquid::Txid{liquid::Txid::Array{7}};
+    utxo.outpoint.index = 3;
+    std::array<std::uint8_t, 32> abf{};
+    abf[0] = 1;
+    utxo.secrets = wallet_kit::TxOutSecrets{liquid::AssetId{liquid::AssetId::Array{9}}, base::Secret<32>{abf}, base::Secret<32>{}, 500};
+    utxo.account_type = AccountType::native_segwit;
+    auto native = to_server_utxo(utxo).value();
+    EXPECT_EQ(native.txid.to_display_hex(), utxo.outpoint.txid.to_display_hex());
+    EXPECT_EQ(native.vout, 3u);
+    EXPECT_EQ(native.asset.to_display_hex(), utxo.secrets.asset.to_display_hex());
+    EXPECT_EQ(native.value, 500u);
+    EXPECT_EQ(native.asset_bf.secret(), utxo.secrets.abf);
+    EXPECT_FALSE(native.redeem_script);
+    utxo.account_type = AccountType::nested_segwit;
+    utxo.public_key = liquid::PublicKey::from_hex(pub).value();
+    auto nested = to_server_utxo(utxo).value();
+    ASSERT_TRUE(nested.redeem_script);
+    EXPECT_EQ(base::to_hex(nested.redeem_script->bytes),
+              oracle().call("standard_scripts", {{"pubkey", pub}})["p2wpkh"].get<std::string>());
+}
+
+TEST(Helpers, PsetBase64RoundTripWithWallycore)
+{
+    int checked = 0;
+    for (int seed = 1; seed <= 8; ++seed) {
+        const std::string tx = oracle().call("tx_random", {{"seed", seed}})["hex"];
+        const std::string error = oracle().call_error("pset_from_tx", {{"tx", tx}});
+        if (!error.empty()) continue;  // wallycore makes PSETs of unsigned transactions only
+        const auto theirs = base::from_hex(oracle().call("pset_from_tx", {{"tx", tx}}).get<std::string>()).value();
+        auto pset = decode_pset(common::types::base64_encode(theirs));
+        ASSERT_TRUE(pset) << pset.error().text();
+        const auto text = encode_pset(*pset);
+        EXPECT_EQ(oracle().call("base64_to_hex", {{"text", text}}).get<std::string>(), base::to_hex(theirs));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_FALSE(decode_pset("not base64!"));
+    EXPECT_FALSE(decode_pset(common::types::base64_encode(base::Bytes{1, 2, 3})));
 }
 
 }  // namespace
