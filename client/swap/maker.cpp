@@ -102,16 +102,28 @@ base::Result<liquid::Pset> check_and_sign_maker_swap(const liquid::Pset& pset, s
     return signed_pset;
 }
 
+namespace {
+
+/// The txid with every scriptSig emptied: nested inputs get theirs only when signed, so
+/// the same swap must be recognised before and after any party's finalisation.
+liquid::Txid unsigned_txid(liquid::Transaction tx)
+{
+    for (auto& input : tx.inputs) input.script_sig = liquid::Script{};
+    return tx.txid();
+}
+
+}  // namespace
+
 void SignedSwaps::remember(const liquid::Pset& signed_pset)
 {
-    if (auto tx = signed_pset.to_transaction()) m_txids.insert(tx->txid());
+    if (auto tx = signed_pset.to_transaction()) m_txids.insert(unsigned_txid(std::move(*tx)));
 }
 
 base::Result<liquid::Transaction> SignedSwaps::check_broadcast(std::string_view tx_hex) const
 {
     auto tx = liquid::Transaction::from_hex(tx_hex);
     if (!tx) return std::unexpected(tx.error());
-    if (!m_txids.contains(tx->txid())) {
+    if (!m_txids.contains(unsigned_txid(*tx))) {
         return std::unexpected(refused("tx broadcast refused: not a swap this wallet signed"));
     }
     return tx;

@@ -55,8 +55,8 @@ struct MakerLimits {
 /// is relayed only for one of them. Worker thread only.
 class SignedSwaps {
 public:
-    /// Remembers the swap transaction of a PSET we signed (its txid does not depend on
-    /// the witnesses still to come).
+    /// Remembers the swap transaction of a PSET we signed. Transactions are matched with
+    /// their scriptSigs and witnesses left out, which the parties add when finalising.
     void remember(const liquid::Pset& signed_pset);
     /// The transaction to relay, or "tx broadcast refused: not a swap this wallet
     /// signed" / the parse error.
