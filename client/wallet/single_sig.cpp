@@ -155,6 +155,23 @@ base::Result<std::vector<WalletAddress>> SingleSigSession::load_addresses(std::u
     return addresses;
 }
 
+base::Result<std::vector<std::string>> SingleSigSession::unconfidential_addresses(AccountType type, std::uint32_t chain,
+                                                                                  std::uint32_t first, std::uint32_t end) const
+{
+    std::vector<std::string> addresses;
+    for (const auto& account : m_accounts) {
+        if (account.type != type) continue;
+        for (std::uint32_t index = first; index < end; ++index) {
+            auto script = account.wallet->descriptor().script_pubkey(chain, index);
+            if (!script) return std::unexpected(script.error());
+            auto text = liquid::encode_address(m_network, *script);
+            if (!text) return std::unexpected(text.error());
+            addresses.push_back(std::move(*text));
+        }
+    }
+    return addresses;
+}
+
 base::Result<WalletTxList> SingleSigSession::load_transactions(std::optional<TxFilter> filter) const
 {
     WalletTxList list;

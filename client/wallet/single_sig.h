@@ -107,6 +107,11 @@ public:
     /// indexes below the next unused one (on the first wallet's external chain at least
     /// `min_external` of them). Errors: a derivation error of the kit.
     [[nodiscard]] base::Result<std::vector<WalletAddress>> load_addresses(std::uint32_t min_external) const;
+    /// The unconfidential addresses of `type`'s wallet on `chain` for indexes first up to,
+    /// not including, end (for address registration). Errors: a derivation error.
+    [[nodiscard]] base::Result<std::vector<std::string>> unconfidential_addresses(AccountType type, std::uint32_t chain,
+                                                                                 std::uint32_t first,
+                                                                                 std::uint32_t end) const;
     /// Transactions of both wallets; a transfer between them is listed once. With a
     /// filter only unconfirmed ones, those of the two newest blocks and the named one.
     [[nodiscard]] base::Result<WalletTxList> load_transactions(std::optional<TxFilter> filter) const;

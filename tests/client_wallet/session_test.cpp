@@ -128,6 +128,12 @@ TEST_F(SessionTest, SyncsFundsWithHeightsFeesAndTimesAndFollowsTheChain)
     const auto a0 = session->get_address(false, 0).value();
     const auto a1 = session->get_address(false, 1).value();
     EXPECT_EQ(a0.path, (std::vector<std::uint32_t>{84 | 0x80000000u, 1776 | 0x80000000u, 0x80000000u, 0, 0}));
+    // Registration addresses are the unconfidential forms of the wallet's own addresses.
+    const auto plain = session->unconfidential_addresses(AccountType::native_segwit, 0, 0, 2).value();
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0], a0.unconfidential_address);
+    EXPECT_EQ(plain[1], a1.unconfidential_address);
+    EXPECT_EQ(session->unconfidential_addresses(AccountType::nested_segwit, 1, 5, 8).value().size(), 3u);
     const auto tx1 = fund(a0.address, 150'000, policy, true);
     const auto tx2 = fund(a1.address, 4'200, ISSUED, true);
     const std::map<std::string, std::uint64_t> expected{{policy, 150'000}, {ISSUED, 4'200}};
