@@ -60,7 +60,7 @@ TEST(Registration, OrderAndAmpOnlyWhenConnected)
     EXPECT_EQ(batches[5], (RegistrationBatch{RegistrationKind::amp, 0, 100, 105}));
     state.nested_registered = {100, 100};
     state.native_registered = {100, 100};
-    state.amp_registered = 100;
+    state.amp_registered = 105;
     EXPECT_FALSE(next_registration_batch(state));
 }
 
