@@ -4,7 +4,7 @@
 // could bend it. Test-only; never shipped.
 import { randomBytes } from 'node:crypto';
 import {
-  wally, hex, bytes, reversed, ZERO32, newKey, TX_FLAGS, verifyInputSignature,
+  wally, hex, bytes, reversed, ZERO32, newKey, TX_FLAGS, verifyInputSignature, NETWORKS, decodeAddress,
 } from './liquid.mjs';
 
 const explicitValue = (value) => Buffer.from(wally.tx_confidential_value_from_satoshi(BigInt(value)));
@@ -114,4 +114,192 @@ export function verifySignedInputs(psetHex, checks) {
   } finally {
     wally.psbt_free(psbt);
   }
+}
+
+/**
+ * The server's swap desk for quotes and instant swaps: answers "start_quotes" with one
+ * quote, "get_quote" with a swap PSET over the client's offered outputs (bent by
+ * `desk.cheat` when set), and "taker_sign" by checking the client's signatures.
+ * price: quote units per base unit (smallest units). Blinding factors of the offered
+ * records are in display order, as the market API writes them.
+ * cheat: 'lower_receive', 'extra_fee', 'wrong_nonce', 'lie_abf', 'foreign_change',
+ *        'no_receive', 'wrong_asset' (pays `desk.otherAsset`), 'extra_input' (spends
+ *        `desk.extraInput`, a record like the offered ones, and keeps it).
+ */
+export function createSwapDesk({ price = 500, feeAsset = 'Base', serverFee = 200, fixedFee = 100, networkFee = 50 } = {}) {
+  const subs = new Map();
+  const quotes = new Map();
+  const taken = new Map();
+  let nextSub = 1;
+  let nextQuote = 1;
+  const serverScript = bytes('0014' + '5e'.repeat(20));
+  const serverBlinding = newKey();
+  const desk = {
+    cheat: null, otherAsset: null, extraInput: null, price, signedTxids: [],
+    answer(kind, p) {
+      switch (kind) {
+        case 'start_quotes': return startQuotes(p);
+        case 'stop_quotes': return { ok: {}, after: [] };
+        case 'get_quote': return getQuote(p);
+        case 'taker_sign': return takerSign(p);
+        default: return null;
+      }
+    },
+  };
+
+  const receiveBase = (p) => (p.trade_dir === 'Buy') !== (p.asset_type === 'Quote');
+  function amounts(q) {
+    const fees = BigInt(q.server_fee + q.fixed_fee);
+    const base = BigInt(q.base_amount);
+    const quote = BigInt(q.quote_amount);
+    if (q.receiveBase) return feeAsset === 'Quote' ? [quote + fees, base] : [quote, base - fees];
+    return feeAsset === 'Quote' ? [base, quote - fees] : [base + fees, quote];
+  }
+
+  function startQuotes(p) {
+    const sub = nextSub++;
+    subs.set(sub, p);
+    const rb = receiveBase(p);
+    const entered = BigInt(p.amount);
+    const onBase = p.asset_type === 'Base';
+    const base = onBase ? entered : entered / BigInt(desk.price);
+    const quote = onBase ? entered * BigInt(desk.price) : entered;
+    const quoteId = nextQuote++;
+    quotes.set(quoteId, {
+      sub: p, receiveBase: rb, base_amount: Number(base), quote_amount: Number(quote),
+      server_fee: serverFee, fixed_fee: fixedFee,
+    });
+    const notif = {
+      Market: {
+        quote: {
+          quote_sub_id: sub, asset_pair: p.asset_pair, asset_type: p.asset_type, amount: p.amount,
+          trade_dir: p.trade_dir,
+          status: { Success: { quote_id: quoteId, base_amount: Number(base), quote_amount: Number(quote),
+            server_fee: serverFee, fixed_fee: fixedFee, ttl: 30000 } },
+        },
+      },
+    };
+    return { ok: { quote_sub_id: sub, fee_asset: feeAsset }, after: [notif] };
+  }
+
+  const internalHex = (display) => hex(reversed(bytes(display)));
+  const record = (u) => ({
+    txid: u.txid, vout: u.vout, asset: u.asset, value: u.value,
+    abf: internalHex(u.asset_bf), vbf: internalHex(u.value_bf),
+  });
+
+  function getQuote({ quote_id: id }) {
+    const q = quotes.get(id);
+    if (!q) return { err: { code: 'InvalidParams', message: 'unknown quote' } };
+    const p = q.sub;
+    const sendAsset = q.receiveBase ? p.asset_pair.quote : p.asset_pair.base;
+    const recvAsset = q.receiveBase ? p.asset_pair.base : p.asset_pair.quote;
+    let [send, recv] = amounts(q);
+    const offered = p.utxos.filter((u) => u.asset === sendAsset);
+    const total = offered.reduce((s, u) => s + BigInt(u.value), 0n);
+    if (total < send) return { err: { code: 'InvalidParams', message: 'not enough offered' } };
+    let change = total - send;
+    let serverGets = send;
+    let serverRecvChange = 1000n;
+    const cheat = desk.cheat;
+    const inputs = offered.map(record);
+    if (cheat === 'extra_input') {
+      inputs.push(record(desk.extraInput));
+      serverGets += BigInt(desk.extraInput.value);
+    }
+    const serverAsset = cheat === 'wrong_asset' ? desk.otherAsset : recvAsset;
+    inputs.push({ asset: serverAsset, value: String(recv + 1000n) });
+    if (cheat === 'lower_receive') { recv -= 1n; serverRecvChange += 1n; }
+    if (cheat === 'extra_fee') { change -= 100n; serverGets += 100n; }
+    const recvKey = newKey();
+    const changeKey = newKey();
+    const rcv = decodeClientAddress(p.receive_address);
+    const chg = decodeClientAddress(p.change_address);
+    const outputs = [];
+    if (cheat !== 'no_receive') {
+      outputs.push({ script: hex(rcv.script), asset: serverAsset, value: String(recv), blinding_pub: hex(rcv.blindingPub),
+        ephemeral_sk: hex(recvKey.priv), cheat: ['wrong_nonce', 'lie_abf'].includes(cheat) ? cheat : undefined });
+    } else {
+      serverRecvChange += recv;
+    }
+    if (change > 0n) {
+      outputs.push(cheat === 'foreign_change'
+        ? { script: hex(serverScript), asset: sendAsset, value: String(change), blinding_pub: hex(serverBlinding.pub) }
+        : { script: hex(chg.script), asset: sendAsset, value: String(change), blinding_pub: hex(chg.blindingPub),
+          ephemeral_sk: hex(changeKey.priv) });
+    }
+    outputs.push({ script: hex(serverScript), asset: sendAsset, value: String(serverGets - BigInt(networkFee)),
+      blinding_pub: hex(serverBlinding.pub) });
+    outputs.push({ script: hex(serverScript), asset: serverAsset, value: String(serverRecvChange),
+      blinding_pub: hex(serverBlinding.pub) });
+    outputs.push({ script: '', asset: sendAsset, value: String(networkFee), blinding_pub: null });
+    const built = buildSwapPset({ inputs, outputs });
+    taken.set(id, { inputs: built.inputs, clientCount: inputs.length - 1 });
+    return {
+      ok: {
+        pset: Buffer.from(bytes(built.pset)).toString('base64'), ttl: 30000,
+        receive_ephemeral_sk: hex(recvKey.priv), change_ephemeral_sk: change > 0n ? hex(changeKey.priv) : null,
+      },
+      after: [],
+    };
+  }
+
+  function takerSign({ quote_id: id, pset }) {
+    const t = taken.get(id);
+    if (!t) return { err: { code: 'InvalidParams', message: 'unknown quote' } };
+    const psetHex = hex(Buffer.from(pset, 'base64'));
+    try {
+      const checks = t.inputs.slice(0, t.clientCount).map((i, index) => ({
+        index, script: clientScriptOf(psetHex, index), value_commitment: i.value_commitment,
+      }));
+      verifySignedInputs(psetHex, checks);
+    } catch (e) {
+      return { err: { code: 'InvalidParams', message: `bad signature: ${e.message}` } };
+    }
+    const psbt = wally.psbt_from_bytes(bytes(psetHex), 0);
+    try {
+      const tx = wally.psbt_extract(psbt, wally.WALLY_PSBT_EXTRACT_OPT_FINAL);
+      try {
+        const txid = hex(reversed(wally.tx_get_txid(tx)));
+        desk.signedTxids.push(txid);
+        quotes.delete(id);
+        taken.delete(id);
+        return { ok: { txid }, after: [] };
+      } finally {
+        wally.tx_free(tx);
+      }
+    } finally {
+      wally.psbt_free(psbt);
+    }
+  }
+  return desk;
+}
+
+// The spent script as the client's witness shows it: p2wpkh, or p2sh-p2wpkh when the
+// input carries a scriptSig. The double has no chain to look the prevout up in.
+function clientScriptOf(psetHex, index) {
+  const psbt = wally.psbt_from_bytes(bytes(psetHex), 0);
+  try {
+    const tx = wally.psbt_extract(psbt, wally.WALLY_PSBT_EXTRACT_OPT_FINAL);
+    try {
+      const pub = Buffer.from(wally.tx_get_input_witness(tx, index, 1));
+      const program = Buffer.concat([Buffer.from([0x00, 0x14]), Buffer.from(wally.hash160(pub))]);
+      if (wally.tx_get_input_script(tx, index).length === 0) return hex(program);
+      return hex(Buffer.concat([Buffer.from([0xa9, 0x14]), Buffer.from(wally.hash160(program)), Buffer.from([0x87])]));
+    } finally {
+      wally.tx_free(tx);
+    }
+  } finally {
+    wally.psbt_free(psbt);
+  }
+}
+
+function decodeClientAddress(address) {
+  for (const net of Object.values(NETWORKS)) {
+    try {
+      const d = decodeAddress(address, net);
+      if (d.blindingPub) return d;
+    } catch { /* another network */ }
+  }
+  throw new Error(`not a confidential address: ${address}`);
 }
