@@ -261,6 +261,7 @@ TEST_F(WalletThroughFfi, MnemonicWalletSyncsFollowsTheChainAndSurvivesRestartsAn
     const std::string log{std::istreambuf_iterator<char>{log_file}, {}};
     EXPECT_NE(log.find("loading wallet failed"), std::string::npos);
     EXPECT_EQ(log.find(MNEMONIC), std::string::npos);
+    EXPECT_EQ(log.find("slip77("), std::string::npos) << "a descriptor (with its master blinding key) reached the log";
 }
 
 }  // namespace
