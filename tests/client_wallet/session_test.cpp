@@ -204,6 +204,22 @@ TEST_F(SessionTest, SurvivesDroppedConnectionsAndAnswersBroadcastsWhileDown)
     control({{"cmd", "fault"}, {"mode", "none"}});
 }
 
+TEST_F(SessionTest, PollingOffScansOnlyAfterACommand)
+{
+    Events events;
+    auto session = open(events);
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(events.wait(WalletEventKind::sync_complete));
+    session->set_active(false);
+    std::this_thread::sleep_for(300ms);  // a scan already running finishes
+    const auto before = events.count(WalletEventKind::new_transaction);
+    fund(session->get_address(false, 0)->address, 3'000, policy, true);
+    EXPECT_FALSE(events.wait(WalletEventKind::new_transaction, before + 1, 1500ms)) << "scanned with polling off";
+    session->fast_sync();  // any command wakes the thread for one scan
+    EXPECT_TRUE(events.wait(WalletEventKind::new_transaction, before + 1));
+    session->set_active(true);
+}
+
 TEST_F(SessionTest, CurrentStoreCompletesSyncAndCorruptStoreIsRebuilt)
 {
     std::string address;
