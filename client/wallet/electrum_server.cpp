@@ -61,7 +61,8 @@ base::Result<ElectrumEndpoint> electrum_endpoint(env::Env env, const ElectrumSer
     case ElectrumServer::Kind::corvanta:
         return ElectrumEndpoint{std::string{PRODUCT_HOST}, static_cast<std::uint16_t>(testnet ? 12002 : 12001), true};
     case ElectrumServer::Kind::corvanta_cn:
-        if (testnet) return base::fail(base::ErrorCode::unsupported, "no regional Electrum server for Liquid Testnet");
+        // There is no regional server for Liquid Testnet: the product's own serves it.
+        if (testnet) return ElectrumEndpoint{std::string{PRODUCT_HOST}, 12002, true};
         return ElectrumEndpoint{std::string{REGIONAL_HOST}, 12001, true};
     case ElectrumServer::Kind::blockstream:
         return testnet ? ElectrumEndpoint{std::string{BLOCKSTREAM_TESTNET}, BLOCKSTREAM_TESTNET_PORT, true}

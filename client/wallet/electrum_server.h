@@ -31,8 +31,9 @@ struct ElectrumEndpoint {
 
 /// The server for `env` and `choice`. Local environments: 127.0.0.1 (or the loopback
 /// override) with the local port (or its override), plain TCP, whatever the choice
-/// except Custom. Errors (unsupported): the regional server on Liquid Testnet, which
-/// does not exist. Reads the environment at every call; variable time.
+/// except Custom. The regional choice on Liquid Testnet, where no regional server
+/// exists, falls back to the product's server. Never fails today; the Result leaves
+/// room for refused choices. Reads the environment at every call; variable time.
 [[nodiscard]] base::Result<ElectrumEndpoint> electrum_endpoint(env::Env env, const ElectrumServer& choice);
 
 }  // namespace corvanta::client::wallet

@@ -141,7 +141,10 @@ TEST(ElectrumServerChoice, LocalEnvironmentsUseLoopbackOverridesOnly)
     EXPECT_TRUE(prod->use_tls);
     EXPECT_EQ(prod->port, 12001);
     EXPECT_EQ(electrum_endpoint(env::Env::testnet, {})->port, 12002);
-    EXPECT_FALSE(electrum_endpoint(env::Env::testnet, {ElectrumServer::Kind::corvanta_cn, {}, 0, false}));
+    const auto regional = electrum_endpoint(env::Env::testnet, {ElectrumServer::Kind::corvanta_cn, {}, 0, false});
+    ASSERT_TRUE(regional);  // no regional testnet server: the product's own
+    EXPECT_EQ(regional->host, electrum_endpoint(env::Env::testnet, {})->host);
+    EXPECT_EQ(regional->port, 12002);
     auto custom = electrum_endpoint(env::Env::prod, {ElectrumServer::Kind::custom, "my.host", 50001, false});
     EXPECT_EQ(custom->host, "my.host");
     EXPECT_EQ(custom->port, 50001);
