@@ -23,7 +23,9 @@
 //   {"cmd":"market_book","orders":[...]}        the public orders a "subscribe" returns
 //   {"cmd":"market_history","list":[...]}       the history "load_history" pages through
 //   {"cmd":"market_events","token":"..."}       -> the number of events in that account's log
-// The "Market" request is answered by lib/market.mjs.
+//   {"cmd":"swap_cheat","cheat":"...","other_asset"?:id,"extra_input"?:{utxo}}   bend the next swaps (null: honest)
+//   {"cmd":"swap_signed"}                        -> txids of the swaps whose taker signatures were accepted
+// The "Market" request is answered by lib/market.mjs; quotes and swaps by lib/swap.mjs.
 import { WebSocketServer } from 'ws';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
@@ -31,6 +33,7 @@ import { createServer } from 'node:https';
 import { parseArgs } from 'node:util';
 import { announcePort, serveControl } from './lib/control.mjs';
 import { createMarket } from './lib/market.mjs';
+import { createSwapDesk } from './lib/swap.mjs';
 
 const hex64 = (seed) => createHash('sha256').update(String(seed)).digest('hex');
 const POLICY = '6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d';
@@ -49,6 +52,20 @@ const STATUS = {
 };
 
 const market = createMarket();
+const swapDesk = createSwapDesk();
+// Quote and swap kinds of the "Market" request, in the market extension's answer form.
+const swapAnswer = (params) => {
+  const kind = Object.keys(params)[0];
+  let result;
+  try {
+    result = swapDesk.answer(kind, params[kind]);
+  } catch (e) {
+    return { err: { code: 'InvalidParams', message: e.message }, after: [] };
+  }
+  if (!result) return null;
+  if (result.err) return { err: result.err, after: [] };
+  return { ok: { Market: { [kind]: result.ok } }, after: result.after };
+};
 market.state.markets = [{ asset_pair: { base: POLICY, quote: USDT }, fee_asset: 'Quote', type: 'Stablecoin' }];
 market.state.tokenQuotes = [USDT];
 
@@ -154,7 +171,7 @@ wss.on('connection', (socket) => {
         return;
       }
       if (method === 'Market') {
-        const result = market.answer(socket, params);
+        const result = market.answer(socket, params) ?? swapAnswer(params);
         if (result?.err) { send(socket, { Response: [id, { Err: result.err }] }); return; }
         if (result) {
           send(socket, { Response: [id, { Ok: result.ok }] });
@@ -196,6 +213,13 @@ listening.on('listening', () => {
     market_book: ({ orders }) => { market.state.book = orders; return true; },
     market_history: ({ list }) => { market.state.history = list; return true; },
     market_events: ({ token }) => market.count(token),
+    swap_cheat: ({ cheat, other_asset: otherAsset, extra_input: extraInput }) => {
+      swapDesk.cheat = cheat ?? null;
+      if (otherAsset !== undefined) swapDesk.otherAsset = otherAsset;
+      if (extraInput !== undefined) swapDesk.extraInput = extraInput;
+      return true;
+    },
+    swap_signed: () => swapDesk.signedTxids,
     device: ({ registered }) => { deviceRegistered = Boolean(registered); return true; },
     peg_confirm: ({ order_id: orderId, confs, total, payout }) => {
       const status = pegStatus(orderId);
