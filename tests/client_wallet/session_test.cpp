@@ -22,32 +22,41 @@ constexpr const char* MNEMONIC =
     "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 constexpr const char* ISSUED = "0b7ba8d26f9c6d20e3b0a4c6e4f3f1d9e9b8a7c6d5e4f3a2b1c0d9e8f7a6b5c4";
 
+// Update threads may still report for a moment after their session is gone, so the
+// record they write to is shared with them.
 class Events {
 public:
     WalletNotify callback()
     {
-        return [this](WalletEvent event) {
-            std::lock_guard lock{m_mutex};
-            m_events.push_back(event.kind);
-            m_cv.notify_all();
+        return [inner = m_inner](WalletEvent event) {
+            std::lock_guard lock{inner->mutex};
+            inner->events.push_back(event.kind);
+            inner->cv.notify_all();
         };
     }
     /// Waits until `kind` arrived at least `count` times in total.
     bool wait(WalletEventKind kind, std::size_t count = 1, std::chrono::milliseconds limit = 30s)
     {
-        std::unique_lock lock{m_mutex};
-        return m_cv.wait_for(lock, limit, [&] { return std::count(m_events.begin(), m_events.end(), kind) >= static_cast<std::ptrdiff_t>(count); });
+        std::unique_lock lock{m_inner->mutex};
+        return m_inner->cv.wait_for(lock, limit, [&] { return counted(kind) >= count; });
     }
     std::size_t count(WalletEventKind kind)
     {
-        std::lock_guard lock{m_mutex};
-        return static_cast<std::size_t>(std::count(m_events.begin(), m_events.end(), kind));
+        std::lock_guard lock{m_inner->mutex};
+        return counted(kind);
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    std::vector<WalletEventKind> m_events;
+    struct Inner {
+        std::mutex mutex;
+        std::condition_variable cv;
+        std::vector<WalletEventKind> events;
+    };
+    std::size_t counted(WalletEventKind kind) const
+    {
+        return static_cast<std::size_t>(std::count(m_inner->events.begin(), m_inner->events.end(), kind));
+    }
+    std::shared_ptr<Inner> m_inner = std::make_shared<Inner>();
 };
 
 template <typename F>
