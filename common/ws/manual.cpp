@@ -11,6 +11,7 @@
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/websocket/error.hpp>
@@ -22,7 +23,7 @@
 #include "api/json/codec.h"
 #include "base/secret.h"
 #include "common/log/log.h"
-#include "common/ws/stream.h"
+#include "common/ws_stream/stream.h"
 
 namespace corvanta::common::ws {
 namespace manual {
@@ -47,6 +48,8 @@ namespace {
 
 namespace asio = boost::asio;
 using Clock = std::chrono::steady_clock;
+using Strand = asio::strand<asio::any_io_executor>;
+using ws_stream::Stream;
 
 struct CommandsClosed {};
 struct Hint {};
@@ -275,11 +278,13 @@ private:
         CORVANTA_LOG(debug, manual::MODULE, "try ws connection to {}...", m_url);
         m_delay = types::backoff_next_delay(m_backoff, m_timings.uniform);
         const auto gen = ++m_gen;
-        m_attempt = make_stream(m_strand, m_target->use_tls, m_tls);
+        m_attempt = ws_stream::make_stream(m_strand, m_target->use_tls, m_tls);
         auto self = shared_from_this();
+        ws_stream::Target target{m_target->use_tls, m_target->host, m_target->port,
+                                 fmt::format("/{}", manual::API_PATH), m_target->proxy};
         asio::co_spawn(
             m_strand,
-            [stream = m_attempt, target = *m_target]() -> asio::awaitable<base::Result<void>> {
+            [stream = m_attempt, target = std::move(target)]() -> asio::awaitable<base::Result<void>> {
                 co_return co_await stream->open(target);
             },
             [self, gen](std::exception_ptr failure, base::Result<void> result) {
@@ -344,16 +349,14 @@ private:
         m_callback(manual::event::Connected{});
         m_last_receive = Clock::now();
         auto self = shared_from_this();
-        m_stream->set_hooks(ControlHooks{
-            .on_any_frame = [this] { m_last_receive = Clock::now(); },
-            .on_close =
-                [](std::string_view reason, unsigned code) {
-                    if (code == 0 && reason.empty()) {
-                        CORVANTA_LOG(info, manual::MODULE, "close message received (without payload)");
-                    } else {
-                        CORVANTA_LOG(info, manual::MODULE, "close message received: {}, code: {}", reason, code);
-                    }
-                },
+        m_stream->on_control([this](ws_stream::Control kind, const ws_stream::CloseReason& close) {
+            m_last_receive = Clock::now();
+            if (kind != ws_stream::Control::close) return;
+            if (!close.present) {
+                CORVANTA_LOG(info, manual::MODULE, "close message received (without payload)");
+            } else {
+                CORVANTA_LOG(info, manual::MODULE, "close message received: {}, code: {}", close.reason, close.code);
+            }
         });
         asio::co_spawn(m_strand, read_loop(m_stream, gen), asio::detached);
         schedule_ping(gen);

@@ -15,13 +15,15 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/websocket/error.hpp>
+#include <fmt/format.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 
 #include "common/log/log.h"
-#include "common/ws_client/relay_stream.h"
+#include "common/ws_client/relay_url.h"
+#include "common/ws_stream/stream.h"
 
 namespace corvanta::common::ws_client {
 namespace detail {
@@ -29,6 +31,14 @@ namespace {
 
 namespace asio = boost::asio;
 using Clock = std::chrono::steady_clock;
+using ws_stream::Control;
+
+/// A close frame in the diagnostic form the relay logs.
+std::string close_text(const ws_stream::CloseReason& close)
+{
+    if (!close.present) return "None";
+    return fmt::format("Some(CloseFrame {{ code: {}, reason: {:?} }})", close.code, close.reason);
+}
 
 struct OwnerGone {};
 struct Active {
@@ -221,7 +231,7 @@ private:
         m_phase = Phase::connecting;
         CORVANTA_LOG(debug, MODULE, "start connection to {}", m_url);
         const auto gen = ++m_gen;
-        m_attempt = make_relay_stream(m_strand, m_target.use_tls, m_tls);
+        m_attempt = ws_stream::make_stream(m_strand, m_target.use_tls, m_tls);
         auto self = shared_from_this();
         asio::co_spawn(
             m_strand,
@@ -301,15 +311,15 @@ private:
         m_foreground_check.reset();
         const auto gen = m_gen;
         auto self = shared_from_this();
-        m_stream->on_control([this, gen](Control kind, std::string close_text) {
-            push(ControlFrame{gen, kind, std::move(close_text)});
+        m_stream->on_control([this, gen](Control kind, const ws_stream::CloseReason& close) {
+            push(ControlFrame{gen, kind, kind == Control::close ? close_text(close) : std::string{}});
         });
         asio::co_spawn(m_strand, read_loop(m_stream, gen), asio::detached);
         m_next_tick = Clock::now();
         schedule_tick(gen);
     }
 
-    asio::awaitable<void> read_loop(std::shared_ptr<RelayStream> stream, std::uint64_t gen)
+    asio::awaitable<void> read_loop(std::shared_ptr<ws_stream::Stream> stream, std::uint64_t gen)
     {
         auto self = shared_from_this();
         boost::beast::flat_buffer buffer;
@@ -411,7 +421,7 @@ private:
 
     void queue_ping() { queue_write(std::nullopt); }
 
-    asio::awaitable<void> write_loop(std::shared_ptr<RelayStream> stream, std::uint64_t gen)
+    asio::awaitable<void> write_loop(std::shared_ptr<ws_stream::Stream> stream, std::uint64_t gen)
     {
         auto self = shared_from_this();
         while (gen == m_gen && !m_outgoing.empty()) {
@@ -467,8 +477,8 @@ private:
     bool m_active = true;
     bool m_booting = true;
     std::uint64_t m_gen = 0;
-    std::shared_ptr<RelayStream> m_attempt;
-    std::shared_ptr<RelayStream> m_stream;
+    std::shared_ptr<ws_stream::Stream> m_attempt;
+    std::shared_ptr<ws_stream::Stream> m_stream;
     std::deque<std::optional<std::string>> m_outgoing;
     bool m_writing = false;
     Clock::time_point m_opened{};

@@ -1,4 +1,4 @@
-#include "common/ws_client/relay_stream.h"
+#include "common/ws_stream/stream.h"
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/ip/address.hpp>
@@ -12,12 +12,11 @@
 #include <fmt/format.h>
 #include <openssl/ssl.h>
 
-#include <charconv>
 #include <cstring>
 
 #include "common/socks5/socks5.h"
 
-namespace corvanta::common::ws_client::detail {
+namespace corvanta::common::ws_stream {
 namespace {
 
 namespace asio = boost::asio;
@@ -46,7 +45,8 @@ tcp::endpoint proxy_endpoint(const types::ProxyAddress& proxy)
     return tcp::endpoint{asio::ip::address_v4{ntohl(in4.sin_addr.s_addr)}, proxy.port()};
 }
 
-/// Directly (every resolved address in turn) or through the proxy, which resolves the name.
+/// Directly (every resolved address in turn) or through the proxy, which resolves the
+/// name: a host name never reaches the local resolver when a proxy is set.
 asio::awaitable<base::Result<void>> open_tcp(beast::tcp_stream& stream, const Target& target)
 {
     if (target.proxy) {
@@ -65,10 +65,12 @@ asio::awaitable<base::Result<void>> open_tcp(beast::tcp_stream& stream, const Ta
 }
 
 template <class Next>
-class Stream final : public RelayStream {
+class WsStream final : public Stream {
 public:
+    static constexpr bool TLS = !std::is_same_v<Next, beast::tcp_stream>;
+
     template <class... Args>
-    explicit Stream(Args&&... args) : m_ws{std::forward<Args>(args)...}
+    explicit WsStream(Args&&... args) : m_ws{std::forward<Args>(args)...}
     {
     }
 
@@ -76,7 +78,7 @@ public:
     {
         auto opened = co_await open_tcp(beast::get_lowest_layer(m_ws), target);
         if (!opened) co_return opened;
-        if constexpr (!std::is_same_v<Next, beast::tcp_stream>) {
+        if constexpr (TLS) {
             auto& tls = m_ws.next_layer();
             if (!SSL_set_tlsext_host_name(tls.native_handle(), target.host.c_str())) {
                 co_return base::fail(base::ErrorCode::io, "tls: cannot set the server name");
@@ -86,9 +88,9 @@ public:
             auto [ec] = co_await tls.async_handshake(asio::ssl::stream_base::client, use_tuple);
             if (ec) co_return std::unexpected(net_error("tls handshake", ec));
         }
-        const bool default_port = target.port == (std::is_same_v<Next, beast::tcp_stream> ? 80 : 443);
-        const std::string host_header =
-            default_port ? target.host : fmt::format("{}:{}", target.host, target.port);
+        // The Host header names the port only when it is not the scheme's default.
+        const bool default_port = target.port == (TLS ? 443 : 80);
+        const std::string host_header = default_port ? target.host : fmt::format("{}:{}", target.host, target.port);
         auto [ec] = co_await m_ws.async_handshake(host_header, target.path, use_tuple);
         if (ec) co_return std::unexpected(net_error("websocket handshake", ec));
         co_return base::Result<void>{};
@@ -116,7 +118,7 @@ public:
         co_return ec;
     }
 
-    void on_control(std::function<void(Control, std::string)> hook) override
+    void on_control(std::function<void(Control, const CloseReason&)> hook) override
     {
         m_hook = std::move(hook);
         m_ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
@@ -130,13 +132,11 @@ public:
                 return;
             case websocket::frame_type::close: {
                 const auto& reason = m_ws.reason();
-                if (reason.code == websocket::close_code::none && reason.reason.empty()) {
-                    m_hook(Control::close, "None");
-                } else {
-                    m_hook(Control::close, fmt::format("Some(CloseFrame {{ code: {}, reason: {:?} }})",
-                                                       static_cast<unsigned>(reason.code),
-                                                       std::string_view{reason.reason.data(), reason.reason.size()}));
-                }
+                CloseReason close;
+                close.present = !(reason.code == websocket::close_code::none && reason.reason.empty());
+                close.code = static_cast<unsigned>(reason.code);
+                close.reason.assign(reason.reason.data(), reason.reason.size());
+                m_hook(Control::close, close);
                 return;
             }
             }
@@ -152,62 +152,15 @@ public:
 
 private:
     websocket::stream<Next> m_ws;
-    std::function<void(Control, std::string)> m_hook;
+    std::function<void(Control, const CloseReason&)> m_hook;
 };
 
 }  // namespace
 
-base::Result<Target> parse_target(std::string_view url)
+std::shared_ptr<Stream> make_stream(const asio::any_io_executor& strand, bool use_tls, asio::ssl::context& tls)
 {
-    Target target;
-    const auto scheme_end = url.find("://");
-    if (scheme_end == std::string_view::npos) return base::fail(base::ErrorCode::invalid_input, "relay url has no scheme");
-    const auto scheme = url.substr(0, scheme_end);
-    if (scheme == "wss") {
-        target.use_tls = true;
-        target.port = 443;
-    } else if (scheme == "ws") {
-        target.use_tls = false;
-        target.port = 80;
-    } else {
-        return base::fail(base::ErrorCode::invalid_input, fmt::format("unsupported relay url scheme `{}`", scheme));
-    }
-    auto rest = url.substr(scheme_end + 3);
-    const auto path_start = rest.find('/');
-    auto authority = rest.substr(0, path_start);
-    target.path = path_start == std::string_view::npos ? "/" : std::string{rest.substr(path_start)};
-    std::string_view host = authority;
-    std::string_view port;
-    if (authority.starts_with('[')) {
-        const auto close = authority.find(']');
-        if (close == std::string_view::npos) return base::fail(base::ErrorCode::invalid_input, "relay url has a bad host");
-        host = authority.substr(1, close - 1);
-        if (close + 1 < authority.size()) {
-            if (authority[close + 1] != ':') return base::fail(base::ErrorCode::invalid_input, "relay url has a bad host");
-            port = authority.substr(close + 2);
-        }
-    } else if (const auto colon = authority.rfind(':'); colon != std::string_view::npos) {
-        host = authority.substr(0, colon);
-        port = authority.substr(colon + 1);
-    }
-    if (host.empty()) return base::fail(base::ErrorCode::invalid_input, "relay url has no host");
-    target.host = std::string{host};
-    if (!port.empty()) {
-        std::uint16_t value = 0;
-        const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
-        if (ec != std::errc{} || end != port.data() + port.size() || value == 0) {
-            return base::fail(base::ErrorCode::invalid_input, "relay url has a bad port");
-        }
-        target.port = value;
-    }
-    return target;
+    if (use_tls) return std::make_shared<WsStream<beast::ssl_stream<beast::tcp_stream>>>(strand, tls);
+    return std::make_shared<WsStream<beast::tcp_stream>>(strand);
 }
 
-std::shared_ptr<RelayStream> make_relay_stream(const asio::any_io_executor& strand, bool use_tls,
-                                               asio::ssl::context& tls)
-{
-    if (use_tls) return std::make_shared<Stream<beast::ssl_stream<beast::tcp_stream>>>(strand, tls);
-    return std::make_shared<Stream<beast::tcp_stream>>(strand);
-}
-
-}  // namespace corvanta::common::ws_client::detail
+}  // namespace corvanta::common::ws_stream

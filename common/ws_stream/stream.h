@@ -1,0 +1,64 @@
+#pragma once
+// One WebSocket stream, TLS or plain, directly or through a SOCKS5 proxy, behind one
+// interface, shared by the trading-server connection and the wallet-connect relay.
+// Every call happens on the owning task's strand. Variable time throughout.
+
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/system/error_code.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/error.h"
+#include "common/types/proxy_address.h"
+
+namespace corvanta::common::ws_stream {
+
+/// Where to connect. With a proxy the host name goes to the proxy unresolved.
+struct Target {
+    bool use_tls = true;
+    std::string host;
+    std::uint16_t port = 443;
+    std::string path = "/";
+    std::optional<types::ProxyAddress> proxy;
+};
+
+/// Kinds of control frame the read side saw.
+enum class Control { ping, pong, close };
+
+/// A close frame's contents; `present` is false for a close frame without payload.
+struct CloseReason {
+    bool present = false;
+    unsigned code = 0;
+    std::string reason;
+};
+
+class Stream {
+public:
+    virtual ~Stream() = default;
+    /// TCP (every resolved address in turn) or SOCKS5, then TLS (server name sent and
+    /// verified), then the WebSocket handshake. Errors carry "<step>: <reason>" texts.
+    virtual boost::asio::awaitable<base::Result<void>> open(Target target) = 0;
+    /// Reads one message into `buffer`; `is_text` tells its kind.
+    virtual boost::asio::awaitable<boost::system::error_code> read(boost::beast::flat_buffer& buffer,
+                                                                   bool& is_text) = 0;
+    virtual boost::asio::awaitable<boost::system::error_code> write_text(std::string_view text) = 0;
+    virtual boost::asio::awaitable<boost::system::error_code> ping() = 0;
+    /// Called for every control frame the reads see.
+    virtual void on_control(std::function<void(Control kind, const CloseReason& close)> hook) = 0;
+    /// Closes the socket at once; pending operations finish with an error. Idempotent.
+    virtual void abort() = 0;
+};
+
+/// A fresh, unconnected stream: TLS when `use_tls`, verified against `tls`.
+[[nodiscard]] std::shared_ptr<Stream> make_stream(const boost::asio::any_io_executor& strand, bool use_tls,
+                                                  boost::asio::ssl::context& tls);
+
+}  // namespace corvanta::common::ws_stream
