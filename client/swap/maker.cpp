@@ -93,12 +93,14 @@ base::Result<void> check_maker_pset(const liquid::Pset& pset, std::span<const Wa
 
 base::Result<liquid::Pset> check_and_sign_maker_swap(const liquid::Pset& pset, std::span<const WalletOutput> wallet,
                                                      const WalletBlindingKey& blinding_key,
-                                                     const MakerLimits& limits, const SigningKey& key)
+                                                     const MakerLimits& limits, const SigningKey& key,
+                                                     SignedSwaps& signed_swaps)
 {
     if (auto ok = check_maker_pset(pset, wallet, blinding_key, limits); !ok) return std::unexpected(ok.error());
     liquid::Pset signed_pset = pset;
     auto count = sign_wallet_inputs(signed_pset, wallet, key, std::nullopt);
     if (!count) return std::unexpected(count.error());
+    signed_swaps.remember(signed_pset);
     return signed_pset;
 }
 

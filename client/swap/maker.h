@@ -45,11 +45,15 @@ struct MakerLimits {
 [[nodiscard]] base::Result<void> check_maker_pset(const liquid::Pset& pset, std::span<const WalletOutput> wallet,
                                                   const WalletBlindingKey& blinding_key, const MakerLimits& limits);
 
-/// check_maker_pset, then every wallet input signed (all of them were counted).
+class SignedSwaps;
+
+/// check_maker_pset, then every wallet input signed (all of them were counted), and the
+/// swap remembered in `signed_swaps` so that the server may ask for its broadcast.
 [[nodiscard]] base::Result<liquid::Pset> check_and_sign_maker_swap(const liquid::Pset& pset,
                                                                    std::span<const WalletOutput> wallet,
                                                                    const WalletBlindingKey& blinding_key,
-                                                                   const MakerLimits& limits, const SigningKey& key);
+                                                                   const MakerLimits& limits, const SigningKey& key,
+                                                                   SignedSwaps& signed_swaps);
 
 /// The transactions this wallet signed a swap for, so that a server's "tx_broadcast"
 /// is relayed only for one of them. Worker thread only.

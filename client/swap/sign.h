@@ -34,6 +34,8 @@ struct WalletOutput {
 /// The signing key of a wallet output (the market session's account keys).
 using SigningKey = std::function<base::Result<liquid::PrivateKey>(const WalletOutput&)>;
 
+/// `wallet` holds every unspent output of every loaded wallet (not only the offered
+/// ones), so that a PSET reaching for any of them is recognised.
 /// Signs, with hash type ALL, every PSET input that spends one of `wallet` outputs and
 /// stores its final witness (and, for nested and AMP outputs, its final scriptSig; AMP
 /// inputs get a 71-byte placeholder in the service's slot). With `offered` given, only

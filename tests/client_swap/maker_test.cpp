@@ -79,11 +79,14 @@ TEST(MakerSwap, FillsWithinTheOrdersAreSignedOthersAreNot)
         auto built = build(w, p.inputs, p.outputs);
         const auto wallet = wallet_outputs(w);
         const MakerLimits limits{w.lbtc, 100'300, w.usdt, GET};
+        client::swap::SignedSwaps signed_swaps;
         auto result = client::swap::check_and_sign_maker_swap(built.pset, wallet, blinding_keys(w), limits,
-                                                              signing_keys(w));
+                                                              signing_keys(w), signed_swaps);
         if (c.error.empty()) {
             ASSERT_TRUE(result) << c.name << ": " << result.error().text();
             EXPECT_TRUE(any_signature(*result));
+            const json extracted = Oracle::shared().call("pset_extract", {{"pset", built.raw["pset"]}});
+            EXPECT_TRUE(signed_swaps.check_broadcast(extracted.get<std::string>()));
         } else {
             ASSERT_FALSE(result) << c.name;
             EXPECT_TRUE(result.error().text().starts_with(c.error)) << c.name << ": " << result.error().text();
