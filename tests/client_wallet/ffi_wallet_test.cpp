@@ -42,12 +42,8 @@ protected:
 
     json control(const json& command)
     {
-        peer.process().write_line(command.dump());
-        auto line = peer.process().read_line();
-        EXPECT_TRUE(line);
-        auto reply = json::parse(line.value_or("{}"));
-        EXPECT_FALSE(reply.contains("error")) << reply.dump();
-        return reply.value("ok", json{});
+        return peer.control(command);
+
     }
 
     /// Waits for an event of type M that satisfies `accept` and takes it; other events stay.

@@ -84,12 +84,8 @@ protected:
 
     json control(const json& command)
     {
-        peer.process().write_line(command.dump());
-        auto line = peer.process().read_line();
-        EXPECT_TRUE(line);
-        auto reply = json::parse(line.value_or("{}"));
-        EXPECT_FALSE(reply.contains("error")) << reply.dump();
-        return reply.value("ok", json{});
+        return peer.control(command);
+
     }
 
     std::shared_ptr<SingleSigSession> open(Events& events)

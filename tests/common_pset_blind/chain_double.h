@@ -57,15 +57,8 @@ public:
 
     nlohmann::json control(const nlohmann::json& command)
     {
-        m_peer.process().write_line(command.dump());
-        auto line = m_peer.process().read_line();
-        if (!line) {
-            ADD_FAILURE() << "electrum double gave no answer";
-            return nullptr;
-        }
-        auto reply = nlohmann::json::parse(*line);
-        if (reply.contains("error")) ADD_FAILURE() << "electrum double: " << reply["error"];
-        return reply["ok"];
+        return m_peer.control(command);
+
     }
 
     liquid::AssetId policy_asset() { return liquid::AssetId::from_display_hex(control({{"cmd", "policy_asset"}}).get<std::string>()).value(); }

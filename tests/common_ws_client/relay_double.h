@@ -25,15 +25,8 @@ public:
 
     nlohmann::json control(const nlohmann::json& command)
     {
-        EXPECT_TRUE(m_peer.process().write_line(command.dump()));
-        const auto line = m_peer.process().read_line(std::chrono::seconds(20));
-        if (!line) {
-            ADD_FAILURE() << "no reply from the relay double to " << command.dump();
-            return {};
-        }
-        auto reply = nlohmann::json::parse(*line);
-        if (reply.contains("error")) ADD_FAILURE() << "double refused " << command.dump() << ": " << reply["error"];
-        return reply.value("ok", nlohmann::json{});
+        return m_peer.control(command);
+
     }
 
     nlohmann::json state() { return control({{"cmd", "state"}}); }

@@ -126,6 +126,29 @@ LocalPeer::LocalPeer(const std::string& script, const std::vector<std::string>& 
     if (m_port <= 0) ADD_FAILURE() << "local peer " << script << " printed no port: " << *line;
 }
 
+nlohmann::json LocalPeer::control(const nlohmann::json& command, std::chrono::milliseconds timeout)
+{
+    if (!m_process.write_line(command.dump())) {
+        ADD_FAILURE() << "cannot write to the double: " << command.dump();
+        return nullptr;
+    }
+    const auto line = m_process.read_line(timeout);
+    if (!line) {
+        ADD_FAILURE() << "no reply from the double to " << command.dump();
+        return nullptr;
+    }
+    auto reply = nlohmann::json::parse(*line, nullptr, false);
+    if (reply.is_discarded() || !reply.is_object()) {
+        ADD_FAILURE() << "unreadable reply from the double: " << *line;
+        return nullptr;
+    }
+    if (reply.contains("error")) {
+        ADD_FAILURE() << "double refused " << command.dump() << ": " << reply["error"];
+        return nullptr;
+    }
+    return reply.value("ok", nlohmann::json{});
+}
+
 std::string source_path(const std::string& relative) { return std::string{CORVANTA_SOURCE_DIR} + "/" + relative; }
 
 std::string node_path() { return CORVANTA_NODE; }

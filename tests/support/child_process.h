@@ -2,6 +2,8 @@
 // Test-only helpers for local peers: spawn a child process, talk to it over
 // its standard streams, and make sure it dies with the test.
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -47,6 +49,10 @@ public:
                        const std::vector<std::string>& env = {});
     [[nodiscard]] int port() const { return m_port; }
     ChildProcess& process() { return m_process; }
+
+    /// Sends one command on the double's control channel and returns the "ok" value of its
+    /// reply; an error reply or no reply fails the current test (and returns null).
+    nlohmann::json control(const nlohmann::json& command, std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
 private:
     ChildProcess m_process;

@@ -37,12 +37,8 @@ protected:
 
     json control(const json& command)
     {
-        peer.process().write_line(command.dump());
-        auto line = peer.process().read_line();
-        EXPECT_TRUE(line);
-        auto reply = json::parse(line.value_or("{}"));
-        EXPECT_FALSE(reply.contains("error")) << reply.dump();
-        return reply.value("ok", json{});
+        return peer.control(command);
+
     }
 
     std::string fund(const std::vector<std::tuple<Chain, std::uint32_t, std::uint64_t, std::string>>& outs, bool mine)
