@@ -8,7 +8,8 @@ build=${FUZZ_BUILD_DIR:-$here/build-fuzz}
 
 cmake -S "$here" -B "$build" -G Ninja -DCORVANTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
-cmake --build "$build" --parallel --target fuzz_targets
+jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 2097152); if (j > cores) j = cores; if (j < 1) j = 1; print j }' /proc/meminfo)
+cmake --build "$build" --parallel "$jobs" --target fuzz_targets
 shopt -s nullglob
 targets=("$build"/tests/fuzz/*_fuzz)
 for target in "${targets[@]}"; do
