@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <fstream>
@@ -60,6 +61,8 @@ protected:
     void SetUp() override
     {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
+        // The PIN requests below must fail on loopback, never reach the built-in server.
+        ::setenv("CORVANTA_PIN_SERVER_URL", "http://127.0.0.1:9", 1);
         (void)ClientLibrary::log_dir();  // before any death-test child, which inherits it
         recorder::use_recording_port();
     }

@@ -164,10 +164,6 @@ TEST_F(WorkerTest, RequestsAnswerAsWithoutWalletOrConnection)
     } cases[] = {
         {[&] { return To::Msg::Variant{To::Msg::Login{}}; }, {R"({"Login":{"result":{"ErrorMsg":"empty login request"}}})"}},
         {[&] { return To::Msg::Variant{To::Msg::Logout{}}; }, {R"({"Logout":{}})"}},
-        {[&] { return To::Msg::Variant{To::Msg::EncryptPin{}}; },
-         {R"({"EncryptPin":{"result":{"Error":"Network error: Failed calling the PIN server"}}})"}},
-        {[&] { return To::Msg::Variant{To::Msg::DecryptPin{}}; },
-         {R"({"DecryptPin":{"result":{"Error":{"error_msg":"Network error: Failed calling the PIN server","error_code":2}}}})"}},
         {[&] { return To::Msg::Variant{To::Msg::AppLink{.value = {.url = "https://x/login/"}}}; }, {R"({"ShowMessage":{"text":"Create or import a new wallet"}})"}},
         {[&] { return To::Msg::Variant{To::Msg::GetRecvAddress{.value = 1}}; }, {R"({"ShowMessage":{"text":"no wallet_data"}})"}},
         {[&] { return To::Msg::Variant{To::Msg::CreateTx{}}; }, {R"({"CreateTxResult":{"result":{"ErrorMsg":"wallet not found"}}})"}},

@@ -1,0 +1,159 @@
+// PIN protection requests through the C interface against the PIN-server double: a round
+// trip, a wrong PIN, an unreachable server and damaged records, each with the UI's texts.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "tests/client_ffi/library.h"
+#include "tests/support/child_process.h"
+
+namespace corvanta::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using protocol::From;
+using protocol::To;
+
+constexpr std::int32_t LOCAL_LIQUID = 4;
+constexpr std::string_view MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+
+// A loopback port nobody listens on.
+int closed_port()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+class PinThroughFfi : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        peer.process().write_line(R"({"cmd":"pubkey"})");
+        const auto reply = peer.process().read_line(30s);
+        ASSERT_TRUE(reply.has_value());
+        const auto key = nlohmann::json::parse(*reply)["ok"].get<std::string>();
+        point_at(peer.port());
+        ::setenv("CORVANTA_PIN_SERVER_PUBKEY", key.c_str(), 1);
+        work_dir = fs::temp_directory_path() / ("pin-ffi-" + std::to_string(::getpid()));
+        fs::remove_all(work_dir);
+        fs::create_directories(work_dir);
+        client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+        recorder::drain();
+    }
+    void TearDown() override { fs::remove_all(work_dir); }
+
+    static void point_at(int port)
+    {
+        ::setenv("CORVANTA_PIN_SERVER_URL", ("http://127.0.0.1:" + std::to_string(port)).c_str(), 1);
+    }
+
+    template <typename M>
+    std::optional<decltype(M::value)> wait_for(std::chrono::milliseconds limit = 60s)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            for (const auto id : recorder::wait_ids(1, 200ms)) {
+                auto from = recorder::decode_and_free(id);
+                if (auto* m = std::get_if<M>(&from.msg)) return std::move(m->value);
+            }
+        }
+        ADD_FAILURE() << "waited in vain for " << M::VARIANT_NAME;
+        return std::nullopt;
+    }
+
+    From::EncryptPin encrypt(std::string_view pin)
+    {
+        ClientLibrary::get().send(client, To::Msg::EncryptPin{.value = {.pin = base::SecretBytes{pin},
+                                                                        .mnemonic = base::SecretBytes{MNEMONIC}}});
+        auto answer = wait_for<From::Msg::EncryptPin>();
+        return answer ? std::move(*answer) : From::EncryptPin{};
+    }
+    From::DecryptPin decrypt(std::string_view pin, const From::EncryptPin::Data& record)
+    {
+        ClientLibrary::get().send(client, To::Msg::DecryptPin{.value = {.pin = base::SecretBytes{pin},
+                                                                        .salt = record.salt,
+                                                                        .encrypted_data = record.encrypted_data,
+                                                                        .pin_identifier = record.pin_identifier,
+                                                                        .hmac = record.hmac}});
+        auto answer = wait_for<From::Msg::DecryptPin>();
+        return answer ? std::move(*answer) : From::DecryptPin{};
+    }
+    static std::pair<std::string, std::int32_t> error_of(const From::DecryptPin& answer)
+    {
+        const auto* error = std::get_if<From::DecryptPin::Result::Error>(&answer.result);
+        if (error == nullptr) return {"<no error>", 0};
+        return {error->value.error_msg, error->value.error_code};
+    }
+
+    LocalPeer peer{"pin_server.mjs"};
+    fs::path work_dir;
+    std::uint64_t client = 0;
+};
+
+TEST_F(PinThroughFfi, RoundTripWrongPinAndDamagedRecords)
+{
+    const auto encrypted = encrypt("123456");
+    const auto* data = std::get_if<From::EncryptPin::Result::Data>(&encrypted.result);
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->value.hmac.has_value());
+
+    const auto opened = decrypt("123456", data->value);
+    const auto* mnemonic = std::get_if<From::DecryptPin::Result::Mnemonic>(&opened.result);
+    ASSERT_NE(mnemonic, nullptr) << error_of(opened).first;
+    EXPECT_EQ(mnemonic->value.view(), MNEMONIC);
+
+    EXPECT_EQ(error_of(decrypt("654321", data->value)), (std::pair<std::string, std::int32_t>{"Wrong pin", 1}));
+
+    // An empty hmac counts as absent: the record opens by its padding alone.
+    auto without_hmac = data->value;
+    without_hmac.hmac = "";
+    EXPECT_TRUE(std::holds_alternative<From::DecryptPin::Result::Mnemonic>(decrypt("123456", without_hmac).result));
+
+    const struct {
+        const char* name;
+        std::function<void(From::EncryptPin::Data&)> damage;
+    } damaged[] = {
+        {"encrypted data not hex", [](auto& r) { r.encrypted_data = "zz"; }},
+        {"salt too short", [](auto& r) { r.salt = "00"; }},
+        {"pin identifier not hex", [](auto& r) { r.pin_identifier = "x"; }},
+    };
+    for (const auto& c : damaged) {
+        auto record = data->value;
+        c.damage(record);
+        const auto [text, code] = error_of(decrypt("123456", record));
+        EXPECT_EQ(code, 3) << c.name << ": " << text;
+        EXPECT_TRUE(text.starts_with("Invalid data: ")) << c.name << ": " << text;
+    }
+}
+
+TEST_F(PinThroughFfi, UnreachableServerIsANetworkError)
+{
+    const auto encrypted = encrypt("1111");
+    const auto* data = std::get_if<From::EncryptPin::Result::Data>(&encrypted.result);
+    ASSERT_NE(data, nullptr);
+
+    // Nothing listens: the handshake, the first exchange, is what fails.
+    point_at(closed_port());
+    const auto failed = encrypt("1111");
+    const auto* error = std::get_if<From::EncryptPin::Result::Error>(&failed.result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->value, "Network error: Failed handshake with PIN server");
+    EXPECT_EQ(error_of(decrypt("1111", data->value)),
+              (std::pair<std::string, std::int32_t>{"Network error: Failed handshake with PIN server", 2}));
+}
+
+}  // namespace
+}  // namespace corvanta::test
