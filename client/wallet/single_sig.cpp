@@ -236,6 +236,33 @@ base::Result<UtxoMap> SingleSigSession::unspent_outputs() const
     return map;
 }
 
+std::optional<liquid::TxOut> SingleSigSession::spendable_txout(const liquid::OutPoint& outpoint) const
+{
+    for (const auto& account : m_accounts) {
+        for (const auto& out : account.wallet->utxos()) {
+            if (out.outpoint != outpoint) continue;
+            liquid::TxOut txout;
+            txout.asset = out.asset_field;
+            txout.value = out.value_field;
+            txout.script_pubkey = out.script_pubkey;
+            return txout;
+        }
+    }
+    return std::nullopt;
+}
+
+base::Result<std::size_t> SingleSigSession::sign_transaction(liquid::Transaction& tx,
+                                                             const wallet_kit::SoftwareSigner& signer) const
+{
+    std::size_t count = 0;
+    for (const auto& account : m_accounts) {
+        auto signed_here = signer.sign_transaction(tx, *account.wallet);
+        if (!signed_here) return std::unexpected(signed_here.error());
+        count += *signed_here;
+    }
+    return count;
+}
+
 base::Result<liquid::Txid> SingleSigSession::broadcast_tx(std::string_view tx_hex, std::chrono::milliseconds timeout) const
 {
     auto bytes = base::from_hex(tx_hex);

@@ -21,6 +21,7 @@
 #include "client/wallet/electrum_server.h"
 #include "client/wallet/update_thread.h"
 #include "liquid/tx/types.h"
+#include "wallet_kit/signer.h"
 #include "wallet_kit/wallet.h"
 
 namespace corvanta::client::wallet {
@@ -124,6 +125,16 @@ public:
     /// The secrets of the wallet's own outputs of transaction `txid`, wallet after wallet,
     /// in output order; empty when no wallet knows the transaction.
     [[nodiscard]] std::vector<wallet_kit::TxOutSecrets> output_secrets(const liquid::Txid& txid) const;
+    /// The spent-output form (script, asset and value fields; no nonce or proofs) of an
+    /// unspent output of the wallet; none when no wallet holds it.
+    [[nodiscard]] std::optional<liquid::TxOut> spendable_txout(const liquid::OutPoint& outpoint) const;
+    /// The Liquid network of the wallets.
+    [[nodiscard]] liquid::Network network() const { return m_network; }
+    /// Signs every input of `tx` that spends an output of the session's wallets with
+    /// `signer`'s keys; returns how many were signed. Errors: the signer's.
+    /// Constant time in the keys.
+    [[nodiscard]] base::Result<std::size_t> sign_transaction(liquid::Transaction& tx,
+                                                             const wallet_kit::SoftwareSigner& signer) const;
     /// Fast polling again on the first wallet (after a send).
     void fast_sync() const;
     /// Polling on or off on every wallet (the app's active flag).

@@ -9,7 +9,8 @@
 #include "base/bytes.h"
 #include "client/debug_json/debug_json.h"
 #include "client/protocol/codec.h"
-#include "client/worker/pin_requests.h"
+#include "client/worker/send_requests.h"
+#include "client/worker/suspend_check.h"
 #include "client/worker/wallet_requests.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
@@ -27,7 +28,7 @@ constexpr std::string_view NO_WALLET_DATA = "no wallet_data";
 constexpr std::string_view NOT_CONNECTED = "not connected";        // the worker's own checks
 constexpr std::string_view NOT_CONNECTED_CALLBACK = "Not connected";  // request callbacks
 constexpr std::string_view DISCONNECTED = "Disconnected";          // worker error of server requests
-constexpr auto SUSPEND_GAP = std::chrono::seconds{60};
+constexpr std::string_view PIN_SERVER_UNREACHABLE = "Network error: Failed calling the PIN server";
 
 // Requests name accounts by number; only REG and AMP exist, anything else is a UI bug.
 Account checked_account(std::int32_t number)
@@ -39,12 +40,8 @@ Account checked_account(std::int32_t number)
 
 void detect_suspend(WorkerState& state)
 {
-    const auto now = std::chrono::system_clock::now();
-    const auto gap = now - state.last_wall_clock;
-    state.last_wall_clock = now;
-    if (gap > SUSPEND_GAP) {
-        CORVANTA_LOG(debug, MODULE, "system suspend detected: {}s",
-                     std::chrono::duration_cast<std::chrono::seconds>(gap).count());
+    if (const auto drift = take_suspend_drift(state)) {
+        CORVANTA_LOG(debug, MODULE, "system suspend detected: {}s", drift->count());
     }
 }
 
@@ -105,9 +102,15 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             } else if constexpr (std::same_as<T, R::UpdatePushToken>) {
                 state.push_token = std::move(m.value.token);
             } else if constexpr (std::same_as<T, R::EncryptPin>) {
-                process_encrypt_pin(state, m.value);
+                From::EncryptPin answer;
+                answer.result = From::EncryptPin::Result::Error{.value = std::string{PIN_SERVER_UNREACHABLE}};
+                state.ui.send_msg(From::Msg::EncryptPin{.value = std::move(answer)});
             } else if constexpr (std::same_as<T, R::DecryptPin>) {
-                process_decrypt_pin(state, m.value);
+                From::DecryptPin answer;
+                answer.result = From::DecryptPin::Result::Error{
+                    .value = {.error_msg = std::string{PIN_SERVER_UNREACHABLE},
+                              .error_code = static_cast<std::int32_t>(From::DecryptPin::ErrorCode::NETWORK_ERROR)}};
+                state.ui.send_msg(From::Msg::DecryptPin{.value = std::move(answer)});
             } else if constexpr (std::same_as<T, R::PushMessage>) {
                 process_background_message(m.value, std::nullopt);
             } else if constexpr (std::same_as<T, R::AppState>) {
@@ -121,13 +124,9 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             } else if constexpr (std::same_as<T, R::GetRecvAddress>) {
                 process_get_recv_address(state, checked_account(m.value));
             } else if constexpr (std::same_as<T, R::CreateTx>) {
-                From::CreateTxResult answer;
-                answer.result = From::CreateTxResult::Result::ErrorMsg{.value = std::string{NO_WALLET}};
-                state.ui.send_msg(From::Msg::CreateTxResult{.value = std::move(answer)});
+                process_create_tx(state, std::move(m.value));
             } else if constexpr (std::same_as<T, R::SendTx>) {
-                From::SendResult answer;
-                answer.result = From::SendResult::Result::ErrorMsg{.value = std::string{NO_WALLET}};
-                state.ui.send_msg(From::Msg::SendResult{.value = std::move(answer)});
+                process_send_tx(state, std::move(m.value.id));
             } else if constexpr (std::same_as<T, R::BlindedValues>) {
                 process_blinded_values(state, std::move(m.value.txid));
             } else if constexpr (std::same_as<T, R::LoadUtxos>) {

@@ -87,6 +87,9 @@ private:
     WorkerSender m_sender;
 };
 
+/// The transactions created and not yet sent (send_requests.h).
+struct CreatedTxs;
+
 struct WorkerState {
     WorkerState(env::Env env_, std::filesystem::path work_dir_, std::string version_, UiSender ui_,
                 WorkerSender self_sender_)
@@ -109,6 +112,7 @@ struct WorkerState {
 
     std::string policy_asset_id;
     std::chrono::system_clock::time_point last_wall_clock = std::chrono::system_clock::now();
+    std::chrono::steady_clock::time_point last_monotonic_clock = std::chrono::steady_clock::now();
     bool app_active = false;
     protocol::ActivePage active_page = protocol::ActivePage::OTHER;
     bool connected = false;
@@ -120,6 +124,7 @@ struct WorkerState {
     std::map<std::string, std::string> tx_memos;
     std::optional<protocol::To::StartQuotes> start_quote_request;
     std::optional<WalletData> wallet_data;
+    std::shared_ptr<CreatedTxs> created_txs;
     /// The persisted settings ("settings.json"), read at start; save with save_settings.
     records::Settings settings;
     std::uint64_t dropped_server_events = 0;

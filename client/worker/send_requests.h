@@ -1,0 +1,69 @@
+#pragma once
+// Creating and sending the user's payments: `To.CreateTx` builds and blinds a PSET and
+// keeps it under its txid; `To.SendTx` signs, broadcasts and forgets it. All on the
+// worker thread; the payjoin path and the broadcast block it (bounded by their own
+// time limits).
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "client/protocol/messages.h"
+#include "client/wallet/single_sig.h"
+#include "client/worker/worker_state.h"
+#include "common/pset_blind/pset_blind.h"
+#include "liquid/pset/pset.h"
+#include "liquid/tx/transaction.h"
+
+namespace corvanta::client::worker {
+
+/// Everything send_tx needs of a created transaction. Holds blinding factors: never logged.
+struct CreatedTxRecord {
+    liquid::Pset pset;
+    std::vector<common::TxOutSecrets> output_secrets;  ///< outputs the worker blinded
+    std::vector<std::string> blinding_nonces;         ///< one per output, "" when explicit
+    std::set<std::string> involved_assets;
+    protocol::CreatedTx result;
+};
+
+/// `created_txs`: by txid text; in memory only.
+struct CreatedTxs {
+    std::map<std::string, CreatedTxRecord> entries;
+};
+
+/// Sizes and fee of a transaction once it is signed.
+struct TxSizes {
+    std::int64_t size = 0;
+    std::int64_t vsize = 0;
+    std::int64_t discount_vsize = 0;
+    std::int64_t network_fee = 0;
+    double fee_per_byte = 0;
+    std::int32_t input_count = 0;
+    std::int32_t output_count = 0;
+};
+
+/// Puts placeholder signatures of the final shape on every input that spends one of
+/// `utxos` (a throw-away key signs over the spent output `session` holds), then
+/// measures. Errors: a nested output without its key, a signing error. Variable time.
+[[nodiscard]] base::Result<TxSizes> estimate_tx_size(const liquid::Transaction& tx,
+                                                     const std::vector<wallet::WalletUtxo>& utxos,
+                                                     const wallet::SingleSigSession& session,
+                                                     const liquid::AssetId& policy_asset);
+
+/// `create_tx`: selection (or payjoin), construction and blinding, size estimate; the
+/// record is kept in `created_txs`. Errors are the texts for CreateTxResult.error_msg.
+[[nodiscard]] base::Result<protocol::CreatedTx> create_tx(WorkerState& state, const protocol::CreateTx& request);
+/// `send_tx`: signs, broadcasts, stores the outputs' secrets and asks for a sync.
+/// Errors: "wallet not found", "can't find created tx", signing and broadcast errors.
+[[nodiscard]] base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id);
+
+/// `To.CreateTx`: answers `From.CreateTxResult`.
+void process_create_tx(WorkerState& state, protocol::CreateTx&& request);
+/// `To.SendTx`: answers `From.SendResult` with the error now, or marks the txid whose
+/// SendResult follows when the wallet lists it.
+void process_send_tx(WorkerState& state, std::string id);
+
+}  // namespace corvanta::client::worker

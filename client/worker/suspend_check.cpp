@@ -1,0 +1,25 @@
+#include "client/worker/suspend_check.h"
+
+namespace corvanta::client::worker {
+
+std::optional<std::chrono::seconds> suspend_drift(std::chrono::system_clock::duration wall_gap,
+                                                  std::chrono::steady_clock::duration monotonic_gap)
+{
+    const auto drift = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(wall_gap) -
+        std::chrono::duration_cast<std::chrono::nanoseconds>(monotonic_gap));
+    if (drift > SUSPEND_DRIFT) return drift;
+    return std::nullopt;
+}
+
+std::optional<std::chrono::seconds> take_suspend_drift(WorkerState& state)
+{
+    const auto wall = std::chrono::system_clock::now();
+    const auto monotonic = std::chrono::steady_clock::now();
+    const auto drift = suspend_drift(wall - state.last_wall_clock, monotonic - state.last_monotonic_clock);
+    state.last_wall_clock = wall;
+    state.last_monotonic_clock = monotonic;
+    return drift;
+}
+
+}  // namespace corvanta::client::worker

@@ -1,0 +1,25 @@
+#pragma once
+// Telling a system suspend from plain idleness: while the machine sleeps the wall clock
+// runs on and the monotonic clock stands still, so the drift between them grows by the
+// time slept. A quiet minute moves both clocks alike and is no suspend.
+
+#include <chrono>
+#include <optional>
+
+#include "client/worker/worker_state.h"
+
+namespace corvanta::client::worker {
+
+/// A drift above this is taken for a suspend.
+inline constexpr auto SUSPEND_DRIFT = std::chrono::seconds{60};
+
+/// The drift between the wall and the monotonic clock since the previous call (the
+/// time the system slept, or a wall-clock step), then remembers both clocks. Gives the
+/// drift when it is above SUSPEND_DRIFT, else none.
+[[nodiscard]] std::optional<std::chrono::seconds> take_suspend_drift(WorkerState& state);
+
+/// The pure rule, for tests: the wall-clock gap minus the monotonic gap.
+[[nodiscard]] std::optional<std::chrono::seconds> suspend_drift(std::chrono::system_clock::duration wall_gap,
+                                                               std::chrono::steady_clock::duration monotonic_gap);
+
+}  // namespace corvanta::client::worker
