@@ -9,6 +9,7 @@
 #include "base/bytes.h"
 #include "client/debug_json/debug_json.h"
 #include "client/protocol/codec.h"
+#include "client/worker/pin_requests.h"
 #include "client/worker/send_requests.h"
 #include "client/worker/suspend_check.h"
 #include "client/worker/wallet_requests.h"
@@ -28,7 +29,6 @@ constexpr std::string_view NO_WALLET_DATA = "no wallet_data";
 constexpr std::string_view NOT_CONNECTED = "not connected";        // the worker's own checks
 constexpr std::string_view NOT_CONNECTED_CALLBACK = "Not connected";  // request callbacks
 constexpr std::string_view DISCONNECTED = "Disconnected";          // worker error of server requests
-constexpr std::string_view PIN_SERVER_UNREACHABLE = "Network error: Failed calling the PIN server";
 
 // Requests name accounts by number; only REG and AMP exist, anything else is a UI bug.
 Account checked_account(std::int32_t number)
@@ -102,15 +102,9 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             } else if constexpr (std::same_as<T, R::UpdatePushToken>) {
                 state.push_token = std::move(m.value.token);
             } else if constexpr (std::same_as<T, R::EncryptPin>) {
-                From::EncryptPin answer;
-                answer.result = From::EncryptPin::Result::Error{.value = std::string{PIN_SERVER_UNREACHABLE}};
-                state.ui.send_msg(From::Msg::EncryptPin{.value = std::move(answer)});
+                process_encrypt_pin(state, m.value);
             } else if constexpr (std::same_as<T, R::DecryptPin>) {
-                From::DecryptPin answer;
-                answer.result = From::DecryptPin::Result::Error{
-                    .value = {.error_msg = std::string{PIN_SERVER_UNREACHABLE},
-                              .error_code = static_cast<std::int32_t>(From::DecryptPin::ErrorCode::NETWORK_ERROR)}};
-                state.ui.send_msg(From::Msg::DecryptPin{.value = std::move(answer)});
+                process_decrypt_pin(state, m.value);
             } else if constexpr (std::same_as<T, R::PushMessage>) {
                 process_background_message(m.value, std::nullopt);
             } else if constexpr (std::same_as<T, R::AppState>) {
