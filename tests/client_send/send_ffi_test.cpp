@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+#include "client/env/env.h"
 #include "client/wallet/helpers.h"
 #include "common/pset_blind/pset_blind.h"
 #include "liquid/crypto/keys.h"
@@ -299,6 +300,103 @@ TEST_F(SendThroughFfi, RefusedRequestsBroadcastNothing)
     EXPECT_EQ(std::get<From::SendResult::Result::ErrorMsg>(sent->result).value, "can't find created tx");
 
     EXPECT_EQ(broadcast_count(), before);
+}
+
+
+/// The payjoin service double stands in for the trading server's HTTP side.
+class PayjoinThroughFfi : public SendThroughFfi {
+protected:
+    void SetUp() override
+    {
+        ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(service.port()).c_str(), 1);
+        SendThroughFfi::SetUp();
+        usdt = std::string{client::env::network_data(client::env::Network::liquid).usdt_asset_id};
+        if (usdt.empty()) usdt = ISSUED;
+        const auto where = service_control({{"cmd", "address"}});
+        control({{"cmd", "watch"}, {"blinding_keys", {where["blinding_key"].get<std::string>()}}});
+        const auto funding = control({{"cmd", "fund"},
+                                      {"outputs", {{{"address", where["address"]}, {"value", 30'000}, {"asset", policy}},
+                                                   {{"address", where["address"]}, {"value", 20'000}, {"asset", policy}}}},
+                                      {"mine", true}})["txid"].get<std::string>();
+        const auto hex = control({{"cmd", "tx"}, {"txid", funding}})["hex"].get<std::string>();
+        ASSERT_EQ(service_control({{"cmd", "add_utxos"}, {"tx", hex}})["count"], 2);
+    }
+    void TearDown() override
+    {
+        SendThroughFfi::TearDown();
+        ::unsetenv("CORVANTA_LOCAL_LIQUID_PORT");
+    }
+
+    json service_control(const json& command)
+    {
+        service.process().write_line(command.dump());
+        auto line = service.process().read_line();
+        EXPECT_TRUE(line);
+        auto reply = json::parse(line.value_or("{}"));
+        EXPECT_FALSE(reply.contains("error")) << reply.dump();
+        return reply.value("ok", json{});
+    }
+
+    LocalPeer service{"payjoin.mjs", {"--network", "liquid"}};
+    std::string usdt;
+};
+
+TEST_F(PayjoinThroughFfi, TheFeeIsPaidInTheStablecoinWithoutAnyLbtc)
+{
+    start_and_login();
+    const std::string a0 = recv_address();
+    control({{"cmd", "fund"}, {"outputs", {{{"address", a0}, {"value", 100'000}, {"asset", usdt}}}}, {"mine", true}});
+    ASSERT_TRUE(balances_become({{usdt, 100'000}}));
+
+    struct Case {
+        std::string name;
+        std::vector<protocol::AddressAmount> addressees;
+        std::optional<std::uint32_t> deduct;
+        std::string error;
+    };
+    const std::vector<Case> refused = {
+        {"index past the list", {{ext1, 1'000, usdt}, {ext2, 1'000, usdt}, {ext1, 1'000, usdt}}, 3, "no output with index 3"},
+        {"deduct from another asset", {{ext1, 1'000, policy}}, 0, "can't deduct fee from the specified output"},
+    };
+    for (const auto& c : refused) {
+        To::Msg::CreateTx request;
+        request.value.addressees = c.addressees;
+        request.value.fee_asset_id = usdt;
+        request.value.deduct_fee_output = c.deduct;
+        auto result = create(std::move(request));
+        ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.name;
+        EXPECT_EQ(std::get<std::string>(result), c.error) << c.name;
+    }
+
+    std::int64_t balance = 100'000;
+    for (const bool deduct : {false, true}) {
+        To::Msg::CreateTx request;
+        request.value.addressees = {{ext1, 10'000, usdt}};
+        request.value.fee_asset_id = usdt;
+        if (deduct) request.value.deduct_fee_output = 0;
+        auto result = create(std::move(request));
+        ASSERT_TRUE(std::holds_alternative<protocol::CreatedTx>(result)) << std::get<std::string>(result);
+        const auto created = std::get<protocol::CreatedTx>(result);
+        ASSERT_TRUE(created.server_fee);
+        EXPECT_GT(*created.server_fee, 0);
+        EXPECT_EQ(created.addressees[0].amount, deduct ? 10'000 - *created.server_fee : 10'000);
+        EXPECT_GT(created.network_fee, 0);
+        // The double never forgets an output it spent: only one payjoin goes on chain.
+        if (!deduct) continue;
+
+        ClientLibrary::get().send(client, To::Msg::SendTx{.value = {.id = created.id}});
+        auto sent = wait_for<From::Msg::SendResult>();
+        ASSERT_TRUE(sent);
+        ASSERT_TRUE(std::holds_alternative<From::SendResult::Result::TxItem>(sent->result))
+            << std::get<From::SendResult::Result::ErrorMsg>(sent->result).value << control({{"cmd", "state"}}).dump();
+        auto tx = liquid::Transaction::from_hex(control({{"cmd", "tx"}, {"txid", created.id}})["hex"].get<std::string>());
+        ASSERT_TRUE(tx);
+        EXPECT_EQ(created.network_fee, static_cast<std::int64_t>(tx->fee(*liquid::AssetId::from_display_hex(policy))->sat()));
+        EXPECT_LE(std::abs(created.discount_vsize - static_cast<std::int64_t>(tx->discount_vsize())), created.input_count);
+        control({{"cmd", "mine"}});
+        balance -= deduct ? 10'000 : 10'000 + *created.server_fee;
+        ASSERT_TRUE(balances_become({{usdt, balance}}));
+    }
 }
 
 }  // namespace
