@@ -397,6 +397,20 @@ TEST_F(PayjoinThroughFfi, TheFeeIsPaidInTheStablecoinWithoutAnyLbtc)
         balance -= deduct ? 10'000 : 10'000 + *created.server_fee;
         ASSERT_TRUE(balances_become({{usdt, balance}}));
     }
+
+    // With a proxy set, the payjoin request goes through it and never directly: a proxy
+    // that does not answer fails the request, and the service sees nothing.
+    const auto requests_before = service_control({{"cmd", "state"}})["requests"].size();
+    To::ProxySettings proxy;
+    proxy.proxy = To::ProxySettings::Proxy{.host = "127.0.0.1", .port = 1};
+    ClientLibrary::get().send(client, To::Msg::ProxySettings{.value = std::move(proxy)});
+    To::Msg::CreateTx request;
+    request.value.addressees = {{ext1, 1'000, usdt}};
+    request.value.fee_asset_id = usdt;
+    auto result = create(std::move(request));
+    ASSERT_TRUE(std::holds_alternative<std::string>(result));
+    EXPECT_TRUE(std::get<std::string>(result).starts_with("unexpected HTTP transport error")) << std::get<std::string>(result);
+    EXPECT_EQ(service_control({{"cmd", "state"}})["requests"].size(), requests_before);
 }
 
 }  // namespace
