@@ -132,12 +132,15 @@ TEST_F(WorkerTest, FirstEventIsEnvSettingsAndQuitEndsTheThread)
         auto [tx, rx] = make_channel<WorkerMessage>();
         std::thread thread{worker_main_loop, c.env, tx, std::move(rx), recorder.sink(), m_dir, "1.0"};
         ASSERT_TRUE(tx.send(ui(To::Msg::LoadTransactions{})));
-        const auto events = recorder.wait_for(2);
-        ASSERT_GE(events.size(), 2U);
+        // The start-up asset list (cached or built in) arrives between the two.
+        auto events = recorder.wait_for(2);
+        while (events.size() < 64 && events.back().starts_with(R"({"NewAsset")")) events = recorder.wait_for(events.size() + 1);
+        ASSERT_GE(events.size(), 3U);
+        for (std::size_t i = 1; i + 1 < events.size(); ++i) EXPECT_TRUE(events[i].starts_with(R"({"NewAsset")")) << events[i];
         EXPECT_EQ(events[0], std::string{R"({"EnvSettings":{"policy_asset_id":")"} + c.policy +
                                  R"(","usdt_asset_id":")" + std::string{env::network_data(c.env).usdt_asset_id} +
                                  R"(","eurx_asset_id":")" + std::string{env::network_data(c.env).eurx_asset_id} + "\"}}");
-        EXPECT_EQ(events[1], R"({"LoadTransactions":{"txs":[],"error_msg":null}})");
+        EXPECT_EQ(events.back(), R"({"LoadTransactions":{"txs":[],"error_msg":null}})");
         ASSERT_TRUE(tx.send(message::Quit{}));
         thread.join();
         EXPECT_FALSE(tx.has_receiver());
@@ -166,7 +169,7 @@ TEST_F(WorkerTest, RequestsAnswerAsWithoutWalletOrConnection)
         {[&] { return To::Msg::Variant{To::Msg::Logout{}}; }, {R"({"Logout":{}})"}},
         {[&] { return To::Msg::Variant{To::Msg::AppLink{.value = {.url = "https://x/login/"}}}; }, {R"({"ShowMessage":{"text":"Create or import a new wallet"}})"}},
         {[&] { return To::Msg::Variant{To::Msg::GetRecvAddress{.value = 1}}; }, {R"({"ShowMessage":{"text":"no wallet_data"}})"}},
-        {[&] { return To::Msg::Variant{To::Msg::CreateTx{}}; }, {R"({"CreateTxResult":{"result":{"ErrorMsg":"wallet not found"}}})"}},
+        {[&] { return To::Msg::Variant{To::Msg::CreateTx{}}; }, {R"({"CreateTxResult":{"result":{"ErrorMsg":"no wallet_data"}}})"}},
         {[&] { return To::Msg::Variant{To::Msg::SendTx{}}; }, {R"({"SendResult":{"result":{"ErrorMsg":"wallet not found"}}})"}},
         {[&] { return To::Msg::Variant{To::Msg::LoadUtxos{.value = 2}}; }, {R"({"LoadUtxos":{"account":2,"utxos":[],"error_msg":"wallet not found"}})"}},
         {[&] { return To::Msg::Variant{To::Msg::LoadAddresses{.value = 1}}; },
