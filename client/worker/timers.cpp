@@ -1,3 +1,4 @@
+#include "client/worker/market_wiring.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
@@ -9,6 +10,8 @@ void process_timer(WorkerState& state, TimerKind kind)
     switch (kind) {
     case TimerKind::sync_utxos:
     case TimerKind::send_ack:
+        (void)process_market_timer(state, kind);
+        return;
     case TimerKind::clean_quotes:
         // Armed by the market session, which owns what these timers act on.
         return;

@@ -11,6 +11,7 @@
 #include "client/protocol/codec.h"
 #include "client/worker/pin_requests.h"
 #include "client/worker/send_requests.h"
+#include "client/worker/server_wiring.h"
 #include "client/worker/suspend_check.h"
 #include "client/worker/wallet_requests.h"
 #include "client/worker/worker.h"
@@ -42,6 +43,7 @@ void detect_suspend(WorkerState& state)
 {
     if (const auto drift = take_suspend_drift(state)) {
         CORVANTA_LOG(debug, MODULE, "system suspend detected: {}s", drift->count());
+        on_suspend_detected(state);
     }
 }
 
@@ -93,8 +95,10 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
                 common::panic("empty message");
             } else if constexpr (std::same_as<T, R::Login>) {
                 process_login(state, std::move(m.value));
+                on_wallet_login(state);
             } else if constexpr (std::same_as<T, R::Logout>) {
                 process_logout(state);
+                on_wallet_logout(state);
             } else if constexpr (std::same_as<T, R::NetworkSettings>) {
                 process_network_settings(state, std::move(m.value));
             } else if constexpr (std::same_as<T, R::ProxySettings>) {
@@ -203,6 +207,7 @@ void process_ui_message(WorkerState& state, To::Msg::Variant msg)
         debug_json::log_from_ui(to);
         msg = std::move(to.msg);
     }
+    if (process_server_ui_request(state, msg)) return;
     dispatch(state, std::move(msg));
 }
 

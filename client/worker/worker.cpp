@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "client/settings/files.h"
+#include "client/worker/server_wiring.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -45,8 +46,7 @@ Next dispatch(WorkerState& state, WorkerMessage&& msg)
             if constexpr (std::same_as<M, message::Ui>) {
                 process_ui_message(state, std::move(m.msg));
             } else if constexpr (std::same_as<M, message::ServerEvent>) {
-                ++state.dropped_server_events;
-                CORVANTA_LOG(debug, MODULE, "drop server event: no server session");
+                process_server_event(state, std::move(m.event));
             } else if constexpr (std::same_as<M, message::AccountCallback>) {
                 process_account_callback(state, std::move(m));
             } else if constexpr (std::same_as<M, message::WalletNotification>) {
@@ -154,8 +154,9 @@ void run_worker_loop(WorkerState& state, WorkerReceiver& receiver)
 void worker_main_loop(env::Env env, WorkerSender self_sender, WorkerReceiver receiver, EventSink sink,
                       std::filesystem::path work_dir, std::string version)
 {
-    WorkerState state{env, std::move(work_dir), std::move(version), UiSender{std::move(sink)}, std::move(self_sender)};
+    WorkerState state{env, std::move(work_dir), std::move(version), UiSender{std::move(sink)}, self_sender};
     start_worker(state);
+    state.server = start_server_wiring(state, std::move(self_sender));
     run_worker_loop(state, receiver);
     // `receiver` goes with this frame's caller; the state (sessions, pending callbacks) goes here.
 }

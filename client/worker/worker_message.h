@@ -14,6 +14,7 @@
 #include "client/protocol/messages.h"
 #include "client/worker/channel.h"
 #include "client/worker/push_message.h"
+#include "common/ws/manual.h"
 
 namespace corvanta::client::worker {
 
@@ -85,9 +86,10 @@ namespace message {
 struct Ui {
     protocol::To::Msg::Variant msg;
 };
-/// One event of the main server connection. The server session defines its payload;
-/// until then the worker only counts it.
-struct ServerEvent {};
+/// One event of the main server connection, for the server session (server_wiring.h).
+struct ServerEvent {
+    common::ws::manual::WsEvent event;
+};
 /// A result of a job that ran elsewhere, to run against the state of `account`'s wallet.
 struct AccountCallback {
     Account account = Account::REG;

@@ -90,6 +90,9 @@ private:
 /// The transactions created and not yet sent (send_requests.h).
 struct CreatedTxs;
 
+/// The trading-server side: runtime, session, assets, pegs, market (server_wiring.h).
+struct ServerWiring;
+
 struct WorkerState {
     WorkerState(env::Env env_, std::filesystem::path work_dir_, std::string version_, UiSender ui_,
                 WorkerSender self_sender_)
@@ -128,6 +131,8 @@ struct WorkerState {
     /// The persisted settings ("settings.json"), read at start; save with save_settings.
     records::Settings settings;
     std::uint64_t dropped_server_events = 0;
+    /// Last member, so it goes first: its hooks reach the members above.
+    std::shared_ptr<ServerWiring> server;
 };
 
 /// `get_wallet_session`: REG gives the single-signature session, any other account the

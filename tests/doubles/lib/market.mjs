@@ -6,7 +6,8 @@ import wally from 'wallycore';
 import { createHash } from 'node:crypto';
 
 const sha = (b) => createHash('sha256').update(b).digest();
-const ENV = 'prod';
+// The environment name the event logs start from; a local client names its own environment.
+const ENV = process.env.CORVANTA_MARKET_ENV ?? 'prod';
 export const LOGIN_PREFIX = 'Corvanta market login text';
 
 // Prices: the shortest text that reads back, a whole number keeps ".0", an exponent outside

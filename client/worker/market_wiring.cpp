@@ -1,0 +1,209 @@
+#include "client/worker/market_wiring.h"
+
+#include <openssl/rand.h>
+
+#include "client/env/env.h"
+#include "client/market/market_key.h"
+#include "client/market/stored_proofs.h"
+#include "client/records/market_state.h"
+#include "client/worker/server_wiring.h"
+#include "client/worker/worker.h"
+#include "client/worker/worker_state.h"
+#include "common/log/log.h"
+#include "common/log/panic_handler.h"
+#include "liquid/crypto/bip39.h"
+
+namespace corvanta::client::worker {
+namespace {
+
+using protocol::To;
+
+// The fixed text the deployment prepends to the server's login challenge.
+constexpr std::string_view LOGIN_PREFIX = "Corvanta market login text";
+
+TimerKind timer_kind(market::MarketTimer timer)
+{
+    return timer == market::MarketTimer::sync_utxos ? TimerKind::sync_utxos : TimerKind::send_ack;
+}
+
+std::uint64_t whole_seconds(std::chrono::seconds delay) { return delay.count() < 0 ? 0 : static_cast<std::uint64_t>(delay.count()); }
+
+// The stored log when it still reads, otherwise a fresh one for this key: a log that does not
+// read cannot be continued, and the server's refusal of a fresh one makes the session start over.
+common::event_proofs::EventProofs stored_or_fresh_proofs(const WorkerState& state, const liquid::PublicKey& key)
+{
+    if (state.settings.event_proofs) {
+        auto record = records::event_proofs_from_value(*state.settings.event_proofs);
+        if (record) {
+            auto proofs = market::from_record(*record);
+            if (proofs) return std::move(*proofs);
+            CORVANTA_LOG(error, MODULE, "stored event proofs unusable: {}", proofs.error().text());
+        } else {
+            CORVANTA_LOG(error, MODULE, "stored event proofs unusable: {}", record.error().text());
+        }
+    }
+    return common::event_proofs::make(env::env_data(state.env).name, key);
+}
+
+base::Result<market::MarketKeys> software_keys(const WorkerState& state)
+{
+    const auto& mnemonic = state.wallet_data->mnemonic;
+    if (!mnemonic) return base::fail(base::ErrorCode::not_found, "no software keys");
+    auto seed = liquid::mnemonic_to_seed(mnemonic->view(), "");
+    if (!seed) return std::unexpected(seed.error());
+    const auto network =
+        env::env_data(state.env).mainnet_keys ? liquid::Bip32Network::mainnet : liquid::Bip32Network::testnet;
+    auto master = liquid::ExtendedPrivateKey::from_seed(base::ByteSpan{seed->data(), seed->size()}, network);
+    if (!master) return std::unexpected(master.error());
+    auto key = market::derive_market_key(*master);
+    if (!key) return std::unexpected(key.error());
+    auto proofs = stored_or_fresh_proofs(state, key->public_key());
+    return market::MarketKeys{std::move(proofs), std::move(*key), std::nullopt, false};
+}
+
+template <typename T>
+constexpr bool is_market_request = std::same_as<T, To::Msg::MarketSubscribe> || std::same_as<T, To::Msg::MarketUnsubscribe> ||
+                                   std::same_as<T, To::Msg::OrderSubmit> || std::same_as<T, To::Msg::OrderEdit> ||
+                                   std::same_as<T, To::Msg::OrderCancel> || std::same_as<T, To::Msg::ChartsSubscribe> ||
+                                   std::same_as<T, To::Msg::ChartsUnsubscribe> || std::same_as<T, To::Msg::LoadHistory>;
+
+}  // namespace
+
+void WorkerMarketHost::send_ui(protocol::From from) { send_ui_message(m_state, std::move(from)); }
+void WorkerMarketHost::show_message(std::string text) { worker::show_message(m_state, std::move(text)); }
+
+std::optional<api::SecretText> WorkerMarketHost::market_token() const
+{
+    if (!m_state.settings.market_token) return std::nullopt;
+    return m_state.settings.market_token->clone();
+}
+
+void WorkerMarketHost::store_market_token(std::optional<api::SecretText> token)
+{
+    m_state.settings.market_token = std::move(token);
+    save_settings(m_state);
+}
+
+void WorkerMarketHost::store_event_proofs(const common::event_proofs::EventProofs& proofs)
+{
+    m_state.settings.event_proofs = records::event_proofs_to_value(market::to_record(proofs));
+    save_settings(m_state);
+}
+
+std::optional<api::MinOrderAmounts> WorkerMarketHost::min_order_amounts() const
+{
+    return m_state.settings.min_order_amounts;
+}
+
+void WorkerMarketHost::store_min_order_amounts(const api::MinOrderAmounts& amounts)
+{
+    m_state.settings.min_order_amounts = amounts;
+    save_settings(m_state);
+}
+
+void WorkerMarketHost::restart_timer(market::MarketTimer timer, std::chrono::seconds delay)
+{
+    worker::restart_timer(m_state, whole_seconds(delay), timer_kind(timer));
+}
+
+void WorkerMarketHost::add_timer(market::MarketTimer timer, std::chrono::seconds delay)
+{
+    worker::add_timer(m_state, whole_seconds(delay), timer_kind(timer));
+}
+
+void WorkerMarketHost::cancel_timers(market::MarketTimer timer) { worker::cancel_timers(m_state, timer_kind(timer)); }
+
+bool WorkerMarketHost::wallet_loaded() const { return m_state.wallet_data && m_state.wallet_data->sync_complete; }
+
+std::vector<market::MarketUtxo> WorkerMarketHost::wallet_utxos() const
+{
+    // The hand-over of outputs for online orders needs the unblinded output records of the
+    // wallet in the market's form; until that conversion exists no output is offered.
+    return {};
+}
+
+bool WorkerMarketHost::asset_known(const api::AssetId& asset) const
+{
+    return m_wiring.assets && m_wiring.assets->contains(asset);
+}
+
+void WorkerMarketHost::ensure_assets_known(const std::vector<api::AssetId>& assets)
+{
+    if (m_wiring.assets) m_wiring.assets->load_unknown_assets(assets, true);
+}
+
+std::vector<api::AssetId> WorkerMarketHost::held_token_assets() const { return {}; }
+
+base::Result<api::Address> WorkerMarketHost::new_address(bool change)
+{
+    if (!m_state.wallet_data || !m_state.wallet_data->single_sig) {
+        return base::fail(base::ErrorCode::not_found, "no wallet_data");
+    }
+    auto address = m_state.wallet_data->single_sig->get_address(change, std::nullopt);
+    if (!address) return std::unexpected(address.error());
+    return api::Address::parse(address->address);
+}
+
+std::uint32_t WorkerMarketHost::random_nonce()
+{
+    std::uint32_t nonce = 0;
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&nonce), sizeof nonce) != 1) common::panic("random source failed");
+    return nonce;
+}
+
+MarketWiring::MarketWiring(WorkerState& state, ServerWiring& wiring)
+    : host{state, wiring},
+      link{*wiring.session},
+      session{link, host, market::MarketConfig{std::string{env::env_data(state.env).name}, std::string{LOGIN_PREFIX}}}
+{
+}
+
+void start_market(WorkerState& state)
+{
+    if (!state.server || !state.wallet_data) return;
+    auto market = std::make_shared<MarketWiring>(state, *state.server);
+    auto keys = software_keys(state);
+    if (keys) {
+        market->session.set_keys(std::move(*keys));
+    } else {
+        CORVANTA_LOG(debug, MODULE, "market without software keys: {}", keys.error().text());
+    }
+    state.server->market = std::move(market);
+}
+
+void stop_market(WorkerState& state)
+{
+    if (!state.server || !state.server->market) return;
+    state.server->market.reset();
+    cancel_timers(state, TimerKind::sync_utxos);
+    cancel_timers(state, TimerKind::send_ack);
+}
+
+void market_start(MarketWiring& market) { market.session.start_session(); }
+void market_reset(MarketWiring& market) { market.session.reset_session(); }
+void market_notification(MarketWiring& market, const api::market_api::Notification& notification)
+{
+    market.session.on_notification(notification);
+}
+
+bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg)
+{
+    const bool is_market = std::visit([](const auto& m) { return is_market_request<std::decay_t<decltype(m)>>; }, msg);
+    if (!is_market || !state.server || !state.server->market) return false;
+    // Keep the session alive through the request even if it logs the wallet out meanwhile.
+    const auto market = state.server->market;
+    To to;
+    to.msg = std::move(msg);
+    return market->session.process_ui_message(to);
+}
+
+bool process_market_timer(WorkerState& state, TimerKind kind)
+{
+    if (kind != TimerKind::sync_utxos && kind != TimerKind::send_ack) return false;
+    if (!state.server || !state.server->market) return true;
+    const auto market = state.server->market;
+    market->session.on_timer(kind == TimerKind::sync_utxos ? market::MarketTimer::sync_utxos : market::MarketTimer::send_ack);
+    return true;
+}
+
+}  // namespace corvanta::client::worker

@@ -1,0 +1,69 @@
+#pragma once
+// The market session inside the worker: its host hooks over the worker state (token, event
+// log and minimum amounts in the settings file, the worker's timers, the asset list), built
+// when a software wallet logs in and dropped at logout.
+//
+// Owner: the worker thread. Variable time.
+
+#include <memory>
+#include <optional>
+
+#include "client/market/market_session.h"
+#include "client/market/session_link.h"
+#include "client/worker/timer_queue.h"
+
+namespace corvanta::client::worker {
+
+struct WorkerState;
+struct ServerWiring;
+
+class WorkerMarketHost : public market::MarketHost {
+public:
+    WorkerMarketHost(WorkerState& state, ServerWiring& wiring) : m_state{state}, m_wiring{wiring} {}
+
+    void send_ui(protocol::From from) override;
+    void show_message(std::string text) override;
+    [[nodiscard]] std::optional<api::SecretText> market_token() const override;
+    void store_market_token(std::optional<api::SecretText> token) override;
+    void store_event_proofs(const common::event_proofs::EventProofs& proofs) override;
+    [[nodiscard]] std::optional<api::MinOrderAmounts> min_order_amounts() const override;
+    void store_min_order_amounts(const api::MinOrderAmounts& amounts) override;
+    void restart_timer(market::MarketTimer timer, std::chrono::seconds delay) override;
+    void add_timer(market::MarketTimer timer, std::chrono::seconds delay) override;
+    void cancel_timers(market::MarketTimer timer) override;
+    [[nodiscard]] bool wallet_loaded() const override;
+    [[nodiscard]] std::vector<market::MarketUtxo> wallet_utxos() const override;
+    [[nodiscard]] bool asset_known(const api::AssetId& asset) const override;
+    void ensure_assets_known(const std::vector<api::AssetId>& assets) override;
+    [[nodiscard]] std::vector<api::AssetId> held_token_assets() const override;
+    [[nodiscard]] base::Result<api::Address> new_address(bool change) override;
+    [[nodiscard]] std::uint32_t random_nonce() override;
+
+private:
+    WorkerState& m_state;
+    ServerWiring& m_wiring;
+};
+
+struct MarketWiring {
+    MarketWiring(WorkerState& state, ServerWiring& wiring);
+    WorkerMarketHost host;
+    market::SessionMarketLink link;
+    market::MarketSession session;
+};
+
+/// A wallet logged in: builds the market session with the wallet's market key and the stored
+/// event log (a fresh log when none is stored or it no longer reads).
+void start_market(WorkerState& state);
+/// Logout: the market session and its timers go.
+void stop_market(WorkerState& state);
+
+void market_start(MarketWiring& market);
+void market_reset(MarketWiring& market);
+void market_notification(MarketWiring& market, const api::market_api::Notification& notification);
+
+/// The market `To` requests; true when handled (a market session exists and `msg` is one).
+bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg);
+/// The market's timers (SyncUtxos, SendAck); false for another kind.
+bool process_market_timer(WorkerState& state, TimerKind kind);
+
+}  // namespace corvanta::client::worker

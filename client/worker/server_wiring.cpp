@@ -1,0 +1,254 @@
+#include "client/worker/server_wiring.h"
+
+#include <algorithm>
+
+#include "client/env/env.h"
+#include "client/pegs/lookups.h"
+#include "client/protocol/codec.h"
+#include "client/settings/files.h"
+#include "client/worker/market_wiring.h"
+#include "client/worker/worker.h"
+#include "client/worker/worker_state.h"
+#include "common/log/log.h"
+#include "common/log/panic_handler.h"
+
+namespace corvanta::client::worker {
+namespace {
+
+using protocol::From;
+using protocol::To;
+
+// The build's API key for the LoginClient request; a deployment replaces it.
+constexpr std::string_view API_KEY = "a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5e6f7a8b9c0d1e2f3a4b5c6d7e8f9a0b1";
+constexpr std::string_view SWAP_NOT_SUPPORTED = "sending is not available";
+
+session::SessionConfig session_config(const WorkerState& state)
+{
+    const auto data = env::env_data(state.env);
+    session::SessionConfig config;
+    config.host = data.host;
+    config.port = data.port;
+    config.use_tls = data.use_tls;
+    config.api_key = std::string{API_KEY};
+    config.version = state.version;
+    config.data_dir = state.data_dir;
+    return config;
+}
+
+records::BuiltinAssets builtin_list(env::Env env)
+{
+    return env::env_data(env).network == env::Network::liquid ? records::BuiltinAssets::liquid
+                                                               : records::BuiltinAssets::liquid_testnet;
+}
+
+api::AssetId policy_asset(env::Env env)
+{
+    auto id = api::AssetId::from_display_hex(env::network_data(env).policy_asset_id);
+    if (!id) common::panic("must be valid");
+    return *id;
+}
+
+// The registry side is wired separately; until it is, lookups report that nothing is known.
+base::Result<std::vector<api::server_api::Asset>> no_registry(const std::vector<api::AssetId>& ids)
+{
+    (void)ids;
+    return base::fail(base::ErrorCode::unsupported, "asset registry not available");
+}
+
+// A new external address of the REG account, never one handed out before.
+base::Result<std::string> new_receive_address(WorkerState& state)
+{
+    if (!state.wallet_data || !state.wallet_data->single_sig) {
+        return base::fail(base::ErrorCode::not_found, "no wallet_data");
+    }
+    const auto& session = state.wallet_data->single_sig;
+    auto first_unused = session->get_address(false, std::nullopt);
+    if (!first_unused) return std::unexpected(first_unused.error());
+    const std::uint32_t index = std::max(state.settings.next_recv_address_index, first_unused->index);
+    auto address = session->get_address(false, index);
+    if (!address) return std::unexpected(address.error());
+    state.settings.next_recv_address_index = index + 1;
+    save_settings(state);
+    return address->address;
+}
+
+pegs::PegWallet peg_wallet(WorkerState& state)
+{
+    pegs::PegWallet wallet;
+    if (!state.wallet_data) return wallet;
+    wallet.new_receive_address = [&state] { return new_receive_address(state); };
+    wallet.pay = [](const std::string&, std::int64_t) -> base::Result<std::string> {
+        return base::fail(base::ErrorCode::unsupported, std::string{SWAP_NOT_SUPPORTED});
+    };
+    return wallet;
+}
+
+void page_changed(WorkerState& state, std::int32_t number)
+{
+    const auto page = protocol::active_page_from_i32(number);
+    if (!page) common::panic("must be valid");
+    auto& session = *state.server->session;
+    if (*page == state.active_page) return;
+    session.subscribe_page_values(state.active_page, false);
+    session.subscribe_page_values(*page, true);
+}
+
+}  // namespace
+
+void WorkerSessionHost::send_ui(protocol::From from) { send_ui_message(m_state, std::move(from)); }
+bool WorkerSessionHost::wallet_logged_in() const { return m_state.wallet_data.has_value(); }
+protocol::ActivePage WorkerSessionHost::active_page() const { return m_state.active_page; }
+records::Settings& WorkerSessionHost::settings() { return m_state.settings; }
+void WorkerSessionHost::save_settings() { worker::save_settings(m_state); }
+
+void WorkerSessionHost::on_assets(session::ResponseResult outcome)
+{
+    if (m_wiring.assets && m_wiring.session) m_wiring.assets->process_assets(*m_wiring.session, outcome);
+}
+
+bool WorkerSessionHost::knows_asset(const api::AssetId& asset) const
+{
+    return m_wiring.assets && m_wiring.assets->contains(asset);
+}
+
+bool WorkerSessionHost::has_assets() const { return m_wiring.assets && !m_wiring.assets->empty(); }
+
+void WorkerSessionHost::on_peg_status(const api::server_api::PegStatus& status)
+{
+    if (m_wiring.pegs) m_wiring.pegs->on_peg_status(status);
+}
+
+void WorkerSessionHost::on_market_notification(const api::market_api::Notification& notification)
+{
+    if (m_wiring.market) market_notification(*m_wiring.market, notification);
+}
+
+void WorkerSessionHost::on_login_requests_sent()
+{
+    if (m_wiring.market) market_start(*m_wiring.market);
+}
+
+void WorkerSessionHost::on_disconnected()
+{
+    if (m_wiring.market) market_reset(*m_wiring.market);
+}
+
+void WorkerSessionHost::on_local_message() { sync_wallet(m_state, Account::REG); }
+
+ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender)
+    : work{boost::asio::make_work_guard(io)}, thread{[this] { io.run(); }}, host{state, *this}
+{
+    session.emplace(host, io.get_executor(), session_config(state),
+                    [sender = std::move(self_sender)](common::ws::manual::WsEvent event) {
+                        const auto sent = sender.send(message::ServerEvent{std::move(event)});
+                        if (!sent) CORVANTA_LOG(debug, MODULE, "sending server event failed: {}", sent.error().text());
+                    });
+    assets.emplace(host, policy_asset(state.env), state.data_dir, no_registry);
+    pegs.emplace(*session, host);
+}
+
+ServerWiring::~ServerWiring()
+{
+    market.reset();
+    pegs.reset();
+    assets.reset();
+    session.reset();
+    work.reset();
+    io.stop();
+    if (thread.joinable()) thread.join();
+}
+
+std::shared_ptr<ServerWiring> start_server_wiring(WorkerState& state, WorkerSender self_sender)
+{
+    auto wiring = std::make_shared<ServerWiring>(state, std::move(self_sender));
+    wiring->assets->apply_asset_list(settings::load_assets_at_start(state.data_dir, builtin_list(state.env)));
+    return wiring;
+}
+
+void process_server_event(WorkerState& state, common::ws::manual::WsEvent event)
+{
+    if (!state.server) {
+        ++state.dropped_server_events;
+        CORVANTA_LOG(debug, MODULE, "drop server event: no server session");
+        return;
+    }
+    state.server->session->process_event(std::move(event));
+    state.connected = state.server->session->connected();
+}
+
+void on_wallet_login(WorkerState& state)
+{
+    if (!state.server || !state.wallet_data) return;
+    start_market(state);
+    state.server->session->send_ws_connect();
+    if (state.push_token) state.server->session->update_push_token(state.push_token);
+}
+
+void on_wallet_logout(WorkerState& state)
+{
+    if (!state.server) return;
+    stop_market(state);
+    state.server->session->force_ws_reconnect();
+    state.connected = state.server->session->connected();
+}
+
+void on_suspend_detected(WorkerState& state)
+{
+    if (state.server) state.server->session->check_ws_connection();
+}
+
+bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
+{
+    if (!state.server) return false;
+    auto& wiring = *state.server;
+    auto& session = *wiring.session;
+    return std::visit(
+        [&]<typename M>(M& m) -> bool {
+            using R = To::Msg;
+            if constexpr (std::same_as<M, R::ProxySettings>) {
+                session.restart_ws_connection(m.value.proxy);
+                state.proxy = std::move(m.value.proxy);
+                return true;
+            } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
+                state.push_token = m.value.token;
+                session.update_push_token(std::move(m.value.token));
+                return true;
+            } else if constexpr (std::same_as<M, R::AppState>) {
+                if (m.value.active) session.check_ws_connection();
+                return false;  // the flag and the wallet's polling stay with the plain dispatch
+            } else if constexpr (std::same_as<M, R::ActivePage>) {
+                page_changed(state, m.value);
+                return false;  // the page itself is stored by the plain dispatch
+            } else if constexpr (std::same_as<M, R::PegInRequest>) {
+                wiring.pegs->peg_in_request(peg_wallet(state));
+                return true;
+            } else if constexpr (std::same_as<M, R::PegOutAmount>) {
+                // The Liquid fee estimate belongs to transaction creation, wired on its own.
+                wiring.pegs->peg_out_amount(m.value, std::nullopt, state.wallet_data.has_value());
+                return true;
+            } else if constexpr (std::same_as<M, R::PegOutRequest>) {
+                wiring.pegs->peg_out_request(m.value, peg_wallet(state));
+                return true;
+            } else if constexpr (std::same_as<M, R::PegEdit>) {
+                pegs::peg_edit(session, wiring.host, m.value);
+                return true;
+            } else if constexpr (std::same_as<M, R::AssetDetails>) {
+                pegs::asset_details(session, m.value);
+                return true;
+            } else if constexpr (std::same_as<M, R::PortfolioPrices>) {
+                pegs::portfolio_prices(session, wiring.host);
+                return true;
+            } else if constexpr (std::same_as<M, R::ConversionRates>) {
+                pegs::conversion_rates(session, wiring.host);
+                return true;
+            } else if constexpr (std::same_as<M, R::GaidStatus>) {
+                pegs::gaid_status(session, wiring.host, m.value);
+                return true;
+            } else {
+                return process_market_ui_request(state, msg);
+            }
+        },
+        msg);
+}
+
+}  // namespace corvanta::client::worker

@@ -1,0 +1,93 @@
+#pragma once
+// The worker's side of the trading-server connection: the network runtime the connection task
+// runs on, the server session with its host hooks over the worker state, the asset list and
+// the peg tracker, and the routing of the UI requests that need the server.
+//
+//   state.server = start_server_wiring(state, self_sender);   // once, after start_worker
+//   ... worker loop: process_server_event(state, std::move(event));
+//
+// Owner: the worker thread. The runtime's thread only runs the connection task, which reaches
+// the worker through its channel (a ServerEvent message). Variable time.
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "client/assets/asset_list.h"
+#include "client/pegs/tracking.h"
+#include "client/session/session.h"
+#include "client/worker/worker_message.h"
+
+namespace corvanta::client::worker {
+
+struct WorkerState;
+struct MarketWiring;
+struct ServerWiring;
+
+/// The session's hooks over the worker state. Every call comes on the worker thread.
+class WorkerSessionHost : public session::SessionHost {
+public:
+    WorkerSessionHost(WorkerState& state, ServerWiring& wiring) : m_state{state}, m_wiring{wiring} {}
+
+    void send_ui(protocol::From from) override;
+    [[nodiscard]] bool wallet_logged_in() const override;
+    [[nodiscard]] protocol::ActivePage active_page() const override;
+    records::Settings& settings() override;
+    void save_settings() override;
+    void on_assets(session::ResponseResult outcome) override;
+    [[nodiscard]] bool knows_asset(const api::AssetId& asset) const override;
+    [[nodiscard]] bool has_assets() const override;
+    void on_peg_status(const api::server_api::PegStatus& status) override;
+    void on_market_notification(const api::market_api::Notification& notification) override;
+    void on_login_requests_sent() override;
+    void on_disconnected() override;
+    void on_local_message() override;
+
+private:
+    WorkerState& m_state;
+    ServerWiring& m_wiring;
+};
+
+struct ServerWiring {
+    ServerWiring(WorkerState& state, WorkerSender self_sender);
+    ServerWiring(const ServerWiring&) = delete;
+    ServerWiring& operator=(const ServerWiring&) = delete;
+    /// Ends the session first (its destructor posts the end of the connection task to the
+    /// runtime), then stops the runtime and waits for its thread.
+    ~ServerWiring();
+
+    // Declared first so it goes last: everything below hands work to it.
+    boost::asio::io_context io;
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
+    std::thread thread;
+    WorkerSessionHost host;
+    std::optional<session::ServerSession> session;
+    std::optional<assets::AssetList> assets;
+    std::optional<pegs::PegTracker> pegs;
+    /// The market session once a wallet with a software key logged in (market_wiring.h).
+    std::shared_ptr<MarketWiring> market;
+};
+
+/// Builds the runtime and the session (idle until a login), then reports the cached (or
+/// built-in) asset list to the UI.
+[[nodiscard]] std::shared_ptr<ServerWiring> start_server_wiring(WorkerState& state, WorkerSender self_sender);
+
+/// One event of the connection task, in arrival order.
+void process_server_event(WorkerState& state, common::ws::manual::WsEvent event);
+
+/// The UI requests that need the server: handles `msg` when the server side is wired and
+/// returns true; false leaves it to the worker's plain dispatch (which may also use the
+/// side effects done here, e.g. the active page is still stored there).
+bool process_server_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg);
+
+/// A wallet logged in: connect to the server (the login sequence follows).
+void on_wallet_login(WorkerState& state);
+/// The wallet logged out: the market session goes and the link drops.
+void on_wallet_logout(WorkerState& state);
+/// The wall clock jumped ahead (a suspend): check the link.
+void on_suspend_detected(WorkerState& state);
+
+}  // namespace corvanta::client::worker
