@@ -113,7 +113,11 @@ void WorkerMarketHost::add_timer(market::MarketTimer timer, std::chrono::seconds
 
 void WorkerMarketHost::cancel_timers(market::MarketTimer timer) { worker::cancel_timers(m_state, timer_kind(timer)); }
 
-bool WorkerMarketHost::wallet_loaded() const { return m_state.wallet_data && m_state.wallet_data->sync_complete; }
+// Loaded once the REG outputs arrived: the market list shows the held assets.
+bool WorkerMarketHost::wallet_loaded() const
+{
+    return m_state.wallet_data && m_state.wallet_data->utxos.contains(protocol::Account::REG);
+}
 
 std::vector<market::MarketUtxo> WorkerMarketHost::wallet_utxos() const
 {
@@ -184,6 +188,14 @@ void market_reset(MarketWiring& market) { market.session.reset_session(); }
 void market_notification(MarketWiring& market, const api::market_api::Notification& notification)
 {
     market.session.on_notification(notification);
+}
+
+void on_wallet_utxos_changed(WorkerState& state, protocol::Account account)
+{
+    if (account != protocol::Account::REG || !state.server || !state.server->market) return;
+    const auto market = state.server->market;
+    market->session.publish_market_list();
+    market->session.sync_utxos();
 }
 
 bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg)

@@ -61,6 +61,10 @@ void market_start(MarketWiring& market);
 void market_reset(MarketWiring& market);
 void market_notification(MarketWiring& market, const api::market_api::Notification& notification);
 
+/// The wallet's outputs were loaded: the market list and the outputs offered for online
+/// orders follow them (REG only).
+void on_wallet_utxos_changed(WorkerState& state, protocol::Account account);
+
 /// The market `To` requests; true when handled (a market session exists and `msg` is one).
 bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg);
 /// The market's timers (SyncUtxos, SendAck); false for another kind.

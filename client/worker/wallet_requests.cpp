@@ -11,6 +11,7 @@
 #include "client/wallet/records.h"
 #include "common/cipher/cipher.h"
 #include "client/worker/jobs.h"
+#include "client/worker/market_wiring.h"
 #include "client/worker/worker.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -188,6 +189,7 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
     CORVANTA_LOG(debug, MODULE, "loaded utxos: {}, account_id: {}", count, account_log_name(account));
     auto balances = wallet::utxo_balances(*result);
     wallet.utxos[account] = std::move(*result);
+    on_wallet_utxos_changed(state, account);
     state.ui.send_msg(From::Msg::BalanceUpdate{
         .value = {.account = static_cast<std::int32_t>(account), .balances = std::move(balances)}});
     auto session = get_wallet_session(state, account);

@@ -90,17 +90,20 @@ TEST_F(ClientLifecycle, StartRequestsEventsAndRestart)
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(5ms);
     }
-    ASSERT_EQ(count("posting event to ui failed: no post function stored"), dropped_before + 2);
+    // EnvSettings, the start-up asset list and the answer: at least two.
+    ASSERT_GE(count("posting event to ui failed: no post function stored"), dropped_before + 2);
 
     // From here on the recording port receives events.
     recorder::use_recording_port();
     const std::uint64_t first = library.start(4);
     ASSERT_NE(first, 0U);
     ASSERT_NE(first, silent);
+    // EnvSettings first; the start-up asset list may follow at once.
     auto events = recorder::drain(1);
-    ASSERT_EQ(events.size(), 1U);
+    ASSERT_GE(events.size(), 1U);
     EXPECT_EQ(env_policy(events[0]), LIQUID_POLICY);
-    EXPECT_EQ(recorder::take_ports(), std::vector<std::int64_t>{4242});
+    const auto ports = recorder::take_ports();
+    EXPECT_EQ(ports, std::vector<std::int64_t>(events.size(), 4242));
 
     To::Login login;
     login.phone_key = PHONE_KEY;
@@ -140,9 +143,11 @@ TEST_F(ClientLifecycle, StartRequestsEventsAndRestart)
     const std::uint64_t second = library.start(5);
     ASSERT_NE(second, first);
     events = recorder::drain(1);
-    ASSERT_EQ(events.size(), 1U);
+    ASSERT_GE(events.size(), 1U);
     EXPECT_EQ(env_policy(events[0]), TESTNET_POLICY);
-    EXPECT_TRUE(recorder::take_ids().empty());
+    std::this_thread::sleep_for(100ms);
+    for (auto& e : recorder::drain()) events.push_back(std::move(e));
+    for (std::size_t i = 1; i < events.size(); ++i) EXPECT_EQ(variant_name(events[i]), "NewAsset");
 
     // The old handle stays readable memory; using it is a programming error.
     EXPECT_DEATH(library.send(first, To::Msg::LoadTransactions{}), "sending to message failed: ");
