@@ -6,6 +6,7 @@
 #include "client/market/market_key.h"
 #include "client/market/stored_proofs.h"
 #include "client/records/market_state.h"
+#include "client/worker/registration_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
@@ -192,7 +193,9 @@ void market_notification(MarketWiring& market, const api::market_api::Notificati
 
 void on_wallet_utxos_changed(WorkerState& state, protocol::Account account)
 {
-    if (account != protocol::Account::REG || !state.server || !state.server->market) return;
+    if (account != protocol::Account::REG) return;
+    register_addresses(state);
+    if (!state.server || !state.server->market) return;
     const auto market = state.server->market;
     market->session.publish_market_list();
     market->session.sync_utxos();

@@ -7,6 +7,7 @@
 #include "client/protocol/codec.h"
 #include "client/settings/files.h"
 #include "client/worker/market_wiring.h"
+#include "client/worker/registration_wiring.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
@@ -134,6 +135,7 @@ void WorkerSessionHost::on_disconnected()
 }
 
 void WorkerSessionHost::on_local_message() { sync_wallet(m_state, Account::REG); }
+void WorkerSessionHost::on_device_ready() { register_addresses(m_state); }
 
 ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender)
     : work{boost::asio::make_work_guard(io)}, thread{[this] { io.run(); }}, host{state, *this}

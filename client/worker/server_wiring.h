@@ -45,6 +45,7 @@ public:
     void on_login_requests_sent() override;
     void on_disconnected() override;
     void on_local_message() override;
+    void on_device_ready() override;
 
 private:
     WorkerState& m_state;

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <thread>
 
 #include "tests/client_ffi/library.h"
 #include "tests/support/child_process.h"
@@ -119,6 +121,15 @@ TEST_F(ServerThroughFfi, LoginServerPegAndMarket)
     ASSERT_TRUE(markets);
     EXPECT_EQ(markets->markets[0].asset_pair.base, POLICY);
     ASSERT_TRUE(arrives<From::Msg::OwnOrders>());
+
+    // The wallet's addresses are registered batch by batch: both chains of both kinds.
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (requests("RegisterAddresses") < 4 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
+    std::set<std::string> registered;
+    for (const auto& r : trading.control({{"cmd", "requests"}}))
+        if (r["method"] == "RegisterAddresses")
+            for (const auto& a : r["params"]["addresses"]) registered.insert(a.get<std::string>());
+    EXPECT_EQ(registered.size(), 400u);
 
     // The double cuts the link: the client notices, connects and logs in again.
     trading.control({{"cmd", "drop"}});
