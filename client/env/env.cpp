@@ -164,6 +164,16 @@ std::string relay_url(Env env)
     return "ws://" + url_host(relay_host) + ":" + std::to_string(port);
 }
 
+std::string registry_url(Env env)
+{
+    if (env == Env::prod || env == Env::testnet) return std::string{network_data(env).registry_url};
+    const auto port = port_from_env("CORVANTA_LOCAL_REGISTRY_PORT");
+    if (!port) return {};
+    const char* host = std::getenv("CORVANTA_LOCAL_HOST");
+    const std::string registry_host = host != nullptr && is_loopback_host(host) ? std::string{host} : "127.0.0.1";
+    return "http://" + url_host(registry_host) + ":" + std::to_string(*port);
+}
+
 std::filesystem::path data_dir(const std::filesystem::path& work_dir, Env env)
 {
     return work_dir / std::string{env_data(env).name};

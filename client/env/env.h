@@ -64,6 +64,12 @@ struct NetworkData {
 /// port by CORVANTA_LOCAL_RELAY_PORT when set).
 [[nodiscard]] std::string relay_url(Env env);
 
+/// The asset registry's base URL: the network's `registry_url` for prod and testnet. The
+/// local environments download only from a loopback registry: "http://<host>:<port>" with
+/// the port from CORVANTA_LOCAL_REGISTRY_PORT (host override as above); without that
+/// variable they answer empty, meaning no downloads (the built-in lists stay in use).
+[[nodiscard]] std::string registry_url(Env env);
+
 /// `work_dir` joined with the environment's `name`.
 [[nodiscard]] std::filesystem::path data_dir(const std::filesystem::path& work_dir, Env env);
 

@@ -1,0 +1,111 @@
+// The worker's registry wiring against the registry double: the registry opens in the
+// data directory at start, the refresh after the network settings downloads from the
+// loopback registry, and lookups give the double's names, tickers and precisions while a
+// forged entry never comes back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "client/worker/registry_wiring.h"
+#include "client/worker/worker.h"
+#include "client/worker/worker_state.h"
+#include "tests/support/child_process.h"
+
+namespace corvanta::client::worker {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using nlohmann::json;
+using protocol::To;
+
+liquid::ExtendedPublicKey cache_key()
+{
+    const std::vector<std::uint8_t> seed(32, 9);
+    return liquid::ExtendedPrivateKey::from_seed(seed, liquid::Bip32Network::mainnet)->neuter();
+}
+
+class RegistryDouble {
+public:
+    json command(const json& cmd)
+    {
+        m_peer.process().write_line(cmd.dump());
+        const auto line = m_peer.process().read_line(30s);
+        if (!line) {
+            ADD_FAILURE() << "no reply from the registry double";
+            return {};
+        }
+        auto reply = json::parse(*line);
+        EXPECT_FALSE(reply.contains("error")) << *line;
+        return reply["ok"];
+    }
+    int port() const { return m_peer.port(); }
+
+private:
+    test::LocalPeer m_peer{"registry.mjs"};
+};
+
+TEST(RegistryWiring, NetworkSettingsRefreshFromTheLoopbackRegistryAndLookupsSkipForgedEntries)
+{
+    RegistryDouble registry;
+    const auto real = registry.command({{"cmd", "issue"}, {"name", "Test Dollar"}, {"ticker", "TUSD"}, {"precision", 2}});
+    const auto forged = registry.command({{"cmd", "issue"}, {"name", "Fake Dollar"}, {"ticker", "FUSD"}, {"forge", true}});
+    ::setenv("CORVANTA_LOCAL_REGISTRY_PORT", std::to_string(registry.port()).c_str(), 1);
+
+    const fs::path dir = fs::temp_directory_path() / ("registry-wiring-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto [tx, rx] = make_channel<WorkerMessage>();
+    std::thread worker{worker_main_loop, env::Env::local_liquid, tx, std::move(rx), [](protocol::From&&) { return PostResult::posted; },
+                       dir, "1.0"};
+    ASSERT_TRUE(tx.send(message::Ui{To::Msg::ProxySettings{}}));
+
+    const auto real_id = api::AssetId::from_display_hex(real["asset_id"].get<std::string>());
+    const auto forged_id = api::AssetId::from_display_hex(forged["asset_id"].get<std::string>());
+    ASSERT_TRUE(real_id && forged_id);
+    std::vector<api::server_api::Asset> found;
+    for (const auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+        auto answer = lookup_registry_assets(env::Env::local_liquid, cache_key(), {*real_id, *forged_id});
+        if (answer && !answer->empty()) {
+            found = std::move(*answer);
+            break;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].asset_id, *real_id);
+    EXPECT_EQ(found[0].name, "Test Dollar");
+    EXPECT_EQ(found[0].ticker.value, "TUSD");
+    EXPECT_EQ(found[0].precision.value(), 2U);
+    EXPECT_TRUE(fs::is_directory(dir / env::env_data(env::Env::local_liquid).name / "registry"));
+
+    const auto requests = registry.command({{"cmd", "requests"}});
+    std::vector<std::string> paths;
+    for (const auto& r : requests) paths.push_back(r["path"].get<std::string>());
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/index.json"), paths.end()) << requests.dump();
+
+    ASSERT_TRUE(tx.send(message::Quit{}));
+    worker.join();
+    ::unsetenv("CORVANTA_LOCAL_REGISTRY_PORT");
+    fs::remove_all(dir);
+}
+
+// Without a loopback registry the local environments download nothing: the built-in
+// lists stay in use and no test reaches a public registry.
+TEST(RegistryWiring, LocalEnvironmentsWithoutARegistryPortHaveNoRegistryUrl)
+{
+    ::unsetenv("CORVANTA_LOCAL_REGISTRY_PORT");
+    EXPECT_EQ(env::registry_url(env::Env::local_liquid), "");
+    ::setenv("CORVANTA_LOCAL_REGISTRY_PORT", "4321", 1);
+    ::setenv("CORVANTA_LOCAL_HOST", "10.0.0.1", 1);
+    EXPECT_EQ(env::registry_url(env::Env::local_testnet), "http://127.0.0.1:4321");
+    ::unsetenv("CORVANTA_LOCAL_HOST");
+    ::unsetenv("CORVANTA_LOCAL_REGISTRY_PORT");
+    EXPECT_FALSE(env::registry_url(env::Env::prod).empty());
+}
+
+}  // namespace
+}  // namespace corvanta::client::worker
