@@ -13,6 +13,7 @@
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
 #include "liquid/crypto/bip39.h"
+#include "liquid/crypto/hash.h"
 
 namespace corvanta::client::worker {
 namespace {
@@ -60,6 +61,27 @@ base::Result<market::MarketKeys> software_keys(const WorkerState& state)
     if (!key) return std::unexpected(key.error());
     auto proofs = stored_or_fresh_proofs(state, key->public_key());
     return market::MarketKeys{std::move(proofs), std::move(*key), std::nullopt, false};
+}
+
+// An output in the market's form; a nested-segwit output carries its redeem script, the
+// witness program of its key. None for an output without its key (it could not be signed).
+std::optional<api::market_api::Utxo> market_utxo(const wallet::WalletUtxo& u)
+{
+    auto txid = api::Txid::from_display_hex(u.outpoint.txid.to_display_hex());
+    auto asset = api::AssetId::from_display_hex(u.secrets.asset.to_display_hex());
+    if (!txid || !asset) return std::nullopt;
+    api::market_api::Utxo utxo{*txid, u.outpoint.index, *asset, api::BlindingFactor{u.secrets.abf.clone()}, u.secrets.value,
+                   api::BlindingFactor{u.secrets.vbf.clone()}, std::nullopt};
+    if (u.account_type == wallet::AccountType::nested_segwit) {
+        if (!u.public_key) return std::nullopt;
+        const auto key = u.public_key->compressed();
+        const auto hash = liquid::hash160(base::ByteSpan{key.data(), key.size()});
+        api::HexBytes script;
+        script.bytes = {0x00, 0x14};
+        script.bytes.insert(script.bytes.end(), hash.begin(), hash.end());
+        utxo.redeem_script = std::move(script);
+    }
+    return utxo;
 }
 
 template <typename T>
@@ -122,9 +144,17 @@ bool WorkerMarketHost::wallet_loaded() const
 
 std::vector<market::MarketUtxo> WorkerMarketHost::wallet_utxos() const
 {
-    // The hand-over of outputs for online orders needs the unblinded output records of the
-    // wallet in the market's form; until that conversion exists no output is offered.
-    return {};
+    std::vector<market::MarketUtxo> out;
+    if (!m_state.wallet_data) return out;
+    const auto found = m_state.wallet_data->utxos.find(protocol::Account::REG);
+    if (found == m_state.wallet_data->utxos.end()) return out;
+    for (const auto& [asset, list] : found->second) {
+        for (const auto& u : list) {
+            auto utxo = market_utxo(u);
+            if (utxo) out.push_back(market::MarketUtxo{std::move(*utxo)});
+        }
+    }
+    return out;
 }
 
 bool WorkerMarketHost::asset_known(const api::AssetId& asset) const

@@ -163,6 +163,15 @@ TEST_F(ServerThroughFfi, LoginServerPegAndMarket)
     ASSERT_TRUE(arrives<From::Msg::PublicOrderCreated>());
     ASSERT_TRUE(arrives<From::Msg::PublicOrderRemoved>());
 
+    // Funds for the online order: the server is handed the wallet's blinded outputs.
+    send(To::Msg::GetRecvAddress{.value = 1});
+    auto address = wait_for<From::Msg::RecvAddress>();
+    ASSERT_TRUE(address);
+    json outputs = json::array({{{"address", address->addr.addr}, {"value", 500000}, {"asset", POLICY}},
+                                {{"address", address->addr.addr}, {"value", 70000000}, {"asset", USDT}}});
+    electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}});
+    ASSERT_TRUE(wait_for<From::Msg::BalanceUpdate>([](const auto& b) { return b.balances.size() >= 2; }));
+
     // An online order: submitted, reported as our own, then cancelled.
     To::OrderSubmit submit;
     submit.asset_pair = pair();
@@ -177,6 +186,13 @@ TEST_F(ServerThroughFfi, LoginServerPegAndMarket)
     const auto* ok = std::get_if<From::OrderSubmit::Result::SubmitSucceed>(&submitted->result);
     ASSERT_NE(ok, nullptr) << std::get<From::OrderSubmit::Result::Error>(submitted->result).value;
     ASSERT_TRUE(arrives<From::Msg::OwnOrderCreated>());
+    std::size_t handed = 0;
+    for (auto limit = std::chrono::steady_clock::now() + 20s; handed == 0 && std::chrono::steady_clock::now() < limit;
+         std::this_thread::sleep_for(100ms)) {
+        for (const auto& r : trading.control({{"cmd", "requests"}}))
+            if (r["method"] == "Market" && r["params"].contains("add_utxos")) handed += r["params"]["add_utxos"]["utxos"].size();
+    }
+    EXPECT_EQ(handed, 1u);
     To::OrderCancel cancel;
     cancel.order_id.id = ok->value.order_id.id;
     send(To::Msg::OrderCancel{.value = cancel});
