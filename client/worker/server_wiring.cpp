@@ -8,6 +8,7 @@
 #include "client/settings/files.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/registration_wiring.h"
+#include "client/worker/send_requests.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
@@ -21,7 +22,6 @@ using protocol::To;
 
 // The build's API key for the LoginClient request; a deployment replaces it.
 constexpr std::string_view API_KEY = "a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5e6f7a8b9c0d1e2f3a4b5c6d7e8f9a0b1";
-constexpr std::string_view SWAP_NOT_SUPPORTED = "sending is not available";
 
 session::SessionConfig session_config(const WorkerState& state)
 {
@@ -78,8 +78,14 @@ pegs::PegWallet peg_wallet(WorkerState& state)
     pegs::PegWallet wallet;
     if (!state.wallet_data) return wallet;
     wallet.new_receive_address = [&state] { return new_receive_address(state); };
-    wallet.pay = [](const std::string&, std::int64_t) -> base::Result<std::string> {
-        return base::fail(base::ErrorCode::unsupported, std::string{SWAP_NOT_SUPPORTED});
+    wallet.pay = [&state](const std::string& address, std::int64_t amount) -> base::Result<std::string> {
+        protocol::CreateTx request;
+        request.addressees.push_back(protocol::AddressAmount{address, amount, state.policy_asset_id});
+        auto created = create_tx(state, request);
+        if (!created) return std::unexpected(created.error());
+        auto txid = send_tx(state, created->id);
+        if (!txid) return std::unexpected(txid.error());
+        return txid->to_display_hex();
     };
     return wallet;
 }
