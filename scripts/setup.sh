@@ -15,7 +15,7 @@ packages=(
   libprotobuf-dev librust-blake3-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-protobuf python3-mnemonic
-  microsocks xvfb xauth x11-utils valgrind
+  microsocks openssl xvfb xauth x11-utils valgrind
   # the UI program
   qt6-base-dev qt6-declarative-dev qt6-charts-dev qt6-svg-dev qt6-websockets-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts

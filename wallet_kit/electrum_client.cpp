@@ -2,6 +2,7 @@
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/ssl.hpp>
@@ -171,14 +172,22 @@ struct ElectrumClient::Impl {
                 tls_context->set_default_verify_paths(e);
                 if (options.ca_file) {
                     tls_context->load_verify_file(*options.ca_file, e);
-                    if (e) return fail(ErrorCode::io, "electrum: reading the trusted certificates: " + e.message());
+                    if (e) {
+                        tls_context.reset();
+                        drop();
+                        return fail(ErrorCode::io, "electrum: reading the trusted certificates: " + e.message());
+                    }
                 }
                 tls_context->set_verify_mode(asio::ssl::verify_peer);
             }
             secure = std::make_unique<asio::ssl::stream<tcp::socket>>(std::move(*plain), *tls_context);
             plain.reset();
             if (url.validate_domain) secure->set_verify_callback(asio::ssl::host_name_verification(url.host));
-            SSL_set_tlsext_host_name(secure->native_handle(), url.host.c_str());
+            // Server-name indication carries host names only: an address literal is not
+            // a valid name there, and strict servers refuse the handshake over it.
+            boost::system::error_code not_address;
+            (void)asio::ip::make_address(url.host, not_address);
+            if (not_address) SSL_set_tlsext_host_name(secure->native_handle(), url.host.c_str());
             done = false;
             secure->async_handshake(asio::ssl::stream_base::client, [&](boost::system::error_code e) {
                 ec = e;

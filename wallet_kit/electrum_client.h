@@ -43,8 +43,9 @@ struct ElectrumOptions {
     std::optional<std::string> socks5_proxy;
     /// Longest reply line accepted (a batch of transactions can be large).
     std::size_t max_line = 64u << 20;
-    /// Extra PEM file of trusted certificates (a private server's CA); the system
-    /// store is always trusted as well.
+    /// Extra PEM file of trusted certificates (a private test authority); the system
+    /// store is always trusted as well. The shipped configuration never sets it, so
+    /// released builds trust the system store alone.
     std::optional<std::string> ca_file;
     /// Requests per batch line.
     std::size_t batch_size = 100;

@@ -14,7 +14,13 @@
 //   {"cmd":"fault","mode":"none|refuse|drop|stall|refuse_broadcast|drop_after","count"?:n}
 //   {"cmd":"tx","txid"} -> {"hex","height"}      {"cmd":"state"} -> summary
 //   {"cmd":"policy_asset"} -> display hex
+//   {"cmd":"listen_tls","cert":pem path,"key":pem path} -> {"port"}
+//       one more listener on 127.0.0.1 that speaks the same protocol inside TLS with
+//       that certificate chain (the test makes its CA and certificates); each call
+//       opens a listener of its own, so one chain can be served under several names
 import net from 'node:net';
+import tls from 'node:tls';
+import { readFileSync } from 'node:fs';
 import { randomBytes } from 'node:crypto';
 import { parseArgs } from 'node:util';
 import { announcePort, serveControl } from './lib/control.mjs';
@@ -252,7 +258,8 @@ function answer(session, request) {
   }
 }
 
-const server = net.createServer((socket) => {
+// One client connection, plain or inside TLS alike.
+function serve(socket) {
   if (fault.mode === 'refuse') { socket.destroy(); return; }
   const session = {
     socket, headers: false, scripthashes: new Set(), requests: 0,
@@ -282,7 +289,20 @@ const server = net.createServer((socket) => {
   });
   socket.on('close', () => sessions.delete(session));
   socket.on('error', () => sessions.delete(session));
-});
+}
+
+const server = net.createServer(serve);
+
+function listenTls({ cert, key }) {
+  if (!cert || !key) throw new Error('listen_tls needs "cert" and "key"');
+  const secure = tls.createServer({ cert: readFileSync(cert), key: readFileSync(key) }, serve);
+  // A client that refuses our certificate aborts the handshake; that is its answer, not ours.
+  secure.on('tlsClientError', () => {});
+  return new Promise((resolve, reject) => {
+    secure.once('error', reject);
+    secure.listen(0, '127.0.0.1', () => resolve({ port: secure.address().port }));
+  });
+}
 
 server.listen(0, '127.0.0.1', () => {
   announcePort(server.address().port);
@@ -312,5 +332,6 @@ server.listen(0, '127.0.0.1', () => {
     policy_asset: () => netParams.policyAsset,
     scripthash: ({ script }) => scripthash(bytes(script)),
     header: ({ height }) => ({ hex: chain.headerHex(height), hash: chain.blockHash(height) }),
+    listen_tls: listenTls,
   });
 });
