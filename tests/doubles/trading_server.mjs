@@ -25,6 +25,11 @@
 //   {"cmd":"market_events","token":"..."}       -> the number of events in that account's log
 //   {"cmd":"swap_cheat","cheat":"...","other_asset"?:id,"extra_input"?:{utxo}}   bend the next swaps (null: honest)
 //   {"cmd":"swap_signed"}                        -> txids of the swaps whose taker signatures were accepted
+//   {"cmd":"swap_fund_address"}                  -> the address that funds the desk (explicit outputs)
+//   {"cmd":"swap_fund","utxos":[{txid,vout,asset,value}]}   the desk's own outputs: real swaps, broadcast by the client
+//   {"cmd":"maker_fill","order_id":n,"base_amount":n,"quote_amount":n,"price":x,"cheat"?:"..."}
+//        a "maker_sign" for one of the client's online orders over the outputs it handed over
+//   {"cmd":"swap_done"}                          -> {broadcasts: txids sent for broadcast, maker_signed: txids}
 // The "Market" request is answered by lib/market.mjs; quotes and swaps by lib/swap.mjs.
 import { WebSocketServer } from 'ws';
 import { createHash } from 'node:crypto';
@@ -69,6 +74,7 @@ const swapAnswer = (params) => {
 market.state.markets = [{ asset_pair: { base: POLICY, quote: USDT }, fee_asset: 'Quote', type: 'Stablecoin' }];
 market.state.tokenQuotes = [USDT];
 
+const ownOrders = new Map();  // order id -> the order as "add_order" answered it (maker fills)
 let fault = { mode: 'none', count: 0 };
 const delays = new Map();
 const errors = new Map();
@@ -172,6 +178,8 @@ wss.on('connection', (socket) => {
       }
       if (method === 'Market') {
         const result = market.answer(socket, params) ?? swapAnswer(params);
+        const added = result?.ok?.Market?.add_order?.order;
+        if (added) ownOrders.set(added.order_id, added);
         if (result?.err) { send(socket, { Response: [id, { Err: result.err }] }); return; }
         if (result) {
           send(socket, { Response: [id, { Ok: result.ok }] });
@@ -220,6 +228,18 @@ listening.on('listening', () => {
       return true;
     },
     swap_signed: () => swapDesk.signedTxids,
+    swap_fund_address: () => swapDesk.fundAddress(),
+    swap_fund: ({ utxos }) => swapDesk.fund(utxos),
+    maker_fill: ({ order_id: orderId, base_amount: base, quote_amount: quote, price, cheat }) => {
+      const order = ownOrders.get(orderId);
+      if (!order) throw new Error(`unknown order ${orderId}`);
+      const utxos = requests.filter((r) => r.method === 'Market' && r.params.add_utxos)
+        .flatMap((r) => r.params.add_utxos.utxos);
+      const notification = swapDesk.makerFill({ order, utxos, fill: { base_amount: base, quote_amount: quote, price }, cheat });
+      for (const c of clients) send(c, { Notification: notification });
+      return notification.Market.maker_sign.quote_id;
+    },
+    swap_done: () => ({ broadcasts: swapDesk.broadcasts, maker_signed: swapDesk.makerSigned }),
     device: ({ registered }) => { deviceRegistered = Boolean(registered); return true; },
     peg_confirm: ({ order_id: orderId, confs, total, payout }) => {
       const status = pegStatus(orderId);
