@@ -28,7 +28,7 @@
 //   {"cmd":"swap_fund_address"}                  -> the address that funds the desk (explicit outputs)
 //   {"cmd":"swap_fund","utxos":[{txid,vout,asset,value}]}   the desk's own outputs: real swaps, broadcast by the client
 //   {"cmd":"maker_fill","order_id":n,"base_amount":n,"quote_amount":n,"price":x,"cheat"?:"..."}
-//        a "maker_sign" for one of the client's online orders over the outputs it handed over
+//        a "maker_sign" for one of the client's online orders over the outputs it handed over last
 //   {"cmd":"swap_done"}                          -> {broadcasts: txids sent for broadcast, maker_signed: txids}
 // The "Market" request is answered by lib/market.mjs; quotes and swaps by lib/swap.mjs.
 import { WebSocketServer } from 'ws';
@@ -233,8 +233,9 @@ listening.on('listening', () => {
     maker_fill: ({ order_id: orderId, base_amount: base, quote_amount: quote, price, cheat }) => {
       const order = ownOrders.get(orderId);
       if (!order) throw new Error(`unknown order ${orderId}`);
-      const utxos = requests.filter((r) => r.method === 'Market' && r.params.add_utxos)
-        .flatMap((r) => r.params.add_utxos.utxos);
+      // The client hands over every output it holds for its orders each time: the last list is current.
+      const handed = requests.filter((r) => r.method === 'Market' && r.params.add_utxos);
+      const utxos = handed.length ? handed[handed.length - 1].params.add_utxos.utxos : [];
       const notification = swapDesk.makerFill({ order, utxos, fill: { base_amount: base, quote_amount: quote, price }, cheat });
       for (const c of clients) send(c, { Notification: notification });
       return notification.Market.maker_sign.quote_id;
