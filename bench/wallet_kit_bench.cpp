@@ -1,12 +1,26 @@
-// Wallet sync against the Electrum double: the first sync of a wallet with many
-// transactions (one blinded output of ours each, so each needs one range-proof rewind),
-// and a re-sync that finds nothing new. Set KIT_BENCH_TXS to change the count.
+// Wallet sync against the Electrum double.
+//
+// BM_FirstSync/<transactions>/<cores>: the first sync of a wallet whose every transaction
+// pays it one blinded output (one range-proof rewind each), half on the receive chain and
+// half on the change chain, in address order. <cores> 1 confines the syncing thread, and
+// with it the unblinding threads it starts, to one core; 0 leaves every core the process
+// may use. Counters: outputs unblinded, cores and unblinding threads used, seconds per
+// 1,000 outputs and, on the all-cores run, the speed-up over the one-core run before it.
+//
+// BM_ResyncNothingNew/<transactions>: a synced wallet reopened from its store and scanned
+// again with nothing new; counters per scan: Electrum requests, range-proof rewinds and
+// transaction downloads (the last two should be 0).
+//
+// The 10,000-transaction cases take minutes (the double builds and blinds every funding
+// transaction); run only the small ones with --benchmark_filter=/1000/.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <map>
+#include <memory>
 
 #include "tests/support/child_process.h"
 #include "wallet_kit/signer.h"
@@ -17,88 +31,175 @@ namespace {
 using namespace corvanta;
 using nlohmann::json;
 
-struct Fixture {
+/// A double whose chain holds `count` transactions paying the benchmark wallet.
+struct FundedChain {
     test::LocalPeer peer{"electrum.mjs", {"--network", "liquid"}};
     std::string descriptor;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kit-bench-" + std::to_string(::getpid()));
-    std::size_t tx_count = 1000;
+    std::filesystem::path dir;
 
-    json control(const json& c)
+    explicit FundedChain(std::size_t count)
+        : dir{std::filesystem::temp_directory_path() / ("kit-bench-" + std::to_string(::getpid()) + "-" + std::to_string(count))}
     {
-        peer.process().write_line(c.dump());
-        return json::parse(peer.process().read_line(std::chrono::minutes(5)).value_or("{}"));
-    }
-
-    Fixture()
-    {
-        if (const char* n = std::getenv("KIT_BENCH_TXS")) tx_count = std::strtoul(n, nullptr, 10);
         auto signer = wallet_kit::SoftwareSigner::from_mnemonic(
             "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
             liquid::Network::liquid).value();
         descriptor = signer.descriptor(liquid::DescriptorScript::elwpkh).value();
         auto parsed = liquid::CtDescriptor::parse(descriptor).value();
-        // Half the transactions pay the receive chain, half the change chain, in address order.
-        for (std::size_t i = 0; i < tx_count; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             auto chain = static_cast<std::uint32_t>(i % 2);
             auto address = parsed.address(liquid::Network::liquid, chain, static_cast<std::uint32_t>(i / 2)).value();
-            control({{"cmd", "fund"}, {"outputs", json::array({{{"address", address}, {"value", 1000 + i}}})},
-                     {"mine", i % 50 == 49}});
+            peer.control({{"cmd", "fund"}, {"outputs", json::array({{{"address", address}, {"value", 1000 + i}}})},
+                          {"mine", i % 50 == 49}},
+                         std::chrono::minutes(5));
         }
-        control({{"cmd", "mine"}});
+        peer.control({{"cmd", "mine"}});
     }
-    ~Fixture() { std::filesystem::remove_all(dir); }
+    ~FundedChain() { std::filesystem::remove_all(dir); }
+    FundedChain(const FundedChain&) = delete;
+    FundedChain& operator=(const FundedChain&) = delete;
 
     std::unique_ptr<wallet_kit::ElectrumClient> connect()
     {
         wallet_kit::ElectrumOptions options;
         options.url = wallet_kit::make_electrum_url("127.0.0.1:" + std::to_string(peer.port()), false, false).value();
+        options.timeout = std::chrono::minutes(2);
         return wallet_kit::ElectrumClient::connect(options).value();
     }
+
+    std::unique_ptr<wallet_kit::Wallet> open() { return wallet_kit::Wallet::open(liquid::Network::liquid, descriptor, dir).value(); }
 };
 
-Fixture& fixture()
+/// One funded chain at a time: funding is the slow part, and each size is benchmarked in turn.
+FundedChain& chain_of(std::size_t count)
 {
-    static Fixture f;
-    return f;
+    static std::size_t current = 0;
+    static std::unique_ptr<FundedChain> chain;
+    if (!chain || current != count) {
+        chain.reset();
+        chain = std::make_unique<FundedChain>(count);
+        current = count;
+    }
+    return *chain;
+}
+
+/// Confines the calling thread (and the threads it starts) to one core, or to every core
+/// it had, until destroyed.
+class CoreLimit {
+public:
+    explicit CoreLimit(bool one_core)
+    {
+        CPU_ZERO(&m_saved);
+        sched_getaffinity(0, sizeof m_saved, &m_saved);
+        if (!one_core) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &m_saved)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~CoreLimit() { sched_setaffinity(0, sizeof m_saved, &m_saved); }
+    CoreLimit(const CoreLimit&) = delete;
+    CoreLimit& operator=(const CoreLimit&) = delete;
+
+    static int cores()
+    {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        sched_getaffinity(0, sizeof set, &set);
+        return CPU_COUNT(&set);
+    }
+
+private:
+    cpu_set_t m_saved;
+};
+
+/// Seconds per first sync on one core, by transaction count, for the speed-up counter.
+std::map<std::int64_t, double>& one_core_seconds()
+{
+    static std::map<std::int64_t, double> seconds;
+    return seconds;
 }
 
 void BM_FirstSync(benchmark::State& state)
 {
-    auto& f = fixture();
+    const auto count = state.range(0);
+    const bool one_core = state.range(1) == 1;
+    auto& f = chain_of(static_cast<std::size_t>(count));
+    CoreLimit limit{one_core};
     std::uint64_t outputs = 0;
     std::uint64_t threads = 0;
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(f.dir);
-        auto wallet = wallet_kit::Wallet::open(liquid::Network::liquid, f.descriptor, f.dir).value();
+        auto wallet = f.open();
         auto client = f.connect();
         state.ResumeTiming();
-        auto update = wallet->full_scan(*client).value();
-        if (!update || !wallet->apply_update(*update)) state.SkipWithError("sync failed");
+        const auto start = std::chrono::steady_clock::now();
+        auto update = wallet->full_scan(*client);
+        if (!update || !*update || !wallet->apply_update(**update)) {
+            const std::string why = update ? "sync found or stored nothing" : update.error().text();
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         outputs = wallet->stats().unblinds;
         threads = wallet->stats().unblind_threads;
     }
+    if (state.iterations() == 0) return;
+    const double per_sync = seconds / static_cast<double>(state.iterations());
     state.counters["outputs"] = static_cast<double>(outputs);
+    state.counters["cores"] = CoreLimit::cores();
     state.counters["unblind_threads"] = static_cast<double>(threads);
-    state.counters["s_per_1000_outputs"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(outputs) / 1000.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s_per_1000_outputs"] = outputs ? per_sync * 1000.0 / static_cast<double>(outputs) : 0.0;
+    if (one_core) {
+        one_core_seconds()[count] = per_sync;
+    } else if (auto it = one_core_seconds().find(count); it != one_core_seconds().end() && per_sync > 0) {
+        state.counters["speedup_over_1_core"] = it->second / per_sync;
+    }
 }
-BENCHMARK(BM_FirstSync)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_ResyncNothingNew(benchmark::State& state)
 {
-    auto& f = fixture();
+    auto& f = chain_of(static_cast<std::size_t>(state.range(0)));
     std::filesystem::remove_all(f.dir);
-    auto wallet = wallet_kit::Wallet::open(liquid::Network::liquid, f.descriptor, f.dir).value();
-    auto client = f.connect();
-    if (auto u = wallet->full_scan(*client).value(); u) (void)wallet->apply_update(*u);
-    for (auto _ : state) {
-        auto update = wallet->full_scan(*client).value();
-        if (update) state.SkipWithError("unexpected update");
+    {
+        auto wallet = f.open();
+        auto client = f.connect();
+        auto update = wallet->full_scan(*client);
+        if (!update || !*update || !wallet->apply_update(**update)) {
+            state.SkipWithError("first sync failed");
+            return;
+        }
     }
+    // A new start: everything comes from the store, nothing from the server but histories.
+    auto wallet = f.open();
+    auto client = f.connect();
+    const auto requests_before = client->request_count();
+    for (auto _ : state) {
+        auto update = wallet->full_scan(*client);
+        if (!update || *update) {
+            const std::string why = update ? "unexpected update" : update.error().text();
+            state.SkipWithError(why.c_str());
+            break;
+        }
+    }
+    if (state.iterations() == 0) return;
+    const auto scans = static_cast<double>(state.iterations());
+    state.counters["requests_per_scan"] = static_cast<double>(client->request_count() - requests_before) / scans;
+    state.counters["unblinds"] = static_cast<double>(wallet->stats().unblinds);
+    state.counters["downloaded_txs"] = static_cast<double>(wallet->stats().downloaded_txs);
 }
-BENCHMARK(BM_ResyncNothingNew)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Registered size by size, so each funded chain is built once: the one-core run first,
+// so the all-cores run can report its speed-up.
+BENCHMARK(BM_FirstSync)->Args({1000, 1})->Args({1000, 0})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResyncNothingNew)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstSync)->Args({10000, 1})->Args({10000, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResyncNothingNew)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -7,6 +7,10 @@
 #include <set>
 #include <thread>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "liquid/crypto/hash.h"
 #include "liquid/ct/unblind.h"
 #include "liquid/tx/network.h"
@@ -73,12 +77,26 @@ struct UnblindJob {
     const liquid::TxOut* out;
 };
 
-/// Rewinds every job's range proof, spread over the machine's cores.
+/// The cores this process may run on: fewer than the machine has when the process is
+/// confined to a CPU set, where more threads would only take turns.
+std::size_t usable_cores()
+{
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        if (int n = CPU_COUNT(&set); n > 0) return static_cast<std::size_t>(n);
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+/// Rewinds every job's range proof, spread over the cores the process may use.
 std::vector<UnblindRecord> unblind_all(const std::vector<UnblindJob>& jobs, const liquid::MasterBlindingKey& master,
                                        std::uint64_t& threads_used)
 {
     std::vector<std::optional<TxOutSecrets>> results(jobs.size());
-    std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::size_t cores = usable_cores();
     std::size_t threads = std::min(cores, (jobs.size() + 3) / 4);
     threads_used = threads;
     std::atomic<std::size_t> next{0};
