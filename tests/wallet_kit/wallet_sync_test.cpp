@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sched.h>
 
 #include "liquid/tx/address.h"
 #include "liquid/tx/network.h"
@@ -315,6 +316,41 @@ TEST_F(WalletSync, SpendSignedByTheKitIsAcceptedByTheNode)
         "legal winner thank year wave sausage worth useful legal winner thank yellow", liquid::Network::liquid).value();
     EXPECT_FALSE(other.sign_transaction(tx, *wallet));
     EXPECT_FALSE(signer->sign_pset({}, *wallet));
+}
+
+TEST_F(WalletSync, UnblindingStaysWithinTheCoresTheProcessMayUse)
+{
+    open_wallet();
+    std::vector<std::tuple<Chain, std::uint32_t, std::uint64_t, std::string>> outs;
+    for (std::uint32_t i = 0; i < 16; ++i) outs.emplace_back(Chain::external, i, 1000 + i, "");
+    for (std::size_t k = 0; k < outs.size(); k += 2) fund({outs[k], outs[k + 1]}, k + 2 == outs.size());
+
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    const auto cores = static_cast<std::uint64_t>(CPU_COUNT(&all));
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    // Confined to one core, more threads would only take turns on it.
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    auto client = connect();
+    auto confined = wallet->full_scan(*client);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    ASSERT_TRUE(confined && *confined);
+    EXPECT_EQ(wallet->stats().unblinds, 16u);
+    EXPECT_EQ(wallet->stats().unblind_threads, 1u);
+
+    // Free again: one thread per four outputs, up to the cores at hand.
+    auto free = wallet->full_scan(*client);
+    ASSERT_TRUE(free && *free);
+    EXPECT_EQ(wallet->stats().unblind_threads, std::min<std::uint64_t>(cores, 4));
+    EXPECT_EQ((*free)->new_unblinded.size(), (*confined)->new_unblinded.size());
 }
 
 TEST(WalletDescriptor, AccountDescriptorsHaveTheStandardShape)
