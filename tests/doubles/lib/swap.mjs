@@ -5,6 +5,7 @@
 import { randomBytes } from 'node:crypto';
 import {
   wally, hex, bytes, reversed, ZERO32, newKey, TX_FLAGS, verifyInputSignature, NETWORKS, decodeAddress,
+  p2wpkhScript, p2pkhScriptCode,
 } from './liquid.mjs';
 
 const explicitValue = (value) => Buffer.from(wally.tx_confidential_value_from_satoshi(BigInt(value)));
@@ -120,32 +121,98 @@ export function verifySignedInputs(psetHex, checks) {
  * The server's swap desk for quotes and instant swaps: answers "start_quotes" with one
  * quote, "get_quote" with a swap PSET over the client's offered outputs (bent by
  * `desk.cheat` when set), and "taker_sign" by checking the client's signatures.
+ * With funds (`desk.fund`, explicit outputs of `desk.fundAddress(net)` on the Electrum
+ * double) the server's side is real: its inputs are those outputs, it pays the network
+ * fee in the policy asset, signs its inputs after the client's signatures checked out and
+ * asks the client to broadcast the finished transaction ("tx_broadcast"). Without funds
+ * its inputs are made up and nothing is broadcast. `makerFill` builds a fill of one of
+ * the client's online orders ("maker_sign"), answered the same way.
  * price: quote units per base unit (smallest units). Blinding factors of the offered
  * records are in display order, as the market API writes them.
- * cheat: 'lower_receive', 'extra_fee', 'wrong_nonce', 'lie_abf', 'foreign_change',
+ * cheat: 'ignore_fee' (the quote moves the entered amount plus or minus the fee),
+ *        'lower_receive', 'extra_fee', 'wrong_nonce', 'lie_abf', 'foreign_change',
  *        'no_receive', 'wrong_asset' (pays `desk.otherAsset`), 'extra_input' (spends
  *        `desk.extraInput`, a record like the offered ones, and keeps it).
  */
-export function createSwapDesk({ price = 500, feeAsset = 'Base', serverFee = 200, fixedFee = 100, networkFee = 50 } = {}) {
+export function createSwapDesk({
+  price = 500, feeAsset = 'Base', serverFee = 200, fixedFee = 100, networkFee = 50,
+  policyAsset = NETWORKS.liquid.policyAsset,
+} = {}) {
   const subs = new Map();
   const quotes = new Map();
   const taken = new Map();
   let nextSub = 1;
   let nextQuote = 1;
-  const serverScript = bytes('0014' + '5e'.repeat(20));
+  const serverKey = newKey();
+  const serverScript = p2wpkhScript(serverKey.pub);
   const serverBlinding = newKey();
+  const funds = [];   // the server's explicit outputs: { txid, vout, asset, value (BigInt) }
   const desk = {
-    cheat: null, otherAsset: null, extraInput: null, price, signedTxids: [],
+    cheat: null, otherAsset: null, extraInput: null, price, signedTxids: [], broadcasts: [], makerSigned: [],
     answer(kind, p) {
       switch (kind) {
         case 'start_quotes': return startQuotes(p);
         case 'stop_quotes': return { ok: {}, after: [] };
         case 'get_quote': return getQuote(p);
         case 'taker_sign': return takerSign(p);
+        case 'maker_sign': return makerSign(p);
         default: return null;
       }
     },
+    /** The address the test funds the server through (explicit outputs). */
+    fundAddress(net = NETWORKS.liquid) { return wally.addr_segwit_from_bytes(serverScript, net.hrp, 0); },
+    fund(utxos) {
+      for (const u of utxos) funds.push({ txid: u.txid, vout: u.vout, asset: u.asset, value: BigInt(u.value) });
+      return funds.length;
+    },
+    makerFill,
   };
+
+  // Spends the server's own outputs of `asset` for at least `amount`; none when it has too
+  // little (the swap is then built on made-up inputs and can never be broadcast).
+  function takeFunds(asset, amount) {
+    const picked = [];
+    let total = 0n;
+    for (const f of funds) {
+      if (f.asset !== asset || total >= amount) continue;
+      picked.push(f);
+      total += f.value;
+    }
+    if (total < amount || picked.length === 0) return null;
+    for (const f of picked) funds.splice(funds.indexOf(f), 1);
+    return { picked, total };
+  }
+
+  // The server's side of a swap: what it pays (`pays`: asset -> amount to the client) and
+  // what it gets (`gets`: asset -> amount from the client's inputs). Returns the server's
+  // inputs and outputs; with funds the network fee is paid in the policy asset, explicitly.
+  function serverSide(pays, gets, cheat) {
+    const need = new Map(Object.entries(pays).map(([a, v]) => [a, BigInt(v)]));
+    // A bent swap is refused by an honest client: it never spends the server's funds.
+    const real = funds.length > 0 && !cheat;
+    if (real && !(policyAsset in gets)) need.set(policyAsset, (need.get(policyAsset) ?? 0n) + BigInt(networkFee));
+    const inputs = [];
+    const outputs = [];
+    const spent = [];
+    for (const [asset, amount] of need) {
+      const taken = real ? takeFunds(asset, amount + 1000n) : null;
+      if (taken) {
+        for (const f of taken.picked) inputs.push({ txid: f.txid, vout: f.vout, asset, value: String(f.value), abf: hex(ZERO32), vbf: hex(ZERO32), server: true });
+        spent.push(...taken.picked);
+        outputs.push({ script: hex(serverScript), asset, value: String(taken.total - amount), blinding_pub: null, serverChange: true });
+      } else {
+        inputs.push({ asset, value: String(amount + 1000n) });
+        outputs.push({ script: hex(serverScript), asset, value: '1000', blinding_pub: real ? null : hex(serverBlinding.pub), serverChange: true });
+      }
+    }
+    const feeAsset = real ? policyAsset : Object.keys(gets)[0];
+    for (const [asset, amount] of Object.entries(gets)) {
+      let value = BigInt(amount);
+      if (asset === feeAsset) value -= BigInt(networkFee);
+      outputs.push({ script: hex(serverScript), asset, value: String(value), blinding_pub: real ? null : hex(serverBlinding.pub) });
+    }
+    return { inputs, outputs, fee: { script: '', asset: feeAsset, value: String(networkFee), blinding_pub: null }, spent };
+  }
 
   const receiveBase = (p) => (p.trade_dir === 'Buy') !== (p.asset_type === 'Quote');
   function amounts(q) {
@@ -162,8 +229,15 @@ export function createSwapDesk({ price = 500, feeAsset = 'Base', serverFee = 200
     const rb = receiveBase(p);
     const entered = BigInt(p.amount);
     const onBase = p.asset_type === 'Base';
-    const base = onBase ? entered : entered / BigInt(desk.price);
-    const quote = onBase ? entered * BigInt(desk.price) : entered;
+    // The entered side moves exactly the entered amount: when the fee is taken in that
+    // asset, the traded amount on that side makes room for it.
+    const fees = BigInt(serverFee + fixedFee);
+    const feeOnEntered = (feeAsset === 'Base') === onBase;
+    const sells = p.trade_dir === 'Sell';
+    let side = entered;
+    if (feeOnEntered && desk.cheat !== 'ignore_fee') side = sells ? (entered > fees ? entered - fees : 0n) : entered + fees;
+    const base = onBase ? side : side / BigInt(desk.price);
+    const quote = onBase ? side * BigInt(desk.price) : side;
     const quoteId = nextQuote++;
     quotes.set(quoteId, {
       sub: p, receiveBase: rb, base_amount: Number(base), quote_amount: Number(quote),
@@ -188,65 +262,71 @@ export function createSwapDesk({ price = 500, feeAsset = 'Base', serverFee = 200
     abf: internalHex(u.asset_bf), vbf: internalHex(u.value_bf),
   });
 
+  // Builds the swap over the client's inputs: the client gets `recv` of `recvAsset` at
+  // `receive` and its change of the sent asset at `change`; the server's side is added.
+  function buildSwap({ clientInputs, sendAsset, send, recvAsset, recv, receive, change, cheat }) {
+    const extra = cheat === 'extra_input' ? BigInt(desk.extraInput.value) : 0n;
+    const total = clientInputs.reduce((s, u) => s + BigInt(u.value), 0n) - extra;
+    let changeValue = total - send;
+    let serverGets = send;
+    serverGets += extra;
+    if (cheat === 'lower_receive' || cheat === 'maker_pay_less') recv -= 1n;
+    if (cheat === 'extra_fee' || cheat === 'maker_take_more') { changeValue -= 100n; serverGets += 100n; }
+    const serverAsset = cheat === 'wrong_asset' ? desk.otherAsset : recvAsset;
+    const server = serverSide({ [serverAsset]: cheat === 'no_receive' ? 0n : recv }, { [sendAsset]: serverGets }, cheat);
+    const recvKey = newKey();
+    const changeKey = newKey();
+    const rcv = decodeClientAddress(receive);
+    const chg = decodeClientAddress(change);
+    const outputs = [];
+    if (cheat !== 'no_receive') {
+      outputs.push({ script: hex(rcv.script), asset: serverAsset, value: String(recv), blinding_pub: hex(rcv.blindingPub),
+        ephemeral_sk: hex(recvKey.priv), cheat: ['wrong_nonce', 'lie_abf'].includes(cheat) ? cheat : undefined });
+    }
+    if (changeValue > 0n) {
+      outputs.push(cheat === 'foreign_change'
+        ? { script: hex(serverScript), asset: sendAsset, value: String(changeValue), blinding_pub: hex(serverBlinding.pub) }
+        : { script: hex(chg.script), asset: sendAsset, value: String(changeValue), blinding_pub: hex(chg.blindingPub),
+          ephemeral_sk: hex(changeKey.priv) });
+    }
+    outputs.push(...server.outputs, server.fee);
+    const inputs = [...clientInputs, ...server.inputs];
+    const built = buildSwapPset({ inputs, outputs });
+    return {
+      built, recvKey, changeKey, hasChange: changeValue > 0n,
+      signing: { inputs: built.inputs, clientCount: clientInputs.length, serverInputs: inputs.map((i) => Boolean(i.server)),
+        outputs, spent: server.spent },
+    };
+  }
+
   function getQuote({ quote_id: id }) {
     const q = quotes.get(id);
     if (!q) return { err: { code: 'InvalidParams', message: 'unknown quote' } };
     const p = q.sub;
     const sendAsset = q.receiveBase ? p.asset_pair.quote : p.asset_pair.base;
     const recvAsset = q.receiveBase ? p.asset_pair.base : p.asset_pair.quote;
-    let [send, recv] = amounts(q);
+    const [send, recv] = amounts(q);
     const offered = p.utxos.filter((u) => u.asset === sendAsset);
     const total = offered.reduce((s, u) => s + BigInt(u.value), 0n);
     if (total < send) return { err: { code: 'InvalidParams', message: 'not enough offered' } };
-    let change = total - send;
-    let serverGets = send;
-    let serverRecvChange = 1000n;
     const cheat = desk.cheat;
-    const inputs = offered.map(record);
-    if (cheat === 'extra_input') {
-      inputs.push(record(desk.extraInput));
-      serverGets += BigInt(desk.extraInput.value);
-    }
-    const serverAsset = cheat === 'wrong_asset' ? desk.otherAsset : recvAsset;
-    inputs.push({ asset: serverAsset, value: String(recv + 1000n) });
-    if (cheat === 'lower_receive') { recv -= 1n; serverRecvChange += 1n; }
-    if (cheat === 'extra_fee') { change -= 100n; serverGets += 100n; }
-    const recvKey = newKey();
-    const changeKey = newKey();
-    const rcv = decodeClientAddress(p.receive_address);
-    const chg = decodeClientAddress(p.change_address);
-    const outputs = [];
-    if (cheat !== 'no_receive') {
-      outputs.push({ script: hex(rcv.script), asset: serverAsset, value: String(recv), blinding_pub: hex(rcv.blindingPub),
-        ephemeral_sk: hex(recvKey.priv), cheat: ['wrong_nonce', 'lie_abf'].includes(cheat) ? cheat : undefined });
-    } else {
-      serverRecvChange += recv;
-    }
-    if (change > 0n) {
-      outputs.push(cheat === 'foreign_change'
-        ? { script: hex(serverScript), asset: sendAsset, value: String(change), blinding_pub: hex(serverBlinding.pub) }
-        : { script: hex(chg.script), asset: sendAsset, value: String(change), blinding_pub: hex(chg.blindingPub),
-          ephemeral_sk: hex(changeKey.priv) });
-    }
-    outputs.push({ script: hex(serverScript), asset: sendAsset, value: String(serverGets - BigInt(networkFee)),
-      blinding_pub: hex(serverBlinding.pub) });
-    outputs.push({ script: hex(serverScript), asset: serverAsset, value: String(serverRecvChange),
-      blinding_pub: hex(serverBlinding.pub) });
-    outputs.push({ script: '', asset: sendAsset, value: String(networkFee), blinding_pub: null });
-    const built = buildSwapPset({ inputs, outputs });
-    taken.set(id, { inputs: built.inputs, clientCount: inputs.length - 1 });
+    const clientInputs = offered.map(record);
+    if (cheat === 'extra_input') clientInputs.push(record(desk.extraInput));
+    const swap = buildSwap({ clientInputs, sendAsset, send, recvAsset, recv, receive: p.receive_address,
+      change: p.change_address, cheat });
+    taken.set(id, swap.signing);
     return {
       ok: {
-        pset: Buffer.from(bytes(built.pset)).toString('base64'), ttl: 30000,
-        receive_ephemeral_sk: hex(recvKey.priv), change_ephemeral_sk: change > 0n ? hex(changeKey.priv) : null,
+        pset: Buffer.from(bytes(swap.built.pset)).toString('base64'), ttl: 30000,
+        receive_ephemeral_sk: hex(swap.recvKey.priv), change_ephemeral_sk: swap.hasChange ? hex(swap.changeKey.priv) : null,
       },
       after: [],
     };
   }
 
-  function takerSign({ quote_id: id, pset }) {
-    const t = taken.get(id);
-    if (!t) return { err: { code: 'InvalidParams', message: 'unknown quote' } };
+  // Checks the client's signatures; with the server's inputs all real, signs them and
+  // returns the finished transaction's hex (else null). Throws on a bad client signature.
+  function finish(t, pset) {
     const psetHex = hex(Buffer.from(pset, 'base64'));
     try {
       const checks = t.inputs.slice(0, t.clientCount).map((i, index) => ({
@@ -254,23 +334,108 @@ export function createSwapDesk({ price = 500, feeAsset = 'Base', serverFee = 200
       }));
       verifySignedInputs(psetHex, checks);
     } catch (e) {
-      return { err: { code: 'InvalidParams', message: `bad signature: ${e.message}` } };
+      throw new Error(`bad signature: ${e.message}`);
     }
     const psbt = wally.psbt_from_bytes(bytes(psetHex), 0);
     try {
       const tx = wally.psbt_extract(psbt, wally.WALLY_PSBT_EXTRACT_OPT_FINAL);
       try {
         const txid = hex(reversed(wally.tx_get_txid(tx)));
-        desk.signedTxids.push(txid);
-        quotes.delete(id);
-        taken.delete(id);
-        return { ok: { txid }, after: [] };
+        const serverCount = t.serverInputs.filter(Boolean).length;
+        const real = serverCount > 0 && t.spent.length > 0 && t.serverInputs.slice(t.clientCount).every(Boolean);
+        if (!real) return { txid, txHex: null };
+        t.serverInputs.forEach((isServer, n) => {
+          if (!isServer) return;
+          const valueField = explicitValue(t.inputs[n].value);
+          const sighash = wally.tx_get_elements_signature_hash(tx, n, p2pkhScriptCode(serverKey.pub), valueField,
+            wally.WALLY_SIGHASH_ALL, wally.WALLY_TX_FLAG_USE_WITNESS);
+          const sig = wally.ec_sig_from_bytes(serverKey.priv, sighash, wally.EC_FLAG_ECDSA);
+          const witness = wally.witness_p2wpkh_from_sig(serverKey.pub, sig, wally.WALLY_SIGHASH_ALL);
+          wally.tx_set_input_witness(tx, n, witness);
+          wally.tx_witness_stack_free(witness);
+        });
+        // The server's explicit outputs can be spent at once (the mempool counts).
+        t.outputs.forEach((o, vout) => {
+          if (o.script === hex(serverScript) && !o.blinding_pub) funds.push({ txid, vout, asset: o.asset, value: BigInt(o.value) });
+        });
+        const txHex = wally.tx_to_hex(tx, TX_FLAGS);
+        desk.broadcasts.push(txid);
+        return { txid, txHex };
       } finally {
         wally.tx_free(tx);
       }
     } finally {
       wally.psbt_free(psbt);
     }
+  }
+
+  const broadcastAsk = (txHex) => (txHex ? [{ Market: { tx_broadcast: { tx: txHex } } }] : []);
+
+  function takerSign({ quote_id: id, pset }) {
+    const t = taken.get(id);
+    if (!t) return { err: { code: 'InvalidParams', message: 'unknown quote' } };
+    let done;
+    try {
+      done = finish(t, pset);
+    } catch (e) {
+      return { err: { code: 'InvalidParams', message: e.message } };
+    }
+    desk.signedTxids.push(done.txid);
+    quotes.delete(id);
+    taken.delete(id);
+    return { ok: { txid: done.txid }, after: broadcastAsk(done.txHex) };
+  }
+
+  /**
+   * A fill of one of the client's online orders: `order` as the server reported it
+   * (asset_pair, trade_dir, receive_address, change_address, order_id), `utxos` the
+   * client's records from "add_utxos", `fill` {base_amount, quote_amount, price}.
+   * cheat: 'maker_take_more' (100 more of the given asset leaves the client),
+   * 'maker_pay_less' (1 less of the other asset arrives). Returns the "maker_sign"
+   * notification, or throws when the client's outputs cannot pay the fill.
+   */
+  function makerFill({ order, utxos, fill, cheat = null }) {
+    const sells = order.trade_dir === 'Sell';
+    const giveAsset = sells ? order.asset_pair.base : order.asset_pair.quote;
+    const getAsset = sells ? order.asset_pair.quote : order.asset_pair.base;
+    const give = BigInt(sells ? fill.base_amount : fill.quote_amount);
+    const get = BigInt(sells ? fill.quote_amount : fill.base_amount);
+    const clientInputs = [];
+    let total = 0n;
+    for (const u of utxos.filter((x) => x.asset === giveAsset)) {
+      if (total >= give) break;
+      clientInputs.push(record(u));
+      total += BigInt(u.value);
+    }
+    if (total < give) throw new Error('the client offered too little for the fill');
+    const swap = buildSwap({ clientInputs, sendAsset: giveAsset, send: give, recvAsset: getAsset, recv: get,
+      receive: order.receive_address, change: order.change_address, cheat });
+    const quoteId = nextQuote++;
+    taken.set(quoteId, { ...swap.signing, maker: true });
+    return {
+      Market: {
+        maker_sign: {
+          quote_id: quoteId,
+          orders: [{ order_id: order.order_id, price: fill.price, base_amount: Number(fill.base_amount),
+            quote_amount: Number(fill.quote_amount) }],
+          pset: Buffer.from(bytes(swap.built.pset)).toString('base64'),
+        },
+      },
+    };
+  }
+
+  function makerSign({ quote_id: id, pset }) {
+    const t = taken.get(id);
+    if (!t?.maker) return { err: { code: 'InvalidParams', message: 'unknown quote' } };
+    let done;
+    try {
+      done = finish(t, pset);
+    } catch (e) {
+      return { err: { code: 'InvalidParams', message: e.message } };
+    }
+    desk.makerSigned.push(done.txid);
+    taken.delete(id);
+    return { ok: {}, after: broadcastAsk(done.txHex) };
   }
   return desk;
 }
