@@ -14,6 +14,7 @@
 #include "client/worker/send_requests.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/suspend_check.h"
+#include "client/worker/wallet_connect_wiring.h"
 #include "client/worker/wallet_requests.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
@@ -97,9 +98,11 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             } else if constexpr (std::same_as<T, R::Login>) {
                 process_login(state, std::move(m.value));
                 on_wallet_login(state);
+                start_wallet_connect(state);
             } else if constexpr (std::same_as<T, R::Logout>) {
                 process_logout(state);
                 on_wallet_logout(state);
+                stop_wallet_connect(state);
             } else if constexpr (std::same_as<T, R::NetworkSettings>) {
                 process_network_settings(state, std::move(m.value));
                 spawn_worker_registry_refresh(state);
@@ -210,6 +213,7 @@ void process_ui_message(WorkerState& state, To::Msg::Variant msg)
         debug_json::log_from_ui(to);
         msg = std::move(to.msg);
     }
+    if (process_wallet_connect_ui_request(state, msg)) return;
     if (process_server_ui_request(state, msg)) return;
     dispatch(state, std::move(msg));
 }

@@ -6,6 +6,7 @@
 #include "client/settings/files.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/server_wiring.h"
+#include "client/worker/wallet_connect_wiring.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -55,7 +56,7 @@ Next dispatch(WorkerState& state, WorkerMessage&& msg)
             } else if constexpr (std::same_as<M, message::Push>) {
                 process_background_message(m.payload, std::move(m.reply));
             } else if constexpr (std::same_as<M, message::WalletConnect>) {
-                CORVANTA_LOG(debug, MODULE, "drop wallet-connect event: no wallet-connect session");
+                process_wallet_connect_message(state, std::move(m));
             } else {
                 static_assert(std::same_as<M, message::Quit>);
                 CORVANTA_LOG(warn, MODULE, "quit message received, exit");
@@ -158,6 +159,7 @@ void worker_main_loop(env::Env env, WorkerSender self_sender, WorkerReceiver rec
 {
     WorkerState state{env, std::move(work_dir), std::move(version), UiSender{std::move(sink)}, self_sender};
     start_worker(state);
+    state.wallet_connect = make_wallet_connect_wiring(self_sender);
     state.server = start_server_wiring(state, std::move(self_sender));
     run_worker_loop(state, receiver);
     // `receiver` goes with this frame's caller; the state (sessions, pending callbacks) goes here.

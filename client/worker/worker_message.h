@@ -14,6 +14,7 @@
 #include "client/protocol/messages.h"
 #include "client/worker/channel.h"
 #include "client/worker/push_message.h"
+#include "common/wallet_connect/state.h"
 #include "common/ws/manual.h"
 
 namespace corvanta::client::worker {
@@ -104,8 +105,11 @@ struct Push {
     std::string payload;
     std::optional<OneShotSender<PushHandled>> reply;
 };
-/// A wallet-connect event; its payload belongs to the wallet-connect side.
-struct WalletConnect {};
+/// An input of the wallet-connect relay client started as `generation` (wallet_connect_wiring.h).
+struct WalletConnect {
+    std::uint64_t generation = 0;
+    common::wallet_connect::WalletConnectInput input;
+};
 struct Quit {};
 }  // namespace message
 

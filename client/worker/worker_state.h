@@ -93,6 +93,9 @@ struct CreatedTxs;
 /// The trading-server side: runtime, session, assets, pegs, market (server_wiring.h).
 struct ServerWiring;
 
+/// The wallet-connect relay client of the logged-in wallet (wallet_connect_wiring.h).
+struct WalletConnectWiring;
+
 struct WorkerState {
     WorkerState(env::Env env_, std::filesystem::path work_dir_, std::string version_, UiSender ui_,
                 WorkerSender self_sender_)
@@ -133,6 +136,8 @@ struct WorkerState {
     std::uint64_t dropped_server_events = 0;
     /// Last member, so it goes first: its hooks reach the members above.
     std::shared_ptr<ServerWiring> server;
+    /// After `server`, so it goes before the runtime its relay connection runs on.
+    std::shared_ptr<WalletConnectWiring> wallet_connect;
 };
 
 /// `get_wallet_session`: REG gives the single-signature session, any other account the

@@ -8,6 +8,9 @@
 //   {"cmd":"state"}                      -> {clients, connections, logged_in, paths, requests:[{id, req}]}
 //   {"cmd":"clear"}                      forget the recorded requests
 //   {"cmd":"login_request","request_id":"r","domain":"d","ttl":n}   announce a login request
+//   {"cmd":"expect_link","request_id":"r","domain":"d","ttl":n}     a login link the site handed out: a
+//        LinkLoginRequest for it announces the login request; accepting it opens a session "s-<r>"
+//        (LoginRequestRemoved, then SessionCreated); a LinkLoginRequest for another id is an error
 //   {"cmd":"sign_request","request":{request_id, domain, pset, ttl}} announce a sign request (kept for the login answer)
 //   {"cmd":"remove_sign_request","request_id":"r"}
 //   {"cmd":"session","session":{session_id, domain, is_local}}        add a session (SessionCreated)
@@ -20,15 +23,18 @@
 //   {"cmd":"binary"}                     send a binary frame
 //   {"cmd":"silent","on":bool}           stop answering pings
 //   {"cmd":"build_sign_request","request_id":"r","domain":"d","ttl":n,
-//    "inputs":[{txid (display hex), vout, value, asset (display hex), script (hex), sighash?, pubkey? (hex)}],
-//    "outputs":[{script (hex, "" for the fee), value, asset}]}
+//    "inputs":[{txid (display hex), vout, value, asset (display hex), script (hex), sighash?, pubkey? (hex),
+//               prev_tx? (hex: the spent transaction, whose output then is the witness UTXO as on chain)}],
+//    "outputs":[{script (hex, "" for the fee), value, asset,
+//                commitments_from? {tx (hex), vout}: the output also carries that output's commitments,
+//                nonce and range proof, as a blinded output would}]}
 //        builds the PSET v2 with wallycore, announces it as a sign request and returns {pset}; when the
 //        client accepts it, every input with a `pubkey` must carry that key's valid SIGHASH_ALL signature
 //   {"cmd":"verified"}                   -> [{request_id, ok, detail}] one per accepted built request
 import { WebSocketServer } from 'ws';
 import { randomBytes } from 'node:crypto';
 import { announcePort, serveControl } from './lib/control.mjs';
-import { wally, reversed, p2pkhScriptCode } from './lib/liquid.mjs';
+import { wally, reversed, p2pkhScriptCode, txFromHex, psbtFromBase64 } from './lib/liquid.mjs';
 
 const LOGIN_PREFIX = 'Corvanta wallet login: ';
 const LOGIN_TAG = 'Corvanta/wallet-connect-login';
@@ -37,6 +43,8 @@ const clients = new Set();
 const requests = [];
 const paths = [];
 const sessions = [];
+const links = new Map();          // request id -> login request a link named
+const loginRequests = new Map();  // announced login requests
 const signRequests = new Map();
 let connections = 0;
 let refuseLogins = 0;
@@ -54,9 +62,13 @@ function buildPset({ inputs, outputs }) {
   inputs.forEach((input, i) => {
     const txin = wally.tx_input_init(reversed(Buffer.from(input.txid, 'hex')), input.vout, 0xffffffff, null, null);
     wally.psbt_add_tx_input_at(psbt, i, 0, txin);
-    const utxo = wally.tx_elements_output_init(Buffer.from(input.script, 'hex'), explicitAsset(input.asset),
-      explicitValue(input.value), null, null, null);
-    wally.psbt_set_input_witness_utxo(psbt, i, utxo);
+    if (input.prev_tx) {
+      wally.psbt_set_input_witness_utxo_from_tx(psbt, i, txFromHex(input.prev_tx), input.vout);
+    } else {
+      const utxo = wally.tx_elements_output_init(Buffer.from(input.script, 'hex'), explicitAsset(input.asset),
+        explicitValue(input.value), null, null, null);
+      wally.psbt_set_input_witness_utxo(psbt, i, utxo);
+    }
     if (input.sighash !== undefined) wally.psbt_set_input_sighash(psbt, i, input.sighash);
   });
   outputs.forEach((output, i) => {
@@ -64,13 +76,21 @@ function buildPset({ inputs, outputs }) {
     const txout = wally.tx_elements_output_init(script, explicitAsset(output.asset),
       explicitValue(output.value), null, null, null);
     wally.psbt_add_tx_output_at(psbt, i, 0, txout);
+    if (output.commitments_from) {
+      const from = txFromHex(output.commitments_from.tx);
+      const vout = output.commitments_from.vout;
+      wally.psbt_set_output_value_commitment(psbt, i, wally.tx_get_output_value(from, vout));
+      wally.psbt_set_output_asset_commitment(psbt, i, wally.tx_get_output_asset(from, vout));
+      wally.psbt_set_output_ecdh_public_key(psbt, i, wally.tx_get_output_nonce(from, vout));
+      wally.psbt_set_output_value_rangeproof(psbt, i, wally.tx_get_output_rangeproof(from, vout));
+    }
   });
   return wally.psbt_to_base64(psbt, 0);
 }
 
 function verifySigned(requestId, pset) {
   const inputs = built.get(requestId);
-  const psbt = wally.psbt_from_base64(pset, 0);
+  const psbt = psbtFromBase64(pset);
   const tx = wally.psbt_extract(psbt, wally.WALLY_PSBT_EXTRACT_NON_FINAL);
   for (let i = 0; i < inputs.length; i += 1) {
     const want = inputs[i].pubkey;
@@ -150,8 +170,12 @@ function handle(socket, text) {
       send(socket, { Error: { id, err: { code: 'Server', message: `${actionKind} refused` } } });
       return;
     }
-    send(socket, { Resp: { id, resp: { UserAction: {} } } });
     const action = req.UserAction.action[actionKind];
+    if (actionKind === 'LinkLoginRequest' && !links.has(action.request_id)) {
+      send(socket, { Error: { id, err: { code: 'InvalidRequest', message: 'unknown login link' } } });
+      return;
+    }
+    send(socket, { Resp: { id, resp: { UserAction: {} } } });
     if (actionKind === 'AcceptSignRequest' && built.has(action.request_id)) {
       let result;
       try {
@@ -160,6 +184,27 @@ function handle(socket, text) {
         result = { ok: false, detail: String(e?.message ?? e) };
       }
       verified.push({ request_id: action.request_id, ...result });
+    }
+    if (actionKind === 'LinkLoginRequest') {
+      const request = links.get(action.request_id);
+      loginRequests.set(request.request_id, request);
+      send(socket, { Notif: { notif: { LoginRequestCreated: { request } } } });
+      return;
+    }
+    if (actionKind === 'AcceptLoginRequest' || actionKind === 'CancelLoginRequest') {
+      const request = loginRequests.get(action.request_id);
+      loginRequests.delete(action.request_id);
+      broadcast({ Notif: { notif: { LoginRequestRemoved: { request_id: action.request_id } } } });
+      if (actionKind === 'AcceptLoginRequest' && request) {
+        const session = { session_id: `s-${action.request_id}`, domain: request.domain, is_local: false };
+        sessions.push(session);
+        broadcast({ Notif: { notif: { SessionCreated: { session } } } });
+      }
+    }
+    if (actionKind === 'StopSession') {
+      const at = sessions.findIndex((s) => s.session_id === action.session_id);
+      if (at >= 0) sessions.splice(at, 1);
+      broadcast({ Notif: { notif: { SessionRemoved: { session_id: action.session_id } } } });
     }
     if (actionKind === 'AcceptSignRequest' || actionKind === 'CancelSignRequest') {
       signRequests.delete(action.request_id);
@@ -200,6 +245,9 @@ serveControl({
   }),
   clear: () => {
     requests.length = 0;
+  },
+  expect_link: ({ request_id, domain, ttl }) => {
+    links.set(request_id, { request_id, domain, ttl });
   },
   login_request: ({ request_id, domain, ttl }) => {
     broadcast({ Notif: { notif: { LoginRequestCreated: { request: { request_id, domain, ttl } } } } });
