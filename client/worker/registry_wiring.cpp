@@ -6,6 +6,7 @@
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
+#include "liquid/crypto/keys.h"
 #include "registry/asset_conversion.h"
 #include "registry/registry.h"
 
@@ -42,7 +43,7 @@ void init_worker_registry(const WorkerState& state)
     }
 }
 
-void spawn_worker_registry_refresh(const WorkerState& state)
+void spawn_worker_registry_refresh(WorkerState& state)
 {
     auto url = env::registry_url(state.env);
     if (url.empty()) {
@@ -51,6 +52,12 @@ void spawn_worker_registry_refresh(const WorkerState& state)
     }
     registry::RefreshParams params;
     params.config = {.network = registry_network(state.env), .base_url = std::move(url), .proxy = socks5_text(state)};
+    // The cache follows the downloads only under its key; without one the lists still refresh.
+    if (auto key = master_pub_key_for_registry(state)) {
+        params.xpub = std::move(*key);
+    } else {
+        CORVANTA_LOG(error, MODULE, "registry key not available: {}", key.error().text());
+    }
     registry::spawn_registry_refresh(std::move(params));
 }
 
@@ -59,6 +66,32 @@ base::Result<std::vector<api::server_api::Asset>> lookup_registry_assets(env::En
                                                                          const std::vector<api::AssetId>& ids)
 {
     return registry::lookup_assets(registry_network(env), cache_key, ids);
+}
+
+base::Result<liquid::ExtendedPublicKey> master_pub_key_for_registry(WorkerState& state)
+{
+    if (state.settings.master_pub_key) {
+        if (auto key = liquid::ExtendedPublicKey::from_base58(state.settings.master_pub_key->text)) return *key;
+        // A damaged stored key only costs the cache: a new key replaces it.
+    }
+    base::Secret<32> seed;
+    if (auto filled = liquid::random_fill(seed.mutable_span()); !filled) return std::unexpected{filled.error()};
+    auto master = liquid::ExtendedPrivateKey::from_seed(seed.span(), liquid::Bip32Network::mainnet);
+    if (!master) return std::unexpected{master.error()};
+    auto key = master->neuter();
+    state.settings.master_pub_key = records::ExtendedPubKey{.text = key.to_base58()};
+    save_settings(state);
+    return key;
+}
+
+std::function<base::Result<std::vector<api::server_api::Asset>>(const std::vector<api::AssetId>&)> registry_lookup(
+    WorkerState& state)
+{
+    return [&state](const std::vector<api::AssetId>& ids) -> base::Result<std::vector<api::server_api::Asset>> {
+        auto key = master_pub_key_for_registry(state);
+        if (!key) return std::unexpected{key.error()};
+        return lookup_registry_assets(state.env, *key, ids);
+    };
 }
 
 }  // namespace corvanta::client::worker

@@ -8,6 +8,7 @@
 #include "client/settings/files.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/registration_wiring.h"
+#include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
@@ -47,13 +48,6 @@ api::AssetId policy_asset(env::Env env)
     auto id = api::AssetId::from_display_hex(env::network_data(env).policy_asset_id);
     if (!id) common::panic("must be valid");
     return *id;
-}
-
-// The registry side is wired separately; until it is, lookups report that nothing is known.
-base::Result<std::vector<api::server_api::Asset>> no_registry(const std::vector<api::AssetId>& ids)
-{
-    (void)ids;
-    return base::fail(base::ErrorCode::unsupported, "asset registry not available");
 }
 
 // A new external address of the REG account, never one handed out before.
@@ -151,7 +145,7 @@ ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender)
                         const auto sent = sender.send(message::ServerEvent{std::move(event)});
                         if (!sent) CORVANTA_LOG(debug, MODULE, "sending server event failed: {}", sent.error().text());
                     });
-    assets.emplace(host, policy_asset(state.env), state.data_dir, no_registry);
+    assets.emplace(host, policy_asset(state.env), state.data_dir, registry_lookup(state));
     pegs.emplace(*session, host);
 }
 
@@ -216,6 +210,7 @@ bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
             if constexpr (std::same_as<M, R::ProxySettings>) {
                 session.restart_ws_connection(m.value.proxy);
                 state.proxy = std::move(m.value.proxy);
+                spawn_worker_registry_refresh(state);
                 return true;
             } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
                 state.push_token = m.value.token;

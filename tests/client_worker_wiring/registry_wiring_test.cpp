@@ -23,9 +23,11 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using protocol::To;
 
-liquid::ExtendedPublicKey cache_key()
+// A lookup made before the download finished marks the ids missing in that key's cache until
+// a refresh under the same key resolves them: polling attempts each take their own key.
+liquid::ExtendedPublicKey cache_key(std::uint8_t n)
 {
-    const std::vector<std::uint8_t> seed(32, 9);
+    const std::vector<std::uint8_t> seed(32, n);
     return liquid::ExtendedPrivateKey::from_seed(seed, liquid::Bip32Network::mainnet)->neuter();
 }
 
@@ -67,8 +69,9 @@ TEST(RegistryWiring, NetworkSettingsRefreshFromTheLoopbackRegistryAndLookupsSkip
     const auto forged_id = api::AssetId::from_display_hex(forged["asset_id"].get<std::string>());
     ASSERT_TRUE(real_id && forged_id);
     std::vector<api::server_api::Asset> found;
+    std::uint8_t attempt = 0;
     for (const auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
-        auto answer = lookup_registry_assets(env::Env::local_liquid, cache_key(), {*real_id, *forged_id});
+        auto answer = lookup_registry_assets(env::Env::local_liquid, cache_key(++attempt), {*real_id, *forged_id});
         if (answer && !answer->empty()) {
             found = std::move(*answer);
             break;
@@ -81,6 +84,22 @@ TEST(RegistryWiring, NetworkSettingsRefreshFromTheLoopbackRegistryAndLookupsSkip
     EXPECT_EQ(found[0].ticker.value, "TUSD");
     EXPECT_EQ(found[0].precision.value(), 2U);
     EXPECT_TRUE(fs::is_directory(dir / env::env_data(env::Env::local_liquid).name / "registry"));
+
+    // The asset list's lookup: the same records under a registry key made once and kept.
+    {
+        auto [state_tx, state_rx] = make_channel<WorkerMessage>();
+        WorkerState state{env::Env::local_liquid, dir, "1.0", UiSender{[](protocol::From&&) { return PostResult::posted; }},
+                          state_tx};
+        const auto lookup = registry_lookup(state);
+        const auto via_list = lookup({*forged_id, *real_id});
+        ASSERT_TRUE(via_list.has_value()) << via_list.error().text();
+        ASSERT_EQ(via_list->size(), 1U);
+        EXPECT_EQ(via_list->front().name, "Test Dollar");
+        const auto key = state.settings.master_pub_key;
+        ASSERT_TRUE(key.has_value());
+        EXPECT_TRUE(lookup({*real_id}).has_value());
+        EXPECT_EQ(state.settings.master_pub_key, key);
+    }
 
     const auto requests = registry.command({{"cmd", "requests"}});
     std::vector<std::string> paths;
