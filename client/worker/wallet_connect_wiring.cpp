@@ -374,7 +374,9 @@ bool process_wallet_connect_ui_request(WorkerState& state, To::Msg::Variant& msg
                 if (client && client->relay) common::ws_client::set_active(*client->relay, m.value.active);
                 return false;
             } else if constexpr (std::same_as<M, R::ProxySettings>) {
-                if (auto* client = active_client(state)) open_relay(state, *client, m.value.proxy);
+                // Runs before the proxy is stored, so `state.proxy` is still the one in force.
+                auto* client = active_client(state);
+                if (client && m.value.proxy != state.proxy) open_relay(state, *client, m.value.proxy);
                 return false;
             } else {
                 return false;

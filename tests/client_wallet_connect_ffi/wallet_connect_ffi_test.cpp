@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "common/pset_blind/pset_blind.h"
@@ -57,8 +58,8 @@ protected:
         ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
         ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
         ::setenv("CORVANTA_LOCAL_RELAY_PORT", std::to_string(relay.port()).c_str(), 1);
-        work_dir = fs::temp_directory_path() / ("wallet-connect-ffi-" + std::to_string(::getpid()));
-        fs::remove_all(work_dir);
+        // Under the process's log directory, which goes at exit: the log of the first start stays readable.
+        work_dir = ClientLibrary::log_dir() / testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(work_dir);
         policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
         wallet_key_hex = base::to_hex(first_receive_key().compressed());
@@ -67,7 +68,22 @@ protected:
         outside_address = *liquid::encode_address(liquid::Network::liquid, outside_script, std::nullopt);
         recorder::drain();
     }
-    void TearDown() override { fs::remove_all(work_dir); }
+
+    /// The lines of every log of this process written by the relay connection or wallet-connect.
+    static std::vector<std::string> relay_log_lines()
+    {
+        std::vector<std::string> lines;
+        for (const auto& entry : fs::recursive_directory_iterator{ClientLibrary::log_dir()}) {
+            if (entry.path().filename() != "corvanta.log") continue;
+            std::ifstream in{entry.path()};
+            for (std::string line; std::getline(in, line);) {
+                if (line.find("wallet_connect") != std::string::npos || line.find("ws_client") != std::string::npos) {
+                    lines.push_back(line);
+                }
+            }
+        }
+        return lines;
+    }
 
     template <typename M>
     std::optional<decltype(M::value)> wait_for(std::function<bool(const decltype(M::value)&)> accept = {},
@@ -238,7 +254,8 @@ TEST_F(WalletConnectThroughFfi, LoginLinkIsAnsweredAndTheSessionListFollows)
     ASSERT_TRUE(arrives<From::Msg::SessionList>([](const auto& l) { return l.sessions.empty(); }, 10s));
 
     relay.control({{"cmd", "expect_link"}, {"request_id", "r-login"}, {"domain", "dex.example"}, {"ttl", 60'000}});
-    send(To::Msg::AppLink{.value = {.url = "pendrel://login/?request_id=r-login"}});
+    // Opened by an app on the same phone: once answered, the wallet steps back to it.
+    send(To::Msg::AppLink{.value = {.url = "pendrel://login/?request_id=r-login&mobile=true"}});
     auto shown = wait_for<From::Msg::SignerRequest>([](const auto& r) { return r.req_id == "r-login"; });
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->origin, "dex.example");
@@ -246,6 +263,7 @@ TEST_F(WalletConnectThroughFfi, LoginLinkIsAnsweredAndTheSessionListFollows)
     EXPECT_TRUE(std::holds_alternative<From::SignerRequest::Msg::Connect>(shown->msg));
 
     send(To::Msg::SignerResponse{.value = {.req_id = "r-login", .accept = true}});
+    EXPECT_TRUE(wait_for<From::Msg::SignerReturn>(nullptr, 10s));
     auto added = wait_for<From::Msg::SessionAdded>();
     ASSERT_TRUE(added);
     EXPECT_EQ(added->session.session_id, "s-r-login");
@@ -287,6 +305,8 @@ TEST_F(WalletConnectThroughFfi, LoginLinkIsAnsweredAndTheSessionListFollows)
 TEST_F(WalletConnectThroughFfi, SignRequestsShowNetAmountsAndAreSignedOrRejected)
 {
     start_and_login();
+    const std::string push_token = "push-token-0123456789abcdef";
+    send(To::Msg::UpdatePushToken{.value = {.token = push_token}});
     const auto funding = fund_wallet(1'000'000);
     ASSERT_TRUE(wallet_holds(1'000'000));
 
@@ -294,7 +314,7 @@ TEST_F(WalletConnectThroughFfi, SignRequestsShowNetAmountsAndAreSignedOrRejected
     const json outputs = {{{"script", script_hex(outside_script)}, {"value", 300'000}, {"asset", policy}},
                           {{"script", script_hex(wallet_script)}, {"value", 699'000}, {"asset", policy}},
                           {{"script", ""}, {"value", 1'000}, {"asset", policy}}};
-    build_sign_request("sign-1", "dex.example", {wallet_input(funding)}, outputs);
+    const auto pset = build_sign_request("sign-1", "dex.example", {wallet_input(funding)}, outputs)["pset"].get<std::string>();
     auto shown = wait_request("sign-1");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->origin, "dex.example");
@@ -330,6 +350,23 @@ TEST_F(WalletConnectThroughFfi, SignRequestsShowNetAmountsAndAreSignedOrRejected
     // A request id the wallet never saw changes nothing.
     send(To::Msg::SignerResponse{.value = {.req_id = "sign-none", .accept = true}});
     EXPECT_EQ(actions("AcceptSignRequest").size(), 1u);
+
+    // The push token reached the relay, and the relay's log lines hold neither it, nor the
+    // PSETs (the site's or the signed one), nor the descriptor.
+    ASSERT_TRUE(relay_state([&](const json& s) {
+        for (const auto& r : s["requests"]) {
+            if (r["req"].contains("RegisterFcm") && r["req"]["RegisterFcm"]["token"] == push_token) return true;
+        }
+        return false;
+    }));
+    const auto signed_pset = actions("AcceptSignRequest")[0]["action"]["pset"].get<std::string>();
+    const auto lines = relay_log_lines();
+    EXPECT_FALSE(lines.empty());
+    for (const auto& line : lines) {
+        for (const auto& secret : {push_token, pset.substr(0, 40), signed_pset.substr(0, 40), descriptor.substr(0, 40)}) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+    }
 }
 
 TEST_F(WalletConnectThroughFfi, PsetsThatTakeMoreThanTheyShowAreRefused)
@@ -428,6 +465,10 @@ TEST_F(WalletConnectThroughFfi, RelayConnectionFollowsTheUsersProxy)
     start_and_login();
     // A proxy where nothing listens: the relay connection must not go around it.
     const auto connections = relay.control({{"cmd", "state"}})["connections"].get<int>();
+    // Telling it no proxy again changes nothing: the logged-in connection stays.
+    send(To::Msg::ProxySettings{.value = {.proxy = std::nullopt}});
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(relay.control({{"cmd", "state"}})["connections"].get<int>(), connections);
     send(To::Msg::ProxySettings{.value = {.proxy = To::ProxySettings::Proxy{.host = "127.0.0.1", .port = 9}}});
     ASSERT_TRUE(relay_state([](const json& s) { return s["clients"] == 0; }));
     std::this_thread::sleep_for(3s);
