@@ -181,8 +181,9 @@ protected:
             EXPECT_EQ(created.input_count, static_cast<std::int32_t>(tx->inputs.size()));
             EXPECT_EQ(created.output_count, static_cast<std::int32_t>(tx->outputs.size()));
             EXPECT_EQ(created.network_fee, static_cast<std::int64_t>(tx->fee(*liquid::AssetId::from_display_hex(policy))->sat()));
-            // A DER signature is 71 or 72 bytes: each input may differ by one byte.
-            EXPECT_LE(std::abs(created.size - static_cast<std::int64_t>(tx->size())), created.input_count) << "size";
+            // A DER signature's r and s may each come out a byte short of the estimate's:
+            // each input may differ by up to two bytes (half a virtual byte).
+            EXPECT_LE(std::abs(created.size - static_cast<std::int64_t>(tx->size())), 2 * created.input_count) << "size";
             EXPECT_LE(std::abs(created.vsize - static_cast<std::int64_t>(tx->vsize())), created.input_count) << "vsize";
             EXPECT_LE(std::abs(created.discount_vsize - static_cast<std::int64_t>(tx->discount_vsize())), created.input_count) << "discount_vsize";
             EXPECT_DOUBLE_EQ(created.fee_per_byte, static_cast<double>(created.network_fee) / static_cast<double>(created.discount_vsize));

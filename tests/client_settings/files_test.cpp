@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <random>
 
 #include <fstream>
 #include <mutex>
@@ -136,6 +140,53 @@ TEST_F(WorkerFiles, TheCookieIsAPrivateFile)
     ASSERT_TRUE(write_cookie(dir, api::SecretText{"c2"}));
     EXPECT_EQ(mode(COOKIE_FILE), 0600u);
     EXPECT_EQ(read_cookie(dir)->view(), "c2");
+}
+
+// The worker is killed at random moments while it saves its settings: the file that survives
+// reads back whole, as the old or the new settings, never as defaults or a mix.
+TEST_F(WorkerFiles, SettingsSurviveTheProcessBeingKilledMidSave)
+{
+    auto settings_with = [](char fill, std::uint32_t count) {
+        records::Settings settings;
+        settings.device_key = api::SecretText{std::string(64, fill)};
+        settings.multi_sig_registered = count;
+        for (std::uint32_t i = 0; i < 2000; ++i) {
+            std::array<std::uint8_t, 32> bytes{};
+            bytes[0] = static_cast<std::uint8_t>(i);
+            bytes[1] = static_cast<std::uint8_t>(i >> 8);
+            settings.tx_memos.emplace(api::Txid{bytes}, std::string(40, fill));
+        }
+        return settings;
+    };
+    const auto old_settings = settings_with('o', 1);
+    const auto new_settings = settings_with('n', 2);
+    ASSERT_TRUE(save_settings(dir, old_settings));
+
+    std::random_device seed;
+    std::mt19937 rng{seed()};
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                if (!save_settings(dir, i % 2 ? old_settings : new_settings)) _exit(1);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(1000 + rng() % 30000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process failed on its own";
+
+        logs->lines.clear();
+        const auto loaded = load_settings(dir);
+        EXPECT_FALSE(std::filesystem::exists(dir / "settings.json.bad")) << "round " << round;
+        ASSERT_TRUE(loaded.device_key) << "round " << round;
+        const bool is_old = loaded.multi_sig_registered == 1 && loaded.device_key->view() == std::string(64, 'o');
+        const bool is_new = loaded.multi_sig_registered == 2 && loaded.device_key->view() == std::string(64, 'n');
+        EXPECT_TRUE(is_old || is_new) << "round " << round;
+        EXPECT_EQ(loaded.tx_memos.size(), 2000u) << "round " << round;
+    }
 }
 
 }  // namespace
