@@ -1,14 +1,17 @@
-// The Electrum client over TLS against the double. The certificates come from a private
-// test authority made with the openssl tool for this run; the client trusts it only
-// through its extra CA file, so the system store alone accepts none of them.
+// The Electrum client over TLS and through a SOCKS5 proxy against the double. The
+// certificates come from a private test authority made with the openssl tool for this
+// run; the client trusts it only through its extra CA file, so the system store alone
+// accepts none of them.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "liquid/tx/network.h"
+#include "tests/common_ws/trading_double.h"
 #include "tests/support/child_process.h"
 #include "wallet_kit/signer.h"
 #include "wallet_kit/wallet.h"
@@ -111,10 +114,10 @@ protected:
     }
 
     static ElectrumOptions options(const std::string& host, std::uint16_t port, bool validate_domain,
-                                   std::optional<std::string> ca_file)
+                                   std::optional<std::string> ca_file, bool tls = true)
     {
         ElectrumOptions o;
-        o.url = make_electrum_url(host + ":" + std::to_string(port), true, validate_domain).value();
+        o.url = make_electrum_url(host + ":" + std::to_string(port), tls, validate_domain).value();
         o.timeout = std::chrono::seconds(5);
         o.ca_file = std::move(ca_file);
         return o;
@@ -156,6 +159,22 @@ KeyPair ElectrumTls::unknown_ca;
 KeyPair ElectrumTls::good;
 KeyPair ElectrumTls::foreign;
 KeyPair ElectrumTls::misnamed;
+
+/// Waits (bounded) until something listens on the loopback port: a started proxy
+/// needs a moment before it accepts.
+bool accepts(std::uint16_t port)
+{
+    namespace asio = boost::asio;
+    asio::io_context io;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        asio::ip::tcp::socket socket{io};
+        boost::system::error_code ec;
+        socket.connect({asio::ip::make_address("127.0.0.1"), port}, ec);
+        if (!ec) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
 
 /// Expects `connect` to fail on the certificate, not on anything else.
 void expect_certificate_refused(const ElectrumOptions& o, const std::string& why)
@@ -243,6 +262,41 @@ TEST_F(ElectrumTls, AHostNameMismatchIsRefusedWhenDomainValidationIsOn)
     ASSERT_TRUE(update && *update);
     ASSERT_TRUE(wallet->apply_update(**update));
     EXPECT_EQ(total(), expected);
+}
+
+TEST_F(ElectrumTls, TheServerIsReachedOnlyThroughTheSocks5Proxy)
+{
+    auto expected = fund(2, 6100);
+    auto tls_port = listen(good);
+    test::Socks5Proxy proxy;
+    ASSERT_TRUE(accepts(proxy.port()));
+    struct Case {
+        const char* host;
+        std::uint16_t port;
+        bool tls;
+    };
+    // "localhost" travels to the proxy as a name; the certificate is still checked against it.
+    const Case cases[] = {{"127.0.0.1", static_cast<std::uint16_t>(peer.port()), false}, {"localhost", tls_port, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        auto o = options(c.host, c.port, c.tls, trusted_ca.cert, c.tls);
+        o.socks5_proxy = proxy.address();
+        auto client = ElectrumClient::connect(o);
+        ASSERT_TRUE(client) << client.error().text();
+        auto update = wallet->full_scan(**client);
+        ASSERT_TRUE(update) << update.error().text();
+        if (*update) {
+            ASSERT_TRUE(wallet->apply_update(**update));
+        }
+        EXPECT_EQ(total(), expected);
+    }
+
+    // A proxy that is not there: the connection fails, it never goes around the proxy.
+    auto o = options("127.0.0.1", static_cast<std::uint16_t>(peer.port()), false, std::nullopt, false);
+    o.socks5_proxy = "127.0.0.1:" + std::to_string(test::free_port());
+    auto refused = ElectrumClient::connect(o);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().text().find("connect"), std::string::npos) << refused.error().text();
 }
 
 }  // namespace
