@@ -4,18 +4,20 @@
 // pays it one blinded output (one range-proof rewind each), half on the receive chain and
 // half on the change chain, in address order. <cores> 1 confines the syncing thread, and
 // with it the unblinding threads it starts, to one core; 0 leaves every core the process
-// may use. Counters: outputs unblinded, cores and unblinding threads used, seconds per
-// 1,000 outputs and, on the all-cores run, the speed-up over the one-core run before it.
+// may use. Counters: outputs unblinded, cores allowed, cores busy on average (process CPU
+// time over wall time), unblinding threads, seconds per 1,000 outputs and, on the
+// all-cores run, the speed-up over the one-core run before it.
 //
 // BM_ResyncNothingNew/<transactions>: a synced wallet reopened from its store and scanned
-// again with nothing new; counters per scan: Electrum requests, range-proof rewinds and
-// transaction downloads (the last two should be 0).
+// again with nothing new; counters: Electrum requests and round trips (batched lines) per
+// scan, range-proof rewinds and transaction downloads (the last two should be 0).
 //
 // The 10,000-transaction cases take minutes (the double builds and blinds every funding
 // transaction); run only the small ones with --benchmark_filter=/1000/.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -82,8 +84,8 @@ FundedChain& chain_of(std::size_t count)
     return *chain;
 }
 
-/// Confines the calling thread (and the threads it starts) to one core, or to every core
-/// it had, until destroyed.
+/// Confines every thread of this process (the range-proof layer keeps helper threads of
+/// its own) to one core, or leaves them all on the cores they had, until destroyed.
 class CoreLimit {
 public:
     explicit CoreLimit(bool one_core)
@@ -99,9 +101,13 @@ public:
                 break;
             }
         }
-        sched_setaffinity(0, sizeof one, &one);
+        apply(one);
+        m_limited = true;
     }
-    ~CoreLimit() { sched_setaffinity(0, sizeof m_saved, &m_saved); }
+    ~CoreLimit()
+    {
+        if (m_limited) apply(m_saved);
+    }
     CoreLimit(const CoreLimit&) = delete;
     CoreLimit& operator=(const CoreLimit&) = delete;
 
@@ -114,8 +120,27 @@ public:
     }
 
 private:
+    /// Every thread alive now; threads started later inherit their starter's set.
+    static void apply(const cpu_set_t& set)
+    {
+        for (const auto& task : std::filesystem::directory_iterator{"/proc/self/task"}) {
+            auto tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
+            sched_setaffinity(tid, sizeof set, &set);
+        }
+    }
+
     cpu_set_t m_saved;
+    bool m_limited = false;
 };
+
+/// CPU seconds of every thread of this process so far.
+double process_cpu_seconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 /// Seconds per first sync on one core, by transaction count, for the speed-up counter.
 std::map<std::int64_t, double>& one_core_seconds()
@@ -133,6 +158,7 @@ void BM_FirstSync(benchmark::State& state)
     std::uint64_t outputs = 0;
     std::uint64_t threads = 0;
     double seconds = 0;
+    double cpu_seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(f.dir);
@@ -140,6 +166,7 @@ void BM_FirstSync(benchmark::State& state)
         auto client = f.connect();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const auto cpu_start = process_cpu_seconds();
         auto update = wallet->full_scan(*client);
         if (!update || !*update || !wallet->apply_update(**update)) {
             const std::string why = update ? "sync found or stored nothing" : update.error().text();
@@ -147,6 +174,7 @@ void BM_FirstSync(benchmark::State& state)
             break;
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu_seconds += process_cpu_seconds() - cpu_start;
         outputs = wallet->stats().unblinds;
         threads = wallet->stats().unblind_threads;
     }
@@ -154,6 +182,8 @@ void BM_FirstSync(benchmark::State& state)
     const double per_sync = seconds / static_cast<double>(state.iterations());
     state.counters["outputs"] = static_cast<double>(outputs);
     state.counters["cores"] = CoreLimit::cores();
+    // Busy cores on average: the process's CPU time over the wall time (the double's is not counted).
+    state.counters["cores_busy"] = seconds > 0 ? cpu_seconds / seconds : 0.0;
     state.counters["unblind_threads"] = static_cast<double>(threads);
     state.counters["s_per_1000_outputs"] = outputs ? per_sync * 1000.0 / static_cast<double>(outputs) : 0.0;
     if (one_core) {
@@ -180,6 +210,7 @@ void BM_ResyncNothingNew(benchmark::State& state)
     auto wallet = f.open();
     auto client = f.connect();
     const auto requests_before = client->request_count();
+    const auto trips_before = client->round_trip_count();
     for (auto _ : state) {
         auto update = wallet->full_scan(*client);
         if (!update || *update) {
@@ -191,6 +222,7 @@ void BM_ResyncNothingNew(benchmark::State& state)
     if (state.iterations() == 0) return;
     const auto scans = static_cast<double>(state.iterations());
     state.counters["requests_per_scan"] = static_cast<double>(client->request_count() - requests_before) / scans;
+    state.counters["round_trips_per_scan"] = static_cast<double>(client->round_trip_count() - trips_before) / scans;
     state.counters["unblinds"] = static_cast<double>(wallet->stats().unblinds);
     state.counters["downloaded_txs"] = static_cast<double>(wallet->stats().downloaded_txs);
 }

@@ -67,6 +67,7 @@ struct ElectrumClient::Impl {
     std::string buffer;
     std::uint64_t next_id = 1;
     std::uint64_t requests = 0;
+    std::uint64_t round_trips = 0;
 
     explicit Impl(ElectrumOptions opts) : options{std::move(opts)} {}
 
@@ -258,6 +259,7 @@ struct ElectrumClient::Impl {
         }
         std::string line = (as_batch ? request.dump() : request[0].dump()) + "\n";
         requests += params.size();
+        ++round_trips;
         if (auto r = write_line(line, deadline); !r) return std::unexpected(r.error());
         std::vector<json> results(params.size());
         std::size_t missing = params.size();
@@ -398,6 +400,7 @@ base::Result<liquid::Txid> ElectrumClient::broadcast(const liquid::Transaction& 
 }
 
 std::uint64_t ElectrumClient::request_count() const { return m_impl->requests; }
+std::uint64_t ElectrumClient::round_trip_count() const { return m_impl->round_trips; }
 bool ElectrumClient::connected() const { return m_impl->is_open(); }
 
 }  // namespace corvanta::wallet_kit

@@ -83,6 +83,8 @@ public:
 
     /// Requests sent since connect (each element of a batch counts once).
     [[nodiscard]] std::uint64_t request_count() const;
+    /// Lines sent since connect: a batch is one round trip however many requests it holds.
+    [[nodiscard]] std::uint64_t round_trip_count() const;
     [[nodiscard]] bool connected() const;
 
     struct Impl;

@@ -235,6 +235,7 @@ TEST_F(WalletSync, SecondStartReusesTheStore)
     EXPECT_EQ(wallet->balance(), funded);
     auto client = connect();
     auto baseline = client->request_count();
+    auto trips = client->round_trip_count();
     auto update = wallet->full_scan(*client);
     ASSERT_TRUE(update);
     EXPECT_FALSE(*update);
@@ -242,6 +243,8 @@ TEST_F(WalletSync, SecondStartReusesTheStore)
     EXPECT_EQ(wallet->stats().downloaded_txs, 0u);
     // The tip plus one history per address up to the gap limit on each chain.
     EXPECT_EQ(client->request_count() - baseline, 1u + (8 + 20) + (3 + 20));
+    // The known used range and its gap go out as one batch per chain.
+    EXPECT_EQ(client->round_trip_count() - trips, 3u);
 }
 
 TEST_F(WalletSync, CorruptStoreIsResetOnce)
