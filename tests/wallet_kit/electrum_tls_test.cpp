@@ -118,7 +118,7 @@ protected:
     {
         ElectrumOptions o;
         o.url = make_electrum_url(host + ":" + std::to_string(port), tls, validate_domain).value();
-        o.timeout = std::chrono::seconds(5);
+        o.timeout = std::chrono::seconds(15);
         o.ca_file = std::move(ca_file);
         return o;
     }
