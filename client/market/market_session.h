@@ -2,8 +2,8 @@
 // The market session on top of the main server session: the market account's registration
 // (a challenge signed with the market key) and login, the hourly acknowledgement that keeps the
 // order-book event log confirmed, the hand-over of spendable outputs for online orders, the
-// market list, the public-order subscription, charts, history, online orders, and the dispatch
-// of every market notification into From messages.
+// market list, the public-order subscription, charts, history, online and two-step orders, and
+// the dispatch of every market notification into From messages.
 //
 //   MarketSession market{link, host, config};
 //   market.set_keys(MarketKeys{...});           // software wallet logged in
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "api/server_api.h"
+#include "client/market/offline_order.h"
 #include "client/protocol/messages.h"
 #include "common/event_proofs/event_proofs.h"
 #include "common/types/request_error.h"
@@ -63,6 +64,14 @@ struct MarketUtxo {
     api::market_api::Utxo utxo;
 };
 
+/// The signed funding transaction of a two-step order and what spends its funding output.
+/// Holds secrets: never logged.
+struct OfflineFunding {
+    liquid::Transaction tx;  ///< signed, not yet broadcast
+    FundingOutput output;
+    liquid::PrivateKey key;  ///< the key of the funding output
+};
+
 /// What the session needs from the rest of the worker. Every call is on the worker thread.
 class MarketHost {
 public:
@@ -94,6 +103,19 @@ public:
     [[nodiscard]] virtual base::Result<api::Address> new_address(bool change) = 0;
     /// A random 32-bit nonce for the acknowledgement.
     [[nodiscard]] virtual std::uint32_t random_nonce() = 0;
+    /// The precision of an asset the worker's asset records hold; none for an unknown asset.
+    [[nodiscard]] virtual std::optional<std::uint8_t> asset_precision(const api::AssetId& asset) const = 0;
+    /// Builds, blinds and signs the funding transaction of a two-step order: exactly `amount`
+    /// of `asset` to a fresh external address of the regular wallet, spending wallet outputs
+    /// other than `excluded`, change to fresh change addresses. Nothing is broadcast. Errors:
+    /// "no wallet_data", the selection's ("insufficient funds" ...), "jade is not set" for a
+    /// wallet without software keys, construction and signing errors.
+    [[nodiscard]] virtual base::Result<OfflineFunding> fund_offline_order(const liquid::AssetId& asset, std::uint64_t amount,
+                                                                          const std::set<liquid::OutPoint>& excluded) = 0;
+    /// Broadcasts a funding transaction made by fund_offline_order through the wallet and keeps
+    /// the secrets of its outputs. Blocks the worker for the broadcast (bounded). Errors: the
+    /// broadcast's.
+    [[nodiscard]] virtual base::Result<void> broadcast_funding(const liquid::Transaction& tx) = 0;
 };
 
 /// Software key material of the logged-in wallet (absent for a Jade).
@@ -163,6 +185,9 @@ private:
     bool apply_event(const mapi::EventWithSignature& event);
     void recover_from_diverged_log(const std::string& error);
     void on_order_notification(const mapi::Notification& notification);
+    /// The two-step path of submit_order; returns the From.OrderSubmit to report.
+    protocol::From submit_offline_order(const protocol::To::OrderSubmit& request, const api::AssetPair& pair,
+                                        api::TradeDir dir, const api::Address& receive);
 
     MarketLink& m_link;
     MarketHost& m_host;

@@ -4,6 +4,7 @@
 #include "client/market/convert.h"
 #include "client/market/market_session.h"
 #include "common/log/log.h"
+#include "liquid/crypto/hash.h"
 
 namespace corvanta::client::market {
 
@@ -56,7 +57,14 @@ void MarketSession::submit_order(const protocol::To::OrderSubmit& request)
     if (!m_host.wallet_loaded()) return m_host.send_ui(submit_error("no wallet_data"));
     auto receive = m_host.new_address(false);
     if (!receive) return m_host.send_ui(submit_error(receive.error().text()));
-    if (request.two_step) return m_host.send_ui(submit_error("two-step orders are not available"));
+    if (request.two_step) {
+        auto report = submit_offline_order(request, *pair, *dir, *receive);
+        const bool succeeded = std::holds_alternative<From::OrderSubmit::Result::SubmitSucceed>(
+            std::get<From::Msg::OrderSubmit>(report.msg).value.result);
+        m_host.send_ui(std::move(report));
+        if (succeeded) sync_utxos();
+        return;
+    }
     if (!m_keys) return m_host.send_ui(submit_error("Jade can't submit online orders"));
     auto price = checked_price(request.price, "price");
     if (!price) return m_host.send_ui(submit_error(price.error().text()));
@@ -96,6 +104,98 @@ void MarketSession::submit_order(const protocol::To::OrderSubmit& request)
     out.result = From::OrderSubmit::Result::SubmitSucceed{to_ui(added->order)};
     m_host.send_ui(From{From::Msg::OrderSubmit{std::move(out)}});
     sync_utxos();
+}
+
+From MarketSession::submit_offline_order(const protocol::To::OrderSubmit& request, const api::AssetPair& pair,
+                                         api::TradeDir dir, const api::Address& receive)
+{
+    if (!request.price) return submit_error("price must be set");
+    auto price = api::NormalFloat::make(*request.price);
+    if (!price) return submit_error(price.error().text());
+    if (request.base_amount == 0) return submit_error("Condition failed: `base_amount > 0`");
+    if (!(price->value() > 0.0)) return submit_error("Condition failed: `price.value() > 0.0`");
+    const auto base_precision = m_host.asset_precision(pair.base);
+    if (!base_precision) return submit_error("can't find base asset");
+    const auto quote_precision = m_host.asset_precision(pair.quote);
+    if (!quote_precision) return submit_error("can't find quote asset");
+    auto quote_amount = offline_quote_amount(request.base_amount, price->value(), *base_precision, *quote_precision);
+    if (!quote_amount) return submit_error(quote_amount.error().text());
+
+    const bool sell = dir == api::TradeDir::Sell;
+    const auto& send_asset = sell ? pair.base : pair.quote;
+    const auto& receive_asset = sell ? pair.quote : pair.base;
+    const std::uint64_t send_amount = sell ? request.base_amount : *quote_amount;
+    const std::uint64_t receive_amount = sell ? *quote_amount : request.base_amount;
+    auto send_id = liquid::AssetId::from_display_hex(send_asset.to_display_hex());
+    auto receive_id = liquid::AssetId::from_display_hex(receive_asset.to_display_hex());
+    auto receive_address = liquid::parse_address_any(receive.text());
+    if (!send_id || !receive_id || !receive_address) return submit_error("invalid order data");
+
+    // Outputs that already fund another two-step order stay where they are unless nothing else
+    // covers the amount: spending them would void that order's pre-signed spend.
+    std::set<liquid::OutPoint> excluded;
+    for (const auto& [id, order] : m_own_orders) {
+        if (!order.offline_utxos) continue;
+        for (const auto& point : *order.offline_utxos) {
+            auto txid = liquid::Txid::from_display_hex(point.txid.to_display_hex());
+            if (txid) excluded.insert(liquid::OutPoint{*txid, point.vout});
+        }
+    }
+    auto funding = m_host.fund_offline_order(*send_id, send_amount, excluded);
+    if (!funding && !excluded.empty()) {
+        MLOG(debug, "not enough unused UTXOs: {}, retry with all UTXOs...", funding.error().text());
+        funding = m_host.fund_offline_order(*send_id, send_amount, {});
+    }
+    if (!funding) return submit_error(funding.error().text());
+
+    auto spend = build_offline_spend(funding->output, *receive_address, *receive_id, receive_amount, funding->key);
+    if (!spend) return submit_error(spend.error().text());
+    auto funding_tx = funding->tx.serialize();
+    if (!funding_tx) return submit_error(funding_tx.error().text());
+    auto txid = api::Txid::from_display_hex(funding->output.outpoint.txid.to_display_hex());
+    auto asset = api::AssetId::from_display_hex(funding->output.asset.to_display_hex());
+    auto ephemeral = api::SecretKey::from_secret(spend->output_ephemeral_sk.clone());
+    if (!txid || !asset || !ephemeral) return submit_error("invalid funding data");
+
+    mapi::AddOfflineRequest add;
+    add.asset_pair = pair;
+    add.funding_tx = api::HexBytes{std::move(*funding_tx)};
+    add.private_ = request.private_;
+    if (request.ttl_seconds) add.ttl = api::DurationMs{*request.ttl_seconds * 1000};
+    add.input_utxo = mapi::Utxo{*txid,
+                                funding->output.outpoint.index,
+                                *asset,
+                                api::BlindingFactor{funding->output.asset_bf.clone()},
+                                funding->output.value,
+                                api::BlindingFactor{funding->output.value_bf.clone()},
+                                std::nullopt};
+    if (funding->output.nested) {
+        // The redeem script is the witness program the signature's key pays to.
+        const auto& witness = spend->tx.inputs[0].witness;
+        if (witness.size() != 2) return submit_error("invalid funding data");
+        const auto hash = liquid::hash160(witness[1]);
+        api::HexBytes redeem;
+        redeem.bytes = {0x00, 0x14};
+        redeem.bytes.insert(redeem.bytes.end(), hash.begin(), hash.end());
+        add.input_utxo.redeem_script = std::move(redeem);
+    }
+    for (const auto& item : spend->tx.inputs[0].witness) add.input_witness.push_back(api::ByteArray{item});
+    add.output_address = receive;
+    add.output_amount = receive_amount;
+    add.output_asset_bf = api::BlindingFactor{spend->output_asset_bf.clone()};
+    add.output_value_bf = api::BlindingFactor{spend->output_value_bf.clone()};
+    add.output_ephemeral_sk = std::move(*ephemeral);
+
+    // The funding output must exist before the server can check or fill the order; it stays
+    // the wallet's own output should the server refuse the order.
+    if (auto sent = m_host.broadcast_funding(funding->tx); !sent) return submit_error(sent.error().text());
+    auto answer = m_link.send_blocking(mapi::Request{std::move(add)}, m_config.blocking_timeout);
+    if (!answer) return submit_error(answer.error().display());
+    const auto* added = std::get_if<mapi::AddOfflineResponse>(&answer->value);
+    if (!added) return submit_error("Unexpected response");
+    From::OrderSubmit out;
+    out.result = From::OrderSubmit::Result::SubmitSucceed{to_ui(added->order)};
+    return From{From::Msg::OrderSubmit{std::move(out)}};
 }
 
 void MarketSession::edit_order(const protocol::To::OrderEdit& request)

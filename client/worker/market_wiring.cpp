@@ -174,7 +174,8 @@ base::Result<api::Address> WorkerMarketHost::new_address(bool change)
     if (!m_state.wallet_data || !m_state.wallet_data->single_sig) {
         return base::fail(base::ErrorCode::not_found, "no wallet_data");
     }
-    auto address = m_state.wallet_data->single_sig->get_address(change, std::nullopt);
+    // Every order gets a receive address of its own; change goes to the next unused one.
+    auto address = change ? m_state.wallet_data->single_sig->get_address(true, std::nullopt) : fresh_external_address(m_state);
     if (!address) return std::unexpected(address.error());
     return api::Address::parse(address->address);
 }

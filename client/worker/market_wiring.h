@@ -5,11 +5,16 @@
 //
 // Owner: the worker thread. Variable time.
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "client/market/market_session.h"
 #include "client/market/session_link.h"
+#include "client/wallet/single_sig.h"
+#include "common/pset_blind/pset_blind.h"
 #include "client/worker/timer_queue.h"
 
 namespace corvanta::client::worker {
@@ -38,11 +43,21 @@ public:
     [[nodiscard]] std::vector<api::AssetId> held_token_assets() const override;
     [[nodiscard]] base::Result<api::Address> new_address(bool change) override;
     [[nodiscard]] std::uint32_t random_nonce() override;
+    [[nodiscard]] std::optional<std::uint8_t> asset_precision(const api::AssetId& asset) const override;
+    [[nodiscard]] base::Result<market::OfflineFunding> fund_offline_order(const liquid::AssetId& asset, std::uint64_t amount,
+                                                                          const std::set<liquid::OutPoint>& excluded) override;
+    [[nodiscard]] base::Result<void> broadcast_funding(const liquid::Transaction& tx) override;
 
 private:
     WorkerState& m_state;
     ServerWiring& m_wiring;
+    /// The openings of the last funding transaction's outputs until it is broadcast, by txid.
+    std::map<std::string, std::vector<common::TxOutSecrets>> m_funding_secrets;
 };
+
+/// A new external address of the regular wallet, never one handed out before (within the
+/// wallet's scan gap); the settings keep the next index. Errors: "no wallet_data", derivation.
+[[nodiscard]] base::Result<wallet::WalletAddress> fresh_external_address(WorkerState& state);
 
 struct MarketWiring {
     MarketWiring(WorkerState& state, ServerWiring& wiring);

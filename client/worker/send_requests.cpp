@@ -391,6 +391,17 @@ base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id)
     return *txid;
 }
 
+base::Result<BuiltPayment> build_payment(const WorkerState& state, std::vector<common::utxo_select::Recipient> recipients,
+                                         const std::set<liquid::OutPoint>& excluded)
+{
+    if (!state.wallet_data || !state.wallet_data->single_sig) return fail(ErrorCode::not_found, std::string{NO_WALLET_DATA});
+    auto utxos = wallet_outputs(*state.wallet_data);
+    std::erase_if(utxos, [&](const wallet::WalletUtxo& u) { return excluded.contains(u.outpoint); });
+    auto built = build_ordinary(state, utxos, std::move(recipients), std::nullopt, false);
+    if (!built) return std::unexpected(built.error());
+    return BuiltPayment{std::move(built->pset), std::move(built->output_secrets)};
+}
+
 void process_create_tx(WorkerState& state, protocol::CreateTx&& request)
 {
     From::CreateTxResult answer;

@@ -15,6 +15,7 @@
 #include "client/wallet/single_sig.h"
 #include "client/worker/worker_state.h"
 #include "common/pset_blind/pset_blind.h"
+#include "common/selection/utxo_select.h"
 #include "liquid/pset/pset.h"
 #include "liquid/tx/transaction.h"
 
@@ -59,6 +60,19 @@ struct TxSizes {
 /// `send_tx`: signs, broadcasts, stores the outputs' secrets and asks for a sync.
 /// Errors: "wallet not found", "can't find created tx", signing and broadcast errors.
 [[nodiscard]] base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id);
+
+/// A payment built and blinded by the ordinary selection, not yet signed.
+struct BuiltPayment {
+    liquid::Pset pset;
+    std::vector<common::TxOutSecrets> output_secrets;  ///< blinded outputs, in output order
+};
+
+/// The ordinary path of create_tx for `recipients`, spending the wallet's outputs other than
+/// `excluded` (change to the wallet's change addresses). Errors: "no wallet_data", the
+/// selection's and construction's.
+[[nodiscard]] base::Result<BuiltPayment> build_payment(const WorkerState& state,
+                                                       std::vector<common::utxo_select::Recipient> recipients,
+                                                       const std::set<liquid::OutPoint>& excluded);
 
 /// `To.CreateTx`: answers `From.CreateTxResult`.
 void process_create_tx(WorkerState& state, protocol::CreateTx&& request);

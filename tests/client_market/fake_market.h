@@ -10,6 +10,9 @@
 
 #include "client/market/market_key.h"
 #include "client/market/market_session.h"
+#include "liquid/ct/generator.h"
+#include "liquid/ct/pedersen.h"
+#include "liquid/tx/script.h"
 
 namespace corvanta::client::market::test {
 
@@ -23,7 +26,18 @@ inline api::AssetId asset(std::uint8_t fill)
     return api::AssetId{b};
 }
 inline api::AssetPair pair(std::uint8_t base = 1, std::uint8_t quote = 2) { return {asset(base), asset(quote)}; }
-inline api::Address addr() { return *api::Address::parse("ex1qqurswpc8qurswpc8qurswpc8qurswpc80qyffv"); }
+/// A confidential address (two-step orders are paid to blinded outputs only).
+inline api::Address addr()
+{
+    std::array<std::uint8_t, 32> fill{};
+    fill.fill(0x61);
+    const auto blinding = *liquid::PrivateKey::from_bytes(fill);
+    fill.fill(0x62);
+    const auto owner = *liquid::PrivateKey::from_bytes(fill);
+    const liquid::Address address{liquid::Network::liquid, liquid::p2wpkh_of_pubkey(owner.public_key().compressed()),
+                                  blinding.public_key().compressed()};
+    return *api::Address::parse(*liquid::encode_address(address));
+}
 
 inline const std::string PREFIX = "Corvanta market login text";
 
@@ -225,6 +239,23 @@ private:
         notifications.push_back(mapi::Notification{mapi::OwnOrderRemovedNotif{r.order_id}});
         return mapi::Response{mapi::CancelOrderResponse{}};
     }
+    // Offline orders carry a pre-signed spend instead of a signed event: they stay out of the
+    // event log.
+    MarketResult handle(const mapi::AddOfflineRequest& r)
+    {
+        sapi::OwnOrder order;
+        order.order_id = api::OrdId{next_order++};
+        order.created_at = api::TimestampMs{1000};
+        order.asset_pair = r.asset_pair;
+        order.orig_amount = order.active_amount = r.output_amount;
+        order.ttl = r.ttl;
+        order.online = false;
+        order.receive_address = r.output_address;
+        order.offline_utxos = std::vector<api::OutPoint>{api::OutPoint{r.input_utxo.txid, r.input_utxo.vout}};
+        m_orders[order.order_id] = order;
+        notifications.push_back(mapi::Notification{mapi::OwnOrderCreatedNotif{order}});
+        return mapi::Response{mapi::AddOfflineResponse{order}};
+    }
     MarketResult handle(const auto&) { return refuse(sapi::ErrorCode::MethodNotFound, "not in this double"); }
 
 public:
@@ -283,6 +314,61 @@ public:
         return addr();
     }
     [[nodiscard]] std::uint32_t random_nonce() override { return nonce; }
+    [[nodiscard]] std::optional<std::uint8_t> asset_precision(const api::AssetId& a) const override
+    {
+        const auto found = precisions.find(a);
+        if (found == precisions.end()) return std::nullopt;
+        return found->second;
+    }
+    [[nodiscard]] base::Result<OfflineFunding> fund_offline_order(const liquid::AssetId& a, std::uint64_t amount,
+                                                                  const std::set<liquid::OutPoint>& excluded) override
+    {
+        funding_calls.push_back({a, amount, excluded});
+        if (funding_error && (!excluded.empty() || !fund_on_retry)) return base::fail(base::ErrorCode::not_found, *funding_error);
+        return make_funding(a, amount);
+    }
+    [[nodiscard]] base::Result<void> broadcast_funding(const liquid::Transaction& tx) override
+    {
+        if (broadcast_error) return base::fail(base::ErrorCode::network, *broadcast_error);
+        broadcasts.push_back(tx);
+        return {};
+    }
+
+    /// A funding transaction of one blinded output of `amount` of `a`, paying a fixed key.
+    static OfflineFunding make_funding(const liquid::AssetId& a, std::uint64_t amount)
+    {
+        std::array<std::uint8_t, 32> fill{};
+        fill.fill(0x42);
+        auto key = *liquid::PrivateKey::from_bytes(fill);
+        base::Secret<32> abf;
+        abf.mutable_span()[31] = 3;
+        base::Secret<32> vbf;
+        vbf.mutable_span()[31] = 5;
+        auto generator = *liquid::ct::generator_generate_blinded(std::span<const std::uint8_t, 32>{a.bytes()}, abf);
+        auto commitment = *liquid::ct::pedersen_commit(vbf, amount, generator);
+        liquid::Transaction tx;
+        tx.inputs.emplace_back();
+        liquid::TxOut out;
+        out.asset = *liquid::ConfidentialAsset::from_commitment(liquid::ct::generator_serialize(generator));
+        out.value = *liquid::ConfidentialValue::from_commitment(liquid::ct::commitment_serialize(commitment));
+        out.script_pubkey = liquid::p2wpkh_of_pubkey(key.public_key().compressed());
+        tx.outputs.push_back(out);
+        FundingOutput output{liquid::OutPoint{tx.txid(), 0}, out.script_pubkey, out.value, a, abf.clone(), amount, vbf.clone(),
+                             false};
+        return OfflineFunding{std::move(tx), std::move(output), std::move(key)};
+    }
+
+    struct FundingCall {
+        liquid::AssetId asset;
+        std::uint64_t amount = 0;
+        std::set<liquid::OutPoint> excluded;
+    };
+    std::map<api::AssetId, std::uint8_t> precisions;
+    std::vector<FundingCall> funding_calls;
+    std::vector<liquid::Transaction> broadcasts;
+    std::optional<std::string> funding_error;
+    bool fund_on_retry = false;  ///< with funding_error: only the attempt without exclusions succeeds
+    std::optional<std::string> broadcast_error;
 
     template <class M>
     [[nodiscard]] std::vector<decltype(M::value)> of() const
