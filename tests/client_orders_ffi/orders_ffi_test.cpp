@@ -50,7 +50,17 @@ protected:
         electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}});
         recorder::drain();
     }
-    void TearDown() override { fs::remove_all(work_dir); }
+    void TearDown() override
+    {
+        // The client outlives the test in this process: logged out, it no longer reacts to the
+        // doubles going away while the process exits.
+        if (client != 0) {
+            send(To::Msg::Logout{});
+            wait_for<From::Msg::Logout>({}, 10s, false);
+            wait_for<From::Msg::ServerDisconnected>({}, 2s, false);
+        }
+        fs::remove_all(work_dir);
+    }
 
     /// Waits for an event of type M that satisfies `accept` and takes it; other events stay.
     /// Fails the test when none comes in time, unless it is not `required`.
@@ -259,6 +269,12 @@ TEST_F(OrdersThroughFfi, OnlineAndTwoStepOrdersChartsAndHistory)
     auto created = wait_for<From::Msg::OwnOrderCreated>([&](const auto& o) { return o.order_id.id == sell->order_id.id; });
     ASSERT_TRUE(created);
     EXPECT_TRUE(created->two_step);
+    // The order book shows it to others as a two-step order.
+    auto listed = wait_for<From::Msg::PublicOrderCreated>([&](const auto& o) { return o.order_id.id == sell->order_id.id; });
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->two_step);
+    EXPECT_EQ(listed->amount, 100000u);
+    EXPECT_DOUBLE_EQ(listed->price, 30000);
 
     // A two-step buy funds the quote asset: 0.0005 L-BTC at 30000 costs 15 USDt.
     auto buy = submit(order(50000, 30000, BUY, true));
@@ -286,6 +302,7 @@ TEST_F(OrdersThroughFfi, OnlineAndTwoStepOrdersChartsAndHistory)
 
     EXPECT_TRUE(cancel(sell->order_id.id).success);
     ASSERT_TRUE(wait_for<From::Msg::OwnOrderRemoved>([&](const auto& r) { return r.id == sell->order_id.id; }));
+    ASSERT_TRUE(wait_for<From::Msg::PublicOrderRemoved>([&](const auto& r) { return r.id == sell->order_id.id; }));
     EXPECT_TRUE(cancel(buy->order_id.id).success);
     ASSERT_TRUE(wait_for<From::Msg::OwnOrderRemoved>([&](const auto& r) { return r.id == buy->order_id.id; }));
 

@@ -2,8 +2,9 @@
 // Keeps one order-book event log per market account as a hash chain over the exact event
 // texts and checks every client signature against it with wallycore, so a client whose
 // chain differs from the server's is refused here exactly where the real server refuses it.
-// Offline (two-step) orders are listed only after their pre-signed spend checks out; they stay
-// out of the event log, and their amounts cannot be edited since the signed spend fixes them.
+// Offline (two-step) orders are listed (own orders, and the public book unless private) only
+// after their pre-signed spend checks out; they stay out of the event log, and their amounts
+// cannot be edited since the signed spend fixes them.
 import { createHash } from 'node:crypto';
 import { NETWORKS, decodeAddress, hash160, p2pkhScriptCode, p2wpkhScript, txFromHex, wally } from './liquid.mjs';
 
@@ -220,6 +221,12 @@ export function createMarket() {
         orders.set(order.order_id, order);
         // Offline orders carry a pre-signed spend, not a signed event: the event log does not see them.
         after.push({ Market: { own_order_created: { order } } });
+        if (!p.private) {
+          const listed = { order_id: order.order_id, asset_pair: order.asset_pair, trade_dir: order.trade_dir,
+            amount: base, price: orderPrice, online: false };
+          state.book.push(listed);
+          after.push({ Market: { public_order_created: { order: listed } } });
+        }
         return ok({ order });
       }
       case 'edit_order': {
@@ -248,6 +255,11 @@ export function createMarket() {
         orders.delete(p.order_id);
         if (!order.online) {
           after.push({ Market: { own_order_removed: { order_id: p.order_id } } });
+          const listed = state.book.findIndex((o) => o.order_id === p.order_id);
+          if (listed >= 0) {
+            state.book.splice(listed, 1);
+            after.push({ Market: { public_order_removed: { asset_pair: order.asset_pair, order_id: p.order_id } } });
+          }
           return ok({});
         }
         after.push(serverEvent(socket, { OrderRemoved: { order_id: p.order_id } }));
