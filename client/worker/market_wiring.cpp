@@ -190,7 +190,8 @@ std::uint32_t WorkerMarketHost::random_nonce()
 MarketWiring::MarketWiring(WorkerState& state, ServerWiring& wiring)
     : host{state, wiring},
       link{*wiring.session},
-      session{link, host, market::MarketConfig{std::string{env::env_data(state.env).name}, std::string{LOGIN_PREFIX}}}
+      session{link, host, market::MarketConfig{std::string{env::env_data(state.env).name}, std::string{LOGIN_PREFIX}}},
+      worker_state{state}
 {
 }
 
@@ -219,6 +220,7 @@ void market_start(MarketWiring& market) { market.session.start_session(); }
 void market_reset(MarketWiring& market) { market.session.reset_session(); }
 void market_notification(MarketWiring& market, const api::market_api::Notification& notification)
 {
+    if (process_swap_notification(market.worker_state, market, notification)) return;
     market.session.on_notification(notification);
 }
 
@@ -234,6 +236,10 @@ void on_wallet_utxos_changed(WorkerState& state, protocol::Account account)
 
 bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg)
 {
+    if (state.server && state.server->market) {
+        const auto market = state.server->market;
+        if (process_swap_ui_request(state, *market, msg)) return true;
+    }
     const bool is_market = std::visit([](const auto& m) { return is_market_request<std::decay_t<decltype(m)>>; }, msg);
     if (!is_market || !state.server || !state.server->market) return false;
     // Keep the session alive through the request even if it logs the wallet out meanwhile.
@@ -245,6 +251,11 @@ bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& m
 
 bool process_market_timer(WorkerState& state, TimerKind kind)
 {
+    if (kind == TimerKind::clean_quotes || kind == TimerKind::retry_start_quote) {
+        if (!state.server || !state.server->market) return false;
+        const auto market = state.server->market;
+        return process_swap_timer(state, *market, kind);
+    }
     if (kind != TimerKind::sync_utxos && kind != TimerKind::send_ack) return false;
     if (!state.server || !state.server->market) return true;
     const auto market = state.server->market;

@@ -15,6 +15,7 @@
 #include "client/market/session_link.h"
 #include "client/wallet/single_sig.h"
 #include "common/pset_blind/pset_blind.h"
+#include "client/worker/swap_wiring.h"
 #include "client/worker/timer_queue.h"
 
 namespace corvanta::client::worker {
@@ -64,6 +65,9 @@ struct MarketWiring {
     WorkerMarketHost host;
     market::SessionMarketLink link;
     market::MarketSession session;
+    WorkerState& worker_state;
+    /// Quotes, accepted and signed swaps of this login (swap_wiring.h).
+    SwapState swap;
 };
 
 /// A wallet logged in: builds the market session with the wallet's market key and the stored

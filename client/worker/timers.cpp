@@ -14,8 +14,10 @@ void process_timer(WorkerState& state, TimerKind kind)
         return;
     case TimerKind::clean_quotes:
         // Armed by the market session, which owns what these timers act on.
+        (void)process_market_timer(state, kind);
         return;
     case TimerKind::retry_start_quote:
+        if (process_market_timer(state, kind)) return;
         if (auto request = std::move(state.start_quote_request)) {
             state.start_quote_request.reset();
             process_ui_message(state, protocol::To::Msg::StartQuotes{.value = std::move(*request)});

@@ -135,7 +135,7 @@ export function verifySignedInputs(psetHex, checks) {
  *        `desk.extraInput`, a record like the offered ones, and keeps it).
  */
 export function createSwapDesk({
-  price = 500, feeAsset = 'Base', serverFee = 200, fixedFee = 100, networkFee = 50,
+  price = 500, feeAsset = 'Base', serverFee = 200, fixedFee = 100, networkFee = 500,
   policyAsset = NETWORKS.liquid.policyAsset,
 } = {}) {
   const subs = new Map();
@@ -294,7 +294,8 @@ export function createSwapDesk({
     const built = buildSwapPset({ inputs, outputs });
     return {
       built, recvKey, changeKey, hasChange: changeValue > 0n,
-      signing: { inputs: built.inputs, clientCount: clientInputs.length, serverInputs: inputs.map((i) => Boolean(i.server)),
+      signing: { inputs: built.inputs, values: inputs.map((i) => i.value), clientCount: clientInputs.length,
+        serverInputs: inputs.map((i) => Boolean(i.server)),
         outputs, spent: server.spent },
     };
   }
@@ -346,7 +347,7 @@ export function createSwapDesk({
         if (!real) return { txid, txHex: null };
         t.serverInputs.forEach((isServer, n) => {
           if (!isServer) return;
-          const valueField = explicitValue(t.inputs[n].value);
+          const valueField = explicitValue(t.values[n]);
           const sighash = wally.tx_get_elements_signature_hash(tx, n, p2pkhScriptCode(serverKey.pub), valueField,
             wally.WALLY_SIGHASH_ALL, wally.WALLY_TX_FLAG_USE_WITNESS);
           const sig = wally.ec_sig_from_bytes(serverKey.priv, sighash, wally.EC_FLAG_ECDSA);

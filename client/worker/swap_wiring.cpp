@@ -1,0 +1,613 @@
+#include "client/worker/swap_wiring.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "client/env/env.h"
+#include "client/market/market_session.h"
+#include "client/protocol/codec.h"
+#include "client/swap/accept.h"
+#include "client/swap/maker_fills.h"
+#include "client/wallet/helpers.h"
+#include "client/worker/jobs.h"
+#include "client/worker/market_wiring.h"
+#include "client/worker/server_wiring.h"
+#include "client/worker/worker.h"
+#include "client/worker/worker_state.h"
+#include "common/log/log.h"
+#include "liquid/crypto/bip32.h"
+#include "liquid/crypto/bip39.h"
+#include "liquid/tx/address.h"
+
+namespace corvanta::client::worker {
+namespace {
+
+using protocol::From;
+using protocol::To;
+namespace mapi = api::market_api;
+
+constexpr std::string_view LOG = market::LOG_MODULE;
+constexpr auto REQUEST_TIMEOUT = std::chrono::seconds{40};
+
+bool is_buy(std::int32_t trade_dir) { return trade_dir == static_cast<std::int32_t>(protocol::TradeDir::BUY); }
+bool is_quote(std::int32_t asset_type) { return asset_type == static_cast<std::int32_t>(protocol::AssetType::QUOTE); }
+// Whether the user receives the base asset (and sends the quote asset).
+bool receive_base(std::int32_t asset_type, std::int32_t trade_dir) { return is_buy(trade_dir) != is_quote(asset_type); }
+
+liquid::AssetId liquid_asset(const api::AssetId& id) { return liquid::AssetId{id.bytes()}; }
+
+std::optional<int> precision_of(const WorkerState& state, const api::AssetId& id)
+{
+    if (!state.server || !state.server->assets) return std::nullopt;
+    const auto& all = state.server->assets->all();
+    const auto found = all.find(id);
+    if (found == all.end()) return std::nullopt;
+    return static_cast<int>(found->second.precision.value());
+}
+
+// A server's ttl is bounded so that the expiry instant cannot overflow the clock; no quote
+// is meant to live for a day.
+std::chrono::milliseconds bounded_ttl(const api::DurationMs& ttl)
+{
+    constexpr std::uint64_t DAY_MS = 24ull * 3600 * 1000;
+    return std::chrono::milliseconds{static_cast<std::int64_t>(std::min(ttl.millis(), DAY_MS))};
+}
+
+std::string request_error_text(const market::MarketError& error) { return error.display(); }
+
+void send_quote(const WorkerState& state, From::Quote quote) { state.ui.send_msg(From::Msg::Quote{.value = std::move(quote)}); }
+
+// The spendable outputs of the regular wallet as the signer sees them: the spent output's
+// script and value field come from the wallet's own records.
+struct WalletView {
+    std::vector<swap::WalletOutput> outputs;
+    std::map<liquid::OutPoint, const wallet::WalletUtxo*> records;
+};
+
+WalletView wallet_view(const WorkerState& state)
+{
+    WalletView view;
+    if (!state.wallet_data || !state.wallet_data->single_sig) return view;
+    const auto found = state.wallet_data->utxos.find(Account::REG);
+    if (found == state.wallet_data->utxos.end()) return view;
+    for (const auto& [asset, list] : found->second) {
+        for (const auto& u : list) {
+            auto txout = state.wallet_data->single_sig->spendable_txout(u.outpoint);
+            if (!txout) continue;
+            swap::WalletOutput out;
+            out.outpoint = u.outpoint;
+            out.type = u.account_type == wallet::AccountType::nested_segwit ? swap::WalletType::nested
+                                                                              : swap::WalletType::native;
+            out.script_pubkey = txout->script_pubkey;
+            out.value_field = txout->value;
+            out.asset = u.secrets.asset;
+            out.value = u.secrets.value;
+            view.outputs.push_back(std::move(out));
+            view.records.emplace(u.outpoint, &u);
+        }
+    }
+    return view;
+}
+
+// The software keys of the wallet's accounts, derived on first use and only when something
+// is to be signed. A wallet without a mnemonic has no software keys.
+struct AccountKeys {
+    std::optional<liquid::ExtendedPrivateKey> native;
+    std::optional<liquid::ExtendedPrivateKey> nested;
+};
+
+base::Result<AccountKeys> account_keys(const WorkerState& state)
+{
+    if (!state.wallet_data) return base::fail(base::ErrorCode::not_found, "no wallet_data");
+    if (!state.wallet_data->mnemonic) return base::fail(base::ErrorCode::not_found, "xprivs are not set");
+    auto seed = liquid::mnemonic_to_seed(state.wallet_data->mnemonic->view(), "");
+    if (!seed) return std::unexpected(seed.error());
+    const auto network =
+        env::env_data(state.env).mainnet_keys ? liquid::Bip32Network::mainnet : liquid::Bip32Network::testnet;
+    auto master = liquid::ExtendedPrivateKey::from_seed(base::ByteSpan{seed->data(), seed->size()}, network);
+    if (!master) return std::unexpected(master.error());
+    const auto& data = env::network_data(state.env);
+    auto native = master->derive_path(data.native_segwit_account);
+    if (!native) return std::unexpected(native.error());
+    auto nested = master->derive_path(data.nested_segwit_account);
+    if (!nested) return std::unexpected(nested.error());
+    return AccountKeys{std::move(*native), std::move(*nested)};
+}
+
+// Keys are looked up by outpoint in the wallet's records (chain and index), never taken
+// from the PSET.
+swap::SigningKey signing_key(const WorkerState& state, const WalletView& view)
+{
+    auto keys = std::make_shared<std::optional<base::Result<AccountKeys>>>();
+    return [&state, &view, keys](const swap::WalletOutput& out) -> base::Result<liquid::PrivateKey> {
+        if (!*keys) *keys = account_keys(state);
+        const auto& accounts = **keys;
+        if (!accounts) return std::unexpected(accounts.error());
+        const auto record = view.records.find(out.outpoint);
+        if (record == view.records.end()) return base::fail(base::ErrorCode::not_found, "wallet output not found");
+        const auto& u = *record->second;
+        const auto& account = u.account_type == wallet::AccountType::nested_segwit ? accounts->nested : accounts->native;
+        auto chain = account->derive(u.is_internal ? 1 : 0);
+        if (!chain) return std::unexpected(chain.error());
+        auto key = chain->derive(u.index);
+        if (!key) return std::unexpected(key.error());
+        return key->private_key().clone();
+    };
+}
+
+// An address of the regular wallet in the swap check's terms.
+base::Result<liquid::Address> liquid_address(const WorkerState& state, const api::Address& address)
+{
+    return liquid::parse_address(address.text(), state.wallet_data->single_sig->network());
+}
+
+// The next unused address of a chain: the same one until a trade pays it, so quotes that are
+// started and dropped do not push the wallet's addresses past its scan gap.
+base::Result<api::Address> trade_address(const WorkerState& state, bool change)
+{
+    if (!state.wallet_data || !state.wallet_data->single_sig) return base::fail(base::ErrorCode::not_found, "no wallet_data");
+    auto address = state.wallet_data->single_sig->get_address(change, std::nullopt);
+    if (!address) return std::unexpected(address.error());
+    return api::Address::parse(address->address);
+}
+
+swap::FeeAsset fee_asset(api::AssetType type) { return type == api::AssetType::Quote ? swap::FeeAsset::quote : swap::FeeAsset::base; }
+
+From::Quote quote_header(const ActiveQuote& active)
+{
+    From::Quote quote;
+    quote.asset_pair = active.asset_pair;
+    quote.asset_type = active.asset_type;
+    quote.amount = active.amount;
+    quote.trade_dir = active.trade_dir;
+    quote.order_id = active.order_id;
+    quote.client_sub_id = active.client_sub_id;
+    return quote;
+}
+
+void stop_quotes(WorkerState& state, MarketWiring& market)
+{
+    market.swap.active_quote.reset();
+    market.link.send(mapi::Request{mapi::StopQuotesRequest{}});
+    market.swap.retry_start_quote.reset();
+    cancel_timers(state, TimerKind::retry_start_quote);
+}
+
+void clean_quotes(WorkerState& state, MarketWiring& market)
+{
+    if (market.swap.quotes.clean(std::chrono::steady_clock::now())) {
+        restart_timer(state, 1, TimerKind::clean_quotes);
+    } else {
+        cancel_timers(state, TimerKind::clean_quotes);
+    }
+}
+
+void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes request, std::optional<std::uint64_t> order_id,
+                  std::optional<std::string> private_id)
+{
+    stop_quotes(state, market);
+    From::Quote report;
+    report.asset_pair = request.asset_pair;
+    report.asset_type = static_cast<std::int32_t>(protocol::enum_or_default<protocol::AssetType>(request.asset_type));
+    report.amount = request.amount;
+    report.trade_dir = static_cast<std::int32_t>(protocol::enum_or_default<protocol::TradeDir>(request.trade_dir));
+    report.order_id = order_id;
+    report.client_sub_id = request.client_sub_id;
+    const auto fail = [&](std::string text) {
+        CORVANTA_LOG(debug, LOG, "start quotes failed: {}", text);
+        report.result = From::Quote::Result::Error{.value = std::move(text)};
+        send_quote(state, std::move(report));
+    };
+
+    auto base = api::AssetId::from_display_hex(request.asset_pair.base);
+    if (!base) return fail(base.error().text());
+    auto quote = api::AssetId::from_display_hex(request.asset_pair.quote);
+    if (!quote) return fail(quote.error().text());
+    std::int32_t asset_type = report.asset_type;
+    std::int32_t trade_dir = report.trade_dir;
+    const bool rb = receive_base(asset_type, trade_dir);
+    const api::AssetId send_asset = rb ? *quote : *base;
+    const api::AssetId recv_asset = rb ? *base : *quote;
+
+    // Only the regular account trades here: there is no AMP wallet session to receive in.
+    auto receive = trade_address(state, false);
+    if (!receive) return fail(receive.error().text());
+
+    if (state.server->assets) state.server->assets->load_unknown_assets({*base, *quote}, false);
+    for (const auto& id : {*base, *quote}) {
+        if (!precision_of(state, id)) return fail(fmt::format("asset is not registered, asset_id: {}", id.to_display_hex()));
+    }
+
+    std::uint64_t amount = request.amount;
+    const bool price_only = amount == 0 && request.instant_swap;
+    if (price_only) {
+        const auto& mins = state.settings.min_order_amounts;
+        if (!mins) return fail("min_order_amounts is not known");
+        const auto& data = env::network_data(state.env);
+        const std::array<std::pair<std::string_view, std::uint64_t>, 3> known{
+            {{data.policy_asset_id, mins->lbtc}, {data.usdt_asset_id, mins->usdt}, {data.eurx_asset_id, mins->eurx}}};
+        bool matched = false;
+        for (const auto& [id, minimum] : known) {
+            if (id == base->to_display_hex() || id == quote->to_display_hex()) {
+                amount = minimum;
+                const bool on_quote = id != base->to_display_hex();
+                asset_type = static_cast<std::int32_t>(on_quote ? protocol::AssetType::QUOTE : protocol::AssetType::BASE);
+                trade_dir = static_cast<std::int32_t>(rb != on_quote ? protocol::TradeDir::BUY : protocol::TradeDir::SELL);
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) return fail("can't find asset in min_order_amounts");
+    }
+
+    if (!state.wallet_data || !state.wallet_data->single_sig) return fail("no wallet_data");
+
+    std::vector<mapi::Utxo> utxos;
+    std::vector<common::swap_amount::OfferedUtxo> offered;
+    if (!price_only) {
+        const auto reg = state.wallet_data->utxos.find(Account::REG);
+        const auto wanted = liquid_asset(send_asset);
+        if (reg != state.wallet_data->utxos.end()) {
+            if (const auto list = reg->second.find(wanted); list != reg->second.end()) {
+                for (const auto& u : list->second) {
+                    auto record = wallet::to_server_utxo(u);
+                    if (!record) continue;
+                    offered.push_back({u.outpoint, u.secrets.asset, u.secrets.value});
+                    utxos.push_back(std::move(*record));
+                }
+            }
+        }
+    }
+
+    auto change = trade_address(state, true);
+    if (!change) return fail(change.error().text());
+    auto receive_liquid = liquid_address(state, *receive);
+    if (!receive_liquid) return fail(receive_liquid.error().text());
+    auto change_liquid = liquid_address(state, *change);
+    if (!change_liquid) return fail(change_liquid.error().text());
+
+    mapi::StartQuotesRequest start;
+    start.asset_pair = api::AssetPair{*base, *quote};
+    start.asset_type = is_quote(asset_type) ? api::AssetType::Quote : api::AssetType::Base;
+    start.amount = amount;
+    start.trade_dir = is_buy(trade_dir) ? api::TradeDir::Buy : api::TradeDir::Sell;
+    start.utxos = std::move(utxos);
+    start.receive_address = *receive;
+    start.change_address = *change;
+    if (order_id) start.order_id = api::OrdId{*order_id};
+    start.private_id = private_id;
+    start.instant_swap = request.instant_swap;
+    auto answer = market.link.send_blocking(mapi::Request{std::move(start)}, REQUEST_TIMEOUT);
+    if (!answer) {
+        const auto kind = answer.error().error.kind();
+        if (kind == common::types::RequestError::Kind::UnknownUtxo ||
+            kind == common::types::RequestError::Kind::Disconnected) {
+            market.swap.retry_start_quote = RetryStartQuote{request, order_id, private_id};
+            restart_timer(state, 1, TimerKind::retry_start_quote);
+        }
+        return fail(request_error_text(answer.error()));
+    }
+    const auto* started = std::get_if<mapi::StartQuotesResponse>(&answer->value);
+    if (!started) return fail("Unexpected response");
+
+    ActiveQuote active;
+    active.order_id = order_id;
+    active.client_sub_id = request.client_sub_id;
+    active.asset_pair = request.asset_pair;
+    active.asset_type = asset_type;
+    active.amount = amount;
+    active.trade_dir = trade_dir;
+    active.instant_swap = request.instant_swap;
+    active.price_only = price_only;
+    active.quote_sub_id = started->quote_sub_id.value;
+    active.terms = std::make_shared<const swap::TakerTerms>(swap::TakerTerms{
+        liquid_asset(send_asset), liquid_asset(recv_asset), rb, fee_asset(started->fee_asset), std::move(offered),
+        std::move(*receive_liquid), std::move(*change_liquid)});
+    market.swap.active_quote = std::move(active);
+    CORVANTA_LOG(debug, LOG, "quotes started, quote_sub_id: {}", started->quote_sub_id.value);
+}
+
+void on_quote(WorkerState& state, MarketWiring& market, const mapi::QuoteNotif& notif)
+{
+    auto& swap = market.swap;
+    if (!swap.active_quote || swap.active_quote->quote_sub_id != notif.quote_sub_id.value) return;
+    const ActiveQuote& active = *swap.active_quote;
+    const auto& terms = *active.terms;
+    const auto base = api::AssetId::from_display_hex(active.asset_pair.base);
+    const auto quote = api::AssetId::from_display_hex(active.asset_pair.quote);
+    const int base_precision = base ? precision_of(state, *base).value_or(8) : 8;
+    const int quote_precision = quote ? precision_of(state, *quote).value_or(8) : 8;
+    const int send_precision = terms.receive_base ? quote_precision : base_precision;
+    const auto price = [&](std::uint64_t b, std::uint64_t q, std::uint64_t fee) {
+        // No defined price (a zero base side): the UI shows nothing sensible for 0 either.
+        return swap::quote_price(b, q, fee, terms.fee_asset, terms.receive_base, base_precision, quote_precision)
+            .value_or(0.0);
+    };
+    // An instant swap must move exactly the entered amount on the entered side.
+    const auto over_max = [&](const swap::QuoteAmounts& amounts) -> std::optional<std::string> {
+        if (!active.instant_swap) return std::nullopt;
+        const std::uint64_t entered_side = is_buy(active.trade_dir) ? amounts.recv_amount : amounts.send_amount;
+        if (entered_side == active.amount) return std::nullopt;
+        return "Max: " + amount_text(amounts.send_amount, send_precision);
+    };
+
+    From::Quote report = quote_header(active);
+    std::visit(
+        [&](const auto& s) {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, mapi::QuoteSuccess>) {
+                const auto amounts = swap::quote_amounts(s.base_amount, s.quote_amount, s.server_fee, s.fixed_fee,
+                                                         terms.fee_asset, terms.receive_base);
+                if (auto max = over_max(amounts)) {
+                    report.result = From::Quote::Result::Error{.value = std::move(*max)};
+                    return;
+                }
+                swap::StoredQuote stored{s.base_amount, s.quote_amount, s.server_fee, s.fixed_fee, active.terms,
+                                         std::chrono::steady_clock::now() + bounded_ttl(s.ttl)};
+                swap.quotes.store(s.quote_id.value, std::move(stored));
+                report.result = From::Quote::Result::Success{
+                    .value = {s.quote_id.value, s.base_amount, s.quote_amount, s.server_fee, s.fixed_fee, s.ttl.millis(),
+                              price(s.base_amount, s.quote_amount, s.server_fee), amounts.send_amount,
+                              amounts.recv_amount}};
+            } else if constexpr (std::is_same_v<S, mapi::QuoteLowBalance>) {
+                const double p = price(s.base_amount, s.quote_amount, s.server_fee);
+                if (active.price_only) {
+                    report.result = From::Quote::Result::IndPrice{.value = {p}};
+                    return;
+                }
+                const auto amounts = swap::quote_amounts(s.base_amount, s.quote_amount, s.server_fee, s.fixed_fee,
+                                                         terms.fee_asset, terms.receive_base);
+                if (auto max = over_max(amounts)) {
+                    report.result = From::Quote::Result::Error{.value = std::move(*max)};
+                    return;
+                }
+                report.result = From::Quote::Result::LowBalance{
+                    .value = {s.base_amount, s.quote_amount, s.server_fee, s.fixed_fee, s.available, p,
+                              amounts.send_amount, amounts.recv_amount}};
+            } else {
+                report.result = From::Quote::Result::Error{.value = s.error_msg};
+            }
+        },
+        notif.status.value);
+    send_quote(state, std::move(report));
+    clean_quotes(state, market);
+}
+
+void accept_quote(WorkerState& state, MarketWiring& market, std::uint64_t quote_id)
+{
+    From::AcceptQuote answer;
+    answer.quote_id = quote_id;
+    clean_quotes(state, market);
+    const WalletView view = wallet_view(state);
+    swap::AcceptRequests requests;
+    requests.get_quote = [&](std::uint64_t id) -> base::Result<mapi::GetQuoteResponse> {
+        auto got = market.link.send_blocking(mapi::Request{mapi::GetQuoteRequest{api::QuoteId{id}}}, REQUEST_TIMEOUT);
+        if (!got) return base::fail(base::ErrorCode::io, request_error_text(got.error()));
+        auto* offer = std::get_if<mapi::GetQuoteResponse>(&got->value);
+        if (!offer) return base::fail(base::ErrorCode::io, "Unexpected response");
+        return std::move(*offer);
+    };
+    requests.taker_sign = [&](std::uint64_t id, const std::string& pset) -> base::Result<mapi::TakerSignResponse> {
+        auto sent = market.link.send_blocking(mapi::Request{mapi::TakerSignRequest{api::QuoteId{id}, pset}},
+                                              REQUEST_TIMEOUT);
+        if (!sent) return base::fail(base::ErrorCode::io, request_error_text(sent.error()));
+        auto* done = std::get_if<mapi::TakerSignResponse>(&sent->value);
+        if (!done) return base::fail(base::ErrorCode::io, "Unexpected response");
+        return *done;
+    };
+    // Software keys only: a wallet without them would sign on a Jade, which this worker has no
+    // transport for.
+    swap::SigningKey key = market.session.keys() ? signing_key(state, view)
+                                                 : swap::SigningKey{[](const swap::WalletOutput&) -> base::Result<liquid::PrivateKey> {
+                                                       return base::fail(base::ErrorCode::unsupported, "jade is not set");
+                                                   }};
+    auto txid = swap::accept_quote(market.swap.quotes, market.swap.signed_swaps, quote_id,
+                                   std::chrono::steady_clock::now(), view.outputs, key, requests);
+    if (!txid) {
+        CORVANTA_LOG(error, LOG, "accept quote failed: {}, quote_id: {}", txid.error().text(), quote_id);
+        answer.result = From::AcceptQuote::Result::Error{.value = std::string{txid.error().text()}};
+    } else {
+        CORVANTA_LOG(debug, LOG, "quote accepted, txid: {}", txid->to_display_hex());
+        sync_wallet(state, Account::REG);
+        answer.result = From::AcceptQuote::Result::Success{.value = {txid->to_display_hex()}};
+    }
+    state.ui.send_msg(From::Msg::AcceptQuote{.value = std::move(answer)});
+}
+
+void start_order(WorkerState& state, MarketWiring& market, std::uint64_t order_id, std::optional<std::string> private_id)
+{
+    stop_quotes(state, market);
+    From::StartOrder answer;
+    answer.order_id = order_id;
+    auto got = market.link.send_blocking(mapi::Request{mapi::GetOrderRequest{api::OrdId{order_id}, private_id}},
+                                         REQUEST_TIMEOUT);
+    const auto* order = got ? std::get_if<mapi::GetOrderResponse>(&got->value) : nullptr;
+    if (!order) {
+        answer.result = From::StartOrder::Result::Error{.value = got ? std::string{"Unexpected response"}
+                                                                      : request_error_text(got.error())};
+        state.ui.send_msg(From::Msg::StartOrder{.value = std::move(answer)});
+        return;
+    }
+    const protocol::AssetPair pair{order->asset_pair.base.to_display_hex(), order->asset_pair.quote.to_display_hex()};
+    const bool buy = order->trade_dir == api::TradeDir::Buy;
+    From::StartOrder::Success success;
+    success.asset_pair = pair;
+    success.trade_dir = static_cast<std::int32_t>(buy ? protocol::TradeDir::BUY : protocol::TradeDir::SELL);
+    success.amount = order->amount;
+    success.price = order->price.value();
+    success.fee_asset = static_cast<std::int32_t>(order->fee_asset == api::AssetType::Quote ? protocol::AssetType::QUOTE
+                                                                                           : protocol::AssetType::BASE);
+    success.two_step = !order->online;
+    answer.result = From::StartOrder::Result::Success{.value = std::move(success)};
+    state.ui.send_msg(From::Msg::StartOrder{.value = std::move(answer)});
+
+    To::StartQuotes start;
+    start.asset_pair = pair;
+    start.asset_type = static_cast<std::int32_t>(protocol::AssetType::BASE);
+    start.amount = std::numeric_limits<std::uint64_t>::max();
+    start.trade_dir = static_cast<std::int32_t>(buy ? protocol::TradeDir::SELL : protocol::TradeDir::BUY);
+    start.instant_swap = false;
+    start_quotes(state, market, std::move(start), order_id, std::move(private_id));
+}
+
+void on_maker_sign(WorkerState& state, MarketWiring& market, const mapi::MakerSignNotif& notif)
+{
+    const std::uint64_t quote_id = notif.quote_id.value;
+    const auto fail = [&](std::string_view text) {
+        CORVANTA_LOG(error, LOG, "maker pset sign failed: {}, quote_id: {}", text, quote_id);
+    };
+    auto pset = wallet::decode_pset(notif.pset);
+    if (!pset) return fail(pset.error().text());
+    const auto& keys = market.session.keys();
+    if (!keys) return fail("xprivs must be set");
+    if (!keys->ack_succeed) return fail("Condition failed: `xprivs.ack_succeed`");
+    const auto& active = keys->event_proofs.active_orders;
+    const swap::KnownOrder known_order = [&](std::uint64_t id) -> const common::event_proofs::Order* {
+        const auto found = active.find(api::OrdId{id});
+        return found == active.end() ? nullptr : &found->second;
+    };
+    const swap::AssetPrecision precision = [&](const api::AssetId& id) { return precision_of(state, id); };
+    auto limits = swap::check_maker_fills(notif.orders, known_order, precision);
+    if (!limits) return fail(limits.error().text());
+    if (!state.wallet_data || !state.wallet_data->mnemonic || !state.wallet_data->single_sig) return fail("no wallet_data");
+
+    const WalletView view = wallet_view(state);
+    // The wallet's scripts: those of its outputs and the addresses of the filled orders.
+    std::set<base::Bytes> scripts;
+    for (const auto& out : view.outputs) scripts.insert(out.script_pubkey.bytes());
+    for (const auto& fill : notif.orders) {
+        const auto* order = known_order(fill.order_id.value);
+        if (!order) continue;
+        for (const auto* address : {&order->receive_address, &order->change_address}) {
+            auto parsed = liquid_address(state, *address);
+            if (parsed) scripts.insert(parsed->script_pubkey.bytes());
+        }
+    }
+    auto master_blinding = wallet::wallet_master_blinding_key(state.wallet_data->mnemonic->view());
+    if (!master_blinding) return fail(master_blinding.error().text());
+    const swap::WalletBlindingKey blinding_key = [&](const liquid::Script& script) -> std::optional<base::Secret<32>> {
+        if (!scripts.contains(script.bytes())) return std::nullopt;
+        auto key = master_blinding->blinding_private_key(script.span());
+        if (!key) return std::nullopt;
+        return key->secret().clone();
+    };
+    auto signed_pset = swap::check_and_sign_maker_swap(*pset, view.outputs, blinding_key, *limits,
+                                                       signing_key(state, view), market.swap.signed_swaps);
+    if (!signed_pset) return fail(signed_pset.error().text());
+    market.link.send_with_callback(
+        mapi::Request{mapi::MakerSignRequest{notif.quote_id, wallet::encode_pset(*signed_pset)}},
+        [quote_id](market::MarketResult result) {
+            if (result) {
+                CORVANTA_LOG(debug, LOG, "sending maker sign succeed, quote_id: {}", quote_id);
+            } else {
+                CORVANTA_LOG(error, LOG, "sending maker sign failed: {}, quote_id: {}", result.error().display(), quote_id);
+            }
+        });
+}
+
+void on_tx_broadcast(WorkerState& state, MarketWiring& market, const mapi::TxBroadcastNotif& notif)
+{
+    // Only a swap this wallet signed is relayed: the server cannot use the wallet's backends
+    // to push anything else.
+    auto checked = market.swap.signed_swaps.check_broadcast(notif.tx);
+    if (!checked) {
+        CORVANTA_LOG(error, LOG, "tx broadcast failed: {}", checked.error().text());
+        return;
+    }
+    for (const auto account : {Account::REG, Account::AMP_}) {
+        auto session = get_wallet_session(state, account);
+        if (!session) {
+            CORVANTA_LOG(error, LOG, "tx broadcast failed: {}", session.error().text());
+            continue;
+        }
+        spawn_session_job(
+            std::move(*session), state.wallet_callback_sender, account,
+            [tx = notif.tx](WalletSession& s) { return s.broadcast_tx(tx); },
+            [](WorkerState& st, Account, base::Result<void> result) {
+                if (!result) {
+                    CORVANTA_LOG(error, LOG, "tx broadcast failed: {}", result.error().text());
+                    return;
+                }
+                CORVANTA_LOG(debug, LOG, "tx broadcast succeed");
+                sync_wallet(st, Account::REG);
+            });
+    }
+}
+
+}  // namespace
+
+std::string amount_text(std::uint64_t amount, int precision)
+{
+    const double units = static_cast<double>(amount) / std::pow(10.0, precision);
+    std::array<char, 400> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), units, std::chars_format::fixed);
+    if (error != std::errc{}) return std::to_string(amount);
+    return std::string{buffer.data(), end};
+}
+
+bool process_swap_ui_request(WorkerState& state, MarketWiring& market, To::Msg::Variant& msg)
+{
+    return std::visit(
+        [&]<typename M>(M& m) -> bool {
+            using R = To::Msg;
+            if constexpr (std::same_as<M, R::StartQuotes>) {
+                start_quotes(state, market, std::move(m.value), std::nullopt, std::nullopt);
+                return true;
+            } else if constexpr (std::same_as<M, R::StopQuotes>) {
+                stop_quotes(state, market);
+                return true;
+            } else if constexpr (std::same_as<M, R::AcceptQuote>) {
+                accept_quote(state, market, m.value.quote_id);
+                return true;
+            } else if constexpr (std::same_as<M, R::StartOrder>) {
+                start_order(state, market, m.value.order_id, std::move(m.value.private_id));
+                return true;
+            } else {
+                return false;
+            }
+        },
+        msg);
+}
+
+bool process_swap_notification(WorkerState& state, MarketWiring& market, const mapi::Notification& notification)
+{
+    return std::visit(
+        [&](const auto& n) -> bool {
+            using N = std::decay_t<decltype(n)>;
+            if constexpr (std::is_same_v<N, mapi::QuoteNotif>) {
+                on_quote(state, market, n);
+                return true;
+            } else if constexpr (std::is_same_v<N, mapi::MakerSignNotif>) {
+                on_maker_sign(state, market, n);
+                return true;
+            } else if constexpr (std::is_same_v<N, mapi::TxBroadcastNotif>) {
+                on_tx_broadcast(state, market, n);
+                return true;
+            } else {
+                return false;
+            }
+        },
+        notification.value);
+}
+
+bool process_swap_timer(WorkerState& state, MarketWiring& market, TimerKind kind)
+{
+    if (kind == TimerKind::clean_quotes) {
+        clean_quotes(state, market);
+        return true;
+    }
+    if (kind == TimerKind::retry_start_quote) {
+        auto kept = std::move(market.swap.retry_start_quote);
+        market.swap.retry_start_quote.reset();
+        if (kept) start_quotes(state, market, std::move(kept->request), kept->order_id, std::move(kept->private_id));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace corvanta::client::worker

@@ -1,0 +1,68 @@
+#pragma once
+// The swap side of the market session inside the worker: the taker's quote subscription,
+// the stored quotes and their acceptance (the server's PSET checked against the quote before
+// any input is signed), orders taken from the book, the maker's fills, and the server's
+// requests to broadcast a swap.
+//
+// Owner: the worker thread; the state lives in the market session's wiring and goes with it
+// at logout. Variable time.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "api/market_api.h"
+#include "client/protocol/messages.h"
+#include "client/swap/maker.h"
+#include "client/swap/quotes.h"
+#include "client/worker/timer_queue.h"
+
+namespace corvanta::client::worker {
+
+struct WorkerState;
+struct MarketWiring;
+
+/// The one quote subscription that is running.
+struct ActiveQuote {
+    std::optional<std::uint64_t> order_id;
+    std::optional<std::int64_t> client_sub_id;
+    protocol::AssetPair asset_pair;
+    std::int32_t asset_type = 1;
+    std::uint64_t amount = 0;  ///< after the price-only substitution
+    std::int32_t trade_dir = 1;
+    bool instant_swap = false;
+    bool price_only = false;
+    std::uint64_t quote_sub_id = 0;
+    /// What was offered; every stored quote keeps it, so a replaced subscription's quote can
+    /// still be accepted.
+    std::shared_ptr<const swap::TakerTerms> terms;
+};
+
+/// A start kept for one retry after "Unknown UTXO" or "Disconnected".
+struct RetryStartQuote {
+    protocol::To::StartQuotes request;
+    std::optional<std::uint64_t> order_id;
+    std::optional<std::string> private_id;
+};
+
+struct SwapState {
+    std::optional<ActiveQuote> active_quote;
+    swap::QuoteBook quotes;
+    swap::SignedSwaps signed_swaps;
+    std::optional<RetryStartQuote> retry_start_quote;
+};
+
+/// StartQuotes, StopQuotes, AcceptQuote and StartOrder; false for any other request.
+bool process_swap_ui_request(WorkerState& state, MarketWiring& market, protocol::To::Msg::Variant& msg);
+/// "quote", "maker_sign" and "tx_broadcast"; false for any other notification.
+bool process_swap_notification(WorkerState& state, MarketWiring& market,
+                               const api::market_api::Notification& notification);
+/// CleanQuotes and RetryStartQuote; false for another kind.
+bool process_swap_timer(WorkerState& state, MarketWiring& market, TimerKind kind);
+
+/// "Max: {}" amount text: units as the shortest decimal that reads back, never with an
+/// exponent, no trailing zeros (2.5, 2, 0.0001).
+[[nodiscard]] std::string amount_text(std::uint64_t amount, int precision);
+
+}  // namespace corvanta::client::worker

@@ -1,0 +1,389 @@
+// Swaps through the C interface against the trading-server double's swap desk and the
+// Electrum double, which checks every broadcast as a node would: instant swaps L-BTC to
+// USDt and back (quote stream with the UI's sub-ids, accept, signatures, broadcast asked
+// by the server, mined, balances), the desk's cheating PSETs refused with no signature
+// sent, and an online order filled as maker (a cheating fill refused first).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "client/wallet/helpers.h"
+#include "tests/client_ffi/library.h"
+#include "tests/support/child_process.h"
+
+namespace corvanta::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using nlohmann::json;
+using protocol::From;
+using protocol::To;
+
+constexpr std::int32_t LOCAL_LIQUID = 4;
+constexpr std::int32_t REG = 1;
+constexpr std::int32_t BASE = 1;
+constexpr std::int32_t QUOTE = 2;
+constexpr std::int32_t SELL = 1;
+constexpr std::int32_t BUY = 2;
+constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+constexpr const char* POLICY = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+constexpr const char* USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+// An asset the wallet never holds, for the desk that pays in the wrong one.
+constexpr const char* OTHER = "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3cec";
+
+class SwapThroughFfi : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
+        ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
+        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+        work_dir = fs::temp_directory_path() / ("swap-ffi-" + std::to_string(::getpid()));
+        fs::remove_all(work_dir);
+        fs::create_directories(work_dir);
+        // The Electrum double opens the wallet's outputs with its blinding key when it
+        // checks a broadcast; the desk's own outputs are explicit.
+        const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
+        ASSERT_TRUE(master);
+        electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}});
+        recorder::drain();
+    }
+    void TearDown() override
+    {
+        // The client library has no stop: its worker outlives the test. The doubles go first
+        // and the worker is given time to take in the lost links, so it is not still logging
+        // them while the process exits.
+        trading.process().kill();
+        electrum.process().kill();
+        std::this_thread::sleep_for(1500ms);
+        fs::remove_all(work_dir);
+    }
+
+    template <typename M>
+    std::optional<decltype(M::value)> wait_for(std::function<bool(const decltype(M::value)&)> accept = {},
+                                               std::chrono::milliseconds limit = 60s)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            for (auto& from : recorder::drain()) pending.push_back(std::move(from));
+            for (auto it = pending.begin(); it != pending.end(); ++it) {
+                if (auto* m = std::get_if<M>(&it->msg); m && (!accept || accept(m->value))) {
+                    auto value = std::move(m->value);
+                    pending.erase(it);
+                    return value;
+                }
+            }
+            for (const auto id : recorder::wait_ids(1, 200ms)) pending.push_back(recorder::decode_and_free(id));
+        }
+        ADD_FAILURE() << "waited in vain for " << M::VARIANT_NAME;
+        return std::nullopt;
+    }
+
+    void send(To::Msg::Variant msg) { ClientLibrary::get().send(client, std::move(msg)); }
+
+    /// The market requests of one kind that the double received.
+    std::vector<json> market_requests(const std::string& kind)
+    {
+        std::vector<json> out;
+        for (const auto& r : trading.control({{"cmd", "requests"}}))
+            if (r["method"] == "Market" && r["params"].contains(kind)) out.push_back(r["params"][kind]);
+        return out;
+    }
+
+    static std::map<std::string, std::int64_t> as_map(const std::vector<protocol::Balance>& balances)
+    {
+        std::map<std::string, std::int64_t> out;
+        for (const auto& b : balances) out[b.asset_id] = b.amount;
+        return out;
+    }
+
+    bool balances_become(const std::map<std::string, std::int64_t>& expected)
+    {
+        return wait_for<From::Msg::BalanceUpdate>([&](const From::BalanceUpdate& update) {
+                   return update.account == REG && as_map(update.balances) == expected;
+               }).has_value();
+    }
+
+    /// Logs in and waits until the market session is open and the wallet holds `funds`.
+    void start_with_funds(const json& funds, const std::map<std::string, std::int64_t>& expected)
+    {
+        client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+        To::Login login;
+        login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
+        send(To::Msg::Login{.value = std::move(login)});
+        auto answer = wait_for<From::Msg::Login>();
+        ASSERT_TRUE(answer);
+        ASSERT_TRUE(std::holds_alternative<From::Login::Result::Success>(answer->result));
+        ASSERT_TRUE(wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }));
+        ASSERT_TRUE(wait_for<From::Msg::OwnOrders>());
+
+        send(To::Msg::GetRecvAddress{.value = REG});
+        auto address = wait_for<From::Msg::RecvAddress>();
+        ASSERT_TRUE(address);
+        json outputs = json::array();
+        for (const auto& f : funds) outputs.push_back({{"address", address->addr.addr}, {"value", f["value"]}, {"asset", f["asset"]}});
+        electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}});
+        ASSERT_TRUE(balances_become(expected));
+    }
+
+    /// Gives the desk outputs of its own, so its swaps are real and can be broadcast.
+    void fund_desk()
+    {
+        const auto address = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
+        const json outputs = json::array({{{"address", address}, {"value", 50'000'000}, {"asset", POLICY}},
+                                          {{"address", address}, {"value", 5'000'000'000}, {"asset", USDT}}});
+        const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
+        trading.control({{"cmd", "swap_fund"},
+                         {"utxos", json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
+                                                {{"txid", txid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
+    }
+
+    void start_quotes(std::int32_t asset_type, std::uint64_t amount, std::int32_t trade_dir, std::int64_t sub_id)
+    {
+        To::StartQuotes start;
+        start.asset_pair = protocol::AssetPair{POLICY, USDT};
+        start.asset_type = asset_type;
+        start.amount = amount;
+        start.trade_dir = trade_dir;
+        start.instant_swap = true;
+        start.client_sub_id = sub_id;
+        send(To::Msg::StartQuotes{.value = start});
+    }
+
+    /// The next quote of subscription `sub_id` that can be accepted.
+    std::optional<From::Quote::Success> quote_of(std::int64_t sub_id)
+    {
+        auto quote = wait_for<From::Msg::Quote>([&](const auto& q) { return q.client_sub_id == sub_id; });
+        if (!quote) return std::nullopt;
+        if (const auto* error = std::get_if<From::Quote::Result::Error>(&quote->result)) {
+            ADD_FAILURE() << "quote refused: " << error->value;
+            return std::nullopt;
+        }
+        const auto* success = std::get_if<From::Quote::Result::Success>(&quote->result);
+        if (!success) {
+            ADD_FAILURE() << "not a firm quote";
+            return std::nullopt;
+        }
+        return success->value;
+    }
+
+    /// Accepts a quote; the txid or the refusal's text.
+    std::variant<std::string, std::string> accept(std::uint64_t quote_id)
+    {
+        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
+        auto answer = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+        if (!answer) return std::variant<std::string, std::string>{std::in_place_index<1>, "no answer"};
+        if (const auto* ok = std::get_if<From::AcceptQuote::Result::Success>(&answer->result)) {
+            return std::variant<std::string, std::string>{std::in_place_index<0>, ok->value.txid};
+        }
+        return std::variant<std::string, std::string>{std::in_place_index<1>,
+                                                      std::get<From::AcceptQuote::Result::Error>(answer->result).value};
+    }
+
+    /// Waits until the client has broadcast `txid` (the server asked it to), then mines it.
+    void mined(const std::string& txid)
+    {
+        bool seen = false;
+        for (auto limit = std::chrono::steady_clock::now() + 30s; !seen && std::chrono::steady_clock::now() < limit;
+             std::this_thread::sleep_for(100ms)) {
+            const json state = electrum.control({{"cmd", "state"}});
+            for (const auto& b : state["broadcasts"]) seen = seen || b.value("txid", std::string{}) == txid;
+        }
+        ASSERT_TRUE(seen) << "not broadcast: " << txid << " / " << electrum.control({{"cmd", "state"}}).dump();
+        electrum.control({{"cmd", "mine"}});
+    }
+
+    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
+    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+    fs::path work_dir;
+    std::uint64_t client = 0;
+    std::vector<From> pending;
+};
+
+TEST_F(SwapThroughFfi, InstantSwapsBothWaysAndCheatsRefused)
+{
+    start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}, {{"asset", USDT}, {"value", 10'000'000}}}),
+                     {{POLICY, 1'000'000}, {USDT, 10'000'000}});
+    if (HasFatalFailure()) return;
+
+    // A wallet output that is not offered when selling L-BTC: the USDt one.
+    send(To::Msg::LoadUtxos{.value = REG});
+    auto utxos = wait_for<From::Msg::LoadUtxos>();
+    ASSERT_TRUE(utxos);
+    json unoffered;
+    for (const auto& u : utxos->utxos) {
+        if (u.asset_id == USDT) {
+            unoffered = {{"txid", u.txid}, {"vout", u.vout}, {"asset", u.asset_id}, {"value", u.amount},
+                         {"asset_bf", std::string(64, '1')}, {"value_bf", std::string(64, '2')}, {"redeem_script", nullptr}};
+        }
+    }
+    ASSERT_FALSE(unoffered.is_null());
+
+    // Each bent swap is refused with its reason and not one signature leaves the client.
+    struct Case {
+        const char* cheat;
+        std::string error;
+    };
+    const std::string mismatch = "Condition failed: `actual_swap_amounts == expected_swap_amount`";
+    const std::vector<Case> cases = {
+        {"extra_input", "PSET spends a wallet output that was not offered: " + unoffered["txid"].get<std::string>() + ":" +
+                            std::to_string(unoffered["vout"].get<int>())},
+        {"lower_receive", mismatch},
+        {"extra_fee", mismatch},
+        {"wrong_asset", mismatch},
+        {"foreign_change", mismatch},
+        {"wrong_nonce", "unexpected output nonce"},
+        {"lie_abf", "unexpected asset commitment"},
+        {"no_receive", "no receive output found"},
+    };
+    std::int64_t sub_id = 100;
+    for (const auto& c : cases) {
+        trading.control({{"cmd", "swap_cheat"}, {"cheat", c.cheat}, {"other_asset", OTHER}, {"extra_input", unoffered}});
+        start_quotes(BASE, 100'000, SELL, ++sub_id);
+        auto quote = quote_of(sub_id);
+        ASSERT_TRUE(quote) << c.cheat;
+        auto result = accept(quote->quote_id);
+        ASSERT_EQ(result.index(), 1u) << c.cheat;
+        EXPECT_EQ(std::get<1>(result), c.error) << c.cheat;
+    }
+    EXPECT_TRUE(market_requests("taker_sign").empty());
+    EXPECT_TRUE(trading.control({{"cmd", "swap_signed"}}).empty());
+    trading.control({{"cmd", "swap_cheat"}, {"cheat", nullptr}});
+
+    fund_desk();
+
+    // L-BTC to USDt: a first subscription is replaced by a second; the UI tells them apart
+    // by their sub-ids, and only the second's quote is taken.
+    start_quotes(BASE, 100'000, SELL, 1);
+    auto first = quote_of(1);
+    ASSERT_TRUE(first);
+    start_quotes(BASE, 100'000, SELL, 2);
+    auto quote = quote_of(2);
+    ASSERT_TRUE(quote);
+    EXPECT_NE(quote->quote_id, first->quote_id);
+    // 100000 sat sold, the fee of 300 in L-BTC: 99700 traded at 500.
+    EXPECT_EQ(quote->send_amount, 100'000u);
+    EXPECT_EQ(quote->recv_amount, 49'850'000u);
+    EXPECT_EQ(quote->base_amount, 99'700u);
+    EXPECT_EQ(quote->server_fee, 200u);
+    EXPECT_EQ(quote->fixed_fee, 100u);
+    EXPECT_EQ(quote->ttl_milliseconds, 30'000u);
+    EXPECT_NEAR(quote->price_taker, 49'850'000.0 / 99'900.0, 1e-9);
+    EXPECT_GE(market_requests("stop_quotes").size(), 2u);
+    auto sold = accept(quote->quote_id);
+    ASSERT_EQ(sold.index(), 0u) << std::get<1>(sold);
+    EXPECT_EQ(market_requests("taker_sign").size(), 1u);
+    // An accepted quote cannot be taken twice.
+    auto again = accept(quote->quote_id);
+    ASSERT_EQ(again.index(), 1u);
+    EXPECT_EQ(std::get<1>(again), "Quote expired");
+    mined(std::get<0>(sold));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(balances_become({{POLICY, 900'000}, {USDT, 59'850'000}}));
+
+    // USDt back to L-BTC, the amount entered in USDt; the received USDt is spent too.
+    start_quotes(QUOTE, 20'000'000, SELL, 3);
+    quote = quote_of(3);
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(quote->send_amount, 20'000'000u);
+    EXPECT_EQ(quote->recv_amount, 39'700u);
+    auto bought = accept(quote->quote_id);
+    ASSERT_EQ(bought.index(), 0u) << std::get<1>(bought);
+    mined(std::get<0>(bought));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(balances_become({{POLICY, 939'700}, {USDT, 39'850'000}}));
+    const auto done = trading.control({{"cmd", "swap_done"}});
+    EXPECT_EQ(done["broadcasts"].size(), 2u);
+}
+
+TEST_F(SwapThroughFfi, QuoteThatMissesTheEnteredAmountAndPriceOnlyQuotes)
+{
+    start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}), {{POLICY, 1'000'000}});
+    if (HasFatalFailure()) return;
+    // The desk quotes the entered 100000 sat plus its fee: the UI is told the most it may send.
+    trading.control({{"cmd", "swap_cheat"}, {"cheat", "ignore_fee"}});
+    start_quotes(BASE, 100'000, SELL, 7);
+    auto over = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 7; });
+    ASSERT_TRUE(over);
+    const auto* error = std::get_if<From::Quote::Result::Error>(&over->result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->value, "Max: 0.001003");
+    EXPECT_EQ(over->amount, 100'000u);
+    trading.control({{"cmd", "swap_cheat"}, {"cheat", nullptr}});
+
+    // No amount yet: the market's minimum L-BTC amount is quoted for an indicative price,
+    // and nothing of the wallet is offered.
+    start_quotes(QUOTE, 0, BUY, 8);
+    auto indicative = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 8; });
+    ASSERT_TRUE(indicative);
+    EXPECT_EQ(indicative->amount, 1'000u);
+    EXPECT_EQ(indicative->asset_type, BASE);
+    EXPECT_EQ(indicative->trade_dir, SELL);
+    const auto starts = market_requests("start_quotes");
+    ASSERT_FALSE(starts.empty());
+    EXPECT_TRUE(starts.back()["utxos"].empty());
+    EXPECT_EQ(starts.back()["amount"], 1'000);
+
+    // Accepting an unknown quote sends nothing.
+    auto unknown = accept(987'654);
+    ASSERT_EQ(unknown.index(), 1u);
+    EXPECT_EQ(std::get<1>(unknown), "Quote expired");
+    EXPECT_TRUE(market_requests("get_quote").empty());
+}
+
+TEST_F(SwapThroughFfi, OnlineOrderFilledAsMaker)
+{
+    start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}), {{POLICY, 1'000'000}});
+    if (HasFatalFailure()) return;
+    fund_desk();
+
+    To::OrderSubmit submit;
+    submit.asset_pair = protocol::AssetPair{POLICY, USDT};
+    submit.base_amount = 200'000;
+    submit.price = 500.0;
+    submit.trade_dir = SELL;
+    submit.ttl_seconds = 600;
+    send(To::Msg::OrderSubmit{.value = submit});
+    auto submitted = wait_for<From::Msg::OrderSubmit>();
+    ASSERT_TRUE(submitted);
+    const auto* ok = std::get_if<From::OrderSubmit::Result::SubmitSucceed>(&submitted->result);
+    ASSERT_NE(ok, nullptr) << std::get<From::OrderSubmit::Result::Error>(submitted->result).value;
+    const auto order_id = ok->value.order_id.id;
+    for (auto limit = std::chrono::steady_clock::now() + 20s;
+         market_requests("add_utxos").empty() && std::chrono::steady_clock::now() < limit;) {
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_FALSE(market_requests("add_utxos").empty());
+
+    // A fill that takes more L-BTC than it trades is not signed.
+    const json fill = {{"cmd", "maker_fill"}, {"order_id", order_id}, {"base_amount", 100'000},
+                       {"quote_amount", 50'000'000}, {"price", 500.0}};
+    json cheat = fill;
+    cheat["cheat"] = "maker_take_more";
+    trading.control(cheat);
+    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(market_requests("maker_sign").empty());
+
+    // The honest fill: signed, broadcast by the client when the server asks, mined.
+    trading.control(fill);
+    json signed_txids;
+    for (auto limit = std::chrono::steady_clock::now() + 30s;
+         (signed_txids = trading.control({{"cmd", "swap_done"}})["maker_signed"]).empty() &&
+         std::chrono::steady_clock::now() < limit;) {
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(signed_txids.size(), 1u);
+    EXPECT_EQ(market_requests("maker_sign").size(), 1u);
+    mined(signed_txids[0].get<std::string>());
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(balances_become({{POLICY, 900'000}, {USDT, 50'000'000}}));
+}
+
+}  // namespace
+}  // namespace corvanta::test
