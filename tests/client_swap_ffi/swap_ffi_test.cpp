@@ -302,7 +302,7 @@ TEST_F(SwapThroughFfi, InstantSwapsBothWaysAndCheatsRefused)
     EXPECT_EQ(done["broadcasts"].size(), 2u);
 }
 
-TEST_F(SwapThroughFfi, QuoteThatMissesTheEnteredAmountAndPriceOnlyQuotes)
+TEST_F(SwapThroughFfi, QuoteMissingTheEnteredAmountPriceOnlyQuoteAndRetriedStart)
 {
     start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}), {{POLICY, 1'000'000}});
     if (HasFatalFailure()) return;
@@ -329,6 +329,20 @@ TEST_F(SwapThroughFfi, QuoteThatMissesTheEnteredAmountAndPriceOnlyQuotes)
     ASSERT_FALSE(starts.empty());
     EXPECT_TRUE(starts.back()["utxos"].empty());
     EXPECT_EQ(starts.back()["amount"], 1'000);
+
+    // A server that does not know the offered outputs yet: the start is reported as failed and
+    // tried again a second later, with the same sub-id, until the server takes it.
+    trading.control({{"cmd", "error"}, {"method", "Market"}, {"code", "UnknownUtxo"}, {"message", "unknown utxo"}});
+    start_quotes(BASE, 100'000, SELL, 9);
+    auto refused = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 9; });
+    ASSERT_TRUE(refused);
+    const auto* refusal = std::get_if<From::Quote::Result::Error>(&refused->result);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->value, "Unknown UTXO, wait for wallet sync");
+    trading.control({{"cmd", "error"}, {"method", "Market"}});
+    auto retried = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 9; }, 10s);
+    ASSERT_TRUE(retried);
+    EXPECT_TRUE(std::holds_alternative<From::Quote::Result::Success>(retried->result));
 
     // Accepting an unknown quote sends nothing.
     auto unknown = accept(987'654);
