@@ -415,6 +415,14 @@ TEST_F(WalletConnectThroughFfi, PsetsThatTakeMoreThanTheyShowAreRefused)
         auto failed = wait_message("PSET sign failed");
         ASSERT_TRUE(failed) << c.id;
     }
+
+    // A PSET that is not even base64.
+    relay.control({{"cmd", "sign_request"},
+                   {"request", {{"request_id", "not-base64"}, {"domain", "evil.example"}, {"pset", "%%%"}, {"ttl", 1'000}}}});
+    auto message = wait_message("invalid sign request from evil.example: ");
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(wait_request("not-base64", 500ms));
+
     EXPECT_TRUE(actions("AcceptSignRequest").empty());
     EXPECT_TRUE(relay.control({{"cmd", "verified"}}).empty());
 }
