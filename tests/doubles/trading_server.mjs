@@ -58,6 +58,7 @@ const STATUS = {
 
 const market = createMarket();
 const swapDesk = createSwapDesk();
+swapDesk.book = () => market.state.book;
 // Quote and swap kinds of the "Market" request, in the market extension's answer form.
 const swapAnswer = (params) => {
   const kind = Object.keys(params)[0];
