@@ -351,6 +351,50 @@ TEST_F(SwapThroughFfi, QuoteMissingTheEnteredAmountPriceOnlyQuoteAndRetriedStart
     EXPECT_TRUE(market_requests("get_quote").empty());
 }
 
+TEST_F(SwapThroughFfi, OrderFromTheBookTakenThroughItsQuote)
+{
+    const json book = json::array({{{"order_id", 7}, {"asset_pair", {{"base", POLICY}, {"quote", USDT}}}, {"trade_dir", "Buy"},
+                                    {"amount", 5000}, {"price", 30000.5}, {"online", true}}});
+    trading.control({{"cmd", "market_book"}, {"orders", book}});
+    start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}), {{POLICY, 1'000'000}});
+    if (HasFatalFailure()) return;
+    fund_desk();
+
+    send(To::Msg::StartOrder{.value = {.order_id = 7}});
+    auto order = wait_for<From::Msg::StartOrder>();
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->order_id, 7u);
+    const auto* taken = std::get_if<From::StartOrder::Result::Success>(&order->result);
+    ASSERT_NE(taken, nullptr) << std::get<From::StartOrder::Result::Error>(order->result).value;
+    EXPECT_EQ(taken->value.amount, 5000u);
+    EXPECT_EQ(taken->value.trade_dir, BUY);
+    EXPECT_EQ(taken->value.price, 30000.5);
+    EXPECT_EQ(taken->value.fee_asset, BASE);
+    EXPECT_FALSE(taken->value.two_step);
+
+    // The quotes follow for that order only, on the other side, without a sub-id.
+    auto quote = wait_for<From::Msg::Quote>([](const auto& q) { return q.order_id == 7u; });
+    ASSERT_TRUE(quote);
+    EXPECT_FALSE(quote->client_sub_id.has_value());
+    EXPECT_EQ(quote->trade_dir, SELL);
+    EXPECT_EQ(quote->asset_type, BASE);
+    const auto* firm = std::get_if<From::Quote::Result::Success>(&quote->result);
+    ASSERT_NE(firm, nullptr);
+    EXPECT_EQ(firm->value.base_amount, 5000u);
+    EXPECT_EQ(firm->value.send_amount, 5300u);
+    EXPECT_EQ(firm->value.recv_amount, 2'500'000u);
+    const auto starts = market_requests("start_quotes");
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.back()["order_id"], 7);
+    EXPECT_EQ(starts.back()["instant_swap"], false);
+
+    auto sold = accept(firm->value.quote_id);
+    ASSERT_EQ(sold.index(), 0u) << std::get<1>(sold);
+    mined(std::get<0>(sold));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(balances_become({{POLICY, 994'700}, {USDT, 2'500'000}}));
+}
+
 TEST_F(SwapThroughFfi, OnlineOrderFilledAsMaker)
 {
     start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}), {{POLICY, 1'000'000}});

@@ -156,6 +156,7 @@ export function createSwapDesk({
         case 'get_quote': return getQuote(p);
         case 'taker_sign': return takerSign(p);
         case 'maker_sign': return makerSign(p);
+        case 'get_order': return getOrder(p);
         default: return null;
       }
     },
@@ -166,6 +167,8 @@ export function createSwapDesk({
       return funds.length;
     },
     makerFill,
+    /** The public orders "get_order" and order quotes look in (the market's book). */
+    book: () => [],
   };
 
   // Spends the server's own outputs of `asset` for at least `amount`; none when it has too
@@ -236,8 +239,12 @@ export function createSwapDesk({
     const sells = p.trade_dir === 'Sell';
     let side = entered;
     if (feeOnEntered && desk.cheat !== 'ignore_fee') side = sells ? (entered > fees ? entered - fees : 0n) : entered + fees;
-    const base = onBase ? side : side / BigInt(desk.price);
-    const quote = onBase ? side * BigInt(desk.price) : side;
+    let base = onBase ? side : side / BigInt(desk.price);
+    // Quotes for one order trade at most what the order still offers.
+    const order = p.order_id == null ? null : desk.book().find((o) => o.order_id === p.order_id);
+    if (p.order_id != null && !order) return { err: { code: 'InvalidParams', message: 'unknown order' } };
+    if (order && base > BigInt(order.amount)) base = BigInt(order.amount);
+    const quote = onBase || order ? base * BigInt(desk.price) : side;
     const quoteId = nextQuote++;
     quotes.set(quoteId, {
       sub: p, receiveBase: rb, base_amount: Number(base), quote_amount: Number(quote),
@@ -246,7 +253,10 @@ export function createSwapDesk({
     const notif = {
       Market: {
         quote: {
-          quote_sub_id: sub, asset_pair: p.asset_pair, asset_type: p.asset_type, amount: p.amount,
+          // The double reads JSON numbers as doubles: an order quote's 2^64-1 cannot be echoed
+          // exactly, and a rounded one would be out of range.
+          quote_sub_id: sub, asset_pair: p.asset_pair, asset_type: p.asset_type,
+          amount: Number.isSafeInteger(p.amount) ? p.amount : Number.MAX_SAFE_INTEGER,
           trade_dir: p.trade_dir,
           status: { Success: { quote_id: quoteId, base_amount: Number(base), quote_amount: Number(quote),
             server_fee: serverFee, fixed_fee: fixedFee, ttl: 30000 } },
@@ -297,6 +307,16 @@ export function createSwapDesk({
       signing: { inputs: built.inputs, values: inputs.map((i) => i.value), clientCount: clientInputs.length,
         serverInputs: inputs.map((i) => Boolean(i.server)),
         outputs, spent: server.spent },
+    };
+  }
+
+  function getOrder({ order_id: id }) {
+    const order = desk.book().find((o) => o.order_id === id);
+    if (!order) return { err: { code: 'InvalidParams', message: 'unknown order' } };
+    return {
+      ok: { asset_pair: order.asset_pair, trade_dir: order.trade_dir, amount: order.amount, price: order.price,
+        fee_asset: feeAsset, online: order.online ?? true },
+      after: [],
     };
   }
 
