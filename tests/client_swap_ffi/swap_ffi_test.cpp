@@ -302,7 +302,7 @@ TEST_F(SwapThroughFfi, InstantSwapsBothWaysAndCheatsRefused)
     EXPECT_EQ(done["broadcasts"].size(), 2u);
 }
 
-TEST_F(SwapThroughFfi, QuoteMissingTheEnteredAmountPriceOnlyQuoteAndRetriedStart)
+TEST_F(SwapThroughFfi, QuotesThatCannotBeTakenAndARetriedStart)
 {
     start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}), {{POLICY, 1'000'000}});
     if (HasFatalFailure()) return;
@@ -329,6 +329,26 @@ TEST_F(SwapThroughFfi, QuoteMissingTheEnteredAmountPriceOnlyQuoteAndRetriedStart
     ASSERT_FALSE(starts.empty());
     EXPECT_TRUE(starts.back()["utxos"].empty());
     EXPECT_EQ(starts.back()["amount"], 1'000);
+
+    // Quotes the wallet cannot pay: reported with what is available; with no amount entered
+    // only the indicative price is shown.
+    trading.control({{"cmd", "swap_cheat"}, {"cheat", "low_balance"}});
+    start_quotes(BASE, 100'000, SELL, 10);
+    auto low = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 10; });
+    ASSERT_TRUE(low);
+    const auto* short_of = std::get_if<From::Quote::Result::LowBalance>(&low->result);
+    ASSERT_NE(short_of, nullptr);
+    EXPECT_EQ(short_of->value.available, 1000u);
+    EXPECT_EQ(short_of->value.send_amount, 100'000u);
+    EXPECT_EQ(short_of->value.recv_amount, 49'850'000u);
+    start_quotes(QUOTE, 0, BUY, 11);
+    auto price_only = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 11; });
+    ASSERT_TRUE(price_only);
+    const auto* ind = std::get_if<From::Quote::Result::IndPrice>(&price_only->result);
+    ASSERT_NE(ind, nullptr);
+    // 700 sat traded for 350000 USDt-sat after the fee: (350000) / (700 + 200).
+    EXPECT_NEAR(ind->value.price_taker, 350'000.0 / 900.0, 1e-9);
+    trading.control({{"cmd", "swap_cheat"}, {"cheat", nullptr}});
 
     // A server that does not know the offered outputs yet: the start is reported as failed and
     // tried again a second later, with the same sub-id, until the server takes it.

@@ -130,6 +130,7 @@ export function verifySignedInputs(psetHex, checks) {
  * price: quote units per base unit (smallest units). Blinding factors of the offered
  * records are in display order, as the market API writes them.
  * cheat: 'ignore_fee' (the quote moves the entered amount plus or minus the fee),
+ *        'low_balance' (quotes say the wallet has only 1000 available),
  *        'lower_receive', 'extra_fee', 'wrong_nonce', 'lie_abf', 'foreign_change',
  *        'no_receive', 'wrong_asset' (pays `desk.otherAsset`), 'extra_input' (spends
  *        `desk.extraInput`, a record like the offered ones, and keeps it).
@@ -258,8 +259,11 @@ export function createSwapDesk({
           quote_sub_id: sub, asset_pair: p.asset_pair, asset_type: p.asset_type,
           amount: Number.isSafeInteger(p.amount) ? p.amount : Number.MAX_SAFE_INTEGER,
           trade_dir: p.trade_dir,
-          status: { Success: { quote_id: quoteId, base_amount: Number(base), quote_amount: Number(quote),
-            server_fee: serverFee, fixed_fee: fixedFee, ttl: 30000 } },
+          status: desk.cheat === 'low_balance'
+            ? { LowBalance: { base_amount: Number(base), quote_amount: Number(quote), server_fee: serverFee,
+              fixed_fee: fixedFee, available: 1000 } }
+            : { Success: { quote_id: quoteId, base_amount: Number(base), quote_amount: Number(quote),
+              server_fee: serverFee, fixed_fee: fixedFee, ttl: 30000 } },
         },
       },
     };
