@@ -10,6 +10,7 @@
 #include "client/worker/registration_wiring.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
+#include "client/worker/wallet_requests.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
@@ -209,7 +210,7 @@ bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
             using R = To::Msg;
             if constexpr (std::same_as<M, R::ProxySettings>) {
                 session.restart_ws_connection(m.value.proxy);
-                state.proxy = std::move(m.value.proxy);
+                process_proxy_settings(state, std::move(m.value.proxy));
                 spawn_worker_registry_refresh(state);
                 return true;
             } else if constexpr (std::same_as<M, R::UpdatePushToken>) {

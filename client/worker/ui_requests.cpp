@@ -107,7 +107,7 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
                 process_network_settings(state, std::move(m.value));
                 spawn_worker_registry_refresh(state);
             } else if constexpr (std::same_as<T, R::ProxySettings>) {
-                state.proxy = std::move(m.value.proxy);
+                process_proxy_settings(state, std::move(m.value.proxy));
                 spawn_worker_registry_refresh(state);
             } else if constexpr (std::same_as<T, R::UpdatePushToken>) {
                 state.push_token = std::move(m.value.token);

@@ -317,17 +317,16 @@ void process_logout(WorkerState& state)
     state.ui.send_msg(From::Msg::Logout{});
 }
 
-void process_network_settings(WorkerState& state, To::NetworkSettings&& settings)
+namespace {
+
+// The wallet's session built again with the same keys, so that its Electrum connection takes
+// the current server and proxy.
+void rebuild_wallet_session(WorkerState& state)
 {
-    const auto before = electrum_choice(state.network_choice);
-    state.network_choice = std::move(settings);
-    const auto after = electrum_choice(state.network_choice);
-    if (before == after) return;
-    CORVANTA_LOG(debug, MODULE, "new electrum server: {}:{}", after.host, after.port);
     if (!state.wallet_data || !state.wallet_data->mnemonic) return;
     auto session = create_session(state, *state.wallet_data->mnemonic);
     if (!session) {
-        // The old session goes on with the old server rather than leaving the wallet empty.
+        // The old session goes on with the old connection rather than leaving the wallet empty.
         CORVANTA_LOG(error, MODULE, "rebuilding the wallet session failed: {}", session.error().text());
         return;
     }
@@ -335,6 +334,26 @@ void process_network_settings(WorkerState& state, To::NetworkSettings&& settings
     wallet.single_sig = *session;
     wallet.reg = std::make_shared<SingleSigWalletSession>(*session);
     sync_wallet(state, Account::REG);
+}
+
+}  // namespace
+
+void process_network_settings(WorkerState& state, To::NetworkSettings&& settings)
+{
+    const auto before = electrum_choice(state.network_choice);
+    state.network_choice = std::move(settings);
+    const auto after = electrum_choice(state.network_choice);
+    if (before == after) return;
+    CORVANTA_LOG(debug, MODULE, "new electrum server: {}:{}", after.host, after.port);
+    rebuild_wallet_session(state);
+}
+
+void process_proxy_settings(WorkerState& state, std::optional<To::ProxySettings::Proxy> proxy)
+{
+    const bool changed = proxy != state.proxy;
+    state.proxy = std::move(proxy);
+    // The UI repeats the setting with every login: only a real change reconnects the wallet.
+    if (changed) rebuild_wallet_session(state);
 }
 
 void process_app_state(WorkerState& state, bool active)

@@ -17,6 +17,7 @@
 #include "liquid/tx/address.h"
 #include "liquid/tx/transaction.h"
 #include "tests/client_ffi/library.h"
+#include "tests/common_ws/trading_double.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::test {
@@ -245,6 +246,36 @@ TEST_F(SendThroughFfi, PaymentsAreBroadcastVerifiedAndShowUpInTheWallet)
     auto txs = wait_for<From::Msg::LoadTransactions>();
     ASSERT_TRUE(txs);
     EXPECT_EQ(txs->txs.size(), 5u);
+}
+
+// A proxy named after login takes the wallet's Electrum connection with it: once the first
+// proxy is gone, only the new one can bring the next payment in.
+TEST_F(SendThroughFfi, TheWalletFollowsAProxyChange)
+{
+    auto use_proxy = [&](std::uint16_t port) {
+        To::ProxySettings settings;
+        settings.proxy = To::ProxySettings::Proxy{.host = "127.0.0.1", .port = port};
+        ClientLibrary::get().send(client, To::Msg::ProxySettings{.value = std::move(settings)});
+    };
+    std::optional<Socks5Proxy> first{std::in_place};
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    use_proxy(first->port());
+    To::Login login;
+    login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
+    ClientLibrary::get().send(client, To::Msg::Login{.value = std::move(login)});
+    auto answer = wait_for<From::Msg::Login>();
+    ASSERT_TRUE(answer);
+    ASSERT_TRUE(std::holds_alternative<From::Login::Result::Success>(answer->result));
+    ASSERT_TRUE(wait_for<From::Msg::WalletLoaded>(nullptr, 10s));
+
+    control({{"cmd", "fund"}, {"outputs", {{{"address", recv_address()}, {"value", 100'000}, {"asset", policy}}}}, {"mine", true}});
+    ASSERT_TRUE(balances_become({{policy, 100'000}}));
+
+    first.reset();
+    Socks5Proxy second;
+    use_proxy(second.port());
+    control({{"cmd", "fund"}, {"outputs", {{{"address", recv_address()}, {"value", 50'000}, {"asset", policy}}}}, {"mine", true}});
+    EXPECT_TRUE(balances_become({{policy, 150'000}}));
 }
 
 TEST_F(SendThroughFfi, RefusedRequestsBroadcastNothing)
