@@ -2,7 +2,9 @@
 // Electrum double, which checks every broadcast as a node would: instant swaps L-BTC to
 // USDt and back (quote stream with the UI's sub-ids, accept, signatures, broadcast asked
 // by the server, mined, balances), the desk's cheating PSETs refused with no signature
-// sent, and an online order filled as maker (a cheating fill refused first).
+// sent, quotes that cannot be taken and a start tried again, an order taken from the
+// book, and an online order filled as maker (a cheating fill refused first, and no
+// transaction relayed that the wallet did not sign as a swap).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -461,6 +463,15 @@ TEST_F(SwapThroughFfi, OnlineOrderFilledAsMaker)
     mined(signed_txids[0].get<std::string>());
     if (HasFatalFailure()) return;
     ASSERT_TRUE(balances_become({{POLICY, 900'000}, {USDT, 50'000'000}}));
+
+    // The server cannot have the wallet relay a transaction it did not sign as a swap.
+    const auto foreign = electrum.control({{"cmd", "fund"}, {"outputs", json::array({{{"address", trading.control({{"cmd", "swap_fund_address"}})},
+                                                                                     {"value", 1000}}})}});
+    const json foreign_hex = electrum.control({{"cmd", "tx"}, {"txid", foreign["txid"]}})["hex"];
+    const auto attempts = electrum.control({{"cmd", "state"}})["broadcasts"].size();
+    trading.control({{"cmd", "notify"}, {"notification", {{"Market", {{"tx_broadcast", {{"tx", foreign_hex}}}}}}}});
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(electrum.control({{"cmd", "state"}})["broadcasts"].size(), attempts);
 }
 
 }  // namespace
