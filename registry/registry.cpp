@@ -444,10 +444,11 @@ std::shared_ptr<Registry> current()
 
 RegistryResult<void> init_asset_registry(const std::filesystem::path& dir)
 {
+    std::lock_guard lock{g_lock};
+    // A later start keeps the first registry: no file work for a directory it will not use.
+    if (g_registry) return registry_fail(RegistryErrorKind::AlreadyInitialized);
     auto registry = Registry::open(dir);
     if (!registry) return std::unexpected{registry.error()};
-    std::lock_guard lock{g_lock};
-    if (g_registry) return registry_fail(RegistryErrorKind::AlreadyInitialized);
     g_registry = std::move(*registry);
     return {};
 }

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -55,6 +56,16 @@ void spawn_worker(env::Env env, worker::WorkerSender sender, worker::WorkerRecei
     } catch (const std::system_error& e) {
         common::panic(std::string{"must not fail: "} + e.what());
     }
+}
+
+// Process exit with a live worker would run static destructors and OpenSSL's clean-up under
+// its feet: the current worker is stopped first (bounded like a restart).
+void stop_worker_at_exit()
+{
+    const std::lock_guard lock{g_slot_mutex};
+    std::optional<worker::WorkerSender> current = std::move(g_slot);
+    g_slot.reset();
+    if (current) stop_previous_worker(*current, STOP_POLL, STOP_LIMIT);
 }
 
 }  // namespace
@@ -118,6 +129,8 @@ std::uint64_t client_start(std::int32_t network, const char* work_dir, const cha
                                 nullptr) != 1) {
             common::panic("must not fail: OpenSSL initialisation failed");
         }
+        // Registered after OpenSSL's own exit handler, so it runs before that one.
+        if (std::atexit(stop_worker_at_exit) != 0) common::panic("must not fail: atexit registration failed");
     });
     std::call_once(g_log_once, [&] { common::log::open_log_files(work_dir_text, "corvanta"); });
     common::panic_handler::install();

@@ -23,8 +23,9 @@ struct State {
 };
 
 // Readers take a snapshot per record; install() swaps the whole state, so a record
-// never sees a sink with another logger's filter.
-std::atomic<std::shared_ptr<const State>> g_state;
+// never sees a sink with another logger's filter. Never destroyed: a worker thread still
+// running while the process exits may log after static destructors have run.
+std::atomic<std::shared_ptr<const State>>& g_state = *new std::atomic<std::shared_ptr<const State>>();
 // Cheap rejection before the snapshot: the most verbose level any module admits.
 std::atomic<std::uint8_t> g_max_level{0};
 

@@ -363,7 +363,7 @@ TEST(Registry, ProcessWideStartsOnce)
     const auto again = init_asset_registry(second.path() / "registry");
     ASSERT_FALSE(again.has_value());
     EXPECT_EQ(again.error().display(), "Cannot call `init` more than once");
-    EXPECT_TRUE(fs::exists(second.path() / "registry" / "liquid" / "assets"));
+    EXPECT_FALSE(fs::exists(second.path() / "registry")) << "a later start does no file work";
     EXPECT_TRUE(get_assets(p).has_value());
 
     // The worker's lookup: built-in policy asset found, an unknown id left out.
