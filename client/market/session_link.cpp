@@ -18,7 +18,10 @@ void SessionMarketLink::send_with_callback(mapi::Request request, MarketCallback
 {
     m_session.send_request_with_callback(
         sapi::Request{std::move(request)},
-        [callback = std::move(callback)](sapi::ResponseResult outcome) { callback(to_market_result(std::move(outcome))); });
+        [callback = std::move(callback), alive = std::weak_ptr<const bool>{m_alive}](sapi::ResponseResult outcome) {
+            if (alive.expired()) return;
+            callback(to_market_result(std::move(outcome)));
+        });
 }
 
 void SessionMarketLink::send(mapi::Request request) { m_session.send_request(sapi::Request{std::move(request)}); }

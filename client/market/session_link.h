@@ -4,6 +4,8 @@
 //
 // Owner: the worker thread (as the server session).
 
+#include <memory>
+
 #include "client/market/market_session.h"
 #include "client/session/session.h"
 
@@ -19,6 +21,9 @@ public:
 
 private:
     session::ServerSession& m_session;
+    // The server session outlives the market session and its link: answers that arrive after
+    // the link is gone (a logout) must not reach the market code they were meant for.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 /// A main API outcome as a market outcome: a "Market" response, the server's error with its

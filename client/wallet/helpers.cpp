@@ -14,6 +14,13 @@ base::Result<liquid::MasterBlindingKey> wallet_master_blinding_key(std::string_v
     return liquid::MasterBlindingKey::from_seed(std::span<const std::uint8_t>{seed->data(), 64});
 }
 
+base::Result<liquid::ExtendedPrivateKey> wallet_master_key(std::string_view mnemonic, liquid::Bip32Network network)
+{
+    auto seed = liquid::mnemonic_to_seed(mnemonic, "");
+    if (!seed) return std::unexpected(seed.error());
+    return liquid::ExtendedPrivateKey::from_seed(seed->span(), network);
+}
+
 base::Result<std::optional<liquid::Script>> input_redeem_script(const WalletUtxo& utxo)
 {
     switch (utxo.account_type) {

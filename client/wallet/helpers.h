@@ -22,6 +22,11 @@ namespace corvanta::client::wallet {
 /// Errors: the mnemonic's. Constant time in: mnemonic.
 [[nodiscard]] base::Result<liquid::MasterBlindingKey> wallet_master_blinding_key(std::string_view mnemonic);
 
+/// The BIP32 master key of a mnemonic's BIP39 seed (empty passphrase) with `network`'s key
+/// versions. Errors: the mnemonic's. Constant time in: mnemonic.
+[[nodiscard]] base::Result<liquid::ExtendedPrivateKey> wallet_master_key(std::string_view mnemonic,
+                                                                        liquid::Bip32Network network);
+
 /// The redeem script of an input spending `utxo`: none for native segwit, the P2WPKH
 /// program of its key for nested segwit. Errors: a nested output without its key.
 /// Variable time.

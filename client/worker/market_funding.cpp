@@ -10,7 +10,6 @@
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/panic_handler.h"
-#include "liquid/crypto/bip39.h"
 #include "liquid/ct/generator.h"
 #include "liquid/ct/pedersen.h"
 #include "liquid/tx/address.h"
@@ -29,11 +28,7 @@ constexpr std::uint32_t MAX_AHEAD = 19;
 // The private key at `path` below the wallet's master key.
 base::Result<liquid::PrivateKey> derive_key(const WorkerState& state, std::span<const std::uint32_t> path)
 {
-    auto seed = liquid::mnemonic_to_seed(state.wallet_data->mnemonic->view(), "");
-    if (!seed) return std::unexpected(seed.error());
-    const auto network =
-        env::env_data(state.env).mainnet_keys ? liquid::Bip32Network::mainnet : liquid::Bip32Network::testnet;
-    auto master = liquid::ExtendedPrivateKey::from_seed(base::ByteSpan{seed->data(), seed->size()}, network);
+    auto master = software_master_key(state);
     if (!master) return std::unexpected(master.error());
     auto child = master->derive_path(path);
     if (!child) return std::unexpected(child.error());

@@ -12,7 +12,6 @@
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
-#include "liquid/crypto/bip39.h"
 #include "liquid/crypto/hash.h"
 
 namespace corvanta::client::worker {
@@ -51,11 +50,7 @@ base::Result<market::MarketKeys> software_keys(const WorkerState& state)
 {
     const auto& mnemonic = state.wallet_data->mnemonic;
     if (!mnemonic) return base::fail(base::ErrorCode::not_found, "no software keys");
-    auto seed = liquid::mnemonic_to_seed(mnemonic->view(), "");
-    if (!seed) return std::unexpected(seed.error());
-    const auto network =
-        env::env_data(state.env).mainnet_keys ? liquid::Bip32Network::mainnet : liquid::Bip32Network::testnet;
-    auto master = liquid::ExtendedPrivateKey::from_seed(base::ByteSpan{seed->data(), seed->size()}, network);
+    auto master = software_master_key(state);
     if (!master) return std::unexpected(master.error());
     auto key = market::derive_market_key(*master);
     if (!key) return std::unexpected(key.error());

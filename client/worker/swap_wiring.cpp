@@ -21,7 +21,6 @@
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "liquid/crypto/bip32.h"
-#include "liquid/crypto/bip39.h"
 #include "liquid/tx/address.h"
 
 namespace corvanta::client::worker {
@@ -105,11 +104,7 @@ base::Result<AccountKeys> account_keys(const WorkerState& state)
 {
     if (!state.wallet_data) return base::fail(base::ErrorCode::not_found, "no wallet_data");
     if (!state.wallet_data->mnemonic) return base::fail(base::ErrorCode::not_found, "xprivs are not set");
-    auto seed = liquid::mnemonic_to_seed(state.wallet_data->mnemonic->view(), "");
-    if (!seed) return std::unexpected(seed.error());
-    const auto network =
-        env::env_data(state.env).mainnet_keys ? liquid::Bip32Network::mainnet : liquid::Bip32Network::testnet;
-    auto master = liquid::ExtendedPrivateKey::from_seed(base::ByteSpan{seed->data(), seed->size()}, network);
+    auto master = software_master_key(state);
     if (!master) return std::unexpected(master.error());
     const auto& data = env::network_data(state.env);
     auto native = master->derive_path(data.native_segwit_account);

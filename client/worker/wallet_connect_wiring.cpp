@@ -163,11 +163,7 @@ private:
         const auto& session = *m_state.wallet_data->single_sig;
         auto txout = session.spendable_txout(outpoint);
         if (!txout) return std::nullopt;
-        auto seed = liquid::mnemonic_to_seed(m_state.wallet_data->mnemonic->view(), "");
-        if (!seed) return std::nullopt;
-        const auto bip32 = session.network() == liquid::Network::liquid ? liquid::Bip32Network::mainnet
-                                                                         : liquid::Bip32Network::testnet;
-        auto master = liquid::ExtendedPrivateKey::from_seed(seed->span(), bip32);
+        auto master = software_master_key(m_state);
         if (!master) return std::nullopt;
         const std::uint32_t purpose = place->second.type == wallet::AccountType::native_segwit ? 84 : 49;
         const std::array<std::uint32_t, 5> path{purpose | liquid::BIP32_HARDENED,

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "client/settings/files.h"
+#include "client/wallet/helpers.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/wallet_connect_wiring.h"
@@ -93,6 +94,14 @@ base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerStat
     const auto& session = account == Account::REG ? state.wallet_data->reg : state.wallet_data->amp;
     if (!session) return base::fail(base::ErrorCode::not_found, "wallet not found");
     return session;
+}
+
+base::Result<liquid::ExtendedPrivateKey> software_master_key(const WorkerState& state)
+{
+    if (!state.wallet_data || !state.wallet_data->mnemonic) return base::fail(base::ErrorCode::not_found, "xprivs are not set");
+    const auto network =
+        env::env_data(state.env).mainnet_keys ? liquid::Bip32Network::mainnet : liquid::Bip32Network::testnet;
+    return wallet::wallet_master_key(state.wallet_data->mnemonic->view(), network);
 }
 
 void show_message(const WorkerState& state, std::string text)

@@ -19,6 +19,7 @@
 #include "client/worker/timer_queue.h"
 #include "client/worker/ui_sender.h"
 #include "client/worker/worker_message.h"
+#include "liquid/crypto/bip32.h"
 
 namespace corvanta::client::worker {
 
@@ -143,6 +144,10 @@ struct WorkerState {
 /// `get_wallet_session`: REG gives the single-signature session, any other account the
 /// AMP session. Errors: "wallet not found" without a logged-in wallet (or session).
 [[nodiscard]] base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerState& state, Account account);
+
+/// The BIP32 master key of the logged-in mnemonic wallet, with the environment's key
+/// versions. Errors: no wallet or one without software keys ("xprivs are not set").
+[[nodiscard]] base::Result<liquid::ExtendedPrivateKey> software_master_key(const WorkerState& state);
 
 /// `add_timer`: a timer of `kind` due `seconds` whole seconds from now.
 inline void add_timer(WorkerState& state, std::uint64_t seconds, TimerKind kind) { state.timers.add(seconds, kind); }

@@ -21,9 +21,18 @@ const char* const USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa
 class WiredHost : public session::testing::Host {
 public:
     MarketSession* market = nullptr;
-    void on_market_notification(const mapi::Notification& n) override { market->on_notification(n); }
-    void on_login_requests_sent() override { market->start_session(); }
-    void on_disconnected() override { market->reset_session(); }
+    void on_market_notification(const mapi::Notification& n) override
+    {
+        if (market) market->on_notification(n);
+    }
+    void on_login_requests_sent() override
+    {
+        if (market) market->start_session();
+    }
+    void on_disconnected() override
+    {
+        if (market) market->reset_session();
+    }
 };
 
 class MarketDouble : public ::testing::Test {
@@ -132,6 +141,28 @@ TEST_F(MarketDouble, FirstRunRegistersLaterRunsLogInUnknownTokenReregisters)
     server.control({{"cmd", "drop"}});
     ASSERT_TRUE(pump_until([&] { return market_host.token == "token-2"; }));
     EXPECT_EQ(market_requests("challenge"), 2u);
+}
+
+// A logout drops the market session and its link while answers are still on their way: those
+// answers must not reach the code that asked (it is gone).
+TEST_F(MarketDouble, AnswersArrivingAfterTheLinkIsGoneAreDropped)
+{
+    session->send_ws_connect();
+    ASSERT_TRUE(wait_ui<From::Msg::OwnOrders>(1));
+    ASSERT_TRUE(wait_ack());
+
+    bool kept_answered = false;
+    bool dropped_answered = false;
+    SessionMarketLink kept{*session};
+    kept.send_with_callback(mapi::Request{mapi::ListMarketsRequest{}}, [&](MarketResult) { kept_answered = true; });
+    link->send_with_callback(mapi::Request{mapi::ListMarketsRequest{}}, [&](MarketResult) { dropped_answered = true; });
+    host.market = nullptr;
+    market.reset();
+    link.reset();
+    // Both requests travel in order: once the first is answered the second is too.
+    ASSERT_TRUE(pump_until([&] { return kept_answered; }));
+    pump_until([] { return false; }, 300ms);
+    EXPECT_FALSE(dropped_answered);
 }
 
 TEST_F(MarketDouble, OrderBookChartsHistoryAndOnlineOrders)
