@@ -187,7 +187,11 @@ void MarketSession::sync_utxos()
 {
     if (!m_keys || !m_host.wallet_loaded()) return;
     std::set<api::AssetId> wanted;
+    // A two-step order's funding output is spent only by its pre-signed spend: offered for an
+    // online order as well, a fill there would void the two-step order.
+    std::set<api::OutPoint> funding;
     for (const auto& [id, order] : m_own_orders) {
+        if (order.offline_utxos) funding.insert(order.offline_utxos->begin(), order.offline_utxos->end());
         if (!order.online) continue;
         wanted.insert(order.trade_dir == api::TradeDir::Sell ? order.asset_pair.base : order.asset_pair.quote);
     }
@@ -198,6 +202,7 @@ void MarketSession::sync_utxos()
         const auto& utxo = u.utxo;
         if (!wanted.contains(utxo.asset)) continue;
         if (m_server_utxos.contains(api::OutPoint{utxo.txid, utxo.vout})) continue;
+        if (funding.contains(api::OutPoint{utxo.txid, utxo.vout})) continue;
         if (utxo.asset_bf.secret() == zero || utxo.value_bf.secret() == zero) continue;
         MLOG(debug, "send new utxo: {}", api::OutPoint{utxo.txid, utxo.vout}.to_string());
         fresh.push_back(utxo.clone());

@@ -222,6 +222,20 @@ TEST(MarketSession, UtxosGoToTheServerOnlyForOnlineOrders)
     ASSERT_EQ(adds.size(), 2u);
     EXPECT_EQ(adds[1]->utxos.size(), 1u);
     EXPECT_EQ(adds[1]->utxos[0].vout, 1u);
+
+    // An output funding a two-step order in the same asset is never offered for the online one.
+    f.host.utxos.push_back(utxo(1, 8, 4));
+    sapi::OwnOrder two_step;
+    two_step.order_id = api::OrdId{2};
+    two_step.asset_pair = pair();
+    two_step.trade_dir = api::TradeDir::Sell;
+    two_step.online = false;
+    two_step.offline_utxos = std::vector<api::OutPoint>{api::OutPoint{f.host.utxos.back().utxo.txid, 4}};
+    f.session.on_notification(mapi::Notification{mapi::OwnOrderCreatedNotif{two_step}});
+    f.session.on_timer(MarketTimer::sync_utxos);
+    for (const auto& add : f.server.sent_of<mapi::AddUtxosRequest>()) {
+        for (const auto& sent : add->utxos) EXPECT_NE(sent.vout, 4u) << "a two-step order's funding output was offered";
+    }
 }
 
 }  // namespace
