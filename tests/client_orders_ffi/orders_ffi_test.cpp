@@ -7,7 +7,6 @@
 // own orders, charts and history pages as From events.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,39 +14,27 @@
 #include <thread>
 
 #include "client/wallet/helpers.h"
-#include "tests/client_ffi/library.h"
+#include "tests/client_ffi/ffi_events.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using nlohmann::json;
-using protocol::From;
-using protocol::To;
 
-constexpr std::int32_t LOCAL_LIQUID = 4;
 constexpr std::int32_t SELL = 1;
 constexpr std::int32_t BUY = 2;
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
-constexpr const char* POLICY = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
-constexpr const char* USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
 
-class OrdersThroughFfi : public testing::Test {
+class OrdersThroughFfi : public testing::Test, public FfiEvents {
 protected:
     void SetUp() override
     {
-        ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
-        ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
-        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
-        work_dir = fs::temp_directory_path() / ("orders-ffi-" + std::to_string(::getpid()));
-        fs::remove_all(work_dir);
-        fs::create_directories(work_dir);
+        use_local_doubles(trading.port(), electrum.port());
+        work_dir = fresh_work_dir("orders-ffi");
         // The double opens the wallet's outputs with its master blinding key to check balances.
-        const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
-        ASSERT_TRUE(master);
-        electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}});
+        show_wallet_to(electrum);
+        if (HasFatalFailure()) return;
         recorder::drain();
     }
     void TearDown() override
@@ -62,38 +49,8 @@ protected:
         fs::remove_all(work_dir);
     }
 
-    /// Waits for an event of type M that satisfies `accept` and takes it; other events stay.
-    /// Fails the test when none comes in time, unless it is not `required`.
-    template <typename M>
-    std::optional<decltype(M::value)> wait_for(std::function<bool(const decltype(M::value)&)> accept = {},
-                                               std::chrono::milliseconds limit = 60s, bool required = true)
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            for (auto& from : recorder::drain()) pending.push_back(std::move(from));
-            for (auto it = pending.begin(); it != pending.end(); ++it) {
-                if (auto* m = std::get_if<M>(&it->msg); m && (!accept || accept(m->value))) {
-                    auto value = std::move(m->value);
-                    pending.erase(it);
-                    return value;
-                }
-            }
-            for (const auto id : recorder::wait_ids(1, 200ms)) pending.push_back(recorder::decode_and_free(id));
-        }
-        if (required) ADD_FAILURE() << "waited in vain for " << M::VARIANT_NAME;
-        return std::nullopt;
-    }
-
     /// The "Market" requests of kind `kind` the trading double received so far.
-    std::vector<json> market_requests(const std::string& kind)
-    {
-        std::vector<json> out;
-        for (const auto& r : trading.control({{"cmd", "requests"}}))
-            if (r["method"] == "Market" && r["params"].contains(kind)) out.push_back(r["params"][kind]);
-        return out;
-    }
-
-    void send(To::Msg::Variant msg) { ClientLibrary::get().send(client, std::move(msg)); }
+    std::vector<json> market_requests(const std::string& kind) { return FfiEvents::market_requests(trading, kind); }
 
     static bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s)
     {
@@ -123,10 +80,7 @@ protected:
     {
         pending.clear();
         client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
-        To::Login login;
-        login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
-        send(To::Msg::Login{.value = std::move(login)});
-        auto answer = wait_for<From::Msg::Login>();
+        auto answer = log_in();
         if (!answer || !std::holds_alternative<From::Login::Result::Success>(answer->result)) return std::nullopt;
         return wait_for<From::Msg::OwnOrders>();
     }
@@ -188,8 +142,6 @@ protected:
     LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
     fs::path work_dir;
-    std::uint64_t client = 0;
-    std::vector<From> pending;
 };
 
 TEST_F(OrdersThroughFfi, MarketAccountRegistersOnceAndAgainWhenForgotten)

@@ -4,10 +4,8 @@
 // balance, and the refusals that must broadcast nothing.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <map>
 
 #include "client/env/env.h"
@@ -16,7 +14,7 @@
 #include "liquid/crypto/keys.h"
 #include "liquid/tx/address.h"
 #include "liquid/tx/transaction.h"
-#include "tests/client_ffi/library.h"
+#include "tests/client_ffi/ffi_events.h"
 #include "tests/common_ws/trading_double.h"
 #include "tests/support/child_process.h"
 
@@ -24,14 +22,8 @@ namespace corvanta::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using nlohmann::json;
-using protocol::From;
-using protocol::To;
 
-constexpr std::int32_t LOCAL_LIQUID = 4;
-constexpr std::int32_t REG = 1;
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 constexpr const char* ISSUED = "5ac9f65c0efcc4775e0baec4ec03abdde22473cd3cf33c0419ca290e0751b225";
 
 liquid::PrivateKey key_of(std::uint8_t fill)
@@ -52,14 +44,12 @@ std::pair<std::string, std::string> external_address(liquid::Network network, st
     return {*liquid::encode_address(address), base::to_hex(secret)};
 }
 
-class SendThroughFfi : public testing::Test {
+class SendThroughFfi : public testing::Test, public FfiEvents {
 protected:
     void SetUp() override
     {
         ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(peer.port()).c_str(), 1);
-        work_dir = fs::temp_directory_path() / ("send-ffi-" + std::to_string(::getpid()));
-        fs::remove_all(work_dir);
-        fs::create_directories(work_dir);
+        work_dir = fresh_work_dir("send-ffi");
         policy = control({{"cmd", "policy_asset"}}).get<std::string>();
         const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
         ASSERT_TRUE(master);
@@ -80,33 +70,10 @@ protected:
         return reply.value("ok", json{});
     }
 
-    template <typename M>
-    std::optional<decltype(M::value)> wait_for(std::function<bool(const decltype(M::value)&)> accept = {},
-                                               std::chrono::milliseconds limit = 60s)
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            for (auto& from : recorder::drain()) pending.push_back(std::move(from));
-            for (auto it = pending.begin(); it != pending.end(); ++it) {
-                if (auto* m = std::get_if<M>(&it->msg); m && (!accept || accept(m->value))) {
-                    auto value = std::move(m->value);
-                    pending.erase(it);
-                    return value;
-                }
-            }
-            for (const auto id : recorder::wait_ids(1, 200ms)) pending.push_back(recorder::decode_and_free(id));
-        }
-        ADD_FAILURE() << "waited in vain for " << M::VARIANT_NAME;
-        return std::nullopt;
-    }
-
     void start_and_login()
     {
         client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
-        To::Login login;
-        login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
-        ClientLibrary::get().send(client, To::Msg::Login{.value = std::move(login)});
-        auto answer = wait_for<From::Msg::Login>();
+        auto answer = log_in();
         ASSERT_TRUE(answer);
         ASSERT_TRUE(std::holds_alternative<From::Login::Result::Success>(answer->result));
         ASSERT_TRUE(wait_for<From::Msg::WalletLoaded>(nullptr, 10s));
@@ -120,13 +87,6 @@ protected:
         return answer ? answer->addr.addr : "";
     }
 
-    static std::map<std::string, std::int64_t> as_map(const std::vector<protocol::Balance>& balances)
-    {
-        std::map<std::string, std::int64_t> out;
-        for (const auto& b : balances) out[b.asset_id] = b.amount;
-        return out;
-    }
-
     std::map<std::string, std::int64_t> balances_after_sync()
     {
         std::map<std::string, std::int64_t> last;
@@ -135,13 +95,6 @@ protected:
             last = as_map(update->balances);
         }
         return last;
-    }
-
-    bool balances_become(const std::map<std::string, std::int64_t>& expected)
-    {
-        return wait_for<From::Msg::BalanceUpdate>([&](const From::BalanceUpdate& update) {
-                   return update.account == REG && as_map(update.balances) == expected;
-               }).has_value();
     }
 
     std::variant<protocol::CreatedTx, std::string> create(To::Msg::CreateTx request)
@@ -200,8 +153,6 @@ protected:
     fs::path work_dir;
     std::string policy;
     std::string ext1, ext1_key, ext2, ext2_key;
-    std::uint64_t client = 0;
-    std::vector<From> pending;
 };
 
 TEST_F(SendThroughFfi, PaymentsAreBroadcastVerifiedAndShowUpInTheWallet)
@@ -260,10 +211,7 @@ TEST_F(SendThroughFfi, TheWalletFollowsAProxyChange)
     std::optional<Socks5Proxy> first{std::in_place};
     client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
     use_proxy(first->port());
-    To::Login login;
-    login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
-    ClientLibrary::get().send(client, To::Msg::Login{.value = std::move(login)});
-    auto answer = wait_for<From::Msg::Login>();
+    auto answer = log_in();
     ASSERT_TRUE(answer);
     ASSERT_TRUE(std::holds_alternative<From::Login::Result::Success>(answer->result));
     ASSERT_TRUE(wait_for<From::Msg::WalletLoaded>(nullptr, 10s));
@@ -333,7 +281,6 @@ TEST_F(SendThroughFfi, RefusedRequestsBroadcastNothing)
 
     EXPECT_EQ(broadcast_count(), before);
 }
-
 
 /// The payjoin service double stands in for the trading server's HTTP side.
 class PayjoinThroughFfi : public SendThroughFfi {

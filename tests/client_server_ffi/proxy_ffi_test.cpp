@@ -3,15 +3,13 @@
 // while the server cannot be reached is used at once.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <thread>
 
-#include "tests/client_ffi/library.h"
+#include "tests/client_ffi/ffi_events.h"
 #include "tests/common_ws/trading_double.h"
 #include "tests/support/child_process.h"
 
@@ -19,78 +17,17 @@ namespace corvanta::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-using protocol::From;
-using protocol::To;
 
-constexpr std::int32_t LOCAL_LIQUID = 4;
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
-
-class ProxyThroughFfi : public testing::Test {
+class ProxyThroughFfi : public testing::Test, public FfiEvents {
 protected:
     void SetUp() override
     {
         ::unsetenv("SOCKS_SERVER");
-        ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
-        ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
-        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
-        work_dir = fs::temp_directory_path() / ("proxy-ffi-" + std::to_string(::getpid()));
-        fs::remove_all(work_dir);
-        fs::create_directories(work_dir);
+        use_local_doubles(trading.port(), electrum.port());
+        work_dir = fresh_work_dir("proxy-ffi");
         recorder::drain();
     }
     void TearDown() override { fs::remove_all(work_dir); }
-
-    /// Collects the events posted within `limit` (at least one wait of 200 ms).
-    void collect(std::chrono::milliseconds limit)
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        do {
-            for (auto& from : recorder::drain()) pending.push_back(std::move(from));
-            for (const auto id : recorder::wait_ids(1, 200ms)) pending.push_back(recorder::decode_and_free(id));
-        } while (std::chrono::steady_clock::now() < until);
-    }
-
-    /// Takes the first waiting event of type M that satisfies `accept`.
-    template <typename M>
-    std::optional<decltype(M::value)> take(const std::function<bool(const decltype(M::value)&)>& accept = {})
-    {
-        for (auto it = pending.begin(); it != pending.end(); ++it) {
-            if (auto* m = std::get_if<M>(&it->msg); m && (!accept || accept(m->value))) {
-                auto value = std::move(m->value);
-                pending.erase(it);
-                return value;
-            }
-        }
-        return std::nullopt;
-    }
-
-    /// Waits for an event of type M that satisfies `accept` and takes it; other events stay.
-    template <typename M>
-    std::optional<decltype(M::value)> wait_for(std::function<bool(const decltype(M::value)&)> accept = {},
-                                               std::chrono::milliseconds limit = 60s)
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            if (auto found = take<M>(accept)) return found;
-            collect(0ms);
-        }
-        if (auto found = take<M>(accept)) return found;
-        ADD_FAILURE() << "waited in vain for " << M::VARIANT_NAME;
-        return std::nullopt;
-    }
-    template <typename M>
-    bool arrives(std::chrono::milliseconds limit = 60s)
-    {
-        return wait_for<M>({}, limit).has_value();
-    }
-    /// True when no event of type M arrives within `span`.
-    template <typename M>
-    bool stays_away(std::chrono::milliseconds span)
-    {
-        collect(span);
-        return !take<M>();
-    }
 
     std::size_t logins()
     {
@@ -100,7 +37,6 @@ protected:
         return n;
     }
 
-    void send(To::Msg::Variant msg) { ClientLibrary::get().send(client, std::move(msg)); }
     void use_proxy(std::uint16_t port)
     {
         To::ProxySettings settings;
@@ -111,8 +47,6 @@ protected:
     LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
     fs::path work_dir;
-    std::uint64_t client = 0;
-    std::vector<From> pending;
 };
 
 TEST_F(ProxyThroughFfi, ConnectsThroughTheProxyAndSwitchesWhileTheServerIsUnreachable)
@@ -121,10 +55,7 @@ TEST_F(ProxyThroughFfi, ConnectsThroughTheProxyAndSwitchesWhileTheServerIsUnreac
 
     // A proxy that is not running: the server is up, yet never reached directly.
     use_proxy(free_port());
-    To::Login login;
-    login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
-    send(To::Msg::Login{.value = std::move(login)});
-    auto answer = wait_for<From::Msg::Login>();
+    auto answer = log_in();
     ASSERT_TRUE(answer);
     ASSERT_TRUE(std::holds_alternative<From::Login::Result::Success>(answer->result));
     EXPECT_TRUE(stays_away<From::Msg::ServerConnected>(3s));

@@ -6,70 +6,29 @@
 // as From events.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <thread>
 
-#include "tests/client_ffi/library.h"
+#include "tests/client_ffi/ffi_events.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using nlohmann::json;
-using protocol::From;
-using protocol::To;
 
-constexpr std::int32_t LOCAL_LIQUID = 4;
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
-constexpr const char* POLICY = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
-constexpr const char* USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
-
-class ServerThroughFfi : public testing::Test {
+class ServerThroughFfi : public testing::Test, public FfiEvents {
 protected:
     void SetUp() override
     {
-        ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
-        ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
-        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
-        work_dir = fs::temp_directory_path() / ("server-ffi-" + std::to_string(::getpid()));
-        fs::remove_all(work_dir);
-        fs::create_directories(work_dir);
+        use_local_doubles(trading.port(), electrum.port());
+        work_dir = fresh_work_dir("server-ffi");
         recorder::drain();
     }
     void TearDown() override { fs::remove_all(work_dir); }
-
-    /// Waits for an event of type M that satisfies `accept` and takes it; other events stay.
-    template <typename M>
-    std::optional<decltype(M::value)> wait_for(std::function<bool(const decltype(M::value)&)> accept = {},
-                                               std::chrono::milliseconds limit = 60s)
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            for (auto& from : recorder::drain()) pending.push_back(std::move(from));
-            for (auto it = pending.begin(); it != pending.end(); ++it) {
-                if (auto* m = std::get_if<M>(&it->msg); m && (!accept || accept(m->value))) {
-                    auto value = std::move(m->value);
-                    pending.erase(it);
-                    return value;
-                }
-            }
-            for (const auto id : recorder::wait_ids(1, 200ms)) pending.push_back(recorder::decode_and_free(id));
-        }
-        ADD_FAILURE() << "waited in vain for " << M::VARIANT_NAME;
-        return std::nullopt;
-    }
-    /// Waits for an event of type M, dropping the ones of that type already seen.
-    template <typename M>
-    bool arrives(std::chrono::milliseconds limit = 60s)
-    {
-        return wait_for<M>({}, limit).has_value();
-    }
 
     std::size_t requests(const std::string& method)
     {
@@ -79,15 +38,11 @@ protected:
         return n;
     }
 
-    void send(To::Msg::Variant msg) { ClientLibrary::get().send(client, std::move(msg)); }
-
     protocol::AssetPair pair() { return protocol::AssetPair{POLICY, USDT}; }
 
     LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
     fs::path work_dir;
-    std::uint64_t client = 0;
-    std::vector<From> pending;
 };
 
 TEST_F(ServerThroughFfi, LoginServerPegAndMarket)
@@ -100,10 +55,7 @@ TEST_F(ServerThroughFfi, LoginServerPegAndMarket)
     // The cached or built-in assets come before any login.
     ASSERT_TRUE(arrives<From::Msg::NewAsset>());
 
-    To::Login login;
-    login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
-    send(To::Msg::Login{.value = std::move(login)});
-    auto answer = wait_for<From::Msg::Login>();
+    auto answer = log_in();
     ASSERT_TRUE(answer);
     ASSERT_TRUE(std::holds_alternative<From::Login::Result::Success>(answer->result));
 

@@ -3,38 +3,30 @@
 // link, a second start on the same store and a corrupt store.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 
-#include "tests/client_ffi/library.h"
+#include "tests/client_ffi/ffi_events.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using nlohmann::json;
-using protocol::From;
-using protocol::To;
 
-constexpr std::int32_t LOCAL_LIQUID = 4;
-constexpr std::int32_t REG = 1;
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 constexpr const char* ISSUED = "5ac9f65c0efcc4775e0baec4ec03abdde22473cd3cf33c0419ca290e0751b225";
 
-class WalletThroughFfi : public testing::Test {
+class WalletThroughFfi : public testing::Test, public FfiEvents {
 protected:
+    WalletThroughFfi() : FfiEvents{{.name_pending = true}} {}
+
     void SetUp() override
     {
         ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(peer.port()).c_str(), 1);
-        work_dir = fs::temp_directory_path() / ("wallet-ffi-" + std::to_string(::getpid()));
-        fs::remove_all(work_dir);
-        fs::create_directories(work_dir);
+        work_dir = fresh_work_dir("wallet-ffi");
         policy = control({{"cmd", "policy_asset"}}).get<std::string>();
         recorder::drain();
     }
@@ -46,41 +38,11 @@ protected:
 
     }
 
-    /// Waits for an event of type M that satisfies `accept` and takes it; other events stay.
-    template <typename M>
-    std::optional<decltype(M::value)> wait_for(std::function<bool(const decltype(M::value)&)> accept = {},
-                                               std::chrono::milliseconds limit = 60s)
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            for (auto& from : recorder::drain()) pending.push_back(std::move(from));
-            for (auto it = pending.begin(); it != pending.end(); ++it) {
-                if (auto* m = std::get_if<M>(&it->msg); m && (!accept || accept(m->value))) {
-                    auto value = std::move(m->value);
-                    pending.erase(it);
-                    return value;
-                }
-            }
-            for (const auto id : recorder::wait_ids(1, 200ms)) pending.push_back(recorder::decode_and_free(id));
-        }
-        std::string names;
-        for (const auto& from : pending) {
-            std::visit([&]<typename Alt>(const Alt&) {
-                if constexpr (!std::same_as<Alt, std::monostate>) names += std::string{Alt::VARIANT_NAME} + " ";
-            }, from.msg);
-        }
-        ADD_FAILURE() << "waited in vain for " << M::VARIANT_NAME << "; seen: " << names;
-        return std::nullopt;
-    }
-
     void start_and_login()
     {
         pending.clear();
         client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
-        To::Login login;
-        login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
-        ClientLibrary::get().send(client, To::Msg::Login{.value = std::move(login)});
-        auto answer = wait_for<From::Msg::Login>();
+        auto answer = log_in();
         ASSERT_TRUE(answer);
         ASSERT_TRUE(std::holds_alternative<From::Login::Result::Success>(answer->result))
             << std::get<From::Login::Result::ErrorMsg>(answer->result).value;
@@ -105,20 +67,6 @@ protected:
         return control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", mine}})["txid"].get<std::string>();
     }
 
-    static std::map<std::string, std::int64_t> as_map(const std::vector<protocol::Balance>& balances)
-    {
-        std::map<std::string, std::int64_t> out;
-        for (const auto& b : balances) out[b.asset_id] = b.amount;
-        return out;
-    }
-
-    bool balances_become(const std::map<std::string, std::int64_t>& expected)
-    {
-        return wait_for<From::Msg::BalanceUpdate>([&](const From::BalanceUpdate& update) {
-                   return update.account == REG && as_map(update.balances) == expected;
-               }).has_value();
-    }
-
     static const protocol::TransItem* find(const From::UpdatedTxs& txs, const std::string& txid)
     {
         for (const auto& item : txs.items) {
@@ -130,8 +78,6 @@ protected:
     LocalPeer peer{"electrum.mjs", {"--network", "liquid"}};
     fs::path work_dir;
     std::string policy;
-    std::uint64_t client = 0;
-    std::vector<From> pending;
 };
 
 TEST_F(WalletThroughFfi, MnemonicWalletSyncsFollowsTheChainAndSurvivesRestartsAndCorruption)

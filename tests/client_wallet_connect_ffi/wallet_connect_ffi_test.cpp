@@ -3,7 +3,6 @@
 // checks the wallet's signatures with wallycore) and the Electrum double for the wallet.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,21 +15,15 @@
 #include "liquid/crypto/slip77.h"
 #include "liquid/tx/address.h"
 #include "liquid/tx/transaction.h"
-#include "tests/client_ffi/library.h"
+#include "tests/client_ffi/ffi_events.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using nlohmann::json;
-using protocol::From;
-using protocol::To;
 
-constexpr std::int32_t LOCAL_LIQUID = 4;
-constexpr std::int32_t REG = 1;
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 constexpr std::uint32_t HARDENED = 0x80000000;
 
 /// The wallet's first receive key (84'/1776'/0'/0/0), derived here on its own.
@@ -51,8 +44,10 @@ liquid::PrivateKey key_of(std::uint8_t fill)
 
 std::string script_hex(const liquid::Script& script) { return base::to_hex(script.bytes()); }
 
-class WalletConnectThroughFfi : public testing::Test {
+class WalletConnectThroughFfi : public testing::Test, public FfiEvents {
 protected:
+    WalletConnectThroughFfi() : FfiEvents{{.limit = 30s, .poll = 100ms, .required = false}} {}
+
     void SetUp() override
     {
         ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
@@ -83,32 +78,6 @@ protected:
             }
         }
         return lines;
-    }
-
-    template <typename M>
-    std::optional<decltype(M::value)> wait_for(std::function<bool(const decltype(M::value)&)> accept = {},
-                                               std::chrono::milliseconds limit = 30s)
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            for (auto& from : recorder::drain()) pending.push_back(std::move(from));
-            for (auto it = pending.begin(); it != pending.end(); ++it) {
-                if (auto* m = std::get_if<M>(&it->msg); m && (!accept || accept(m->value))) {
-                    auto value = std::move(m->value);
-                    pending.erase(it);
-                    return value;
-                }
-            }
-            for (const auto id : recorder::wait_ids(1, 100ms)) pending.push_back(recorder::decode_and_free(id));
-        }
-        return std::nullopt;
-    }
-
-    /// Whether a message of kind M that `accept` picks arrives within `limit` (kept for later waits).
-    template <typename M>
-    bool arrives(std::function<bool(const decltype(M::value)&)> accept, std::chrono::milliseconds limit)
-    {
-        return wait_for<M>(std::move(accept), limit).has_value();
     }
 
     std::optional<std::string> wait_message(const std::string& part, std::chrono::milliseconds limit = 30s)
@@ -145,10 +114,7 @@ protected:
     void start_and_login()
     {
         client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
-        To::Login login;
-        login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
-        ClientLibrary::get().send(client, To::Msg::Login{.value = std::move(login)});
-        auto answer = wait_for<From::Msg::Login>();
+        auto answer = log_in();
         ASSERT_TRUE(answer);
         auto* success = std::get_if<From::Login::Result::Success>(&answer->result);
         ASSERT_TRUE(success);
@@ -156,8 +122,6 @@ protected:
         ClientLibrary::get().send(client, To::Msg::AppState{.value = {.active = true}});
         ASSERT_TRUE(relay_state([](const json& s) { return s["logged_in"] == 1; })) << relay.control({{"cmd", "state"}}).dump();
     }
-
-    void send(To::Msg::Variant msg) { ClientLibrary::get().send(client, std::move(msg)); }
 
     /// Funds the wallet's first address with `value` L-BTC and an outside confidential address
     /// with a little; returns the funding transaction's hex and the two output indexes.
@@ -241,8 +205,6 @@ protected:
     liquid::Script wallet_script;
     liquid::Script outside_script;
     std::string outside_address;
-    std::uint64_t client = 0;
-    std::vector<From> pending;
 };
 
 TEST_F(WalletConnectThroughFfi, LoginLinkIsAnsweredAndTheSessionListFollows)

@@ -9,19 +9,13 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "tests/client_ffi/library.h"
+#include "tests/client_ffi/ffi_events.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-using protocol::From;
-using protocol::To;
-
-constexpr std::int32_t LOCAL_LIQUID = 4;
-constexpr std::string_view MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 
 // A loopback port nobody listens on.
 int closed_port()
@@ -37,8 +31,10 @@ int closed_port()
     return ntohs(addr.sin_port);
 }
 
-class PinThroughFfi : public testing::Test {
+class PinThroughFfi : public testing::Test, public FfiEvents {
 protected:
+    PinThroughFfi() : FfiEvents{{.keep_others = false}} {}
+
     void SetUp() override
     {
         peer.process().write_line(R"({"cmd":"pubkey"})");
@@ -47,9 +43,7 @@ protected:
         const auto key = nlohmann::json::parse(*reply)["ok"].get<std::string>();
         point_at(peer.port());
         ::setenv("CORVANTA_PIN_SERVER_PUBKEY", key.c_str(), 1);
-        work_dir = fs::temp_directory_path() / ("pin-ffi-" + std::to_string(::getpid()));
-        fs::remove_all(work_dir);
-        fs::create_directories(work_dir);
+        work_dir = fresh_work_dir("pin-ffi");
         client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
         recorder::drain();
     }
@@ -58,20 +52,6 @@ protected:
     static void point_at(int port)
     {
         ::setenv("CORVANTA_PIN_SERVER_URL", ("http://127.0.0.1:" + std::to_string(port)).c_str(), 1);
-    }
-
-    template <typename M>
-    std::optional<decltype(M::value)> wait_for(std::chrono::milliseconds limit = 60s)
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            for (const auto id : recorder::wait_ids(1, 200ms)) {
-                auto from = recorder::decode_and_free(id);
-                if (auto* m = std::get_if<M>(&from.msg)) return std::move(m->value);
-            }
-        }
-        ADD_FAILURE() << "waited in vain for " << M::VARIANT_NAME;
-        return std::nullopt;
     }
 
     From::EncryptPin encrypt(std::string_view pin)
@@ -100,7 +80,6 @@ protected:
 
     LocalPeer peer{"pin_server.mjs"};
     fs::path work_dir;
-    std::uint64_t client = 0;
 };
 
 TEST_F(PinThroughFfi, RoundTripWrongPinAndDamagedRecords)
