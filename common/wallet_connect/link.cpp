@@ -57,7 +57,11 @@ base::Result<AppLink> parse_wallet_connect_link(std::string_view text, std::stri
     }
 
     std::map<std::string, std::string> query;
-    for (const auto& param : url.params()) query.emplace(param.key, param.has_value ? param.value : std::string{});
+    // Boost.URL counts two parameters in an empty query followed by a fragment ("?#") and then
+    // reads past the text: an empty query holds none.
+    if (!url.encoded_query().empty()) {
+        for (const auto& param : url.params()) query.emplace(param.key, param.has_value ? param.value : std::string{});
+    }
     bool is_mobile = false;
     if (auto it = query.find("mobile"); it != query.end()) {
         if (it->second != "true" && it->second != "false") {

@@ -34,6 +34,9 @@ TEST(WalletConnectLink, TableOfLinks)
         {"pendrel://login/?mobile=1", std::nullopt, "invalid `mobile` query parameter value"},
         {"pendrel://login/?mobile=TRUE&request_id=x", std::nullopt, "invalid `mobile` query parameter value"},
         {"pendrel://login/", std::nullopt, "invalid link: no request_id query parameter"},
+        // An empty query before a fragment: the id in the fragment is no parameter.
+        {"pendrel://login?#equ/request_id=r1", std::nullopt, "invalid link: no request_id query parameter"},
+        {"pendrel://login/?#", std::nullopt, "invalid link: no request_id query parameter"},
         {"pendrel:/login?request_id=x", std::nullopt, "no host"},
         {"not a url", std::nullopt, ""},
     };
