@@ -23,6 +23,7 @@
 #include "api/json/codec.h"
 #include "base/secret.h"
 #include "common/log/log.h"
+#include "common/ws_stream/inbox.h"
 #include "common/ws_stream/stream.h"
 
 namespace corvanta::common::ws {
@@ -124,21 +125,13 @@ public:
           m_timings{std::move(timings)},
           m_backoff{m_timings.backoff}
     {
-        m_tls.set_verify_mode(asio::ssl::verify_peer);
-        boost::system::error_code ec;
-        if (m_timings.ca_file) {
-            m_tls.load_verify_file(*m_timings.ca_file, ec);
-        } else {
-            m_tls.set_default_verify_paths(ec);
-        }
-        if (ec) CORVANTA_LOG(error, manual::MODULE, "loading trust anchors failed: {}", ec.message());
     }
 
     /// Thread-safe: hands `item` to the strand.
     void post(Item item)
     {
         asio::post(m_strand, [self = shared_from_this(), item = std::move(item)]() mutable {
-            self->push(std::move(item));
+            self->m_inbox.push(std::move(item));
         });
     }
 
@@ -148,33 +141,13 @@ public:
     }
 
 private:
-    // ---------------------------------------------------------------- inbox
-
-    void push(Item item)
-    {
-        m_inbox.push_back(std::move(item));
-        m_wake.cancel();
-    }
-
-    asio::awaitable<Item> next_item()
-    {
-        while (m_inbox.empty()) {
-            m_wake.expires_at(Clock::time_point::max());
-            boost::system::error_code ignored;
-            co_await m_wake.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
-        }
-        Item item = std::move(m_inbox.front());
-        m_inbox.pop_front();
-        co_return item;
-    }
-
     asio::awaitable<void> run()
     {
         while (m_phase != Phase::ended) {
-            Item item = co_await next_item();
+            Item item = co_await m_inbox.next();
             std::visit([this](auto& value) { handle(value); }, item);
         }
-        m_wake.cancel();
+        m_inbox.close();
         m_retry_timer.cancel();
         m_attempt_timer.cancel();
         m_ping_timer.cancel();
@@ -289,11 +262,11 @@ private:
             },
             [self, gen](std::exception_ptr failure, base::Result<void> result) {
                 if (failure) result = base::fail(base::ErrorCode::network, "connection attempt failed");
-                self->push(AttemptDone{gen, std::move(result)});
+                self->m_inbox.push(AttemptDone{gen, std::move(result)});
             });
         m_attempt_timer.expires_after(m_timings.attempt_timeout);
         m_attempt_timer.async_wait([self, gen](const boost::system::error_code& ec) {
-            if (!ec) self->push(AttemptTimeout{gen});
+            if (!ec) self->m_inbox.push(AttemptTimeout{gen});
         });
     }
 
@@ -319,7 +292,7 @@ private:
         auto self = shared_from_this();
         m_retry_timer.expires_after(std::chrono::duration_cast<Clock::duration>(m_delay));
         m_retry_timer.async_wait([self, gen = m_gen](const boost::system::error_code& ec) {
-            if (!ec) self->push(RetryDue{gen});
+            if (!ec) self->m_inbox.push(RetryDue{gen});
         });
     }
 
@@ -372,10 +345,10 @@ private:
             bool is_text = false;
             const auto ec = co_await stream->read(buffer, is_text);
             if (ec) {
-                push(ReadEnded{gen, ec});
+                m_inbox.push(ReadEnded{gen, ec});
                 co_return;
             }
-            push(Frame{gen, is_text, boost::beast::buffers_to_string(buffer.data())});
+            m_inbox.push(Frame{gen, is_text, boost::beast::buffers_to_string(buffer.data())});
             buffer.consume(buffer.size());
         }
     }
@@ -411,7 +384,7 @@ private:
     {
         m_ping_timer.expires_after(m_timings.ping_interval);
         m_ping_timer.async_wait([self = shared_from_this(), gen](const boost::system::error_code& ec) {
-            if (!ec) self->push(PingTick{gen});
+            if (!ec) self->m_inbox.push(PingTick{gen});
         });
     }
 
@@ -471,12 +444,11 @@ private:
     manual::EventCallback m_callback;
     manual::Timings m_timings;
     types::Backoff m_backoff;
-    asio::ssl::context m_tls{asio::ssl::context::tls_client};
-    asio::steady_timer m_wake{m_strand};
+    asio::ssl::context m_tls{ws_stream::make_tls_client_context(m_timings.ca_file, manual::MODULE)};
     asio::steady_timer m_retry_timer{m_strand};
     asio::steady_timer m_attempt_timer{m_strand};
     asio::steady_timer m_ping_timer{m_strand};
-    std::deque<Item> m_inbox;
+    ws_stream::Inbox<Item> m_inbox{m_strand};
 
     Phase m_phase = Phase::idle;
     std::uint64_t m_gen = 0;

@@ -23,6 +23,7 @@
 
 #include "common/log/log.h"
 #include "common/ws_client/relay_url.h"
+#include "common/ws_stream/inbox.h"
 #include "common/ws_stream/stream.h"
 
 namespace corvanta::common::ws_client {
@@ -100,21 +101,13 @@ public:
           m_backoff{m_options.backoff}
     {
         m_target.proxy = m_options.proxy;
-        m_tls.set_verify_mode(asio::ssl::verify_peer);
-        boost::system::error_code ec;
-        if (m_options.ca_file) {
-            m_tls.load_verify_file(*m_options.ca_file, ec);
-        } else {
-            m_tls.set_default_verify_paths(ec);
-        }
-        if (ec) CORVANTA_LOG(error, MODULE, "loading trust anchors failed: {}", ec.message());
     }
 
     /// Thread-safe: hands `item` to the strand.
     void post(Item item)
     {
         asio::post(m_strand, [self = shared_from_this(), item = std::move(item)]() mutable {
-            self->push(std::move(item));
+            self->m_inbox.push(std::move(item));
         });
     }
 
@@ -124,41 +117,23 @@ public:
     }
 
 private:
-    void push(Item item)
-    {
-        m_inbox.push_back(std::move(item));
-        m_wake.cancel();
-    }
-
-    asio::awaitable<Item> next_item()
-    {
-        while (m_inbox.empty()) {
-            m_wake.expires_at(Clock::time_point::max());
-            boost::system::error_code ignored;
-            co_await m_wake.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
-        }
-        Item item = std::move(m_inbox.front());
-        m_inbox.pop_front();
-        co_return item;
-    }
-
     asio::awaitable<void> run()
     {
         // The owner sets the foreground flag right after start: let what it posted so far
         // arrive first, so an app that starts in the background makes no attempt at all.
         co_await asio::post(m_strand, asio::use_awaitable);
-        while (!m_inbox.empty() && m_phase != Phase::ended) {
-            Item item = std::move(m_inbox.front());
-            m_inbox.pop_front();
-            std::visit([this](auto& value) { handle(value); }, item);
+        while (m_phase != Phase::ended) {
+            auto item = m_inbox.try_pop();
+            if (!item) break;
+            std::visit([this](auto& value) { handle(value); }, *item);
         }
         m_booting = false;
         if (m_phase == Phase::waiting) next_step();
         while (m_phase != Phase::ended) {
-            Item item = co_await next_item();
+            Item item = co_await m_inbox.next();
             std::visit([this](auto& value) { handle(value); }, item);
         }
-        m_wake.cancel();
+        m_inbox.close();
         m_retry_timer.cancel();
         m_attempt_timer.cancel();
         m_tick_timer.cancel();
@@ -240,11 +215,11 @@ private:
             },
             [self, gen](std::exception_ptr failure, base::Result<void> result) {
                 if (failure) result = base::fail(base::ErrorCode::network, "connection attempt failed");
-                self->push(AttemptDone{gen, std::move(result)});
+                self->m_inbox.push(AttemptDone{gen, std::move(result)});
             });
         m_attempt_timer.expires_after(m_options.attempt_timeout);
         m_attempt_timer.async_wait([self, gen](const boost::system::error_code& ec) {
-            if (!ec) self->push(AttemptTimeout{gen});
+            if (!ec) self->m_inbox.push(AttemptTimeout{gen});
         });
     }
 
@@ -264,7 +239,7 @@ private:
         const auto gen = ++m_gen;
         m_retry_timer.expires_after(std::chrono::duration_cast<Clock::duration>(delay));
         m_retry_timer.async_wait([self = shared_from_this(), gen](const boost::system::error_code& ec) {
-            if (!ec) self->push(RetryDue{gen});
+            if (!ec) self->m_inbox.push(RetryDue{gen});
         });
     }
 
@@ -312,7 +287,7 @@ private:
         const auto gen = m_gen;
         auto self = shared_from_this();
         m_stream->on_control([this, gen](Control kind, const ws_stream::CloseReason& close) {
-            push(ControlFrame{gen, kind, kind == Control::close ? close_text(close) : std::string{}});
+            m_inbox.push(ControlFrame{gen, kind, kind == Control::close ? close_text(close) : std::string{}});
         });
         asio::co_spawn(m_strand, read_loop(m_stream, gen), asio::detached);
         m_next_tick = Clock::now();
@@ -327,10 +302,10 @@ private:
             bool is_text = false;
             const auto ec = co_await stream->read(buffer, is_text);
             if (ec) {
-                push(ReadEnded{gen, ec});
+                m_inbox.push(ReadEnded{gen, ec});
                 co_return;
             }
-            push(Frame{gen, is_text, boost::beast::buffers_to_string(buffer.data())});
+            m_inbox.push(Frame{gen, is_text, boost::beast::buffers_to_string(buffer.data())});
             buffer.consume(buffer.size());
         }
     }
@@ -380,7 +355,7 @@ private:
     {
         m_tick_timer.expires_at(m_next_tick);
         m_tick_timer.async_wait([self = shared_from_this(), gen](const boost::system::error_code& ec) {
-            if (!ec) self->push(Tick{gen});
+            if (!ec) self->m_inbox.push(Tick{gen});
         });
     }
 
@@ -429,7 +404,7 @@ private:
             m_outgoing.pop_front();
             const auto ec = next ? co_await stream->write_text(*next) : co_await stream->ping();
             if (ec) {
-                push(WriteFailed{gen, ec.message()});
+                m_inbox.push(WriteFailed{gen, ec.message()});
                 break;
             }
         }
@@ -466,12 +441,11 @@ private:
     EventCallback m_callback;
     Options m_options;
     types::Backoff m_backoff;
-    asio::ssl::context m_tls{asio::ssl::context::tls_client};
-    asio::steady_timer m_wake{m_strand};
+    asio::ssl::context m_tls{ws_stream::make_tls_client_context(m_options.ca_file, MODULE)};
     asio::steady_timer m_retry_timer{m_strand};
     asio::steady_timer m_attempt_timer{m_strand};
     asio::steady_timer m_tick_timer{m_strand};
-    std::deque<Item> m_inbox;
+    ws_stream::Inbox<Item> m_inbox{m_strand};
 
     Phase m_phase = Phase::waiting;
     bool m_active = true;

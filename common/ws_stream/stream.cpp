@@ -14,6 +14,7 @@
 
 #include <cstring>
 
+#include "common/log/log.h"
 #include "common/socks5/socks5.h"
 
 namespace corvanta::common::ws_stream {
@@ -156,6 +157,20 @@ private:
 };
 
 }  // namespace
+
+boost::asio::ssl::context make_tls_client_context(const std::optional<std::string>& ca_file, std::string_view log_module)
+{
+    boost::asio::ssl::context tls{boost::asio::ssl::context::tls_client};
+    tls.set_verify_mode(boost::asio::ssl::verify_peer);
+    boost::system::error_code ec;
+    if (ca_file) {
+        tls.load_verify_file(*ca_file, ec);
+    } else {
+        tls.set_default_verify_paths(ec);
+    }
+    if (ec) CORVANTA_LOG(error, log_module, "loading trust anchors failed: {}", ec.message());
+    return tls;
+}
 
 std::shared_ptr<Stream> make_stream(const asio::any_io_executor& strand, bool use_tls, asio::ssl::context& tls)
 {

@@ -57,6 +57,12 @@ public:
     virtual void abort() = 0;
 };
 
+/// A TLS client context that verifies peers against `ca_file` when given (tests) or the
+/// system trust store. Trust anchors that do not load are logged under `log_module`; every TLS
+/// connection then fails its verification.
+[[nodiscard]] boost::asio::ssl::context make_tls_client_context(const std::optional<std::string>& ca_file,
+                                                                std::string_view log_module);
+
 /// A fresh, unconnected stream: TLS when `use_tls`, verified against `tls`.
 [[nodiscard]] std::shared_ptr<Stream> make_stream(const boost::asio::any_io_executor& strand, bool use_tls,
                                                   boost::asio::ssl::context& tls);
