@@ -18,19 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // A loopback port nobody listens on.
-int closed_port()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
 class PinThroughFfi : public testing::Test, public FfiEvents {
 protected:
     PinThroughFfi() : FfiEvents{{.keep_others = false}} {}
@@ -125,7 +112,7 @@ TEST_F(PinThroughFfi, UnreachableServerIsANetworkError)
     ASSERT_NE(data, nullptr);
 
     // Nothing listens: the handshake, the first exchange, is what fails.
-    point_at(closed_port());
+    point_at(free_port());
     const auto failed = encrypt("1111");
     const auto* error = std::get_if<From::EncryptPin::Result::Error>(&failed.result);
     ASSERT_NE(error, nullptr);

@@ -14,6 +14,7 @@
 #include "common/types/text_forms.h"
 #include "liquid/tx/sign.h"
 #include "tests/common_pset_blind/chain_double.h"
+#include "tests/support/child_process.h"
 
 namespace corvanta::common::payjoin {
 namespace {
@@ -23,19 +24,6 @@ using test::TestUtxo;
 using nlohmann::json;
 
 const std::string TOKEN = "2222222222222222222222222222222222222222222222222222222222222222";
-
-int free_port()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
 
 bool wait_listening(int port)
 {
@@ -263,12 +251,12 @@ TEST_F(PayjoinTest, TrafficGoesThroughTheUsersProxy)
 {
     // A proxy that is set but not there: the request fails instead of going direct.
     auto a = args();
-    a.proxy = types::parse_proxy_address("127.0.0.1:" + std::to_string(free_port())).value();
+    a.proxy = types::parse_proxy_address("127.0.0.1:" + std::to_string(test::free_port())).value();
     auto refused = create_payjoin(a, change());
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().text().starts_with("unexpected HTTP transport error: ")) << refused.error().text();
 
-    const int port = free_port();
+    const int port = test::free_port();
     test::ChildProcess proxy{{"microsocks", "-i", "127.0.0.1", "-p", std::to_string(port)}};
     ASSERT_TRUE(wait_listening(port));
     a.proxy = types::parse_proxy_address("127.0.0.1:" + std::to_string(port)).value();
@@ -276,7 +264,7 @@ TEST_F(PayjoinTest, TrafficGoesThroughTheUsersProxy)
     auto created = create_payjoin(a, change());
     ASSERT_TRUE(created) << created.error().text();
 
-    auto unreachable = post_json("http://127.0.0.1:" + std::to_string(free_port()) + "/payjoin", "{}", HttpOptions{});
+    auto unreachable = post_json("http://127.0.0.1:" + std::to_string(test::free_port()) + "/payjoin", "{}", HttpOptions{});
     ASSERT_FALSE(unreachable);
     EXPECT_TRUE(unreachable.error().text().starts_with("unexpected HTTP transport error: "));
 }

@@ -98,13 +98,6 @@ private:
     std::thread m_thread;
 };
 
-std::uint16_t free_port()
-{
-    asio::io_context io;
-    tcp::acceptor a{io, tcp::endpoint{asio::ip::make_address("127.0.0.1"), 0}};
-    return a.local_endpoint().port();
-}
-
 tcp::socket connect_to(asio::io_context& io, std::uint16_t port)
 {
     tcp::socket s{io};
@@ -130,7 +123,7 @@ std::string echo_through(tcp::socket& s)
 TEST(Socks5, ConnectsThroughARealProxyByAddressAndByName)
 {
     EchoServer echo;
-    const auto proxy_port = free_port();
+    const auto proxy_port = test::free_port();
     test::ChildProcess proxy{{"microsocks", "-i", "127.0.0.1", "-p", std::to_string(proxy_port)}};
     asio::io_context io;
 
@@ -152,7 +145,7 @@ TEST(Socks5, ConnectsThroughARealProxyByAddressAndByName)
 
     // A port nobody listens on: the proxy's failure reply becomes the error.
     auto refused = connect_to(io, proxy_port);
-    const auto failure = handshake_blocking(refused, "127.0.0.1", free_port(), std::chrono::seconds(10));
+    const auto failure = handshake_blocking(refused, "127.0.0.1", test::free_port(), std::chrono::seconds(10));
     ASSERT_FALSE(failure);
     EXPECT_EQ(failure.error().text().rfind("socks5: ", 0), 0u);
 }

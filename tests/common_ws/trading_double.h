@@ -39,13 +39,6 @@ private:
     LocalPeer m_peer;
 };
 
-inline std::uint16_t free_port()
-{
-    boost::asio::io_context io;
-    boost::asio::ip::tcp::acceptor acceptor{io, {boost::asio::ip::make_address("127.0.0.1"), 0}};
-    return acceptor.local_endpoint().port();
-}
-
 /// microsocks on a free loopback port.
 class Socks5Proxy {
 public:

@@ -54,19 +54,6 @@ private:
 };
 
 // A loopback port nobody listens on.
-int closed_port()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
 std::string text_of(const base::SecretBytes& bytes) { return std::string{bytes.view()}; }
 
 TEST(PinClient, RoundTripWithPinnedRequestBodies)
@@ -167,7 +154,7 @@ TEST(PinClient, UnreachableServerIsANetworkError)
 {
     PinServer server;
     auto client = server.client();
-    client.base_url = "http://127.0.0.1:" + std::to_string(closed_port());
+    client.base_url = "http://127.0.0.1:" + std::to_string(test::free_port());
     const auto enc = encrypt_pin_data(client, MNEMONIC, "1");
     ASSERT_FALSE(enc.has_value());
     EXPECT_EQ(enc.error().text(), "Network error: Failed handshake with PIN server");
@@ -318,7 +305,7 @@ TEST(PinClient, WorkerRequestsDirectAndThroughAProxy)
     EXPECT_TRUE(bad_proxy.error().text().starts_with("Invalid data: Invalid proxy: ")) << bad_proxy.error().text();
     EXPECT_EQ(bad_proxy.error().code(), 3);
 
-    const int proxy_port = closed_port();
+    const int proxy_port = test::free_port();
     test::ChildProcess socks{{"microsocks", "-i", "127.0.0.1", "-p", std::to_string(proxy_port)}};
     std::optional<std::expected<PinRecordTexts, PinError>> proxied;
     for (int attempt = 0; attempt < 50; ++attempt) {  // until the proxy listens

@@ -10,6 +10,9 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 extern char** environ;
 
@@ -152,5 +155,18 @@ nlohmann::json LocalPeer::control(const nlohmann::json& command, std::chrono::mi
 std::string source_path(const std::string& relative) { return std::string{CORVANTA_SOURCE_DIR} + "/" + relative; }
 
 std::string node_path() { return CORVANTA_NODE; }
+
+std::uint16_t free_port()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
 
 }  // namespace corvanta::test

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -63,5 +64,9 @@ private:
 std::string source_path(const std::string& relative);
 /// The node executable found at configure time.
 std::string node_path();
+
+/// A loopback TCP port that nothing listened on a moment ago: for a double to take, or for a
+/// peer that must be unreachable.
+[[nodiscard]] std::uint16_t free_port();
 
 }  // namespace corvanta::test
