@@ -3,6 +3,7 @@
 // units (the units of the field's own cursor positions).
 
 #include <string>
+#include <utility>
 
 namespace corvanta::app::kit::rules {
 
