@@ -169,8 +169,12 @@ std::expected<Script, std::string> parseScript(std::string_view text)
     }
     Script script;
     for (const auto& [key, value] : root.items()) {
-        if ((key != "steps" && key != "replies") || !value.is_array()) {
-            return std::unexpected{"unknown or malformed entry \"" + key + "\" (a script has the lists steps, replies)"};
+        // "settings" is for scripts/screens, which stores them before the program starts.
+        const bool known = ((key == "steps" || key == "replies") && value.is_array()) ||
+                           (key == "settings" && value.is_object());
+        if (!known) {
+            return std::unexpected{"unknown or malformed entry \"" + key +
+                                   "\" (a script has the lists steps and replies, and a settings object)"};
         }
     }
     if (const auto steps = root.find("steps"); steps != root.end()) {

@@ -12,8 +12,9 @@
 //     ],                                           fields (a partial To in JSON form)
 //     "replies": [                                 answer every matching request
 //       {"to": "loadUtxos", "post": {...}}
-//     ]
-//   }
+//     ],
+//     "settings": {"env": 5}                       stored settings the program starts
+//   }                                              with (scripts/screens); ignored here
 //
 // `post` holds one `From` or a list of them, in protobuf JSON form. A step has at
 // most one trigger (`waitMs` or `waitTo`) and at least one action (`post`,
