@@ -265,26 +265,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not an object") << QByteArray{"[]"} << QStringLiteral("JSON object");
-        QTest::newRow("unknown list") << QByteArray{R"j({"stepz": []})j"} << QStringLiteral("stepz");
-        QTest::newRow("unknown step key") << QByteArray{R"j({"steps": [{"post": {"newTx": {}}, "wait": 5}]})j"}
-                                          << QStringLiteral("step 1: unknown key \"wait\"");
-        QTest::newRow("two triggers") << QByteArray{R"j({"steps": [{"waitMs": 5, "waitTo": "logout", "screenshot": "a"}]})j"}
-                                      << QStringLiteral("not both");
-        QTest::newRow("no action") << QByteArray{R"j({"steps": [{"waitMs": 5}]})j"} << QStringLiteral("posts events");
-        QTest::newRow("negative wait") << QByteArray{R"j({"steps": [{"waitMs": -1, "screenshot": "a"}]})j"}
-                                       << QStringLiteral("whole number");
-        QTest::newRow("unknown request variant") << QByteArray{R"j({"steps": [{"waitTo": "logon", "screenshot": "a"}]})j"}
-                                                 << QStringLiteral("logon");
-        QTest::newRow("unknown request field")
-            << QByteArray{R"j({"steps": [{"waitTo": {"login": {"pin": "1"}}, "screenshot": "a"}]})j"} << QStringLiteral("pin");
-        QTest::newRow("bad event in step 2")
-            << QByteArray{R"j({"steps": [{"screenshot": "a"}, {"post": [{"newTx": {}}, {"newTx": 1}]}]})j"}
-            << QStringLiteral("step 2:");
-        QTest::newRow("screenshot name leaving the folder")
-            << QByteArray{R"j({"steps": [{"screenshot": "../home"}]})j"} << QStringLiteral("screenshot name");
-        QTest::newRow("reply without events") << QByteArray{R"j({"replies": [{"to": "logout"}]})j"}
-                                              << QStringLiteral("reply 1");
+        struct Case {
+            const char* name;
+            const char* json;
+            const char* reason;
+        };
+        static const Case cases[] = {
+            {"not an object", "[]", "JSON object"},
+            {"unknown list", R"j({"stepz": []})j", "stepz"},
+            {"unknown step key", R"j({"steps": [{"post": {"newTx": {}}, "wait": 5}]})j",
+             "step 1: unknown key \"wait\""},
+            {"two triggers", R"j({"steps": [{"waitMs": 5, "waitTo": "logout", "screenshot": "a"}]})j", "not both"},
+            {"no action", R"j({"steps": [{"waitMs": 5}]})j", "posts events"},
+            {"negative wait", R"j({"steps": [{"waitMs": -1, "screenshot": "a"}]})j", "whole number"},
+            {"unknown request variant", R"j({"steps": [{"waitTo": "logon", "screenshot": "a"}]})j", "logon"},
+            {"unknown request field", R"j({"steps": [{"waitTo": {"login": {"pin": "1"}}, "screenshot": "a"}]})j",
+             "pin"},
+            {"bad event in step 2", R"j({"steps": [{"screenshot": "a"}, {"post": [{"newTx": {}}, {"newTx": 1}]}]})j",
+             "step 2:"},
+            {"screenshot name leaving the folder", R"j({"steps": [{"screenshot": "../home"}]})j", "screenshot name"},
+            {"reply without events", R"j({"replies": [{"to": "logout"}]})j", "reply 1"},
+        };
+        for (const Case& c : cases) {
+            QTest::newRow(c.name) << QByteArray{c.json} << QString::fromUtf8(c.reason);
+        }
     }
 
     void malformedScriptsAreRefusedWithTheReason()

@@ -133,8 +133,9 @@ void restartScript(Scripting& s)
 {
     s.runner.reset();
     if (s.script && s.clientStarted) {
-        s.runner = std::make_unique<fake_library::ScriptRunner>(*s.script, [](const std::string& bytes) { postEvent(bytes); },
-                                                        fake_library::ShotGate{environment("CORVANTA_FAKE_SHOT_DIR")});
+        s.runner = std::make_unique<fake_library::ScriptRunner>(
+            *s.script, [](const std::string& bytes) { postEvent(bytes); },
+            fake_library::ShotGate{environment("CORVANTA_FAKE_SHOT_DIR")});
     }
 }
 
