@@ -22,6 +22,8 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-templates
   qml6-module-qtcharts qml6-module-qtquick-shapes qml6-module-qtqml qml6-module-qtqml-models libqrencode-dev libgl-dev
   fonts-dejavu-core
+  # screen tests (Qt Quick Test)
+  qml6-module-qttest libqt6quicktest6
 )
 
 missing=()
