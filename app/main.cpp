@@ -111,8 +111,8 @@ int main(int argc, char** argv)
     }
     (void)FlavorConfig::set(flavorFor(*options));
 
-    StateContainer state;
-    state.get(holders::configuration).open(std::make_unique<QSettings>());
+    AppState state;
+    state.configuration().open(std::make_unique<QSettings>());
     CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())};
     FlavorView flavor;
     registerQmlTypes(state, wallet, flavor);
@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     LaunchPlan plan;
     if (desktop) {
         LaunchInputs inputs = readLaunchInputs();
-        inputs.storedGeometry = state.get(holders::configuration).desktopWindowGeometryText();
+        inputs.storedGeometry = state.configuration().desktopWindowGeometryText();
         plan = planDesktopLaunch(inputs);
     } else {
         plan = planPhoneLaunch();
@@ -157,7 +157,7 @@ int main(int argc, char** argv)
         loginErrors = std::make_unique<ServerLoginErrorListener>(state);
         minimum = std::make_unique<DesktopWindowMinimumListener>(access, plan.workArea);
         minimum->start();
-        Configuration& config = state.get(holders::configuration);
+        Configuration& config = state.configuration();
         recorder = std::make_unique<DesktopWindowGeometryRecorder>(
             access,
             [&config]() -> std::optional<DesktopWindowGeometry> {

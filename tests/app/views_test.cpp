@@ -1,6 +1,6 @@
-// The program's QML views load without errors and follow the holders they watch:
-// the loading page with the start error, the route on a new page status, the
-// environment banner, and the phone variant.
+// The program's QML views load without errors and follow the state they read: the
+// loading page with the start error, the route on a new page status, the environment
+// banner and the phone variant.
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
 #include "app/core/qml_types.h"
@@ -50,7 +50,7 @@ struct Views {
         return loader->property("status").toInt() == 1;  // Loader.Ready
     }
 
-    StateContainer state;
+    AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
     QQmlApplicationEngine engine;
@@ -85,9 +85,9 @@ private slots:
         // A new page status replaces the route.
         auto* navigator = findByName(views.window(), QStringLiteral("desktopNavigator"));
         QVERIFY(navigator != nullptr);
-        views.state.get(holders::pageStatus).set(Status::noWallet);
+        views.state.pageStatus().set(Status::NoWallet);
         QTRY_COMPARE(navigator->property("currentItem").value<QObject*>()->objectName(), QStringLiteral("route:noWallet"));
-        views.state.get(holders::pageStatus).set(Status::walletLoading);
+        views.state.pageStatus().set(Status::WalletLoading);
         QTRY_VERIFY(findByName(views.window(), QStringLiteral("clientStartErrorText")) != nullptr);
 
         QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
@@ -100,17 +100,13 @@ private slots:
         Views views;
         QVERIFY(views.activateRoot());
         const auto bannerText = [&]() -> QString {
-            for (QQuickItem* item : views.window()->findChildren<QQuickItem*>()) {
-                if (item->property("names").isValid() && item->isVisible()) {
-                    return item->property("text").toString();
-                }
-            }
-            return {};
+            auto* banner = views.window()->findChild<QQuickItem*>(QStringLiteral("envBanner"));
+            return banner != nullptr && banner->isVisible() ? banner->property("text").toString() : QString{};
         };
         QCOMPARE(bannerText(), QString{});
-        views.state.get(holders::configuration).setEnv(5);
+        views.state.configuration().setEnv(5);
         QCOMPARE(bannerText(), QStringLiteral("Testnet"));
-        views.state.get(holders::configuration).setEnv(4);
+        views.state.configuration().setEnv(4);
         QCOMPARE(bannerText(), QStringLiteral("Local Liquid"));
         QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
     }
