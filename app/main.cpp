@@ -5,6 +5,7 @@
 #include "app/core/options.h"
 #include "app/core/qml_types.h"
 #include "app/core/root_listeners.h"
+#include "app/core/translations.h"
 #include "app/logger/logger.h"
 #include "app/window_adapter.h"
 
@@ -115,10 +116,14 @@ int main(int argc, char** argv)
     state.configuration().open(std::make_unique<QSettings>());
     CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())};
     FlavorView flavor;
-    registerQmlTypes(state, wallet, flavor);
+    TranslationHost translations;
+    registerQmlTypes(state, wallet, flavor, &translations);
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
+    translations.addEngine(&engine);
+    // The texts before the first view: the root is shown two seconds after they are in.
+    translations.load(QLocale::system());
     engine.load(QUrl{QStringLiteral("qrc:/qt/qml/Corvanta/App/qml/Main.qml")});
     if (engine.rootObjects().isEmpty()) {
         return 1;

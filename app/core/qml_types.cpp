@@ -2,6 +2,7 @@
 
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
+#include "app/core/translations.h"
 #include "app/state/app_state.h"
 
 #include <QJSEngine>
@@ -52,11 +53,12 @@ bool FlavorView::enableNetworkSettings() const
     return FlavorConfig::enableNetworkSettings();
 }
 
-void registerQmlTypes(AppState& state, CorvantaWallet& wallet, FlavorView& flavor)
+void registerQmlTypes(AppState& state, CorvantaWallet& wallet, FlavorView& flavor, TranslationHost* translations)
 {
     AppState::setCurrent(&state);
     CorvantaWallet::setCurrent(&wallet);
     currentFlavor() = &flavor;
+    TranslationHost::setCurrent(translations);
     static const bool registered = [] {
         qml_register_types_Corvanta_State();
         qml_register_types_Corvanta_Core();

@@ -13,6 +13,7 @@ namespace corvanta::app {
 
 class AppState;
 class CorvantaWallet;
+class TranslationHost;
 
 /// The run's flavour for the views (read-only).
 class FlavorView : public QObject {
@@ -36,7 +37,9 @@ public:
 
 /// Call before a QML engine loads anything; engines made afterwards see these objects
 /// when they first use a singleton (the modules are registered once per process).
-/// Every object must outlive the engines that use it.
-void registerQmlTypes(AppState& state, CorvantaWallet& wallet, FlavorView& flavor);
+/// Every object must outlive the engines that use it. `translations` may be null (then
+/// the views' `Translations` singleton is unavailable).
+void registerQmlTypes(AppState& state, CorvantaWallet& wallet, FlavorView& flavor,
+                      TranslationHost* translations = nullptr);
 
 }  // namespace corvanta::app
