@@ -6,6 +6,7 @@
 #include "app/core/qml_types.h"
 #include "app/core/root_listeners.h"
 #include "app/core/translations.h"
+#include "app/core/window_attention.h"
 #include "app/logger/logger.h"
 #include "app/window_adapter.h"
 
@@ -147,6 +148,8 @@ int main(int argc, char** argv)
     QuickWindowAccess access{*window};
     std::unique_ptr<DesktopWindowMinimumListener> minimum;
     std::unique_ptr<DesktopWindowGeometryRecorder> recorder;
+    // The attention channel of the desktop window, for requests that wait for the user.
+    QWindowAttention attention{*window};
     WarmupAppListener warmup{wallet};
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
 
