@@ -32,6 +32,24 @@ QPointer<CorvantaWallet>& currentWallet()
     return slot;
 }
 
+// The decoded copies of a recovery phrase and of the wallet's descriptors are wiped
+// before the message is released: the state keeps its own copies in wiping buffers.
+void wipeSecretFields(proto::From& from)
+{
+    const auto wipe = [](std::string* text) {
+        if (!text->empty()) {
+            OPENSSL_cleanse(text->data(), text->size());
+        }
+    };
+    if (from.has_decrypt_pin() && from.decrypt_pin().has_mnemonic()) {
+        wipe(from.mutable_decrypt_pin()->mutable_mnemonic());
+    }
+    if (from.has_login() && from.login().has_success()) {
+        wipe(from.mutable_login()->mutable_success()->mutable_native_segwit_descriptor());
+        wipe(from.mutable_login()->mutable_success()->mutable_nested_segwit_descriptor());
+    }
+}
+
 }  // namespace
 
 CorvantaWallet* CorvantaWallet::create(QQmlEngine*, QJSEngine*)
@@ -269,6 +287,7 @@ void CorvantaWallet::receive(std::uint64_t id)
     }
     const QString variant = whichMsg(*decoded);
     auto handled = m_dispatcher->dispatch(*decoded);
+    wipeSecretFields(*decoded);
     if (!handled) {
         logger().e(QString::fromStdString(handled.error().text()));
     }
