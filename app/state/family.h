@@ -67,7 +67,7 @@ protected:
         }
     }
 
-    /// Assigns `value` to `field`; true (after noting) when it changed.
+    /// Assigns `value` to `field`; true when it changed.
     template <typename T>
     bool assign(T& field, const T& value)
     {

@@ -4,6 +4,8 @@
 
 #include <QMetaEnum>
 
+#include <openssl/crypto.h>
+
 namespace corvanta::app {
 
 namespace {
@@ -123,9 +125,10 @@ void SecretText::wipe()
     if (m_text.isEmpty()) {
         return;
     }
-    // Overwrite our copy in place before letting it go.
-    m_text.detach();
-    m_text.fill(QChar{0});
+    // Overwrite the buffer in place, shared or not (QString would detach on any
+    // writing call and wipe only a fresh copy), then let it go.
+    auto* data = const_cast<QChar*>(m_text.constData());
+    OPENSSL_cleanse(data, static_cast<std::size_t>(m_text.size()) * sizeof(QChar));
     m_text.clear();
 }
 

@@ -44,15 +44,17 @@ void StateScope::update()
 {
     AppState* state = AppState::current();
     const bool hold = m_complete && m_active && state != nullptr;
-    if (m_holding && (!hold || m_held != m_scope)) {
-        if (state != nullptr) {
-            state->scopes().close(m_held);
+    if (m_holding && (!hold || m_held != m_scope || m_state != state)) {
+        if (m_state) {
+            m_state->scopes().close(m_held);
         }
         m_holding = false;
+        m_state.clear();
     }
     if (hold && !m_holding) {
         state->scopes().open(m_scope);
         m_held = m_scope;
+        m_state = state;
         m_holding = true;
     }
 }

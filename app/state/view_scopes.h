@@ -17,6 +17,7 @@
 // UI thread.
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
@@ -26,6 +27,7 @@
 
 namespace corvanta::app {
 
+class AppState;
 class ViewScopes;
 
 /// QML: keeps one scope open while the element exists and is active:
@@ -75,6 +77,8 @@ private:
     bool m_complete = false;
     bool m_holding = false;
     Scope m_held = Scope::Addresses;
+    /// The state whose scope this element holds open.
+    QPointer<AppState> m_state;
 };
 
 using Scope = StateScope::Scope;

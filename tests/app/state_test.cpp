@@ -282,9 +282,14 @@ private slots:
         QCOMPARE(secret->text(), QStringLiteral("b"));
         qml.state.login().reset();
         QCOMPARE(secret->text(), QString{});
-        qml.state.login().setDescriptors(base::SecretBytes{std::string_view{"a"}}, base::SecretBytes{std::string_view{"b"}});
+        qml.state.login().setDescriptors(base::SecretBytes{std::string_view{"a"}},
+                                         base::SecretBytes{std::string_view{"xpubHeld"}});
+        // A copy that still shares the shown buffer is overwritten when the view hides it.
+        const QString held = secret->text();
+        QCOMPARE(held, QStringLiteral("xpubHeld"));
         secret->setShown(false);
         QCOMPARE(view->property("text").toString(), QString{});
+        QCOMPARE(held, QString(8, QChar{0}));
     }
 
     void resetsReturnEveryFamilyToItsStart()
