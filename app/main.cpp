@@ -5,6 +5,8 @@
 #include "app/core/options.h"
 #include "app/core/qml_types.h"
 #include "app/core/root_listeners.h"
+#include "app/core/translations.h"
+#include "app/core/window_attention.h"
 #include "app/logger/logger.h"
 #include "app/window_adapter.h"
 
@@ -111,14 +113,18 @@ int main(int argc, char** argv)
     }
     (void)FlavorConfig::set(flavorFor(*options));
 
-    StateContainer state;
-    state.get(holders::configuration).open(std::make_unique<QSettings>());
+    AppState state;
+    state.configuration().open(std::make_unique<QSettings>());
     CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())};
     FlavorView flavor;
-    registerQmlTypes(state, wallet, flavor);
+    TranslationHost translations;
+    registerQmlTypes(state, wallet, flavor, &translations);
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
+    translations.addEngine(&engine);
+    // The texts before the first view: the root is shown two seconds after they are in.
+    translations.load(QLocale::system());
     engine.load(QUrl{QStringLiteral("qrc:/qt/qml/Corvanta/App/qml/Main.qml")});
     if (engine.rootObjects().isEmpty()) {
         return 1;
@@ -132,7 +138,7 @@ int main(int argc, char** argv)
     LaunchPlan plan;
     if (desktop) {
         LaunchInputs inputs = readLaunchInputs();
-        inputs.storedGeometry = state.get(holders::configuration).desktopWindowGeometryText();
+        inputs.storedGeometry = state.configuration().desktopWindowGeometryText();
         plan = planDesktopLaunch(inputs);
     } else {
         plan = planPhoneLaunch();
@@ -142,6 +148,8 @@ int main(int argc, char** argv)
     QuickWindowAccess access{*window};
     std::unique_ptr<DesktopWindowMinimumListener> minimum;
     std::unique_ptr<DesktopWindowGeometryRecorder> recorder;
+    // The attention channel of the desktop window, for requests that wait for the user.
+    QWindowAttention attention{*window};
     WarmupAppListener warmup{wallet};
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
 
@@ -157,7 +165,7 @@ int main(int argc, char** argv)
         loginErrors = std::make_unique<ServerLoginErrorListener>(state);
         minimum = std::make_unique<DesktopWindowMinimumListener>(access, plan.workArea);
         minimum->start();
-        Configuration& config = state.get(holders::configuration);
+        Configuration& config = state.configuration();
         recorder = std::make_unique<DesktopWindowGeometryRecorder>(
             access,
             [&config]() -> std::optional<DesktopWindowGeometry> {

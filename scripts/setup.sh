@@ -21,6 +21,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-templates
   qml6-module-qtcharts qml6-module-qtquick-shapes qml6-module-qtqml qml6-module-qtqml-models libqrencode-dev libgl-dev
+  # qmllint, and lrelease/lupdate with their CMake functions for the translations
+  qt6-declarative-dev-tools qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   fonts-dejavu-core
   # screen tests (Qt Quick Test)
   qml6-module-qttest libqt6quicktest6

@@ -11,5 +11,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # bound the jobs by memory as well as by cores.
 jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 2097152); if (j > cores) j = cores; if (j < 1) j = 1; print j }' /proc/meminfo)
 cmake --build "$build" --parallel "$jobs"
+# Every name a view uses must exist in the QML modules the build just described.
+bash scripts/qmllint.sh "$build"
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 900

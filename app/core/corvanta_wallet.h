@@ -6,7 +6,7 @@
 #include "app/core/client_library.h"
 #include "app/core/receive_port.h"
 #include "app/messages/message_glue.h"
-#include "app/state/holders.h"
+#include "app/state/app_state.h"
 
 #include "base/error.h"
 #include "base/secret.h"
@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -30,13 +31,20 @@ inline constexpr const char* CLIENT_NOT_INITIALIZED = "client is not initialized
 [[nodiscard]] QString bitcoinAssetId();
 
 /// Owner: the UI thread; one instance for the run. Errors are values: a refused or
-/// failed call returns its error and changes nothing further.
+/// failed call returns its error and changes nothing further. Views reach it as the
+/// singleton `Wallet` of `import Corvanta.Core`.
 class CorvantaWallet : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Wallet)
+    QML_SINGLETON
 
 public:
-    CorvantaWallet(StateContainer& state, std::unique_ptr<ClientLibrary> library, QObject* parent = nullptr);
+    CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> library, QObject* parent = nullptr);
     ~CorvantaWallet() override;
+
+    /// The instance views see (set by registerQmlTypes); owned by C++.
+    static CorvantaWallet* create(QQmlEngine*, QJSEngine*);
+    static void setCurrent(CorvantaWallet* wallet);
 
     /// Where the library keeps its files; by default the application-support directory.
     void setWorkDirectory(const QString& path) { m_workDirectory = path; }
@@ -44,7 +52,7 @@ public:
     /// Starts (or restarts) the client: resets the connection state, shows the loading
     /// page, closes the previous receive port, opens the library, starts the client on
     /// a new port, adds the built-in Bitcoin asset and chooses the login path. When the
-    /// library cannot be loaded the loading page shows UNABLE_TO_LOAD_LIBRARY and every
+    /// library cannot be loaded the client state says so (LibraryNotLoaded) and every
     /// request stays refused.
     base::Result<void> startClient();
     Q_INVOKABLE void startClientFromView();
@@ -87,7 +95,7 @@ public:
     base::Result<void> sendNetworkSettings();
     base::Result<void> sendProxySettings(const proto::To_ProxySettings& settings);
     base::Result<void> logout();
-    /// Publishes the explorer link of `txid` on `explorerLinks`, or first asks the
+    /// Publishes the explorer link of `txid` on the client state's explorer links, or first asks the
     /// library for the blinded values when both flags are set.
     base::Result<void> openTxUrl(const QString& txid, bool isLiquid, bool isUnblinded);
     /// Only while a client runs; otherwise nothing.
@@ -113,7 +121,7 @@ public:
     void setMnemonic(base::SecretBytes mnemonic) { m_mnemonic = std::move(mnemonic); }
 
     [[nodiscard]] Dispatcher& dispatcher() { return *m_dispatcher; }
-    [[nodiscard]] StateContainer& state() { return m_state; }
+    [[nodiscard]] AppState& state() { return m_state; }
     [[nodiscard]] ClientLibrary& library() { return *m_library; }
     [[nodiscard]] bool clientStarted() const { return m_clientStarted; }
     [[nodiscard]] std::int64_t portId() const { return m_port ? m_port->id() : 0; }
@@ -136,7 +144,7 @@ private:
     void chooseLoginPath();
     [[nodiscard]] quint64 handle() const;
 
-    StateContainer& m_state;
+    AppState& m_state;
     std::unique_ptr<ClientLibrary> m_library;
     std::unique_ptr<Dispatcher> m_dispatcher;
     std::unique_ptr<ReceivePort> m_port;

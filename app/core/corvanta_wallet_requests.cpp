@@ -21,7 +21,7 @@ base::Result<void> CorvantaWallet::createTx(const proto::CreateTx& request)
     if (auto sent = sendMsg(to); !sent) {
         return sent;
     }
-    m_state.get(holders::createTxState).set(QStringLiteral("CreateTxStateCreating"));
+    m_state.payments().setCreating();
     notifyListeners();
     return {};
 }
@@ -33,7 +33,7 @@ base::Result<void> CorvantaWallet::assetSendConfirmCommon(const proto::CreatedTx
     if (auto sent = sendMsg(to); !sent) {
         return sent;
     }
-    m_state.get(holders::sendTxState).set(QStringLiteral("SendTxStateSending"));
+    m_state.payments().setSendTxState(Payments::SendTxState::Sending);
     notifyListeners();
     return {};
 }
@@ -66,7 +66,7 @@ base::Result<void> CorvantaWallet::loadAddresses(proto::Account account)
     }
     // Set the loading state before sending: the answer is queued by the library as
     // soon as the request is, and a state set afterwards could overwrite it.
-    m_state.get(holders::loadAddressesState).set(QStringLiteral("LoadAddressesStateLoading"));
+    m_state.payments().setAddressesLoading();
     proto::To to;
     to.set_load_addresses(account);
     return sendMsg(to);
@@ -109,7 +109,7 @@ base::Result<bool> CorvantaWallet::sendEncryptPin(const base::SecretBytes& pin)
 
 base::Result<void> CorvantaWallet::sendDecryptPin(const base::SecretBytes& pin)
 {
-    const auto data = m_state.get(holders::configuration).pinData();
+    const auto data = m_state.configuration().pinData();
     if (!data) {
         logger().w(QStringLiteral("pinData is empty!"));
         return {};
@@ -134,7 +134,7 @@ base::Result<void> CorvantaWallet::sendDecryptPin(const base::SecretBytes& pin)
 base::Result<proto::To_NetworkSettings> CorvantaWallet::getNetworkSettings() const
 {
     proto::To_NetworkSettings settings;
-    const Configuration& config = m_state.get(holders::configuration);
+    const Configuration& config = m_state.configuration();
     switch (config.networkType()) {
     case NetworkType::blockstream:
         settings.mutable_blockstream();
@@ -195,14 +195,14 @@ base::Result<void> CorvantaWallet::openTxUrl(const QString& txid, bool isLiquid,
         to.mutable_blinded_values()->set_txid(ptext(txid));
         return sendMsg(to);
     }
-    const bool testnet = isTestnetEnv(m_state.get(holders::configuration).env());
-    m_state.get(holders::explorerLinks).publish(generateTxidUrl(txid, isLiquid, testnet));
+    const bool testnet = isTestnetEnv(m_state.configuration().env());
+    m_state.client().publishExplorerLink(generateTxidUrl(txid, isLiquid, testnet));
     return {};
 }
 
 base::Result<void> CorvantaWallet::handleAppStateChange(bool active)
 {
-    if (!m_state.get(holders::libClientState).initialized()) {
+    if (!m_state.client().initialized()) {
         return {};
     }
     proto::To to;
@@ -224,22 +224,18 @@ QString popupItemId(const proto::TransItem& item)
 
 void CorvantaWallet::showTxDetails(const proto::TransItem& item)
 {
-    m_state.get(holders::currentTxPopupItem).set(popupItemId(item));
-    m_state.get(holders::pageStatus).set(Status::txDetails);
+    m_state.transactions().setCurrentTxPopupItem(popupItemId(item));
+    m_state.pageStatus().set(Status::TxDetails);
 }
 
 void CorvantaWallet::showSwapTxDetails(const proto::TransItem& item)
 {
-    m_state.get(holders::currentTxPopupItem).set(popupItemId(item));
+    m_state.transactions().setCurrentTxPopupItem(popupItemId(item));
     if (FlavorConfig::isDesktop()) {
-        bool knownPeg = false;
-        if (item.has_peg()) {
-            knownPeg = m_state.get(holders::allPegsById).contains(popupItemId(item));
-        }
-        m_state.get(holders::desktopDialog)
-            .call(QStringLiteral("showTx"), {{QStringLiteral("knownPeg"), knownPeg}}, shareMessage(item));
+        const bool knownPeg = item.has_peg() && m_state.pegs().knowsPegTx(popupItemId(item));
+        m_state.dialogs().showTx(item, knownPeg);
     } else {
-        m_state.get(holders::pageStatus).set(Status::swapTxDetails);
+        m_state.pageStatus().set(Status::SwapTxDetails);
     }
 }
 
@@ -248,14 +244,14 @@ base::Result<void> CorvantaWallet::selectAssetReceive(proto::Account account)
     if (auto sent = toggleRecvAddrType(account); !sent) {
         return sent;
     }
-    m_state.get(holders::pageStatus).set(Status::assetReceive);
+    m_state.pageStatus().set(Status::AssetReceive);
     notifyListeners();
     return {};
 }
 
 void CorvantaWallet::setPageStatus(Status status)
 {
-    m_state.get(holders::pageStatus).set(status);
+    m_state.pageStatus().set(status);
 }
 
 QString CorvantaWallet::commonAddrErrorStr(const QString& address)

@@ -3,7 +3,7 @@
 // flow or dialog that owns it. The only reader of `From` messages.
 
 #include "app/messages/message_glue.h"
-#include "app/state/holders.h"
+#include "app/state/app_state.h"
 
 #include "base/error.h"
 
@@ -14,14 +14,19 @@ namespace corvanta::app {
 
 class CorvantaWallet;
 
+/// Why a sign request of an auto-signing session is still shown to the user.
+enum class AutosignFallthrough { emptyPayload, unknownAsset, nonPositiveQuantity, missingPrice, overLimit };
+
+/// The log text of a fall-through ("missing price for asset").
+[[nodiscard]] QString autosignFallthroughText(AutosignFallthrough reason);
+
 /// Owner: CorvantaWallet; UI thread.
 class Dispatcher {
 public:
-    /// Answers none when a sign request is within the auto-sign limit, else the
-    /// reason text why it is not.
-    using AutosignCheck = std::function<std::optional<QString>(const proto::From_SignerRequest_Sign&)>;
+    /// Answers none when a sign request is within the auto-sign limit, else why not.
+    using AutosignCheck = std::function<std::optional<AutosignFallthrough>(const proto::From_SignerRequest_Sign&)>;
 
-    Dispatcher(StateContainer& state, CorvantaWallet& wallet);
+    Dispatcher(AppState& state, CorvantaWallet& wallet);
 
     /// Handles one event. Fails on a message without a variant ("invalid message: "
     /// and its text form), on a result message without a result, and when a handler
@@ -44,11 +49,8 @@ private:
     void handleStartOrder(const proto::From_StartOrder& order);
     void handleSignerRequest(const proto::From_SignerRequest& request);
     void handleSessionRemoved(const proto::From_SessionRemoved& removed);
-    void showErrorDialog(const QString& text, const QString& button = {});
 
-    StubHolder& stub(const HolderKey<StubHolder>& key) { return m_state.get(key); }
-
-    StateContainer& m_state;
+    AppState& m_state;
     CorvantaWallet& m_wallet;
     AutosignCheck m_autosignCheck;
 };

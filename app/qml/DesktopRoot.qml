@@ -2,12 +2,10 @@
 // listeners are C++ controllers owned by start-up; they draw nothing.
 import QtQuick
 import QtQuick.Controls
-import Corvanta.Core
+import Corvanta.State
 
 Item {
     id: root
-
-    HolderWatch { id: pageStatus; name: "pageStatus" }
 
     StackView {
         id: navigator
@@ -16,17 +14,16 @@ Item {
         // "/" is the pre-launch page; the other routes arrive with the desktop screens.
         initialItem: PreLaunchPage { desktop: true }
         // Only the program's own navigation changes the stack.
-        Keys.onBackPressed: (event) => event.accepted = true
+        Keys.onBackPressed: (event) => { event.accepted = true }
     }
 
     Connections {
-        target: pageStatus.holder
-        function onChanged() {
-            const name = pageStatus.holder.statusName
-            if (name === "walletLoading") {
+        target: PageStatus
+        function onStatusChanged() {
+            if (PageStatus.status === PageStatus.Status.WalletLoading) {
                 navigator.replace(null, "PreLaunchPage.qml", { desktop: true })
             } else {
-                navigator.replace(null, "RoutePage.qml", { route: name })
+                navigator.replace(null, "RoutePage.qml", { route: PageStatus.statusName })
             }
         }
     }

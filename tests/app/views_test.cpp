@@ -1,9 +1,10 @@
-// The program's QML views load without errors and follow the holders they watch:
-// the loading page with the start error, the route on a new page status, the
-// environment banner, and the phone variant.
+// The program's QML views load without errors and follow the state they read: the
+// loading page with the start error, the route on a new page status, the environment
+// banner, the phone variant, and a change of language.
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
 #include "app/core/qml_types.h"
+#include "app/core/translations.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -28,7 +29,8 @@ QObject* findByName(QObject* root, const QString& name)
 struct Views {
     Views() : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})}
     {
-        registerQmlTypes(state, wallet, flavor);
+        registerQmlTypes(state, wallet, flavor, &translations);
+        translations.addEngine(&engine);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
             for (const QQmlError& e : list) {
                 warnings.append(e.toString());
@@ -50,9 +52,11 @@ struct Views {
         return loader->property("status").toInt() == 1;  // Loader.Ready
     }
 
-    StateContainer state;
+    AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
+    // Texts of this test (a Swedish line), compiled from tests/app/i18n.
+    TranslationHost translations{QStringLiteral(":/test_i18n")};
     QQmlApplicationEngine engine;
     QStringList warnings;
 };
@@ -85,9 +89,9 @@ private slots:
         // A new page status replaces the route.
         auto* navigator = findByName(views.window(), QStringLiteral("desktopNavigator"));
         QVERIFY(navigator != nullptr);
-        views.state.get(holders::pageStatus).set(Status::noWallet);
+        views.state.pageStatus().set(Status::NoWallet);
         QTRY_COMPARE(navigator->property("currentItem").value<QObject*>()->objectName(), QStringLiteral("route:noWallet"));
-        views.state.get(holders::pageStatus).set(Status::walletLoading);
+        views.state.pageStatus().set(Status::WalletLoading);
         QTRY_VERIFY(findByName(views.window(), QStringLiteral("clientStartErrorText")) != nullptr);
 
         QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
@@ -100,17 +104,13 @@ private slots:
         Views views;
         QVERIFY(views.activateRoot());
         const auto bannerText = [&]() -> QString {
-            for (QQuickItem* item : views.window()->findChildren<QQuickItem*>()) {
-                if (item->property("names").isValid() && item->isVisible()) {
-                    return item->property("text").toString();
-                }
-            }
-            return {};
+            auto* banner = views.window()->findChild<QQuickItem*>(QStringLiteral("envBanner"));
+            return banner != nullptr && banner->isVisible() ? banner->property("text").toString() : QString{};
         };
         QCOMPARE(bannerText(), QString{});
-        views.state.get(holders::configuration).setEnv(5);
+        views.state.configuration().setEnv(5);
         QCOMPARE(bannerText(), QStringLiteral("Testnet"));
-        views.state.get(holders::configuration).setEnv(4);
+        views.state.configuration().setEnv(4);
         QCOMPARE(bannerText(), QStringLiteral("Local Liquid"));
         QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
     }
@@ -127,6 +127,30 @@ private slots:
             loadingShown |= item->property("text").toString() == QLatin1String("Wallet loading...") && item->isVisible();
         }
         QVERIFY(loadingShown);
+        QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
+        FlavorConfig::clearForTests();
+    }
+
+    // Every text is a translation key: a new language reaches the views at once.
+    void languageChangeRetranslatesTheViews()
+    {
+        FlavorConfig::clearForTests();
+        (void)FlavorConfig::set(FlavorValues{.isDesktop = false});
+        Views views;
+        QVERIFY(views.activateRoot());
+        const auto shows = [&](const QString& text) {
+            for (QQuickItem* item : views.window()->findChildren<QQuickItem*>()) {
+                if (item->isVisible() && item->property("text").toString() == text) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(shows(QStringLiteral("Wallet loading...")));
+        QCOMPARE(views.translations.setLanguage(QStringLiteral("sv")), QStringLiteral("sv"));
+        QVERIFY(shows(QStringLiteral("Plånboken laddas...")));
+        QCOMPARE(views.translations.setLanguage(QStringLiteral("en")), QStringLiteral("en"));
+        QVERIFY(shows(QStringLiteral("Wallet loading...")));
         QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
         FlavorConfig::clearForTests();
     }

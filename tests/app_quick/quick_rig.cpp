@@ -61,7 +61,7 @@ AppUnderTest::AppUnderTest()
     : wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())}
 {
     wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
-    registerQmlTypes(state, wallet, flavor);
+    registerQmlTypes(state, wallet, flavor, &translations);
 }
 
 AppUnderTest::~AppUnderTest()
@@ -84,8 +84,7 @@ QObject* Rig::launch(QObject* owner, const QVariantMap& options)
     }
     FlavorConfig::clearForTests();
     (void)FlavorConfig::set(flavorFor(*parseStartOptions(arguments)));
-    m_app.state.get(holders::configuration)
-        .open(settingsStore(m_app.dir.path(), options.value(QStringLiteral("settings")).toMap()));
+    m_app.state.configuration().open(settingsStore(m_app.dir.path(), options.value(QStringLiteral("settings")).toMap()));
 
     QQmlComponent component{&m_engine, QUrl::fromLocalFile(QStringLiteral(CORVANTA_APP_QML_DIR "/Main.qml"))};
     QObject* root = component.create();

@@ -21,6 +21,7 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/qml_types.h"
 #include "app/core/root_listeners.h"
+#include "app/core/translations.h"
 #include "tests/app/fake_control.h"
 
 #include <QJSValue>
@@ -35,7 +36,7 @@ class QQmlEngine;
 namespace corvanta::app::test {
 
 /// The program's objects for one test file: settings in a temporary folder, the state
-/// container, the bridge on the library found as App finds it (the fake sits next
+/// owner, the bridge on the library found as App finds it (the fake sits next
 /// to the test binary under the real library's name), the flavour, and the program's
 /// own QML registration. Owner: the UI thread.
 class AppUnderTest {
@@ -46,9 +47,10 @@ public:
     AppUnderTest& operator=(const AppUnderTest&) = delete;
 
     QTemporaryDir dir;
-    StateContainer state;
+    AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
+    TranslationHost translations;
     std::unique_ptr<WarmupAppListener> warmup;
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
     bool launched = false;
