@@ -184,7 +184,10 @@ std::uint32_t WorkerMarketHost::random_nonce()
 
 MarketWiring::MarketWiring(WorkerState& state, ServerWiring& wiring)
     : host{state, wiring},
-      link{*wiring.session},
+      link{*wiring.session,
+           [&state](std::chrono::seconds delay) {
+               worker::add_timer(state, whole_seconds(delay), TimerKind::market_request_timeout);
+           }},
       session{link, host, market::MarketConfig{std::string{env::env_data(state.env).name}, std::string{LOGIN_PREFIX}}},
       worker_state{state}
 {
@@ -209,6 +212,7 @@ void stop_market(WorkerState& state)
     state.server->market.reset();
     cancel_timers(state, TimerKind::sync_utxos);
     cancel_timers(state, TimerKind::send_ack);
+    cancel_timers(state, TimerKind::market_request_timeout);
 }
 
 void market_start(MarketWiring& market) { market.session.start_session(); }
@@ -246,6 +250,12 @@ bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& m
 
 bool process_market_timer(WorkerState& state, TimerKind kind)
 {
+    if (kind == TimerKind::market_request_timeout) {
+        if (!state.server || !state.server->market) return true;
+        const auto market = state.server->market;
+        market->link.expire_requests(std::chrono::steady_clock::now());
+        return true;
+    }
     if (kind == TimerKind::clean_quotes || kind == TimerKind::retry_start_quote) {
         if (!state.server || !state.server->market) return false;
         const auto market = state.server->market;

@@ -15,6 +15,8 @@
 //        refuse: refuse the WebSocket handshake; drop_after: cut a connection after it was
 //        sent `count` frames; silent: stop answering anything, pings included
 //   {"cmd":"delay","method":"Ping","ms":n}       answer this method late (0 removes)
+//   {"cmd":"hold","method":"Market"}             keep the answers to this method back until released
+//   {"cmd":"release","method":"Market"}          -> the number of held answers, now sent in order
 //   {"cmd":"error","method":"Login","code":"ServerError","message":"x"}   answer with an error (no code removes)
 //   {"cmd":"answer","method":"PegEdit","response":{...}}                   answer with this Ok body instead
 //   {"cmd":"device","registered":bool}          what VerifyDevice says
@@ -78,6 +80,7 @@ market.state.tokenQuotes = [USDT];
 const ownOrders = new Map();  // order id -> the order as "add_order" answered it (maker fills)
 let fault = { mode: 'none', count: 0 };
 const delays = new Map();
+const held = new Map();   // method -> replies kept back, in arrival order
 const errors = new Map();
 const answers = new Map();
 let deviceRegistered = true;
@@ -196,6 +199,7 @@ wss.on('connection', (socket) => {
       send(socket, { Response: [id, { Ok: body }] });
       afterAnswer(socket, method, params);
     };
+    if (held.has(method)) { held.get(method).push(reply); return; }
     const delay = delays.get(method) ?? 0;
     if (delay > 0) setTimeout(reply, delay); else reply();
   });
@@ -213,6 +217,13 @@ listening.on('listening', () => {
     close: ({ code, reason }) => { for (const c of clients) c.close(code ?? 1000, reason ?? ''); return true; },
     fault: ({ mode, count }) => { fault = { mode: mode ?? 'none', count: count ?? 0 }; return fault; },
     delay: ({ method, ms }) => { if (ms) delays.set(method, ms); else delays.delete(method); return true; },
+    hold: ({ method }) => { if (!held.has(method)) held.set(method, []); return true; },
+    release: ({ method }) => {
+      const replies = held.get(method) ?? [];
+      held.delete(method);
+      for (const reply of replies) reply();
+      return replies.length;
+    },
     error: ({ method, code, message }) => {
       if (code) errors.set(method, { code, message: message ?? '' }); else errors.delete(method);
       return true;
