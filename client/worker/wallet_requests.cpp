@@ -377,6 +377,7 @@ void process_get_recv_address(WorkerState& state, Account account)
     save_settings(state);
     state.ui.send_msg(From::Msg::RecvAddress{
         .value = {.addr = {.addr = address->address}, .account = static_cast<std::int32_t>(account)}});
+    state.wallet_data->last_recv_address = address->address;
 }
 
 void process_load_utxos(WorkerState& state, Account account)

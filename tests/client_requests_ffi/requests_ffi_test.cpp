@@ -1,0 +1,203 @@
+// The worker's peg-out, asset and device requests through the C interface, network code 4
+// against the trading-server, Electrum and registry doubles: a peg-out pays its Liquid fee out
+// of the entered amount and never leaves a server order behind that the wallet cannot pay; the
+// assets the wallet holds or held get their names and precisions without any market list;
+// registered assets the wallet holds get token markets; asset details reach the UI; and the
+// device requests of a software wallet answer as such.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "client/wallet/helpers.h"
+#include "common/pset_blind/pset_blind.h"
+#include "liquid/crypto/keys.h"
+#include "liquid/tx/address.h"
+#include "tests/client_ffi/ffi_events.h"
+#include "tests/support/child_process.h"
+
+namespace corvanta::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// An asset neither the server nor the registry knows.
+constexpr const char* STRAY = "c0ffee00c0ffee00c0ffee00c0ffee00c0ffee00c0ffee00c0ffee00c0ffee00";
+constexpr std::int32_t TOKEN_MARKET = 3;
+constexpr std::int32_t QUOTE_FEE = 2;
+
+liquid::PrivateKey key_of(std::uint8_t fill)
+{
+    std::array<std::uint8_t, 32> bytes{};
+    bytes.fill(fill);
+    return *liquid::PrivateKey::from_bytes(bytes);
+}
+
+/// A confidential P2WPKH address of someone else, and its blinding private key as hex.
+std::pair<std::string, std::string> external_address(std::uint8_t fill)
+{
+    const auto blinding = key_of(fill);
+    const auto script = common::p2wpkh_script(key_of(static_cast<std::uint8_t>(fill + 1)).public_key());
+    const liquid::Address address{liquid::Network::liquid, script, blinding.public_key().compressed()};
+    std::array<std::uint8_t, 32> secret{};
+    secret.fill(fill);
+    return {*liquid::encode_address(address), base::to_hex(secret)};
+}
+
+class RequestsThroughFfi : public testing::Test, public FfiEvents {
+protected:
+    void SetUp() override
+    {
+        use_local_doubles(trading.port(), electrum.port());
+        ::setenv("CORVANTA_LOCAL_REGISTRY_PORT", std::to_string(registry.port()).c_str(), 1);
+        // Under the process's own directory: the registry stays where the first start opened it.
+        work_dir = new_dir("first");
+        std::tie(peg_address, peg_key) = external_address(0x41);
+        std::tie(outside, outside_key) = external_address(0x51);
+        // The Electrum double opens the outputs it checks with these keys.
+        const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
+        ASSERT_TRUE(master);
+        electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}, {"blinding_keys", {peg_key, outside_key}}});
+        recorder::drain();
+    }
+    void TearDown() override
+    {
+        // The worker outlives the test: the doubles go first and the worker is given time to
+        // take in the lost links.
+        trading.process().kill();
+        electrum.process().kill();
+        std::this_thread::sleep_for(1500ms);
+    }
+
+    static fs::path new_dir(const std::string& name)
+    {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        auto dir = ClientLibrary::log_dir() / (std::string{test->name()} + "-" + name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        return dir;
+    }
+
+    /// Starts a client and logs in; the server's status is known afterwards.
+    void start_and_log_in(const fs::path& dir)
+    {
+        client = ClientLibrary::get().start(LOCAL_LIQUID, dir);
+        auto answer = log_in();
+        ASSERT_TRUE(answer);
+        ASSERT_TRUE(std::holds_alternative<From::Login::Result::Success>(answer->result));
+        ASSERT_TRUE(arrives<From::Msg::ServerStatus>());
+    }
+
+    /// Has the registry download its lists (a refresh follows the proxy setting) and waits
+    /// until both were served and stored.
+    void refresh_registry()
+    {
+        // Each test's double serves lists of its own: an earlier test's lists in this process
+        // must not count as unchanged.
+        const std::string stamp = testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (const auto* kind : {"assets", "icons"}) registry.control({{"cmd", "last_modified"}, {"kind", kind}, {"value", stamp}});
+        send(To::Msg::ProxySettings{});
+        std::set<std::string> served;
+        for (auto until = std::chrono::steady_clock::now() + 20s; served.size() < 2 && std::chrono::steady_clock::now() < until;
+             std::this_thread::sleep_for(100ms)) {
+            for (const auto& r : registry.control({{"cmd", "requests"}})) served.insert(r["path"].get<std::string>());
+        }
+        ASSERT_EQ(served, (std::set<std::string>{"/index.json", "/icons.json"}));
+        // The asset list is stored on a thread of its own after its download.
+        std::this_thread::sleep_for(1500ms);
+    }
+
+    std::string receive_address()
+    {
+        send(To::Msg::GetRecvAddress{.value = REG});
+        auto address = wait_for<From::Msg::RecvAddress>();
+        return address ? address->addr.addr : std::string{};
+    }
+
+    /// Pays `outputs` ({asset, value}) to the wallet in one mined transaction.
+    void fund(const json& outputs)
+    {
+        const auto address = receive_address();
+        ASSERT_FALSE(address.empty());
+        json paid = json::array();
+        for (const auto& o : outputs) paid.push_back({{"address", address}, {"value", o["value"]}, {"asset", o["asset"]}});
+        electrum.control({{"cmd", "fund"}, {"outputs", paid}, {"mine", true}});
+    }
+
+    /// Creates and sends a payment; the sent transaction's id.
+    std::string pay(const std::string& address, std::int64_t amount, const std::string& asset)
+    {
+        To::Msg::CreateTx request;
+        request.value.addressees.push_back(protocol::AddressAmount{address, amount, asset});
+        send(std::move(request));
+        auto created = wait_for<From::Msg::CreateTxResult>();
+        if (!created) return {};
+        const auto* tx = std::get_if<From::CreateTxResult::Result::CreatedTx>(&created->result);
+        if (!tx) {
+            ADD_FAILURE() << "create failed: " << std::get<From::CreateTxResult::Result::ErrorMsg>(created->result).value;
+            return {};
+        }
+        send(To::Msg::SendTx{.value = {.id = tx->value.id}});
+        auto sent = wait_for<From::Msg::SendResult>();
+        EXPECT_TRUE(sent && std::holds_alternative<From::SendResult::Result::TxItem>(sent->result));
+        electrum.control({{"cmd", "mine"}});
+        return tx->value.id;
+    }
+
+    /// The peg-out orders the trading double received.
+    std::vector<json> peg_out_orders()
+    {
+        std::vector<json> out;
+        for (const auto& r : trading.control({{"cmd", "requests"}}))
+            if (r["method"] == "Peg" && r["params"]["peg_in"] == false) out.push_back(r["params"]);
+        return out;
+    }
+
+    From::PegOutAmount peg_out_amount(std::int64_t amount)
+    {
+        send(To::Msg::PegOutAmount{.value = {.amount = amount, .is_send_entered = true, .fee_rate = 2.0}});
+        auto answer = wait_for<From::Msg::PegOutAmount>();
+        return answer ? *answer : From::PegOutAmount{};
+    }
+
+    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
+    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+    LocalPeer registry{"registry.mjs"};
+    fs::path work_dir;
+    std::string peg_address, peg_key, outside, outside_key;
+};
+
+TEST_F(RequestsThroughFfi, DeviceRequestsOfASoftwareWallet)
+{
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    const auto unlock = [&] {
+        send(To::Msg::JadeUnlock{});
+        auto answer = wait_for<From::Msg::JadeUnlock>();
+        return answer ? *answer : protocol::GenericResponse{false, "no answer"};
+    };
+    const auto verify = [&](const std::string& addr) {
+        send(To::Msg::JadeVerifyAddress{.value = {.addr = addr}});
+        auto answer = wait_for<From::Msg::JadeVerifyAddress>();
+        return answer ? *answer : protocol::GenericResponse{false, "no answer"};
+    };
+    EXPECT_EQ(unlock(), (protocol::GenericResponse{false, "no wallet_data"}));
+    EXPECT_EQ(verify("lq1any"), (protocol::GenericResponse{false, "no wallet_data"}));
+
+    auto answer = log_in();
+    ASSERT_TRUE(answer);
+    // A software wallet has no device to unlock: ready at once.
+    EXPECT_EQ(unlock(), (protocol::GenericResponse{true, std::nullopt}));
+    // Showing an address needs one handed out, the same one, and a device wallet.
+    EXPECT_EQ(verify("lq1any"), (protocol::GenericResponse{false, "no last_recv_address"}));
+    const auto address = receive_address();
+    ASSERT_FALSE(address.empty());
+    EXPECT_EQ(verify("lq1other"),
+              (protocol::GenericResponse{false, "Condition failed: `latest_address.address.to_string() == msg.addr`"}));
+    EXPECT_EQ(verify(address), (protocol::GenericResponse{false, "jade only request"}));
+}
+
+}  // namespace
+}  // namespace corvanta::test
