@@ -82,6 +82,12 @@ pegs::PegWallet peg_wallet(WorkerState& state)
         if (!txid) return std::unexpected(txid.error());
         return txid->to_display_hex();
     };
+    wallet.payment_fee = [&state](std::int64_t amount, bool deduct) -> base::Result<std::int64_t> {
+        if (amount <= 0) return base::fail(base::ErrorCode::invalid_input, "amount must be positive");
+        auto fee = policy_payment_fee(state, static_cast<std::uint64_t>(amount), deduct);
+        if (!fee) return std::unexpected(fee.error());
+        return static_cast<std::int64_t>(*fee);
+    };
     return wallet;
 }
 
@@ -227,8 +233,7 @@ bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
                 wiring.pegs->peg_in_request(peg_wallet(state));
                 return true;
             } else if constexpr (std::same_as<M, R::PegOutAmount>) {
-                // The Liquid fee estimate belongs to transaction creation, wired on its own.
-                wiring.pegs->peg_out_amount(m.value, std::nullopt, state.wallet_data.has_value());
+                wiring.pegs->peg_out_amount(m.value, peg_wallet(state));
                 return true;
             } else if constexpr (std::same_as<M, R::PegOutRequest>) {
                 wiring.pegs->peg_out_request(m.value, peg_wallet(state));

@@ -199,5 +199,68 @@ TEST_F(RequestsThroughFfi, DeviceRequestsOfASoftwareWallet)
     EXPECT_EQ(verify(address), (protocol::GenericResponse{false, "jade only request"}));
 }
 
+TEST_F(RequestsThroughFfi, PegOutPaysItsFeeFromTheEnteredAmountAndNeverLeavesAnUnpaidOrder)
+{
+    start_and_log_in(work_dir);
+    if (HasFatalFailure()) return;
+    trading.control({{"cmd", "peg_out_address"}, {"address", peg_address}});
+    fund(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}));
+    ASSERT_TRUE(balances_become({{POLICY, 1'000'000}}));
+
+    // Everything the wallet holds: the Liquid fee comes out of it before the server's figures
+    // (0.1 percent, 201 vbytes at 2 sat/vbyte) apply.
+    auto all = peg_out_amount(1'000'000);
+    const auto* quote = std::get_if<From::PegOutAmount::Result::Amounts>(&all.result);
+    ASSERT_NE(quote, nullptr) << std::get<From::PegOutAmount::Result::ErrorMsg>(all.result).value;
+    const auto send_amount = quote->value.send_amount;
+    EXPECT_LT(send_amount, 1'000'000);
+    EXPECT_GT(send_amount, 1'000'000 - 1'000);
+    EXPECT_EQ(quote->value.recv_amount,
+              static_cast<std::int64_t>(std::llround(static_cast<double>(send_amount) * 0.999)) - 402);
+
+    // More than the wallet holds: no quote at all.
+    auto over = peg_out_amount(1'000'001);
+    ASSERT_TRUE(std::holds_alternative<From::PegOutAmount::Result::ErrorMsg>(over.result));
+    EXPECT_EQ(std::get<From::PegOutAmount::Result::ErrorMsg>(over.result).value, "insufficient funds");
+
+    // The funds shrink after the quote: the request fails before the server makes an order.
+    ASSERT_FALSE(pay(outside, 100'000, POLICY).empty());
+    auto spent = wait_for<From::Msg::BalanceUpdate>([](const auto& u) {
+        const auto balances = as_map(u.balances);
+        return u.account == REG && balances.contains(POLICY) && balances.at(POLICY) < 900'000;
+    });
+    ASSERT_TRUE(spent);
+    const auto left = as_map(spent->balances);
+    To::PegOutRequest stale{.send_amount = send_amount, .recv_amount = quote->value.recv_amount, .is_send_entered = true,
+                            .fee_rate = 2.0, .recv_addr = "bc1qpayout"};
+    send(To::Msg::PegOutRequest{.value = stale});
+    auto failed = wait_for<From::Msg::SwapFailed>();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(*failed, "insufficient funds");
+    EXPECT_TRUE(peg_out_orders().empty());
+    EXPECT_FALSE(take<From::Msg::UpdatedPegs>());
+
+    // All that is left, sent: the order is made and the payment takes the wallet to zero.
+    auto rest = peg_out_amount(left.at(POLICY));
+    const auto* fresh = std::get_if<From::PegOutAmount::Result::Amounts>(&rest.result);
+    ASSERT_NE(fresh, nullptr) << std::get<From::PegOutAmount::Result::ErrorMsg>(rest.result).value;
+    const auto broadcasts = electrum.control({{"cmd", "state"}})["broadcasts"].size();
+    pending.clear();
+    send(To::Msg::PegOutRequest{.value = {.send_amount = fresh->value.send_amount, .recv_amount = fresh->value.recv_amount,
+                                          .is_send_entered = true, .fee_rate = 2.0, .recv_addr = "bc1qpayout"}});
+    auto followed = wait_for<From::Msg::UpdatedPegs>();
+    ASSERT_TRUE(followed);
+    EXPECT_FALSE(take<From::Msg::SwapFailed>());
+    const auto orders = peg_out_orders();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0]["send_amount"], fresh->value.send_amount);
+    EXPECT_EQ(orders[0]["recv_addr"], "bc1qpayout");
+    const json state = electrum.control({{"cmd", "state"}});
+    ASSERT_EQ(state["broadcasts"].size(), broadcasts + 1);
+    EXPECT_FALSE(state["broadcasts"].back().contains("error")) << state.dump();
+    electrum.control({{"cmd", "mine"}});
+    ASSERT_TRUE(balances_become({}));
+}
+
 }  // namespace
 }  // namespace corvanta::test

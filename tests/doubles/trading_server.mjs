@@ -21,6 +21,7 @@
 //   {"cmd":"answer","method":"PegEdit","response":{...}}                   answer with this Ok body instead
 //   {"cmd":"device","registered":bool}          what VerifyDevice says
 //   {"cmd":"peg_confirm","order_id":hex,"confs":n,"total":n,"payout"?:n}   a PegStatus notification with one tx
+//   {"cmd":"peg_out_address","address":"..."}   the Liquid address new peg-out orders are paid to
 //   {"cmd":"market_forget"}                     forget every market account (tokens become unknown)
 //   {"cmd":"market_book","orders":[...]}        the public orders a "subscribe" returns
 //   {"cmd":"market_history","list":[...]}       the history "load_history" pages through
@@ -89,6 +90,7 @@ let deviceCounter = 0;
 const requests = [];
 const clients = new Set();
 const pegs = new Map();   // order id -> status
+let pegOutAddress = 'lq1pegaddress';
 
 const { values: options } = parseArgs({ options: { 'tls-cert': { type: 'string' }, 'tls-key': { type: 'string' } } });
 const verifyClient = (_info, done) => (fault.mode === 'refuse' ? done(false, 503, 'refused') : done(true));
@@ -140,7 +142,7 @@ function answer(method, params) {
     case 'Peg': {
       const orderId = hex64(`peg-${pegs.size}`);
       pegs.set(orderId, { ...pegStatus(orderId), peg_in: params.peg_in, addr_recv: params.recv_addr });
-      return { Peg: { order_id: orderId, peg_addr: params.peg_in ? 'bc1qpegaddress' : 'lq1pegaddress',
+      return { Peg: { order_id: orderId, peg_addr: params.peg_in ? 'bc1qpegaddress' : pegOutAddress,
         created_at: 1700000000000, expires_at: 1700086400000, recv_amount: null } };
     }
     case 'PegStatus': return { PegStatus: pegStatus(params.order_id) };
@@ -254,6 +256,7 @@ listening.on('listening', () => {
     },
     swap_done: () => ({ broadcasts: swapDesk.broadcasts, maker_signed: swapDesk.makerSigned }),
     device: ({ registered }) => { deviceRegistered = Boolean(registered); return true; },
+    peg_out_address: ({ address }) => { pegOutAddress = address; return true; },
     peg_confirm: ({ order_id: orderId, confs, total, payout }) => {
       const status = pegStatus(orderId);
       status.list = [{ tx_hash: hex64(`tx-${orderId}`), vout: 0, status: 'Processing', amount: 1000000,
