@@ -157,12 +157,27 @@ bool WorkerMarketHost::asset_known(const api::AssetId& asset) const
     return m_wiring.assets && m_wiring.assets->contains(asset);
 }
 
+// Markets and history list only assets the server or the registry knows; placeholders are
+// for the wallet's own assets, which its reloads report.
 void WorkerMarketHost::ensure_assets_known(const std::vector<api::AssetId>& assets)
 {
-    if (m_wiring.assets) m_wiring.assets->load_unknown_assets(assets, true);
+    if (m_wiring.assets) m_wiring.assets->load_unknown_assets(assets, false);
 }
 
-std::vector<api::AssetId> WorkerMarketHost::held_token_assets() const { return {}; }
+std::vector<api::AssetId> WorkerMarketHost::held_token_assets() const
+{
+    std::vector<api::AssetId> out;
+    if (!m_wiring.assets || !m_state.wallet_data) return out;
+    const auto found = m_state.wallet_data->utxos.find(protocol::Account::REG);
+    if (found == m_state.wallet_data->utxos.end()) return out;
+    const auto& held = found->second;
+    for (const auto& [id, asset] : m_wiring.assets->all()) {
+        if (asset.market_type != api::MarketType::Token) continue;
+        const auto outputs = held.find(liquid::AssetId{id.bytes()});
+        if (outputs != held.end() && !outputs->second.empty()) out.push_back(id);
+    }
+    return out;
+}
 
 base::Result<api::Address> WorkerMarketHost::new_address(bool change)
 {

@@ -126,6 +126,11 @@ void WorkerSessionHost::on_peg_status(const api::server_api::PegStatus& status)
     if (m_wiring.pegs) m_wiring.pegs->on_peg_status(status);
 }
 
+void WorkerSessionHost::on_asset_details(const api::server_api::AssetDetailsResponse& details)
+{
+    send_ui(pegs::asset_details_result(details));
+}
+
 void WorkerSessionHost::on_market_notification(const api::market_api::Notification& notification)
 {
     if (m_wiring.market) market_notification(*m_wiring.market, notification);
@@ -199,6 +204,19 @@ void on_wallet_logout(WorkerState& state)
     stop_market(state);
     state.server->session->force_ws_reconnect();
     state.connected = state.server->session->connected();
+}
+
+void make_wallet_assets_known(WorkerState& state, const std::vector<liquid::AssetId>& ids)
+{
+    if (!state.server || !state.server->assets) return;
+    std::vector<api::AssetId> unknown;
+    for (const auto& id : ids) {
+        const api::AssetId asset{id.bytes()};
+        if (!state.server->assets->contains(asset) && std::find(unknown.begin(), unknown.end(), asset) == unknown.end()) {
+            unknown.push_back(asset);
+        }
+    }
+    if (!unknown.empty()) state.server->assets->load_unknown_assets(unknown, true);
 }
 
 void on_suspend_detected(WorkerState& state)

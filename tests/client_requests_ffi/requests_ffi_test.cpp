@@ -262,5 +262,92 @@ TEST_F(RequestsThroughFfi, PegOutPaysItsFeeFromTheEnteredAmountAndNeverLeavesAnU
     ASSERT_TRUE(balances_become({}));
 }
 
+TEST_F(RequestsThroughFfi, HeldAndSpentAssetsAreNamedWithoutAnyMarketList)
+{
+    const auto registered = registry.control({{"cmd", "issue"}, {"name", "Test Dollar"}, {"ticker", "TUSD"}, {"precision", 2}});
+    const auto registered_id = registered["asset_id"].get<std::string>();
+    // No market session at all: the server refuses every market request.
+    trading.control({{"cmd", "error"}, {"method", "Market"}, {"code", "ServerError"}, {"message", "no market"}});
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    refresh_registry();
+    if (HasFatalFailure()) return;
+    auto answer = log_in();
+    ASSERT_TRUE(answer);
+    ASSERT_TRUE(arrives<From::Msg::ServerStatus>());
+
+    fund(json::array({{{"asset", POLICY}, {"value", 1'000'000}},
+                      {{"asset", registered_id}, {"value", 12'345}},
+                      {{"asset", STRAY}, {"value", 5'000}}}));
+    // The registry's record for the registered asset, a placeholder named after its id for
+    // the other.
+    auto known = wait_for<From::Msg::NewAsset>([&](const auto& a) { return a.asset_id == registered_id; });
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->name, "Test Dollar");
+    EXPECT_EQ(known->ticker, "TUSD");
+    EXPECT_EQ(known->precision, 2u);
+    auto stray = wait_for<From::Msg::NewAsset>([](const auto& a) { return a.asset_id == STRAY; });
+    ASSERT_TRUE(stray);
+    EXPECT_EQ(stray->name, std::string{STRAY}.substr(0, 12));
+    EXPECT_EQ(stray->ticker, std::string{STRAY}.substr(0, 6));
+    EXPECT_EQ(stray->precision, 8u);
+    EXPECT_TRUE(stray->unregistered);
+    ASSERT_TRUE(balances_become({{POLICY, 1'000'000}, {registered_id, 12'345}, {STRAY, 5'000}}));
+
+    // The stray asset is spent entirely: afterwards only the wallet's history holds it.
+    ASSERT_FALSE(pay(outside, 5'000, STRAY).empty());
+    EXPECT_FALSE(take<From::Msg::MarketList>());
+
+    // A new start on a fresh directory: the wallet is found again from the chain, and the
+    // asset it no longer holds is still named for its history.
+    const auto second = new_dir("again");
+    pending.clear();
+    start_and_log_in(second);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(wait_for<From::Msg::UpdatedTxs>([](const auto& txs) { return txs.items.size() >= 2; }));
+    auto again = wait_for<From::Msg::NewAsset>([](const auto& a) { return a.asset_id == STRAY; });
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->name, std::string{STRAY}.substr(0, 12));
+}
+
+TEST_F(RequestsThroughFfi, RegisteredAssetsHeldGetTokenMarketsAndDetailsArrive)
+{
+    const auto registered = registry.control({{"cmd", "issue"}, {"name", "Gold Token"}, {"ticker", "GOLD"}, {"precision", 0}});
+    const auto gold = registered["asset_id"].get<std::string>();
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    refresh_registry();
+    if (HasFatalFailure()) return;
+    auto answer = log_in();
+    ASSERT_TRUE(answer);
+    ASSERT_TRUE(wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }));
+
+    // Held: a market against every quote asset the server offers for tokens (USDt), besides
+    // the server's own markets.
+    fund(json::array({{{"asset", POLICY}, {"value", 100'000}}, {{"asset", gold}, {"value", 7}}}));
+    auto markets = wait_for<From::Msg::MarketList>([&](const auto& list) {
+        return std::any_of(list.markets.begin(), list.markets.end(), [&](const auto& m) { return m.asset_pair.base == gold; });
+    });
+    ASSERT_TRUE(markets);
+    ASSERT_EQ(markets->markets.size(), 2u);
+    EXPECT_EQ(markets->markets[0].asset_pair.base, POLICY);
+    EXPECT_EQ(markets->markets[1].asset_pair, (protocol::AssetPair{gold, USDT}));
+    EXPECT_EQ(markets->markets[1].type, TOKEN_MARKET);
+    EXPECT_EQ(markets->markets[1].fee_asset, QUOTE_FEE);
+
+    // Asset details: the issuance figures (an unknown offline amount as 0) and the chart.
+    const json details = {{"AssetDetails",
+                           {{"asset_id", gold}, {"name", "Gold Token"}, {"ticker", "GOLD"}, {"precision", 0},
+                            {"icon_url", "https://example.invalid/gold.png"}, {"domain", "example.com"},
+                            {"chain_stats", {{"issued_amount", 1000}, {"burned_amount", 10}, {"has_blinded_issuances", false}}},
+                            {"chart_url", "https://example.invalid/chart"}}}};
+    trading.control({{"cmd", "answer"}, {"method", "AssetDetails"}, {"response", details}});
+    send(To::Msg::AssetDetails{.value = {.asset_id = gold}});
+    auto shown = wait_for<From::Msg::AssetDetails>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->asset_id, gold);
+    ASSERT_TRUE(shown->stats);
+    EXPECT_EQ(*shown->stats, (From::AssetDetails::Stats{1000, 10, 0, false}));
+    EXPECT_EQ(shown->chart_url, "https://example.invalid/chart");
+}
+
 }  // namespace
 }  // namespace corvanta::test

@@ -108,6 +108,31 @@ TEST(PegLookups, AnswersOfTheWrongKindAreNeverSuccess)
     EXPECT_EQ(mismatch.error().text(), "Condition failed: `req.recv_amount == quote.recv_amount` (998700 != 998600)");
 }
 
+TEST(PegLookups, AssetDetailsCarryTheIssuanceFiguresWhenKnown)
+{
+    namespace sa = api::server_api;
+    using Stats = protocol::From::AssetDetails::Stats;
+    sa::AssetDetailsResponse details;
+    details.asset_id = api::AssetId::from_display_hex(std::string(64, 'e')).value();
+    const struct {
+        std::optional<sa::AssetStats> chain;
+        std::optional<std::string> chart;
+        std::optional<Stats> stats;
+    } cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt},
+        {sa::AssetStats{1000, 10, std::nullopt, true}, "https://chart", Stats{1000, 10, 0, true}},
+        {sa::AssetStats{-5, 0, 7, false}, std::nullopt, Stats{-5, 0, 7, false}},
+    };
+    for (const auto& c : cases) {
+        details.chain_stats = c.chain;
+        details.chart_url = c.chart;
+        const auto ui = std::get<protocol::From::Msg::AssetDetails>(asset_details_result(details).msg).value;
+        EXPECT_EQ(ui.asset_id, std::string(64, 'e'));
+        EXPECT_EQ(ui.stats, c.stats);
+        EXPECT_EQ(ui.chart_url, c.chart);
+    }
+}
+
 TEST_F(Session, FollowsAPegFromRequestToConfirmation)
 {
     test::TradingDouble server;
