@@ -65,7 +65,11 @@ base::Result<std::vector<api::server_api::Asset>> lookup_registry_assets(env::En
                                                                          const liquid::ExtendedPublicKey& cache_key,
                                                                          const std::vector<api::AssetId>& ids)
 {
-    return registry::lookup_assets(registry_network(env), cache_key, ids);
+    auto found = registry::lookup_assets(registry_network(env), cache_key, ids);
+    if (!found) return found;
+    // Registered assets the server does not list trade on its token markets.
+    for (auto& asset : *found) asset.market_type = api::MarketType::Token;
+    return found;
 }
 
 base::Result<liquid::ExtendedPublicKey> master_pub_key_for_registry(WorkerState& state)

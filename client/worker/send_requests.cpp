@@ -135,11 +135,10 @@ struct Built {
     std::optional<std::uint64_t> server_fee;
 };
 
-base::Result<Built> build_ordinary(const WorkerState& state, const std::vector<wallet::WalletUtxo>& utxos,
-                                   std::vector<common::utxo_select::Recipient> recipients,
-                                   std::optional<std::size_t> deduct_fee, bool use_all_utxos)
+common::utxo_select::Args selection_args(const WorkerState& state, const std::vector<wallet::WalletUtxo>& utxos,
+                                         std::vector<common::utxo_select::Recipient> recipients,
+                                         std::optional<std::size_t> deduct_fee, bool use_all_utxos)
 {
-    const auto& session = *state.wallet_data->single_sig;
     common::utxo_select::Args args;
     args.policy_asset = policy_asset(state);
     for (const auto& utxo : utxos) {
@@ -155,6 +154,15 @@ base::Result<Built> build_ordinary(const WorkerState& state, const std::vector<w
     // once the asset list tells which assets they are.
     args.force_change_wallets[args.policy_asset] = WalletType::Native;
     args.use_all_utxos = use_all_utxos;
+    return args;
+}
+
+base::Result<Built> build_ordinary(const WorkerState& state, const std::vector<wallet::WalletUtxo>& utxos,
+                                   std::vector<common::utxo_select::Recipient> recipients,
+                                   std::optional<std::size_t> deduct_fee, bool use_all_utxos)
+{
+    const auto& session = *state.wallet_data->single_sig;
+    const auto args = selection_args(state, utxos, std::move(recipients), deduct_fee, use_all_utxos);
     auto selection = common::utxo_select::select_utxos(args);
     if (!selection) return std::unexpected(selection.error().to_error());
 
@@ -400,6 +408,25 @@ base::Result<BuiltPayment> build_payment(const WorkerState& state, std::vector<c
     auto built = build_ordinary(state, utxos, std::move(recipients), std::nullopt, false);
     if (!built) return std::unexpected(built.error());
     return BuiltPayment{std::move(built->pset), std::move(built->output_secrets)};
+}
+
+base::Result<std::uint64_t> policy_payment_fee(const WorkerState& state, std::uint64_t amount, bool deduct)
+{
+    if (!state.wallet_data || !state.wallet_data->single_sig) return fail(ErrorCode::not_found, std::string{NO_WALLET_DATA});
+    // Only the script's length weighs in the selection: a version-0 program of 32 bytes is the
+    // longest a standard address carries.
+    base::Bytes program(34, 0);
+    program[1] = 0x20;
+    liquid::Script script{std::move(program)};
+    common::utxo_select::Recipient recipient{.address = liquid::Address{state.wallet_data->single_sig->network(), std::move(script),
+                                                                        std::nullopt},
+                                             .asset_id = policy_asset(state),
+                                             .amount = amount};
+    const auto args = selection_args(state, wallet_outputs(*state.wallet_data), {std::move(recipient)},
+                                     deduct ? std::optional<std::size_t>{0} : std::nullopt, false);
+    auto selection = common::utxo_select::select_utxos(args);
+    if (!selection) return std::unexpected(selection.error().to_error());
+    return selection->network_fee;
 }
 
 void process_create_tx(WorkerState& state, protocol::CreateTx&& request)

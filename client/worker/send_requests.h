@@ -74,6 +74,14 @@ struct BuiltPayment {
                                                        std::vector<common::utxo_select::Recipient> recipients,
                                                        const std::set<liquid::OutPoint>& excluded);
 
+/// The network fee the ordinary selection pays to send `amount` of the policy asset from the
+/// wallet's outputs to one outside address, out of `amount` when `deduct`, else on top of it.
+/// The address is taken to have the longest standard script (a 32-byte witness program), so
+/// no real address costs more. Errors: "no wallet_data", the selection's ("insufficient
+/// funds", "invalid args: ...").
+[[nodiscard]] base::Result<std::uint64_t> policy_payment_fee(const WorkerState& state, std::uint64_t amount,
+                                                             bool deduct);
+
 /// `To.CreateTx`: answers `From.CreateTxResult`.
 void process_create_tx(WorkerState& state, protocol::CreateTx&& request);
 /// `To.SendTx`: answers `From.SendResult` with the error now, or marks the txid whose

@@ -82,6 +82,12 @@ pegs::PegWallet peg_wallet(WorkerState& state)
         if (!txid) return std::unexpected(txid.error());
         return txid->to_display_hex();
     };
+    wallet.payment_fee = [&state](std::int64_t amount, bool deduct) -> base::Result<std::int64_t> {
+        if (amount <= 0) return base::fail(base::ErrorCode::invalid_input, "amount must be positive");
+        auto fee = policy_payment_fee(state, static_cast<std::uint64_t>(amount), deduct);
+        if (!fee) return std::unexpected(fee.error());
+        return static_cast<std::int64_t>(*fee);
+    };
     return wallet;
 }
 
@@ -118,6 +124,11 @@ bool WorkerSessionHost::has_assets() const { return m_wiring.assets && !m_wiring
 void WorkerSessionHost::on_peg_status(const api::server_api::PegStatus& status)
 {
     if (m_wiring.pegs) m_wiring.pegs->on_peg_status(status);
+}
+
+void WorkerSessionHost::on_asset_details(const api::server_api::AssetDetailsResponse& details)
+{
+    send_ui(pegs::asset_details_result(details));
 }
 
 void WorkerSessionHost::on_market_notification(const api::market_api::Notification& notification)
@@ -195,6 +206,19 @@ void on_wallet_logout(WorkerState& state)
     state.connected = state.server->session->connected();
 }
 
+void make_wallet_assets_known(WorkerState& state, const std::vector<liquid::AssetId>& ids)
+{
+    if (!state.server || !state.server->assets) return;
+    std::vector<api::AssetId> unknown;
+    for (const auto& id : ids) {
+        const api::AssetId asset{id.bytes()};
+        if (!state.server->assets->contains(asset) && std::find(unknown.begin(), unknown.end(), asset) == unknown.end()) {
+            unknown.push_back(asset);
+        }
+    }
+    if (!unknown.empty()) state.server->assets->load_unknown_assets(unknown, true);
+}
+
 void on_suspend_detected(WorkerState& state)
 {
     if (state.server) state.server->session->check_ws_connection();
@@ -227,8 +251,7 @@ bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
                 wiring.pegs->peg_in_request(peg_wallet(state));
                 return true;
             } else if constexpr (std::same_as<M, R::PegOutAmount>) {
-                // The Liquid fee estimate belongs to transaction creation, wired on its own.
-                wiring.pegs->peg_out_amount(m.value, std::nullopt, state.wallet_data.has_value());
+                wiring.pegs->peg_out_amount(m.value, peg_wallet(state));
                 return true;
             } else if constexpr (std::same_as<M, R::PegOutRequest>) {
                 wiring.pegs->peg_out_request(m.value, peg_wallet(state));

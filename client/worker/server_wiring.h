@@ -15,11 +15,13 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "client/assets/asset_list.h"
 #include "client/pegs/tracking.h"
 #include "client/session/session.h"
 #include "client/worker/worker_message.h"
+#include "liquid/tx/types.h"
 
 namespace corvanta::client::worker {
 
@@ -41,6 +43,7 @@ public:
     [[nodiscard]] bool knows_asset(const api::AssetId& asset) const override;
     [[nodiscard]] bool has_assets() const override;
     void on_peg_status(const api::server_api::PegStatus& status) override;
+    void on_asset_details(const api::server_api::AssetDetailsResponse& details) override;
     void on_market_notification(const api::market_api::Notification& notification) override;
     void on_login_requests_sent() override;
     void on_disconnected() override;
@@ -88,6 +91,9 @@ bool process_server_ui_request(WorkerState& state, protocol::To::Msg::Variant& m
 void on_wallet_login(WorkerState& state);
 /// The wallet logged out: the market session goes and the link drops.
 void on_wallet_logout(WorkerState& state);
+/// Makes sure every asset of `ids` is known to the UI: the registry's record, else a
+/// placeholder named after the id (the wallet's own outputs and transactions).
+void make_wallet_assets_known(WorkerState& state, const std::vector<liquid::AssetId>& ids);
 /// The wall clock jumped ahead (a suspend): check the link.
 void on_suspend_detected(WorkerState& state);
 

@@ -75,6 +75,28 @@ From::Msg::Variant generic_failure(auto alt, std::string_view text)
     return alt;
 }
 
+// Only software wallets log in here: there is no device to unlock, so a logged-in wallet is
+// ready at once.
+void jade_unlock(WorkerState& state)
+{
+    if (!state.wallet_data) return state.ui.send_msg(generic_failure(From::Msg::JadeUnlock{}, NO_WALLET_DATA));
+    state.ui.send_msg(From::Msg::JadeUnlock{.value = protocol::GenericResponse{.success = true}});
+}
+
+// Showing an address on a device needs a device wallet; the checks of the address itself
+// come first, so a mismatch is reported as such whatever the wallet.
+void jade_verify_address(WorkerState& state, const std::string& addr)
+{
+    const auto fail = [&](std::string_view text) {
+        state.ui.send_msg(generic_failure(From::Msg::JadeVerifyAddress{}, text));
+    };
+    if (!state.wallet_data) return fail(NO_WALLET_DATA);
+    const auto& last = state.wallet_data->last_recv_address;
+    if (!last) return fail("no last_recv_address");
+    if (*last != addr) return fail("Condition failed: `latest_address.address.to_string() == msg.addr`");
+    fail("jade only request");
+}
+
 void start_quotes(WorkerState& state, To::StartQuotes&& request)
 {
     From::Quote answer;
@@ -163,9 +185,9 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             } else if constexpr (std::same_as<T, R::JadeRescan>) {
                 state.ui.send_msg(From::Msg::JadePorts{});  // no device transport: no ports
             } else if constexpr (std::same_as<T, R::JadeUnlock>) {
-                state.ui.send_msg(generic_failure(From::Msg::JadeUnlock{}, NO_WALLET_DATA));
+                jade_unlock(state);
             } else if constexpr (std::same_as<T, R::JadeVerifyAddress>) {
-                state.ui.send_msg(generic_failure(From::Msg::JadeVerifyAddress{}, NO_WALLET_DATA));
+                jade_verify_address(state, m.value.addr);
             } else if constexpr (std::same_as<T, R::OrderSubmit>) {
                 From::OrderSubmit answer;
                 answer.result = From::OrderSubmit::Result::Error{.value = std::string{DISCONNECTED}};

@@ -12,6 +12,7 @@
 #include "common/cipher/cipher.h"
 #include "client/worker/jobs.h"
 #include "client/worker/market_wiring.h"
+#include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -159,6 +160,13 @@ void on_wallet_txs(WorkerState& state, Account account, base::Result<wallet::Wal
             wallet.pending_send_result.reset();
         }
     }
+    // Assets the wallet only has in its history (spent since) still need a name and precision.
+    std::vector<liquid::AssetId> assets;
+    for (const auto& tx : merged.txs) {
+        for (const auto& in : tx.inputs) assets.push_back(in.asset);
+        for (const auto& out : tx.outputs) assets.push_back(out.asset);
+    }
+    make_wallet_assets_known(state, assets);
     if (state.shown_txid) {
         if (const auto* item = find(*state.shown_txid)) {
             state.ui.send_msg(From::Msg::ShowTransaction{.value = {.tx = *item}});
@@ -186,6 +194,9 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
             entry = std::max(entry, utxo.index);
         }
     }
+    std::vector<liquid::AssetId> assets;
+    for (const auto& [asset, list] : *result) assets.push_back(asset);
+    make_wallet_assets_known(state, assets);
     CORVANTA_LOG(debug, MODULE, "loaded utxos: {}, account_id: {}", count, account_log_name(account));
     auto balances = wallet::utxo_balances(*result);
     wallet.utxos[account] = std::move(*result);
@@ -377,6 +388,7 @@ void process_get_recv_address(WorkerState& state, Account account)
     save_settings(state);
     state.ui.send_msg(From::Msg::RecvAddress{
         .value = {.addr = {.addr = address->address}, .account = static_cast<std::int32_t>(account)}});
+    state.wallet_data->last_recv_address = address->address;
 }
 
 void process_load_utxos(WorkerState& state, Account account)

@@ -72,6 +72,8 @@ struct WalletData {
     bool registration_in_flight = false;
     /// The sent transaction whose SendResult is still due.
     std::optional<liquid::Txid> pending_send_result;
+    /// The last receive address handed out by GetRecvAddress (JadeVerifyAddress checks it).
+    std::optional<std::string> last_recv_address;
 };
 
 /// `send_wallet_callback` as a function object that jobs and sessions keep: puts an
