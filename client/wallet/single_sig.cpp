@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/cipher/cipher.h"
+#include "common/files/files.h"
 #include "common/log/log.h"
 #include "liquid/tx/address.h"
 #include "liquid/tx/transaction.h"
@@ -68,6 +69,10 @@ base::Result<std::shared_ptr<SingleSigSession>> SingleSigSession::create(SingleS
 
     std::error_code ignored;
     std::filesystem::remove_all(params.data_dir / OLD_STORE_DIR, ignored);
+    // The folder of both stores is private like the stores themselves (older versions
+    // created it open to everyone).
+    if (auto made = common::files::create_private_dirs(params.data_dir / STORE_DIR); !made)
+        return std::unexpected(made.error());
 
     auto synced_count = std::make_shared<std::atomic<std::uint32_t>>(0);
     for (const auto type : {AccountType::native_segwit, AccountType::nested_segwit}) {

@@ -9,6 +9,7 @@
 #include "client/worker/server_wiring.h"
 #include "client/worker/wallet_connect_wiring.h"
 #include "client/worker/worker_state.h"
+#include "common/files/files.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
 
@@ -115,11 +116,10 @@ void start_worker(WorkerState& state)
     // The UI learns the network's assets before anything else, settings file included.
     send_env_settings(state);
 
-    std::error_code ec;
-    std::filesystem::create_directories(state.data_dir, ec);
-    if (ec) {
+    // Owner-only: the wallet's stores and settings live below it.
+    if (auto made = common::files::create_private_dirs(state.data_dir); !made) {
         // Not a stop: the work directory is the UI's to provide; saves report their own failures.
-        CORVANTA_LOG(error, MODULE, "can't create data path: {}: {}", state.data_dir.string(), ec.message());
+        CORVANTA_LOG(error, MODULE, "can't create data path: {}: {}", state.data_dir.string(), made.error().text());
     }
     state.settings = settings::load_settings(state.data_dir);
     for (const auto& [txid, memo] : state.settings.tx_memos) state.tx_memos[txid.to_display_hex()] = memo;
