@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "client/settings/files.h"
-#include "client/wallet/helpers.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/wallet_connect_wiring.h"
@@ -99,10 +98,8 @@ base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerStat
 
 base::Result<liquid::ExtendedPrivateKey> software_master_key(const WorkerState& state)
 {
-    if (!state.wallet_data || !state.wallet_data->mnemonic) return base::fail(base::ErrorCode::not_found, "xprivs are not set");
-    const auto network =
-        env::env_data(state.env).mainnet_keys ? liquid::Bip32Network::mainnet : liquid::Bip32Network::testnet;
-    return wallet::wallet_master_key(state.wallet_data->mnemonic->view(), network);
+    if (!state.wallet_data || !state.wallet_data->master_key) return base::fail(base::ErrorCode::not_found, "xprivs are not set");
+    return state.wallet_data->master_key->clone();
 }
 
 void show_message(const WorkerState& state, std::string text)
