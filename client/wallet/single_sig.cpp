@@ -181,6 +181,13 @@ base::Result<WalletTxList> SingleSigSession::load_transactions(std::optional<TxF
 {
     WalletTxList list;
     std::map<liquid::Txid, std::size_t> positions;
+    // A transfer between the two wallets has inputs and outputs of both: they are put back
+    // into the transaction's own order once every wallet has been read.
+    struct Placed {
+        std::vector<std::pair<std::uint32_t, wallet_kit::TxOutSecrets>> inputs;
+        std::vector<std::pair<std::uint32_t, wallet_kit::TxOutSecrets>> outputs;
+    };
+    std::vector<Placed> placed;
     for (const auto& account : m_accounts) {
         const std::uint32_t height = account.wallet->tip() ? account.wallet->tip()->height : 0;
         list.tip_height = std::max(list.tip_height, height);
@@ -199,14 +206,19 @@ base::Result<WalletTxList> SingleSigSession::load_transactions(std::optional<TxF
                 record.network_fee = tx.fee;
                 record.vsize = tx.vsize;
                 list.txs.push_back(std::move(record));
+                placed.emplace_back();
             }
-            WalletTx& record = list.txs[it->second];
-            for (const auto& [input, out] : tx.own_inputs) {
-                (void)input;
-                record.inputs.push_back(out.secrets.clone());
-            }
-            for (const auto& out : tx.own_outputs) record.outputs.push_back(out.secrets.clone());
+            Placed& own = placed[it->second];
+            for (const auto& [input, out] : tx.own_inputs) own.inputs.emplace_back(input, out.secrets.clone());
+            for (const auto& out : tx.own_outputs) own.outputs.emplace_back(out.outpoint.index, out.secrets.clone());
         }
+    }
+    const auto by_index = [](const auto& a, const auto& b) { return a.first < b.first; };
+    for (std::size_t i = 0; i < list.txs.size(); ++i) {
+        std::stable_sort(placed[i].inputs.begin(), placed[i].inputs.end(), by_index);
+        std::stable_sort(placed[i].outputs.begin(), placed[i].outputs.end(), by_index);
+        for (auto& [index, secrets] : placed[i].inputs) list.txs[i].inputs.push_back(std::move(secrets));
+        for (auto& [index, secrets] : placed[i].outputs) list.txs[i].outputs.push_back(std::move(secrets));
     }
     // Both wallets list newest first; the merged list keeps that order (unconfirmed on top).
     std::stable_sort(list.txs.begin(), list.txs.end(), [](const WalletTx& a, const WalletTx& b) {
