@@ -311,6 +311,11 @@ std::vector<wallet_kit::TxOutSecrets> SingleSigSession::output_secrets(const liq
 
 void SingleSigSession::fast_sync() const { m_accounts.front().commands->push(command::FastSync{}); }
 
+void SingleSigSession::sync_now() const
+{
+    for (const auto& account : m_accounts) account.commands->push(command::Sync{});
+}
+
 void SingleSigSession::set_active(bool active) const
 {
     for (const auto& account : m_accounts) account.commands->push(command::SetActive{active});

@@ -137,6 +137,9 @@ public:
                                                              const wallet_kit::SoftwareSigner& signer) const;
     /// Fast polling again on the first wallet (after a send).
     void fast_sync() const;
+    /// Every wallet scans at once, polling on or off (something new is known to be on
+    /// the chain for the wallet).
+    void sync_now() const;
     /// Polling on or off on every wallet (the app's active flag).
     void set_active(bool active) const;
 

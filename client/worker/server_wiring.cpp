@@ -127,7 +127,7 @@ void WorkerSessionHost::on_disconnected()
     if (m_wiring.market) market_reset(*m_wiring.market);
 }
 
-void WorkerSessionHost::on_local_message() { sync_wallet(m_state, Account::REG); }
+void WorkerSessionHost::on_local_message() { request_wallet_sync(m_state); }
 void WorkerSessionHost::on_device_ready() { register_addresses(m_state); }
 
 ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender)

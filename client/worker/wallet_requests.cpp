@@ -269,6 +269,12 @@ void sync_wallet(WorkerState& state, Account account)
                       [](WalletSession& s) { return s.unspent_outputs(); }, on_wallet_utxos);
 }
 
+void request_wallet_sync(WorkerState& state)
+{
+    if (state.wallet_data && state.wallet_data->single_sig) state.wallet_data->single_sig->sync_now();
+    sync_wallet(state, Account::REG);
+}
+
 void process_login(WorkerState& state, To::Login&& request)
 {
     CORVANTA_LOG(debug, MODULE, "process login request...");
