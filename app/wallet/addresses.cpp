@@ -213,6 +213,11 @@ std::string toText(AddressesBalanceFlag flag)
     return {};
 }
 
+AddressesBalanceFlag balanceFlagAfterAnswer(AddressesBalanceFlag current, bool mergedChanged)
+{
+    return mergedChanged ? AddressesBalanceFlag::hideEmpty : current;
+}
+
 AddressesModel filterAddresses(const AddressesModel& merged, AddressesWalletTypeFlag wallet,
                                AddressesAddressTypeFlag type, AddressesBalanceFlag balance)
 {

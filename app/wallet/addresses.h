@@ -140,6 +140,10 @@ enum class AddressesBalanceFlag { showAll, hideEmpty };
 [[nodiscard]] std::string toText(AddressesAddressTypeFlag flag);
 [[nodiscard]] std::string toText(AddressesBalanceFlag flag);
 
+/// The balance filter after an answer: back to hideEmpty when the merged list changed
+/// (onAddresses/onUtxos returned true), the user's choice otherwise.
+[[nodiscard]] AddressesBalanceFlag balanceFlagAfterAnswer(AddressesBalanceFlag current, bool mergedChanged);
+
 /// The three filters in order (wallet, address type, balance), each keeping order.
 [[nodiscard]] AddressesModel filterAddresses(const AddressesModel& merged, AddressesWalletTypeFlag wallet,
                                              AddressesAddressTypeFlag type, AddressesBalanceFlag balance);

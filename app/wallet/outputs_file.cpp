@@ -233,9 +233,18 @@ std::string encodeOutputsJson(const OutputsData& data)
         out += jsonString(name);
         out += ':';
     };
-    if (data.type) key("type"), out += jsonString(*data.type);
-    if (data.version) key("version"), out += jsonString(*data.version);
-    if (data.timestamp) key("timestamp"), out += std::to_string(*data.timestamp);
+    if (data.type) {
+        key("type");
+        out += jsonString(*data.type);
+    }
+    if (data.version) {
+        key("version");
+        out += jsonString(*data.version);
+    }
+    if (data.timestamp) {
+        key("timestamp");
+        out += std::to_string(*data.timestamp);
+    }
     if (data.receivers) {
         key("receivers");
         out += '[';

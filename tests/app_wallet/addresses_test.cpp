@@ -101,7 +101,13 @@ TEST(AddressLoads, FirstViewAsksOnceAndTheLastViewToCloseForgets)
     EXPECT_TRUE(loads.onUtxos(utxosAnswer(proto::AMP_, {{"t2", "m1", LBTC, 7}})));
     EXPECT_EQ(addressTexts(*loads.merged()), (std::vector<std::string>{"r1", "r2", "m1"}));
     EXPECT_EQ(loads.model(proto::REG)->front().utxos.size(), 1U) << "the regular list survives the slot changing";
-    EXPECT_FALSE(loads.onUtxos(utxosAnswer(proto::AMP_, {{"t2", "m1", LBTC, 7}}))) << "an equal answer changes nothing";
+    const bool same = loads.onUtxos(utxosAnswer(proto::AMP_, {{"t2", "m1", LBTC, 7}}));
+    EXPECT_FALSE(same) << "an equal answer changes nothing";
+    EXPECT_EQ(balanceFlagAfterAnswer(AddressesBalanceFlag::showAll, same), AddressesBalanceFlag::showAll);
+    const bool changed = loads.onUtxos(utxosAnswer(proto::AMP_, {{"t2", "m1", LBTC, 8}}));
+    EXPECT_EQ(balanceFlagAfterAnswer(AddressesBalanceFlag::showAll, changed), AddressesBalanceFlag::hideEmpty)
+        << "a changed list shows only addresses with outputs again";
+    EXPECT_EQ(loads.model(proto::AMP_)->front().utxos.front().amount, 8);
 
     proto::From_LoadAddresses failed;
     failed.set_account(proto::AMP_);
