@@ -46,6 +46,14 @@ QVariant QSettingsStore::value(const QString& key) const { return m_values.value
 
 base::Result<void> QSettingsStore::commit(const SettingsPass& pass)
 {
+    if (m_stale) {
+        const QString file = m_settings->fileName();
+        const QSettings::Format format = m_settings->format();
+        m_settings.reset();
+        m_settings = std::make_unique<QSettings>(file, format);
+        m_settings->setAtomicSyncRequired(true);
+        m_stale = false;
+    }
     QVariantMap next = m_values;
     for (const auto& op : pass.ops()) {
         if (op.value) {
@@ -71,6 +79,9 @@ base::Result<void> QSettingsStore::commit(const SettingsPass& pass)
             m_settings->remove(op.key);
         }
     }
+    // QSettings keeps its first error for good: the next pass gets a fresh object, made
+    // only then so that it reads the file as it is by that time.
+    m_stale = true;
     return base::fail(base::ErrorCode::io, ("The settings store refused the save pass: " + reason).toStdString());
 }
 

@@ -79,6 +79,7 @@ private:
     /// What the last successful commit left: reads never see a half-done pass,
     /// whatever QSettings re-read while it failed.
     QVariantMap m_values;
+    bool m_stale = false;
 };
 
 /// In-memory store: the double of the tests and the store of a run without a
