@@ -59,8 +59,9 @@ public:
     /// amountToString with all decimals, a blank and the ticker.
     Q_INVOKABLE [[nodiscard]] QString amountToStringNamed(const QString& amount, const QString& ticker,
                                                           int precision) const;
-    /// A text typed into an amount field (blanks allowed) as smallest units; "" when it
-    /// is not a valid amount of that precision. Exact: no double in between.
+    /// A text typed into an amount field (blanks allowed) as smallest units, rounded to
+    /// the precision half away from zero; "" when it is not a number. Exact: no double
+    /// in between.
     Q_INVOKABLE [[nodiscard]] QString parseAmount(const QString& text, int precision) const;
 };
 
