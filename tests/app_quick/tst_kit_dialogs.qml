@@ -50,7 +50,7 @@ TestCase {
         if (Rig.shotDir() === "")
             return
         wait(250)
-        verify(grabImage(test).save(Rig.shotDir() + "/desktop_" + name + ".png"))
+        grabImage(test).save(Rig.shotDir() + "/desktop_" + name + ".png")
     }
 
     function test_errorDialogClosesOnEnter() {

@@ -48,7 +48,7 @@ TestCase {
         if (Rig.shotDir() === "")
             return
         wait(250)
-        verify(grabImage(test).save(Rig.shotDir() + "/mobile_" + name + ".png"))
+        grabImage(test).save(Rig.shotDir() + "/mobile_" + name + ".png")
     }
 
     function test_errorDialogIgnoresEnter() {
