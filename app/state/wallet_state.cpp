@@ -158,6 +158,16 @@ void TransactionList::markDirty(std::size_t row)
     if (row >= m_rows.size()) return;
     m_rows[row].dirty = true;
     m_lowestDirty = std::min(m_lowestDirty, row);
+    m_highestDirty = m_anyDirty ? std::max(m_highestDirty, row) : row;
+    m_anyDirty = true;
+}
+
+void TransactionList::shiftDirty(std::size_t row, bool inserted)
+{
+    // Rows at or below a change shift with it; the highest marked row follows them.
+    if (!m_anyDirty) return;
+    if (inserted && row <= m_highestDirty) ++m_highestDirty;
+    if (!inserted && row < m_highestDirty) --m_highestDirty;
 }
 
 void TransactionList::apply(std::span<const wallet::RowChange> changes)
@@ -165,6 +175,7 @@ void TransactionList::apply(std::span<const wallet::RowChange> changes)
     if (changes.empty()) return;
     const std::size_t before = m_rows.size();
     m_lowestDirty = m_rows.size();
+    m_anyDirty = false;
     using K = wallet::RowChange::Kind;
     for (const auto& change : changes) {
         const std::size_t row = change.row;
@@ -172,15 +183,17 @@ void TransactionList::apply(std::span<const wallet::RowChange> changes)
         switch (change.kind) {
         case K::inserted:
             beginInsertRows({}, static_cast<int>(row), static_cast<int>(row));
-            m_rows.insert(at(row), Row{{}, true});
+            m_rows.insert(at(row), Row{{}, false});
             endInsertRows();
-            m_lowestDirty = std::min(m_lowestDirty, row);
+            shiftDirty(row, true);
+            markDirty(row);
             markDirty(row + 1);  // its day heading may go
             break;
         case K::removed:
             beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
             m_rows.erase(at(row));
             endRemoveRows();
+            shiftDirty(row, false);
             markDirty(row);
             break;
         case K::changed:
@@ -194,7 +207,9 @@ void TransactionList::apply(std::span<const wallet::RowChange> changes)
             beginMoveRows({}, static_cast<int>(row), static_cast<int>(row), {}, destination);
             Row moved = std::move(m_rows[row]);
             m_rows.erase(at(row));
+            shiftDirty(row, false);
             m_rows.insert(at(to), std::move(moved));
+            shiftDirty(to, true);
             endMoveRows();
             markDirty(row);
             markDirty(row + 1);
@@ -211,7 +226,8 @@ void TransactionList::apply(std::span<const wallet::RowChange> changes)
         if (runStart < end) emit dataChanged(index(static_cast<int>(runStart)), index(static_cast<int>(end - 1)));
         runStart = m_rows.size();
     };
-    for (std::size_t row = m_lowestDirty; row < m_rows.size(); ++row) {
+    const std::size_t last = m_anyDirty ? std::min(m_highestDirty + 1, m_rows.size()) : 0;
+    for (std::size_t row = m_lowestDirty; row < last; ++row) {
         Row& r = m_rows[row];
         if (!r.dirty) {
             flush(row);
@@ -221,7 +237,7 @@ void TransactionList::apply(std::span<const wallet::RowChange> changes)
         r.dirty = false;
         if (runStart == m_rows.size()) runStart = row;
     }
-    flush(m_rows.size());
+    flush(last);
     if (m_rows.size() != before) emit countChanged();
 }
 

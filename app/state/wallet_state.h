@@ -100,11 +100,14 @@ private:
     [[nodiscard]] std::size_t storeRowCount() const;
     [[nodiscard]] const proto::TransItem& storeAt(std::size_t row) const;
     void markDirty(std::size_t row);
+    void shiftDirty(std::size_t row, bool inserted);
 
     const Transactions& m_owner;
     std::string m_assetId;
     std::vector<Row> m_rows;
     std::size_t m_lowestDirty = 0;
+    std::size_t m_highestDirty = 0;
+    bool m_anyDirty = false;
 };
 
 /// The wallet's transactions: every known item by id ("allTxsNotifier") in a store that
