@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QJSEngine>
 
 #include <algorithm>
 
@@ -303,7 +304,11 @@ TransactionList* Transactions::assetTransactions(const QString& assetId)
 {
     const std::string id = ptext(assetId);
     auto& slot = m_assetLists[id];
-    if (!slot) slot = std::make_unique<TransactionList>(*this, id, this);
+    if (!slot) {
+        slot = std::make_unique<TransactionList>(*this, id, this);
+        // Handed to QML by a call: the family keeps it, the JavaScript collector never does.
+        QJSEngine::setObjectOwnership(slot.get(), QJSEngine::CppOwnership);
+    }
     return slot.get();
 }
 

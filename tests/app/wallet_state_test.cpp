@@ -9,6 +9,7 @@
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
 #include "app/core/rates_loop.h"
+#include "app/logger/logger.h"
 #include "tests/app/fake_control.h"
 #include "tests/app/recording_platform.h"
 
@@ -740,13 +741,45 @@ private slots:
             b->set_amount(1000);
         });
         const QString lbtc = QString::fromStdString(LBTC);
+        QStringList lines;
+        replaceLoggerForTests(std::make_unique<Logger>(
+            QStringLiteral("Corvanta"), [&](LogLevel, const QString& line) { lines.append(line); }, true));
         QVERIFY(!rig.wallet.selectPaymentSend(QStringLiteral("0.00001001"), lbtc, QStringLiteral("lq1bob")));
+        replaceLoggerForTests(nullptr);
+        QVERIFY2(lines.join('\n').contains(QStringLiteral("Incorrect amount 0.00001001")), qPrintable(lines.join('\n')));
         QVERIFY(!rig.wallet.selectPaymentSend(QStringLiteral("0"), lbtc, QStringLiteral("lq1bob")));
         QVERIFY(!rig.wallet.selectPaymentSend(QStringLiteral("0.00001"), lbtc, QStringLiteral("bc1qnotliquid")));
         QCOMPARE(countOf(proto::To::kCreateTx), 0);
         QVERIFY(rig.wallet.selectPaymentSend(QStringLiteral("0.00001"), lbtc, QStringLiteral("lq1bob")));
         QCOMPARE(countOf(proto::To::kCreateTx), 1);
         QCOMPARE(requests().back().create_tx().addressees(0).amount(), 1000);
+    }
+
+    void paymentUrisReadWithTheStoresAssets()
+    {
+        Rig rig;
+        rig.standardAssets();
+        const QVariantMap read = rig.wallet.parseBIP21(
+            QStringLiteral("liquidnetwork:lq1abc?amount=0.5&label=Coffee+shop&assetid=") + QString::fromStdString(USDT),
+            QStringLiteral("liquidnetwork"));
+        QCOMPARE(read.value("address").toString(), QStringLiteral("lq1abc"));
+        QCOMPARE(read.value("amount").toString(), QStringLiteral("0.5"));
+        QCOMPARE(read.value("ticker").toString(), QStringLiteral("USDt"));
+        QCOMPARE(read.value("label").toString(), QStringLiteral("Coffee shop"));
+        QCOMPARE(read.value("addressType").toString(), QStringLiteral("liquidnetwork"));
+        const QVariantMap noAsset = rig.wallet.parseBIP21(QStringLiteral("bitcoin:bc1q?amount=-1"), QStringLiteral("bitcoin"));
+        QCOMPARE(noAsset.value("assetId").toString(), QString::fromStdString(LBTC));
+        QCOMPARE(noAsset.value("amount").toString(), QStringLiteral("0"));
+        QCOMPARE(rig.wallet.parseBIP21(QStringLiteral("liquidnetwork:lq1?amount=%zz"), QStringLiteral("liquidnetwork"))
+                     .value("error")
+                     .toString(),
+                 QStringLiteral("Invalid BIP21 address"));
+        // The address checks ask the library only with a client and a text.
+        QVERIFY(!rig.wallet.isLiquidAddress(QStringLiteral("lq1abc")));
+        QVERIFY(rig.wallet.startClient());
+        QVERIFY(rig.wallet.isLiquidAddress(QStringLiteral("lq1abc")));
+        QVERIFY(!rig.wallet.isLiquidAddress(QString{}));
+        QCOMPARE(fake.misuse(), 0);
     }
 
     void theOutputsFileRoundTrips()
