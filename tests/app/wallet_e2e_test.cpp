@@ -83,7 +83,8 @@ TEST(WalletStateEndToEnd, HoldersHoldWhatTheDoubleFundedAndASendReachesTheLibrar
     electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}});
 
     (void)FlavorConfig::set(FlavorValues{});
-    QTemporaryDir dir;
+    // The worker stops only at exit: its directory stays until then.
+    static QTemporaryDir dir;
     AppState state;
     CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_REAL_CLIENT)})};
     app::test::RecordingPlatform platform;
