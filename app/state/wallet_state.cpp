@@ -876,9 +876,8 @@ void Payments::addressesViewClosed()
         m_walletFilter = WalletFilter::All;
         m_typeFilter = TypeFilter::All;
         m_balanceFilter = BalanceFilter::HideEmpty;
-        m_selection.removeAll();
+        // The selection is the send flow's: it outlives the coin-control dialog.
         refilter();
-        selectionTouched();
     }
 }
 

@@ -581,6 +581,8 @@ private slots:
         QCOMPARE(payments.addressesState(), Payments::LoadState::Empty);
         QCOMPARE(payments.addressList()->count(), 0);
         QCOMPARE(payments.balanceFilter(), Payments::BalanceFilter::HideEmpty);
+        QCOMPARE(payments.selectedInputCount(), 2);  // the send flow keeps what was chosen
+        payments.removeAllInputs();
         QCOMPARE(payments.selectedInputCount(), 0);
         // An answer for nobody changes nothing; opening again asks afresh.
         addresses(proto::REG, {{"r-ext", false}});
