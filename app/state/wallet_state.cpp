@@ -1067,6 +1067,12 @@ void Payments::setSendAssetId(const QString& assetId)
     }
 }
 
+void Payments::chooseSendAsset(const QString& assetId)
+{
+    setSendAssetId(qtext(wallet::sendAssetFor(ptext(assetId), m_balances.assetBalances(),
+                                              ptext(m_assets.liquidAssetId()))));
+}
+
 void Payments::setSendAmount(const QString& amount)
 {
     if (assign(m_sendAmount, amount)) {

@@ -486,6 +486,9 @@ public:
     // ---- outputs and the send form ----
     [[nodiscard]] const QString& sendAssetId() const { return m_sendAssetId; }
     void setSendAssetId(const QString& assetId);
+    /// The user picks the asset to send: taken when the wallet holds some of it, else the
+    /// send starts with the policy asset.
+    Q_INVOKABLE void chooseSendAsset(const QString& assetId);
     [[nodiscard]] const QString& sendAmount() const { return m_sendAmount; }
     void setSendAmount(const QString& amount);
     [[nodiscard]] const QString& sendAddress() const { return m_sendAddress; }

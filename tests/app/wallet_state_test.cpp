@@ -410,6 +410,12 @@ private slots:
         QCOMPARE(balances.availableBalance(QString::fromStdString(ASSET_X)), QStringLiteral("0"));
         QCOMPARE(balances.availableBalanceText(QStringLiteral("unknown")), QStringLiteral("0"));
         QCOMPARE(balances.visibleAssetIds(), QStringList{QString::fromStdString(LBTC)});
+        // A send starts with an asset the wallet holds, else with L-BTC.
+        rig.state.payments().chooseSendAsset(QString::fromStdString(ASSET_X));
+        QCOMPARE(rig.state.payments().sendAssetId(), QString::fromStdString(LBTC));
+        update(proto::AMP_, {{USDT, 1}});
+        rig.state.payments().chooseSendAsset(QString::fromStdString(USDT));
+        QCOMPARE(rig.state.payments().sendAssetId(), QString::fromStdString(USDT));
     }
 
     void fiatFiguresRoundOnce()
