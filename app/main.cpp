@@ -1,9 +1,12 @@
 // Entry point of the UI program: options, settings store, window size and placement,
 // then (two seconds later) the root view of the chosen layout.
+#include "app/core/asset_images.h"
 #include "app/core/corvanta_wallet.h"
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
+#include "app/core/platform_services.h"
 #include "app/core/qml_types.h"
+#include "app/core/rates_loop.h"
 #include "app/core/root_listeners.h"
 #include "app/core/translations.h"
 #include "app/core/window_attention.h"
@@ -131,6 +134,8 @@ int main(int argc, char** argv)
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
     kit::Kit::addToEngine(engine);
+    // Asset icons as "image://asset/<id>" (the engine owns the provider).
+    engine.addImageProvider(QStringLiteral("asset"), new AssetImageProvider{state.assets()});
     translations.addEngine(&engine);
     // The texts before the first view: the root is shown two seconds after they are in.
     translations.load(QLocale::system());
@@ -161,6 +166,7 @@ int main(int argc, char** argv)
     QWindowAttention attention{*window};
     WarmupAppListener warmup{wallet};
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
+    std::unique_ptr<RatesLoop> rates;
 
     QTimer::singleShot(2000, window, [&] {
         // The root view and its listeners.
@@ -168,6 +174,8 @@ int main(int argc, char** argv)
             loader->setProperty("active", true);
         }
         warmup.activate();
+        // Fiat values of both layouts: prices and rates while a client runs.
+        rates = std::make_unique<RatesLoop>(wallet, qtPlatformServices());
         if (!desktop) {
             return;
         }

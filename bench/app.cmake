@@ -12,3 +12,11 @@ if(TARGET app_core AND TARGET corvanta_fake_client)
     CORVANTA_FAKE_CLIENT_PARTIAL="$<TARGET_FILE:corvanta_fake_client_partial>")
   add_dependencies(app_event_bench corvanta_fake_client)
 endif()
+
+# The wallet state families at large-wallet sizes: history events through the list model,
+# an address page's answers through Payments.
+if(TARGET app_state)
+  corvanta_bench(app_wallet_state_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/wallet_state_bench.cpp
+    LIBS app_state)
+endif()

@@ -70,8 +70,18 @@ CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> l
     : QObject{parent},
       m_state{state},
       m_library{std::move(library)},
-      m_dispatcher{std::make_unique<Dispatcher>(state, *this)}
+      m_dispatcher{std::make_unique<Dispatcher>(state, *this)},
+      m_dialogs{&qtPlatformServices()},
+      m_clock{&qtPlatformServices()}
 {
+    // A load is sent after the event that asked for it: two causes in one step send once.
+    connect(&state.transactions(), &Transactions::loadRequested, this, [this] {
+        proto::To to;
+        to.mutable_load_transactions();
+        if (auto sent = sendMsg(to); !sent) {
+            m_state.transactions().loadFailed(QString::fromStdString(sent.error().text()));
+        }
+    }, Qt::QueuedConnection);
 }
 
 CorvantaWallet::~CorvantaWallet()

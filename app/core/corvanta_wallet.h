@@ -4,6 +4,7 @@
 // and is the only sender of `To` messages.
 
 #include "app/core/client_library.h"
+#include "app/core/platform_services.h"
 #include "app/core/receive_port.h"
 #include "app/messages/message_glue.h"
 #include "app/state/app_state.h"
@@ -48,6 +49,12 @@ public:
 
     /// Where the library keeps its files; by default the application-support directory.
     void setWorkDirectory(const QString& path) { m_workDirectory = path; }
+    /// The dialogs and clock the wallet operations use (by default the platform's).
+    void setPlatform(FileDialogs& dialogs, Clock& clock)
+    {
+        m_dialogs = &dialogs;
+        m_clock = &clock;
+    }
 
     /// Starts (or restarts) the client: resets the connection state, shows the loading
     /// page, closes the previous receive port, opens the library, starts the client on
@@ -100,6 +107,35 @@ public:
     base::Result<void> openTxUrl(const QString& txid, bool isLiquid, bool isUnblinded);
     /// Only while a client runs; otherwise nothing.
     base::Result<void> handleAppStateChange(bool active);
+
+    // Wallet data operations (views call them through `Wallet`).
+    /// A view that needs the address lists opened: the first asks for both accounts'
+    /// addresses and outputs.
+    Q_INVOKABLE void addressesViewOpened();
+    Q_INVOKABLE void addressesViewClosed();
+    /// A receive address of the account (`Assets.Account`).
+    Q_INVOKABLE void requestReceiveAddress(corvanta::app::Assets::Account account);
+    /// Writes the history as CSV where the user chooses (a save dialog in the documents
+    /// directory proposing "transactions.csv"); the result lands in `Transactions.csvState`.
+    Q_INVOKABLE void exportCsv();
+    /// Reads an outputs file the user picks into `Payments`; false when cancelled or refused.
+    Q_INVOKABLE bool openOutputsFile();
+    /// Saves the send's outputs where the user chooses; false when there is nothing to save,
+    /// the dialog was cancelled or the write failed.
+    Q_INVOKABLE bool saveOutputsFile();
+    /// Asks the library for the transaction of the send's outputs with the selected inputs
+    /// and fee choices. The outputs' error message when they hold an error; empty otherwise.
+    Q_INVOKABLE QString outputsPaymentSend();
+    /// One payment (the local endpoint's request): false, with the reason logged, for an
+    /// address that is not a Liquid address or an amount not within the balance.
+    bool selectPaymentSend(const QString& amount, const QString& assetId, const QString& address);
+    /// Whether the library takes `address` as an address of this network (false without a
+    /// client or for an empty text).
+    Q_INVOKABLE bool isLiquidAddress(const QString& address);
+    Q_INVOKABLE bool isBitcoinAddress(const QString& address);
+    /// A payment URI read into address, amount (decimal text), assetId, ticker, label,
+    /// message, addressType; {"error": "Invalid BIP21 address"} when unreadable.
+    Q_INVOKABLE QVariantMap parseBIP21(const QString& text, const QString& addressType);
 
     // Page operations.
     void showTxDetails(const proto::TransItem& item);
@@ -154,6 +190,8 @@ private:
     bool m_clientStarted = false;
     bool m_sendingPush = false;
     std::function<proto::To_ProxySettings()> m_proxySettings;
+    FileDialogs* m_dialogs;
+    Clock* m_clock;
 };
 
 }  // namespace corvanta::app

@@ -9,6 +9,7 @@ namespace corvanta::app {
 
 base::Result<void> CorvantaWallet::toggleRecvAddrType(proto::Account account)
 {
+    m_state.payments().receiveAddressAsked(accountOf(account));
     proto::To to;
     to.set_get_recv_address(account);
     return sendMsg(to);
@@ -61,12 +62,6 @@ base::Result<void> CorvantaWallet::loadUtxos(proto::Account account)
 
 base::Result<void> CorvantaWallet::loadAddresses(proto::Account account)
 {
-    if (handle() == 0) {
-        return base::fail(base::ErrorCode::unsupported, CLIENT_NOT_INITIALIZED);
-    }
-    // Set the loading state before sending: the answer is queued by the library as
-    // soon as the request is, and a state set afterwards could overwrite it.
-    m_state.payments().setAddressesLoading();
     proto::To to;
     to.set_load_addresses(account);
     return sendMsg(to);

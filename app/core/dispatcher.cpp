@@ -57,9 +57,12 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
     case F::kUpdatedTxs:
         m_state.transactions().update(from.updated_txs());
         return {};
-    case F::kUpdatedPegs:
+    case F::kUpdatedPegs: {
         m_state.pegs().updatePegs(from.updated_pegs());
+        const auto& items = from.updated_pegs().items();
+        m_state.transactions().upsertPegs(std::vector<proto::TransItem>{items.begin(), items.end()});
         return {};
+    }
     case F::kNewAsset: {
         const std::string& icon = from.new_asset().icon();
         const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(icon),
@@ -224,26 +227,13 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         return base::fail(base::ErrorCode::invalid_input, "invalid blinded values message");
     }
     case F::kLoadUtxos:
-        if (from.load_utxos().has_error_msg()) {
-            m_state.payments().setUtxosError(qtext(from.load_utxos().error_msg()));
-        } else {
-            m_state.payments().setUtxos(from.load_utxos());
-        }
+        m_state.payments().setUtxos(from.load_utxos());
         return {};
     case F::kLoadAddresses:
-        if (!from.load_addresses().error_msg().empty()) {
-            m_state.payments().setAddressesError(qtext(from.load_addresses().error_msg()));
-        } else {
-            m_state.payments().setAddresses(from.load_addresses());
-        }
+        m_state.payments().setAddresses(from.load_addresses());
         return {};
     case F::kLoadTransactions:
-        if (from.load_transactions().has_error_msg()) {
-            m_state.transactions().setLoadState(Transactions::LoadState::Error,
-                                                qtext(from.load_transactions().error_msg()));
-        } else {
-            m_state.transactions().updateList(from.load_transactions());
-        }
+        m_state.transactions().loadAnswered(from.load_transactions());
         return {};
     case F::kShowTransaction:
         m_state.transactions().showTransaction(from.show_transaction().tx());

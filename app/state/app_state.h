@@ -89,9 +89,9 @@ private:
     ClientState m_client{m_journal};
     Configuration m_configuration{m_journal};
     Assets m_assets{m_journal};
-    Transactions m_transactions{m_journal, m_scopes};
-    Balances m_balances{m_journal};
-    Payments m_payments{m_journal, m_scopes};
+    Transactions m_transactions{m_journal, m_scopes, m_assets};
+    Balances m_balances{m_journal, m_assets, m_transactions, m_configuration};
+    Payments m_payments{m_journal, m_assets, m_balances};
     Pegs m_pegs{m_journal};
     Markets m_markets{m_journal};
     Orders m_orders{m_journal, m_scopes};

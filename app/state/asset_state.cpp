@@ -14,16 +14,14 @@ std::vector<KeyedRecordList<proto::Asset>::Role> assetRoles()
         {"name", [](const A& a) { return QVariant{qtext(a.name())}; }},
         {"ticker", [](const A& a) { return QVariant{qtext(a.ticker())}; }},
         {"precision", [](const A& a) { return QVariant{static_cast<int>(a.precision())}; }},
-        {"iconSource",
-         [](const A& a) {
-             return a.icon().empty() ? QVariant{QString{}}
-                                     : QVariant{QStringLiteral("data:image/png;base64,") + qtext(a.icon())};
-         }},
+        {"iconSource", [](const A& a) { return QVariant{QStringLiteral("image://asset/") + qtext(a.asset_id())}; }},
         {"swapMarket", [](const A& a) { return QVariant{a.swap_market()}; }},
         {"ampMarket", [](const A& a) { return QVariant{a.amp_market()}; }},
         {"instantSwaps", [](const A& a) { return QVariant{a.instant_swaps()}; }},
         {"unregistered", [](const A& a) { return QVariant{a.unregistered()}; }},
         {"domain", [](const A& a) { return QVariant{qtext(a.domain())}; }},
+        {"alwaysShow", [](const A& a) { return QVariant{a.always_show()}; }},
+        {"payjoin", [](const A& a) { return QVariant{a.payjoin()}; }},
     };
 }
 
@@ -72,8 +70,22 @@ QString Assets::textOf(const AccountAsset& pair)
 void Assets::insertAsset(const proto::Asset& asset)
 {
     const QString id = qtext(asset.asset_id());
+    if (m_map.addAsset(asset.asset_id(), asset) == wallet::AssetMap::Change::none) {
+        return;
+    }
     note("assetsState", QLatin1Char('+') + id);
     m_assets.upsert(id, asset);
+    emit assetsChanged();
+}
+
+QString Assets::ticker(const QString& assetId) const
+{
+    return qtext(utils().tickerForAssetId(ptext(assetId)));
+}
+
+int Assets::precision(const QString& assetId) const
+{
+    return utils().precisionForAssetId(ptext(assetId));
 }
 
 std::vector<Assets::AccountAsset> Assets::defaultAccounts() const
@@ -97,6 +109,7 @@ void Assets::addDefaultAccounts(const std::vector<AccountAsset>& pairs)
     }
     if (added) {
         note("defaultAccountsState", QLatin1Char('=') + m_defaultAccounts.keys().join(QLatin1Char(',')));
+        emit defaultAccountsChanged();
     }
 }
 
@@ -131,10 +144,13 @@ void Assets::clearAssets()
     if (m_defaultAccounts.count() > 0) {
         note("defaultAccountsState", QStringLiteral("="));
         m_defaultAccounts.clear();
+        emit defaultAccountsChanged();
     }
-    if (m_assets.count() > 0) {
+    if (m_map.size() > 0) {
         note("assetsState", QStringLiteral("=entries(0)"));
+        m_map.clear();
         m_assets.clear();
+        emit assetsChanged();
     }
 }
 

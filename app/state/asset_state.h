@@ -3,6 +3,7 @@
 
 #include "app/messages/message_glue.h"
 #include "app/state/family.h"
+#include "app/wallet/assets.h"
 #include "app/state/keyed_list.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -17,13 +18,15 @@ namespace corvanta::app {
 /// account-asset pairs listed by default ("defaultAccountsState") and the AMP asset ids
 /// ("ampAssetIds"). Kept for the run; a client start clears the assets and pairs.
 ///
-/// Grows with the asset store: registry details, icons as images, asset look-ups.
+/// The map itself is `wallet::AssetMap` (`map()`); an asset sent again unchanged
+/// publishes nothing. Icons reach views as "image://asset/<id>" (the program's image
+/// provider, which also knows the built-in assets).
 class Assets : public corvanta::app::Family {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// Roles: assetId, name, ticker, precision, iconSource (a data URL), swapMarket,
-    /// ampMarket, instantSwaps, unregistered, domain.
+    /// Roles: assetId, name, ticker, precision, iconSource ("image://asset/<id>"),
+    /// swapMarket, ampMarket, instantSwaps, unregistered, domain, alwaysShow, payjoin.
     Q_PROPERTY(corvanta::app::KeyedList* assets READ assetList CONSTANT)
     /// Roles: account (Account), assetId.
     Q_PROPERTY(corvanta::app::KeyedList* defaultAccounts READ defaultAccountList CONSTANT)
@@ -48,9 +51,15 @@ public:
 
     [[nodiscard]] KeyedList* assetList() { return &m_assets; }
     [[nodiscard]] const KeyedRecordList<proto::Asset>& assets() const { return m_assets; }
-    [[nodiscard]] const proto::Asset* asset(const QString& assetId) const { return m_assets.find(assetId); }
-    /// Adds the asset, or replaces the one of the same id.
+    [[nodiscard]] const proto::Asset* asset(const QString& assetId) const { return m_map.find(ptext(assetId)); }
+    /// Adds the asset, or replaces the one of the same id in place; an equal record
+    /// changes nothing and notifies nobody.
     void insertAsset(const proto::Asset& asset);
+    [[nodiscard]] const wallet::AssetMap& map() const { return m_map; }
+    [[nodiscard]] wallet::AssetUtils utils() const { return wallet::AssetUtils{m_map}; }
+    /// The asset's ticker ("" when unknown) and precision (8 when unknown).
+    Q_INVOKABLE [[nodiscard]] QString ticker(const QString& assetId) const;
+    Q_INVOKABLE [[nodiscard]] int precision(const QString& assetId) const;
 
     [[nodiscard]] KeyedList* defaultAccountList() { return &m_defaultAccounts; }
     [[nodiscard]] std::vector<AccountAsset> defaultAccounts() const;
@@ -77,8 +86,12 @@ public:
 signals:
     void specialAssetIdsChanged();
     void ampAssetIdsChanged();
+    /// The asset map changed (an asset added or replaced, or the map cleared).
+    void assetsChanged();
+    void defaultAccountsChanged();
 
 private:
+    wallet::AssetMap m_map;
     KeyedRecordList<proto::Asset> m_assets;
     KeyedRecordList<AccountAsset> m_defaultAccounts;
     QString m_liquidAssetId;

@@ -72,6 +72,9 @@ public:
     /// Network code: 0 Liquid, 4 local Liquid, 5 Liquid Testnet, 6 local Testnet.
     [[nodiscard]] int env() const;
     void setEnv(int env) { put(QStringLiteral("env"), env); }
+    /// The chosen fiat currency ("defaultCurrency"); empty while none was chosen.
+    [[nodiscard]] QString defaultCurrency() const { return text(QStringLiteral("defaultCurrency")); }
+    void setDefaultCurrency(const QString& code) { put(QStringLiteral("defaultCurrency"), code); }
 
     /// "settingsNetworkTypeFieldNew"; default corvanta (corvantaChina for the "zh" locale).
     [[nodiscard]] NetworkType networkType() const;

@@ -124,8 +124,12 @@ std::vector<AddressLoads::Request> AddressLoads::viewOpened()
     ++m_openViews;
     if (m_openViews > 1) return {};
     // Only empty states ask; after the last view closed they are empty again.
-    if (m_addresses.kind != LoadAddressesState::Kind::empty || m_utxos.kind != LoadUtxosState::Kind::empty) return {};
-    m_addresses.kind = LoadAddressesState::Kind::loading;
+    m_slots = {};
+    for (auto& side : m_slots) {
+        side.addresses.kind = LoadAddressesState::Kind::loading;
+        side.addressesAsked = true;
+        side.utxosAsked = true;
+    }
     using Kind = Request::Kind;
     return {Request{Kind::addresses, proto::REG}, Request{Kind::utxos, proto::REG},
             Request{Kind::addresses, proto::AMP_}, Request{Kind::utxos, proto::AMP_}};
@@ -135,51 +139,92 @@ void AddressLoads::viewClosed()
 {
     if (m_openViews == 0) return;
     if (--m_openViews > 0) return;
-    m_addresses = {};
-    m_utxos = {};
-    m_models = {};
+    m_slots = {};
 }
+
+namespace {
+
+bool knownAccount(proto::Account account)
+{
+    return account == proto::REG || account == proto::AMP_;
+}
+
+}  // namespace
 
 bool AddressLoads::onAddresses(const proto::From_LoadAddresses& answer)
 {
-    if (m_openViews == 0) return false;
-    m_addresses = loadAddressesStateOf(answer);
-    return rebuild();
+    if (m_openViews == 0 || !knownAccount(answer.account())) return false;
+    Slots& side = m_slots[slotOf(answer.account())];
+    if (!side.addressesAsked) return false;
+    side.addressesAsked = false;
+    side.addresses = loadAddressesStateOf(answer);
+    return rebuild(side, answer.account());
 }
 
 bool AddressLoads::onUtxos(const proto::From_LoadUtxos& answer)
 {
-    if (m_openViews == 0) return false;
-    m_utxos = loadUtxosStateOf(answer);
-    return rebuild();
+    if (m_openViews == 0 || !knownAccount(answer.account())) return false;
+    Slots& side = m_slots[slotOf(answer.account())];
+    if (!side.utxosAsked) return false;
+    side.utxosAsked = false;
+    side.utxos = loadUtxosStateOf(answer);
+    return rebuild(side, answer.account());
 }
 
-bool AddressLoads::rebuild()
+bool AddressLoads::rebuild(Slots& side, proto::Account account)
 {
-    // Only the account whose addresses hold the slot can be built; the other keeps its
-    // list. The outputs' own account is not compared: another account's outputs match
-    // none of these addresses, and this account's own outputs answer corrects the list.
-    if (m_addresses.kind != LoadAddressesState::Kind::data || m_utxos.kind != LoadUtxosState::Kind::data) return false;
-    const proto::Account account = m_addresses.answer.account();
-    if (account != proto::REG && account != proto::AMP_) return false;
-    auto fresh = joinAddresses(account, m_addresses.answer, m_utxos.answer);
-    auto& slot = m_models[slotOf(account)];
-    if (slot && *slot == fresh) return false;
-    slot = std::move(fresh);
+    if (side.addresses.kind != LoadAddressesState::Kind::data || side.utxos.kind != LoadUtxosState::Kind::data) {
+        return false;
+    }
+    auto fresh = joinAddresses(account, side.addresses.answer, side.utxos.answer);
+    if (side.model && *side.model == fresh) return false;
+    side.model = std::move(fresh);
     return true;
+}
+
+const LoadAddressesState& AddressLoads::addressesState(proto::Account account) const
+{
+    return m_slots[slotOf(account)].addresses;
+}
+
+const LoadUtxosState& AddressLoads::utxosState(proto::Account account) const
+{
+    return m_slots[slotOf(account)].utxos;
+}
+
+LoadAddressesState::Kind AddressLoads::addressesKind() const
+{
+    using Kind = LoadAddressesState::Kind;
+    for (const auto& side : m_slots) {
+        if (side.addresses.kind == Kind::loading) return Kind::loading;
+    }
+    for (const auto& side : m_slots) {
+        if (side.addresses.kind == Kind::error) return Kind::error;
+    }
+    const bool both = m_slots[0].addresses.kind == Kind::data && m_slots[1].addresses.kind == Kind::data;
+    return both ? Kind::data : Kind::empty;
+}
+
+std::string AddressLoads::errorMsg() const
+{
+    for (const auto& side : m_slots) {
+        if (side.addresses.kind == LoadAddressesState::Kind::error) return side.addresses.errorMsg;
+        if (side.utxos.kind == LoadUtxosState::Kind::error) return side.utxos.errorMsg;
+    }
+    return {};
 }
 
 const std::optional<AddressesModel>& AddressLoads::model(proto::Account account) const
 {
-    return m_models[slotOf(account)];
+    return m_slots[slotOf(account)].model;
 }
 
 std::optional<AddressesModel> AddressLoads::merged() const
 {
-    if (!m_models[0] && !m_models[1]) return std::nullopt;
+    if (!m_slots[0].model && !m_slots[1].model) return std::nullopt;
     AddressesModel merged;
-    for (const auto& side : m_models) {
-        if (side) merged.insert(merged.end(), side->begin(), side->end());
+    for (const auto& side : m_slots) {
+        if (side.model) merged.insert(merged.end(), side.model->begin(), side.model->end());
     }
     return merged;
 }

@@ -90,9 +90,11 @@ struct LoadUtxosState {
 /// The address lists while views that need them are open. The first view to open asks
 /// for both accounts (addresses, then outputs; regular first); later views share the
 /// answers; when the last view closes everything returns to empty, so the next opening
-/// asks afresh. An answer that arrives while no view is open is dropped. Each account's
-/// list is kept until that account's own pair of answers replaces it, so the other
-/// account's answer taking the shared slot never blanks it.
+/// asks afresh. Each account has its own pair of slots, and an answer is taken only for
+/// an account whose request of that kind is still outstanding: answers of the two
+/// accounts may interleave in any order, and an answer nobody asked for (a view that
+/// closed, an answer twice) changes nothing. An account's list is built once both of its
+/// answers hold data, and kept while a later error answer of that account is shown.
 class AddressLoads {
 public:
     /// One request to send: `To.loadAddresses` or `To.loadUtxos` of `account`.
@@ -104,18 +106,23 @@ public:
     };
 
     /// A view that needs addresses opened. The requests to send now (four for the first
-    /// view; none while others are open). The addresses state becomes loading.
+    /// view; none while others are open). Both accounts' addresses become loading.
     [[nodiscard]] std::vector<Request> viewOpened();
     /// A view closed; the last one returns every state and list to empty.
     void viewClosed();
 
     /// Applies an answer. True when the merged list changed (the caller then puts the
-    /// balance filter back to hideEmpty).
+    /// balance filter back to hideEmpty). An answer for an account not asked is dropped.
     bool onAddresses(const proto::From_LoadAddresses& answer);
     bool onUtxos(const proto::From_LoadUtxos& answer);
 
-    [[nodiscard]] const LoadAddressesState& addressesState() const { return m_addresses; }
-    [[nodiscard]] const LoadUtxosState& utxosState() const { return m_utxos; }
+    [[nodiscard]] const LoadAddressesState& addressesState(proto::Account account) const;
+    [[nodiscard]] const LoadUtxosState& utxosState(proto::Account account) const;
+    /// Over both accounts: loading while either account's addresses are loading, else the
+    /// first error (regular first), else data when both hold data, else empty.
+    [[nodiscard]] LoadAddressesState::Kind addressesKind() const;
+    /// The first error text of either kind and account, empty when none.
+    [[nodiscard]] std::string errorMsg() const;
     /// The account's list, none until both of its answers have arrived.
     [[nodiscard]] const std::optional<AddressesModel>& model(proto::Account account) const;
     /// Regular addresses then AMP addresses; none while neither account has a list.
@@ -123,12 +130,17 @@ public:
     [[nodiscard]] int openViews() const { return m_openViews; }
 
 private:
-    bool rebuild();
+    struct Slots {
+        LoadAddressesState addresses;
+        LoadUtxosState utxos;
+        bool addressesAsked = false;
+        bool utxosAsked = false;
+        std::optional<AddressesModel> model;
+    };
+    bool rebuild(Slots& side, proto::Account account);
 
     int m_openViews = 0;
-    LoadAddressesState m_addresses;
-    LoadUtxosState m_utxos;
-    std::array<std::optional<AddressesModel>, 2> m_models;
+    std::array<Slots, 2> m_slots;
 };
 
 enum class AddressesWalletTypeFlag { all, regular, amp };

@@ -249,23 +249,29 @@ private slots:
         QCOMPARE(*rig.wallet.library().verifyMnemonic(base::SecretBytes{std::string_view{"one two"}}), false);
     }
 
-    // The loading state is set before the request leaves, so an answer the library has
-    // already queued is not overwritten by it.
-    void loadAddressesAnswerIsNotOverwritten()
+    // The addresses page asks for both accounts at once; an answer the library has
+    // already queued when the request returns is taken, never overwritten by a loading
+    // state set afterwards.
+    void addressAnswersQueuedAtOnceAreTaken()
     {
         Rig rig;
         QVERIFY(rig.wallet.startClient());
-        // The addresses page is open: it keeps what it loads.
-        rig.state.scopes().open(Scope::Addresses);
-        proto::From answer;
-        answer.mutable_load_addresses()->set_account(proto::REG);
-        answer.mutable_load_addresses()->add_addresses()->set_address("lq1xyz");
-        fake.scriptReply(18, encodeMessage(answer));
-        QVERIFY(rig.wallet.loadAddresses(proto::REG));
-        QVERIFY(waitFor([&] { return rig.state.payments().addressesState() == Payments::LoadState::Data; }));
+        proto::From addresses;
+        addresses.mutable_load_addresses()->set_account(proto::REG);
+        addresses.mutable_load_addresses()->add_addresses()->set_address("lq1xyz");
+        fake.scriptReply(18, encodeMessage(addresses));
+        proto::From utxos;
+        utxos.mutable_load_utxos()->set_account(proto::REG);
+        fake.scriptReply(17, encodeMessage(utxos));
+        rig.wallet.addressesViewOpened();
+        QCOMPARE(fake.requestCount(), 4);
+        QVERIFY(waitFor([&] { return rig.state.payments().addressLoads().model(proto::REG).has_value(); }));
         QCoreApplication::processEvents();
-        QCOMPARE(rig.state.payments().addressesState(), Payments::LoadState::Data);
-        QCOMPARE(rig.state.payments().addresses()->addresses(0).address(), std::string{"lq1xyz"});
+        QCOMPARE(rig.state.payments().addressLoads().model(proto::REG)->front().address, std::string{"lq1xyz"});
+        // The regular answers given to the AMP requests were not asked for: still loading.
+        QCOMPARE(rig.state.payments().addressesState(), Payments::LoadState::Loading);
+        rig.wallet.addressesViewClosed();
+        QCOMPARE(rig.state.payments().addressesState(), Payments::LoadState::Empty);
     }
 
     void requestOperations()

@@ -89,8 +89,14 @@ std::vector<Row> table()
         {"peg_out_amount", [](F& f) { f.mutable_peg_out_amount()->set_error_msg("x"); },
          {"swapHelper.onPegOutAmountReceived"}},
         {"peg_edit", [](F& f) { f.mutable_peg_edit()->set_success(true); }, {"pegOutEditFeeRateResult.setResult"}},
-        {"recv_address", [](F& f) { f.mutable_recv_address()->mutable_addr()->set_addr("lq1"); },
-         {"currentReceiveAddress=ReceiveAddress"}},
+        // An answer to a request of that account (one not asked for is dropped).
+        {"recv_address",
+         [](F& f) {
+             f.mutable_recv_address()->mutable_addr()->set_addr("lq1");
+             f.mutable_recv_address()->set_account(proto::REG);
+         },
+         {"currentReceiveAddress=ReceiveAddress"},
+         [](AppState& s) { s.payments().receiveAddressAsked(Assets::Account::Reg); }},
         {"create_tx_result", [](F& f) { f.mutable_create_tx_result()->mutable_created_tx()->set_id("c"); },
          {"createTxState=CreateTxStateCreated"}},
         {"send_result", [](F& f) { *f.mutable_send_result()->mutable_tx_item() = txItem("T"); },
@@ -101,11 +107,11 @@ std::vector<Row> table()
              f.mutable_blinded_values()->set_blinded_values("v");
          },
          {"explorerLinks.publish"}},
-        // Answers to a page that is open (see the view-scope tests for a closed one).
+        // Answers to a page that is open (the wallet state tests cover a closed one).
         {"load_utxos", [](F& f) { f.mutable_load_utxos()->set_account(proto::REG); },
-         {"loadUtxosState=LoadUtxosStateData"}, [](AppState& s) { s.scopes().open(Scope::Utxos); }},
+         {"loadUtxosState=LoadUtxosStateData"}, [](AppState& s) { (void)s.payments().addressesViewOpened(); }},
         {"load_addresses", [](F& f) { f.mutable_load_addresses()->set_account(proto::REG); },
-         {"loadAddressesState=LoadAddressesStateData"}, [](AppState& s) { s.scopes().open(Scope::Addresses); }},
+         {"loadAddressesState=LoadAddressesStateData"}, [](AppState& s) { (void)s.payments().addressesViewOpened(); }},
         {"load_transactions", [](F& f) { *f.mutable_load_transactions()->add_txs() = txItem("T"); },
          {"allTxsNotifier.updateList", "loadTransactionsState=LoadTransactionsStateEmpty"}},
         {"show_transaction", [](F& f) { *f.mutable_show_transaction()->mutable_tx() = txItem("T"); },

@@ -18,7 +18,9 @@ private slots:
     void startAndFirstEvent()
     {
         (void)FlavorConfig::set(FlavorValues{});
-        QTemporaryDir dir;
+        // The worker goes on after the test (it stops at exit): its directory must stay
+        // until then, or its start-up fails on a directory taken away from under it.
+        static QTemporaryDir dir;
         AppState state;
         CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_REAL_CLIENT)})};
         wallet.setWorkDirectory(dir.path());

@@ -20,14 +20,6 @@ void nextTurn()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-proto::From_LoadAddresses addressesOf(const char* address)
-{
-    proto::From_LoadAddresses loaded;
-    loaded.set_account(proto::REG);
-    loaded.add_addresses()->set_address(address);
-    return loaded;
-}
-
 // A QML engine over one AppState; the engine goes before the state it shows.
 struct Qml {
     Qml() : wallet{state, std::make_unique<ClientLibrary>(QStringList{})}
@@ -165,17 +157,17 @@ private slots:
     {
         AppState state;
         QSignalSpy released{&state.scopes(), &ViewScopes::released};
-        state.payments().setAddresses(addressesOf("lq1a"));
-        QCOMPARE(state.payments().addressesState(), Payments::LoadState::Data);  // still there this turn
+        state.transactions().loadFailed(QStringLiteral("boom"));
+        QCOMPARE(state.transactions().loadState(), Transactions::LoadState::Error);  // still there this turn
         nextTurn();
-        QCOMPARE(state.payments().addressesState(), Payments::LoadState::Empty);
-        QVERIFY(!state.payments().addresses().has_value());
+        QCOMPARE(state.transactions().loadState(), Transactions::LoadState::Empty);
+        QVERIFY(state.transactions().loadError().isEmpty());
         QCOMPARE(released.count(), 1);
-        QCOMPARE(released.first().at(0).value<Scope>(), Scope::Addresses);
+        QCOMPARE(released.first().at(0).value<Scope>(), Scope::TransactionsLoad);
         // Kept state of the same family is not touched.
-        state.payments().setReceiveAddress(Assets::Account::Amp, QStringLiteral("lq1kept"));
+        state.transactions().setCurrentTxPopupItem(QStringLiteral("kept"));
         nextTurn();
-        QCOMPARE(state.payments().receiveAddress(), QStringLiteral("lq1kept"));
+        QCOMPARE(state.transactions().currentTxPopupItem(), QStringLiteral("kept"));
     }
 
     void anOpenScopeKeepsItsStateUntilItsLastViewGoes()
@@ -202,7 +194,7 @@ private slots:
         QVERIFY(!state.quotes().hasQuote());
         // Other scopes are left alone.
         state.scopes().open(Scope::TransactionsLoad);
-        state.transactions().setLoadState(Transactions::LoadState::Error, QStringLiteral("boom"));
+        state.transactions().loadFailed(QStringLiteral("boom"));
         state.scopes().open(Scope::Utxos);
         state.scopes().close(Scope::Utxos);
         nextTurn();
@@ -240,21 +232,21 @@ private slots:
             import Corvanta.State
             QtObject {
                 property bool shown: true
-                property StateScope scope: StateScope { scope: StateScope.Utxos; active: shown }
+                property StateScope scope: StateScope { scope: StateScope.TransactionsLoad; active: shown }
             })");
         QVERIFY(view);
-        QCOMPARE(qml.state.scopes().openViews(Scope::Utxos), 1);
-        qml.state.payments().setUtxosError(QStringLiteral("no utxos"));
+        QCOMPARE(qml.state.scopes().openViews(Scope::TransactionsLoad), 1);
+        qml.state.transactions().loadFailed(QStringLiteral("no history"));
         nextTurn();
-        QCOMPARE(qml.state.payments().utxosState(), Payments::LoadState::Error);
+        QCOMPARE(qml.state.transactions().loadState(), Transactions::LoadState::Error);
         view->setProperty("shown", false);
-        QCOMPARE(qml.state.scopes().openViews(Scope::Utxos), 0);
+        QCOMPARE(qml.state.scopes().openViews(Scope::TransactionsLoad), 0);
         nextTurn();
-        QCOMPARE(qml.state.payments().utxosState(), Payments::LoadState::Empty);
+        QCOMPARE(qml.state.transactions().loadState(), Transactions::LoadState::Empty);
         view->setProperty("shown", true);
-        QCOMPARE(qml.state.scopes().openViews(Scope::Utxos), 1);
+        QCOMPARE(qml.state.scopes().openViews(Scope::TransactionsLoad), 1);
         view.reset();
-        QCOMPARE(qml.state.scopes().openViews(Scope::Utxos), 0);
+        QCOMPARE(qml.state.scopes().openViews(Scope::TransactionsLoad), 0);
     }
 
     void secretTextShowsOnlyWhileShown()

@@ -1,6 +1,8 @@
 // Addresses joined with their outputs, the load life cycle, the page's filters and coin
 // control.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app/wallet/addresses.h"
@@ -88,41 +90,78 @@ TEST(AddressLoads, FirstViewAsksOnceAndTheLastViewToCloseForgets)
     using R = AddressLoads::Request;
     EXPECT_EQ(loads.viewOpened(), (std::vector<R>{{R::Kind::addresses, proto::REG}, {R::Kind::utxos, proto::REG},
                                                   {R::Kind::addresses, proto::AMP_}, {R::Kind::utxos, proto::AMP_}}));
-    EXPECT_EQ(loads.addressesState().kind, LoadAddressesState::Kind::loading);
+    EXPECT_EQ(loads.addressesKind(), LoadAddressesState::Kind::loading);
     EXPECT_TRUE(loads.viewOpened().empty()) << "a second view shares the answers";
     EXPECT_FALSE(loads.merged());
 
     EXPECT_FALSE(loads.onAddresses(addressesAnswer(proto::REG, {{"r1", false}, {"r2", false}})));
     EXPECT_TRUE(loads.onUtxos(utxosAnswer(proto::REG, {{"t1", "r1", LBTC, 5}})));
-    // The AMP addresses arrive while the slot still holds the regular outputs: the AMP
-    // list shows without outputs until its own outputs answer comes.
-    EXPECT_TRUE(loads.onAddresses(addressesAnswer(proto::AMP_, {{"m1", false}})));
-    EXPECT_TRUE(loads.model(proto::AMP_)->front().utxos.empty());
+    EXPECT_FALSE(loads.onAddresses(addressesAnswer(proto::AMP_, {{"m1", false}})));
     EXPECT_TRUE(loads.onUtxos(utxosAnswer(proto::AMP_, {{"t2", "m1", LBTC, 7}})));
     EXPECT_EQ(addressTexts(*loads.merged()), (std::vector<std::string>{"r1", "r2", "m1"}));
-    EXPECT_EQ(loads.model(proto::REG)->front().utxos.size(), 1U) << "the regular list survives the slot changing";
-    const bool same = loads.onUtxos(utxosAnswer(proto::AMP_, {{"t2", "m1", LBTC, 7}}));
-    EXPECT_FALSE(same) << "an equal answer changes nothing";
-    EXPECT_EQ(balanceFlagAfterAnswer(AddressesBalanceFlag::showAll, same), AddressesBalanceFlag::showAll);
-    const bool changed = loads.onUtxos(utxosAnswer(proto::AMP_, {{"t2", "m1", LBTC, 8}}));
-    EXPECT_EQ(balanceFlagAfterAnswer(AddressesBalanceFlag::showAll, changed), AddressesBalanceFlag::hideEmpty)
-        << "a changed list shows only addresses with outputs again";
-    EXPECT_EQ(loads.model(proto::AMP_)->front().utxos.front().amount, 8);
-
-    proto::From_LoadAddresses failed;
-    failed.set_account(proto::AMP_);
-    failed.set_error_msg("amp down");
-    EXPECT_FALSE(loads.onAddresses(failed));
-    EXPECT_EQ(loads.addressesState().errorMsg, "amp down");
-    EXPECT_EQ(loads.merged()->size(), 3U) << "an error keeps the lists";
+    EXPECT_EQ(loads.addressesKind(), LoadAddressesState::Kind::data);
+    EXPECT_FALSE(loads.onUtxos(utxosAnswer(proto::AMP_, {{"t2", "m1", LBTC, 8}}))) << "an answer nobody asked for";
+    EXPECT_EQ(loads.model(proto::AMP_)->front().utxos.front().amount, 7);
 
     loads.viewClosed();
     EXPECT_TRUE(loads.merged());
     loads.viewClosed();
     EXPECT_FALSE(loads.merged());
-    EXPECT_EQ(loads.addressesState().kind, LoadAddressesState::Kind::empty);
+    EXPECT_EQ(loads.addressesKind(), LoadAddressesState::Kind::empty);
     EXPECT_FALSE(loads.onAddresses(addressesAnswer(proto::REG, {}))) << "an answer for nobody is dropped";
     EXPECT_EQ(loads.viewOpened().size(), 4U) << "opening again asks afresh";
+}
+
+// The four answers may come in any order: each account's list is built from its own two
+// answers, whatever the other account's answers did in between.
+TEST(AddressLoads, AnswerInterleavingsBuildBothListsAlike)
+{
+    const auto regAddresses = addressesAnswer(proto::REG, {{"r1", false}, {"r2", true}});
+    const auto regUtxos = utxosAnswer(proto::REG, {{"t1", "r1", LBTC, 5}});
+    const auto ampAddresses = addressesAnswer(proto::AMP_, {{"m1", false}});
+    const auto ampUtxos = utxosAnswer(proto::AMP_, {{"t2", "m1", LBTC, 7}, {"t3", "r1", LBTC, 9}});
+    enum Step { RA, RU, AA, AU };
+    std::vector<Step> order{RA, RU, AA, AU};
+    int orders = 0;
+    do {
+        AddressLoads loads;
+        (void)loads.viewOpened();
+        for (const Step step : order) {
+            switch (step) {
+            case RA: loads.onAddresses(regAddresses); break;
+            case RU: loads.onUtxos(regUtxos); break;
+            case AA: loads.onAddresses(ampAddresses); break;
+            case AU: loads.onUtxos(ampUtxos); break;
+            }
+        }
+        ASSERT_TRUE(loads.merged());
+        const AddressesModel merged = *loads.merged();
+        ASSERT_EQ(addressTexts(merged), (std::vector<std::string>{"r1", "r2", "m1"}));
+        EXPECT_EQ(merged[0].utxos.size(), 1U) << "AMP outputs never land on a regular address";
+        EXPECT_EQ(merged[0].utxos[0].account, proto::REG);
+        EXPECT_TRUE(merged[1].utxos.empty());
+        EXPECT_EQ(merged[2].utxos.size(), 1U);
+        EXPECT_EQ(merged[2].utxos[0].account, proto::AMP_);
+        ++orders;
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_EQ(orders, 24);
+}
+
+TEST(AddressLoads, AnErrorOfOneAccountLeavesTheOtherListed)
+{
+    AddressLoads loads;
+    (void)loads.viewOpened();
+    proto::From_LoadAddresses failed;
+    failed.set_account(proto::AMP_);
+    failed.set_error_msg("amp down");
+    EXPECT_FALSE(loads.onAddresses(failed));
+    EXPECT_EQ(loads.addressesKind(), LoadAddressesState::Kind::loading) << "the regular addresses are still asked";
+    EXPECT_FALSE(loads.onAddresses(addressesAnswer(proto::REG, {{"r1", false}})));
+    EXPECT_TRUE(loads.onUtxos(utxosAnswer(proto::REG, {})));
+    EXPECT_EQ(loads.addressesKind(), LoadAddressesState::Kind::error);
+    EXPECT_EQ(loads.errorMsg(), "amp down");
+    EXPECT_EQ(addressTexts(*loads.merged()), (std::vector<std::string>{"r1"}));
+    EXPECT_EQ(loads.addressesState(proto::AMP_).errorMsg, "amp down");
 }
 
 TEST(AddressLoads, AnOutputsAnswerWithAnEmptyErrorTextIsAnError)
