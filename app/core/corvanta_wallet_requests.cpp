@@ -3,6 +3,7 @@
 
 #include "app/core/explorer.h"
 #include "app/core/options.h"
+#include "app/core/page_back.h"
 #include "app/logger/logger.h"
 
 namespace corvanta::app {
@@ -210,8 +211,6 @@ base::Result<void> CorvantaWallet::handleAppStateChange(bool active)
     return sendMsg(to);
 }
 
-namespace {
-
 QString popupItemId(const proto::TransItem& item)
 {
     if (item.has_peg()) {
@@ -219,8 +218,6 @@ QString popupItemId(const proto::TransItem& item)
     }
     return qtext(item.tx().txid());
 }
-
-}  // namespace
 
 void CorvantaWallet::showTxDetails(const proto::TransItem& item)
 {
@@ -252,6 +249,36 @@ base::Result<void> CorvantaWallet::selectAssetReceive(proto::Account account)
 void CorvantaWallet::setPageStatus(Status status)
 {
     m_state.pageStatus().set(status);
+}
+
+bool CorvantaWallet::goBack()
+{
+    const Status current = m_state.pageStatus().status();
+    const BackStep step = backStepFor(current);
+    if (step.unhandled) {
+        logger().w(unhandledBackText(current));
+        return false;
+    }
+    switch (step.effect) {
+    case BackStep::Effect::None:
+        break;
+    case BackStep::Effect::ResetMainArguments:
+        m_state.uiStateArgs().reset();
+        break;
+    case BackStep::Effect::MainArgumentsAssetDetails:
+        m_state.uiStateArgs().set({1, UiStateArgs::NavigationItem::AssetDetails});
+        break;
+    case BackStep::Effect::MainArgumentsPegsStopPeg:
+        m_state.uiStateArgs().set({4, UiStateArgs::NavigationItem::Pegs});
+        // Stopping the peg starts the swap page afresh; the status follows below.
+        m_state.pegs().swapReset();
+        break;
+    case BackStep::Effect::ResetJadeDevices:
+        m_state.jade().setPorts(proto::From_JadePorts{});
+        break;
+    }
+    m_state.pageStatus().set(step.status);
+    return step.atRoot;
 }
 
 QString CorvantaWallet::commonAddrErrorStr(const QString& address)
