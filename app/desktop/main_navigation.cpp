@@ -1,0 +1,68 @@
+#include "app/desktop/main_navigation.h"
+
+#include <QVariantMap>
+#include <QtGlobal>
+
+namespace corvanta::app::desktop {
+
+const std::array<NavigationButton, 6>& navigationButtons()
+{
+    static const std::array<NavigationButton, 6> buttons{
+        NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Home"), u"home_active.svg",
+                         u"home.svg", 0},
+        NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Swap Markets"),
+                         u"requests_active.svg", u"requests.svg", 1},
+        NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Instant Swap"), u"swap_active.svg",
+                         u"swap.svg", 2},
+        NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Peg-In/Out"),
+                         u"peg-in-out_active.svg", u"peg-in-out.svg", 4},
+        NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Transactions"),
+                         u"transactions_active.svg", u"transactions.svg", 3},
+        NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Addresses"),
+                         u"addresses_active.svg", u"addresses.svg", 5},
+    };
+    return buttons;
+}
+
+NavigationPress navigationPress(int index)
+{
+    const UiStateArgs::Arguments arguments = UiStateArgs::fromIndexDesktop(index);
+    return {arguments, arguments.navigationItem == UiStateArgs::NavigationItem::Pegs,
+            arguments.navigationItem == UiStateArgs::NavigationItem::Swap};
+}
+
+MainNavigation::MainNavigation(AppState& state, QObject* parent) : QObject{parent}, m_state{state} {}
+
+MainNavigation* MainNavigation::create(QQmlEngine*, QJSEngine*)
+{
+    AppState* state = AppState::current();
+    return state == nullptr ? nullptr : new MainNavigation{*state};
+}
+
+QVariantList MainNavigation::buttons()
+{
+    const QString base = QStringLiteral("qrc:/qt/qml/Corvanta/Desktop/assets/");
+    QVariantList list;
+    for (const NavigationButton& button : navigationButtons()) {
+        list.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(button.label)},
+                                {QStringLiteral("activeIcon"), base + button.activeIcon.toString()},
+                                {QStringLiteral("icon"), base + button.icon.toString()},
+                                {QStringLiteral("index"), button.index}});
+    }
+    return list;
+}
+
+void MainNavigation::press(int index)
+{
+    const NavigationPress step = navigationPress(index);
+    m_state.pegs().swapReset();
+    m_state.uiStateArgs().set(step.arguments);
+    if (step.switchToPegs) {
+        m_state.pegs().switchToPegs();
+    }
+    if (step.switchToSwaps) {
+        m_state.pegs().switchToSwaps();
+    }
+}
+
+}  // namespace corvanta::app::desktop
