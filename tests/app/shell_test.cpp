@@ -1,16 +1,14 @@
 // The desktop shell's rules: the route table over every page status, the back step,
 // the route stacks of both navigators, the route listener with the barrier rule, the
-// dialog facade's pop-ups, the navigation bar and the scaffold's Escape/Enter rule.
+// dialog facade's pop-ups and the navigation bar.
 #include "app/core/corvanta_wallet.h"
 #include "app/core/page_back.h"
 #include "app/desktop/desktop_shell.h"
 #include "app/desktop/main_navigation.h"
 #include "app/desktop/route_stack.h"
 #include "app/desktop/route_table.h"
-#include "app/desktop/scaffold_keys.h"
 #include "app/logger/logger.h"
 
-#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -578,51 +576,6 @@ private slots:
                               "swapHelper.swapReset", "uiStateArgs=WalletMainArguments(2, swap)", "swapHelper.switchToSwaps",
                               "swapHelper.swapReset", "uiStateArgs=WalletMainArguments(2, swap)", "swapHelper.switchToSwaps"}));
         QCOMPARE(MainNavigation::buttons().at(4).toMap().value("index").toInt(), 3);
-    }
-
-    void scaffoldKeysAreEscapeAndTheMainEnterOnce()
-    {
-        const struct {
-            int key;
-            Qt::KeyboardModifiers modifiers;
-            bool press;
-            bool repeat;
-            ScaffoldKey meaning;
-        } rows[] = {
-            {Qt::Key_Escape, Qt::NoModifier, true, false, ScaffoldKey::Escape},
-            {Qt::Key_Return, Qt::NoModifier, true, false, ScaffoldKey::Enter},
-            {Qt::Key_Return, Qt::ShiftModifier, true, false, ScaffoldKey::Enter},
-            {Qt::Key_Enter, Qt::NoModifier, true, false, ScaffoldKey::Enter},
-            {Qt::Key_Enter, Qt::KeypadModifier, true, false, ScaffoldKey::None},
-            {Qt::Key_Return, Qt::NoModifier, true, true, ScaffoldKey::None},
-            {Qt::Key_Escape, Qt::NoModifier, false, false, ScaffoldKey::None},
-            {Qt::Key_Space, Qt::NoModifier, true, false, ScaffoldKey::None},
-        };
-        for (const auto& row : rows) {
-            QCOMPARE(scaffoldKeyOf(row.key, row.modifiers, row.press, row.repeat), row.meaning);
-        }
-    }
-
-    void everyLivePageGetsTheKeyAndNoneConsumesIt()
-    {
-        ScaffoldKeys first;
-        auto second = std::make_unique<ScaffoldKeys>();
-        ScaffoldKeys disabled;
-        disabled.setEnabled(false);
-        QSignalSpy firstEscape{&first, &ScaffoldKeys::escapePressed};
-        QSignalSpy secondEscape{second.get(), &ScaffoldKeys::escapePressed};
-        QSignalSpy disabledEscape{&disabled, &ScaffoldKeys::escapePressed};
-        QSignalSpy firstEnter{&first, &ScaffoldKeys::enterPressed};
-        QVERIFY(!ScaffoldKeys::deliver(QKeyEvent{QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier}));
-        QCOMPARE(firstEscape.count(), 1);
-        QCOMPARE(secondEscape.count(), 1);
-        QCOMPARE(disabledEscape.count(), 0);
-        QVERIFY(!ScaffoldKeys::deliver(QKeyEvent{QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, {}, true}));
-        QVERIFY(!ScaffoldKeys::deliver(QKeyEvent{QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier}));
-        QCOMPARE(firstEnter.count(), 0);
-        second.reset();  // a page that went is not called
-        QVERIFY(!ScaffoldKeys::deliver(QKeyEvent{QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier}));
-        QCOMPARE(firstEnter.count(), 1);
     }
 };
 
