@@ -7,6 +7,8 @@
 #include "app/core/root_listeners.h"
 #include "app/core/translations.h"
 #include "app/core/window_attention.h"
+#include "app/kit/kit.h"
+#include "app/kit/platform/platform.h"
 #include "app/logger/logger.h"
 #include "app/window_adapter.h"
 
@@ -17,6 +19,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -119,9 +122,15 @@ int main(int argc, char** argv)
     FlavorView flavor;
     TranslationHost translations;
     registerQmlTypes(state, wallet, flavor, &translations);
+    // The kit's platform calls go to the Linux desktop; the library keeps its log files
+    // in its work directory, the application-support folder.
+    kit::DesktopPlatform platform;
+    kit::Kit kitModule{platform, state, wallet, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    kitModule.install();
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
+    kit::Kit::addToEngine(engine);
     translations.addEngine(&engine);
     // The texts before the first view: the root is shown two seconds after they are in.
     translations.load(QLocale::system());

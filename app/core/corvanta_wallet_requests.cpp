@@ -197,7 +197,7 @@ base::Result<void> CorvantaWallet::openTxUrl(const QString& txid, bool isLiquid,
         return sendMsg(to);
     }
     const bool testnet = isTestnetEnv(m_state.configuration().env());
-    m_state.client().publishExplorerLink(generateTxidUrl(txid, isLiquid, testnet));
+    m_state.client().publishExplorerLink(txid, generateTxidUrl(txid, isLiquid, testnet));
     return {};
 }
 

@@ -212,8 +212,9 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         const auto& values = from.blinded_values();
         if (values.has_blinded_values()) {
             const bool testnet = isTestnetEnv(m_state.configuration().env());
+            const QString txid = qtext(values.txid());
             m_state.client().publishExplorerLink(
-                generateTxidUrl(qtext(values.txid()), true, testnet, qtext(values.blinded_values())));
+                txid, generateTxidUrl(txid, true, testnet, qtext(values.blinded_values())));
             return {};
         }
         if (values.has_error_msg()) {

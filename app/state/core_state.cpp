@@ -120,10 +120,10 @@ void ClientState::setSyncComplete(bool complete)
     }
 }
 
-void ClientState::publishExplorerLink(const QString& url)
+void ClientState::publishExplorerLink(const QString& txid, const QString& url)
 {
     note("explorerLinks", QStringLiteral(".publish"));
-    emit explorerLinkPublished(url);
+    emit explorerLinkPublished(txid, url);
 }
 
 void ClientState::reset()

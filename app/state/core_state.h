@@ -196,8 +196,10 @@ public:
     [[nodiscard]] bool syncComplete() const { return m_syncComplete; }
     void setSyncComplete(bool complete);
 
-    /// Hands a transaction's explorer link to whoever opens links; nothing is kept.
-    void publishExplorerLink(const QString& url);
+    /// Hands the explorer link of `txid` to whoever opens links; nothing is kept. The id
+    /// travels with the link, so an opener that asked for one transaction never opens
+    /// the answer meant for another.
+    void publishExplorerLink(const QString& txid, const QString& url);
 
     /// The connection state of the previous client; the handle stays (a new start
     /// overwrites it).
@@ -209,7 +211,7 @@ signals:
     void startErrorChanged();
     void serverConnectedChanged();
     void syncCompleteChanged();
-    void explorerLinkPublished(const QString& url);
+    void explorerLinkPublished(const QString& txid, const QString& url);
 
 private:
     quint64 m_handle = 0;

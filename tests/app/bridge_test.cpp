@@ -302,7 +302,9 @@ private slots:
         const int sentBefore = fake.requestCount();
         QVERIFY(rig.wallet.openTxUrl(QStringLiteral("ab"), true, false));
         QCOMPARE(fake.requestCount(), sentBefore);
-        QCOMPARE(links.takeFirst().at(0).toString(), QStringLiteral("https://blockstream.info/liquid/tx/ab"));
+        const QList<QVariant> link = links.takeFirst();
+        QCOMPARE(link.at(0).toString(), QStringLiteral("ab"));
+        QCOMPARE(link.at(1).toString(), QStringLiteral("https://blockstream.info/liquid/tx/ab"));
         QVERIFY(rig.wallet.openTxUrl(QStringLiteral("ab"), true, true));
         QCOMPARE(lastTo().blinded_values().txid(), std::string{"ab"});
         QVERIFY(rig.wallet.openTxUrl(QString{}, true, true));

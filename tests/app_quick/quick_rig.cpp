@@ -58,10 +58,12 @@ LaunchPlan desktopPlan()
 }  // namespace
 
 AppUnderTest::AppUnderTest()
-    : wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())}
+    : wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())},
+      kit{platform, state, wallet, dir.filePath(QStringLiteral("work"))}
 {
     wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
     registerQmlTypes(state, wallet, flavor, &translations);
+    kit.install();
 }
 
 AppUnderTest::~AppUnderTest()
@@ -181,6 +183,21 @@ int Rig::clientStarts() const
     return m_fake.startCount();
 }
 
+QStringList Rig::platformCalls() const
+{
+    return m_app.platform.calls;
+}
+
+void Rig::clearPlatformCalls()
+{
+    m_app.platform.calls.clear();
+}
+
+void Rig::setClipboard(const QString& text)
+{
+    m_app.platform.clipboard = text;
+}
+
 QByteArray Rig::jsonOf(const QJSValue& value)
 {
     if (value.isString()) {
@@ -229,8 +246,9 @@ void QuickSetup::applicationAvailable()
     });
 }
 
-void QuickSetup::qmlEngineAvailable(QQmlEngine*)
+void QuickSetup::qmlEngineAvailable(QQmlEngine* engine)
 {
+    kit::Kit::addToEngine(*engine);
     // The engine of the test file before is gone, and with it every window it made.
     if (m_engines++ > 0) {
         m_app.reset();

@@ -16,13 +16,18 @@
 //   Rig.pendingSteps()   steps of the script not yet run
 //   Rig.sendTo(request)  sends a `To` through the program's bridge, as a view would
 //   Rig.clientStarts()   client starts the fake has seen
+//   Rig.platformCalls()  the kit's platform calls so far, one text each, in order
+//                        ("setClipboardText abc", "openUrl https://...")
+//   Rig.clearPlatformCalls(), Rig.setClipboard(text)
 // Malformed input throws a JS error that names the fault, so the test fails on it.
 
 #include "app/core/corvanta_wallet.h"
 #include "app/core/qml_types.h"
 #include "app/core/root_listeners.h"
 #include "app/core/translations.h"
+#include "app/kit/kit.h"
 #include "tests/app/fake_control.h"
+#include "tests/app/recording_platform.h"
 
 #include <QJSValue>
 #include <QObject>
@@ -51,6 +56,8 @@ public:
     CorvantaWallet wallet;
     FlavorView flavor;
     TranslationHost translations;
+    RecordingPlatform platform;
+    kit::Kit kit;
     std::unique_ptr<WarmupAppListener> warmup;
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
     bool launched = false;
@@ -72,6 +79,9 @@ public:
     Q_INVOKABLE [[nodiscard]] int pendingSteps() const;
     Q_INVOKABLE void sendTo(const QJSValue& request);
     Q_INVOKABLE [[nodiscard]] int clientStarts() const;
+    Q_INVOKABLE [[nodiscard]] QStringList platformCalls() const;
+    Q_INVOKABLE void clearPlatformCalls();
+    Q_INVOKABLE void setClipboard(const QString& text);
 
 private:
     // JSON text of a JS value given as an object or as text.
