@@ -7,6 +7,7 @@
 #include "app/core/root_listeners.h"
 #include "app/core/translations.h"
 #include "app/core/window_attention.h"
+#include "app/desktop/desktop_types.h"
 #include "app/kit/kit.h"
 #include "app/kit/platform/platform.h"
 #include "app/logger/logger.h"
@@ -127,10 +128,12 @@ int main(int argc, char** argv)
     kit::DesktopPlatform platform;
     kit::Kit kitModule{platform, state, wallet, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
     kitModule.install();
+    desktop::registerDesktopTypes();
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
     kit::Kit::addToEngine(engine);
+    desktop::addModuleImportPath(engine);
     translations.addEngine(&engine);
     // The texts before the first view: the root is shown two seconds after they are in.
     translations.load(QLocale::system());

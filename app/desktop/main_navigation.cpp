@@ -8,18 +8,18 @@ namespace corvanta::app::desktop {
 const std::array<NavigationButton, 6>& navigationButtons()
 {
     static const std::array<NavigationButton, 6> buttons{
-        NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Home"), u"home_active.svg",
-                         u"home.svg", 0},
+        NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Home"), u"home_active",
+                         u"home", 0},
         NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Swap Markets"),
-                         u"requests_active.svg", u"requests.svg", 1},
-        NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Instant Swap"), u"swap_active.svg",
-                         u"swap.svg", 2},
+                         u"requests_active", u"requests", 1},
+        NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Instant Swap"), u"swap_active",
+                         u"swap", 2},
         NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Peg-In/Out"),
-                         u"peg-in-out_active.svg", u"peg-in-out.svg", 4},
+                         u"peg-in-out_active", u"peg-in-out", 4},
         NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Transactions"),
-                         u"transactions_active.svg", u"transactions.svg", 3},
+                         u"transactions_active", u"transactions", 3},
         NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Addresses"),
-                         u"addresses_active.svg", u"addresses.svg", 5},
+                         u"addresses_active", u"addresses", 5},
     };
     return buttons;
 }
@@ -41,12 +41,11 @@ MainNavigation* MainNavigation::create(QQmlEngine*, QJSEngine*)
 
 QVariantList MainNavigation::buttons()
 {
-    const QString base = QStringLiteral("qrc:/qt/qml/Corvanta/Desktop/assets/");
     QVariantList list;
     for (const NavigationButton& button : navigationButtons()) {
         list.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(button.label)},
-                                {QStringLiteral("activeIcon"), base + button.activeIcon.toString()},
-                                {QStringLiteral("icon"), base + button.icon.toString()},
+                                {QStringLiteral("activeIcon"), button.activeIcon.toString()},
+                                {QStringLiteral("icon"), button.icon.toString()},
                                 {QStringLiteral("index"), button.index}});
     }
     return list;

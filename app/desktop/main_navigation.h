@@ -18,6 +18,7 @@ namespace corvanta::app::desktop {
 struct NavigationButton {
     /// Untranslated; views translate it in the context NAVIGATION_CONTEXT.
     const char* label;
+    /// Kit icon names: app/desktop/assets/<name>.svg.
     QStringView activeIcon;
     QStringView icon;
     /// Not the place in the bar: "Peg-In/Out" (fourth) is 4, "Transactions" (fifth) 3.
@@ -44,7 +45,7 @@ class MainNavigation : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// [{label, activeIcon, icon, index}] in display order; icons as resource URLs.
+    /// [{label, activeIcon, icon, index}] in display order; icons by their kit icon name.
     Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
 
 public:

@@ -46,9 +46,9 @@ QHash<int, QByteArray> RouteStack::roleNames() const
             {ViewRole, "view"},
             {DialogRole, "dialog"},
             {BarrierClosesRole, "barrierCloses"},
-            {ArgumentsRole, "arguments"},
+            {ArgumentsRole, "routeArguments"},
             {CoveredRole, "covered"},
-            {TopRole, "top"}};
+            {TopRole, "isTop"}};
 }
 
 QString RouteStack::topName() const

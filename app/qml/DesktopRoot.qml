@@ -1,32 +1,46 @@
-// The desktop root: the named-route navigator and the environment banner. The root
-// listeners are C++ controllers owned by start-up; they draw nothing.
+// The desktop root. The outer navigator's first route holds the root view: the
+// named-route navigator, whose routes follow the page status from its first change on
+// ("/" is the pre-launch page until then), and the environment banner above it. Pop-ups
+// of the dialog facade lie on either navigator; the kit's dialog presenter shows the
+// error, insufficient-funds and restart dialogs over everything. The root listeners
+// are C++ controllers owned by start-up; they draw nothing.
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import Corvanta.State
+import Corvanta.Kit
+import Corvanta.Desktop
 
 Item {
     id: root
 
-    StackView {
-        id: navigator
-        objectName: "desktopNavigator"
+    DesktopShell { id: shell }
+
+    RouteNavigator {
+        id: outer
+        objectName: "outerNavigator"
         anchors.fill: parent
-        // "/" is the pre-launch page; the other routes arrive with the desktop screens.
-        initialItem: PreLaunchPage { desktop: true }
-        // Only the program's own navigation changes the stack.
-        Keys.onBackPressed: (event) => { event.accepted = true }
+        shell: shell
+        stack: shell.outer
+        views: ({ "DesktopRootView": rootView })
     }
 
-    Connections {
-        target: PageStatus
-        function onStatusChanged() {
-            if (PageStatus.status === PageStatus.Status.WalletLoading) {
-                navigator.replace(null, "PreLaunchPage.qml", { desktop: true })
-            } else {
-                navigator.replace(null, "RoutePage.qml", { route: PageStatus.statusName })
+    Component {
+        id: rootView
+        Item {
+            RouteNavigator {
+                objectName: "desktopNavigator"
+                anchors.fill: parent
+                shell: shell
+                stack: shell.routes
+                views: ({ "PreLaunchPage": preLaunch })
             }
+            EnvBanner { anchors.top: parent.top; anchors.topMargin: 5 }
         }
     }
 
-    EnvBanner { anchors.top: parent.top; anchors.topMargin: 5 }
+    Component {
+        id: preLaunch
+        PreLaunchPage { desktop: true }
+    }
+
+    ScreenDialogPresenter { objectName: "dialogPresenter" }
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
+#include "app/desktop/desktop_types.h"
 #include "app/messages/message_glue.h"
 
 #include <google/protobuf/util/json_util.h>
@@ -64,6 +65,7 @@ AppUnderTest::AppUnderTest()
     wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
     registerQmlTypes(state, wallet, flavor, &translations);
     kit.install();
+    desktop::registerDesktopTypes();
 }
 
 AppUnderTest::~AppUnderTest()
@@ -249,6 +251,7 @@ void QuickSetup::applicationAvailable()
 void QuickSetup::qmlEngineAvailable(QQmlEngine* engine)
 {
     kit::Kit::addToEngine(*engine);
+    desktop::addModuleImportPath(*engine);
     // The engine of the test file before is gone, and with it every window it made.
     if (m_engines++ > 0) {
         m_app.reset();
