@@ -49,6 +49,9 @@ void Kit::install()
 
 void Kit::addToEngine(QQmlEngine& engine)
 {
+    // The module's QML files live in the resources under the standard prefix, which
+    // Qt 6.4 does not search by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     if (engine.imageProvider(QLatin1String(TintedIconProvider::NAME)) == nullptr) {
         engine.addImageProvider(QLatin1String(TintedIconProvider::NAME), new TintedIconProvider);
     }

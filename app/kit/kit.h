@@ -62,7 +62,7 @@ public:
     /// Registers the module's types (once per process) and makes this kit the one the
     /// `Services` and `Explorer` singletons of engines created from now on stand for.
     void install();
-    /// Adds the tinted-icon provider to `engine`.
+    /// Adds the module's import path and the tinted-icon provider to `engine`.
     static void addToEngine(QQmlEngine& engine);
 
     [[nodiscard]] Platform& platform() { return m_platform; }

@@ -43,6 +43,8 @@ class TextStyle {
     Q_PROPERTY(double letterSpacing MEMBER letterSpacing)
     /// The font of this style (family, pixel size, weight, letter spacing).
     Q_PROPERTY(QFont font READ font)
+    /// False: the text takes the colour around it.
+    Q_PROPERTY(bool hasColor READ hasColor)
 
 public:
     QString family = QStringLiteral("Roboto");
@@ -53,6 +55,7 @@ public:
     double letterSpacing = 0;
 
     [[nodiscard]] QFont font() const;
+    [[nodiscard]] bool hasColor() const { return color.isValid(); }
     /// A copy with another colour or size (QML: `style.withColor("#FF7878")`).
     Q_INVOKABLE [[nodiscard]] corvanta::app::kit::TextStyle withColor(const QColor& colour) const;
     Q_INVOKABLE [[nodiscard]] corvanta::app::kit::TextStyle withSize(double size) const;

@@ -293,10 +293,22 @@ DButtonStyle Theme::defaultButtonStyle(ButtonKind kind)
     return s;
 }
 
+DButtonStyle Theme::phoneButtonStyle()
+{
+    // A plain text button: no fill of its own, a light veil while hovered or pressed.
+    DButtonStyle s = present();
+    s.background = states(TRANSPARENT, kit::withOpacity(WHITE, 0.08), kit::withOpacity(WHITE, 0.12), TRANSPARENT);
+    s.foreground = states(WHITE, WHITE, WHITE, kit::withOpacity(WHITE, 0.38));
+    s.padding = QMarginsF{8, 0, 8, 0};
+    s.radius = 4;
+    s.text = text(14, 500);
+    return s;
+}
+
 ButtonLook Theme::resolveButton(const DButtonStyle& own, int kind, int statesValue) const
 {
     const auto buttonKind = kind == IconButton ? IconButton : Button;
-    const DButtonStyle fallback = defaultButtonStyle(buttonKind);
+    const DButtonStyle fallback = m_desktop ? defaultButtonStyle(buttonKind) : phoneButtonStyle();
     const std::array<const DButtonStyle*, 3> chain{&own, buttonKind == IconButton ? &m_dIcon : &m_dDefault, &fallback};
     const ButtonStates st = ButtonStates::fromInt(statesValue);
 

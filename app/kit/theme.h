@@ -158,8 +158,9 @@ public:
     [[nodiscard]] bool isDesktop() const { return m_desktop; }
 
     /// A button's look: each entry from `own`, else the theme's style of the kind (the
-    /// default style for buttons, the icon style for icon buttons), else the kind's
-    /// built-in default; the first that gives a value for `states` wins.
+    /// default style for buttons, the icon style for icon buttons), else the built-in
+    /// default (the desktop button's or icon button's; on the phone a plain text
+    /// button's); the first that gives a value for `states` wins.
     Q_INVOKABLE [[nodiscard]] corvanta::app::kit::ButtonLook resolveButton(const corvanta::app::kit::DButtonStyle& own,
                                                                             int kind, int states) const;
     /// The big button's look by flavour: the phone tests hovered before pressed, the
@@ -204,6 +205,8 @@ public:
 
     /// The built-in defaults of the two kinds (desktop button and icon button).
     [[nodiscard]] static DButtonStyle defaultButtonStyle(ButtonKind kind);
+    /// The built-in default of a phone button: transparent, white text.
+    [[nodiscard]] static DButtonStyle phoneButtonStyle();
 
 private:
     bool m_desktop;

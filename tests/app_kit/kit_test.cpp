@@ -122,14 +122,20 @@ void KitThemeTest::buttonLookTakesEachEntryFromTheFirstStyleThatHasIt()
     QCOMPARE(icon.iconSize, 18.0);
     compareColour(theme.resolveButton(DButtonStyle{}, Theme::IconButton, D).foreground, rgb(0x86A2BE));
 
-    // On the phone no desktop style is installed: the built-in default decides.
+    // Without a theme style the built-in default decides: the desktop button's grey...
+    DButtonStyle none;
+    compareColour(Theme::defaultButtonStyle(Theme::Button).background.resolve(st(D)), rgb(0x2B2B2B));
+    compareColour(Theme::defaultButtonStyle(Theme::IconButton).background.resolve(st(D)), rgb(0x2B2B2B));
+    compareColour(Theme::defaultButtonStyle(Theme::Button).foreground.resolve(st(D)), rgb(0x86A2BE));
+    compareColour(Theme::defaultButtonStyle(Theme::Button).foreground.resolve(st(P)), mixTowardBlack(QColor{Qt::white}, 0.15));
+    QCOMPARE(Theme::defaultButtonStyle(Theme::Button).padding->left(), 11.0);
+    // ...and on the phone, where no desktop style is installed, a plain text button's.
     const Theme phone{false};
-    const ButtonLook plain = phone.resolveButton(DButtonStyle{}, Theme::Button, D);
-    compareColour(plain.foreground, rgb(0x86A2BE));
-    compareColour(plain.background, rgb(0x2B2B2B));
-    QCOMPARE(plain.paddingLeft, 11.0);
-    QCOMPARE(plain.paddingBottom, 6.0);
-    compareColour(phone.resolveButton(DButtonStyle{}, Theme::Button, P).foreground, mixTowardBlack(QColor{Qt::white}, 0.15));
+    const ButtonLook plain = phone.resolveButton(none, Theme::Button, 0);
+    QCOMPARE(plain.background.alpha(), 0);
+    compareColour(plain.foreground, QColor{Qt::white});
+    DButtonStyle maxOnPhone = phone.property("maxButtonStyle").value<DButtonStyle>();
+    compareColour(phone.resolveButton(maxOnPhone, Theme::Button, 0).foreground, rgb(0x00C5FF));
 }
 
 void KitThemeTest::desktopDefaultStyleTestsDisabledFirst()

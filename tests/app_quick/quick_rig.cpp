@@ -200,6 +200,11 @@ void Rig::setClipboard(const QString& text)
     m_app.platform.clipboard = text;
 }
 
+QString Rig::shotDir() const
+{
+    return qEnvironmentVariable("CORVANTA_KIT_SHOTS");
+}
+
 QByteArray Rig::jsonOf(const QJSValue& value)
 {
     if (value.isString()) {

@@ -19,6 +19,7 @@
 //   Rig.platformCalls()  the kit's platform calls so far, one text each, in order
 //                        ("setClipboardText abc", "openUrl https://...")
 //   Rig.clearPlatformCalls(), Rig.setClipboard(text)
+//   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
 // Malformed input throws a JS error that names the fault, so the test fails on it.
 
 #include "app/core/corvanta_wallet.h"
@@ -82,6 +83,7 @@ public:
     Q_INVOKABLE [[nodiscard]] QStringList platformCalls() const;
     Q_INVOKABLE void clearPlatformCalls();
     Q_INVOKABLE void setClipboard(const QString& text);
+    Q_INVOKABLE [[nodiscard]] QString shotDir() const;
 
 private:
     // JSON text of a JS value given as an object or as text.

@@ -13,7 +13,7 @@ DHoverButton {
     property color foregroundColor: "white"
     property color borderColor: "transparent"
     property real borderWidth: 0
-    property font font: Theme.bodyLarge.font
+    property font labelFont: Theme.bodyLarge.font
 
     implicitWidth: 60
     implicitHeight: 54
@@ -33,7 +33,7 @@ DHoverButton {
     Label {
         visible: button.text !== ""
         text: button.text
-        font: button.font
+        font: button.labelFont
         color: button.foreground
         width: button.width - 16
         x: 8

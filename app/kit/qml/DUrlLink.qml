@@ -6,7 +6,7 @@ import Corvanta.Kit
 DHoverButton {
     id: link
     property string url
-    property font font: Theme.typographyBody.font
+    property font labelFont: Theme.typographyBody.font
     property color color: Theme.accent
     cursorShape: Qt.PointingHandCursor
     implicitWidth: label.implicitWidth
@@ -18,9 +18,9 @@ DHoverButton {
         id: label
         text: link.url
         width: link.width
-        font.family: link.font.family
-        font.pixelSize: link.font.pixelSize
-        font.weight: link.font.weight
+        font.family: link.labelFont.family
+        font.pixelSize: link.labelFont.pixelSize
+        font.weight: link.labelFont.weight
         font.underline: true
         color: link.color
         elide: Text.ElideNone
