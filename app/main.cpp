@@ -133,7 +133,6 @@ int main(int argc, char** argv)
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
     kit::Kit::addToEngine(engine);
-    desktop::addModuleImportPath(engine);
     translations.addEngine(&engine);
     // The texts before the first view: the root is shown two seconds after they are in.
     translations.load(QLocale::system());

@@ -3,6 +3,7 @@
 #include "app/logger/logger.h"
 
 #include <QJSEngine>
+#include <QPointer>
 #include <QQmlEngine>
 
 namespace corvanta::app::desktop {
@@ -41,13 +42,6 @@ PopupSpec popupSpec(Popup popup)
     return {u"ERROR", POPUP, Navigator::Outer};
 }
 
-DesktopDialog* DesktopDialog::create(QQmlEngine*, QJSEngine* engine)
-{
-    auto* facade = new DesktopDialog;
-    facade->m_engine = engine;
-    return facade;
-}
-
 namespace {
 
 DesktopShell* shellFor(const char* operation)
@@ -66,7 +60,9 @@ DesktopShell::Closed DesktopDialog::callbackOf(const QJSValue& closed, bool deci
     if (!closed.isCallable()) {
         return {};
     }
-    return [closed, decision, engine = m_engine](const QVariant& result) mutable {
+    // Results reach the callback as values of the engine the facade belongs to.
+    return [closed, decision, self = QPointer<const DesktopDialog>{this}](const QVariant& result) mutable {
+        QJSEngine* engine = self.isNull() ? nullptr : qjsEngine(self.data());
         QJSValue value;
         if (decision) {
             const bool accepted = result.isValid() && result.toInt() == static_cast<int>(DialogReturnValue::Accepted);

@@ -8,11 +8,7 @@
 
 #include <QJSValue>
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 namespace corvanta::app::desktop {
 
@@ -29,7 +25,6 @@ public:
     Q_ENUM(DialogReturnValue)
 
     using QObject::QObject;
-    static DesktopDialog* create(QQmlEngine*, QJSEngine*);
 
     // Each `closed` is an optional function called with the pop-up's result (undefined
     // when it closed without one) once its route is gone.
@@ -54,8 +49,6 @@ public:
 private:
     [[nodiscard]] DesktopShell::Closed callbackOf(const QJSValue& closed, bool decision) const;
     void open(Popup popup, const QVariantMap& arguments, const QJSValue& closed, bool decision = false);
-
-    QPointer<QJSEngine> m_engine;
 };
 
 }  // namespace corvanta::app::desktop

@@ -1,10 +1,9 @@
-// The desktop root. The outer navigator's first route holds the root view: the
-// named-route navigator, whose routes follow the page status from its first change on
-// ("/" is the pre-launch page until then), and the environment banner above it. Pop-ups
-// of the dialog facade lie on either navigator; the kit's dialog presenter shows the
-// error, insufficient-funds and restart dialogs over everything. The root listeners
-// are C++ controllers owned by start-up; they draw nothing.
-pragma ComponentBehavior: Bound
+// The desktop root: the named-route navigator, whose routes follow the page status
+// from its first change on ("/" is the pre-launch page until then), the environment
+// banner above it, and over both the outer navigator, whose first route stands for
+// this root view and whose pop-ups cover everything. The kit's dialog presenter shows
+// the error, insufficient-funds and restart dialogs. The root listeners are C++
+// controllers owned by start-up; they draw nothing.
 import QtQuick
 import Corvanta.Kit
 import Corvanta.Desktop
@@ -12,34 +11,36 @@ import Corvanta.Desktop
 Item {
     id: root
 
-    DesktopShell { id: shell }
+    DesktopShell { id: desktopShell }
 
     RouteNavigator {
-        id: outer
-        objectName: "outerNavigator"
+        objectName: "desktopNavigator"
         anchors.fill: parent
-        shell: shell
-        stack: shell.outer
-        views: ({ "DesktopRootView": rootView })
+        shell: desktopShell
+        views: ({ "PreLaunchPage": preLaunch })
     }
 
-    Component {
-        id: rootView
-        Item {
-            RouteNavigator {
-                objectName: "desktopNavigator"
-                anchors.fill: parent
-                shell: shell
-                stack: shell.routes
-                views: ({ "PreLaunchPage": preLaunch })
-            }
-            EnvBanner { anchors.top: parent.top; anchors.topMargin: 5 }
-        }
+    EnvBanner { anchors.top: parent.top; anchors.topMargin: 5 }
+
+    RouteNavigator {
+        objectName: "outerNavigator"
+        anchors.fill: parent
+        shell: desktopShell
+        outer: true
+        // The root view itself lies under this navigator; its first route draws nothing
+        // and leaves the keyboard focus to the routes below.
+        firstRouteTakesFocus: false
+        views: ({ "DesktopRootView": rootView })
     }
 
     Component {
         id: preLaunch
         PreLaunchPage { desktop: true }
+    }
+
+    Component {
+        id: rootView
+        Item {}
     }
 
     ScreenDialogPresenter { objectName: "dialogPresenter" }

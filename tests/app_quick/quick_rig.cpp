@@ -14,6 +14,7 @@
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QMetaEnum>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -205,6 +206,21 @@ QString Rig::shotDir() const
     return qEnvironmentVariable("CORVANTA_KIT_SHOTS");
 }
 
+void Rig::setPageStatus(const QString& name)
+{
+    QByteArray key = name.toLatin1();
+    if (!key.isEmpty()) {
+        key[0] = static_cast<char>(QChar::toUpper(static_cast<char32_t>(key[0])));
+    }
+    bool ok = false;
+    const int value = QMetaEnum::fromType<Status>().keyToValue(key.constData(), &ok);
+    if (!ok) {
+        fail(QStringLiteral("Rig.setPageStatus: no page status ") + name);
+        return;
+    }
+    m_app.state.pageStatus().set(static_cast<Status>(value));
+}
+
 QByteArray Rig::jsonOf(const QJSValue& value)
 {
     if (value.isString()) {
@@ -256,7 +272,6 @@ void QuickSetup::applicationAvailable()
 void QuickSetup::qmlEngineAvailable(QQmlEngine* engine)
 {
     kit::Kit::addToEngine(*engine);
-    desktop::addModuleImportPath(*engine);
     // The engine of the test file before is gone, and with it every window it made.
     if (m_engines++ > 0) {
         m_app.reset();

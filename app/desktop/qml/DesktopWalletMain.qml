@@ -1,7 +1,6 @@
 // The page of "/registered": the top toolbar, the content page of the selected
 // section, and the navigation bar. Changing the section makes a fresh content page,
 // so a section starts without the view state of an earlier visit.
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -33,22 +32,20 @@ CorvantaScaffoldPage {
         id: content
         objectName: "sectionContent"
         anchors.fill: parent
-        readonly property string url: DesktopViews.sectionUrlOf(page.section)
-        // The accounts section has no desktop page: the body stays empty.
-        sourceComponent: page.section === "accounts" ? null : (url === "" ? placeholder : null)
-        source: page.section !== "accounts" && url !== "" ? url : ""
+        readonly property string url: page.section === "accounts" ? "" : DesktopViews.sectionUrlOf(page.section)
+        source: url
     }
 
-    Component {
-        id: placeholder
-        Item {
-            objectName: "section:" + page.section
-            Label {
-                anchors.centerIn: parent
-                text: page.section
-                color: Theme.secondaryText
-                font.pixelSize: 16
-            }
+    // Until a section's page exists; the accounts section has no desktop page at all.
+    Item {
+        visible: content.url === "" && page.section !== "accounts"
+        objectName: "section:" + page.section
+        anchors.fill: parent
+        Label {
+            anchors.centerIn: parent
+            text: page.section
+            color: Theme.secondaryText
+            font.pixelSize: 16
         }
     }
 }

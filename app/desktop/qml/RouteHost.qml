@@ -23,11 +23,12 @@ FocusScope {
     required property DesktopShell shell
     required property RouteStack stack
     property Component viewComponent: null
+    property bool takesFocus: isTop
 
     objectName: "route:" + name.substring(1)
     z: index
     visible: !covered
-    focus: isTop
+    focus: takesFocus
     opacity: 0
     scale: dialog ? 1 : 0.88
 

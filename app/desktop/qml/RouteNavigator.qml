@@ -10,9 +10,13 @@ Item {
     id: navigator
 
     required property DesktopShell shell
-    required property RouteStack stack
+    /// The shell's outer navigator, else its named-route navigator.
+    property bool outer: false
+    readonly property RouteStack stack: outer ? shell.outer : shell.routes
     /// Views the navigator's owner supplies itself, by view name (tried first).
     property var views: ({})
+    /// False: the first route never takes the keyboard focus.
+    property bool firstRouteTakesFocus: true
 
     readonly property Item currentItem: repeater.count > 0 && stack.count > 0
         ? repeater.itemAt(Math.min(repeater.count, stack.count) - 1) : null
@@ -26,6 +30,7 @@ Item {
             shell: navigator.shell
             stack: navigator.stack
             viewComponent: navigator.views[view] !== undefined ? navigator.views[view] : null
+            takesFocus: isTop && (index > 0 || navigator.firstRouteTakesFocus)
         }
     }
 }
