@@ -15,7 +15,7 @@ const std::array<NavigationButton, 6>& navigationButtons()
         NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Instant Swap"), u"swap_active",
                          u"swap", 2},
         NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Peg-In/Out"),
-                         u"peg-in-out_active", u"peg-in-out", 4},
+                         u"peg_in_out_active", u"peg_in_out", 4},
         NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Transactions"),
                          u"transactions_active", u"transactions", 3},
         NavigationButton{QT_TRANSLATE_NOOP("DesktopMainBottomNavigationBar", "Addresses"),

@@ -28,6 +28,13 @@ TestCase {
         const section = findChild(window.contentItem, "section:" + name)
         return section !== null && section.visible
     }
+    // With CORVANTA_KIT_SHOTS set, pictures of the window (shell_<name>.png) go there.
+    function shoot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(300)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/shell_" + name + ".png")
+    }
     // A click beside the dialog box, on the barrier of the top route.
     function clickBarrier() { mouseClick(window.contentItem, 12, window.height - 12) }
 
@@ -68,6 +75,7 @@ TestCase {
         for (const other of [0, 1, 2, 4, 5])
             verify(!button(other).active, "only Transactions is highlighted")
         verify(sectionShown("transactions"))
+        shoot("transactions_selected")
     }
 
     function test_2_theSixButtonsSwitchTheSection() {
@@ -93,6 +101,7 @@ TestCase {
         compare(routes(), ["/registered", "/settingsPage"])
         verify(main.visible, "the main page stays drawn under the dialog")
         compare(navigator("desktopNavigator").currentItem.dialog, true)
+        shoot("settings_dialog")
 
         clickBarrier()
         tryVerify(() => topOf("desktopNavigator") === "route:registered")
