@@ -12,3 +12,11 @@ if(TARGET app_core AND TARGET corvanta_fake_client)
     CORVANTA_FAKE_CLIENT_PARTIAL="$<TARGET_FILE:corvanta_fake_client_partial>")
   add_dependencies(app_event_bench corvanta_fake_client)
 endif()
+
+# The desktop program's start: first frame, root view, main page.
+if(TARGET app_desktop)
+  find_package(Qt6 REQUIRED COMPONENTS Quick QuickControls2)
+  corvanta_bench(app_start_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/start_bench.cpp
+    LIBS app_desktop Qt6::Quick Qt6::QuickControls2)
+endif()
