@@ -119,7 +119,9 @@ void DesktopShell::barrierClicked(RouteStack* stack, int key)
         return;
     }
     const RouteStack::Entry* entry = stack->find(key);
-    if (entry == nullptr) {
+    // The first route has nothing under it to return to (the main page's barrier lies
+    // under the page itself and only sees clicks on its empty places).
+    if (entry == nullptr || entry->key == stack->entries().front().key) {
         return;
     }
     const Status status = m_state->pageStatus().status();

@@ -2,7 +2,8 @@
 // six buttons switching the section ("Transactions", the fifth button, is index 3),
 // status dialogs over the main page closed by their barrier and opened again by the
 // same status, the facade's pop-ups opened and closed by route name on both
-// navigators, and Escape/Return reaching both the page frame and the focused control.
+// navigators, Escape/Return reaching both the page frame and the focused control, and
+// Tab going round the top route's own controls.
 import QtQuick
 import QtTest
 import Corvanta.State
@@ -243,5 +244,28 @@ TestCase {
         keyClick(Qt.Key_Enter, Qt.KeypadModifier)
         compare(enters.count, 1, "the keypad's Enter is not the page's Enter")
         control.destroy()
+    }
+
+    Component {
+        id: tabStop
+        TextInput { width: 80; height: 20; activeFocusOnTab: true }
+    }
+
+    function test_8_tabStaysInsideTheTopRoute() {
+        const below = tabStop.createObject(navigator("desktopNavigator").currentItem)
+        Rig.setPageStatus("settingsPage")
+        tryVerify(() => topOf("desktopNavigator") === "route:settingsPage")
+        const dialog = navigator("desktopNavigator").currentItem
+        const first = tabStop.createObject(dialog, { x: 300, y: 300 })
+        const last = tabStop.createObject(dialog, { x: 300, y: 340 })
+        first.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(last.activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(first.activeFocus, "Tab comes round to the route's first control")
+        keyClick(Qt.Key_Backtab)
+        verify(last.activeFocus, "and Backtab to its last")
+        verify(!below.activeFocus)
+        below.destroy()
     }
 }

@@ -96,7 +96,12 @@ FocusScope {
         function onClosed(result) { host.stack.remove(host.key, result) }
     }
 
-    // Tab and Backtab go round the route's own controls instead of leaving it.
+    // Tab and Backtab go round the route's own controls: a control takes Tab itself
+    // (before its parents could), so the route watches where the focus lands and,
+    // when it left the top route for a route below, brings it round to the route's
+    // first (Tab) or last (Backtab) control.
+    property Item lastInside: null
+
     function inside(item) {
         for (let i = item; i !== null; i = i.parent) {
             if (i === host)
@@ -104,21 +109,40 @@ FocusScope {
         }
         return false
     }
-    function wrap(forward) {
-        const from = Window.activeFocusItem
-        if (from === null)
-            return false
-        const next = from.nextItemInFocusChain(forward)
-        if (next === null || host.inside(next))
-            return false
-        // Leaving the route: come round to its first (or last) control instead.
-        let target = next
-        for (let guard = 0; guard < 1000 && target !== null && !host.inside(target); ++guard)
-            target = target.nextItemInFocusChain(forward)
-        if (target !== null && host.inside(target))
-            target.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-        return true
+    function inNavigator(item) {
+        for (let i = item; i !== null; i = i.parent) {
+            if (i === host.parent)
+                return true
+        }
+        return false
     }
-    Keys.onTabPressed: (event) => { event.accepted = host.wrap(true) }
-    Keys.onBacktabPressed: (event) => { event.accepted = host.wrap(false) }
+    // The first (forward false: walking back) or last control of the route in the tab chain.
+    function edgeFrom(start, forward) {
+        let edge = start
+        for (let guard = 0; guard < 1000; ++guard) {
+            const next = edge.nextItemInFocusChain(forward)
+            if (next === null || next === start || !host.inside(next))
+                break
+            edge = next
+        }
+        return edge
+    }
+
+    Connections {
+        target: host.Window.window
+        function onActiveFocusItemChanged() {
+            const item = host.Window.activeFocusItem
+            if (item === null)
+                return
+            if (host.inside(item)) {
+                host.lastInside = item
+                return
+            }
+            const from = host.lastInside
+            if (!host.isTop || from === null || !host.inNavigator(item))
+                return
+            const forward = from.nextItemInFocusChain(true) === item
+            host.edgeFrom(from, !forward).forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        }
+    }
 }
