@@ -175,6 +175,7 @@ TestCase {
         id: closingView
         Item {
             objectName: "closingView"
+            property string routeName
             signal closed(var result)
         }
     }
@@ -198,6 +199,7 @@ TestCase {
         DesktopDialog.showExportCsv((value) => { result = value })
         const nav = findChild(own, "ownNavigator")
         tryVerify(() => nav.currentItem !== null && findChild(nav.currentItem, "closingView") !== null)
+        compare(findChild(nav.currentItem, "closingView").routeName, "/desktopPopup")
         findChild(nav.currentItem, "closingView").closed("exported")
         compare(result, "exported")
         compare(Array.from(own.shell.routes.names), ["/"])

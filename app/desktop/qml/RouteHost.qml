@@ -83,9 +83,14 @@ FocusScope {
                                   { route: host.name, viewName: host.view, dialog: host.dialog })
             }
         }
-        // A view that declares `routeArguments` gets what its route was opened with.
+        // A view that declares `routeName` or `routeArguments` gets its route's name
+        // (one view may serve two routes) and what the route was opened with.
         onLoaded: {
-            if (item !== null && item.hasOwnProperty("routeArguments"))
+            if (item === null)
+                return
+            if (item.hasOwnProperty("routeName"))
+                item.routeName = host.name
+            if (item.hasOwnProperty("routeArguments"))
                 item.routeArguments = host.routeArguments
         }
     }
