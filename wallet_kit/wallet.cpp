@@ -417,7 +417,7 @@ WalletTx Wallet::describe(const State& state, const Txid& txid, const std::map<O
     auto policy = liquid::policy_asset(m_network);
     auto fee = w.tx->fee(*policy);
     w.fee = fee ? fee->sat() : 0;
-    w.vsize = w.tx->discount_vsize();
+    w.vsize = w.tx->vsize();
     for (std::uint32_t i = 0; i < w.tx->inputs.size(); ++i) {
         auto it = outs.find(w.tx->inputs[i].prevout);
         if (it == outs.end()) continue;

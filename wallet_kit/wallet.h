@@ -52,6 +52,8 @@ struct WalletTx {
     /// otherwise (stable across calls). Seconds since the epoch.
     std::int64_t timestamp = 0;
     std::uint64_t fee = 0;  ///< in the policy asset
+    /// Weight / 4 rounded up: the plain virtual size, not Liquid's discounted one (that
+    /// belongs to fee rates only).
     std::size_t vsize = 0;
     /// Net change of the wallet's holdings per asset (outputs minus spent inputs).
     std::map<liquid::AssetId, std::int64_t> balance;

@@ -8,6 +8,7 @@
 
 #include "client/env/env.h"
 #include "client/wallet/helpers.h"
+#include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -135,6 +136,22 @@ struct Built {
     std::optional<std::uint64_t> server_fee;
 };
 
+}  // namespace
+
+std::map<liquid::AssetId, WalletType> forced_change_wallets(const liquid::AssetId& policy_asset,
+                                                            const std::map<api::AssetId, api::server_api::Asset>* assets)
+{
+    std::map<liquid::AssetId, WalletType> forced;
+    forced[policy_asset] = WalletType::Native;
+    if (!assets) return forced;
+    for (const auto& [id, asset] : *assets) {
+        if (asset.market_type == api::MarketType::Stablecoin) forced[liquid::AssetId{id.bytes()}] = WalletType::Native;
+    }
+    return forced;
+}
+
+namespace {
+
 common::utxo_select::Args selection_args(const WorkerState& state, const std::vector<wallet::WalletUtxo>& utxos,
                                          std::vector<common::utxo_select::Recipient> recipients,
                                          std::optional<std::size_t> deduct_fee, bool use_all_utxos)
@@ -150,9 +167,8 @@ common::utxo_select::Args selection_args(const WorkerState& state, const std::ve
     }
     args.recipients = std::move(recipients);
     args.deduct_fee = deduct_fee;
-    // Change in the policy asset goes back to the native wallet; stablecoins would too,
-    // once the asset list tells which assets they are.
-    args.force_change_wallets[args.policy_asset] = WalletType::Native;
+    args.force_change_wallets = forced_change_wallets(
+        args.policy_asset, state.server && state.server->assets ? &state.server->assets->all() : nullptr);
     args.use_all_utxos = use_all_utxos;
     return args;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "api/server_api.h"
 #include "base/error.h"
 #include "client/protocol/messages.h"
 #include "client/wallet/single_sig.h"
@@ -53,6 +54,12 @@ struct TxSizes {
                                                      const std::vector<wallet::WalletUtxo>& utxos,
                                                      const wallet::SingleSigSession& session,
                                                      const liquid::AssetId& policy_asset);
+
+/// The wallet whose change address takes the change of an asset, where it must not be left
+/// to the outputs spent: the native wallet for the policy asset and for every asset that
+/// `assets` (the worker's asset list, none before one is known) names a Stablecoin.
+[[nodiscard]] std::map<liquid::AssetId, common::utxo_select::WalletType> forced_change_wallets(
+    const liquid::AssetId& policy_asset, const std::map<api::AssetId, api::server_api::Asset>* assets);
 
 /// `create_tx`: selection (or payjoin), construction and blinding, size estimate; the
 /// record is kept in `created_txs`. Errors are the texts for CreateTxResult.error_msg.

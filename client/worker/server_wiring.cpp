@@ -51,20 +51,12 @@ api::AssetId policy_asset(env::Env env)
     return *id;
 }
 
-// A new external address of the REG account, never one handed out before.
+// A new external address of the REG account for a peg-in payout. It stays within the
+// wallet's scan gap like every receive address: a payout beyond it would never be found.
 base::Result<std::string> new_receive_address(WorkerState& state)
 {
-    if (!state.wallet_data || !state.wallet_data->single_sig) {
-        return base::fail(base::ErrorCode::not_found, "no wallet_data");
-    }
-    const auto& session = state.wallet_data->single_sig;
-    auto first_unused = session->get_address(false, std::nullopt);
-    if (!first_unused) return std::unexpected(first_unused.error());
-    const std::uint32_t index = std::max(state.settings.next_recv_address_index, first_unused->index);
-    auto address = session->get_address(false, index);
+    auto address = fresh_external_address(state);
     if (!address) return std::unexpected(address.error());
-    state.settings.next_recv_address_index = index + 1;
-    save_settings(state);
     return address->address;
 }
 
@@ -146,7 +138,7 @@ void WorkerSessionHost::on_disconnected()
     if (m_wiring.market) market_reset(*m_wiring.market);
 }
 
-void WorkerSessionHost::on_local_message() { sync_wallet(m_state, Account::REG); }
+void WorkerSessionHost::on_local_message() { request_wallet_sync(m_state); }
 void WorkerSessionHost::on_device_ready() { register_addresses(m_state); }
 
 ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender)

@@ -420,7 +420,7 @@ void send_accept_answer(WorkerState& state, std::uint64_t quote_id, base::Result
         answer.result = From::AcceptQuote::Result::Error{.value = std::string{txid.error().text()}};
     } else {
         CORVANTA_LOG(debug, LOG, "quote accepted, txid: {}", txid->to_display_hex());
-        sync_wallet(state, Account::REG);
+        request_wallet_sync(state);
         answer.result = From::AcceptQuote::Result::Success{.value = {txid->to_display_hex()}};
     }
     state.ui.send_msg(From::Msg::AcceptQuote{.value = std::move(answer)});

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "client/wallet/helpers.h"
 #include "client/wallet/records.h"
 #include "common/cipher/cipher.h"
 #include "client/worker/jobs.h"
@@ -279,6 +280,12 @@ void sync_wallet(WorkerState& state, Account account)
                       [](WalletSession& s) { return s.unspent_outputs(); }, on_wallet_utxos);
 }
 
+void request_wallet_sync(WorkerState& state)
+{
+    if (state.wallet_data && state.wallet_data->single_sig) state.wallet_data->single_sig->sync_now();
+    sync_wallet(state, Account::REG);
+}
+
 void process_login(WorkerState& state, To::Login&& request)
 {
     CORVANTA_LOG(debug, MODULE, "process login request...");
@@ -293,6 +300,10 @@ void process_login(WorkerState& state, To::Login&& request)
 
     auto session = create_session(state, mnemonic->value);
     if (!session) return fail(session.error().text());
+    const auto key_network =
+        env::env_data(state.env).mainnet_keys ? liquid::Bip32Network::mainnet : liquid::Bip32Network::testnet;
+    auto master_key = wallet::wallet_master_key(mnemonic->value.view(), key_network);
+    if (!master_key) return fail(master_key.error().text());
     if (state.wallet_data) state.wallet_data.reset();  // a second login replaces the first wallet
     apply_login_id(state, mnemonic_login_id(mnemonic->value));
 
@@ -300,6 +311,7 @@ void process_login(WorkerState& state, To::Login&& request)
     data.single_sig = *session;
     data.reg = std::make_shared<SingleSigWalletSession>(*session);
     data.mnemonic = mnemonic->value.clone();
+    data.master_key = std::move(*master_key);
     state.wallet_data = std::move(data);
 
     state.ui.send_msg(From::Msg::SessionList{});

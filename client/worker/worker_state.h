@@ -61,6 +61,9 @@ struct WalletData {
     /// The key source of a mnemonic login, kept to rebuild the session when the
     /// Electrum server changes. Never logged.
     std::optional<base::SecretBytes> mnemonic;
+    /// The BIP32 master key of a mnemonic login, derived once at login (the seed's key
+    /// stretching is slow); wiped with the wallet data at logout.
+    std::optional<liquid::ExtendedPrivateKey> master_key;
     /// The last loaded outputs and transactions of each account.
     std::map<Account, wallet::UtxoMap> utxos;
     std::map<Account, wallet::WalletTxList> txs;
@@ -147,8 +150,9 @@ struct WorkerState {
 /// AMP session. Errors: "wallet not found" without a logged-in wallet (or session).
 [[nodiscard]] base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerState& state, Account account);
 
-/// The BIP32 master key of the logged-in mnemonic wallet, with the environment's key
-/// versions. Errors: no wallet or one without software keys ("xprivs are not set").
+/// A copy of the BIP32 master key of the logged-in mnemonic wallet, with the environment's
+/// key versions (kept since the login: no key stretching here). Errors: no wallet or one
+/// without software keys ("xprivs are not set").
 [[nodiscard]] base::Result<liquid::ExtendedPrivateKey> software_master_key(const WorkerState& state);
 
 /// `add_timer`: a timer of `kind` due `seconds` whole seconds from now.

@@ -1,6 +1,7 @@
 #include "tests/app_kit/kit_test.h"
 
 #include "app/kit/icons.h"
+#include "app/kit/key_watcher.h"
 #include "app/kit/painted.h"
 #include "app/kit/text_fit.h"
 #include "app/kit/theme.h"
@@ -8,6 +9,9 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace corvanta::app::kit;
@@ -310,6 +314,32 @@ void KitTextTest::iconsAreTintedAndNamesStayInTheirFolder()
     const QImage fallback = provider.requestImage(QStringLiteral("no_such_icon/ffffff"), &size, QSize{20, 20});
     QCOMPARE(size, QSize(20, 20));
     QCOMPARE(fallback.pixelColor(10, 10).alpha(), 0);
+}
+
+void KitTextTest::keyWatcherHearsOnlyFreshPressesOfTheMainEnterAndEscape()
+{
+    QQuickWindow window;
+    KeyWatcher watcher;
+    watcher.setParentItem(window.contentItem());
+    QSignalSpy returns{&watcher, &KeyWatcher::returnPressed};
+    QSignalSpy escapes{&watcher, &KeyWatcher::escapePressed};
+    const auto send = [&](int key, QEvent::Type type, bool repeat, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event{type, key, modifiers, QString{}, repeat};
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    send(Qt::Key_Return, QEvent::KeyPress, false);
+    send(Qt::Key_Return, QEvent::KeyPress, true);   // held down
+    send(Qt::Key_Return, QEvent::KeyRelease, false);
+    send(Qt::Key_Enter, QEvent::KeyPress, false, Qt::KeypadModifier);
+    send(Qt::Key_Escape, QEvent::KeyPress, false);
+    send(Qt::Key_Escape, QEvent::KeyPress, true);
+    QCOMPARE(returns.count(), 1);
+    QCOMPARE(escapes.count(), 1);
+    // Only its own window.
+    QQuickWindow other;
+    QKeyEvent elsewhere{QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier};
+    QCoreApplication::sendEvent(&other, &elsewhere);
+    QCOMPARE(returns.count(), 1);
 }
 
 int main(int argc, char** argv)

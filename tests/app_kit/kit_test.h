@@ -25,6 +25,7 @@ private slots:
     void middleEllipsisTooNarrowGivesTheEllipsisAlone();
     void hintBorderLeavesAGapForTheLabel();
     void iconsAreTintedAndNamesStayInTheirFolder();
+    void keyWatcherHearsOnlyFreshPressesOfTheMainEnterAndEscape();
 };
 
 class KitServicesTest : public QObject {

@@ -53,7 +53,7 @@ TestCase {
         const plain = button.look.background
         mouseMove(button, 30, 20)
         tryVerify(() => button.hovering)
-        verify(button.states & ButtonStates.Hovering)
+        verify(button.buttonStates & ButtonStates.Hovering)
         compare(button.look.background, Theme.resolveButton(button.style, Theme.Button, ButtonStates.Hovering).background)
         verify(button.look.background !== plain)
         mouseMove(test, 400, 300)
@@ -86,7 +86,7 @@ TestCase {
         const button = makeButton()
         button.forceActiveFocus(Qt.TabFocusReason)
         verify(button.focusedVisual)
-        verify(button.states & ButtonStates.Focused)
+        verify(button.buttonStates & ButtonStates.Focused)
         keyClick(Qt.Key_Return)
         compare(button.clicks, 1)
         verify(button.pressing, "Enter shows the pressed look")
@@ -113,7 +113,7 @@ TestCase {
 
     function test_disabledButtonIsInert() {
         const button = makeButton({ enabled: false })
-        compare(button.states, ButtonStates.Disabled)
+        compare(button.buttonStates, ButtonStates.Disabled)
         compare(button.look.foreground, Theme.resolveButton(button.style, Theme.Button, ButtonStates.Disabled).foreground)
         verify(!button.activeFocusOnTab, "skipped by focus traversal")
         mouseClick(button, 10, 10)
@@ -137,7 +137,7 @@ TestCase {
         tryVerify(() => button.hovering)
         mousePress(button, 20, 20)
         // Hovered and pressed: the desktop shows the pressed colour.
-        compare(Theme.bigButtonBackground(Theme.largeButton, button.states),
+        compare(Theme.bigButtonBackground(Theme.largeButton, button.buttonStates),
                 Theme.mixTowardBlack(Theme.largeButton, 0.15))
         mouseRelease(button, 20, 20)
     }

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "client/wallet/single_sig.h"
+#include "liquid/descriptor/descriptor.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::client::wallet {
@@ -222,6 +223,25 @@ TEST_F(SessionTest, PollingOffScansOnlyAfterACommand)
     EXPECT_FALSE(events.wait(WalletEventKind::new_transaction, before + 1, 1500ms)) << "scanned with polling off";
     session->fast_sync();  // any command wakes the thread for one scan
     EXPECT_TRUE(events.wait(WalletEventKind::new_transaction, before + 1));
+    session->set_active(true);
+}
+
+TEST_F(SessionTest, SyncNowScansEveryWalletWithPollingOff)
+{
+    Events events;
+    auto session = open(events);
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(events.wait(WalletEventKind::sync_complete));
+    session->set_active(false);
+    std::this_thread::sleep_for(300ms);  // a scan already running finishes
+    auto nested = liquid::CtDescriptor::parse(session->nested_segwit_descriptor().view());
+    ASSERT_TRUE(nested);
+    fund(nested->address(liquid::Network::liquid, 0, 0).value(), 4'000, policy, true);
+    fund(session->get_address(false, 0)->address, 5'000, policy, true);
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(balances(*session).empty()) << "scanned with polling off";
+    session->sync_now();
+    EXPECT_TRUE(eventually([&] { return balances(*session)[policy] == 9'000; }));
     session->set_active(true);
 }
 

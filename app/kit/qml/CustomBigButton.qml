@@ -20,13 +20,13 @@ DHoverButton {
     cursorShape: Theme.isDesktop ? Qt.PointingHandCursor : Qt.ArrowCursor
     Accessible.name: text
 
-    readonly property color foreground: Theme.bigButtonForeground(foregroundColor, states)
+    readonly property color foreground: Theme.bigButtonForeground(foregroundColor, buttonStates)
 
     Rectangle {
         width: button.width
         height: button.height
         radius: 8
-        color: Theme.bigButtonBackground(button.backgroundColor, button.states)
+        color: Theme.bigButtonBackground(button.backgroundColor, button.buttonStates)
         border.color: button.borderColor
         border.width: button.borderWidth
     }

@@ -14,7 +14,7 @@ DHoverButton {
         width: button.width
         height: button.height
         radius: 8
-        color: Theme.shaded("transparent", 0.1, 0.15, button.states)
+        color: Theme.shaded("transparent", 0.1, 0.15, button.buttonStates)
         border.color: Theme.accent
         border.width: 1
     }

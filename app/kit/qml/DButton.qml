@@ -12,7 +12,7 @@ DHoverButton {
     property dButtonStyle style: Theme.emptyStyle()
     property int kind: Theme.Button
     property string text
-    readonly property buttonLook look: Theme.resolveButton(style, kind, states)
+    readonly property buttonLook look: Theme.resolveButton(style, kind, buttonStates)
     readonly property color foreground: look.foreground
 
     implicitWidth: Math.max(look.minWidth, label.implicitWidth + look.paddingLeft + look.paddingRight)

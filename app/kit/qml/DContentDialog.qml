@@ -1,9 +1,9 @@
 // The desktop dialog frame: an optional title (`title`, a view) above the content (the
 // children), and an action bar when `actions` is given (a list of views: one sits at the
-// right end; several share the width). The look is the standard dialog theme with
-// `style` (a map with any of Theme.dialogStandard's keys, often Theme.dialogTheme)
-// merged over it. With `scrollOwner: ScrollOwner.Wrapper` the content scrolls inside
-// the frame when it is taller than `maximumHeight`.
+// right end at its own width; several share the width). The look is the standard dialog
+// theme with `style` (a map with any of Theme.dialogStandard's keys, often
+// Theme.dialogTheme) merged over it. With `scrollOwner: ScrollOwner.Wrapper` the content
+// scrolls inside the frame when the dialog would be taller than `maximumHeight`.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -12,8 +12,6 @@ Item {
     id: dialog
     property Item title: null
     property list<Item> actions
-    onActionsChanged: barRow.fit()
-    property bool hasActions: false
     property var style: ({})
     property int scrollOwner: ScrollOwner.Wrapper
     property real maximumWidth: 368
@@ -21,9 +19,22 @@ Item {
     default property alias content: body.data
 
     readonly property var look: Object.assign({}, Theme.dialogStandard, style)
+    readonly property real titleHeight: title !== null
+        ? title.implicitHeight + look.titlePaddingTop + look.titlePaddingBottom : 0
+    readonly property real contentHeight: body.childrenRect.height + 2 * look.bodyPadding
+    readonly property real barHeight: actions.length > 0 ? barRow.rowHeight + 2 * look.actionsPadding : 0
 
     implicitWidth: maximumWidth
-    implicitHeight: Math.min(maximumHeight, column.implicitHeight + bar.implicitHeight)
+    implicitHeight: Math.min(maximumHeight, titleHeight + contentHeight + 2 * look.outerPadding + barHeight)
+
+    onTitleChanged: if (title !== null) title.parent = titleHolder
+    onActionsChanged: barRow.arrange()
+    onWidthChanged: barRow.arrange()
+    Component.onCompleted: {
+        if (title !== null)
+            title.parent = titleHolder
+        barRow.arrange()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -31,83 +42,83 @@ Item {
         radius: dialog.look.radius
     }
 
-    Column {
-        id: column
-        x: dialog.look.outerPadding
-        y: dialog.look.outerPadding
-        width: dialog.width - 2 * dialog.look.outerPadding
-        spacing: 0
-        implicitHeight: titleHolder.height + scroller.height + 2 * dialog.look.outerPadding
+    Item {
+        id: titleHolder
+        x: dialog.look.outerPadding + dialog.look.titlePaddingLeft
+        y: dialog.look.outerPadding + dialog.look.titlePaddingTop
+        width: dialog.width - 2 * dialog.look.outerPadding - dialog.look.titlePaddingLeft - dialog.look.titlePaddingRight
+        height: dialog.title !== null ? dialog.title.implicitHeight : 0
+        onWidthChanged: if (dialog.title !== null) dialog.title.width = width
+        onChildrenChanged: if (dialog.title !== null) dialog.title.width = width
+    }
 
+    Flickable {
+        id: scroller
+        x: dialog.look.outerPadding
+        y: dialog.look.outerPadding + dialog.titleHeight
+        width: dialog.width - 2 * dialog.look.outerPadding
+        // The content gives way first when the dialog is short of room.
+        height: Math.max(0, dialog.height - y - dialog.look.outerPadding - dialog.barHeight)
+        contentWidth: width
+        contentHeight: dialog.contentHeight
+        interactive: dialog.scrollOwner === ScrollOwner.Wrapper && contentHeight > height
+        clip: contentHeight > height
+        ScrollBar.vertical: ScrollBar { policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
         Item {
-            id: titleHolder
-            visible: dialog.title !== null
-            width: parent.width
-            height: visible && dialog.title ? dialog.title.implicitHeight + dialog.look.titlePaddingTop + dialog.look.titlePaddingBottom : 0
-            children: dialog.title ? [dialog.title] : []
-            onChildrenChanged: if (dialog.title) {
-                dialog.title.x = dialog.look.titlePaddingLeft
-                dialog.title.y = dialog.look.titlePaddingTop
-                dialog.title.width = Qt.binding(() => titleHolder.width - dialog.look.titlePaddingLeft - dialog.look.titlePaddingRight)
-            }
-        }
-        Flickable {
-            id: scroller
-            width: parent.width
-            contentWidth: width
-            contentHeight: body.childrenRect.height + 2 * dialog.look.bodyPadding
-            interactive: dialog.scrollOwner === ScrollOwner.Wrapper && contentHeight > height
-            clip: interactive
-            height: Math.max(0, Math.min(contentHeight,
-                dialog.maximumHeight - titleHolder.height - bar.implicitHeight - 2 * dialog.look.outerPadding))
-            ScrollBar.vertical: ScrollBar { policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
-            Item {
-                id: body
-                x: dialog.look.bodyPadding
-                y: dialog.look.bodyPadding
-                width: scroller.width - 2 * dialog.look.bodyPadding
-                height: childrenRect.height
-            }
+            id: body
+            x: dialog.look.bodyPadding
+            y: dialog.look.bodyPadding
+            width: scroller.width - 2 * dialog.look.bodyPadding
+            height: dialog.scrollOwner === ScrollOwner.Child ? scroller.height - 2 * dialog.look.bodyPadding
+                                                            : childrenRect.height
         }
     }
 
     Rectangle {
         id: bar
-        visible: dialog.hasActions || dialog.actions.length > 0
-        anchors.bottom: parent.bottom
+        visible: dialog.actions.length > 0
+        y: dialog.height - height
         width: dialog.width
-        implicitHeight: visible ? barRow.implicitHeight + 2 * dialog.look.actionsPadding : 0
-        height: implicitHeight
+        height: dialog.barHeight
         color: dialog.look.actionsBackground
         radius: dialog.look.radius
         // Square top corners: a plain strip over the upper half.
-        Rectangle { width: parent.width; height: parent.height / 2; color: parent.color; visible: parent.visible }
+        Rectangle { width: parent.width; height: parent.height / 2; color: parent.color }
 
-        Row {
+        Item {
             id: barRow
-            readonly property real spacingValue: dialog.look.actionsSpacing !== undefined ? dialog.look.actionsSpacing : 3
+            readonly property real spacing: dialog.look.actionsSpacing !== undefined ? dialog.look.actionsSpacing : 3
+            property real rowHeight: 0
             x: dialog.look.actionsPadding
             y: dialog.look.actionsPadding
             width: bar.width - 2 * dialog.look.actionsPadding
-            spacing: spacingValue
-            layoutDirection: dialog.actions.length === 1 ? Qt.RightToLeft : Qt.LeftToRight
-            implicitHeight: {
-                let h = 0
-                for (let i = 0; i < dialog.actions.length; ++i)
-                    h = Math.max(h, dialog.actions[i].implicitHeight)
-                return h
-            }
-            onWidthChanged: fit()
-            Component.onCompleted: fit()
-            function fit() {
-                const n = dialog.actions.length
-                for (let i = 0; i < n; ++i)
-                    dialog.actions[i].parent = barRow
-                if (n < 2)
+            height: rowHeight
+
+            function arrange() {
+                // The list may be half filled while it is being assigned.
+                const items = []
+                for (let i = 0; i < dialog.actions.length; ++i) {
+                    if (dialog.actions[i])
+                        items.push(dialog.actions[i])
+                }
+                const n = items.length
+                let tallest = 0
+                for (const action of items) {
+                    action.parent = barRow
+                    action.y = 0
+                    tallest = Math.max(tallest, action.height > 0 ? action.height : action.implicitHeight)
+                }
+                rowHeight = tallest
+                if (n === 1) {
+                    // One action at the right end, at its own width.
+                    items[0].x = width - items[0].width
                     return
-                const each = (width - spacingValue * (n - 1)) / n
-                for (let i = 0; i < n; ++i)
-                    dialog.actions[i].width = each
+                }
+                const each = (width - spacing * (n - 1)) / n
+                for (let i = 0; i < n; ++i) {
+                    items[i].width = each
+                    items[i].x = i * (each + spacing)
+                }
             }
         }
     }

@@ -5,10 +5,10 @@ import Corvanta.Kit
 
 DButton {
     id: button
-    property real horizontalPadding: 12
+    property real sidePadding: 12
     style: Theme.buttonDefaultStyle
     implicitHeight: 49
-    implicitWidth: look.paddingLeft + look.paddingRight + 2 * horizontalPadding + contentWidthHint
+    implicitWidth: look.paddingLeft + look.paddingRight + 2 * sidePadding + contentWidthHint
     /// Width of the content; the label's by default.
     property real contentWidthHint: textWidth.advanceWidth
     TextMetrics { id: textWidth; font: button.look.font; text: button.text }

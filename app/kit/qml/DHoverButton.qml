@@ -1,5 +1,5 @@
 // The state machine of every desktop control: it turns pointer and keyboard input into
-// the states hovering, pressing, focused and disabled (`states`, a set of ButtonStates
+// the states hovering, pressing, focused and disabled (`buttonStates`, a set of ButtonStates
 // flags), and emits `clicked` (the press action) and `tapDown`. Its children draw the
 // control from those states.
 //
@@ -32,7 +32,7 @@ Control {
     readonly property bool hovering: pointer.containsMouse && enabled
     readonly property bool focusedVisual: visualFocus && enabled
     readonly property bool disabled: !enabled
-    readonly property int states: !enabled ? ButtonStates.Disabled
+    readonly property int buttonStates: !enabled ? ButtonStates.Disabled
         : (pressing ? ButtonStates.Pressing : 0)
           | (hovering ? ButtonStates.Hovering : 0)
           | (focusedVisual ? ButtonStates.Focused : 0)

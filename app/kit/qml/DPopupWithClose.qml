@@ -1,5 +1,5 @@
 // A desktop pop-up panel (#1C6086, corners 8) with a close button 20 from its top and
-// right edge (emits `closeRequested`), the content (children) and an optional `bottom`
+// right edge (emits `closeRequested`), the content (children) and an optional `footer`
 // view under it. With `scrollOwner: ScrollOwner.Wrapper` the content scrolls inside the
 // panel; with Child it brings its own scrolling. `onPage` paints a plain page behind it
 // (for routes that do not close on a click beside them).
@@ -12,7 +12,7 @@ Item {
     /// -1: as high as the content.
     property real panelHeight: -1
     property int scrollOwner: ScrollOwner.Wrapper
-    property Component bottom: null
+    property Component footer: null
     property bool onPage: false
     signal closeRequested()
     default property alias content: holder.data
@@ -49,8 +49,8 @@ Item {
         }
         Loader {
             id: bottomView
-            active: popup.bottom !== null
-            sourceComponent: popup.bottom
+            active: popup.footer !== null
+            sourceComponent: popup.footer
             width: panel.width
             anchors.bottom: parent.bottom
             height: item ? (item as Item).implicitHeight : 0

@@ -12,7 +12,7 @@ DHoverButton {
     property string text
     signal toggled(bool checked)
 
-    readonly property var look: Theme.radioLook(checked, states, outputsList)
+    readonly property var look: Theme.radioLook(checked, buttonStates, outputsList)
     implicitWidth: 26 + Math.max(label.implicitWidth, body.childrenRect.width)
     implicitHeight: Math.max(20, label.implicitHeight, body.childrenRect.height)
     Accessible.role: Accessible.RadioButton

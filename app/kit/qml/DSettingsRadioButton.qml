@@ -24,7 +24,7 @@ DHoverButton {
         width: row.width
         height: row.height
         radius: 8
-        color: Theme.settingsRadioBackground(row.checked, row.states)
+        color: Theme.settingsRadioBackground(row.checked, row.buttonStates)
         border.width: 1
         border.color: row.checked ? "transparent" : Theme.outline
     }

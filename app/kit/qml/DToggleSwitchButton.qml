@@ -22,7 +22,7 @@ DHoverButton {
         width: toggle.width
         height: toggle.height
         radius: 10
-        color: Theme.toggleTrackColor(toggle.states)
+        color: Theme.toggleTrackColor(toggle.buttonStates)
         border.color: "transparent"
         border.width: 2
     }
@@ -32,7 +32,7 @@ DHoverButton {
         height: toggle.height
         radius: 8
         x: toggle.value ? 0 : toggle.width / 2
-        color: Theme.toggleThumbColor(toggle.states)
+        color: Theme.toggleThumbColor(toggle.buttonStates)
         Behavior on x { NumberAnimation { duration: Theme.fastDuration; easing.type: Easing.InOutQuad } }
     }
     Label {

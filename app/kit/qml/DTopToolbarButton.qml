@@ -16,7 +16,7 @@ DHoverButton {
     Rectangle {
         width: button.width
         height: button.height
-        color: Theme.toolbarButtonBackground(button.states)
+        color: Theme.toolbarButtonBackground(button.buttonStates)
         radius: 4
     }
     Row {
