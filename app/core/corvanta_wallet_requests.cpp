@@ -3,8 +3,10 @@
 
 #include "app/core/explorer.h"
 #include "app/core/options.h"
-#include "app/core/page_back.h"
 #include "app/logger/logger.h"
+#include "app/security/go_back.h"
+
+#include <QMetaEnum>
 
 namespace corvanta::app {
 
@@ -254,30 +256,41 @@ void CorvantaWallet::setPageStatus(Status status)
 bool CorvantaWallet::goBack()
 {
     const Status current = m_state.pageStatus().status();
-    const BackStep step = backStepFor(current);
-    if (step.unhandled) {
-        logger().w(unhandledBackText(current));
+    const auto from = security::pageStatusFromName(PageStatus::nameOf(current));
+    if (!from) {
+        return false;
+    }
+    const security::GoBack step = security::goBack(*from);
+    if (step.warning) {
+        logger().w(*step.warning);
         return false;
     }
     switch (step.effect) {
-    case BackStep::Effect::None:
+    case security::GoBack::Effect::none:
         break;
-    case BackStep::Effect::ResetMainArguments:
+    case security::GoBack::Effect::resetMainArguments:
         m_state.uiStateArgs().reset();
         break;
-    case BackStep::Effect::MainArgumentsAssetDetails:
+    case security::GoBack::Effect::mainArgumentsAssetDetails:
         m_state.uiStateArgs().set({1, UiStateArgs::NavigationItem::AssetDetails});
         break;
-    case BackStep::Effect::MainArgumentsPegsStopPeg:
+    case security::GoBack::Effect::mainArgumentsPegsStopPeg:
         m_state.uiStateArgs().set({4, UiStateArgs::NavigationItem::Pegs});
         // Stopping the peg starts the swap page afresh; the status follows below.
         m_state.pegs().swapReset();
         break;
-    case BackStep::Effect::ResetJadeDevices:
+    case security::GoBack::Effect::resetJadeDevices:
         m_state.jade().setPorts(proto::From_JadePorts{});
         break;
     }
-    m_state.pageStatus().set(step.status);
+    // The two tables name the statuses alike.
+    QByteArray key = security::pageStatusName(step.status).toLatin1();
+    key[0] = static_cast<char>(QChar::toUpper(static_cast<char32_t>(key[0])));
+    bool known = false;
+    const int next = QMetaEnum::fromType<Status>().keyToValue(key.constData(), &known);
+    if (known) {
+        m_state.pageStatus().set(static_cast<Status>(next));
+    }
     return step.atRoot;
 }
 

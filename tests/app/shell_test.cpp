@@ -1,13 +1,13 @@
-// The desktop shell's rules: the route table over every page status, the back step,
-// the route stacks of both navigators, the route listener with the barrier rule, the
+// The desktop shell's rules: the route table over every page status, the bridge's
+// back step, the route stacks of both navigators, the route listener with the barrier rule, the
 // dialog facade's pop-ups and the navigation bar.
 #include "app/core/corvanta_wallet.h"
-#include "app/core/page_back.h"
 #include "app/desktop/desktop_shell.h"
 #include "app/desktop/main_navigation.h"
 #include "app/desktop/route_stack.h"
 #include "app/desktop/route_table.h"
 #include "app/logger/logger.h"
+#include "app/security/go_back.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -243,41 +243,16 @@ private slots:
         QCOMPARE(barrierAction(route("/noWallet"), true, Status::NoWallet, FirstLaunch::Empty), BarrierAction::Ignore);
     }
 
-    void backStepsFollowTheTable()
+    // The bridge steps back by the back table's names: every status must be there.
+    void everyStatusHasItsPlaceInTheBackTable()
     {
-        using Effect = BackStep::Effect;
-        const struct {
-            Status from;
-            BackStep step;
-        } rows[] = {
-            {Status::SettingsPage, {Status::Registered, Effect::None, false, false}},
-            {Status::SettingsCurrency, {Status::SettingsPage, Effect::None, false, false}},
-            {Status::SettingsDescriptors, {Status::SettingsPage, Effect::None, false, false}},
-            {Status::StokrLogin, {Status::AmpRegister, Effect::None, false, false}},
-            {Status::RoziSubmitFinish, {Status::AmpRegister, Effect::None, false, false}},
-            {Status::JadeImport, {Status::NoWallet, Effect::None, false, false}},
-            {Status::SelectEnv, {Status::NoWallet, Effect::None, false, false}},
-            {Status::ImportWalletError, {Status::ImportWallet, Effect::None, false, false}},
-            {Status::NewWalletBackupCheckFailed, {Status::NewWalletBackupView, Effect::None, false, false}},
-            {Status::NewWalletBackupView, {Status::NewWalletBackupPrompt, Effect::None, false, false}},
-            {Status::StokrNeedRegister, {Status::Registered, Effect::None, false, false}},
-            {Status::TxEditMemo, {Status::TxDetails, Effect::None, false, false}},
-            {Status::TxDetails, {Status::Transactions, Effect::None, false, false}},
-            {Status::PaymentPage, {Status::AssetDetails, Effect::None, false, false}},
-            {Status::AssetDetails, {Status::Registered, Effect::ResetMainArguments, false, false}},
-            {Status::AssetReceive, {Status::AssetDetails, Effect::MainArgumentsAssetDetails, false, false}},
-            {Status::SwapWaitPegTx, {Status::Registered, Effect::MainArgumentsPegsStopPeg, false, false}},
-            {Status::JadeDevices, {Status::JadeBluetoothPermission, Effect::ResetJadeDevices, false, false}},
-            {Status::AmpRegister, {Status::AmpRegister, Effect::None, false, false}},
-            {Status::WalletLoading, {Status::WalletLoading, Effect::None, true, false}},
-            {Status::NoWallet, {Status::NoWallet, Effect::None, true, false}},
-            {Status::LockedWalet, {Status::LockedWalet, Effect::None, true, false}},
-            {Status::PinSetup, {Status::PinSetup, Effect::None, false, true}},
-            {Status::NewWalletBackupPrompt, {Status::NewWalletBackupPrompt, Effect::None, false, true}},
-            {Status::MarketSwap, {Status::MarketSwap, Effect::None, false, true}},
-        };
-        for (const auto& row : rows) {
-            QVERIFY2(backStepFor(row.from) == row.step, qPrintable(PageStatus::nameOf(row.from)));
+        const QMetaEnum statuses = QMetaEnum::fromType<Status>();
+        QCOMPARE(statuses.keyCount(), security::kPageStatusCount);
+        for (int i = 0; i < statuses.keyCount(); ++i) {
+            const QString name = PageStatus::nameOf(static_cast<Status>(statuses.value(i)));
+            const auto status = security::pageStatusFromName(name);
+            QVERIFY2(status.has_value(), qPrintable(name));
+            QCOMPARE(security::pageStatusName(*status), name);
         }
     }
 
