@@ -10,6 +10,7 @@
 #include "app/core/root_listeners.h"
 #include "app/core/translations.h"
 #include "app/core/window_attention.h"
+#include "app/desktop/desktop_types.h"
 #include "app/kit/kit.h"
 #include "app/kit/platform/platform.h"
 #include "app/logger/logger.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
     kit::DesktopPlatform platform;
     kit::Kit kitModule{platform, state, wallet, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
     kitModule.install();
+    desktop::registerDesktopTypes();
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;

@@ -20,3 +20,11 @@ if(TARGET app_state)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/wallet_state_bench.cpp
     LIBS app_state)
 endif()
+
+# The desktop program's start: first frame, root view, main page.
+if(TARGET app_desktop)
+  find_package(Qt6 REQUIRED COMPONENTS Quick QuickControls2)
+  corvanta_bench(app_start_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/start_bench.cpp
+    LIBS app_desktop Qt6::Quick Qt6::QuickControls2)
+endif()

@@ -31,6 +31,10 @@ inline constexpr const char* CLIENT_NOT_INITIALIZED = "client is not initialized
 /// The id of bitcoin on the main chain as the UI represents it: 64 zeros.
 [[nodiscard]] QString bitcoinAssetId();
 
+/// The transaction a details pop-up shows for `item`: the receiving transaction of a
+/// peg-in, the sending one of a peg-out, else the item's own.
+[[nodiscard]] QString popupItemId(const proto::TransItem& item);
+
 /// Owner: the UI thread; one instance for the run. Errors are values: a refused or
 /// failed call returns its error and changes nothing further. Views reach it as the
 /// singleton `Wallet` of `import Corvanta.Core`.
@@ -142,6 +146,10 @@ public:
     void showSwapTxDetails(const proto::TransItem& item);
     base::Result<void> selectAssetReceive(proto::Account account);
     void setPageStatus(Status status);
+    /// Moves the page status to the page before it (with the step's other changes).
+    /// True when there was nothing to go back to; a status without a back step logs
+    /// a warning and changes nothing.
+    Q_INVOKABLE bool goBack();
     /// Empty for an empty or valid Liquid address, else "Invalid address".
     QString commonAddrErrorStr(const QString& address);
 

@@ -4,6 +4,9 @@
 #include "app/core/explorer.h"
 #include "app/core/options.h"
 #include "app/logger/logger.h"
+#include "app/security/go_back.h"
+
+#include <QMetaEnum>
 
 namespace corvanta::app {
 
@@ -205,8 +208,6 @@ base::Result<void> CorvantaWallet::handleAppStateChange(bool active)
     return sendMsg(to);
 }
 
-namespace {
-
 QString popupItemId(const proto::TransItem& item)
 {
     if (item.has_peg()) {
@@ -214,8 +215,6 @@ QString popupItemId(const proto::TransItem& item)
     }
     return qtext(item.tx().txid());
 }
-
-}  // namespace
 
 void CorvantaWallet::showTxDetails(const proto::TransItem& item)
 {
@@ -247,6 +246,47 @@ base::Result<void> CorvantaWallet::selectAssetReceive(proto::Account account)
 void CorvantaWallet::setPageStatus(Status status)
 {
     m_state.pageStatus().set(status);
+}
+
+bool CorvantaWallet::goBack()
+{
+    const Status current = m_state.pageStatus().status();
+    const auto from = security::pageStatusFromName(PageStatus::nameOf(current));
+    if (!from) {
+        return false;
+    }
+    const security::GoBack step = security::goBack(*from);
+    if (step.warning) {
+        logger().w(*step.warning);
+        return false;
+    }
+    switch (step.effect) {
+    case security::GoBack::Effect::none:
+        break;
+    case security::GoBack::Effect::resetMainArguments:
+        m_state.uiStateArgs().reset();
+        break;
+    case security::GoBack::Effect::mainArgumentsAssetDetails:
+        m_state.uiStateArgs().set({1, UiStateArgs::NavigationItem::AssetDetails});
+        break;
+    case security::GoBack::Effect::mainArgumentsPegsStopPeg:
+        m_state.uiStateArgs().set({4, UiStateArgs::NavigationItem::Pegs});
+        // Stopping the peg starts the swap page afresh; the status follows below.
+        m_state.pegs().swapReset();
+        break;
+    case security::GoBack::Effect::resetJadeDevices:
+        m_state.jade().setPorts(proto::From_JadePorts{});
+        break;
+    }
+    // The two tables name the statuses alike.
+    QByteArray key = security::pageStatusName(step.status).toLatin1();
+    key[0] = static_cast<char>(QChar::toUpper(static_cast<char32_t>(key[0])));
+    bool known = false;
+    const int next = QMetaEnum::fromType<Status>().keyToValue(key.constData(), &known);
+    if (known) {
+        m_state.pageStatus().set(static_cast<Status>(next));
+    }
+    return step.atRoot;
 }
 
 QString CorvantaWallet::commonAddrErrorStr(const QString& address)

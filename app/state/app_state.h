@@ -36,6 +36,7 @@ public:
     [[nodiscard]] ViewScopes& scopes() { return m_scopes; }
 
     [[nodiscard]] PageStatus& pageStatus() { return m_pageStatus; }
+    [[nodiscard]] UiStateArgs& uiStateArgs() { return m_uiStateArgs; }
     [[nodiscard]] ClientState& client() { return m_client; }
     [[nodiscard]] Configuration& configuration() { return m_configuration; }
     [[nodiscard]] Assets& assets() { return m_assets; }
@@ -86,6 +87,7 @@ private:
     StateJournal m_journal;
     ViewScopes m_scopes;
     PageStatus m_pageStatus{m_journal};
+    UiStateArgs m_uiStateArgs{m_journal};
     ClientState m_client{m_journal};
     Configuration m_configuration{m_journal};
     Assets m_assets{m_journal};

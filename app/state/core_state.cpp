@@ -28,6 +28,49 @@ QString PageStatus::nameOf(Status status)
     return name;
 }
 
+UiStateArgs* UiStateArgs::create(QQmlEngine*, QJSEngine*)
+{
+    return AppState::qmlInstance<UiStateArgs>();
+}
+
+UiStateArgs::Arguments UiStateArgs::fromIndexDesktop(int index)
+{
+    switch (index) {
+    case 1:
+        return {index, NavigationItem::Markets};
+    case 2:
+        return {index, NavigationItem::Swap};
+    case 3:
+        return {index, NavigationItem::Transactions};
+    case 4:
+        return {index, NavigationItem::Pegs};
+    case 5:
+        return {index, NavigationItem::Addresses};
+    default:
+        return {index, NavigationItem::Home};
+    }
+}
+
+void UiStateArgs::set(const Arguments& arguments)
+{
+    note("uiStateArgs", QStringLiteral("=WalletMainArguments(%1, %2)")
+                            .arg(arguments.currentIndex)
+                            .arg(nameOf(arguments.navigationItem)));
+    if (assign(m_arguments, arguments)) {
+        emit argumentsChanged();
+    }
+}
+
+QString UiStateArgs::nameOf(NavigationItem item)
+{
+    QString name =
+        QString::fromLatin1(QMetaEnum::fromType<NavigationItem>().valueToKey(static_cast<int>(item)));
+    if (!name.isEmpty()) {
+        name[0] = name[0].toLower();
+    }
+    return name;
+}
+
 ClientState* ClientState::create(QQmlEngine*, QJSEngine*)
 {
     return AppState::qmlInstance<ClientState>();

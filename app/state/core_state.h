@@ -101,6 +101,53 @@ private:
 
 using Status = PageStatus::Status;
 
+/// "uiStateArgs": which section of the main wallet page is selected and which button
+/// of the layout's navigation bar shows it (`WalletMainArguments`). Kept for the run,
+/// so the section survives visits to other pages; both layouts share it, each with its
+/// own index numbering.
+class UiStateArgs : public corvanta::app::Family {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// The highlighted button of the navigation bar, in the layout's own numbering.
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY argumentsChanged)
+    /// The section the main page shows.
+    Q_PROPERTY(NavigationItem navigationItem READ navigationItem NOTIFY argumentsChanged)
+
+public:
+    enum class NavigationItem { Home, Accounts, AssetDetails, Markets, Swap, Pegs, Addresses, Transactions };
+    Q_ENUM(NavigationItem)
+
+    struct Arguments {
+        int currentIndex = 0;
+        NavigationItem navigationItem = NavigationItem::Home;
+        friend bool operator==(const Arguments&, const Arguments&) = default;
+    };
+
+    using Family::Family;
+    static UiStateArgs* create(QQmlEngine*, QJSEngine*);
+
+    /// The desktop bar's numbering: 1 markets, 2 swap, 3 transactions, 4 pegs,
+    /// 5 addresses, anything else home; the index is kept as given.
+    [[nodiscard]] static Arguments fromIndexDesktop(int index);
+
+    [[nodiscard]] const Arguments& arguments() const { return m_arguments; }
+    [[nodiscard]] int currentIndex() const { return m_arguments.currentIndex; }
+    [[nodiscard]] NavigationItem navigationItem() const { return m_arguments.navigationItem; }
+    void set(const Arguments& arguments);
+    /// Home, index 0.
+    void reset() override { set({}); }
+
+    /// "home" for Home.
+    [[nodiscard]] static QString nameOf(NavigationItem item);
+
+signals:
+    void argumentsChanged();
+
+private:
+    Arguments m_arguments;
+};
+
 /// The client's handle ("libClientId") and what follows from it ("libClientState"),
 /// why the client could not start ("clientStartError"), the server connection
 /// ("serverConnection"), the first completed sync ("syncCompleteState") and the

@@ -217,6 +217,18 @@ void WalletFlows::cleanupConnectionStates()
     emit connectionStatesCleaned();
 }
 
+void WalletFlows::setImportWalletBiometricPrompt()
+{
+    note("walletFlows", QStringLiteral(".setImportWalletBiometricPrompt"));
+    emit importWalletBiometricPromptRequested();
+}
+
+void WalletFlows::walletBiometricSkip()
+{
+    note("walletFlows", QStringLiteral(".walletBiometricSkip"));
+    emit walletBiometricSkipRequested();
+}
+
 Jade* Jade::create(QQmlEngine*, QJSEngine*)
 {
     return AppState::qmlInstance<Jade>();

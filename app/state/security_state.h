@@ -215,6 +215,11 @@ public:
     [[nodiscard]] const std::optional<proto::From_RegisterAmp>& registerAmpResult() const { return m_registerAmp; }
     /// After a logout: the connection states of the wallet start again.
     void cleanupConnectionStates();
+    /// Store the wallet's recovery phrase as imported (no biometric protection), then
+    /// log in. Whoever answers does so before this call returns.
+    void setImportWalletBiometricPrompt();
+    /// Register the wallet without biometric protection. Answered before it returns.
+    void walletBiometricSkip();
     void reset() override { m_registerAmp.reset(); }
 
 signals:
@@ -222,6 +227,8 @@ signals:
     void unlockRequested();
     void registerAmpResultChanged();
     void connectionStatesCleaned();
+    void importWalletBiometricPromptRequested();
+    void walletBiometricSkipRequested();
 
 private:
     std::optional<proto::From_RegisterAmp> m_registerAmp;

@@ -127,6 +127,18 @@ void Pegs::swapReset()
     emit swapStarted();
 }
 
+void Pegs::switchToPegs()
+{
+    note("swapHelper", QStringLiteral(".switchToPegs"));
+    emit pegModeRequested(true);
+}
+
+void Pegs::switchToSwaps()
+{
+    note("swapHelper", QStringLiteral(".switchToSwaps"));
+    emit pegModeRequested(false);
+}
+
 void Pegs::clearSwapAmounts()
 {
     note("swapHelper", QStringLiteral(".clearAmounts"));

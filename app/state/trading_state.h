@@ -99,6 +99,10 @@ public:
     /// The swap helper ("swapHelper") starts a new swap and forgets its amounts.
     void swapReset();
     void clearSwapAmounts();
+    /// The swap helper ("swapHelper") takes the page into peg mode (Bitcoin sent), or
+    /// back to swap mode; both forget the amounts.
+    void switchToPegs();
+    void switchToSwaps();
 
     void reset() override;
 
@@ -115,6 +119,7 @@ signals:
     void swapStateReset();
     void swapStarted();
     void swapAmountsCleared();
+    void pegModeRequested(bool pegs);
 
 private:
     std::map<QString, proto::From_UpdatedPegs> m_pegOrders;

@@ -296,6 +296,7 @@ private slots:
         state.jade().setStatus(Jade::Status::SignTx);
         state.amp().setStokrGaid(Amp::GaidState::Registered);
         state.sessions().setAutosignDomains({"d"});
+        state.uiStateArgs().set(UiStateArgs::fromIndexDesktop(4));
         for (Family* family : state.families()) {
             family->reset();
         }
@@ -308,6 +309,7 @@ private slots:
         QCOMPARE(state.jade().status(), Jade::Status::Idle);
         QCOMPARE(state.amp().stokrGaid(), Amp::GaidState::Empty);
         QVERIFY(state.sessions().autosignDomains().isEmpty());
+        QCOMPARE(state.uiStateArgs().arguments(), (UiStateArgs::Arguments{0, UiStateArgs::NavigationItem::Home}));
     }
 };
 

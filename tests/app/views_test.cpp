@@ -5,6 +5,9 @@
 #include "app/core/options.h"
 #include "app/core/qml_types.h"
 #include "app/core/translations.h"
+#include "app/desktop/desktop_types.h"
+#include "app/kit/kit.h"
+#include "tests/app/recording_platform.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -21,15 +24,38 @@ QUrl mainQml()
     return QUrl::fromLocalFile(QStringLiteral(CORVANTA_SOURCE_DIR "/app/qml/Main.qml"));
 }
 
+// Items made by a view's repeaters are found in the item tree, not among QObject children.
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 QObject* findByName(QObject* root, const QString& name)
 {
-    return root->findChild<QObject*>(name);
+    if (QObject* found = root->findChild<QObject*>(name)) {
+        return found;
+    }
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    return window != nullptr ? findItem(window->contentItem(), name) : nullptr;
 }
 
 struct Views {
-    Views() : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})}
+    Views()
+        : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})},
+          kit{platform, state, wallet, QString{}}
     {
         registerQmlTypes(state, wallet, flavor, &translations);
+        kit.install();
+        desktop::registerDesktopTypes();
+        kit::Kit::addToEngine(engine);
         translations.addEngine(&engine);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
             for (const QQmlError& e : list) {
@@ -55,6 +81,8 @@ struct Views {
     AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
+    test::RecordingPlatform platform;
+    kit::Kit kit;
     // Texts of this test (a Swedish line), compiled from tests/app/i18n.
     TranslationHost translations{QStringLiteral(":/test_i18n")};
     QQmlApplicationEngine engine;

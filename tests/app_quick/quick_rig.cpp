@@ -2,6 +2,7 @@
 
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
+#include "app/desktop/desktop_types.h"
 #include "app/messages/message_glue.h"
 
 #include <google/protobuf/util/json_util.h>
@@ -13,6 +14,7 @@
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QMetaEnum>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -64,6 +66,7 @@ AppUnderTest::AppUnderTest()
     wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
     registerQmlTypes(state, wallet, flavor, &translations);
     kit.install();
+    desktop::registerDesktopTypes();
 }
 
 AppUnderTest::~AppUnderTest()
@@ -201,6 +204,21 @@ void Rig::setClipboard(const QString& text)
 QString Rig::shotDir() const
 {
     return qEnvironmentVariable("CORVANTA_KIT_SHOTS");
+}
+
+void Rig::setPageStatus(const QString& name)
+{
+    QByteArray key = name.toLatin1();
+    if (!key.isEmpty()) {
+        key[0] = static_cast<char>(QChar::toUpper(static_cast<char32_t>(key[0])));
+    }
+    bool ok = false;
+    const int value = QMetaEnum::fromType<Status>().keyToValue(key.constData(), &ok);
+    if (!ok) {
+        fail(QStringLiteral("Rig.setPageStatus: no page status ") + name);
+        return;
+    }
+    m_app.state.pageStatus().set(static_cast<Status>(value));
 }
 
 QByteArray Rig::jsonOf(const QJSValue& value)

@@ -19,6 +19,7 @@
 //   Rig.platformCalls()  the kit's platform calls so far, one text each, in order
 //                        ("setClipboardText abc", "openUrl https://...")
 //   Rig.clearPlatformCalls(), Rig.setClipboard(text)
+//   Rig.setPageStatus(name)  the page status by name ("settingsPage"), as a flow sets it
 //   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
 // Malformed input throws a JS error that names the fault, so the test fails on it.
 
@@ -84,6 +85,8 @@ public:
     Q_INVOKABLE void clearPlatformCalls();
     Q_INVOKABLE void setClipboard(const QString& text);
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;
+    /// Sets the page status by its name ("settingsPage"), as a flow of the program would.
+    Q_INVOKABLE void setPageStatus(const QString& name);
 
 private:
     // JSON text of a JS value given as an object or as text.
