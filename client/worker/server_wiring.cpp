@@ -179,11 +179,22 @@ void process_server_event(WorkerState& state, common::ws::manual::WsEvent event)
     state.connected = state.server->session->connected();
 }
 
-void on_wallet_login(WorkerState& state)
+void on_wallet_login(WorkerState& state, bool replaced)
 {
     if (!state.server || !state.wallet_data) return;
+    if (replaced) {
+        stop_market(state);
+        state.start_quote_request.reset();
+    }
     start_market(state);
-    state.server->session->send_ws_connect();
+    if (replaced) {
+        // The link still carries the first wallet's device key, server session and market
+        // account: only a new login sequence brings this wallet's (reset ones on a new wallet).
+        state.server->session->force_ws_reconnect();
+        state.connected = state.server->session->connected();
+    } else {
+        state.server->session->send_ws_connect();
+    }
     if (state.push_token) state.server->session->update_push_token(state.push_token);
 }
 

@@ -96,8 +96,11 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             if constexpr (std::same_as<T, std::monostate>) {
                 common::panic("empty message");
             } else if constexpr (std::same_as<T, R::Login>) {
+                // A failed login leaves the wallet that was there (if any) and its sessions as they are.
+                const auto* before = state.wallet_data ? state.wallet_data->single_sig.get() : nullptr;
                 process_login(state, std::move(m.value));
-                on_wallet_login(state);
+                const auto* after = state.wallet_data ? state.wallet_data->single_sig.get() : nullptr;
+                if (after != nullptr && after != before) on_wallet_login(state, before != nullptr);
                 start_wallet_connect(state);
             } else if constexpr (std::same_as<T, R::Logout>) {
                 process_logout(state);

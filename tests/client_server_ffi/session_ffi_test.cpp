@@ -177,5 +177,59 @@ TEST_F(SessionThroughFfi, AnEventLogKeptForAnEarlierMarketKeyIsDroppedWithItsTok
     EXPECT_EQ(stored_event_log(path).value("public_key", ""), wallycore_public_key(MNEMONIC, "m/82604462"));
 }
 
+TEST_F(SessionThroughFfi, LoggingInAgainWithoutLogoutRunsTheServerAndMarketLoginAgain)
+{
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    ASSERT_TRUE(succeeded(log_in()));
+    ASSERT_TRUE(arrives<From::Msg::ServerConnected>());
+    ASSERT_TRUE(market_requests_reach("login", 1));
+    ASSERT_TRUE(arrives<From::Msg::OwnOrders>());
+    const auto token = market_requests(trading, "login")[0]["token"];
+    const auto device = requests(trading, "RegisterDevice");
+    ASSERT_EQ(device.size(), 1u);
+
+    // The same wallet again: a new link, its device key verified, its market account logged in.
+    ASSERT_TRUE(succeeded(log_in()));
+    ASSERT_TRUE(arrives<From::Msg::ServerDisconnected>());
+    ASSERT_TRUE(arrives<From::Msg::ServerConnected>());
+    ASSERT_TRUE(requests_reach(trading, "LoginClient", 2));
+    ASSERT_TRUE(market_requests_reach("login", 2));
+    EXPECT_EQ(market_requests(trading, "login")[1]["token"], token);
+    EXPECT_EQ(requests(trading, "RegisterDevice").size(), 1u);
+    EXPECT_EQ(requests(trading, "VerifyDevice").size(), 1u);
+    const auto logins = requests(trading, "Login");
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_FALSE(logins[1]["session_id"].is_null());  // the session the first login was given
+    // The market session of the new login reports its orders.
+    ASSERT_TRUE(arrives<From::Msg::OwnOrders>());
+    EXPECT_EQ(market_requests(trading, "register").size(), 1u);
+}
+
+TEST_F(SessionThroughFfi, AnotherWalletsLoginDropsTheFirstWalletsDeviceSessionAndMarketAccount)
+{
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    ASSERT_TRUE(succeeded(log_in()));
+    ASSERT_TRUE(arrives<From::Msg::ServerConnected>());
+    ASSERT_TRUE(market_requests_reach("login", 1));
+    ASSERT_TRUE(requests_reach(trading, "RegisterDevice", 1));
+
+    // Another wallet without a logout: its login id resets the first wallet's settings, and the
+    // server sees a new device, a new session and the other wallet's market account.
+    ASSERT_TRUE(succeeded(log_in_with(OTHER_MNEMONIC)));
+    ASSERT_TRUE(arrives<From::Msg::ServerDisconnected>());
+    ASSERT_TRUE(arrives<From::Msg::ServerConnected>());
+    ASSERT_TRUE(requests_reach(trading, "RegisterDevice", 2));
+    EXPECT_TRUE(requests(trading, "VerifyDevice").empty());
+    const auto logins = requests(trading, "Login");
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_TRUE(logins[1]["session_id"].is_null());
+    ASSERT_TRUE(market_requests_reach("login", 2));
+    const auto registered = market_requests(trading, "register");
+    ASSERT_EQ(registered.size(), 2u);
+    EXPECT_EQ(registered[1]["wallet_key"]["public_key"], wallycore_public_key(OTHER_MNEMONIC, "m/82604462"));
+    const auto market_logins = market_requests(trading, "login");
+    EXPECT_NE(market_logins[1]["token"], market_logins[0]["token"]);
+}
+
 }  // namespace
 }  // namespace corvanta::test
