@@ -73,13 +73,21 @@ void ServerSession::send_command(manual::WsCommand command) { m_commands->send(s
 
 // ---------------------------------------------------------------- connection control
 
-void ServerSession::send_ws_connect()
+manual::Connect ServerSession::connect_target() const
 {
-    if (m_use_regional) {
-        send_command(manual::Connect{m_config.regional_host, 443, true, m_proxy});
-    } else {
-        send_command(manual::Connect{m_config.host, m_config.port, m_config.use_tls, m_proxy});
-    }
+    if (m_use_regional) return manual::Connect{m_config.regional_host, m_config.regional_port, m_config.regional_use_tls, m_proxy};
+    return manual::Connect{m_config.host, m_config.port, m_config.use_tls, m_proxy};
+}
+
+void ServerSession::send_ws_connect() { send_command(connect_target()); }
+
+void ServerSession::use_regional_server(bool regional)
+{
+    const auto before = connect_target();
+    m_use_regional = regional;
+    if (connect_target() == before || !m_host.wallet_logged_in()) return;
+    CORVANTA_LOG(debug, MODULE, "new server: {}:{}", connect_target().host, connect_target().port);
+    force_ws_reconnect();
 }
 
 void ServerSession::force_ws_reconnect()

@@ -112,8 +112,11 @@ struct SessionConfig {
     std::string host;
     std::uint16_t port = 443;
     bool use_tls = true;
-    /// The regional server used for the network choice corvanta_cn (port 443, TLS).
+    /// The regional server used for the network choice corvanta_cn (port 443 and TLS in
+    /// production).
     std::string regional_host;
+    std::uint16_t regional_port = 443;
+    bool regional_use_tls = true;
     /// 64 lower-case hex digits, a build setting.
     std::string api_key;
     std::string version;
@@ -170,8 +173,10 @@ public:
     void subscribe_page_values(protocol::ActivePage page, bool subscribe);
     /// Info "show message: {}" and From.ShowMessage.
     void show_message(std::string text);
-    /// Selects the regional server for the next connect.
-    void set_use_regional_server(bool regional) { m_use_regional = regional; }
+    /// Selects the regional server (or the environment's) for the next connect. When that
+    /// moves the session to another server while a wallet is logged in, the link is made again
+    /// to the one now selected.
+    void use_regional_server(bool regional);
 
     [[nodiscard]] bool connected() const { return m_connected; }
     [[nodiscard]] const std::optional<common::types::ProxyAddress>& proxy() const { return m_proxy; }
@@ -195,6 +200,7 @@ private:
     void register_device();
     void device_ready();
     void send_command(common::ws::manual::WsCommand command);
+    [[nodiscard]] common::ws::manual::Connect connect_target() const;
 
     SessionHost& m_host;
     SessionConfig m_config;

@@ -32,6 +32,10 @@ session::SessionConfig session_config(const WorkerState& state)
     config.host = data.host;
     config.port = data.port;
     config.use_tls = data.use_tls;
+    const auto regional = env::regional_server(state.env);
+    config.regional_host = regional.host;
+    config.regional_port = regional.port;
+    config.regional_use_tls = regional.use_tls;
     config.api_key = std::string{API_KEY};
     config.version = state.version;
     config.data_dir = state.data_dir;
@@ -224,6 +228,11 @@ bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
                 process_proxy_settings(state, std::move(m.value.proxy));
                 spawn_worker_registry_refresh(state);
                 return true;
+            } else if constexpr (std::same_as<M, R::NetworkSettings>) {
+                using Selected = To::NetworkSettings::Selected;
+                session.use_regional_server(std::holds_alternative<Selected::CorvantaCn>(m.value.selected));
+                state.connected = session.connected();
+                return false;  // the Electrum choice and the registry refresh stay with the plain dispatch
             } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
                 state.push_token = m.value.token;
                 session.update_push_token(std::move(m.value.token));

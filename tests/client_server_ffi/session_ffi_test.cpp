@@ -231,5 +231,37 @@ TEST_F(SessionThroughFfi, AnotherWalletsLoginDropsTheFirstWalletsDeviceSessionAn
     EXPECT_NE(market_logins[1]["token"], market_logins[0]["token"]);
 }
 
+TEST_F(SessionThroughFfi, TheRegionalChoiceConnectsToTheRegionalServer)
+{
+    LocalPeer regional{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
+    ::setenv("CORVANTA_LOCAL_REGIONAL_PORT", std::to_string(regional.port()).c_str(), 1);
+    auto choose = [&](To::NetworkSettings::Selected::Variant selected) {
+        To::NetworkSettings settings;
+        settings.selected = std::move(selected);
+        send(To::Msg::NetworkSettings{.value = std::move(settings)});
+    };
+
+    // Chosen before the login: the session goes to the regional server only.
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    choose(To::NetworkSettings::Selected::CorvantaCn{});
+    ASSERT_TRUE(succeeded(log_in()));
+    ASSERT_TRUE(arrives<From::Msg::ServerConnected>());
+    EXPECT_EQ(requests(regional, "LoginClient").size(), 1u);
+    EXPECT_TRUE(requests(trading, "LoginClient").empty());
+
+    // Repeating the choice keeps the link; another choice moves the session over at once.
+    choose(To::NetworkSettings::Selected::CorvantaCn{});
+    EXPECT_TRUE(stays_away<From::Msg::ServerDisconnected>(1s));
+    choose(To::NetworkSettings::Selected::Corvanta{});
+    ASSERT_TRUE(arrives<From::Msg::ServerDisconnected>());
+    ASSERT_TRUE(arrives<From::Msg::ServerConnected>());
+    EXPECT_EQ(requests(trading, "LoginClient").size(), 1u);
+    EXPECT_EQ(requests(regional, "LoginClient").size(), 1u);
+
+    choose(To::NetworkSettings::Selected::CorvantaCn{});
+    ASSERT_TRUE(arrives<From::Msg::ServerConnected>());
+    EXPECT_EQ(requests(regional, "LoginClient").size(), 2u);
+}
+
 }  // namespace
 }  // namespace corvanta::test
