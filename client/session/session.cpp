@@ -413,33 +413,45 @@ base::Result<common::types::ProxyAddress> parse_proxy_settings(const protocol::T
     return parsed;
 }
 
-void ServerSession::restart_ws_connection(const std::optional<protocol::To::ProxySettings::Proxy>& proxy_settings)
+base::Result<std::optional<common::types::ProxyAddress>> choose_proxy(
+    const std::optional<protocol::To::ProxySettings::Proxy>& proxy_settings)
 {
-    std::optional<common::types::ProxyAddress> proxy;
     if (proxy_settings) {
         auto parsed = parse_proxy_settings(*proxy_settings);
-        if (!parsed) {
-            show_message(parsed.error().text());
-            return;
-        }
-        proxy = *parsed;
-    } else if (const char* value = std::getenv("SOCKS_SERVER")) {
-        auto parsed = common::types::parse_proxy_address(value);
-        if (!parsed) {
-            show_message(fmt::format("invalid SOCKS_SERVER env value: {}: {}", value, parsed.error().text()));
-            return;
-        }
-        if (parsed->is_ipv6()) {
-            show_message(fmt::format("invalid proxy address: {}: IPv6 proxy addresses are not supported", value));
-            return;
-        }
-        proxy = *parsed;
+        if (!parsed) return std::unexpected(parsed.error());
+        return std::optional{*parsed};
     }
-    if (proxy == m_proxy) return;
+    const char* value = std::getenv("SOCKS_SERVER");
+    if (value == nullptr) return std::optional<common::types::ProxyAddress>{};
+    auto parsed = common::types::parse_proxy_address(value);
+    if (!parsed) {
+        return base::fail(base::ErrorCode::invalid_input,
+                          fmt::format("invalid SOCKS_SERVER env value: {}: {}", value, parsed.error().text()));
+    }
+    if (parsed->is_ipv6()) {
+        return base::fail(base::ErrorCode::invalid_input,
+                          fmt::format("invalid proxy address: {}: IPv6 proxy addresses are not supported", value));
+    }
+    return std::optional{*parsed};
+}
+
+void ServerSession::restart_ws_connection(const std::optional<protocol::To::ProxySettings::Proxy>& proxy_settings)
+{
+    auto proxy = choose_proxy(proxy_settings);
+    if (!proxy) {
+        show_message(proxy.error().text());
+        return;
+    }
+    if (set_proxy(*proxy)) m_host.on_proxy_changed();
+}
+
+bool ServerSession::set_proxy(const std::optional<common::types::ProxyAddress>& proxy)
+{
+    if (proxy == m_proxy) return false;
     CORVANTA_LOG(debug, MODULE, "new proxy: {}", proxy ? proxy->to_string() : std::string{"None"});
     m_proxy = proxy;
-    m_host.on_proxy_changed();
     force_ws_reconnect();
+    return true;
 }
 
 void ServerSession::update_push_token(std::optional<std::string> token)

@@ -164,9 +164,13 @@ public:
     /// After a suspend or on activation: a hint when down, otherwise a 5-second Ping; a failed
     /// Ping forces a reconnect.
     void check_ws_connection();
-    /// Applies new proxy settings (or the SOCKS_SERVER variable when none); invalid input is shown
-    /// to the user and changes nothing; an unchanged proxy changes nothing.
+    /// Applies new proxy settings (or the SOCKS_SERVER variable when none, see choose_proxy);
+    /// invalid input is shown to the user and changes nothing; an unchanged proxy changes nothing;
+    /// a new one is set (set_proxy) and reported to the host (on_proxy_changed).
     void restart_ws_connection(const std::optional<protocol::To::ProxySettings::Proxy>& proxy_settings);
+    /// Puts `proxy` in force for the connection; when it differs from the one in force, the link
+    /// is made again through it. Returns whether it changed.
+    bool set_proxy(const std::optional<common::types::ProxyAddress>& proxy);
     /// Stores the token and sends UpdatePushToken when connected with a device key.
     void update_push_token(std::optional<std::string> token);
     /// Subscribes (or unsubscribes) the peg figures of `page`.
@@ -214,6 +218,14 @@ private:
     std::optional<std::string> m_push_token;
     std::optional<api::server_api::ServerStatus> m_server_status;
 };
+
+/// The one proxy decision for every connection of a client: the proxy the UI names (see
+/// parse_proxy_settings), or without one the SOCKS_SERVER environment variable, or none when
+/// that is not set. Errors are the texts shown to the user ("invalid proxy address: ...",
+/// "invalid SOCKS_SERVER env value: ..."); IPv6 proxies are refused. Blocking when a host name
+/// has to be resolved.
+[[nodiscard]] base::Result<std::optional<common::types::ProxyAddress>> choose_proxy(
+    const std::optional<protocol::To::ProxySettings::Proxy>& proxy_settings);
 
 /// The proxy named by UI settings: "host:port", else "[host]:port"; IPv6 addresses are refused.
 /// Errors are the texts shown to the user ("invalid proxy address: ...").

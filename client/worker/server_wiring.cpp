@@ -7,6 +7,7 @@
 #include "client/protocol/codec.h"
 #include "client/settings/files.h"
 #include "client/worker/market_wiring.h"
+#include "client/worker/proxy_choice.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
@@ -224,9 +225,7 @@ bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
         [&]<typename M>(M& m) -> bool {
             using R = To::Msg;
             if constexpr (std::same_as<M, R::ProxySettings>) {
-                session.restart_ws_connection(m.value.proxy);
-                process_proxy_settings(state, std::move(m.value.proxy));
-                spawn_worker_registry_refresh(state);
+                apply_proxy_choice(state, m.value.proxy);
                 return true;
             } else if constexpr (std::same_as<M, R::NetworkSettings>) {
                 using Selected = To::NetworkSettings::Selected;

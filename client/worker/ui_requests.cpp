@@ -10,6 +10,7 @@
 #include "client/debug_json/debug_json.h"
 #include "client/protocol/codec.h"
 #include "client/worker/pin_requests.h"
+#include "client/worker/proxy_choice.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
 #include "client/worker/server_wiring.h"
@@ -110,8 +111,7 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
                 process_network_settings(state, std::move(m.value));
                 spawn_worker_registry_refresh(state);
             } else if constexpr (std::same_as<T, R::ProxySettings>) {
-                process_proxy_settings(state, std::move(m.value.proxy));
-                spawn_worker_registry_refresh(state);
+                apply_proxy_choice(state, m.value.proxy);
             } else if constexpr (std::same_as<T, R::UpdatePushToken>) {
                 state.push_token = std::move(m.value.token);
             } else if constexpr (std::same_as<T, R::EncryptPin>) {
