@@ -175,7 +175,7 @@ void ServerSession::send_login_requests()
 {
     auto cookie = settings::read_cookie(m_config.data_dir);
     send_request_with_callback(
-        sa::Request{sa::LoginClientRequest{api::SecretText{m_config.api_key}, std::move(cookie), "CorvantaApp", m_config.version}},
+        sa::Request{sa::LoginClientRequest{m_config.api_key.clone(), std::move(cookie), "CorvantaApp", m_config.version}},
         [this](sa::ResponseResult outcome) {
             if (const auto* error = error_of(outcome)) {
                 CORVANTA_LOG(debug, MODULE, "LoginClient failed: {}", sa::to_text(*error));
@@ -454,12 +454,12 @@ bool ServerSession::set_proxy(const std::optional<common::types::ProxyAddress>& 
     return true;
 }
 
-void ServerSession::update_push_token(std::optional<std::string> token)
+void ServerSession::update_push_token(std::optional<api::SecretText> token)
 {
     if (token) m_push_token = std::move(token);
     if (!m_push_token) return;
     if (const auto& key = m_host.settings().device_key) {
-        send_request_with_callback(sa::Request{sa::UpdatePushTokenRequest{key->clone(), api::SecretText{*m_push_token}}},
+        send_request_with_callback(sa::Request{sa::UpdatePushTokenRequest{key->clone(), m_push_token->clone()}},
                                    [](sa::ResponseResult outcome) {
                                        if (const auto* error = error_of(outcome)) {
                                            CORVANTA_LOG(error, MODULE, "updating push token failed: {}", sa::to_text(*error));

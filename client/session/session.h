@@ -104,7 +104,7 @@ public:
     /// A new proxy is in force: rebuild the wallet sessions, restart the registry refresh.
     virtual void on_proxy_changed() {}
     /// A push token is known: hand it to the wallet-connect side.
-    virtual void on_push_token(const std::string& token) { (void)token; }
+    virtual void on_push_token(const api::SecretText& token) { (void)token; }
 };
 
 /// The server address and the build's fixed values.
@@ -118,7 +118,7 @@ struct SessionConfig {
     std::uint16_t regional_port = 443;
     bool regional_use_tls = true;
     /// 64 lower-case hex digits, a build setting.
-    std::string api_key;
+    api::SecretText api_key;
     std::string version;
     std::filesystem::path data_dir;
     common::ws::manual::Timings timings;
@@ -171,8 +171,8 @@ public:
     /// Puts `proxy` in force for the connection; when it differs from the one in force, the link
     /// is made again through it. Returns whether it changed.
     bool set_proxy(const std::optional<common::types::ProxyAddress>& proxy);
-    /// Stores the token and sends UpdatePushToken when connected with a device key.
-    void update_push_token(std::optional<std::string> token);
+    /// Stores the token (when given) and sends UpdatePushToken when connected with a device key.
+    void update_push_token(std::optional<api::SecretText> token);
     /// Subscribes (or unsubscribes) the peg figures of `page`.
     void subscribe_page_values(protocol::ActivePage page, bool subscribe);
     /// Info "show message: {}" and From.ShowMessage.
@@ -215,7 +215,7 @@ private:
     bool m_use_regional = false;
     std::map<std::int64_t, ResponseCallback> m_pending;
     std::optional<common::types::ProxyAddress> m_proxy;
-    std::optional<std::string> m_push_token;
+    std::optional<api::SecretText> m_push_token;
     std::optional<api::server_api::ServerStatus> m_server_status;
 };
 

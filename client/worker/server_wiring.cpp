@@ -37,7 +37,7 @@ session::SessionConfig session_config(const WorkerState& state)
     config.regional_host = regional.host;
     config.regional_port = regional.port;
     config.regional_use_tls = regional.use_tls;
-    config.api_key = std::string{API_KEY};
+    config.api_key = api::SecretText{API_KEY};
     config.version = state.version;
     config.data_dir = state.data_dir;
     return config;
@@ -200,7 +200,7 @@ void on_wallet_login(WorkerState& state, bool replaced)
     } else {
         state.server->session->send_ws_connect();
     }
-    if (state.push_token) state.server->session->update_push_token(state.push_token);
+    if (state.push_token) state.server->session->update_push_token(state.push_token->clone());
 }
 
 void on_wallet_logout(WorkerState& state)
@@ -233,8 +233,8 @@ bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
                 state.connected = session.connected();
                 return false;  // the Electrum choice and the registry refresh stay with the plain dispatch
             } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
-                state.push_token = m.value.token;
-                session.update_push_token(std::move(m.value.token));
+                state.push_token = api::SecretText{m.value.token.view()};
+                session.update_push_token(state.push_token->clone());
                 return true;
             } else if constexpr (std::same_as<M, R::AppState>) {
                 if (m.value.active) session.check_ws_connection();

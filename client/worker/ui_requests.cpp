@@ -113,7 +113,7 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             } else if constexpr (std::same_as<T, R::ProxySettings>) {
                 apply_proxy_choice(state, m.value.proxy);
             } else if constexpr (std::same_as<T, R::UpdatePushToken>) {
-                state.push_token = std::move(m.value.token);
+                state.push_token = api::SecretText{m.value.token.view()};
             } else if constexpr (std::same_as<T, R::EncryptPin>) {
                 process_encrypt_pin(state, m.value);
             } else if constexpr (std::same_as<T, R::DecryptPin>) {

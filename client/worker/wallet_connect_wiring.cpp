@@ -315,8 +315,8 @@ void start_wallet_connect(WorkerState& state)
     ports.show_message = [&state](std::string text) { show_message(state, std::move(text)); };
     client->side.emplace(std::move(wallet_state), std::move(ports), client->signing.requests());
     wiring.client = std::move(client);
-    if (state.push_token && !state.push_token->empty()) {
-        wiring.client->side->process({wc::input::RegisterFcmToken{api::SecretText{*state.push_token}}});
+    if (state.push_token && !state.push_token->view().empty()) {
+        wiring.client->side->process({wc::input::RegisterFcmToken{state.push_token->clone()}});
     }
     open_relay(state, *wiring.client);
 }
@@ -359,7 +359,7 @@ bool process_wallet_connect_ui_request(WorkerState& state, To::Msg::Variant& msg
             } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
                 auto* client = active_client(state);
                 if (client && !m.value.token.empty()) {
-                    client->side->process({wc::input::RegisterFcmToken{api::SecretText{m.value.token}}});
+                    client->side->process({wc::input::RegisterFcmToken{api::SecretText{m.value.token.view()}}});
                 }
                 return false;
             } else if constexpr (std::same_as<M, R::AppState>) {

@@ -128,7 +128,8 @@ struct WorkerState {
     /// The proxy every connection goes through (proxy_choice.h); none: direct.
     std::optional<common::types::ProxyAddress> proxy;
     std::optional<protocol::To::NetworkSettings> network_choice;
-    std::optional<std::string> push_token;
+    /// The push token the UI gave last (not kept across runs). Never logged.
+    std::optional<api::SecretText> push_token;
     std::optional<std::string> shown_txid;
     std::map<std::string, std::string> tx_memos;
     std::optional<protocol::To::StartQuotes> start_quote_request;

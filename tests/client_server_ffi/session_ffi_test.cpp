@@ -263,5 +263,26 @@ TEST_F(SessionThroughFfi, TheRegionalChoiceConnectsToTheRegionalServer)
     EXPECT_EQ(requests(regional, "LoginClient").size(), 2u);
 }
 
+TEST_F(SessionThroughFfi, PushTokenAndApiKeyReachTheServerButNeverTheLog)
+{
+    // The process's log directory as the work directory: the log of this client is read back.
+    client = ClientLibrary::get().start(LOCAL_LIQUID);
+    const std::string push_token = "push-token-5f0c2a9e71d44b3c";
+    send(To::Msg::UpdatePushToken{.value = {.token = base::SecretBytes{push_token}}});
+    ASSERT_TRUE(succeeded(log_in()));
+    ASSERT_TRUE(arrives<From::Msg::ServerConnected>());
+    ASSERT_TRUE(requests_reach(trading, "UpdatePushToken", 1));
+    EXPECT_EQ(requests(trading, "UpdatePushToken")[0]["push_token"], push_token);
+    const auto login = requests(trading, "LoginClient");
+    ASSERT_FALSE(login.empty());
+    const auto api_key = login[0]["api_key"].get<std::string>();
+    ASSERT_EQ(api_key.size(), 64u);
+
+    const auto log = read_log();
+    ASSERT_NE(log.find("UpdatePushToken"), std::string::npos);  // the log is the one of this client
+    EXPECT_EQ(log.find(push_token), std::string::npos);
+    EXPECT_EQ(log.find(api_key), std::string::npos);
+}
+
 }  // namespace
 }  // namespace corvanta::test
