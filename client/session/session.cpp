@@ -75,8 +75,11 @@ void ServerSession::send_command(manual::WsCommand command) { m_commands->send(s
 
 manual::Connect ServerSession::connect_target() const
 {
-    if (m_use_regional) return manual::Connect{m_config.regional_host, m_config.regional_port, m_config.regional_use_tls, m_proxy};
-    return manual::Connect{m_config.host, m_config.port, m_config.use_tls, m_proxy};
+    if (m_use_regional) {
+        return manual::Connect{m_config.regional_host, m_config.regional_port, m_config.regional_use_tls, m_proxy,
+                               m_config.address_network};
+    }
+    return manual::Connect{m_config.host, m_config.port, m_config.use_tls, m_proxy, m_config.address_network};
 }
 
 void ServerSession::send_ws_connect() { send_command(connect_target()); }

@@ -121,6 +121,8 @@ struct SessionConfig {
     api::SecretText api_key;
     std::string version;
     std::filesystem::path data_dir;
+    /// The client's network: the server's messages may name addresses of it only.
+    std::optional<liquid::Network> address_network;
     common::ws::manual::Timings timings;
     /// How long one wait of a blocking request lasts before the time-out is checked.
     std::chrono::milliseconds blocking_poll{std::chrono::seconds{1}};

@@ -26,6 +26,16 @@ using protocol::To;
 // The build's API key for the LoginClient request; a deployment replaces it.
 constexpr std::string_view API_KEY = "a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5e6f7a8b9c0d1e2f3a4b5c6d7e8f9a0b1";
 
+liquid::Network address_network(env::Network network)
+{
+    switch (network) {
+    case env::Network::liquid: return liquid::Network::liquid;
+    case env::Network::liquid_testnet: return liquid::Network::liquid_testnet;
+    case env::Network::liquid_regtest: return liquid::Network::elements_regtest;
+    }
+    return liquid::Network::liquid;
+}
+
 session::SessionConfig session_config(const WorkerState& state)
 {
     const auto data = env::env_data(state.env);
@@ -40,6 +50,7 @@ session::SessionConfig session_config(const WorkerState& state)
     config.api_key = api::SecretText{API_KEY};
     config.version = state.version;
     config.data_dir = state.data_dir;
+    config.address_network = address_network(data.network);
     return config;
 }
 
