@@ -7,7 +7,6 @@
 #include "client/worker/wallet_requests.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
-#include "common/log/log.h"
 
 namespace corvanta::client::worker {
 
@@ -19,7 +18,7 @@ void apply_proxy_choice(WorkerState& state, const std::optional<protocol::To::Pr
         return;
     }
     if (*chosen == state.proxy) return;
-    CORVANTA_LOG(debug, MODULE, "new proxy: {}", *chosen ? (*chosen)->to_string() : std::string{"None"});
+    // The session writes the "new proxy" line.
     process_proxy_settings(state, *chosen);
     if (state.server) {
         state.server->session->set_proxy(state.proxy);
