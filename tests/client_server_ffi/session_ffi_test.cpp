@@ -33,10 +33,16 @@ protected:
         ::unsetenv("SOCKS_SERVER");
         use_local_doubles(trading.port(), electrum.port());
         work_dir = fresh_work_dir("session-ffi");
+        // The log and the asset registry of the process live where its first client started:
+        // in the process's own directory, not in one a test removes.
+        (void)ClientLibrary::get().start(LOCAL_LIQUID);
         recorder::drain();
     }
     void TearDown() override
     {
+        // A client still running would write into the directories again: one in the process's
+        // own log directory takes its place first.
+        client = ClientLibrary::get().start(LOCAL_LIQUID);
         ::unsetenv("CORVANTA_LOCAL_REGIONAL_PORT");
         fs::remove_all(work_dir);
         fs::remove_all(work_dir.string() + "-other");
