@@ -31,13 +31,22 @@ std::uint64_t whole_seconds(std::chrono::seconds delay) { return delay.count() <
 
 // The stored log when it still reads, otherwise a fresh one for this key: a log that does not
 // read cannot be continued, and the server's refusal of a fresh one makes the session start over.
-common::event_proofs::EventProofs stored_or_fresh_proofs(const WorkerState& state, const liquid::PublicKey& key)
+// A log kept for another key (an account registered under an earlier derivation of the market
+// key) goes together with its token: the account of this key is found again by registering.
+common::event_proofs::EventProofs stored_or_fresh_proofs(WorkerState& state, const liquid::PublicKey& key)
 {
     if (state.settings.event_proofs) {
         auto record = records::event_proofs_from_value(*state.settings.event_proofs);
         if (record) {
             auto proofs = market::from_record(*record);
-            if (proofs) return std::move(*proofs);
+            if (proofs && proofs->public_key == key) return std::move(*proofs);
+            if (proofs) {
+                CORVANTA_LOG(warn, MODULE, "stored event proofs belong to another market key, start over");
+                state.settings.event_proofs.reset();
+                state.settings.market_token.reset();
+                save_settings(state);
+                return common::event_proofs::make(env::env_data(state.env).name, key);
+            }
             CORVANTA_LOG(error, MODULE, "stored event proofs unusable: {}", proofs.error().text());
         } else {
             CORVANTA_LOG(error, MODULE, "stored event proofs unusable: {}", record.error().text());
@@ -46,7 +55,7 @@ common::event_proofs::EventProofs stored_or_fresh_proofs(const WorkerState& stat
     return common::event_proofs::make(env::env_data(state.env).name, key);
 }
 
-base::Result<market::MarketKeys> software_keys(const WorkerState& state)
+base::Result<market::MarketKeys> software_keys(WorkerState& state)
 {
     const auto& mnemonic = state.wallet_data->mnemonic;
     if (!mnemonic) return base::fail(base::ErrorCode::not_found, "no software keys");

@@ -28,9 +28,7 @@ registry::RegistryNetwork registry_network(env::Env env)
 std::optional<std::string> socks5_text(const WorkerState& state)
 {
     if (!state.proxy) return std::nullopt;
-    const auto& host = state.proxy->host;
-    const bool v6 = host.find(':') != std::string::npos;
-    return "socks5://" + (v6 ? "[" + host + "]" : host) + ":" + std::to_string(state.proxy->port);
+    return state.proxy->to_string();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The worker's use of the process-wide asset registry: opened at start, refreshed on a
-// detached thread after network and proxy settings, and asked for asset records by id.
+// detached thread after network settings and after a change of proxy, and asked for asset
+// records by id.
 
 #include <functional>
 #include <vector>

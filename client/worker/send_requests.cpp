@@ -218,20 +218,6 @@ base::Result<Built> build_ordinary(const WorkerState& state, const std::vector<w
     return built;
 }
 
-std::optional<common::types::ProxyAddress> payjoin_proxy(const WorkerState& state)
-{
-    if (!state.proxy) return std::nullopt;
-    const bool v6 = state.proxy->host.find(':') != std::string::npos;
-    const std::string text = (v6 ? "[" + state.proxy->host + "]" : state.proxy->host) + ":" + std::to_string(state.proxy->port);
-    auto parsed = common::types::parse_proxy_address(text);
-    if (!parsed) {
-        // A proxy the user set but that does not resolve must not turn into a direct connection.
-        CORVANTA_LOG(warn, MODULE, "proxy for payjoin not usable: {}", parsed.error().text());
-        return std::nullopt;
-    }
-    return *parsed;
-}
-
 base::Result<Built> build_payjoin(const WorkerState& state, const std::vector<wallet::WalletUtxo>& utxos,
                                   std::vector<common::utxo_select::Recipient> recipients, const liquid::AssetId& fee_asset,
                                   std::optional<std::size_t> deduct_fee, bool use_all_utxos)
@@ -242,7 +228,6 @@ base::Result<Built> build_payjoin(const WorkerState& state, const std::vector<wa
             return fail(ErrorCode::invalid_input, "can't deduct fee from the specified output");
         }
     }
-    if (state.proxy && !payjoin_proxy(state)) return fail(ErrorCode::network, "the proxy address does not resolve");
     const auto& session = *state.wallet_data->single_sig;
     common::payjoin::CreatePayjoin args;
     args.deduct_fee = deduct_fee;
@@ -266,7 +251,7 @@ base::Result<Built> build_payjoin(const WorkerState& state, const std::vector<wa
     args.fee_asset = fee_asset;
     args.use_all_utxos = use_all_utxos;
     args.network = session.network();
-    args.proxy = payjoin_proxy(state);
+    args.proxy = state.proxy;
     auto created = common::payjoin::create_payjoin(args, [&state]() { return change_address(state); });
     if (!created) return std::unexpected(created.error());
     Built built;

@@ -7,6 +7,7 @@
 #include "client/protocol/codec.h"
 #include "client/settings/files.h"
 #include "client/worker/market_wiring.h"
+#include "client/worker/proxy_choice.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
@@ -25,6 +26,16 @@ using protocol::To;
 // The build's API key for the LoginClient request; a deployment replaces it.
 constexpr std::string_view API_KEY = "a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5e6f7a8b9c0d1e2f3a4b5c6d7e8f9a0b1";
 
+liquid::Network address_network(env::Network network)
+{
+    switch (network) {
+    case env::Network::liquid: return liquid::Network::liquid;
+    case env::Network::liquid_testnet: return liquid::Network::liquid_testnet;
+    case env::Network::liquid_regtest: return liquid::Network::elements_regtest;
+    }
+    return liquid::Network::liquid;
+}
+
 session::SessionConfig session_config(const WorkerState& state)
 {
     const auto data = env::env_data(state.env);
@@ -32,9 +43,14 @@ session::SessionConfig session_config(const WorkerState& state)
     config.host = data.host;
     config.port = data.port;
     config.use_tls = data.use_tls;
-    config.api_key = std::string{API_KEY};
+    const auto regional = env::regional_server(state.env);
+    config.regional_host = regional.host;
+    config.regional_port = regional.port;
+    config.regional_use_tls = regional.use_tls;
+    config.api_key = api::SecretText{API_KEY};
     config.version = state.version;
     config.data_dir = state.data_dir;
+    config.address_network = address_network(data.network);
     return config;
 }
 
@@ -182,12 +198,23 @@ void process_server_event(WorkerState& state, common::ws::manual::WsEvent event)
     state.connected = state.server->session->connected();
 }
 
-void on_wallet_login(WorkerState& state)
+void on_wallet_login(WorkerState& state, bool replaced)
 {
     if (!state.server || !state.wallet_data) return;
+    if (replaced) {
+        stop_market(state);
+        state.start_quote_request.reset();
+    }
     start_market(state);
-    state.server->session->send_ws_connect();
-    if (state.push_token) state.server->session->update_push_token(state.push_token);
+    if (replaced) {
+        // The link still carries the first wallet's device key, server session and market
+        // account: only a new login sequence brings this wallet's (reset ones on a new wallet).
+        state.server->session->force_ws_reconnect();
+        state.connected = state.server->session->connected();
+    } else {
+        state.server->session->send_ws_connect();
+    }
+    if (state.push_token) state.server->session->update_push_token(state.push_token->clone());
 }
 
 void on_wallet_logout(WorkerState& state)
@@ -225,13 +252,16 @@ bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
         [&]<typename M>(M& m) -> bool {
             using R = To::Msg;
             if constexpr (std::same_as<M, R::ProxySettings>) {
-                session.restart_ws_connection(m.value.proxy);
-                process_proxy_settings(state, std::move(m.value.proxy));
-                spawn_worker_registry_refresh(state);
+                apply_proxy_choice(state, m.value.proxy);
                 return true;
+            } else if constexpr (std::same_as<M, R::NetworkSettings>) {
+                using Selected = To::NetworkSettings::Selected;
+                session.use_regional_server(std::holds_alternative<Selected::CorvantaCn>(m.value.selected));
+                state.connected = session.connected();
+                return false;  // the Electrum choice and the registry refresh stay with the plain dispatch
             } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
-                state.push_token = m.value.token;
-                session.update_push_token(std::move(m.value.token));
+                state.push_token = api::SecretText{m.value.token.view()};
+                session.update_push_token(state.push_token->clone());
                 return true;
             } else if constexpr (std::same_as<M, R::AppState>) {
                 if (m.value.active) session.check_ws_connection();

@@ -87,8 +87,10 @@ void process_server_event(WorkerState& state, common::ws::manual::WsEvent event)
 /// side effects done here, e.g. the active page is still stored there).
 bool process_server_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg);
 
-/// A wallet logged in: connect to the server (the login sequence follows).
-void on_wallet_login(WorkerState& state);
+/// A wallet logged in: connect to the server (the login sequence follows). When it replaced a
+/// wallet that was logged in (`replaced`), the link of that wallet is dropped and made again, so
+/// the login sequence and the market session run for the new one.
+void on_wallet_login(WorkerState& state, bool replaced = false);
 /// The wallet logged out: the market session goes and the link drops.
 void on_wallet_logout(WorkerState& state);
 /// Makes sure every asset of `ids` is known to the UI: the registry's record, else a

@@ -10,6 +10,7 @@
 #include "client/debug_json/debug_json.h"
 #include "client/protocol/codec.h"
 #include "client/worker/pin_requests.h"
+#include "client/worker/proxy_choice.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
 #include "client/worker/server_wiring.h"
@@ -118,8 +119,11 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             if constexpr (std::same_as<T, std::monostate>) {
                 common::panic("empty message");
             } else if constexpr (std::same_as<T, R::Login>) {
+                // A failed login leaves the wallet that was there (if any) and its sessions as they are.
+                const auto* before = state.wallet_data ? state.wallet_data->single_sig.get() : nullptr;
                 process_login(state, std::move(m.value));
-                on_wallet_login(state);
+                const auto* after = state.wallet_data ? state.wallet_data->single_sig.get() : nullptr;
+                if (after != nullptr && after != before) on_wallet_login(state, before != nullptr);
                 start_wallet_connect(state);
             } else if constexpr (std::same_as<T, R::Logout>) {
                 process_logout(state);
@@ -129,10 +133,9 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
                 process_network_settings(state, std::move(m.value));
                 spawn_worker_registry_refresh(state);
             } else if constexpr (std::same_as<T, R::ProxySettings>) {
-                process_proxy_settings(state, std::move(m.value.proxy));
-                spawn_worker_registry_refresh(state);
+                apply_proxy_choice(state, m.value.proxy);
             } else if constexpr (std::same_as<T, R::UpdatePushToken>) {
-                state.push_token = std::move(m.value.token);
+                state.push_token = api::SecretText{m.value.token.view()};
             } else if constexpr (std::same_as<T, R::EncryptPin>) {
                 process_encrypt_pin(state, m.value);
             } else if constexpr (std::same_as<T, R::DecryptPin>) {

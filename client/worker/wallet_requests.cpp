@@ -86,11 +86,10 @@ wallet::ElectrumServer electrum_choice(const std::optional<To::NetworkSettings>&
     return server;
 }
 
-std::optional<std::string> proxy_text(const std::optional<To::ProxySettings::Proxy>& proxy)
+std::optional<std::string> proxy_text(const std::optional<common::types::ProxyAddress>& proxy)
 {
     if (!proxy) return std::nullopt;
-    const bool v6 = proxy->host.find(':') != std::string::npos;
-    return (v6 ? "[" + proxy->host + "]" : proxy->host) + ":" + std::to_string(proxy->port);
+    return proxy->host_port();
 }
 
 WalletNotificationKind to_notification(wallet::WalletEvent event)
@@ -371,7 +370,7 @@ void process_network_settings(WorkerState& state, To::NetworkSettings&& settings
     rebuild_wallet_session(state);
 }
 
-void process_proxy_settings(WorkerState& state, std::optional<To::ProxySettings::Proxy> proxy)
+void process_proxy_settings(WorkerState& state, std::optional<common::types::ProxyAddress> proxy)
 {
     const bool changed = proxy != state.proxy;
     state.proxy = std::move(proxy);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "client/settings/files.h"
+#include "client/worker/proxy_choice.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/wallet_connect_wiring.h"
@@ -167,6 +168,8 @@ void worker_main_loop(env::Env env, WorkerSender self_sender, WorkerReceiver rec
     start_worker(state);
     state.wallet_connect = make_wallet_connect_wiring(self_sender);
     state.server = start_server_wiring(state, std::move(self_sender));
+    // Before any connection is made: a proxy named by SOCKS_SERVER applies to all of them.
+    apply_proxy_choice(state, std::nullopt);
     run_worker_loop(state, receiver);
     // `receiver` goes with this frame's caller; the state (sessions, pending callbacks) goes here.
 }

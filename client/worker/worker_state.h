@@ -19,6 +19,7 @@
 #include "client/worker/timer_queue.h"
 #include "client/worker/ui_sender.h"
 #include "client/worker/worker_message.h"
+#include "common/types/proxy_address.h"
 #include "liquid/crypto/bip32.h"
 
 namespace corvanta::client::worker {
@@ -129,9 +130,11 @@ struct WorkerState {
     protocol::ActivePage active_page = protocol::ActivePage::OTHER;
     bool connected = false;
     bool amp_connected = false;
-    std::optional<protocol::To::ProxySettings::Proxy> proxy;
+    /// The proxy every connection goes through (proxy_choice.h); none: direct.
+    std::optional<common::types::ProxyAddress> proxy;
     std::optional<protocol::To::NetworkSettings> network_choice;
-    std::optional<std::string> push_token;
+    /// The push token the UI gave last (not kept across runs). Never logged.
+    std::optional<api::SecretText> push_token;
     std::optional<std::string> shown_txid;
     std::map<std::string, std::string> tx_memos;
     std::optional<protocol::To::StartQuotes> start_quote_request;

@@ -358,7 +358,7 @@ private:
         if (frame.gen != m_gen || m_phase != Phase::connected) return;
         m_last_receive = Clock::now();
         if (!frame.is_text) return;
-        auto parsed = api::server_api::parse_response_message(frame.data);
+        auto parsed = api::server_api::parse_response_message(frame.data, m_target ? m_target->address_network : std::nullopt);
         if (!parsed) {
             // The frame itself stays out of the log: it can hold a cookie or a token.
             CORVANTA_LOG(error, manual::MODULE, "parsing response failed: {} (frame of {} bytes)",

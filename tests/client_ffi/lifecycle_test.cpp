@@ -118,7 +118,7 @@ TEST_F(ClientLifecycle, StartRequestsEventsAndRestart)
                                                       .encrypted_data = ENCRYPTED,
                                                       .pin_identifier = PIN_IDENTIFIER,
                                                       .hmac = HMAC}});
-    library.send(first, To::Msg::UpdatePushToken{.value = {.token = PUSH_TOKEN}});
+    library.send(first, To::Msg::UpdatePushToken{.value = {.token = base::SecretBytes{std::string_view{PUSH_TOKEN}}}});
     library.send(first, To::Msg::PushMessage{.value = UI_PAYLOAD});
     library.send(first, To::Msg::LoadUtxos{.value = 1});
 

@@ -91,15 +91,17 @@ protected:
         ASSERT_TRUE(arrives<From::Msg::ServerStatus>());
     }
 
-    /// Has the registry download its lists (a refresh follows the proxy setting) and waits
-    /// until both were served and stored.
+    /// Has the registry download its lists (network settings, even unchanged ones, start a
+    /// refresh) and waits until both were served and stored.
     void refresh_registry()
     {
         // Each test's double serves lists of its own: an earlier test's lists in this process
         // must not count as unchanged.
         const std::string stamp = testing::UnitTest::GetInstance()->current_test_info()->name();
         for (const auto* kind : {"assets", "icons"}) registry.control({{"cmd", "last_modified"}, {"kind", kind}, {"value", stamp}});
-        send(To::Msg::ProxySettings{});
+        To::NetworkSettings settings;
+        settings.selected = To::NetworkSettings::Selected::Corvanta{};
+        send(To::Msg::NetworkSettings{.value = std::move(settings)});
         std::set<std::string> served;
         for (auto until = std::chrono::steady_clock::now() + 20s; served.size() < 2 && std::chrono::steady_clock::now() < until;
              std::this_thread::sleep_for(100ms)) {
