@@ -1,5 +1,6 @@
 // Entry point of the UI program: options, settings store, window size and placement,
 // then (two seconds later) the root view of the chosen layout.
+#include "app/connect/connect_hub.h"
 #include "app/core/corvanta_wallet.h"
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
@@ -10,6 +11,7 @@
 #include "app/kit/kit.h"
 #include "app/kit/platform/platform.h"
 #include "app/logger/logger.h"
+#include "app/notify/notification_helper.h"
 #include "app/window_adapter.h"
 
 #include <google/protobuf/stubs/logging.h>
@@ -115,6 +117,18 @@ int main(int argc, char** argv)
         return 2;
     }
     (void)FlavorConfig::set(flavorFor(*options));
+    const bool desktop = FlavorConfig::isDesktop();
+    // One program per user: a link given to a second start goes to the first, which
+    // handles it; this start then ends.
+    SingleInstance instance;
+    if (desktop) {
+        if (options->link && SingleInstance::forward(SingleInstance::serverName(), *options->link)) {
+            return 0;
+        }
+        if (!instance.listen(SingleInstance::serverName())) {
+            logger().w(QStringLiteral("Another Corvanta runs; links go to it"));
+        }
+    }
 
     AppState state;
     state.configuration().open(std::make_unique<QSettings>());
@@ -122,6 +136,11 @@ int main(int argc, char** argv)
     FlavorView flavor;
     TranslationHost translations;
     registerQmlTypes(state, wallet, flavor, &translations);
+    ConnectHub connectHub{state, wallet};
+    ConnectHub::registerQml(connectHub);
+    FreedesktopNotifications notificationSink;
+    LocalNotificationService notificationService{notificationSink};
+    NotificationHelper notificationHelper{state, wallet, notificationService, desktop};
     // The kit's platform calls go to the Linux desktop; the library keeps its log files
     // in its work directory, the application-support folder.
     kit::DesktopPlatform platform;
@@ -143,7 +162,6 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const bool desktop = FlavorConfig::isDesktop();
     LaunchPlan plan;
     if (desktop) {
         LaunchInputs inputs = readLaunchInputs();
@@ -159,6 +177,15 @@ int main(int argc, char** argv)
     std::unique_ptr<DesktopWindowGeometryRecorder> recorder;
     // The attention channel of the desktop window, for requests that wait for the user.
     QWindowAttention attention{*window};
+    QWindowAttentionWindow attentionWindow{*window};
+    if (desktop) {
+        connectHub.attachWindow(attention, attentionWindow);
+        notificationHelper.setBringToFront([&attentionWindow] {
+            attentionWindow.restore();
+            attentionWindow.show();
+            attentionWindow.focus();
+        });
+    }
     WarmupAppListener warmup{wallet};
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
 
@@ -170,6 +197,13 @@ int main(int argc, char** argv)
         warmup.activate();
         if (!desktop) {
             return;
+        }
+        // Links while the program runs, then the one it was started with.
+        QObject::connect(&instance, &SingleInstance::linkReceived, &connectHub,
+                         [&connectHub](const QString& link) { connectHub.incomingLinks().handleIncomingLink(link); });
+        connectHub.incomingLinks().handleInitialUri(options->link);
+        if (FlavorConfig::enableLocalEndpoint()) {
+            connectHub.endpoint().followSettings();
         }
         loginErrors = std::make_unique<ServerLoginErrorListener>(state);
         minimum = std::make_unique<DesktopWindowMinimumListener>(access, plan.workArea);
