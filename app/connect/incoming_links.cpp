@@ -171,15 +171,14 @@ SingleInstance::SingleInstance(QObject* parent) : QObject{parent}
 
 bool SingleInstance::listen(const QString& name)
 {
-    if (m_server.listen(name)) {
-        return true;
-    }
-    // Someone answers there: another program runs. Nobody: a stale channel.
+    // Asked first: listening would take the name over from a running program.
     QLocalSocket probe;
     probe.connectToServer(name);
     if (probe.waitForConnected(500)) {
+        probe.abort();
         return false;
     }
+    // Nobody answers: a channel left by a program that died, if any.
     QLocalServer::removeServer(name);
     return m_server.listen(name);
 }
