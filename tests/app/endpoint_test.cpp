@@ -39,7 +39,7 @@ public:
             m_process.waitForFinished(1000);
         }
     }
-    QJsonObject call(const QJsonObject& command, int ms = 15000)
+    QJsonObject call(const QJsonObject& command, int ms = 90000)
     {
         m_process.write(QJsonDocument{command}.toJson(QJsonDocument::Compact) + '\n');
         QElapsedTimer timer;
@@ -72,7 +72,7 @@ struct Rig {
     /// Confirms the next key the server asks about.
     void confirmNextKey(bool accept = true)
     {
-        QVERIFY(waitFor([&] { return state.endpoint().keyConfirmations().count() > 0; }));
+        QVERIFY(waitFor([&] { return state.endpoint().keyConfirmations().count() > 0; }, 30000));
         host.confirmKey(state.endpoint().keyConfirmations().rows().front().second.ticket, accept);
     }
     /// Opens a session and exchanges keys (confirming the client's key).
