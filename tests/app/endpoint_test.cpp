@@ -78,8 +78,9 @@ struct Rig {
     /// Opens a session and exchanges keys (confirming the client's key).
     void handshake(NodeClient& client, int bits = 2048, const char* format = "spki")
     {
-        QCOMPARE(client.call({{"cmd", "open"}, {"url", url}}).value("ok").toBool(), true);
+        // Made before connecting: while Node makes a key it answers no WebSocket ping.
         client.call({{"cmd", "key"}, {"bits", bits}, {"format", format}});
+        QCOMPARE(client.call({{"cmd", "open"}, {"url", url}}).value("ok").toBool(), true);
         client.call({{"cmd", "init"}, {"id", "i1"}});
         confirmNextKey();
         const QJsonObject pk = client.reply();
@@ -129,8 +130,8 @@ private slots:
     {
         Rig rig;
         NodeClient client;
-        QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         client.call({{"cmd", "key"}, {"bits", 2048}, {"format", "spki"}});
+        QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         client.call({{"cmd", "init"}, {"id", "i1"}});
         QVERIFY(waitFor([&] { return rig.state.endpoint().keyConfirmations().count() == 1; }));
         const auto& asked = rig.state.endpoint().keyConfirmations().rows().front().second;
@@ -151,8 +152,8 @@ private slots:
         QVERIFY(rig.state.endpoint().keyConfirmations().count() == 0);
         // A refused key closes its session.
         NodeClient refused;
-        QCOMPARE(refused.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         refused.call({{"cmd", "key"}, {"bits", 2048}, {"format", "pkcs1"}});
+        QCOMPARE(refused.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         refused.call({{"cmd", "init"}, {"id", "i2"}});
         rig.confirmNextKey(false);
         QVERIFY(refused.next().value("closed").toBool());
@@ -268,8 +269,8 @@ private slots:
         const QJsonObject page = client.call({{"cmd", "open"}, {"url", rig.url}, {"origin", "https://evil.example"}});
         QCOMPARE(page.value("status").toInt(), 403);
         // A key under 2048 bits closes the session without a reply.
-        QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         client.call({{"cmd", "key"}, {"bits", 1024}, {"format", "spki"}});
+        QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         client.call({{"cmd", "init"}, {"id", "weak"}});
         QVERIFY(client.next().value("closed").toBool());
         QCOMPARE(rig.state.endpoint().keyConfirmations().count(), 0);
