@@ -181,7 +181,15 @@ bool NotificationHelper::onNewTransItem(const proto::TransItem& item)
             return false;
         }
         logger().d(QStringLiteral("Delayed found: ") + qtext(item.id()));
-        return onNotificationData(FcmPayload{*it});
+        // The item itself is at hand: it opens even when the list of all transactions
+        // does not hold it (an answer about a peg), so the payload cannot wait again.
+        const FcmPayload payload = *it;
+        bool knownPeg = false;
+        if (item.has_peg()) {
+            knownPeg = m_state.pegs().knowsPegTx(qtext(item.peg().txid_recv())) ||
+                       m_state.pegs().knowsPegTx(qtext(item.peg().txid_send()));
+        }
+        return openTransaction(item, payload, knownPeg);
     }
     logger().d(QStringLiteral("Delayed not found! Asking BE for tx"));
     ask(txidOf(item));
