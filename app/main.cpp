@@ -141,6 +141,9 @@ int main(int argc, char** argv)
     FreedesktopNotifications notificationSink;
     LocalNotificationService notificationService{notificationSink};
     NotificationHelper notificationHelper{state, wallet, notificationService, desktop};
+    // Links handed over by later starts; one that comes before the login waits for it.
+    QObject::connect(&instance, &SingleInstance::linkReceived, &connectHub,
+                     [&connectHub](const QString& link) { connectHub.incomingLinks().handleIncomingLink(link); });
     // The kit's platform calls go to the Linux desktop; the library keeps its log files
     // in its work directory, the application-support folder.
     kit::DesktopPlatform platform;
@@ -198,9 +201,6 @@ int main(int argc, char** argv)
         if (!desktop) {
             return;
         }
-        // Links while the program runs, then the one it was started with.
-        QObject::connect(&instance, &SingleInstance::linkReceived, &connectHub,
-                         [&connectHub](const QString& link) { connectHub.incomingLinks().handleIncomingLink(link); });
         connectHub.incomingLinks().handleInitialUri(options->link);
         if (FlavorConfig::enableLocalEndpoint()) {
             connectHub.endpoint().followSettings();
