@@ -94,6 +94,10 @@ EndpointServer::EndpointServer(RequestCallback onRequest, ConfirmKey confirmKey,
 EndpointServer::~EndpointServer()
 {
     stop();
+    // The sockets are children deleted after the members: none may call back then.
+    for (QObject* child : findChildren<QObject*>(QString{}, Qt::FindDirectChildrenOnly)) {
+        disconnect(child, nullptr, this, nullptr);
+    }
 }
 
 void EndpointServer::serve(QList<QHostAddress> addresses, quint16 port)
