@@ -9,6 +9,7 @@
 #include "app/state/asset_state.h"
 #include "app/state/configuration.h"
 #include "app/state/core_state.h"
+#include "app/state/endpoint_state.h"
 #include "app/state/family.h"
 #include "app/state/request_state.h"
 #include "app/state/security_state.h"
@@ -56,6 +57,7 @@ public:
     [[nodiscard]] Notifications& notifications() { return m_notifications; }
     [[nodiscard]] Links& links() { return m_links; }
     [[nodiscard]] Sessions& sessions() { return m_sessions; }
+    [[nodiscard]] Endpoint& endpoint() { return m_endpoint; }
 
     /// Every family, in a fixed order.
     [[nodiscard]] const std::vector<Family*>& families() const { return m_families; }
@@ -107,6 +109,7 @@ private:
     Notifications m_notifications{m_journal};
     Links m_links{m_journal};
     Sessions m_sessions{m_journal};
+    Endpoint m_endpoint{m_journal};
     std::vector<Family*> m_families;
 };
 
