@@ -24,6 +24,7 @@
 #include "common/log/log.h"
 #include "common/ws_client/relay_url.h"
 #include "common/ws_stream/inbox.h"
+#include "common/ws_stream/owner_callback.h"
 #include "common/ws_stream/stream.h"
 
 namespace corvanta::common::ws_client {
@@ -114,6 +115,13 @@ public:
     void launch()
     {
         asio::co_spawn(m_strand, [self = shared_from_this()]() { return self->run(); }, asio::detached);
+    }
+
+    /// The owner's handle has gone: its callback is never called again, and the task winds down.
+    void owner_gone()
+    {
+        m_callback.close();
+        post(OwnerGone{});
     }
 
 private:
@@ -411,8 +419,8 @@ private:
         if (gen == m_gen) m_writing = false;
     }
 
-    /// Ends the open connection (awaiting acknowledgement or connected), reports it and goes
-    /// back to the top of the outer loop unless the owner is gone.
+    /// Ends the open connection (awaiting acknowledgement or connected), reports it (unless the
+    /// owner is gone, which hears nothing more) and goes back to the top of the outer loop.
     void close_connection(std::string_view why)
     {
         CORVANTA_LOG(debug, MODULE, "{}", why);
@@ -438,7 +446,7 @@ private:
     Target m_target;
     std::string m_url;
     asio::strand<asio::any_io_executor> m_strand;
-    EventCallback m_callback;
+    ws_stream::OwnerCallback<Event> m_callback;
     Options m_options;
     types::Backoff m_backoff;
     asio::ssl::context m_tls{ws_stream::make_tls_client_context(m_options.ca_file, MODULE)};
@@ -464,7 +472,7 @@ private:
 
 struct RelayLink {
     explicit RelayLink(std::shared_ptr<RelayTask> task_) : task{std::move(task_)} {}
-    ~RelayLink() { task->post(OwnerGone{}); }
+    ~RelayLink() { task->owner_gone(); }
     RelayLink(const RelayLink&) = delete;
     RelayLink& operator=(const RelayLink&) = delete;
     std::shared_ptr<RelayTask> task;

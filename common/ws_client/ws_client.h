@@ -61,8 +61,9 @@ class RelayTask;
 struct RelayLink;
 }  // namespace detail
 
-/// The owner's handle. Dropping it ends the task: an open connection is closed with a last
-/// Disconnected. Move-only.
+/// The owner's handle. Dropping it ends the task: an open connection is closed. From the moment
+/// the handle is gone the callback is not called again (a call in progress on another thread
+/// is waited for), so it may point into state that goes with the handle. Move-only.
 class WsClient {
 public:
     WsClient(WsClient&&) noexcept = default;
