@@ -17,11 +17,10 @@
 #include <boost/beast/websocket/error.hpp>
 #include <fmt/format.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 
 #include "common/log/log.h"
+#include "common/log/panic_handler.h"
 #include "common/ws_client/relay_url.h"
 #include "common/ws_stream/inbox.h"
 #include "common/ws_stream/owner_callback.h"
@@ -81,12 +80,6 @@ using Item = std::variant<Command, OwnerGone, Active, AttemptDone, AttemptTimeou
                           ReadEnded, Tick, WriteFailed>;
 
 enum class Phase { waiting, connecting, retry_wait, awaiting_ack, connected, ended };
-
-[[noreturn]] void must_be_open()
-{
-    std::fputs("must be open\n", stderr);
-    std::abort();
-}
 
 }  // namespace
 
@@ -486,10 +479,7 @@ WsClient start(std::string_view url, const boost::asio::any_io_executor& executo
                Options options)
 {
     auto target = detail::parse_target(url);
-    if (!target) {
-        std::fprintf(stderr, "invalid relay url: %s\n", target.error().text().c_str());
-        std::abort();
-    }
+    if (!target) panic("invalid relay url: " + target.error().text());
     auto task = std::make_shared<detail::RelayTask>(std::move(*target), std::string{url}, executor,
                                                     std::move(callback), std::move(options));
     task->launch();
@@ -498,13 +488,13 @@ WsClient start(std::string_view url, const boost::asio::any_io_executor& executo
 
 void send(const WsClient& client, Command command)
 {
-    if (!client.m_link) detail::must_be_open();
+    if (!client.m_link) panic("must be open");
     client.m_link->task->post(std::move(command));
 }
 
 void set_active(const WsClient& client, bool active)
 {
-    if (!client.m_link) detail::must_be_open();
+    if (!client.m_link) panic("must be open");
     client.m_link->task->post(detail::Active{active});
 }
 

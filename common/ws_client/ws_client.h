@@ -79,17 +79,17 @@ private:
 };
 
 /// Starts the task for `url` ("wss://host[:port]/path" or "ws://..."), active. A URL that does
-/// not parse is a programming error (the URL comes from a fixed table) and aborts.
+/// not parse is a programming error (the URL comes from a fixed table) and panics.
 [[nodiscard]] WsClient start(std::string_view url, const boost::asio::any_io_executor& executor,
                              EventCallback callback, Options options = {});
 
 /// Queues a command. Send texts before the ConnectAck of a connection, or while down, are
-/// dropped without a word. A moved-from client aborts with "must be open".
+/// dropped without a word. A moved-from client panics with "must be open".
 void send(const WsClient& client, Command command);
 
 /// Stores the foreground state: no connection is attempted in the background, an open one
 /// stays; a return to the foreground pings the server and drops the link if no pong follows.
-/// A moved-from client aborts with "must be open".
+/// A moved-from client panics with "must be open".
 void set_active(const WsClient& client, bool active);
 
 }  // namespace corvanta::common::ws_client
