@@ -14,8 +14,20 @@ cmake -S . -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOR
 # bound the jobs by memory as well as by cores.
 jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 2097152); if (j > cores) j = cores; if (j < 1) j = 1; print j }' /proc/meminfo)
 cmake --build "$build" --parallel "$jobs"
-cmake --build "$sanitize_build" --parallel "$jobs"
-bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
+FUZZ_BUILD_ONLY=1 bash scripts/fuzz.sh
+# The fuzz targets run one at a time, each on one core: the sanitizer tree builds meanwhile on
+# the other cores, one job (and its memory) left to the fuzzer.
+sanitize_log=$(mktemp)
+# (Its own session, so a failed fuzz run can stop the whole build, compilers included.)
+setsid cmake --build "$sanitize_build" --parallel "$((jobs > 1 ? jobs - 1 : 1))" >"$sanitize_log" 2>&1 &
+sanitize_pid=$!
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}" || { kill -- -"$sanitize_pid" 2>/dev/null; exit 1; }
+if ! wait "$sanitize_pid"; then
+  tail -100 "$sanitize_log"
+  echo "the sanitizer build failed"
+  exit 1
+fi
+rm -f "$sanitize_log"
 
 sanitized=0
 echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
