@@ -8,6 +8,7 @@
 #include "app/core/translations.h"
 #include "app/core/window_attention.h"
 #include "app/logger/logger.h"
+#include "app/security/http_release_fetcher.h"
 #include "app/window_adapter.h"
 
 #include <google/protobuf/stubs/logging.h>
@@ -116,6 +117,8 @@ int main(int argc, char** argv)
     AppState state;
     state.configuration().open(std::make_unique<QSettings>());
     CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())};
+    security::HttpReleaseFetcher releaseFetcher;
+    state.releases().setFetcher(&releaseFetcher);
     FlavorView flavor;
     TranslationHost translations;
     registerQmlTypes(state, wallet, flavor, &translations);
@@ -150,19 +153,18 @@ int main(int argc, char** argv)
     std::unique_ptr<DesktopWindowGeometryRecorder> recorder;
     // The attention channel of the desktop window, for requests that wait for the user.
     QWindowAttention attention{*window};
-    WarmupAppListener warmup{wallet};
-    std::unique_ptr<ServerLoginErrorListener> loginErrors;
+    std::unique_ptr<RootListeners> listeners;
 
     QTimer::singleShot(2000, window, [&] {
         // The root view and its listeners.
         if (auto* loader = window->findChild<QObject*>(QStringLiteral("rootLoader"))) {
             loader->setProperty("active", true);
         }
-        warmup.activate();
+        listeners = std::make_unique<RootListeners>(wallet, desktop);
+        listeners->warmup().activate();
         if (!desktop) {
             return;
         }
-        loginErrors = std::make_unique<ServerLoginErrorListener>(state);
         minimum = std::make_unique<DesktopWindowMinimumListener>(access, plan.workArea);
         minimum->start();
         Configuration& config = state.configuration();

@@ -3,14 +3,18 @@
 
 #include "app/state/family.h"
 
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 class QQmlEngine;
 class QJSEngine;
 
 namespace corvanta::app {
 
-/// "pageStatus": one value selects the phone page stack or the desktop route.
+/// "pageStatus": one value selects the phone page stack or the desktop route; and the
+/// main page's selected tab ("uiStateArgs"). Both kept for the run.
 class PageStatus : public corvanta::app::Family {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +22,11 @@ class PageStatus : public corvanta::app::Family {
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     /// The status as the routes name it ("noWallet").
     Q_PROPERTY(QString statusName READ statusName NOTIFY statusChanged)
+    /// The phone layout's pages for the status, bottom first: objects {name, popup}.
+    Q_PROPERTY(QVariantList mobilePages READ mobilePageList NOTIFY statusChanged)
+    /// The main page's tab in the layout's own numbering, and its section.
+    Q_PROPERTY(int mainIndex READ mainIndex NOTIFY mainArgumentsChanged)
+    Q_PROPERTY(MainSection mainSection READ mainSection NOTIFY mainArgumentsChanged)
 
 public:
     enum class Status {
@@ -80,6 +89,21 @@ public:
         MarketSwap,
     };
     Q_ENUM(Status)
+    enum class MainSection { Home, Accounts, AssetDetails, Markets, Swap, Pegs, Addresses, Transactions };
+    Q_ENUM(MainSection)
+
+    /// The main page's selection ("WalletMainArguments"); equal by index and section.
+    struct MainArguments {
+        int index = 0;
+        MainSection section = MainSection::Home;
+        friend bool operator==(const MainArguments&, const MainArguments&) = default;
+    };
+    /// A page of the phone stack; a popup is a modal page a tap outside does not close.
+    struct MobilePage {
+        QString name;
+        bool popup = false;
+        friend bool operator==(const MobilePage&, const MobilePage&) = default;
+    };
 
     using Family::Family;
     static PageStatus* create(QQmlEngine*, QJSEngine*);
@@ -87,16 +111,45 @@ public:
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] QString statusName() const { return nameOf(m_status); }
     void set(Status status);
-    void reset() override { set(Status::WalletLoading); }
+
+    [[nodiscard]] const MainArguments& mainArguments() const { return m_main; }
+    [[nodiscard]] int mainIndex() const { return m_main.index; }
+    [[nodiscard]] MainSection mainSection() const { return m_main.section; }
+    void setMainArguments(const MainArguments& arguments);
+    Q_INVOKABLE void setWalletMainArguments(int index, corvanta::app::PageStatus::MainSection section)
+    {
+        setMainArguments({index, section});
+    }
+    /// The tab at `index` of the phone's numbering (1 accounts, 2 markets, 3 swap,
+    /// 4 pegs, 5 addresses, else home).
+    Q_INVOKABLE void selectMainIndex(int index) { setMainArguments(fromIndex(index)); }
+    /// The same in the desktop's numbering (1 markets, 2 swap, 3 transactions, 4 pegs,
+    /// 5 addresses, else home).
+    Q_INVOKABLE void selectMainIndexDesktop(int index) { setMainArguments(fromIndexDesktop(index)); }
+    void resetMainArguments() { setMainArguments({}); }
+    [[nodiscard]] static MainArguments fromIndex(int index);
+    [[nodiscard]] static MainArguments fromIndexDesktop(int index);
+
+    [[nodiscard]] static std::vector<MobilePage> mobilePages(Status status);
+    [[nodiscard]] QVariantList mobilePageList() const;
+
+    void reset() override
+    {
+        set(Status::WalletLoading);
+        resetMainArguments();
+    }
 
     /// "noWallet" for NoWallet: the enumerator with a lower-case first letter.
     [[nodiscard]] static QString nameOf(Status status);
 
 signals:
     void statusChanged();
+    /// The main arguments changed; `previous` is the section before the change.
+    void mainArgumentsChanged(corvanta::app::PageStatus::MainSection previous);
 
 private:
     Status m_status = Status::WalletLoading;
+    MainArguments m_main;
 };
 
 using Status = PageStatus::Status;

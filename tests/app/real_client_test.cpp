@@ -18,7 +18,11 @@ private slots:
     void startAndFirstEvent()
     {
         (void)FlavorConfig::set(FlavorValues{});
-        QTemporaryDir dir;
+        // The library's worker runs until the process ends and keeps writing there: a
+        // folder of the build tree, emptied at the start rather than removed at the end.
+        QDir dir{QStringLiteral(CORVANTA_REAL_CLIENT_WORK) + QStringLiteral("/start")};
+        dir.removeRecursively();
+        QVERIFY(dir.mkpath(QStringLiteral(".")));
         AppState state;
         CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_REAL_CLIENT)})};
         wallet.setWorkDirectory(dir.path());
