@@ -129,9 +129,10 @@ void CorvantaWallet::unlockWallet(QObject* context, std::function<void()> done)
             if (unlocked) {
                 // The PIN answer has put the phrase into memory.
                 loginAndLoadMainPage();
-            } else {
+            } else if (m_state.configuration().pinProtection()) {
                 m_state.pageStatus().set(Status::LockedWalet);
             }
+            // (Without PIN protection the dialog closed because the wallet was deleted.)
             finish();
         });
         return;
