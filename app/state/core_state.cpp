@@ -1,5 +1,6 @@
 #include "app/state/core_state.h"
 
+#include "app/logger/logger.h"
 #include "app/state/app_state.h"
 
 #include <QMetaEnum>
@@ -14,6 +15,7 @@ PageStatus* PageStatus::create(QQmlEngine*, QJSEngine*)
 void PageStatus::set(Status status)
 {
     note("pageStatus", QLatin1Char('=') + nameOf(status));
+    logger().d(QStringLiteral("pageStatusProvider: Status.") + nameOf(status));
     if (assign(m_status, status)) {
         emit statusChanged();
     }

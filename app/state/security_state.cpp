@@ -68,6 +68,11 @@ void Login::setFirstLaunch(FirstLaunch state)
 void Login::setDescriptors(base::SecretBytes native, base::SecretBytes nested)
 {
     note("walletDescriptors", QStringLiteral(".setDescriptors"));
+    // The export needs both accounts: with one missing there are none to export.
+    if (native.empty() || nested.empty()) {
+        native = {};
+        nested = {};
+    }
     m_native = std::move(native);
     m_nested = std::move(nested);
     emit descriptorsChanged();

@@ -85,7 +85,7 @@ public:
     void setFirstLaunch(FirstLaunch state);
 
     [[nodiscard]] bool hasDescriptors() const { return !m_native.empty() || !m_nested.empty(); }
-    /// Takes the descriptors into wiping buffers.
+    /// Takes the descriptors into wiping buffers; none unless both are given.
     void setDescriptors(base::SecretBytes native, base::SecretBytes nested);
     [[nodiscard]] const base::SecretBytes& descriptor(Descriptor which) const
     {

@@ -434,6 +434,27 @@ private slots:
         QCOMPARE(run.state.login().loginState(), Login::LoginRequest::Empty);
     }
 
+    void descriptorsNeedBothAccounts()
+    {
+        ProgramRun run{settingsFile(), keys};
+        QVERIFY(run.wallet.startClient());
+        QCOMPARE(fake.postJson("{\"login\":{\"success\":{\"nativeSegwitDescriptor\":\"ct(a)\","
+                               "\"nestedSegwitDescriptor\":\"\"}}}"),
+                 1);
+        QVERIFY(waitFor([&] { return run.state.login().serverLogin() == Login::ServerLogin::Login; }));
+        QVERIFY(!run.state.login().hasDescriptors());
+        // A locked Jade is asked to unlock; the page opens once it is unlocked.
+        run.state.configuration().setJadeId(QStringLiteral("jade-1"));
+        run.state.pageStatus().set(Status::SettingsPage);
+        fake.clearRequests();
+        run.wallet.openWalletDescriptors();
+        QCOMPARE(requestVariants(fake), QStringList{"jadeUnlock"});
+        QCOMPARE(run.state.pageStatus().status(), Status::SettingsPage);
+        run.state.jade().setLockState(Jade::LockState::Unlocked);
+        run.wallet.openWalletDescriptors();
+        QCOMPARE(run.state.pageStatus().status(), Status::SettingsDescriptors);
+    }
+
     void thePhraseGoesNowhereElse_data()
     {
         QTest::addColumn<bool>("withPin");
