@@ -128,6 +128,10 @@ int main(int argc, char** argv)
     translations.addEngine(&engine);
     // The texts before the first view: the root is shown two seconds after they are in.
     translations.load(QLocale::system());
+    // The language in use, for the state that depends on it.
+    state.shell().setLocale(translations.language());
+    QObject::connect(&translations, &TranslationHost::languageChanged, &state.shell(),
+                     [&] { state.shell().setLocale(translations.language()); });
     engine.load(QUrl{QStringLiteral("qrc:/qt/qml/Corvanta/App/qml/Main.qml")});
     if (engine.rootObjects().isEmpty()) {
         return 1;

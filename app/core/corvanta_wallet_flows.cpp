@@ -91,7 +91,8 @@ void CorvantaWallet::login(const QString& jadeId)
         request->set_jade_id(ptext(jadeId));
         m_state.jade().setOnboardingRegistration(Jade::Registration::Processing);
     } else if (!mnemonic().empty()) {
-        request->set_mnemonic(std::string{mnemonic().view()});
+        // Straight into the message's own string, which is wiped after the send.
+        request->mutable_mnemonic()->assign(mnemonic().view());
     }
     if (auto sent = sendProxySettings(proxySettings()); !sent) {
         logger().e(QStringLiteral("proxy settings not sent: ") + QString::fromStdString(sent.error().text()));
@@ -120,7 +121,7 @@ void CorvantaWallet::unlockWallet(QObject* context, std::function<void()> done)
     const Configuration& config = m_state.configuration();
     if (config.pinProtection()) {
         if (!config.pinData()) {
-            unlockFailed(tr("The PIN data of this wallet is missing."), context, finish);
+            unlockFailed(tr("The PIN data of this wallet is missing."), nullptr, finish);
             return;
         }
         Pin::BlockadeOptions options;
@@ -138,8 +139,9 @@ void CorvantaWallet::unlockWallet(QObject* context, std::function<void()> done)
         return;
     }
     const QPointer<CorvantaWallet> self{this};
+    // `finish` already checks the caller: the continuations below need no context.
     m_storage->open(config.settings().mnemonicEncrypted,
-                    [self, context, finish](base::Result<base::SecretBytes> phrase) {
+                    [self, finish](base::Result<base::SecretBytes> phrase) {
                         if (self.isNull()) {
                             return;
                         }
@@ -150,11 +152,11 @@ void CorvantaWallet::unlockWallet(QObject* context, std::function<void()> done)
                                     ? tr("The stored wallet can no longer be opened.")
                                     : tr("The key store did not give the wallet's key: ") +
                                           QString::fromStdString(phrase.error().text());
-                            wallet.unlockFailed(reason, context, finish);
+                            wallet.unlockFailed(reason, nullptr, finish);
                             return;
                         }
                         if (!wallet.validateMnemonic(*phrase)) {
-                            wallet.unlockFailed(tr("The stored recovery phrase is not valid."), context, finish);
+                            wallet.unlockFailed(tr("The stored recovery phrase is not valid."), nullptr, finish);
                             return;
                         }
                         wallet.setMnemonic(std::move(*phrase));
@@ -165,6 +167,7 @@ void CorvantaWallet::unlockWallet(QObject* context, std::function<void()> done)
 
 void CorvantaWallet::unlockFailed(const QString& reason, QObject* context, std::function<void()> done)
 {
+    done = guarded<>(context, std::move(done));
     logger().e(QStringLiteral("the stored wallet was not opened: ") + reason);
     Prompts& prompts = m_state.prompts();
     if (!prompts.hostReady()) {
@@ -179,12 +182,12 @@ void CorvantaWallet::unlockFailed(const QString& reason, QObject* context, std::
                    tr("Reset the wallet? It can then only be recovered using the recovery phrase.");
     request.acceptText = tr("RESET WALLET");
     request.rejectText = tr("TRY AGAIN");
-    prompts.ask(request, this, [this, context, done](bool reset) {
+    prompts.ask(request, this, [this, done](bool reset) {
         if (reset) {
             settingsDeletePromptConfirm();
             done();
         } else {
-            unlockWallet(context, done);
+            unlockWallet(nullptr, done);
         }
     });
 }
