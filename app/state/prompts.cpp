@@ -2,6 +2,7 @@
 
 #include "app/state/app_state.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QTimer>
 
@@ -15,6 +16,22 @@ QString kindName(Prompts::Kind kind)
 }
 
 }  // namespace
+
+QString errorDialogText(const QString& message)
+{
+    QString text = message;
+    // Each check looks at what the one before left.
+    if (text.contains(QStringLiteral("User declined to sign transaction"))) {
+        text = QCoreApplication::translate("Dialogs", "Transaction sign declined");
+    }
+    if (text.contains(QStringLiteral("jade response timeout"))) {
+        text = QCoreApplication::translate("Dialogs", "Please ensure your Jade is turned on");
+    }
+    if (text.contains(QStringLiteral("jade is not connected"))) {
+        text = QCoreApplication::translate("Dialogs", "Please ensure your Jade device is connected");
+    }
+    return text;
+}
 
 Prompts::Prompts(StateJournal& journal, QObject* parent)
     : Family{journal, parent},

@@ -23,6 +23,11 @@ class QJSEngine;
 
 namespace corvanta::app {
 
+/// The text an error dialog shows for a library's message: the device's and the
+/// signer's terse words become the user's ("Transaction sign declined", "Please ensure
+/// your Jade is turned on", "Please ensure your Jade device is connected"), translated.
+[[nodiscard]] QString errorDialogText(const QString& message);
+
 /// "prompts". Kept for the run.
 class Prompts : public corvanta::app::Family {
     Q_OBJECT

@@ -174,6 +174,27 @@ private slots:
         QCOMPARE(config.pinData()->salt, QStringLiteral("s"));
     }
 
+    void setupOverdueMark()
+    {
+        ProgramRun run{settingsFile(), keys};
+        QVERIFY(run.wallet.startClient());
+        run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
+        Pin& pin = run.state.pin();
+        pin.setOverdueIntervalMs(30);
+        pin.initPinSetupSettings();
+        run.typeSetupPin(QStringLiteral("123456"));
+        run.typeSetupPin(QStringLiteral("123456"));
+        QVERIFY(pin.setupOutstanding() && !pin.setupOverdue());
+        QVERIFY(waitFor([&] { return pin.setupOverdue(); }));
+        // Still one request, input still blocked, until the reply.
+        pin.setupKey(11);
+        QCOMPARE(requestsOf(fake, QStringLiteral("encryptPin")).size(), 1);
+        QCOMPARE(fake.postJson("{\"encryptPin\":{\"error\":\"Network error: x\"}}"), 1);
+        QVERIFY(waitFor([&] { return !pin.setupOutstanding(); }));
+        QVERIFY(!pin.setupOverdue());
+        QCOMPARE(pin.setupError(), QStringLiteral("Error setup new PIN code"));
+    }
+
     void setupWithoutPhraseOrClientFails()
     {
         ProgramRun run{settingsFile(), keys};

@@ -105,6 +105,20 @@ private slots:
         QCOMPARE(r->state.dialogs().lastErrorDialog()->text, QStringLiteral("server says no"));
     }
 
+    void errorTextsForTheUser()
+    {
+        auto r = run();
+        r->state.dialogs().showErrorDialog(QStringLiteral("sign failed: jade response timeout after 30s"));
+        QCOMPARE(r->state.dialogs().lastErrorDialog()->text, QStringLiteral("Please ensure your Jade is turned on"));
+        r->state.dialogs().showErrorDialog(QStringLiteral("User declined to sign transaction"));
+        QCOMPARE(r->state.dialogs().lastErrorDialog()->text, QStringLiteral("Transaction sign declined"));
+        r->state.dialogs().showErrorDialog(QStringLiteral("error: jade is not connected"));
+        QCOMPARE(r->state.dialogs().lastErrorDialog()->text,
+                 QStringLiteral("Please ensure your Jade device is connected"));
+        r->state.dialogs().showErrorDialog(QStringLiteral("Insufficient funds"));
+        QCOMPARE(r->state.dialogs().lastErrorDialog()->text, QStringLiteral("Insufficient funds"));
+    }
+
     void lifecycle()
     {
         auto r = run();
