@@ -3,7 +3,11 @@
 #include "app/logger/logger.h"
 #include "app/security/pin_setup.h"
 
+#include "app/security/app_releases.h"
+
 #include <QGuiApplication>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -320,6 +324,59 @@ void TolvaneNotificationListener::next()
     });
 }
 
+UniversalLinkListener::UniversalLinkListener(CorvantaWallet& wallet, QObject* parent)
+    : QObject{parent}, m_wallet{wallet}
+{
+    connect(&wallet.state().links(), &Links::appUriReceived, this, [this](const QString& link) {
+        if (auto order = swapLink(link)) {
+            m_pending = std::move(order);
+            startPending();
+        }
+    });
+    connect(&wallet.state().client(), &ClientState::serverConnectedChanged, this, &UniversalLinkListener::startPending);
+}
+
+std::optional<std::pair<quint64, QString>> UniversalLinkListener::swapLink(const QString& link)
+{
+    const QUrl url{link, QUrl::StrictMode};
+    if (!url.isValid() || url.scheme() != QLatin1String("https") ||
+        url.host() != security::releaseListUrl().host() || url.path() != QLatin1String("/swap/")) {
+        return std::nullopt;
+    }
+    const QUrlQuery query{url};
+    const QString orderId = query.queryItemValue(QStringLiteral("order_id"), QUrl::FullyDecoded);
+    bool ok = !orderId.isEmpty();
+    for (QChar c : orderId) {
+        ok = ok && c.isDigit() && c.unicode() < 128;
+    }
+    const quint64 id = ok ? orderId.toULongLong(&ok) : 0;
+    if (!ok) {
+        logger().e(QStringLiteral("UniversalLink::handleSwapLinkResult: invalid order id ") + orderId);
+        return std::nullopt;
+    }
+    return std::pair{id, query.queryItemValue(QStringLiteral("private_id"), QUrl::FullyDecoded)};
+}
+
+void UniversalLinkListener::startPending()
+{
+    if (!m_pending || !m_wallet.state().client().serverConnected()) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (!m_pending) {
+            return;
+        }
+        const auto [orderId, privateId] = *std::exchange(m_pending, std::nullopt);
+        m_wallet.state().pageStatus().selectMainIndex(2);
+        proto::To to;
+        to.mutable_start_order()->set_order_id(orderId);
+        to.mutable_start_order()->set_private_id(ptext(privateId));
+        if (auto sent = m_wallet.sendMsg(to); !sent) {
+            logger().e(QString::fromStdString(sent.error().text()));
+        }
+    });
+}
+
 LaunchPageDeleteWalletListener::LaunchPageDeleteWalletListener(CorvantaWallet& wallet, QObject* parent)
     : QObject{parent}, m_wallet{wallet}
 {
@@ -352,6 +409,7 @@ RootListeners::RootListeners(CorvantaWallet& wallet, bool desktop)
     if (!desktop) {
         m_listeners.push_back(std::make_unique<AppLifecycleWalletListener>(wallet));
         m_listeners.push_back(std::make_unique<TolvaneNotificationListener>(wallet));
+        m_listeners.push_back(std::make_unique<UniversalLinkListener>(wallet));
     }
     m_listeners.push_back(std::make_unique<ProxySettingsListener>(wallet));
     m_listeners.push_back(std::make_unique<PinListener>(wallet));

@@ -138,6 +138,23 @@ private:
     bool m_running = false;
 };
 
+/// A swap link of the product's web host ("/swap/?order_id=N&private_id=P") starts that
+/// order on the markets tab once the server is connected (phone root).
+class UniversalLinkListener : public QObject {
+    Q_OBJECT
+
+public:
+    explicit UniversalLinkListener(CorvantaWallet& wallet, QObject* parent = nullptr);
+    /// The order id and private id of a swap link; none for any other link or an id
+    /// that is not a whole number.
+    [[nodiscard]] static std::optional<std::pair<quint64, QString>> swapLink(const QString& link);
+
+private:
+    void startPending();
+    CorvantaWallet& m_wallet;
+    std::optional<std::pair<quint64, QString>> m_pending;
+};
+
 /// The first-launch page's delete button: the confirmation, then the deletion.
 class LaunchPageDeleteWalletListener : public QObject {
     Q_OBJECT

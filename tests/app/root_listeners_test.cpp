@@ -4,6 +4,7 @@
 #include "app/core/options.h"
 #include "app/core/root_listeners.h"
 #include "app/logger/logger.h"
+#include "app/security/app_releases.h"
 #include "tests/app/flow_rig.h"
 
 using namespace corvanta;
@@ -223,6 +224,26 @@ private slots:
         r->state.prompts().answer(shown, false);
         QVERIFY(waitFor([&] { return !listener.running(); }));
         QVERIFY(r->state.notifications().requests().rows().empty());
+    }
+
+    void swapLinkStartsTheOrderOnceConnected()
+    {
+        auto r = run();
+        UniversalLinkListener listener{r->wallet};
+        QVERIFY(r->wallet.startClient());
+        fake.clearRequests();
+        const QString host = security::releaseListUrl().host();
+        r->state.links().handleAppUri(QStringLiteral("https://") + host + QStringLiteral("/swap/?order_id=12a"));
+        r->state.links().handleAppUri(QStringLiteral("https://elsewhere.example/swap/?order_id=12"));
+        r->state.links().handleAppUri(QStringLiteral("https://") + host +
+                                      QStringLiteral("/swap/?order_id=18446744073709551615&private_id=p%201"));
+        QCoreApplication::processEvents();
+        QCOMPARE(fake.requestCount(), 0);  // not connected yet
+        r->state.client().setServerConnected(true);
+        QVERIFY(waitFor([&] { return fake.requestCount() == 1; }));
+        QCOMPARE(fake.requestLog().first(),
+                 QStringLiteral("{\"startOrder\":{\"orderId\":\"18446744073709551615\",\"privateId\":\"p 1\"}}"));
+        QCOMPARE(r->state.pageStatus().mainArguments(), PageStatus::fromIndex(2));
     }
 
     void launchPageDeleteButton()
