@@ -14,6 +14,7 @@
 #include "app/kit/kit.h"
 #include "app/kit/platform/platform.h"
 #include "app/logger/logger.h"
+#include "app/security/http_release_fetcher.h"
 #include "app/window_adapter.h"
 
 #include <google/protobuf/stubs/logging.h>
@@ -123,6 +124,8 @@ int main(int argc, char** argv)
     AppState state;
     state.configuration().open(std::make_unique<QSettings>());
     CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())};
+    security::HttpReleaseFetcher releaseFetcher;
+    state.releases().setFetcher(&releaseFetcher);
     FlavorView flavor;
     TranslationHost translations;
     registerQmlTypes(state, wallet, flavor, &translations);
@@ -141,6 +144,10 @@ int main(int argc, char** argv)
     translations.addEngine(&engine);
     // The texts before the first view: the root is shown two seconds after they are in.
     translations.load(QLocale::system());
+    // The language in use, for the state that depends on it.
+    state.shell().setLocale(translations.language());
+    QObject::connect(&translations, &TranslationHost::languageChanged, &state.shell(),
+                     [&] { state.shell().setLocale(translations.language()); });
     engine.load(QUrl{QStringLiteral("qrc:/qt/qml/Corvanta/App/qml/Main.qml")});
     if (engine.rootObjects().isEmpty()) {
         return 1;
@@ -166,8 +173,7 @@ int main(int argc, char** argv)
     std::unique_ptr<DesktopWindowGeometryRecorder> recorder;
     // The attention channel of the desktop window, for requests that wait for the user.
     QWindowAttention attention{*window};
-    WarmupAppListener warmup{wallet};
-    std::unique_ptr<ServerLoginErrorListener> loginErrors;
+    std::unique_ptr<RootListeners> listeners;
     std::unique_ptr<RatesLoop> rates;
 
     QTimer::singleShot(2000, window, [&] {
@@ -175,13 +181,13 @@ int main(int argc, char** argv)
         if (auto* loader = window->findChild<QObject*>(QStringLiteral("rootLoader"))) {
             loader->setProperty("active", true);
         }
-        warmup.activate();
+        listeners = std::make_unique<RootListeners>(wallet, desktop);
+        listeners->warmup().activate();
         // Fiat values of both layouts: prices and rates while a client runs.
         rates = std::make_unique<RatesLoop>(wallet, qtPlatformServices());
         if (!desktop) {
             return;
         }
-        loginErrors = std::make_unique<ServerLoginErrorListener>(state);
         minimum = std::make_unique<DesktopWindowMinimumListener>(access, plan.workArea);
         minimum->start();
         Configuration& config = state.configuration();

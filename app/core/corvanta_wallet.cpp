@@ -3,6 +3,7 @@
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
 #include "app/logger/logger.h"
+#include "app/security/keychain_key_store.h"
 
 #include <openssl/crypto.h>
 
@@ -72,8 +73,29 @@ CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> l
       m_library{std::move(library)},
       m_dispatcher{std::make_unique<Dispatcher>(state, *this)},
       m_dialogs{&qtPlatformServices()},
-      m_clock{&qtPlatformServices()}
+      m_clock{&qtPlatformServices()},
+      m_keyStore{std::make_unique<security::KeychainKeyStore>()},
+      m_storage{std::make_unique<security::MnemonicStorage>(*m_keyStore)},
+      m_ownExit{std::make_unique<ApplicationExit>()},
+      m_exit{m_ownExit.get()}
 {
+    state.pin().setRequests(this);
+    // The desktop shell asks for these steps through the state when a first-launch PIN
+    // set-up ends.
+    connect(&state.walletFlows(), &WalletFlows::walletBiometricSkipRequested, this, [this] {
+        // The PIN data already carries the phrase: a copy sealed without the PIN would
+        // open the wallet without it.
+        if (!m_state.configuration().pinProtection()) {
+            walletBiometricSkip(this, {});
+        }
+    });
+    connect(&state.walletFlows(), &WalletFlows::importWalletBiometricPromptRequested, this, [this] {
+        if (m_state.configuration().pinProtection()) {
+            loginAndLoadMainPage();
+        } else {
+            setImportWalletBiometricPrompt();
+        }
+    });
     // A load is sent after the event that asked for it: two causes in one step send once.
     connect(&state.transactions(), &Transactions::loadRequested, this, [this] {
         proto::To to;
@@ -86,6 +108,7 @@ CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> l
 
 CorvantaWallet::~CorvantaWallet()
 {
+    m_state.pin().setRequests(nullptr);
     // Close the port while the library binding still exists, so queued ids are freed.
     m_port.reset();
 }
@@ -162,18 +185,25 @@ base::Result<void> CorvantaWallet::startClient()
 
 void CorvantaWallet::chooseLoginPath()
 {
-    // The login and unlock flows themselves belong to the wallet life-cycle; they are
-    // reached through its entry points.
     const Configuration& config = m_state.configuration();
-    WalletFlows& flows = m_state.walletFlows();
     if (!config.jadeId().isEmpty()) {
-        flows.login(config.jadeId());
-    } else if (config.hasMnemonicEncrypted() || config.pinProtection()) {
-        flows.unlockWallet();
-    } else {
-        m_state.pageStatus().set(Status::NoWallet);
-        notifyListeners();
+        login(config.jadeId());
+        return;
     }
+    if (config.mnemonicUnreadable()) {
+        logger().w(QStringLiteral("the stored mnemonic was unreadable and counts as absent"));
+    }
+    if (config.hasMnemonicEncrypted() || config.pinProtection()) {
+        unlockWallet(this, [this] {
+            // A PIN dialog that ended without unlocking is offered once more.
+            if (m_state.pageStatus().status() == Status::LockedWalet) {
+                unlockWallet();
+            }
+        });
+        return;
+    }
+    m_state.pageStatus().set(Status::NoWallet);
+    notifyListeners();
 }
 
 base::Result<void> CorvantaWallet::addBtcAsset()

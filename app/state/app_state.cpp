@@ -17,7 +17,7 @@ AppState::AppState(QObject* parent)
       m_families{&m_pageStatus, &m_uiStateArgs, &m_client,   &m_configuration, &m_assets,  &m_transactions, &m_balances,
                  &m_payments,   &m_pegs,     &m_markets,       &m_orders,  &m_quotes,       &m_login,
                  &m_pin,        &m_walletFlows, &m_jade,       &m_amp,     &m_dialogs,      &m_notifications,
-                 &m_links,      &m_sessions}
+                 &m_links,      &m_sessions,    &m_prompts,    &m_networkSettings, &m_shell, &m_releases}
 {
 }
 

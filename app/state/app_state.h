@@ -6,10 +6,12 @@
 //
 // Owner: start-up; UI thread only. Families live exactly as long as their AppState.
 
+#include "app/state/app_settings_state.h"
 #include "app/state/asset_state.h"
 #include "app/state/configuration.h"
 #include "app/state/core_state.h"
 #include "app/state/family.h"
+#include "app/state/prompts.h"
 #include "app/state/request_state.h"
 #include "app/state/security_state.h"
 #include "app/state/trading_state.h"
@@ -56,6 +58,10 @@ public:
     [[nodiscard]] Notifications& notifications() { return m_notifications; }
     [[nodiscard]] Links& links() { return m_links; }
     [[nodiscard]] Sessions& sessions() { return m_sessions; }
+    [[nodiscard]] Prompts& prompts() { return m_prompts; }
+    [[nodiscard]] NetworkSettings& networkSettings() { return m_networkSettings; }
+    [[nodiscard]] AppShell& shell() { return m_shell; }
+    [[nodiscard]] Releases& releases() { return m_releases; }
 
     /// Every family, in a fixed order.
     [[nodiscard]] const std::vector<Family*>& families() const { return m_families; }
@@ -98,8 +104,9 @@ private:
     Markets m_markets{m_journal};
     Orders m_orders{m_journal, m_scopes};
     Quotes m_quotes{m_journal, m_scopes};
+    Prompts m_prompts{m_journal};
     Login m_login{m_journal};
-    Pin m_pin{m_journal};
+    Pin m_pin{m_journal, m_configuration, m_prompts, m_pageStatus};
     WalletFlows m_walletFlows{m_journal};
     Jade m_jade{m_journal};
     Amp m_amp{m_journal};
@@ -107,6 +114,9 @@ private:
     Notifications m_notifications{m_journal};
     Links m_links{m_journal};
     Sessions m_sessions{m_journal};
+    NetworkSettings m_networkSettings{m_journal, m_configuration};
+    AppShell m_shell{m_journal};
+    Releases m_releases{m_journal, m_configuration};
     std::vector<Family*> m_families;
 };
 

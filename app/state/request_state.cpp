@@ -1,6 +1,7 @@
 #include "app/state/request_state.h"
 
 #include "app/state/app_state.h"
+#include "app/state/prompts.h"
 
 namespace corvanta::app {
 
@@ -12,8 +13,9 @@ Dialogs* Dialogs::create(QQmlEngine*, QJSEngine*)
 void Dialogs::showErrorDialog(const QString& text, const QString& button)
 {
     note("dialogs", QStringLiteral(".showErrorDialog"));
-    m_lastError = ErrorDialog{text, button};
-    emit errorDialogRequested(text, button);
+    const QString shown = errorDialogText(text);
+    m_lastError = ErrorDialog{shown, button};
+    emit errorDialogRequested(shown, button);
 }
 
 void Dialogs::showInsufficientFunds(const proto::From_ShowInsufficientFunds& funds)

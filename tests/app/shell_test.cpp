@@ -176,7 +176,14 @@ private slots:
     void initTestCase()
     {
         replaceLoggerForTests(std::make_unique<Logger>(
-            QStringLiteral("Corvanta"), [](LogLevel, const QString& line) { captured.append(line); }, true));
+            QStringLiteral("Corvanta"),
+            [](LogLevel level, const QString& line) {
+                // Every page status is traced at debug level; the tests look at warnings.
+                if (level != LogLevel::debug) {
+                    captured.append(line);
+                }
+            },
+            true));
     }
 
     void init() { captured.clear(); }

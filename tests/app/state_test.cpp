@@ -129,13 +129,13 @@ private slots:
         AppState state;
         state.journal().setEnabled(true);
         state.pageStatus().set(Status::Registered);
-        state.walletFlows().login(QStringLiteral("jade-1"));
+        state.walletFlows().setSkipState();
         state.client().setServerConnected(true);
         state.assets().addDefaultAccounts({{Assets::Account::Reg, QStringLiteral("L")},
                                            {Assets::Account::Amp, QStringLiteral("A")}});
         state.assets().addDefaultAccounts({{Assets::Account::Reg, QStringLiteral("L")}});  // no news
         QCOMPARE(state.journal().entries(),
-                 (QStringList{"pageStatus=registered", "walletFlows.login", "serverConnection=true",
+                 (QStringList{"pageStatus=registered", "skipForNow=SkipForNowStateSkipped", "serverConnection=true",
                               "defaultAccountsState=REG:L,AMP_:A"}));
     }
 
