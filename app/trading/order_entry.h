@@ -24,8 +24,8 @@ struct OrderAmount {
     proto::AssetPair assetPair;
 
     [[nodiscard]] double asDouble() const;
-    /// The decimal's text, every typed decimal kept.
-    [[nodiscard]] std::string asString() const { return amount.toString(); }
+    /// The decimal's canonical text: every digit, no trailing zeros.
+    [[nodiscard]] std::string asString() const { return amount.normalized().toString(); }
     [[nodiscard]] bool isEmpty() const { return assetPair.base().empty() && assetPair.quote().empty(); }
     friend bool operator==(const OrderAmount& a, const OrderAmount& b);
 };
