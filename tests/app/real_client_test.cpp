@@ -18,7 +18,9 @@ private slots:
     void startAndFirstEvent()
     {
         (void)FlavorConfig::set(FlavorValues{});
-        QTemporaryDir dir;
+        // The work directory outlives the library's worker, which has no stop and may
+        // still be writing its registry files when the test ends.
+        static QTemporaryDir dir;
         AppState state;
         CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_REAL_CLIENT)})};
         wallet.setWorkDirectory(dir.path());
