@@ -76,9 +76,8 @@ void Markets::wire()
         m_stableRows.touchAll({m_stableRows.roleOf("productName")});
         emit subscribedMarketChanged();
         emit pricesChanged();
-        m_stats = trading::chartStats(m_pair ? *candlesOf(*m_pair) : std::vector<trading::Candle>{},
-                                      trading::precisionOf(m_trading.assets(), m_pair ? m_pair->quote() : ""));
-        emit chartStatsChanged();
+        // The volume is counted in units of the quote asset's precision.
+        refreshCandles();
     });
     connect(&m_trading.state().assets(), &Assets::specialAssetIdsChanged, this, &Markets::rekeyMinimalAmounts);
     connect(&m_scopes, &ViewScopes::opened, this, [this](Scope scope) {
@@ -369,7 +368,8 @@ const std::vector<trading::Candle>* Markets::candlesOf(const proto::AssetPair& p
 
 void Markets::refreshCandles()
 {
-    const std::vector<trading::Candle>& candles = m_pair ? *candlesOf(*m_pair) : *candlesOf(proto::AssetPair{});
+    static const std::vector<trading::Candle> none;
+    const std::vector<trading::Candle>& candles = m_pair ? *candlesOf(*m_pair) : none;
     m_candleRows.setRows(candles);
     const auto stats =
         trading::chartStats(candles, trading::precisionOf(m_trading.assets(), m_pair ? m_pair->quote() : ""));

@@ -4,12 +4,15 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
+#include "app/core/qml_types.h"
 #include "app/trading/clock.h"
 #include "tests/app/fake_control.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -178,6 +181,59 @@ class TradingStateTest : public QObject {
 
 private slots:
     void initTestCase() { (void)FlavorConfig::set(FlavorValues{}); }
+
+    void viewsReadTheTradingFamilies()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        FlavorView flavor;
+        registerQmlTypes(rig.state, rig.wallet, flavor);
+        QQmlEngine engine;
+        QQmlComponent component{&engine};
+        component.setData(R"(
+            import QtQml
+            import QtQml.Models
+            import Corvanta.State
+            QtObject {
+                readonly property string subId: Quotes.clientSubId
+                readonly property string subIdType: typeof Quotes.clientSubId
+                readonly property bool noPreview: !Quotes.preview.valid
+                readonly property bool buying: OrderEntry.tradeDir === OrderEntry.TradeDir.Buy
+                readonly property string ampName: Markets.marketTypeName(Markets.MarketType.Amp)
+                readonly property string deliver: InstantSwap.topAssetId
+                readonly property bool pegIn: Pegs.swapType === Pegs.SwapType.PegIn
+                property Instantiator own: Instantiator {
+                    model: Orders.ownOrders
+                    delegate: QtObject {
+                        required property string orderId
+                        required property string expireDescription
+                        readonly property string text: orderId + " " + expireDescription
+                    }
+                }
+            })",
+                          QUrl{});
+        std::unique_ptr<QObject> view{component.create()};
+        QVERIFY2(view, qPrintable(component.errorString()));
+        QCOMPARE(view->property("subIdType").toString(), QStringLiteral("string"));
+        QCOMPARE(view->property("subId").toString(), rig.state.quotes().clientSubIdText());
+        QVERIFY(view->property("noPreview").toBool());
+        QVERIFY(view->property("buying").toBool());
+        QCOMPARE(view->property("ampName").toString(), QStringLiteral("AMP Listings"));
+        QCOMPARE(view->property("deliver").toString(), QString{LBTC});
+        rig.state.pegs().switchToPegs();
+        QVERIFY(view->property("pegIn").toBool());
+        // A 64-bit order id reaches the view as exact text.
+        proto::From list;
+        *list.mutable_own_orders()->add_list() = ownOrder(0x7000000000000001ULL, 90);
+        QVERIFY(rig.post(list));
+        auto* own = view->property("own").value<QObject*>();
+        QObject* row = nullptr;
+        QMetaObject::invokeMethod(own, "objectAt", Q_RETURN_ARG(QObject*, row), Q_ARG(int, 0));
+        QVERIFY(row != nullptr);
+        QCOMPARE(row->property("text").toString(), QStringLiteral("8070450532247928833 1m 30s"));
+        rig.clock.advance(std::chrono::seconds{2});
+        QCOMPARE(row->property("text").toString(), QStringLiteral("8070450532247928833 1m 28s"));
+    }
 
     void aRepeatedMarketIsListedTwiceAndRemovedOnce()
     {
@@ -729,6 +785,193 @@ private slots:
         QCOMPARE(swap.completedTxid(), QStringLiteral("ab01"));
         QVERIFY(!swap.inputLocked());
         QVERIFY(!rig.state.quotes().hasAcceptResult());
+    }
+
+    void marketOrdersFollowTheForm()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::Market);
+        rig.state.scopes().open(Scope::OrderEntry);
+        rig.state.scopes().open(Scope::Quotes);
+        rig.state.markets().subscribe(LBTC, USDT);
+        OrderEntry& form = rig.state.orderEntry();
+        form.setFormType(OrderEntry::FormType::Market);
+        rig.fake.clearRequests();
+        // Nothing to quote until the amount is worth a unit.
+        form.setMarketAmountText(QStringLiteral("0.000000001"));
+        QCOMPARE(rig.variants(), QStringList{});
+        form.setMarketAmountText(QStringLiteral("0.1"));
+        QCOMPARE(rig.variants(), QStringList{"startQuotes"});
+        QJsonObject start = rig.last("startQuotes");
+        QCOMPARE(start.value("amount").toString(), QStringLiteral("10000000"));
+        QCOMPARE(start.value("assetType").toString(), QStringLiteral("BASE"));
+        QCOMPARE(start.value("tradeDir").toString(), QStringLiteral("BUY"));
+        QCOMPARE(start.value("instantSwap").toBool(), false);
+
+        const auto quote = [&](const proto::AssetPair& p) {
+            proto::From f;
+            *f.mutable_quote()->mutable_asset_pair() = p;
+            f.mutable_quote()->set_asset_type(proto::BASE);
+            f.mutable_quote()->set_trade_dir(proto::BUY);
+            f.mutable_quote()->set_client_sub_id(rig.state.quotes().clientSubId());
+            auto* success = f.mutable_quote()->mutable_success();
+            success->set_quote_id(3);
+            success->set_base_amount(10'000'000);
+            success->set_quote_amount(300'000'000'000);
+            success->set_send_amount(300'000'000'000);
+            success->set_recv_amount(10'000'000);
+            return f;
+        };
+        // A quote of another market gives no success here.
+        QVERIFY(rig.post(quote(pair(USDT, LBTC))));
+        QVERIFY(!form.marketQuoteSuccess());
+        QVERIFY(!form.marketTradeButtonEnabled());
+        QVERIFY(rig.post(quote(pair(LBTC, USDT))));
+        QVERIFY(form.marketQuoteSuccess());
+        QCOMPARE(form.marketQuoteSuccessView().priceString, QStringLiteral("30000.00000000"));
+        QCOMPARE(form.marketQuoteSuccessView().deliverTicker, QStringLiteral("USDt"));
+        QVERIFY(form.marketTradeButtonEnabled());
+        QCOMPARE(form.marketButtonText(), QStringLiteral("CONTINUE"));
+        form.openMarketPreview(false);
+        QVERIFY(rig.state.quotes().previewOpen());
+        QCOMPARE(rig.state.quotes().previewView().quoteId, QStringLiteral("3"));
+        rig.state.quotes().closePreview();
+
+        // The direction and the side stop the quotes and clear the amount.
+        rig.fake.clearRequests();
+        form.setTradeDir(OrderEntry::TradeDir::Sell);
+        QCOMPARE(rig.variants(), QStringList{"stopQuotes"});
+        QCOMPARE(form.marketAmountText(), QString{});
+        form.setMarketSide(OrderEntry::MarketSide::Quote);
+        form.setMarketAmountText(QStringLiteral("100"));
+        start = rig.last("startQuotes");
+        QCOMPARE(start.value("assetType").toString(), QStringLiteral("QUOTE"));
+        QCOMPARE(start.value("tradeDir").toString(), QStringLiteral("SELL"));
+        // A locked Jade's button asks for the unlock.
+        rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
+        QCOMPARE(form.marketButtonText(), QStringLiteral("UNLOCK"));
+    }
+
+    void anOrderStartedFromTheBook()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::Market);
+        rig.state.scopes().open(Scope::OrderEntry);
+        rig.state.scopes().open(Scope::Quotes);
+        OrderEntry& form = rig.state.orderEntry();
+        form.setFormType(OrderEntry::FormType::Market);
+        rig.fake.clearRequests();
+        rig.state.orders().startOrderFromBook(QStringLiteral("9007199254740993"));
+        QCOMPARE(form.formType(), OrderEntry::FormType::Limit);
+        QCOMPARE(rig.variants(), (QStringList{"stopQuotes", "startOrder"}));
+        QCOMPARE(rig.last("startOrder").value("orderId").toString(), QStringLiteral("9007199254740993"));
+
+        proto::From started;
+        started.mutable_start_order()->set_order_id(9007199254740993ULL);
+        auto* success = started.mutable_start_order()->mutable_success();
+        *success->mutable_asset_pair() = pair(LBTC, USDT);
+        success->set_fee_asset(proto::BASE);
+        success->set_two_step(true);
+        QVERIFY(rig.post(started));
+        QVERIFY(rig.state.orders().startOrderPending());
+        proto::From quote;
+        *quote.mutable_quote()->mutable_asset_pair() = pair(LBTC, USDT);
+        quote.mutable_quote()->set_order_id(9007199254740993ULL);
+        quote.mutable_quote()->mutable_success()->set_quote_id(44);
+        quote.mutable_quote()->mutable_success()->set_server_fee(500);
+        QVERIFY(rig.post(quote));
+        // The market form ignores the quote of a started order; the preview shows it.
+        QVERIFY(!form.marketQuoteSuccess());
+        turn();
+        QVERIFY(rig.state.quotes().previewOpen());
+        QVERIFY(rig.state.quotes().previewView().twoStep);
+        QCOMPARE(rig.state.quotes().previewView().feeTicker, QStringLiteral("L-BTC"));
+        rig.fake.clearRequests();
+        rig.state.quotes().closePreview();
+        QCOMPARE(rig.variants(), QStringList{"stopQuotes"});
+        QVERIFY(!rig.state.orders().startOrderPending());
+
+        // A quote the wallet cannot pay: the outcome for its dialog, the order dropped.
+        QVERIFY(rig.post(started));
+        proto::From low;
+        *low.mutable_quote()->mutable_asset_pair() = pair(LBTC, USDT);
+        low.mutable_quote()->set_order_id(9007199254740993ULL);
+        low.mutable_quote()->mutable_low_balance()->set_available(5);
+        QVERIFY(rig.post(low));
+        turn();
+        QCOMPARE(rig.state.orders().startOrderOutcome(), Orders::StartOrderOutcome::LowBalance);
+        QVERIFY(rig.state.orders().startOrderLowBalance().valid);
+        QVERIFY(!rig.state.orders().startOrderPending());
+        rig.state.orders().dismissStartOrderOutcome();
+        QCOMPARE(rig.state.orders().startOrderOutcome(), Orders::StartOrderOutcome::None);
+    }
+
+    void historyMergesByIdAndPages()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::History);
+        Orders& orders = rig.state.orders();
+        const auto entry = [](std::uint64_t id, proto::HistStatus status) {
+            proto::HistoryOrder h;
+            h.set_id(id);
+            *h.mutable_asset_pair() = pair(LBTC, USDT);
+            h.set_status(status);
+            return h;
+        };
+        proto::From page;
+        page.mutable_load_history()->set_total(45);
+        for (std::uint64_t id = 1; id <= 20; ++id) {
+            *page.mutable_load_history()->add_list() = entry(id, proto::MEMPOOL);
+        }
+        QSignalSpy resets{orders.historyList(), &KeyedList::modelReset};
+        QVERIFY(rig.post(page));
+        QCOMPARE(orders.historyList()->count(), 20);
+        QCOMPARE(orders.historyTotalText(), QStringLiteral("45"));
+        // An update of a held entry replaces its row; a new one is appended.
+        proto::From updated;
+        *updated.mutable_history_updated()->mutable_order() = entry(3, proto::CONFIRMED);
+        QVERIFY(rig.post(updated));
+        QCOMPARE(columnOf(*orders.historyList(), "status").at(2), QStringLiteral("Confirmed"));
+        *updated.mutable_history_updated()->mutable_order() = entry(99, proto::ELAPSED);
+        QVERIFY(rig.post(updated));
+        QCOMPARE(orders.historyList()->count(), 21);
+        QCOMPARE(resets.count(), 0);
+        // Scrolled to the end: the next entries, as many as the scroll covers.
+        rig.fake.clearRequests();
+        orders.requestMoreHistory(43.0 * 10);
+        QCOMPARE(rig.last("loadHistory"), QJsonDocument::fromJson(R"({"skip":21,"count":10})").object());
+        // The view gone: the history starts again.
+        rig.state.scopes().close(Scope::History);
+        turn();
+        QCOMPARE(orders.historyList()->count(), 0);
+        QCOMPARE(orders.historyTotal(), 0);
+    }
+
+    void tokenDetailsAreAskedForEveryTime()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.assets().insertAsset(asset(TOKEN, "TKN", 2));
+        rig.state.markets().requestAssetDetails(TOKEN);
+        rig.state.markets().requestAssetDetails(TOKEN);
+        QCOMPARE(rig.variants(), (QStringList{"assetDetails", "assetDetails"}));
+        QVERIFY(!rig.state.markets().assetChart(TOKEN).detailsLoaded);
+        proto::From details;
+        details.mutable_asset_details()->set_asset_id(TOKEN);
+        auto* stats = details.mutable_asset_details()->mutable_stats();
+        stats->set_issued_amount(100'000);
+        stats->set_burned_amount(10'000);
+        stats->set_offline_amount(500);
+        QVERIFY(rig.post(details));
+        const AssetChartView chart = rig.state.markets().assetChart(TOKEN);
+        QVERIFY(chart.detailsLoaded);
+        QVERIFY(chart.isNotSwapMarket);
+        QCOMPARE(chart.totalAmountString, QStringLiteral("905.00"));
+        QCOMPARE(chart.floatAmountString, QStringLiteral("900.00"));
+        QCOMPARE(chart.priceAssetId, QString{LBTC});
     }
 
     void feeRatesGiveThePegOutDefaultAndCap()
