@@ -460,7 +460,7 @@ QString InstantSwap::acceptError() const
 void InstantSwap::accept()
 {
     const trading::QuoteSuccessPtr quote = m_success;
-    if (!quote || !swapButtonEnabled()) {
+    if (!quote || !swapButtonEnabled() || m_inProgress) {
         return;
     }
     if (!m_trading.walletUnlocked()) {
