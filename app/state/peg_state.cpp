@@ -85,6 +85,14 @@ void Pegs::updatePegs(const proto::From_UpdatedPegs& pegs)
     emit pegOrdersChanged();
 }
 
+void Pegs::clearPegOrders()
+{
+    note("allPegsNotifier", QStringLiteral(".reset"));
+    m_pegOrders.clear();
+    m_fees.clear();
+    emit pegOrdersChanged();
+}
+
 bool Pegs::knowsPegTx(const QString& txid) const
 {
     const std::string id = ptext(txid);
@@ -772,8 +780,7 @@ void Pegs::releasePage()
 
 void Pegs::reset()
 {
-    m_pegOrders.clear();
-    m_fees.clear();
+    clearPegOrders();
     m_pegInMinimum.reset();
     m_pegOutMinimum.reset();
     m_pegInFeePercent = 0.0;

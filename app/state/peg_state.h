@@ -103,6 +103,8 @@ public:
 
     // Peg orders.
     void updatePegs(const proto::From_UpdatedPegs& pegs);
+    /// The peg orders and their fee data go (the clean-up of the wallet's states).
+    void clearPegOrders();
     [[nodiscard]] const std::vector<std::pair<QString, std::vector<proto::TransItem>>>& pegOrders() const
     {
         return m_pegOrders;
