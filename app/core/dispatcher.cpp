@@ -36,6 +36,7 @@ Dispatcher::Dispatcher(AppState& state, CorvantaWallet& wallet)
           return AutosignFallthrough::missingPrice;
       }}
 {
+    installTradingServices();
 }
 
 base::Result<void> Dispatcher::dispatch(const proto::From& from)
@@ -163,8 +164,7 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         m_state.dialogs().showErrorDialog(qtext(from.swap_failed()));
         return {};
     case F::kPegOutAmount:
-        m_state.pegs().setPegOutAmount(from.peg_out_amount());
-        return {};
+        return m_state.pegs().onPegOutAmountReceived(from.peg_out_amount());
     case F::kPegEdit:
         if (from.peg_edit().success()) {
             m_state.pegs().setPegOutEditResult(Pegs::EditResult::Success);

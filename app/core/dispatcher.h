@@ -38,6 +38,8 @@ public:
     void setAutosignCheck(AutosignCheck check) { m_autosignCheck = std::move(check); }
 
 private:
+    /// Hands the trading state its request sender, layout flag and address check.
+    void installTradingServices();
     base::Result<void> dispatchWallet(const proto::From& from);
     base::Result<void> dispatchMarket(const proto::From& from);
 

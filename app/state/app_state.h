@@ -45,10 +45,13 @@ public:
     [[nodiscard]] Transactions& transactions() { return m_transactions; }
     [[nodiscard]] Balances& balances() { return m_balances; }
     [[nodiscard]] Payments& payments() { return m_payments; }
+    [[nodiscard]] TradingContext& trading() { return m_trading; }
     [[nodiscard]] Pegs& pegs() { return m_pegs; }
     [[nodiscard]] Markets& markets() { return m_markets; }
     [[nodiscard]] Orders& orders() { return m_orders; }
+    [[nodiscard]] OrderEntry& orderEntry() { return m_orderEntry; }
     [[nodiscard]] Quotes& quotes() { return m_quotes; }
+    [[nodiscard]] InstantSwap& instantSwap() { return m_instantSwap; }
     [[nodiscard]] Login& login() { return m_login; }
     [[nodiscard]] Pin& pin() { return m_pin; }
     [[nodiscard]] WalletFlows& walletFlows() { return m_walletFlows; }
@@ -100,10 +103,13 @@ private:
     Transactions m_transactions{m_journal, m_scopes, m_assets};
     Balances m_balances{m_journal, m_assets, m_transactions, m_configuration};
     Payments m_payments{m_journal, m_assets, m_balances};
-    Pegs m_pegs{m_journal};
-    Markets m_markets{m_journal};
-    Orders m_orders{m_journal, m_scopes};
-    Quotes m_quotes{m_journal, m_scopes};
+    TradingContext m_trading{*this};
+    Pegs m_pegs{m_journal, m_scopes, m_trading};
+    Markets m_markets{m_journal, m_scopes, m_trading};
+    Orders m_orders{m_journal, m_scopes, m_trading};
+    OrderEntry m_orderEntry{m_journal, m_scopes, m_trading};
+    Quotes m_quotes{m_journal, m_scopes, m_trading};
+    InstantSwap m_instantSwap{m_journal, m_scopes, m_trading};
     Prompts m_prompts{m_journal};
     Login m_login{m_journal};
     Pin m_pin{m_journal, m_configuration, m_prompts, m_pageStatus};

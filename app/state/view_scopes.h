@@ -49,11 +49,18 @@ public:
         TransactionsLoad,
         /// Instant swap and market order quotes: the last quote and its acceptance.
         Quotes,
-        /// Order entry: the started order, its error, its preview quote and the edit error.
+        /// Order entry: the order form, its options and results, the started order, its
+        /// error and the order edit.
         OrderEntry,
+        /// A market page: the subscribed market, its public book, prices and candles.
+        Market,
+        /// The order history list and its total.
+        History,
+        /// The swap and peg page: its amounts, addresses, fee choice and progress.
+        SwapPeg,
     };
     Q_ENUM(Scope)
-    static constexpr int SCOPE_COUNT = 5;
+    static constexpr int SCOPE_COUNT = 8;
 
     explicit StateScope(QObject* parent = nullptr);
     ~StateScope() override;
@@ -106,6 +113,8 @@ public:
 
 signals:
     void released(Scope scope);
+    /// The first view of a scope opened (none held it).
+    void opened(Scope scope);
 
 private:
     static std::size_t index(Scope scope) { return static_cast<std::size_t>(scope); }

@@ -221,7 +221,8 @@ private slots:
         QVERIFY(state.orders().startOrderError().isEmpty());
         QVERIFY(state.orders().editOrderError().isEmpty());
         // The wallet's own orders are kept.
-        QCOMPARE(state.orders().ownOrders().keys(), QStringList{"9"});
+        QCOMPARE(state.orders().ownOrders().size(), std::size_t{1});
+        QCOMPARE(state.orders().ownOrders().front().order_id().id(), std::uint64_t{9});
     }
 
     void stateScopeElementHoldsItsScopeWhileActive()
