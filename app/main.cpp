@@ -4,7 +4,6 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
-#include "app/core/platform_services.h"
 #include "app/core/qml_types.h"
 #include "app/core/rates_loop.h"
 #include "app/core/root_listeners.h"
@@ -12,7 +11,7 @@
 #include "app/core/window_attention.h"
 #include "app/desktop/desktop_types.h"
 #include "app/kit/kit.h"
-#include "app/kit/platform/platform.h"
+#include "app/kit/platform/desktop_platform.h"
 #include "app/logger/logger.h"
 #include "app/security/http_release_fetcher.h"
 #include "app/window_adapter.h"
@@ -121,17 +120,20 @@ int main(int argc, char** argv)
     }
     (void)FlavorConfig::set(flavorFor(*options));
 
+    // Every platform call of the program (clipboard, links, dialogs, exit, the clock)
+    // goes to the Linux desktop.
+    kit::DesktopPlatform platform;
     AppState state;
     state.configuration().open(std::make_unique<QSettings>());
     CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())};
+    wallet.setPlatform(platform);
     security::HttpReleaseFetcher releaseFetcher;
     state.releases().setFetcher(&releaseFetcher);
     FlavorView flavor;
     TranslationHost translations;
     registerQmlTypes(state, wallet, flavor, &translations);
-    // The kit's platform calls go to the Linux desktop; the library keeps its log files
-    // in its work directory, the application-support folder.
-    kit::DesktopPlatform platform;
+    // The library keeps its log files in its work directory, the application-support
+    // folder.
     kit::Kit kitModule{platform, state, wallet, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
     kitModule.install();
     desktop::registerDesktopTypes();
@@ -184,7 +186,7 @@ int main(int argc, char** argv)
         listeners = std::make_unique<RootListeners>(wallet, desktop);
         listeners->warmup().activate();
         // Fiat values of both layouts: prices and rates while a client runs.
-        rates = std::make_unique<RatesLoop>(wallet, qtPlatformServices());
+        rates = std::make_unique<RatesLoop>(wallet, platform);
         if (!desktop) {
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
+#include "app/kit/platform/desktop_platform.h"
 #include "app/logger/logger.h"
 #include "app/security/keychain_key_store.h"
 
@@ -72,12 +73,10 @@ CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> l
       m_state{state},
       m_library{std::move(library)},
       m_dispatcher{std::make_unique<Dispatcher>(state, *this)},
-      m_dialogs{&qtPlatformServices()},
-      m_clock{&qtPlatformServices()},
+      m_ownPlatform{std::make_unique<kit::DesktopPlatform>()},
+      m_platform{m_ownPlatform.get()},
       m_keyStore{std::make_unique<security::KeychainKeyStore>()},
-      m_storage{std::make_unique<security::MnemonicStorage>(*m_keyStore)},
-      m_ownExit{std::make_unique<ApplicationExit>()},
-      m_exit{m_ownExit.get()}
+      m_storage{std::make_unique<security::MnemonicStorage>(*m_keyStore)}
 {
     state.pin().setRequests(this);
     // The desktop shell asks for these steps through the state when a first-launch PIN
@@ -104,6 +103,12 @@ CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> l
             m_state.transactions().loadFailed(QString::fromStdString(sent.error().text()));
         }
     }, Qt::QueuedConnection);
+}
+
+void CorvantaWallet::setPlatform(Platform& platform)
+{
+    m_platform = &platform;
+    m_state.setClock(platform);
 }
 
 CorvantaWallet::~CorvantaWallet()

@@ -4,10 +4,9 @@
 // and is the only sender of `To` messages.
 
 #include "app/core/client_library.h"
-#include "app/core/exit_service.h"
-#include "app/core/platform_services.h"
 #include "app/core/receive_port.h"
 #include "app/messages/message_glue.h"
+#include "app/platform/platform.h"
 #include "app/security/backup_quiz.h"
 #include "app/security/key_store.h"
 #include "app/security/mnemonic_storage.h"
@@ -61,12 +60,11 @@ public:
 
     /// Where the library keeps its files; by default the application-support directory.
     void setWorkDirectory(const QString& path) { m_workDirectory = path; }
-    /// The dialogs and clock the wallet operations use (by default the platform's).
-    void setPlatform(FileDialogs& dialogs, Clock& clock)
-    {
-        m_dialogs = &dialogs;
-        m_clock = &clock;
-    }
+    /// The platform the wallet's operations use (dialogs, clock, exit), which becomes
+    /// the state's clock too; by default the Linux desktop's. `platform` must outlive
+    /// the wallet and its state, or be replaced again.
+    void setPlatform(Platform& platform);
+    [[nodiscard]] Platform& platform() { return *m_platform; }
 
     /// Starts (or restarts) the client: resets the connection state, shows the loading
     /// page, closes the previous receive port, opens the library, starts the client on
@@ -175,8 +173,6 @@ public:
     /// Secret Service).
     void setKeyStore(std::unique_ptr<security::KeyStore> keys);
     [[nodiscard]] security::MnemonicStorage& mnemonicStorage() { return *m_storage; }
-    /// Where the environment switch ends the program (default: the application's exit).
-    void setExitService(ExitService* exit) { m_exit = exit != nullptr ? exit : m_ownExit.get(); }
     /// The random source of the backup quiz (default: the platform's).
     void setQuizRandom(std::function<std::uint64_t()> next) { m_quizRandom = std::move(next); }
 
@@ -286,12 +282,10 @@ private:
     QStringList m_pendingPushMessages;
     bool m_clientStarted = false;
     bool m_sendingPush = false;
-    FileDialogs* m_dialogs;
-    Clock* m_clock;
+    std::unique_ptr<Platform> m_ownPlatform;
+    Platform* m_platform;
     std::unique_ptr<security::KeyStore> m_keyStore;
     std::unique_ptr<security::MnemonicStorage> m_storage;
-    std::unique_ptr<ExitService> m_ownExit;
-    ExitService* m_exit = nullptr;
     std::function<std::uint64_t()> m_quizRandom;
 };
 

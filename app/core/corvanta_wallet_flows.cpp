@@ -53,11 +53,6 @@ std::span<const std::string_view> mnemonicWords()
 
 }  // namespace
 
-void ApplicationExit::exit(int code)
-{
-    QCoreApplication::exit(code);
-}
-
 void CorvantaWallet::setKeyStore(std::unique_ptr<security::KeyStore> keys)
 {
     m_storage.reset();
@@ -621,7 +616,7 @@ void CorvantaWallet::confirmSelectedEnv()
             m_state.dialogs().showErrorDialog(tr("The network choice could not be stored."));
             return;
         }
-        m_exit->exit(0);
+        m_platform->exit(0);
     });
 }
 

@@ -273,10 +273,8 @@ void AppShell::setLifecycle(Lifecycle state)
     }
 }
 
-Releases::Releases(StateJournal& journal, Configuration& configuration, QObject* parent)
-    : Family{journal, parent},
-      m_configuration{configuration},
-      m_tickers{[] { return std::make_unique<security::QtTicker>(); }}
+Releases::Releases(StateJournal& journal, Configuration& configuration, Clock& clock, QObject* parent)
+    : Family{journal, parent}, m_configuration{configuration}, m_clock{&clock}
 {
     connect(&configuration, &Configuration::settingsChanged, this, &Releases::stateChanged);
 }
@@ -300,8 +298,7 @@ void Releases::watch(bool watching)
         return;
     }
     note("appReleasesState", QStringLiteral(".build"));
-    m_ticker = m_tickers();
-    m_check = std::make_unique<security::ReleaseCheck>(*m_fetcher, *m_ticker, m_url, [this] {
+    m_check = std::make_unique<security::ReleaseCheck>(*m_fetcher, *m_clock, m_url, [this] {
         note("appReleasesState", QStringLiteral(".update"));
         emit stateChanged();
     });
@@ -352,7 +349,6 @@ void Releases::reset()
 {
     const bool had = m_check != nullptr;
     m_check.reset();
-    m_ticker.reset();
     m_watchers = 0;
     if (had) {
         emit stateChanged();

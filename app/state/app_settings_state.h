@@ -191,17 +191,16 @@ class Releases : public corvanta::app::Family {
     Q_PROPERTY(QString changes READ changes NOTIFY stateChanged)
 
 public:
-    using TickerFactory = std::function<std::unique_ptr<security::Ticker>()>;
-
-    Releases(StateJournal& journal, Configuration& configuration, QObject* parent = nullptr);
+    /// `clock` (the App's) runs the daily check.
+    Releases(StateJournal& journal, Configuration& configuration, Clock& clock, QObject* parent = nullptr);
     ~Releases() override;
     static Releases* create(QQmlEngine*, QJSEngine*);
 
     /// Where the list comes from (start-up: HTTPS; tests: a double). Without one the
     /// list stays loading.
     void setFetcher(security::ReleaseFetcher* fetcher) { m_fetcher = fetcher; }
-    /// The 24-hour timer (tests: a fake clock).
-    void setTickerFactory(TickerFactory factory) { m_tickers = std::move(factory); }
+    /// The clock of the next check (AppState::setClock passes the App's on).
+    void setClock(Clock& clock) { m_clock = &clock; }
     void setUrl(const QUrl& url) { m_url = url; }
 
     /// A view starts (true) or stops (false) watching the notice; the check runs while
@@ -226,9 +225,8 @@ signals:
 private:
     Configuration& m_configuration;
     security::ReleaseFetcher* m_fetcher = nullptr;
-    TickerFactory m_tickers;
+    Clock* m_clock;
     QUrl m_url = security::releaseListUrl();
-    std::unique_ptr<security::Ticker> m_ticker;
     std::unique_ptr<security::ReleaseCheck> m_check;
     int m_watchers = 0;
 };

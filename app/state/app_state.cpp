@@ -31,6 +31,13 @@ AppState::AppState(QObject* parent)
     m_pegs.wire();
 }
 
+void AppState::setClock(Clock& clock)
+{
+    m_clock = &clock;
+    m_ticker.setClock(clock);
+    m_releases.setClock(clock);
+}
+
 AppState::~AppState()
 {
     if (currentSlot() == this) {

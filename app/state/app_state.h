@@ -6,6 +6,7 @@
 //
 // Owner: start-up; UI thread only. Families live exactly as long as their AppState.
 
+#include "app/platform/clock.h"
 #include "app/state/app_settings_state.h"
 #include "app/state/asset_state.h"
 #include "app/state/configuration.h"
@@ -21,6 +22,7 @@
 #include <QJSEngine>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 namespace corvanta::app {
@@ -36,6 +38,15 @@ public:
 
     [[nodiscard]] StateJournal& journal() { return m_journal; }
     [[nodiscard]] ViewScopes& scopes() { return m_scopes; }
+
+    /// The clock every family's time and timers come from: the system clock until the
+    /// bridge installs the platform's (CorvantaWallet::setPlatform) or a test its own.
+    /// `clock` must outlive this state or be replaced again.
+    [[nodiscard]] Clock& clock() { return *m_clock; }
+    void setClock(Clock& clock);
+    /// The one one-second ticker behind every countdown (order and quote times, request
+    /// deadlines); it follows the clock.
+    [[nodiscard]] SecondTicker& ticker() { return m_ticker; }
 
     [[nodiscard]] PageStatus& pageStatus() { return m_pageStatus; }
     [[nodiscard]] UiStateArgs& uiStateArgs() { return m_uiStateArgs; }
@@ -95,6 +106,9 @@ public:
 private:
     StateJournal m_journal;
     ViewScopes m_scopes;
+    std::unique_ptr<SystemClock> m_systemClock = std::make_unique<SystemClock>();
+    Clock* m_clock = m_systemClock.get();
+    SecondTicker m_ticker{*m_clock};
     PageStatus m_pageStatus{m_journal};
     UiStateArgs m_uiStateArgs{m_journal};
     ClientState m_client{m_journal};
@@ -122,7 +136,7 @@ private:
     Sessions m_sessions{m_journal};
     NetworkSettings m_networkSettings{m_journal, m_configuration};
     AppShell m_shell{m_journal};
-    Releases m_releases{m_journal, m_configuration};
+    Releases m_releases{m_journal, m_configuration, *m_clock};
     std::vector<Family*> m_families;
 };
 

@@ -4,9 +4,9 @@
 // submission and its answer, market orders on live quotes, and the edit of an own order.
 
 #include "app/messages/message_glue.h"
+#include "app/platform/clock.h"
 #include "app/state/family.h"
 #include "app/state/trading_views.h"
-#include "app/trading/clock.h"
 #include "app/trading/order_entry.h"
 #include "app/trading/quote_results.h"
 
@@ -272,7 +272,7 @@ private:
     std::optional<proto::OwnOrder> m_submitSuccess;
     QString m_submitError;
     QString m_submitGaid;
-    std::unique_ptr<trading::Timer> m_confirmTimer;
+    std::unique_ptr<Timer> m_confirmTimer;
 
     trading::QuoteSuccessPtr m_marketSuccess;
     trading::QuoteLowBalancePtr m_marketLowBalance;

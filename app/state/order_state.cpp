@@ -254,7 +254,7 @@ void Orders::removePublicOrder(const proto::OrderId& id)
 void Orders::publishOwnOrders()
 {
     const trading::AssetLookup assets = m_trading.assets();
-    const trading::TimeMs now = m_trading.clock().now();
+    const TimeMs now = m_trading.clock().now();
     std::vector<OwnRow> rows;
     rows.reserve(m_ownStore.orders().size());
     bool ticking = false;
@@ -308,7 +308,7 @@ QString Orders::expireDescription(std::uint64_t orderId) const
     if (order == nullptr) {
         return {};
     }
-    const trading::TimeMs now = m_trading.clock().now();
+    const TimeMs now = m_trading.clock().now();
     return q(trading::expireDescription(*order, m_ownStore.firstSeen(orderId, now), now));
 }
 

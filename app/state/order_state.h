@@ -4,10 +4,10 @@
 // from a link.
 
 #include "app/messages/message_glue.h"
+#include "app/platform/clock.h"
 #include "app/state/family.h"
 #include "app/state/row_list.h"
 #include "app/state/trading_views.h"
-#include "app/trading/clock.h"
 #include "app/trading/history.h"
 #include "app/trading/order_book.h"
 #include "app/trading/own_orders.h"
@@ -73,7 +73,7 @@ public:
 
     struct OwnRow {
         proto::OwnOrder order;
-        trading::TimeMs firstSeen{0};
+        TimeMs firstSeen{0};
         std::shared_ptr<const trading::OwnOrderTexts> texts;
     };
 
@@ -177,7 +177,7 @@ private:
     bool m_bookScheduled = false;
     trading::OwnOrderStore m_ownStore;
     RowList<OwnRow, std::uint64_t> m_own;
-    trading::SecondTicker::Subscription m_ownTick;
+    SecondTicker::Subscription m_ownTick;
     trading::HistoryStore m_historyStore;
     RowList<proto::HistoryOrder, std::uint64_t> m_history;
     qint64 m_historyTotal = 0;

@@ -4,9 +4,9 @@
 // and the progress of its acceptance).
 
 #include "app/messages/message_glue.h"
+#include "app/platform/clock.h"
 #include "app/state/family.h"
 #include "app/state/trading_views.h"
-#include "app/trading/clock.h"
 #include "app/trading/quote_results.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -62,7 +62,7 @@ public:
     };
     struct TtlData {
         std::int64_t seconds = 0;
-        trading::TimeMs timestamp{0};
+        TimeMs timestamp{0};
         friend bool operator==(const TtlData&, const TtlData&) = default;
     };
     using OrderTtlState = std::variant<TtlEmpty, TtlData>;
@@ -144,7 +144,7 @@ private:
     bool m_previewAcceptSent = false;
     bool m_showOrderType = true;
     int m_secondsLeft = 0;
-    trading::SecondTicker::Subscription m_tick;
+    SecondTicker::Subscription m_tick;
     AcceptState m_lastAcceptState = AcceptState::Empty;
 };
 

@@ -66,10 +66,14 @@ base::Result<void> TradingContext::send(const proto::To& message)
     return sent;
 }
 
-void TradingContext::setClock(trading::Clock& clock)
+Clock& TradingContext::clock()
 {
-    m_clock = &clock;
-    m_ticker.setClock(clock);
+    return m_state.clock();
+}
+
+SecondTicker& TradingContext::ticker()
+{
+    return m_state.ticker();
 }
 
 bool TradingContext::isJadeWallet() const

@@ -1,6 +1,7 @@
 #pragma once
 // What the trading families share and need from outside the state layer: the one way
-// requests leave for the library, the clock and the one-second ticker, client sub-ids,
+// requests leave for the library, the clock and the one-second ticker (AppState's),
+// client sub-ids,
 // the layout, the Jade lock and the user's authorization, the address check, and the
 // deferred steps. The core installs the outside services (the sender, the layout, the
 // address check; the authorization gate belongs to the security flows); until then
@@ -9,8 +10,8 @@
 // Owner: AppState; UI thread only.
 
 #include "app/messages/message_glue.h"
+#include "app/platform/clock.h"
 #include "app/trading/assets_view.h"
-#include "app/trading/clock.h"
 #include "app/trading/swap_peg.h"
 
 #include "base/error.h"
@@ -48,10 +49,9 @@ public:
     base::Result<void> send(const proto::To& message);
     void setSender(Sender sender) { m_sender = std::move(sender); }
 
-    [[nodiscard]] trading::Clock& clock() { return *m_clock; }
-    /// Replaces the clock (tests); `clock` must outlive this context or be replaced again.
-    void setClock(trading::Clock& clock);
-    [[nodiscard]] trading::SecondTicker& ticker() { return m_ticker; }
+    /// The App's clock and its one-second ticker (AppState::setClock replaces them).
+    [[nodiscard]] Clock& clock();
+    [[nodiscard]] SecondTicker& ticker();
 
     /// A fresh client sub-id for a quote request.
     [[nodiscard]] std::int64_t newSubId() { return m_subIds(); }
@@ -116,9 +116,6 @@ signals:
 private:
     AppState& m_state;
     Sender m_sender;
-    std::unique_ptr<trading::SystemClock> m_systemClock = std::make_unique<trading::SystemClock>();
-    trading::Clock* m_clock = m_systemClock.get();
-    trading::SecondTicker m_ticker{*m_clock};
     std::function<std::int64_t()> m_subIds;
     std::function<bool()> m_desktop = [] { return true; };
     std::function<void()> m_jadeRefresher;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/messages/message_glue.h"
-#include "app/trading/clock.h"
+#include "app/platform/clock.h"
 #include "base/error.h"
 
 namespace corvanta::app::trading {

@@ -11,8 +11,8 @@
 
 #include "app/messages/message_glue.h"
 #include "app/money/decimal.h"
+#include "app/platform/clock.h"
 #include "app/trading/assets_view.h"
-#include "app/trading/clock.h"
 
 namespace corvanta::app::trading {
 

@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/platform/clock.h"
 #include "app/state/app_state.h"
-#include "app/trading/clock.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ struct Market {
         state.markets().setMarkets(list);
         state.scopes().open(Scope::Market);
         state.markets().setSubscribedPair(pair());
-        state.trading().setClock(clock);
+        state.setClock(clock);
     }
-    trading::ManualClock clock;
+    ManualClock clock;
     AppState state;
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 // The program's state and bridge on the fake library, for the flow, PIN and settings
 // tests: settings in a file of a temporary folder (so a test can "restart" on the same
-// file), the mnemonic key in an in-memory key store that outlives a restart, a
-// recorded exit, and a view that answers the prompts the test tells it to.
+// file), the mnemonic key in an in-memory key store that outlives a restart, the
+// recording platform (the exit is recorded), and a view that answers the prompts the
+// test tells it to.
 
 #include "app/core/corvanta_wallet.h"
 #include "app/security/key_store.h"
 #include "app/security/settings_store.h"
 #include "tests/app/fake_control.h"
+#include "tests/app/recording_platform.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -31,12 +33,6 @@ private:
     security::KeyStore& m_target;
 };
 
-class RecordingExit final : public ExitService {
-public:
-    void exit(int code) override { codes.push_back(code); }
-    std::vector<int> codes;
-};
-
 /// One run of the program: state, bridge and settings file. Several runs may follow
 /// one another on the same folder and key store.
 struct ProgramRun {
@@ -46,7 +42,7 @@ struct ProgramRun {
     {
         state.configuration().open(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
         wallet.setKeyStore(std::make_unique<ForwardingKeyStore>(keys));
-        wallet.setExitService(&exit);
+        wallet.setPlatform(platform);
         wallet.setWorkDirectory(workDir.isEmpty() ? QFileInfo{settingsFile}.absolutePath() + QStringLiteral("/work")
                                                   : workDir);
         state.prompts().setHostReady(host);
@@ -85,9 +81,10 @@ struct ProgramRun {
         state.pin().setupKey(11);
     }
 
+    /// The exit is recorded as "exit <code>".
+    RecordingPlatform platform;
     AppState state;
     CorvantaWallet wallet;
-    RecordingExit exit;
 };
 
 /// The fake's requests of one variant, as JSON objects of that variant.

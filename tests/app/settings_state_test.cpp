@@ -48,31 +48,6 @@ public:
     QList<QUrl> urls;
 };
 
-/// A clock the test advances by hand.
-class FakeTicker final : public security::Ticker {
-public:
-    explicit FakeTicker(FakeTicker** slot) : m_slot{slot} { *m_slot = this; }
-    ~FakeTicker() override { *m_slot = nullptr; }
-    void start(int ms, std::function<void()> tick) override
-    {
-        intervalMs = ms;
-        m_tick = std::move(tick);
-    }
-    void stop() override { m_tick = {}; }
-    void elapse() const
-    {
-        if (m_tick) {
-            m_tick();
-        }
-    }
-    [[nodiscard]] bool running() const { return static_cast<bool>(m_tick); }
-    int intervalMs = 0;
-
-private:
-    FakeTicker** m_slot;
-    std::function<void()> m_tick;
-};
-
 security::ReleaseFetcher::Reply releaseReply(const QByteArray& build)
 {
     return {200, QByteArray{"{\"desktop\":{\"version\":\"1.9.3\",\"build\":"} + build + "}}"};
@@ -266,9 +241,9 @@ private slots:
         network.setSelectedEnv(5);
         run.wallet.confirmSelectedEnv();
         // Not before the settings are stored.
-        QVERIFY(run.exit.codes.empty());
-        QVERIFY(waitFor([&] { return !run.exit.codes.empty(); }));
-        QCOMPARE(run.exit.codes, std::vector<int>{0});
+        QVERIFY(run.platform.calls.filter(QStringLiteral("exit")).isEmpty());
+        QVERIFY(waitFor([&] { return !run.platform.calls.filter(QStringLiteral("exit")).isEmpty(); }));
+        QCOMPARE(run.platform.calls.filter(QStringLiteral("exit")), QStringList{QStringLiteral("exit 0")});
         QSettings file{dir.filePath(QStringLiteral("c.conf")), QSettings::IniFormat};
         QCOMPARE(file.value(QStringLiteral("env")).toInt(), 5);
 
@@ -280,7 +255,7 @@ private slots:
         refused.state.networkSettings().setSelectedEnv(5);
         refused.wallet.confirmSelectedEnv();
         QVERIFY(waitFor([&] { return refused.state.dialogs().lastErrorDialog().has_value(); }));
-        QVERIFY(refused.exit.codes.empty());
+        QVERIFY(refused.platform.calls.filter(QStringLiteral("exit")).isEmpty());
     }
 
     void networkChoices()
@@ -327,38 +302,39 @@ private slots:
     void releaseNotice()
     {
         AppState state;
+        RecordingPlatform platform;
+        state.setClock(platform);
         ScriptedFetcher fetcher;
-        FakeTicker* ticker = nullptr;
         Releases& releases = state.releases();
         releases.setFetcher(&fetcher);
-        releases.setTickerFactory([&ticker] { return std::make_unique<FakeTicker>(&ticker); });
         fetcher.replies = {releaseReply("5033")};
         releases.watch(true);
         QVERIFY(!releases.loading());
         QVERIFY(!releases.showNewRelease());  // the program's own build
-        QVERIFY(ticker != nullptr);
-        QCOMPARE(ticker->intervalMs, 86'400'000);
+        QCOMPARE(fetcher.urls.size(), 1);
+        platform.advance(std::chrono::milliseconds{86'400'000 - 1});
+        QCOMPARE(fetcher.urls.size(), 1);  // not before a day has passed
         // The next day: a newer build, until the user acknowledges it.
         fetcher.replies = {releaseReply("5040.0")};
-        ticker->elapse();
+        platform.advance(std::chrono::milliseconds{1});
         QVERIFY(releases.showNewRelease());
         QCOMPARE(releases.version(), QStringLiteral("1.9.3"));
         releases.ackNewDesktopRelease();
         QCOMPARE(state.configuration().knownNewReleaseBuild(), 5040);
         QVERIFY(!releases.showNewRelease());
         fetcher.replies = {releaseReply("5041")};
-        ticker->elapse();
+        platform.advance(security::kReleaseCheckInterval);
         QVERIFY(releases.showNewRelease());
         // A 404 is no list: nothing is announced.
         fetcher.replies = {{404, QByteArray{"{\"desktop\":{\"build\":9999}}"}}};
-        ticker->elapse();
+        platform.advance(security::kReleaseCheckInterval);
         QVERIFY(!releases.loading());
         QVERIFY(!releases.showNewRelease());
         QCOMPARE(fetcher.urls.size(), 4);
         QCOMPARE(fetcher.urls.first().path(), QStringLiteral("/app_releases.json"));
         // No view watches: the check stops, the next watcher starts afresh.
         releases.watch(false);
-        QVERIFY(ticker == nullptr);
+        QCOMPARE(platform.pendingTimers(), std::size_t{0});
         QVERIFY(releases.loading());
         fetcher.replies = {releaseReply("6000")};
         releases.watch(true);

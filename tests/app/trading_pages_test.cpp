@@ -4,7 +4,6 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
-#include "app/trading/clock.h"
 #include "tests/app/trading_rig.h"
 
 #include <QJsonArray>

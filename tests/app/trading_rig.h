@@ -1,12 +1,12 @@
 #pragma once
 // The rig of the trading state tests: a state and a client bridge on the fake library,
-// a manual clock, an authorization gate that answers as told, and the requests the fake
-// recorded, read back as JSON.
+// the recording platform (its clock moved by hand), an authorization gate that answers
+// as told, and the requests the fake recorded, read back as JSON.
 
 #include "app/core/corvanta_wallet.h"
 #include "app/core/dispatcher.h"
-#include "app/trading/clock.h"
 #include "tests/app/fake_control.h"
+#include "tests/app/recording_platform.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -90,7 +90,7 @@ struct Rig {
     Rig() : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})}
     {
         wallet.setWorkDirectory(dir.path());
-        state.trading().setClock(clock);
+        wallet.setPlatform(platform);
         state.trading().setAuthorizer([this](std::function<void(bool)> done) {
             ++authorizations;
             done(grant);
@@ -150,7 +150,7 @@ struct Rig {
 
     FakeControl fake;
     QTemporaryDir dir;
-    trading::ManualClock clock;
+    RecordingPlatform platform;
     AppState state;
     CorvantaWallet wallet;
     bool grant = true;

@@ -5,7 +5,6 @@
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
 #include "app/core/qml_types.h"
-#include "app/trading/clock.h"
 #include "tests/app/trading_rig.h"
 
 #include <QJsonArray>
@@ -76,7 +75,7 @@ private slots:
         QMetaObject::invokeMethod(own, "objectAt", Q_RETURN_ARG(QObject*, row), Q_ARG(int, 0));
         QVERIFY(row != nullptr);
         QCOMPARE(row->property("text").toString(), QStringLiteral("8070450532247928833 1m 30s"));
-        rig.clock.advance(std::chrono::seconds{2});
+        rig.platform.advance(std::chrono::seconds{2});
         QCOMPARE(row->property("text").toString(), QStringLiteral("8070450532247928833 1m 28s"));
     }
 
@@ -261,7 +260,7 @@ private slots:
 
         // Each second the countdown column changes, and only it.
         QSignalSpy changed{own, &KeyedList::dataChanged};
-        rig.clock.advance(std::chrono::seconds{30});
+        rig.platform.advance(std::chrono::seconds{30});
         QCOMPARE(changed.count(), 30);
         QCOMPARE(columnOf(*own, "expireDescription").mid(0, 2), (QStringList{"1m 0s", "29s"}));
 
@@ -274,9 +273,9 @@ private slots:
         QCOMPARE(columnOf(*own, "expireDescription").mid(0, 2), (QStringList{"1m 0s", "29s"}));
         QCOMPARE(columnOf(*own, "expireDescription").last(), QStringLiteral("10s"));
 
-        rig.clock.advance(std::chrono::seconds{64});
+        rig.platform.advance(std::chrono::seconds{64});
         QCOMPARE(columnOf(*own, "expireDescription").mid(0, 2), (QStringList{"-4s", "-35s"}));
-        rig.clock.advance(std::chrono::seconds{1});
+        rig.platform.advance(std::chrono::seconds{1});
         QCOMPARE(columnOf(*own, "expireDescription").first(), QStringLiteral("-5s"));
         QCOMPARE(columnOf(*own, "ttl").first(), QString{});
     }
@@ -300,17 +299,17 @@ private slots:
         success.set_quote_id(9);
         success.set_ttl_milliseconds(ttlMs);
         auto quote = std::make_shared<trading::QuoteSuccess>(
-            success, std::nullopt, rig.clock.now(), trading::PairAssets{pair(LBTC, USDT), std::nullopt, std::nullopt},
+            success, std::nullopt, rig.platform.now(), trading::PairAssets{pair(LBTC, USDT), std::nullopt, std::nullopt},
             proto::BASE, proto::SELL, proto::QUOTE);
         rig.state.quotes().prepareSwapTrade(false, quote);
         QCOMPARE(rig.state.quotes().previewTtlSeconds(), seconds);
         QCOMPARE(rig.state.quotes().previewSecondsLeft(), seconds);
         QVERIFY(!rig.state.quotes().previewShowOrderType());
-        rig.clock.advance(std::chrono::milliseconds{500});
+        rig.platform.advance(std::chrono::milliseconds{500});
         QCOMPARE(rig.state.quotes().previewSecondsLeft(), seconds);  // changes at the ticks
-        rig.clock.advance(std::chrono::milliseconds{1000});
+        rig.platform.advance(std::chrono::milliseconds{1000});
         QCOMPARE(rig.state.quotes().previewSecondsLeft(), std::max(seconds - 1, 0));
-        rig.clock.advance(std::chrono::seconds{40});
+        rig.platform.advance(std::chrono::seconds{40});
         QCOMPARE(rig.state.quotes().previewSecondsLeft(), 0);
         rig.state.quotes().closePreview();
         QVERIFY(!rig.state.quotes().previewQuote());
@@ -499,7 +498,7 @@ private slots:
         // One that never arrives ends the wait after the time-out.
         answer([](proto::From_OrderSubmit& s) { *s.mutable_submit_succeed() = ownOrder(22, 60); });
         QVERIFY(form.submitError().isEmpty());
-        rig.clock.advance(rig.state.trading().orderConfirmTimeout());
+        rig.platform.advance(rig.state.trading().orderConfirmTimeout());
         QVERIFY(!form.submitError().isEmpty());
         QVERIFY(!form.submitSuccess().valid);
         form.dismissSubmitResult();

@@ -1,12 +1,9 @@
-// The manual clock, the shared one-second ticker and client sub-ids.
+// The manual clock and the shared one-second ticker.
 #include <gtest/gtest.h>
 
-#include <set>
+#include "app/platform/clock.h"
 
-#include "app/trading/clock.h"
-#include "app/trading/sub_id.h"
-
-namespace corvanta::app::trading::test {
+namespace corvanta::app::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -55,16 +52,5 @@ TEST(SecondTicker, RunsOnlyWhileSomeoneListens)
     EXPECT_EQ(a, 3);
 }
 
-TEST(SubIds, NonNegativeAndFresh)
-{
-    std::set<std::int64_t> seen;
-    for (int i = 0; i < 2000; ++i) {
-        const std::int64_t id = randomSubId();
-        EXPECT_GE(id, 0);
-        seen.insert(id);
-    }
-    EXPECT_EQ(seen.size(), 2000U);
-}
-
 }  // namespace
-}  // namespace corvanta::app::trading::test
+}  // namespace corvanta::app::test

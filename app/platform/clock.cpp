@@ -1,9 +1,9 @@
-#include "app/trading/clock.h"
+#include "app/platform/clock.h"
 
 #include <QDateTime>
 #include <QTimer>
 
-namespace corvanta::app::trading {
+namespace corvanta::app {
 
 namespace {
 
@@ -164,4 +164,4 @@ void SecondTicker::tick()
     }
 }
 
-}  // namespace corvanta::app::trading
+}  // namespace corvanta::app

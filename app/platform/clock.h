@@ -1,7 +1,8 @@
 #pragma once
-// Time for the trading state: the present moment, one-shot and repeating timers, and
-// the one shared one-second ticker behind every countdown. Behind an interface so that
-// tests and benchmarks run on a clock they move by hand, and never sleep.
+// Time for the App: the present moment, one-shot and repeating timers, and the one
+// shared one-second ticker behind every countdown. `Clock` is the time part of the
+// platform interface (platform.h); the ticker and the rules only need this part. Tests
+// and benchmarks run on a clock they move by hand, and never sleep.
 //
 // Everything here runs on the UI thread (the thread that owns the clock); nothing is
 // locked. Variable time.
@@ -13,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-namespace corvanta::app::trading {
+namespace corvanta::app {
 
 /// Milliseconds since the Unix epoch, UTC.
 using TimeMs = std::chrono::milliseconds;
@@ -78,7 +79,7 @@ private:
     std::shared_ptr<ManualClock*> m_self = std::make_shared<ManualClock*>(this);
 };
 
-/// The one one-second ticker of the trading state: it runs while at least one
+/// The one one-second ticker of the App (AppState owns it): it runs while at least one
 /// subscription lives and calls every subscriber once a second, in subscription order.
 /// A subscriber may drop any subscription (its own included) while being called.
 class SecondTicker {
@@ -125,4 +126,4 @@ private:
     std::shared_ptr<SecondTicker*> m_self = std::make_shared<SecondTicker*>(this);
 };
 
-}  // namespace corvanta::app::trading
+}  // namespace corvanta::app
