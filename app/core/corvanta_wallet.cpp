@@ -79,6 +79,15 @@ CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> l
       m_storage{std::make_unique<security::MnemonicStorage>(*m_keyStore)}
 {
     state.pin().setRequests(this);
+    // A trade, a quote's acceptance or a peg asks the user's consent as every other
+    // sensitive action does: the PIN, or an explicit confirmation without one.
+    state.trading().setAuthorizer([self = QPointer<CorvantaWallet>{this}](std::function<void(bool)> done) {
+        if (self.isNull()) {
+            done(false);
+            return;
+        }
+        self->isAuthenticated(AuthPurpose::Generic, self, std::move(done));
+    });
     // The desktop shell asks for these steps through the state when a first-launch PIN
     // set-up ends.
     connect(&state.walletFlows(), &WalletFlows::walletBiometricSkipRequested, this, [this] {
@@ -114,6 +123,7 @@ void CorvantaWallet::setPlatform(Platform& platform)
 CorvantaWallet::~CorvantaWallet()
 {
     m_state.pin().setRequests(nullptr);
+    m_state.trading().setAuthorizer({});
     // Close the port while the library binding still exists, so queued ids are freed.
     m_port.reset();
 }

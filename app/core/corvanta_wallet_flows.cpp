@@ -597,6 +597,8 @@ void CorvantaWallet::cleanAppStates()
     m_state.pin().resetCounter();
     m_state.transactions().reset();
     m_state.pegs().reset();
+    // A consent given for the trading pages belonged to the wallet that is gone.
+    m_state.trading().forgetTradeAuthorization();
     // The login request, the first-launch choice and the descriptors.
     m_state.login().reset();
     m_state.jade().setOnboardingRegistration(Jade::Registration::Idle);

@@ -365,6 +365,58 @@ private slots:
         QVERIFY(run.state.configuration().hasMnemonicEncrypted());
     }
 
+    // Trading asks the same consent as the wallet's other sensitive actions.
+    void tradingAsksTheUsersConsent()
+    {
+        ProgramRun run{settingsFile(), keys};
+        QVERIFY(run.wallet.startClient());
+        run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
+        bool stored = false;
+        run.wallet.walletBiometricSkip(nullptr, [&](bool ok) { stored = ok; });
+        QVERIFY(waitFor([&] { return stored; }));
+        TradingContext& trading = run.state.trading();
+
+        std::optional<bool> answer;
+        trading.authorize([&](bool granted) { answer = granted; });
+        QVERIFY(trading.authorizing());
+        QVERIFY(run.answer(Prompts::Kind::Confirm, false));
+        QVERIFY(waitFor([&] { return answer.has_value(); }));
+        QVERIFY(!*answer);
+        QVERIFY(!trading.authorizing());
+        answer.reset();
+        trading.authorize([&](bool granted) { answer = granted; });
+        QVERIFY(run.answer(Prompts::Kind::Confirm, true));
+        QVERIFY(waitFor([&] { return answer.has_value(); }));
+        QVERIFY(*answer);
+
+        // On the trading pages a consent holds until they close, but not for the next wallet.
+        answer.reset();
+        trading.authorizeTrade([&](bool granted) { answer = granted; });
+        QVERIFY(run.answer(Prompts::Kind::Confirm, true));
+        QVERIFY(waitFor([&] { return answer.has_value(); }));
+        QVERIFY(*answer);
+        answer.reset();
+        const int asked = run.state.prompts().newest(Prompts::Kind::Confirm);
+        trading.authorizeTrade([&](bool granted) { answer = granted; });
+        QVERIFY(waitFor([&] { return answer.has_value(); }));
+        QVERIFY(*answer);
+        QCOMPARE(run.state.prompts().newest(Prompts::Kind::Confirm), asked);
+        run.wallet.cleanAppStates();
+        answer.reset();
+        trading.authorizeTrade([&](bool granted) { answer = granted; });
+        QVERIFY(run.waitPrompt(Prompts::Kind::Confirm) > asked);
+        QVERIFY(run.answer(Prompts::Kind::Confirm, false));
+        QVERIFY(waitFor([&] { return answer.has_value(); }));
+        QVERIFY(!*answer);
+
+        // No view shows questions: nobody could consent, so nothing is granted.
+        run.state.prompts().setHostReady(false);
+        answer.reset();
+        trading.authorize([&](bool granted) { answer = granted; });
+        QVERIFY(waitFor([&] { return answer.has_value(); }));
+        QVERIFY(!*answer);
+    }
+
     void unlockFailureOffersTryAgainAndReset()
     {
         {
@@ -430,9 +482,18 @@ private slots:
         run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
         run.state.login().setLoginState(Login::LoginRequest::Login, {});
         run.state.login().setDescriptors(base::SecretBytes{std::string_view{"d1"}}, base::SecretBytes{std::string_view{"d2"}});
+        // The wallet's peg orders and its peg-in deposit address.
+        proto::From_UpdatedPegs pegs;
+        pegs.set_order_id("peg-1");
+        pegs.add_items()->set_id("peg-item");
+        run.state.pegs().updatePegs(pegs);
+        run.state.pegs().setPegAddresses(QStringLiteral("bc1qdeposit"), QStringLiteral("lq1receive"));
         run.state.pageStatus().set(Status::SettingsPage);
         // No client runs: the logout cannot go out, the clean-up happens all the same.
         run.wallet.settingsDeletePromptConfirm();
+        QVERIFY(run.state.pegs().pegOrders().empty());
+        QVERIFY(!run.state.pegs().knowsPegTx(QStringLiteral("peg-item")));
+        QVERIFY(run.state.pegs().pegAddressServer().isEmpty());
         QCOMPARE(run.state.pageStatus().status(), Status::NoWallet);
         QVERIFY(run.wallet.mnemonic().empty());
         QCOMPARE(run.state.login().loginState(), Login::LoginRequest::Empty);

@@ -360,6 +360,28 @@ private slots:
         QCOMPARE(requestVariants(fake).last(), QStringLiteral("logout"));
     }
 
+    void tradingAsksForThePin()
+    {
+        auto run = lockedRun();
+        enterPin(*run, kRight);
+        QVERIFY(waitFor([&] { return !requestsOf(fake, QStringLiteral("login")).isEmpty(); }));
+        TradingContext& trading = run->state.trading();
+        std::optional<bool> answer;
+        trading.authorize([&](bool granted) { answer = granted; });
+        QVERIFY(run->waitPrompt(Prompts::Kind::PinBlockade) != 0);
+        enterPin(*run, kRight);
+        QVERIFY(waitFor([&] { return answer.has_value(); }));
+        QVERIFY(*answer);
+        // The dialog closed without a PIN: refused.
+        answer.reset();
+        trading.authorize([&](bool granted) { answer = granted; });
+        const int prompt = run->waitPrompt(Prompts::Kind::PinBlockade);
+        QVERIFY(prompt != 0);
+        run->state.prompts().answer(prompt, false);
+        QVERIFY(waitFor([&] { return answer.has_value(); }));
+        QVERIFY(!*answer);
+    }
+
     void pinBlockadeWithoutAViewAnswersFalse()
     {
         ProgramRun run{settingsFile(), keys, false};
