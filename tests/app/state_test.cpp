@@ -195,8 +195,8 @@ private slots:
         // Other scopes are left alone.
         state.scopes().open(Scope::TransactionsLoad);
         state.transactions().loadFailed(QStringLiteral("boom"));
-        state.scopes().open(Scope::Utxos);
-        state.scopes().close(Scope::Utxos);
+        state.scopes().open(Scope::History);
+        state.scopes().close(Scope::History);
         nextTurn();
         QCOMPARE(state.transactions().loadState(), Transactions::LoadState::Error);
         QCOMPARE(state.transactions().loadError(), QStringLiteral("boom"));
