@@ -171,7 +171,7 @@ base::Result<void> CorvantaWallet::openTxUrl(const QString& txid, bool isLiquid,
         to.mutable_blinded_values()->set_txid(ptext(txid));
         return sendMsg(to);
     }
-    const bool testnet = isTestnetEnv(m_state.configuration().env());
+    const bool testnet = m_state.configuration().isTestnet();
     m_state.client().publishExplorerLink(txid, generateTxidUrl(txid, isLiquid, testnet));
     return {};
 }

@@ -194,7 +194,7 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
     case F::kBlindedValues: {
         const auto& values = from.blinded_values();
         if (values.has_blinded_values()) {
-            const bool testnet = isTestnetEnv(m_state.configuration().env());
+            const bool testnet = m_state.configuration().isTestnet();
             const QString txid = qtext(values.txid());
             m_state.client().publishExplorerLink(
                 txid, generateTxidUrl(txid, true, testnet, qtext(values.blinded_values())));

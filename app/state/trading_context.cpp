@@ -1,9 +1,9 @@
 #include "app/state/trading_context.h"
 
 #include "app/logger/logger.h"
-#include "app/money/amount_text.h"
 #include "app/state/app_state.h"
 #include "app/trading/sub_id.h"
+#include "app/wallet/balances.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -78,7 +78,7 @@ SecondTicker& TradingContext::ticker()
 
 bool TradingContext::isJadeWallet() const
 {
-    return !m_state.configuration().jadeId().isEmpty();
+    return m_state.configuration().isJadeWallet();
 }
 
 bool TradingContext::walletUnlocked() const
@@ -156,11 +156,7 @@ const proto::Asset* TradingContext::asset(const QString& assetId) const
 
 std::int64_t TradingContext::availableBalance(const QString& assetId) const
 {
-    std::int64_t total = 0;
-    for (const auto account : {Assets::Account::Reg, Assets::Account::Amp}) {
-        total += m_state.balances().balance(account, assetId).value_or(0);
-    }
-    return total;
+    return m_state.balances().assetBalances().available(ptext(assetId));
 }
 
 QString TradingContext::balanceText(const QString& assetId) const
@@ -169,9 +165,7 @@ QString TradingContext::balanceText(const QString& assetId) const
     if (known == nullptr) {
         return {};
     }
-    return QString::fromStdString(money::amountToString({.amount = availableBalance(assetId),
-                                                         .precision = static_cast<int>(known->precision()),
-                                                         .trailingZeroes = true}));
+    return qtext(wallet::assetBalanceString(*known, m_state.balances().assetBalances()));
 }
 
 }  // namespace corvanta::app
