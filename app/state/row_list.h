@@ -23,10 +23,7 @@ namespace corvanta::app {
 template <typename Row, typename Key>
 class RowList : public KeyedList {
 public:
-    struct Role {
-        QByteArray name;
-        std::function<QVariant(const Row&)> read;
-    };
+    using Role = typename ListRoles<Row>::Role;
     using KeyOf = std::function<Key(const Row&)>;
     /// Whether two rows with the same key show the same data (else the row's roles change).
     using SameData = std::function<bool(const Row&, const Row&)>;
@@ -44,33 +41,16 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
     {
         const int row = index.row();
-        const int column = role - Qt::UserRole;
-        if (!index.isValid() || row < 0 || row >= rowCount() || column < 0 ||
-            column >= static_cast<int>(m_roles.size())) {
+        if (!index.isValid() || row < 0 || row >= rowCount()) {
             return {};
         }
-        return m_roles[static_cast<std::size_t>(column)].read(m_rows[static_cast<std::size_t>(row)]);
+        return m_roles.read(m_rows[static_cast<std::size_t>(row)], role);
     }
 
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override
-    {
-        QHash<int, QByteArray> names;
-        for (std::size_t i = 0; i < m_roles.size(); ++i) {
-            names.insert(Qt::UserRole + static_cast<int>(i), m_roles[i].name);
-        }
-        return names;
-    }
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override { return m_roles.names(); }
 
     /// The role number of a role name; -1 when there is none.
-    [[nodiscard]] int roleOf(const QByteArray& name) const
-    {
-        for (std::size_t i = 0; i < m_roles.size(); ++i) {
-            if (m_roles[i].name == name) {
-                return Qt::UserRole + static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
+    [[nodiscard]] int roleOf(const QByteArray& name) const { return m_roles.roleOf(name); }
 
     [[nodiscard]] const std::vector<Row>& rows() const { return m_rows; }
 
@@ -181,7 +161,7 @@ public:
     void clear() { setRows({}); }
 
 private:
-    std::vector<Role> m_roles;
+    ListRoles<Row> m_roles;
     KeyOf m_keyOf;
     SameData m_sameData;
     std::vector<Row> m_rows;
