@@ -4,6 +4,6 @@ if(TARGET app_state)
   find_package(Qt6 REQUIRED COMPONENTS Core Qml)
   find_package(Protobuf REQUIRED)
   corvanta_bench(app_trading_bench
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/trading_bench.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/trading_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/qt_core_main.cpp
     LIBS app_state)
 endif()

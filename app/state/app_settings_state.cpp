@@ -3,20 +3,9 @@
 #include "app/logger/logger.h"
 #include "app/state/app_state.h"
 
-#include <QMetaEnum>
 #include <QRandomGenerator>
 
 namespace corvanta::app {
-
-namespace {
-
-template <typename E>
-QString keyOf(E value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
-}
-
-}  // namespace
 
 NetworkSettings::NetworkSettings(StateJournal& journal, Configuration& configuration, QObject* parent)
     : Family{journal, parent}, m_configuration{configuration}, m_model{security::currentNetworkModel(configuration.settings())}
@@ -174,7 +163,7 @@ QString NetworkSettings::envName(int env)
 
 void NetworkSettings::setNetworkAccessTab(AccessTab tab)
 {
-    note("networkAccessTab", QStringLiteral("=NetworkAccessTabState") + keyOf(tab));
+    note("networkAccessTab", QStringLiteral("=NetworkAccessTabState") + enumKey(tab));
     if (assign(m_tab, tab)) {
         emit networkAccessTabChanged();
     }
@@ -267,7 +256,7 @@ void AppShell::setWarmedUp()
 
 void AppShell::setLifecycle(Lifecycle state)
 {
-    note("currentAppLifecycle", QLatin1Char('=') + keyOf(state));
+    note("currentAppLifecycle", QLatin1Char('=') + enumKey(state));
     if (assign(m_lifecycle, state)) {
         emit lifecycleChanged();
     }

@@ -3,7 +3,6 @@
 #include "app/logger/logger.h"
 #include "app/state/app_state.h"
 
-#include <QMetaEnum>
 
 namespace corvanta::app {
 
@@ -149,7 +148,7 @@ QVariantList PageStatus::mobilePageList() const
 
 QString PageStatus::nameOf(Status status)
 {
-    QString name = QString::fromLatin1(QMetaEnum::fromType<Status>().valueToKey(static_cast<int>(status)));
+    QString name = enumKey(status);
     if (!name.isEmpty()) {
         name[0] = name[0].toLower();
     }
@@ -211,8 +210,7 @@ void UiStateArgs::set(const Arguments& arguments)
 
 QString UiStateArgs::nameOf(NavigationItem item)
 {
-    QString name =
-        QString::fromLatin1(QMetaEnum::fromType<NavigationItem>().valueToKey(static_cast<int>(item)));
+    QString name = enumKey(item);
     if (!name.isEmpty()) {
         name[0] = name[0].toLower();
     }
@@ -244,8 +242,7 @@ QString ClientState::stateText() const
 
 void ClientState::setStartError(StartError error, const QString& detail)
 {
-    note("clientStartError", QLatin1Char('=') + QString::fromLatin1(QMetaEnum::fromType<StartError>().valueToKey(
-                                                    static_cast<int>(error))));
+    note("clientStartError", QLatin1Char('=') + enumKey(error));
     const bool changed = assign(m_startError, error) | assign(m_startErrorDetail, detail);
     if (changed) {
         emit startErrorChanged();

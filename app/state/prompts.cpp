@@ -3,19 +3,9 @@
 #include "app/state/app_state.h"
 
 #include <QCoreApplication>
-#include <QMetaEnum>
 #include <QTimer>
 
 namespace corvanta::app {
-
-namespace {
-
-QString kindName(Prompts::Kind kind)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<Prompts::Kind>().valueToKey(static_cast<int>(kind)));
-}
-
-}  // namespace
 
 QString errorDialogText(const QString& message)
 {
@@ -66,14 +56,14 @@ int Prompts::ask(const Request& request, QObject* context, Answer answered)
 {
     QObject* target = context != nullptr ? context : this;
     if (!m_hostReady) {
-        note("prompts", QStringLiteral(".unanswerable:") + kindName(request.kind));
+        note("prompts", QStringLiteral(".unanswerable:") + enumKey(request.kind));
         if (answered) {
             QTimer::singleShot(0, target, [answered = std::move(answered)] { answered(false); });
         }
         return 0;
     }
     const int id = m_nextId++;
-    note("prompts", QStringLiteral(".ask:") + kindName(request.kind));
+    note("prompts", QStringLiteral(".ask:") + enumKey(request.kind));
     m_waiters.emplace(id, Waiter{QPointer<QObject>{context}, context != nullptr, std::move(answered)});
     m_open.upsert(QString::number(id), Open{id, request});
     emit promptsChanged();
@@ -89,7 +79,7 @@ void Prompts::answer(int id, bool result)
     Waiter done = std::move(waiter->second);
     m_waiters.erase(waiter);
     const Open* open = m_open.find(QString::number(id));
-    note("prompts", QStringLiteral(".answer:") + (open != nullptr ? kindName(open->request.kind) : QString{}) +
+    note("prompts", QStringLiteral(".answer:") + (open != nullptr ? enumKey(open->request.kind) : QString{}) +
                         (result ? QStringLiteral("=true") : QStringLiteral("=false")));
     m_open.remove(QString::number(id));
     emit promptsChanged();

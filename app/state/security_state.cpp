@@ -6,23 +6,12 @@
 #include "liquid/crypto/bip39.h"
 
 #include <QCoreApplication>
-#include <QMetaEnum>
 #include <QPointer>
 #include <QTimer>
 
 #include <openssl/crypto.h>
 
 namespace corvanta::app {
-
-namespace {
-
-template <typename E>
-QString keyOf(E value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
-}
-
-}  // namespace
 
 Login* Login::create(QQmlEngine*, QJSEngine*)
 {
@@ -31,7 +20,7 @@ Login* Login::create(QQmlEngine*, QJSEngine*)
 
 void Login::setServerLogin(ServerLogin state)
 {
-    note("serverLogin", QStringLiteral("=ServerLoginState") + keyOf(state));
+    note("serverLogin", QStringLiteral("=ServerLoginState") + enumKey(state));
     const bool changed = assign(m_serverLogin, state) | assign(m_serverLoginError, LoginError::None) |
                          assign(m_serverLoginMessage, QString{});
     if (changed) {
@@ -51,7 +40,7 @@ void Login::setServerLoginError(LoginError kind, const QString& message)
 
 void Login::setLoginState(LoginRequest state, const QString& jadeId)
 {
-    note("loginState", QStringLiteral("=LoginState") + keyOf(state));
+    note("loginState", QStringLiteral("=LoginState") + enumKey(state));
     if (assign(m_loginState, state) | assign(m_loginJadeId, jadeId)) {
         emit loginStateChanged();
     }
@@ -59,7 +48,7 @@ void Login::setLoginState(LoginRequest state, const QString& jadeId)
 
 void Login::setFirstLaunch(FirstLaunch state)
 {
-    note("firstLaunchState", QStringLiteral("=FirstLaunchStateType") + keyOf(state));
+    note("firstLaunchState", QStringLiteral("=FirstLaunchStateType") + enumKey(state));
     if (assign(m_firstLaunch, state)) {
         emit firstLaunchChanged();
     }
@@ -265,7 +254,7 @@ void Pin::keyPressed(int index)
 
 void Pin::startSetup(SetupCaller caller)
 {
-    note("pinHelper", QStringLiteral(".initPinSetup=") + keyOf(caller));
+    note("pinHelper", QStringLiteral(".initPinSetup=") + enumKey(caller));
     setSetupExit(SetupExit::Empty);
     if (assign(m_caller, caller)) {
         emit setupCallerChanged();
@@ -279,7 +268,7 @@ void Pin::startSetup(SetupCaller caller)
 
 void Pin::setSetupExit(SetupExit exit)
 {
-    note("pinSetupExit", QStringLiteral("=PinSetupExitState") + keyOf(exit));
+    note("pinSetupExit", QStringLiteral("=PinSetupExitState") + enumKey(exit));
     if (assign(m_exit, exit)) {
         emit setupExitChanged();
     }
@@ -876,13 +865,13 @@ void Jade::setPorts(const proto::From_JadePorts& ports)
 {
     m_ports.assign(ports.ports().begin(), ports.ports().end());
     m_devices = m_ports.empty() ? Devices::Unavailable : Devices::Available;
-    note("jadeDevice", QStringLiteral("=JadeDevicesState") + keyOf(m_devices));
+    note("jadeDevice", QStringLiteral("=JadeDevicesState") + enumKey(m_devices));
     emit devicesChanged();
 }
 
 void Jade::setLockState(LockState state, const QString& error)
 {
-    note("jadeLockState", QStringLiteral("=JadeLockState") + keyOf(state));
+    note("jadeLockState", QStringLiteral("=JadeLockState") + enumKey(state));
     m_lockState = state;
     m_lockError = error;
     emit lockStateChanged();
@@ -890,7 +879,7 @@ void Jade::setLockState(LockState state, const QString& error)
 
 void Jade::setVerifyAddress(VerifyAddress state, const QString& error)
 {
-    note("jadeVerifyAddressState", QStringLiteral("=JadeVerifyAddressState") + keyOf(state));
+    note("jadeVerifyAddressState", QStringLiteral("=JadeVerifyAddressState") + enumKey(state));
     m_verify = state;
     m_verifyError = error;
     emit verifyAddressChanged();
@@ -898,7 +887,7 @@ void Jade::setVerifyAddress(VerifyAddress state, const QString& error)
 
 void Jade::setStatus(Status status)
 {
-    note("jadeStatus", QStringLiteral("=JadeStatus") + keyOf(status));
+    note("jadeStatus", QStringLiteral("=JadeStatus") + enumKey(status));
     if (assign(m_status, status)) {
         emit statusChanged();
     }
@@ -934,7 +923,7 @@ std::optional<Jade::Status> Jade::statusOf(proto::From_JadeStatus_Status status)
 
 void Jade::setOnboardingRegistration(Registration state)
 {
-    note("jadeOnboardingRegistration", QStringLiteral("=JadeOnboardingRegistrationState") + keyOf(state));
+    note("jadeOnboardingRegistration", QStringLiteral("=JadeOnboardingRegistrationState") + enumKey(state));
     if (assign(m_registration, state)) {
         emit onboardingRegistrationChanged();
     }
@@ -967,7 +956,7 @@ void Amp::setSecurities(const QStringList& stokr, const QStringList& rozi)
 
 void Amp::setStokrGaid(GaidState state)
 {
-    note("stokrGaid", QStringLiteral("=StokrGaidState") + keyOf(state));
+    note("stokrGaid", QStringLiteral("=StokrGaidState") + enumKey(state));
     if (assign(m_stokrGaid, state)) {
         emit gaidChanged();
     }
@@ -975,7 +964,7 @@ void Amp::setStokrGaid(GaidState state)
 
 void Amp::setRoziGaid(GaidState state)
 {
-    note("roziGaid", QStringLiteral("=RoziGaidState") + keyOf(state));
+    note("roziGaid", QStringLiteral("=RoziGaidState") + enumKey(state));
     if (assign(m_roziGaid, state)) {
         emit gaidChanged();
     }

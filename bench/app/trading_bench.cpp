@@ -2,7 +2,6 @@
 // 200-event burst into its rows, 500 own orders ticking once a second with their
 // countdowns read, and 10,000 history entries merged in pages of 20.
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -160,12 +159,3 @@ void HistoryPages(benchmark::State& run)
 BENCHMARK(HistoryPages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app{argc, argv};
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

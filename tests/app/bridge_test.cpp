@@ -3,8 +3,8 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
 #include "app/core/root_listeners.h"
-#include "app/logger/logger.h"
 #include "tests/app/fake_control.h"
+#include "tests/app/log_capture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,8 +46,7 @@ private slots:
     void initTestCase()
     {
         (void)FlavorConfig::set(FlavorValues{});
-        replaceLoggerForTests(std::make_unique<Logger>(
-            QStringLiteral("Corvanta"), [](LogLevel, const QString& line) { captured.append(line); }, true));
+        captureLog(captured);
     }
 
     void init()

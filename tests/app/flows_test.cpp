@@ -3,8 +3,8 @@
 // unlock failures, deletion and clean-up, and where the phrase never goes.
 #include "app/core/options.h"
 #include "app/core/root_listeners.h"
-#include "app/logger/logger.h"
 #include "tests/app/flow_rig.h"
+#include "tests/app/log_capture.h"
 
 #include <QFile>
 
@@ -62,8 +62,7 @@ private slots:
     void initTestCase()
     {
         (void)FlavorConfig::set(FlavorValues{});
-        replaceLoggerForTests(std::make_unique<Logger>(
-            QStringLiteral("Corvanta"), [](LogLevel, const QString& line) { captured.append(line); }, true));
+        captureLog(captured);
     }
 
     void init()

@@ -3,8 +3,8 @@
 // three wrong PINs in a row wipe the wallet.
 #include "app/core/options.h"
 #include "app/core/root_listeners.h"
-#include "app/logger/logger.h"
 #include "tests/app/flow_rig.h"
+#include "tests/app/log_capture.h"
 #include "tests/support/child_process.h"
 
 #include <cstdlib>
@@ -50,8 +50,7 @@ private slots:
     void initTestCase()
     {
         (void)FlavorConfig::set(FlavorValues{});
-        replaceLoggerForTests(std::make_unique<Logger>(
-            QStringLiteral("Corvanta"), [](LogLevel, const QString& line) { captured.append(line); }, true));
+        captureLog(captured);
         pinServer = std::make_unique<corvanta::test::LocalPeer>("pin_server.mjs");
         QVERIFY(pinServer->port() > 0);
         pinServer->process().write_line(R"({"cmd":"pubkey"})");

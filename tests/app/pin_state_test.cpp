@@ -2,8 +2,8 @@
 // unlock dialog with the library's scripted answers, the count of wrong PINs (also
 // across reopened dialogs) and the wipe at the third.
 #include "app/core/options.h"
-#include "app/logger/logger.h"
 #include "tests/app/flow_rig.h"
+#include "tests/app/log_capture.h"
 
 using namespace corvanta;
 using namespace corvanta::app;
@@ -73,8 +73,7 @@ private slots:
     void initTestCase()
     {
         (void)FlavorConfig::set(FlavorValues{});
-        replaceLoggerForTests(std::make_unique<Logger>(
-            QStringLiteral("Corvanta"), [](LogLevel, const QString& line) { captured.append(line); }, true));
+        captureLog(captured);
     }
 
     void init()

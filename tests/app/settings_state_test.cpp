@@ -3,8 +3,8 @@
 // clock and the page tables.
 #include "app/core/options.h"
 #include "app/core/root_listeners.h"
-#include "app/logger/logger.h"
 #include "tests/app/flow_rig.h"
+#include "tests/app/log_capture.h"
 
 #include <QJsonArray>
 
@@ -64,8 +64,7 @@ private slots:
     void initTestCase()
     {
         (void)FlavorConfig::set(FlavorValues{});
-        replaceLoggerForTests(std::make_unique<Logger>(
-            QStringLiteral("Corvanta"), [](LogLevel, const QString& line) { captured.append(line); }, true));
+        captureLog(captured);
     }
 
     void init()
