@@ -7,6 +7,7 @@
 #include "app/logger/logger.h"
 #include "app/security/mnemonic_entry.h"
 #include "app/security/pin_keys.h"
+#include "app/state/guarded.h"
 #include "liquid/crypto/bip39.h"
 
 #include <QCoreApplication>
@@ -19,23 +20,6 @@
 namespace corvanta::app {
 
 namespace {
-
-// A continuation that runs only while its context lives (no context: always).
-template <typename... Args>
-std::function<void(Args...)> guarded(QObject* context, std::function<void(Args...)> done)
-{
-    if (!done) {
-        return [](Args...) {};
-    }
-    const QPointer<QObject> caller{context};
-    const bool hasCaller = context != nullptr;
-    return [caller, hasCaller, done = std::move(done)](Args... args) {
-        if (hasCaller && caller.isNull()) {
-            return;
-        }
-        done(args...);
-    };
-}
 
 void wipeText(std::string* text)
 {

@@ -1,12 +1,12 @@
 #include "app/state/security_state.h"
 
 #include "app/state/app_state.h"
+#include "app/state/guarded.h"
 
 #include "app/logger/logger.h"
 #include "liquid/crypto/bip39.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QTimer>
 
 #include <openssl/crypto.h>
@@ -439,14 +439,9 @@ void Pin::pinBlockadeUnlocked(const BlockadeOptions& options, QObject* context, 
         return;
     }
     init();
-    const QPointer<QObject> caller{context};
-    const bool hasCaller = context != nullptr;
-    m_prompts.ask(request, this, [this, caller, hasCaller, done = std::move(done)](bool unlocked) {
+    m_prompts.ask(request, this, [this, finish = guarded<bool>(context, std::move(done))](bool unlocked) {
         init();
-        if ((hasCaller && caller.isNull()) || !done) {
-            return;
-        }
-        done(unlocked);
+        finish(unlocked);
     });
 }
 
