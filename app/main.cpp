@@ -1,5 +1,6 @@
 // Entry point of the UI program: options, settings store, window size and placement,
 // then (two seconds later) the root view of the chosen layout.
+#include "app/connect/connect_hub.h"
 #include "app/core/asset_images.h"
 #include "app/core/corvanta_wallet.h"
 #include "app/core/launch_plan.h"
@@ -13,6 +14,7 @@
 #include "app/kit/kit.h"
 #include "app/kit/platform/desktop_platform.h"
 #include "app/logger/logger.h"
+#include "app/notify/notification_helper.h"
 #include "app/security/http_release_fetcher.h"
 #include "app/window_adapter.h"
 
@@ -119,6 +121,18 @@ int main(int argc, char** argv)
         return 2;
     }
     (void)FlavorConfig::set(flavorFor(*options));
+    const bool desktop = FlavorConfig::isDesktop();
+    // One program per user: a link given to a second start goes to the first, which
+    // handles it; this start then ends.
+    SingleInstance instance;
+    if (desktop) {
+        if (options->link && SingleInstance::forward(SingleInstance::serverName(), *options->link)) {
+            return 0;
+        }
+        if (!instance.listen(SingleInstance::serverName())) {
+            logger().w(QStringLiteral("Another Corvanta runs; links go to it"));
+        }
+    }
 
     // Every platform call of the program (clipboard, links, dialogs, exit, the clock)
     // goes to the Linux desktop.
@@ -132,6 +146,14 @@ int main(int argc, char** argv)
     FlavorView flavor;
     TranslationHost translations;
     registerQmlTypes(state, wallet, flavor, &translations);
+    ConnectHub connectHub{state, wallet};
+    ConnectHub::registerQml(connectHub);
+    FreedesktopNotifications notificationSink;
+    LocalNotificationService notificationService{notificationSink};
+    NotificationHelper notificationHelper{state, wallet, notificationService, desktop};
+    // Links handed over by later starts; one that comes before the login waits for it.
+    QObject::connect(&instance, &SingleInstance::linkReceived, &connectHub,
+                     [&connectHub](const QString& link) { connectHub.incomingLinks().handleIncomingLink(link); });
     // The library keeps its log files in its work directory, the application-support
     // folder.
     kit::Kit kitModule{platform, state, wallet, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
@@ -159,7 +181,6 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const bool desktop = FlavorConfig::isDesktop();
     LaunchPlan plan;
     if (desktop) {
         LaunchInputs inputs = readLaunchInputs();
@@ -175,6 +196,15 @@ int main(int argc, char** argv)
     std::unique_ptr<DesktopWindowGeometryRecorder> recorder;
     // The attention channel of the desktop window, for requests that wait for the user.
     QWindowAttention attention{*window};
+    QWindowAttentionWindow attentionWindow{*window};
+    if (desktop) {
+        connectHub.attachWindow(attention, attentionWindow);
+        notificationHelper.setBringToFront([&attentionWindow] {
+            attentionWindow.restore();
+            attentionWindow.show();
+            attentionWindow.focus();
+        });
+    }
     std::unique_ptr<RootListeners> listeners;
     std::unique_ptr<RatesLoop> rates;
 
@@ -189,6 +219,10 @@ int main(int argc, char** argv)
         rates = std::make_unique<RatesLoop>(wallet, platform);
         if (!desktop) {
             return;
+        }
+        connectHub.incomingLinks().handleInitialUri(options->link);
+        if (FlavorConfig::enableLocalEndpoint()) {
+            connectHub.endpoint().followSettings();
         }
         minimum = std::make_unique<DesktopWindowMinimumListener>(access, plan.workArea);
         minimum->start();

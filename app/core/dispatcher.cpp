@@ -1,6 +1,7 @@
 // Routing of the wallet, account, peg, PIN and Jade events.
 #include "app/core/dispatcher.h"
 
+#include "app/connect/link_handler.h"
 #include "app/core/corvanta_wallet.h"
 #include "app/core/explorer.h"
 #include "app/core/library_errors.h"
@@ -11,30 +12,8 @@
 
 namespace corvanta::app {
 
-QString autosignFallthroughText(AutosignFallthrough reason)
-{
-    switch (reason) {
-    case AutosignFallthrough::emptyPayload:
-        return QStringLiteral("degenerate empty payload");
-    case AutosignFallthrough::unknownAsset:
-        return QStringLiteral("unknown or unrecognised asset");
-    case AutosignFallthrough::nonPositiveQuantity:
-        return QStringLiteral("zero or negative quantity component");
-    case AutosignFallthrough::missingPrice:
-        return QStringLiteral("missing price for asset");
-    case AutosignFallthrough::overLimit:
-        return QStringLiteral("component exceeds 100 USDT cap");
-    }
-    return {};
-}
-
 Dispatcher::Dispatcher(AppState& state, CorvantaWallet& wallet)
-    : m_state{state},
-      m_wallet{wallet},
-      m_autosignCheck{[](const proto::From_SignerRequest_Sign&) -> std::optional<AutosignFallthrough> {
-          // Without the prices and the limit of the trading state nothing is auto-signed.
-          return AutosignFallthrough::missingPrice;
-      }}
+    : m_state{state}, m_wallet{wallet}
 {
     installTradingServices();
 }
@@ -311,11 +290,19 @@ void Dispatcher::handleWalletLoaded()
         return;
     }
     m_state.pageStatus().set(Status::Registered);
-    const QString link = m_state.links().launchLink();
-    if (!link.isEmpty()) {
-        logger().d(QStringLiteral("CorvantaWallet::walletLoaded: initial uri found: ") + link);
-        m_state.links().handleAppUri(link);
+    // A link that arrived before the login is handled now, once: a later walletLoaded
+    // of the same run does not repeat it.
+    const QString link = m_state.links().takeStoredLink();
+    if (link.isEmpty()) {
+        return;
     }
+    logger().d(QStringLiteral("CorvantaWallet::walletLoaded: stored link found"));
+    if (m_storedLinkHandler) {
+        m_storedLinkHandler(link);
+        return;
+    }
+    LinkHandler handler{m_state, [this](const proto::To& to) { return m_wallet.sendMsg(to); }};
+    m_state.links().setResult(handler.handleAppUrlStr(link));
 }
 
 void Dispatcher::handleLogin(const proto::From_Login& login)

@@ -14,17 +14,12 @@ namespace corvanta::app {
 
 class CorvantaWallet;
 
-/// Why a sign request of an auto-signing session is still shown to the user.
-enum class AutosignFallthrough { emptyPayload, unknownAsset, nonPositiveQuantity, missingPrice, overLimit };
-
-/// The log text of a fall-through ("missing price for asset").
-[[nodiscard]] QString autosignFallthroughText(AutosignFallthrough reason);
-
 /// Owner: CorvantaWallet; UI thread.
 class Dispatcher {
 public:
-    /// Answers none when a sign request is within the auto-sign limit, else why not.
-    using AutosignCheck = std::function<std::optional<AutosignFallthrough>(const proto::From_SignerRequest_Sign&)>;
+    /// Handles a link that waited for the wallet (handles it as an incoming link and
+    /// stores its result).
+    using StoredLinkHandler = std::function<void(const QString& link)>;
 
     Dispatcher(AppState& state, CorvantaWallet& wallet);
 
@@ -33,9 +28,9 @@ public:
     /// fails; state changed before the failing step stays changed.
     base::Result<void> dispatch(const proto::From& from);
 
-    /// Replaces the auto-sign limit check. The default never auto-signs: without the
-    /// prices and the limit of the trading state every request is shown to the user.
-    void setAutosignCheck(AutosignCheck check) { m_autosignCheck = std::move(check); }
+    /// Who handles a stored link once the wallet is loaded; without one the link is
+    /// classified and its result stored here.
+    void setStoredLinkHandler(StoredLinkHandler handler) { m_storedLinkHandler = std::move(handler); }
 
 private:
     /// Hands the trading state its request sender, layout flag and address check.
@@ -54,7 +49,7 @@ private:
 
     AppState& m_state;
     CorvantaWallet& m_wallet;
-    AutosignCheck m_autosignCheck;
+    StoredLinkHandler m_storedLinkHandler;
 };
 
 }  // namespace corvanta::app

@@ -1,5 +1,6 @@
 // Routing of the market, order, quote, chart, history, signer and session events, and
 // the outside services the trading state uses.
+#include "app/connect/autosign.h"
 #include "app/core/corvanta_wallet.h"
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
@@ -154,8 +155,11 @@ void Dispatcher::handleSignerRequest(const proto::From_SignerRequest& request)
                        QStringLiteral("\" has no matching session"));
             return;
         }
-        if (m_state.sessions().isAutosign(origin)) {
-            const std::optional<AutosignFallthrough> reason = m_autosignCheck(request.sign());
+        if (m_state.sessions().autosignForOrigin(origin)) {
+            const Balances& balances = m_state.balances();
+            const std::optional<AutosignFallthrough> reason =
+                checkAutosign(request.sign(), m_state.assets(), m_state.assets().liquidAssetId(),
+                              [&balances](const QString& assetId) { return balances.portfolioPriceUsd(assetId); });
             if (!reason) {
                 proto::To to;
                 to.mutable_signer_response()->set_req_id(request.req_id());
@@ -179,9 +183,8 @@ void Dispatcher::handleSessionRemoved(const proto::From_SessionRemoved& removed)
     if (session == nullptr) {
         logger().w(QStringLiteral("Autosign cleanup skipped: session ") + id +
                    QStringLiteral(" not found in provider state"));
-    } else {
-        sessions.removeAutosign(qtext(session->domain()));
     }
+    // The session's auto-sign grant goes with it.
     sessions.removeSession(id);
 }
 

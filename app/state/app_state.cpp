@@ -19,7 +19,7 @@ AppState::AppState(QObject* parent)
                  &m_orders,      &m_orderEntry, &m_quotes,        &m_instantSwap,   &m_login,
                  &m_pin,         &m_walletFlows, &m_jade,         &m_amp,           &m_dialogs,
                  &m_notifications, &m_links,    &m_sessions,      &m_prompts,       &m_networkSettings,
-                 &m_shell,       &m_releases}
+                 &m_shell,       &m_releases,   &m_endpoint}
 {
     // The trading families follow one another (and the wallet's data) once all exist.
     m_trading.wire();

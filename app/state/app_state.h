@@ -11,6 +11,7 @@
 #include "app/state/asset_state.h"
 #include "app/state/configuration.h"
 #include "app/state/core_state.h"
+#include "app/state/endpoint_state.h"
 #include "app/state/family.h"
 #include "app/state/prompts.h"
 #include "app/state/request_state.h"
@@ -76,6 +77,7 @@ public:
     [[nodiscard]] NetworkSettings& networkSettings() { return m_networkSettings; }
     [[nodiscard]] AppShell& shell() { return m_shell; }
     [[nodiscard]] Releases& releases() { return m_releases; }
+    [[nodiscard]] Endpoint& endpoint() { return m_endpoint; }
 
     /// Every family, in a fixed order.
     [[nodiscard]] const std::vector<Family*>& families() const { return m_families; }
@@ -137,6 +139,7 @@ private:
     NetworkSettings m_networkSettings{m_journal, m_configuration};
     AppShell m_shell{m_journal};
     Releases m_releases{m_journal, m_configuration, *m_clock};
+    Endpoint m_endpoint{m_journal};
     std::vector<Family*> m_families;
 };
 

@@ -140,6 +140,15 @@ public:
         emit countChanged();
     }
 
+    /// Puts a record in front (the key must not be listed yet).
+    void prepend(const QString& key, Record record)
+    {
+        beginInsertRows({}, 0, 0);
+        m_rows.emplace(m_rows.begin(), key, std::move(record));
+        endInsertRows();
+        emit countChanged();
+    }
+
     /// Removes the record of `key`; false when there is none.
     bool remove(const QString& key)
     {

@@ -200,21 +200,21 @@ std::vector<Row> table()
              f.mutable_signer_request()->set_origin("example.com");
              f.mutable_signer_request()->mutable_connect();
          },
-         {"notifications.addNotification"}},
+         {"notifications.add 1 "}},
         {"signer_return", [](F& f) { f.mutable_signer_return(); }, {}},
-        {"signer_cancel", [](F& f) { f.mutable_signer_cancel()->set_req_id("r"); }, {"notifications.cancelNotification"}},
+        {"signer_cancel", [](F& f) { f.mutable_signer_cancel()->set_req_id("r"); }, {"notifications.cancel r"}},
         {"session_list", [](F& f) { f.mutable_session_list()->add_sessions()->set_session_id("S1"); },
          {"sessions=entries(1)"}},
         {"session_added", [](F& f) { f.mutable_session_added()->mutable_session()->set_session_id("S1"); },
          {"sessions+S1"}},
         {"session_removed", [](F& f) { f.mutable_session_removed()->set_session_id("S1"); },
-         {"autosignDomains=", "sessions-S1"},
+         {"sessions-S1", "autosignSessions="},
          [](AppState& s) {
              proto::Session session;
              session.set_session_id("S1");
              session.set_domain("d.example");
              s.sessions().addSession(session);
-             s.sessions().setAutosignDomains({"d.example"});
+             s.sessions().grantAutosign("S1");
          }},
     };
 }
@@ -331,15 +331,25 @@ private slots:
     void walletLoadedWithAmpOnboarding()
     {
         Rig rig;
+        QVERIFY(rig.wallet.startClient());
         rig.state.configuration().setShowAmpOnboarding(true);
-        rig.state.links().setLaunchLink(QStringLiteral("https://example.com/swap/1"));
+        rig.state.links().setStoredLink(QStringLiteral("https://corvanta.app/swap/?order_id=12"));
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_wallet_loaded(); }));
         QCOMPARE(rig.state.pageStatus().status(), Status::AmpRegister);
-        QVERIFY(rig.state.links().handledLinks().isEmpty());
+        QCOMPARE(rig.state.links().result(), Links::Result::Empty);
+        QVERIFY(!rig.state.links().storedLink().isEmpty());
         rig.state.configuration().setShowAmpOnboarding(false);
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_wallet_loaded(); }));
         QCOMPARE(rig.state.pageStatus().status(), Status::Registered);
-        QCOMPARE(rig.state.links().handledLinks(), QStringList{QStringLiteral("https://example.com/swap/1")});
+        QCOMPARE(rig.state.links().result(), Links::Result::Success);
+        QCOMPARE(rig.state.links().swapOrderId(), QStringLiteral("12"));
+        // Handled once: the link is forgotten, and a later load of the same run does not repeat it.
+        QVERIFY(rig.state.links().storedLink().isEmpty());
+        rig.state.links().resetResult();
+        rig.state.links().setStoredLink(QStringLiteral("pendrel://login/?request_id=r1"));
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_wallet_loaded(); }));
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_wallet_loaded(); }));
+        QCOMPARE(fake.requestLog(), QStringList{"{\"appLink\":{\"url\":\"pendrel://login/?request_id=r1\"}}"});
     }
 
     void loginErrors_data()
@@ -430,15 +440,25 @@ private slots:
         Rig rig;
         QVERIFY(rig.wallet.startClient());
         const auto& requests = rig.state.notifications().requests();
-        const auto sign = [](const char* id) {
-            return [id](proto::From& f) {
+        const auto reqIds = [&] {
+            QStringList ids;
+            for (const auto& [key, row] : requests.rows()) {
+                ids.append(row.reqId);
+            }
+            return ids;
+        };
+        const auto sign = [](const char* id, std::int64_t amount) {
+            return [id, amount](proto::From& f) {
                 f.mutable_signer_request()->set_req_id(id);
                 f.mutable_signer_request()->set_origin("d.example");
-                f.mutable_signer_request()->mutable_sign()->set_network_fee(10);
+                auto* balance = f.mutable_signer_request()->mutable_sign()->add_balances();
+                balance->set_asset_id(std::string(64, 'a'));
+                balance->set_amount(amount);
+                f.mutable_signer_request()->mutable_sign()->set_network_fee(0);
             };
         };
         // No session of that origin: neither shown nor answered.
-        QVERIFY(dispatch(rig, sign("r1")));
+        QVERIFY(dispatch(rig, sign("r1", -1)));
         QCOMPARE(requests.count(), 0);
         QCOMPARE(fake.requestCount(), 0);
         proto::Session session;
@@ -446,41 +466,55 @@ private slots:
         session.set_domain("d.example");
         rig.state.sessions().addSession(session);
         // A session but no auto-sign: shown.
-        QVERIFY(dispatch(rig, sign("r2")));
-        QCOMPARE(requests.keys(), QStringList{"r2"});
-        QCOMPARE(requests.data(requests.index(0), Qt::UserRole + 2).value<Notifications::RequestKind>(),
+        QVERIFY(dispatch(rig, sign("r2", -1)));
+        QCOMPARE(reqIds(), QStringList{"r2"});
+        QCOMPARE(requests.data(requests.index(0), Qt::UserRole + 3).value<Notifications::RequestKind>(),
                  Notifications::RequestKind::Sign);
-        // Auto-sign on, but the default check never finds it within the limit: shown.
-        rig.state.sessions().setAutosignDomains({"d.example"});
-        QVERIFY(dispatch(rig, sign("r3")));
-        QCOMPARE(requests.keys(), (QStringList{"r2", "r3"}));
+        // Auto-sign granted, but the asset is unknown: shown.
+        QVERIFY(rig.state.sessions().grantAutosign("S1"));
+        QVERIFY(dispatch(rig, sign("r3", -1)));
+        QCOMPARE(reqIds(), (QStringList{"r3", "r2"}));
         QCOMPARE(fake.requestCount(), 0);
-        // Within the limit: answered with accept, not shown.
-        rig.wallet.dispatcher().setAutosignCheck(
-            [](const proto::From_SignerRequest_Sign&) -> std::optional<AutosignFallthrough> { return std::nullopt; });
-        QVERIFY(dispatch(rig, sign("r4")));
+        // Known, priced and within the limit: answered with accept, not shown.
+        proto::Asset asset;
+        asset.set_asset_id(std::string(64, 'a'));
+        asset.set_precision(8);
+        rig.state.assets().insertAsset(asset);
+        proto::From_PortfolioPrices prices;
+        (*prices.mutable_prices_usd())[std::string(64, 'a')] = 50000.0;
+        rig.state.balances().setPortfolioPrices(prices);
+        QVERIFY(dispatch(rig, sign("r4", -200000)));
         QCOMPARE(requests.count(), 2);
+        QCOMPARE(fake.requestLog(), QStringList{"{\"signerResponse\":{\"reqId\":\"r4\",\"accept\":true}}"});
+        // A second session of the same domain without the grant: the request may be its, so it is shown.
+        session.set_session_id("S2");
+        rig.state.sessions().addSession(session);
+        QVERIFY(dispatch(rig, sign("r5", -1)));
+        QCOMPARE(reqIds(), (QStringList{"r5", "r3", "r2"}));
         QCOMPARE(fake.requestCount(), 1);
-        proto::To answer;
-        QVERIFY(answer.ParsePartialFromString(fake.request(0)));
-        QCOMPARE(answer.signer_response().req_id(), std::string{"r4"});
-        QVERIFY(answer.signer_response().accept());
         // Neither connect nor sign: ignored.
-        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_signer_request()->set_req_id("r5"); }));
-        QCOMPARE(requests.count(), 2);
-        // A cancelled request leaves the list.
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_signer_request()->set_req_id("r6"); }));
+        QCOMPARE(requests.count(), 3);
+        // A cancelled request is marked at once and leaves the list after the event.
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_signer_cancel()->set_req_id("r2"); }));
-        QCOMPARE(requests.keys(), QStringList{"r3"});
+        QCOMPARE(requests.count(), 3);
+        QCOMPARE(rig.state.notifications().pendingBadgeCount(), 2);
+        QVERIFY(waitFor([&] { return requests.count() == 2; }));
+        QCOMPARE(reqIds(), (QStringList{"r5", "r3"}));
     }
 
     void sessionRemovedForAnUnknownSession()
     {
         Rig rig;
-        rig.state.sessions().setAutosignDomains({"d.example"});
+        proto::Session session;
+        session.set_session_id("S1");
+        session.set_domain("d.example");
+        rig.state.sessions().addSession(session);
+        QVERIFY(rig.state.sessions().grantAutosign("S1"));
         rig.state.journal().setEnabled(true);
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_session_removed()->set_session_id("nope"); }));
         QCOMPARE(rig.state.journal().entries(), QStringList{"sessions-nope"});
-        QCOMPARE(rig.state.sessions().autosignDomains(), QStringList{"d.example"});
+        QCOMPARE(rig.state.sessions().autosignSessions(), QStringList{"S1"});
     }
 
     void gaidStatusBranches()

@@ -296,7 +296,11 @@ private slots:
         state.login().setServerLoginError(Login::LoginError::Other, QStringLiteral("m"));
         state.jade().setStatus(Jade::Status::SignTx);
         state.amp().setStokrGaid(Amp::GaidState::Registered);
-        state.sessions().setAutosignDomains({"d"});
+        proto::Session session;
+        session.set_session_id("S");
+        session.set_domain("d");
+        state.sessions().addSession(session);
+        QVERIFY(state.sessions().grantAutosign("S"));
         state.uiStateArgs().set(UiStateArgs::fromIndexDesktop(4));
         for (Family* family : state.families()) {
             family->reset();
@@ -309,7 +313,8 @@ private slots:
         QCOMPARE(state.login().serverLogin(), Login::ServerLogin::Empty);
         QCOMPARE(state.jade().status(), Jade::Status::Idle);
         QCOMPARE(state.amp().stokrGaid(), Amp::GaidState::Empty);
-        QVERIFY(state.sessions().autosignDomains().isEmpty());
+        QVERIFY(state.sessions().autosignSessions().isEmpty());
+        QCOMPARE(state.sessions().sessions().count(), 0);
         QCOMPARE(state.uiStateArgs().arguments(), (UiStateArgs::Arguments{0, UiStateArgs::NavigationItem::Home}));
     }
 };
