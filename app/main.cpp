@@ -213,7 +213,8 @@ int main(int argc, char** argv)
         if (auto* loader = window->findChild<QObject*>(QStringLiteral("rootLoader"))) {
             loader->setProperty("active", true);
         }
-        listeners = std::make_unique<RootListeners>(wallet, desktop);
+        listeners = std::make_unique<RootListeners>(
+            wallet, desktop, [&connectHub](int id, const QString& reqId) { connectHub.reject(id, reqId); });
         listeners->warmup().activate();
         // Fiat values of both layouts: prices and rates while a client runs.
         rates = std::make_unique<RatesLoop>(wallet, platform);

@@ -34,7 +34,7 @@ void EndpointHost::setBinding(QList<QHostAddress> addresses, quint16 port)
 
 void EndpointHost::followSettings()
 {
-    connect(&m_state.configuration(), &Configuration::changed, this, &EndpointHost::applySetting);
+    connect(&m_state.configuration(), &Configuration::settingsChanged, this, &EndpointHost::applySetting);
     applySetting();
 }
 

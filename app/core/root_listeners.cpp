@@ -3,11 +3,7 @@
 #include "app/logger/logger.h"
 #include "app/security/pin_setup.h"
 
-#include "app/security/app_releases.h"
-
 #include <QGuiApplication>
-#include <QUrl>
-#include <QUrlQuery>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -283,11 +279,11 @@ void JadeStatusListener::syncDialog()
     }
 }
 
-TolvaneNotificationListener::TolvaneNotificationListener(CorvantaWallet& wallet, QObject* parent)
-    : QObject{parent}, m_wallet{wallet}
+TolvaneNotificationListener::TolvaneNotificationListener(CorvantaWallet& wallet, Reject reject, QObject* parent)
+    : QObject{parent}, m_wallet{wallet}, m_reject{std::move(reject)}
 {
     AppState& state = wallet.state();
-    connect(state.notifications().requestList(), &KeyedList::countChanged, this, &TolvaneNotificationListener::check);
+    connect(&state.notifications(), &Notifications::requestsChanged, this, &TolvaneNotificationListener::check);
     connect(&state.prompts(), &Prompts::hostReadyChanged, this, &TolvaneNotificationListener::check);
 }
 
@@ -295,7 +291,7 @@ void TolvaneNotificationListener::check()
 {
     AppState& state = m_wallet.state();
     // Without a view to answer, requests wait rather than being turned down unseen.
-    if (m_running || state.notifications().requests().rows().empty() || !state.prompts().hostReady()) {
+    if (m_running || state.notifications().nextPendingRequest() == nullptr || !state.prompts().hostReady()) {
         return;
     }
     m_running = true;
@@ -305,75 +301,23 @@ void TolvaneNotificationListener::check()
 void TolvaneNotificationListener::next()
 {
     AppState& state = m_wallet.state();
-    const auto& rows = state.notifications().requests().rows();
-    if (rows.empty() || !state.prompts().hostReady()) {
+    const NotificationData* pending = state.notifications().nextPendingRequest();
+    if (pending == nullptr || !state.prompts().hostReady()) {
         m_running = false;
         return;
     }
-    const QString reqId = rows.front().first;
+    const int id = pending->id;
+    const QString reqId = pending->reqId;
     Prompts::Request request;
     request.kind = Prompts::Kind::SessionRequest;
     request.ref = reqId;
-    request.text = qtext(rows.front().second.origin());
-    state.prompts().ask(request, this, [this, reqId](bool) {
+    request.text = pending->origin;
+    state.prompts().ask(request, this, [this, id, reqId](bool) {
         // Closed without an answer while still pending: rejected by the user.
-        if (m_wallet.state().notifications().requests().contains(reqId)) {
-            m_wallet.state().notifications().cancelNotification(reqId);
+        if (m_wallet.state().notifications().pendingRequest(id, reqId) != nullptr) {
+            m_reject(id, reqId);
         }
         next();
-    });
-}
-
-UniversalLinkListener::UniversalLinkListener(CorvantaWallet& wallet, QObject* parent)
-    : QObject{parent}, m_wallet{wallet}
-{
-    connect(&wallet.state().links(), &Links::appUriReceived, this, [this](const QString& link) {
-        if (auto order = swapLink(link)) {
-            m_pending = std::move(order);
-            startPending();
-        }
-    });
-    connect(&wallet.state().client(), &ClientState::serverConnectedChanged, this, &UniversalLinkListener::startPending);
-}
-
-std::optional<std::pair<quint64, QString>> UniversalLinkListener::swapLink(const QString& link)
-{
-    const QUrl url{link, QUrl::StrictMode};
-    if (!url.isValid() || url.scheme() != QLatin1String("https") ||
-        url.host() != security::releaseListUrl().host() || url.path() != QLatin1String("/swap/")) {
-        return std::nullopt;
-    }
-    const QUrlQuery query{url};
-    const QString orderId = query.queryItemValue(QStringLiteral("order_id"), QUrl::FullyDecoded);
-    bool ok = !orderId.isEmpty();
-    for (QChar c : orderId) {
-        ok = ok && c.isDigit() && c.unicode() < 128;
-    }
-    const quint64 id = ok ? orderId.toULongLong(&ok) : 0;
-    if (!ok) {
-        logger().e(QStringLiteral("UniversalLink::handleSwapLinkResult: invalid order id ") + orderId);
-        return std::nullopt;
-    }
-    return std::pair{id, query.queryItemValue(QStringLiteral("private_id"), QUrl::FullyDecoded)};
-}
-
-void UniversalLinkListener::startPending()
-{
-    if (!m_pending || !m_wallet.state().client().serverConnected()) {
-        return;
-    }
-    QTimer::singleShot(0, this, [this] {
-        if (!m_pending) {
-            return;
-        }
-        const auto [orderId, privateId] = *std::exchange(m_pending, std::nullopt);
-        m_wallet.state().uiStateArgs().selectIndex(2);
-        proto::To to;
-        to.mutable_start_order()->set_order_id(orderId);
-        to.mutable_start_order()->set_private_id(ptext(privateId));
-        if (auto sent = m_wallet.sendMsg(to); !sent) {
-            logger().e(QString::fromStdString(sent.error().text()));
-        }
     });
 }
 
@@ -401,15 +345,14 @@ void LaunchPageDeleteWalletListener::react()
     });
 }
 
-RootListeners::RootListeners(CorvantaWallet& wallet, bool desktop)
+RootListeners::RootListeners(CorvantaWallet& wallet, bool desktop, TolvaneNotificationListener::Reject rejectRequest)
     : m_warmup{std::make_unique<WarmupAppListener>(wallet)}
 {
     AppState& state = wallet.state();
     m_listeners.push_back(std::make_unique<ServerLoginErrorListener>(state));
     if (!desktop) {
         m_listeners.push_back(std::make_unique<AppLifecycleWalletListener>(wallet));
-        m_listeners.push_back(std::make_unique<TolvaneNotificationListener>(wallet));
-        m_listeners.push_back(std::make_unique<UniversalLinkListener>(wallet));
+        m_listeners.push_back(std::make_unique<TolvaneNotificationListener>(wallet, std::move(rejectRequest)));
     }
     m_listeners.push_back(std::make_unique<ProxySettingsListener>(wallet));
     m_listeners.push_back(std::make_unique<PinListener>(wallet));

@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -128,31 +129,17 @@ class TolvaneNotificationListener : public QObject {
     Q_OBJECT
 
 public:
-    explicit TolvaneNotificationListener(CorvantaWallet& wallet, QObject* parent = nullptr);
+    /// Answers request `id` (`reqId`) as refused by the user (the connect layer's reject).
+    using Reject = std::function<void(int id, const QString& reqId)>;
+    TolvaneNotificationListener(CorvantaWallet& wallet, Reject reject, QObject* parent = nullptr);
     [[nodiscard]] bool running() const { return m_running; }
 
 private:
     void check();
     void next();
     CorvantaWallet& m_wallet;
+    Reject m_reject;
     bool m_running = false;
-};
-
-/// A swap link of the product's web host ("/swap/?order_id=N&private_id=P") starts that
-/// order on the markets tab once the server is connected (phone root).
-class UniversalLinkListener : public QObject {
-    Q_OBJECT
-
-public:
-    explicit UniversalLinkListener(CorvantaWallet& wallet, QObject* parent = nullptr);
-    /// The order id and private id of a swap link; none for any other link or an id
-    /// that is not a whole number.
-    [[nodiscard]] static std::optional<std::pair<quint64, QString>> swapLink(const QString& link);
-
-private:
-    void startPending();
-    CorvantaWallet& m_wallet;
-    std::optional<std::pair<quint64, QString>> m_pending;
 };
 
 /// The first-launch page's delete button: the confirmation, then the deletion.
@@ -171,7 +158,8 @@ private:
 /// The listeners of a layout's root, owned together by start-up.
 class RootListeners {
 public:
-    RootListeners(CorvantaWallet& wallet, bool desktop);
+    /// `rejectRequest` answers a phone request dialog closed without an answer.
+    RootListeners(CorvantaWallet& wallet, bool desktop, TolvaneNotificationListener::Reject rejectRequest);
     ~RootListeners();
     RootListeners(const RootListeners&) = delete;
     RootListeners& operator=(const RootListeners&) = delete;

@@ -4,7 +4,6 @@
 #include "app/core/options.h"
 #include "app/core/root_listeners.h"
 #include "app/logger/logger.h"
-#include "app/security/app_releases.h"
 #include "tests/app/flow_rig.h"
 
 using namespace corvanta;
@@ -198,7 +197,12 @@ private slots:
     void sessionRequestsOneAfterAnother()
     {
         auto r = run(false);
-        TolvaneNotificationListener listener{r->wallet};
+        QList<QPair<int, QString>> rejected;
+        TolvaneNotificationListener listener{r->wallet, [&](int id, const QString& reqId) {
+                                                 rejected.append({id, reqId});
+                                                 r->state.notifications().removeNotification(
+                                                     id, Notifications::RemovalReason::RejectedByUser);
+                                             }};
         proto::From_SignerRequest first;
         first.set_req_id("r1");
         first.set_origin("a.example");
@@ -220,30 +224,11 @@ private slots:
         QVERIFY(waitFor([&] { return r->state.prompts().newest(Prompts::Kind::SessionRequest) > shown; }));
         shown = r->state.prompts().newest(Prompts::Kind::SessionRequest);
         QCOMPARE(r->state.prompts().openPrompts().find(QString::number(shown))->request.ref, QStringLiteral("r2"));
-        QVERIFY(!r->state.notifications().requests().contains(QStringLiteral("r1")));
+        QCOMPARE(rejected, (QList<QPair<int, QString>>{{1, QStringLiteral("r1")}}));
         r->state.prompts().answer(shown, false);
         QVERIFY(waitFor([&] { return !listener.running(); }));
         QVERIFY(r->state.notifications().requests().rows().empty());
-    }
-
-    void swapLinkStartsTheOrderOnceConnected()
-    {
-        auto r = run();
-        UniversalLinkListener listener{r->wallet};
-        QVERIFY(r->wallet.startClient());
-        fake.clearRequests();
-        const QString host = security::releaseListUrl().host();
-        r->state.links().handleAppUri(QStringLiteral("https://") + host + QStringLiteral("/swap/?order_id=12a"));
-        r->state.links().handleAppUri(QStringLiteral("https://elsewhere.example/swap/?order_id=12"));
-        r->state.links().handleAppUri(QStringLiteral("https://") + host +
-                                      QStringLiteral("/swap/?order_id=18446744073709551615&private_id=p%201"));
-        QCoreApplication::processEvents();
-        QCOMPARE(fake.requestCount(), 0);  // not connected yet
-        r->state.client().setServerConnected(true);
-        QVERIFY(waitFor([&] { return fake.requestCount() == 1; }));
-        QCOMPARE(fake.requestLog().first(),
-                 QStringLiteral("{\"startOrder\":{\"orderId\":\"18446744073709551615\",\"privateId\":\"p 1\"}}"));
-        QCOMPARE(r->state.uiStateArgs().arguments(), UiStateArgs::fromIndex(2));
+        QCOMPARE(rejected.size(), 2);
     }
 
     void launchPageDeleteButton()
