@@ -32,8 +32,8 @@ class ConnectHub : public QObject {
     Q_PROPERTY(QVariantList pendingAuthentication READ pendingAuthentication NOTIFY pendingAuthenticationChanged)
 
 public:
-    ConnectHub(AppState& state, CorvantaWallet& wallet, MonotonicClock& clock = systemClock(),
-               QObject* parent = nullptr);
+    /// Time comes from the state's clock (the platform's once the bridge has one).
+    ConnectHub(AppState& state, CorvantaWallet& wallet, QObject* parent = nullptr);
     ~ConnectHub() override;
 
     static ConnectHub* create(QQmlEngine*, QJSEngine*);

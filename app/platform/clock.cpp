@@ -28,6 +28,11 @@ TimeMs SystemClock::now() const
     return TimeMs{QDateTime::currentMSecsSinceEpoch()};
 }
 
+std::chrono::milliseconds SystemClock::steady() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 std::unique_ptr<Timer> SystemClock::repeat(std::chrono::milliseconds interval, std::function<void()> fire)
 {
     return std::make_unique<QtTimer>(interval, true, std::move(fire));

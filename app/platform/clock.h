@@ -30,6 +30,10 @@ public:
     virtual ~Clock() = default;
     /// The present moment.
     [[nodiscard]] virtual TimeMs now() const = 0;
+    /// Milliseconds since a fixed point of this run; never goes back, whatever the
+    /// wall clock does (a user sets it, a laptop wakes with a corrected time). Deadlines
+    /// and rate windows counted from an event's arrival are measured on it.
+    [[nodiscard]] virtual std::chrono::milliseconds steady() const = 0;
     /// Calls `fire` every `interval` (the first time one interval from now) until the
     /// handle is destroyed.
     [[nodiscard]] virtual std::unique_ptr<Timer> repeat(std::chrono::milliseconds interval,
@@ -42,6 +46,7 @@ public:
 class SystemClock final : public Clock {
 public:
     [[nodiscard]] TimeMs now() const override;
+    [[nodiscard]] std::chrono::milliseconds steady() const override;
     [[nodiscard]] std::unique_ptr<Timer> repeat(std::chrono::milliseconds interval, std::function<void()> fire) override;
     [[nodiscard]] std::unique_ptr<Timer> once(std::chrono::milliseconds delay, std::function<void()> fire) override;
 };
@@ -55,6 +60,8 @@ public:
     ~ManualClock() override;
 
     [[nodiscard]] TimeMs now() const override { return m_now; }
+    /// Moves with `now()`, which never goes back here.
+    [[nodiscard]] std::chrono::milliseconds steady() const override { return m_now; }
     [[nodiscard]] std::unique_ptr<Timer> repeat(std::chrono::milliseconds interval, std::function<void()> fire) override;
     [[nodiscard]] std::unique_ptr<Timer> once(std::chrono::milliseconds delay, std::function<void()> fire) override;
 

@@ -36,6 +36,7 @@ void AppState::setClock(Clock& clock)
     m_clock = &clock;
     m_ticker.setClock(clock);
     m_releases.setClock(clock);
+    m_notifications.setClock(clock);
 }
 
 AppState::~AppState()

@@ -133,7 +133,7 @@ private:
     Jade m_jade{m_journal};
     Amp m_amp{m_journal};
     Dialogs m_dialogs{m_journal};
-    Notifications m_notifications{m_journal};
+    Notifications m_notifications{m_journal, *m_clock, m_ticker};
     Links m_links{m_journal};
     Sessions m_sessions{m_journal};
     NetworkSettings m_networkSettings{m_journal, m_configuration};

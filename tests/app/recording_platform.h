@@ -57,6 +57,7 @@ public:
     void exit(int code) override { calls.append(QStringLiteral("exit %1").arg(code)); }
 
     TimeMs now() const override { return m_clock.now(); }
+    std::chrono::milliseconds steady() const override { return m_clock.steady(); }
     std::unique_ptr<Timer> repeat(std::chrono::milliseconds interval, std::function<void()> fire) override
     {
         return m_clock.repeat(interval, std::move(fire));

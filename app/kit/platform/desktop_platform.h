@@ -22,6 +22,7 @@ public:
     void exit(int code) override;
 
     [[nodiscard]] TimeMs now() const override { return m_clock.now(); }
+    [[nodiscard]] std::chrono::milliseconds steady() const override { return m_clock.steady(); }
     [[nodiscard]] std::unique_ptr<Timer> repeat(std::chrono::milliseconds interval, std::function<void()> fire) override
     {
         return m_clock.repeat(interval, std::move(fire));
