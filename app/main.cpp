@@ -147,6 +147,9 @@ int main(int argc, char** argv)
     TranslationHost translations;
     registerQmlTypes(state, wallet, flavor, &translations);
     ConnectHub connectHub{state, wallet};
+    // Accepting a request and granting auto-sign ask through the PIN dialog (or the
+    // confirmation and the stored phrase), as every other sensitive action does.
+    connectHub.askThroughWallet();
     ConnectHub::registerQml(connectHub);
     FreedesktopNotifications notificationSink;
     LocalNotificationService notificationService{notificationSink};

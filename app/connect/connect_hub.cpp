@@ -28,6 +28,7 @@ LinkHandler::Sender senderOf(CorvantaWallet& wallet)
 ConnectHub::ConnectHub(AppState& state, CorvantaWallet& wallet, QObject* parent)
     : QObject{parent},
       m_state{state},
+      m_wallet{wallet},
       m_actions{state, m_gate, senderOf(wallet)},
       m_links{state, senderOf(wallet)},
       m_incoming{state, m_links, FlavorConfig::isSet() && FlavorConfig::isDesktop()},
@@ -58,6 +59,15 @@ void ConnectHub::registerQml(ConnectHub& hub)
         return true;
     }();
     (void)registered;
+}
+
+void ConnectHub::askThroughWallet()
+{
+    m_gate.setAsker([this](const QString& reason, const AuthGate::Answer& answer) {
+        const auto purpose = reason == QLatin1String("autosign") ? CorvantaWallet::AuthPurpose::EnableAutosign
+                                                                   : CorvantaWallet::AuthPurpose::Generic;
+        m_wallet.isAuthenticated(purpose, this, answer);
+    });
 }
 
 void ConnectHub::attachWindow(DesktopAttention& channel, AttentionWindow& window)

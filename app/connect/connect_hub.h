@@ -40,6 +40,11 @@ public:
     /// Makes `Corvanta.Connect` available with this hub (before an engine uses it).
     static void registerQml(ConnectHub& hub);
 
+    /// The questions go to the wallet's consent from now on (the PIN dialog when PIN
+    /// protection is on, else a confirmation and the stored phrase's check) instead of
+    /// waiting in `pendingAuthentication`.
+    void askThroughWallet();
+
     /// Desktop: waiting requests ask for the window's attention through `channel`.
     void attachWindow(DesktopAttention& channel, AttentionWindow& window);
 
@@ -71,6 +76,7 @@ signals:
 
 private:
     AppState& m_state;
+    CorvantaWallet& m_wallet;
     AuthGate m_gate;
     SignerActions m_actions;
     LinkHandler m_links;

@@ -6,6 +6,7 @@
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
 #include "tests/app/fake_control.h"
+#include "tests/app/flow_rig.h"
 #include "tests/app/recording_attention.h"
 #include "tests/app/recording_platform.h"
 
@@ -350,6 +351,55 @@ private slots:
         rig.hub.answerAuthentication(rig.tickets().first(), true);
         rig.hub.setAutosign(QStringLiteral("s2"), false);
         QVERIFY(rig.state.sessions().autosignSessions().isEmpty());
+    }
+
+    void withTheWalletsConsentNothingWaitsInTheGate()
+    {
+        RecordingPlatform clock;
+        Rig rig{clock};
+        rig.wallet.setKeyStore(std::make_unique<security::MemoryKeyStore>());
+        rig.state.prompts().setHostReady(true);
+        rig.hub.askThroughWallet();
+        QVERIFY(rig.wallet.startClient());
+        rig.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
+        bool stored = false;
+        rig.wallet.walletBiometricSkip(nullptr, [&](bool ok) { stored = ok; });
+        QVERIFY(waitFor([&] { return stored; }));
+        const auto openConfirmation = [&]() -> const Prompts::Open* {
+            int id = 0;
+            if (!waitFor([&] { return (id = rig.state.prompts().newest(Prompts::Kind::Confirm)) != 0; })) {
+                return nullptr;
+            }
+            return rig.state.prompts().openPrompts().find(QString::number(id));
+        };
+
+        // Without a PIN the wallet asks for a confirmation; declining answers nothing.
+        rig.connectRequest("r1");
+        rig.hub.accept(1, QStringLiteral("r1"));
+        const Prompts::Open* prompt = openConfirmation();
+        QVERIFY(prompt != nullptr);
+        QVERIFY(rig.tickets().isEmpty());
+        rig.state.prompts().answer(prompt->id, false);
+        QVERIFY(waitFor([&] { return rig.state.notifications().acceptingReqIds().isEmpty(); }));
+        QVERIFY(!fake.requestLog().contains(signerResponse("r1", true)));
+        QCOMPARE(rig.state.notifications().requests().count(), 1);
+        // Confirmed, with the stored phrase opening and matching: the request is accepted.
+        rig.hub.accept(1, QStringLiteral("r1"));
+        prompt = openConfirmation();
+        QVERIFY(prompt != nullptr);
+        rig.state.prompts().answer(prompt->id, true);
+        QVERIFY(waitFor([&] { return fake.requestLog().contains(signerResponse("r1", true)); }));
+        QCOMPARE(rig.state.notifications().requests().count(), 0);
+
+        // Granting auto-sign says what is granted.
+        rig.addSession("s1", "dex.example");
+        rig.hub.setAutosign(QStringLiteral("s1"), true);
+        prompt = openConfirmation();
+        QVERIFY(prompt != nullptr);
+        QCOMPARE(prompt->request.text, CorvantaWallet::tr("Sign this site's requests without asking?"));
+        rig.state.prompts().answer(prompt->id, true);
+        QVERIFY(waitFor([&] { return rig.state.sessions().isAutosign(QStringLiteral("s1")); }));
+        QVERIFY(rig.tickets().isEmpty());
     }
 
     void autosignLimit_data()
