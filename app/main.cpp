@@ -16,6 +16,7 @@
 #include "app/logger/logger.h"
 #include "app/notify/notification_helper.h"
 #include "app/security/http_release_fetcher.h"
+#include "app/shell_requests_wiring.h"
 #include "app/window_adapter.h"
 
 #include <google/protobuf/stubs/logging.h>
@@ -154,6 +155,14 @@ int main(int argc, char** argv)
     FreedesktopNotifications notificationSink;
     LocalNotificationService notificationService{notificationSink};
     NotificationHelper notificationHelper{state, wallet, notificationService, desktop};
+    // Swap links, clicked notifications and endpoint payments move the shell (desktop)
+    // or the main page's tabs (phone).
+    desktop::ShellRequests shellRequests{state};
+    if (desktop) {
+        followShellRequests(shellRequests, connectHub, notificationHelper, state);
+    } else {
+        followPhoneRequests(connectHub, state);
+    }
     // Links handed over by later starts; one that comes before the login waits for it.
     QObject::connect(&instance, &SingleInstance::linkReceived, &connectHub,
                      [&connectHub](const QString& link) { connectHub.incomingLinks().handleIncomingLink(link); });
