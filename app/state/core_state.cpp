@@ -148,11 +148,7 @@ QVariantList PageStatus::mobilePageList() const
 
 QString PageStatus::nameOf(Status status)
 {
-    QString name = enumKey(status);
-    if (!name.isEmpty()) {
-        name[0] = name[0].toLower();
-    }
-    return name;
+    return enumValueText(status);
 }
 
 UiStateArgs* UiStateArgs::create(QQmlEngine*, QJSEngine*)
@@ -210,11 +206,7 @@ void UiStateArgs::set(const Arguments& arguments)
 
 QString UiStateArgs::nameOf(NavigationItem item)
 {
-    QString name = enumKey(item);
-    if (!name.isEmpty()) {
-        name[0] = name[0].toLower();
-    }
-    return name;
+    return enumValueText(item);
 }
 
 ClientState* ClientState::create(QQmlEngine*, QJSEngine*)

@@ -27,6 +27,18 @@ template <typename E>
     return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
 }
 
+/// The name with a lower-case first letter ("loginProcessing"), as the journal and the
+/// log write values; empty for a value outside the enum.
+template <typename E>
+[[nodiscard]] QString enumValueText(E value)
+{
+    QString name = enumKey(value);
+    if (!name.isEmpty()) {
+        name[0] = name[0].toLower();
+    }
+    return name;
+}
+
 /// Every change of every family as "<holder><change>" ("pageStatus=registered",
 /// "markets.addMarketInfo"), recorded only while enabled. Tests compare it row by row;
 /// it never holds a secret (families note that a secret changed, not what it is).

@@ -72,21 +72,6 @@ QString keyOf(int id)
     return QString::number(id);
 }
 
-QString reasonText(Notifications::RemovalReason reason)
-{
-    switch (reason) {
-    case Notifications::RemovalReason::AcceptedByUser:
-        return QStringLiteral("acceptedByUser");
-    case Notifications::RemovalReason::RejectedByUser:
-        return QStringLiteral("rejectedByUser");
-    case Notifications::RemovalReason::Expired:
-        return QStringLiteral("expired");
-    case Notifications::RemovalReason::RemoteCancel:
-        return QStringLiteral("remoteCancel");
-    }
-    return {};
-}
-
 }  // namespace
 
 Notifications::Notifications(StateJournal& journal, Clock& clock, SecondTicker& ticker, QObject* parent)
@@ -174,7 +159,7 @@ int Notifications::addNotification(const proto::From_SignerRequest& request)
 
 void Notifications::removeNotification(int id, RemovalReason reason)
 {
-    note("notifications", QStringLiteral(".remove %1 ").arg(id) + reasonText(reason));
+    note("notifications", QStringLiteral(".remove %1 ").arg(id) + enumValueText(reason));
     operation([&] {
         m_requests.remove(keyOf(id));
         changed();
