@@ -18,6 +18,20 @@ public:
     void show(const QString&, const QString&, const QString&) override {}
 };
 
+/// The state, the bridge on the fake library and the connect hub of one run.
+struct Rig {
+    Rig()
+        : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})},
+          hub{state, wallet}
+    {
+        wallet.setWorkDirectory(dir.path());
+    }
+    QTemporaryDir dir;
+    AppState state;
+    CorvantaWallet wallet;
+    ConnectHub hub;
+};
+
 }  // namespace
 
 class ShellRequestsTest : public QObject {
@@ -28,14 +42,12 @@ private slots:
 
     void requestsFromBelowMoveTheMountedShell()
     {
-        QTemporaryDir dir;
-        AppState state;
-        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})};
-        wallet.setWorkDirectory(dir.path());
-        ConnectHub hub{state, wallet};
+        Rig rig;
+        AppState& state = rig.state;
+        ConnectHub& hub = rig.hub;
         SilentSink sink;
         LocalNotificationService service{sink};
-        NotificationHelper helper{state, wallet, service, true};
+        NotificationHelper helper{state, rig.wallet, service, true};
         DesktopShell shell{state, [] { return false; }};
         state.pageStatus().set(Status::Registered);
         shell.mapPending();
@@ -68,11 +80,9 @@ private slots:
 
     void onThePhoneASwapLinkOpensTheMarketsTab()
     {
-        QTemporaryDir dir;
-        AppState state;
-        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})};
-        wallet.setWorkDirectory(dir.path());
-        ConnectHub hub{state, wallet};
+        Rig rig;
+        AppState& state = rig.state;
+        ConnectHub& hub = rig.hub;
         followPhoneRequests(hub, state);
         emit hub.linkListener().marketsPageRequested();
         QCOMPARE(state.uiStateArgs().arguments(), UiStateArgs::fromIndex(2));
