@@ -99,12 +99,14 @@ asio::awaitable<Result<void>> amp_call(Connection& c, std::string procedure, wam
     co_return Result<void>{};
 }
 
+// GCC 12 mishandles temporaries inside a co_await expression (a move-only lambda argument is
+// destroyed while still owning its captures): continuations and argument lists are named
+// variables before every co_await.
+
 asio::awaitable<Result<void>> amp_vault_fund(Connection& c)
 {
     wamp::Arguments args{subaccount_arg(c), Value::boolean(true), Value::str("p2wsh")};
-    co_return co_await amp_call(
-        c, "com.greenaddress.vault.fund", std::move(args), TimeoutClass::normal,
-        [](Connection& conn, Result<wamp::Arguments> outcome) -> Result<void> {
+    Continuation continuation = [](Connection& conn, Result<wamp::Arguments> outcome) -> Result<void> {
             if (!outcome) return fail(outcome.error());
             auto record = read_first(*outcome, read_receive_address, "ReceiveAddress");
             if (!record) return fail(record.error());
@@ -118,7 +120,8 @@ asio::awaitable<Result<void>> amp_vault_fund(Connection& c)
             }
             conn.pending_ca.push_back(std::move(*address));
             return {};
-        });
+        };
+    co_return co_await amp_call(c, "com.greenaddress.vault.fund", std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 namespace {
@@ -126,9 +129,7 @@ namespace {
 asio::awaitable<Result<void>> do_receive_address(Connection& c, command::ReceiveAddress cmd)
 {
         wamp::Arguments args{subaccount_arg(c), Value::boolean(true), Value::str("p2wsh")};
-        co_return co_await amp_call(
-            c, "com.greenaddress.vault.fund", std::move(args), TimeoutClass::normal,
-            [reply_to = std::move(cmd.reply)](Connection& conn, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection& conn, Result<wamp::Arguments> outcome) mutable -> Result<void> {
                 if (!outcome) return reply(reply_to, Result<AmpAddressInfo>{fail(outcome.error())}), Result<void>{};
                 auto record = read_first(*outcome, read_receive_address, "ReceiveAddress");
                 if (!record) return reply(reply_to, Result<AmpAddressInfo>{fail(record.error())}), Result<void>{};
@@ -143,15 +144,14 @@ asio::awaitable<Result<void>> do_receive_address(Connection& c, command::Receive
                 if (address) CORVANTA_LOG(debug, MODULE, "new address {}, pointer: {}", address->address, address->pointer);
                 reply(reply_to, std::move(address));
                 return {};
-            });
+            };
+        co_return co_await amp_call(c, "com.greenaddress.vault.fund", std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 asio::awaitable<Result<void>> do_previous_addresses(Connection& c, command::PreviousAddresses cmd)
 {
         wamp::Arguments args{subaccount_arg(c)};
-        co_return co_await amp_call(
-            c, "com.greenaddress.addressbook.get_my_addresses", std::move(args), TimeoutClass::normal,
-            [reply_to = std::move(cmd.reply)](Connection& conn, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection& conn, Result<wamp::Arguments> outcome) mutable -> Result<void> {
                 using List = std::vector<AmpAddressInfo>;
                 if (!outcome) return reply(reply_to, Result<List>{fail(outcome.error())}), Result<void>{};
                 auto list = read_first(*outcome, read_previous_address_list, "Vec<PreviousAddress>");
@@ -170,7 +170,8 @@ asio::awaitable<Result<void>> do_previous_addresses(Connection& c, command::Prev
                 }
                 reply(reply_to, Result<List>{std::move(out)});
                 return {};
-            });
+            };
+        co_return co_await amp_call(c, "com.greenaddress.addressbook.get_my_addresses", std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 asio::awaitable<Result<void>> do_unspent_outputs(Connection& c, command::UnspentOutputs cmd)
@@ -194,9 +195,7 @@ asio::awaitable<Result<void>> do_sign_tx(Connection& c, command::SignTx cmd)
         wamp::Arguments args{Value::str(std::move(*hex)), Value::map({}),
                              Value::map({{Value::str("blinding_nonces"), Value::array(std::move(nonces))}})};
         const char* procedure = cmd.send ? "com.greenaddress.vault.send_raw_tx" : "com.greenaddress.vault.sign_raw_tx";
-        co_return co_await amp_call(
-            c, procedure, std::move(args), TimeoutClass::normal,
-            [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
                 using R = Result<liquid::Transaction>;
                 if (!outcome) return reply(reply_to, R{fail(outcome.error())}), Result<void>{};
                 auto output = read_first(*outcome, read_output, "Output");
@@ -207,19 +206,19 @@ asio::awaitable<Result<void>> do_sign_tx(Connection& c, command::SignTx cmd)
                 if (!tx) return reply(reply_to, R{fail(Error::protocol("can't deserialize tx"))}), Result<void>{};
                 reply(reply_to, R{std::move(*tx)});
                 return {};
-            });
+            };
+        co_return co_await amp_call(c, procedure, std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 asio::awaitable<Result<void>> do_transactions(Connection& c, command::Transactions cmd)
 {
         wamp::Arguments args{subaccount_arg(c), Value::uint(cmd.since)};
-        co_return co_await amp_call(
-            c, "com.greenaddress.txs.get_list_v3", std::move(args), TimeoutClass::normal,
-            [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
                 if (!outcome) return reply(reply_to, Result<Transactions>{fail(outcome.error())}), Result<void>{};
                 reply(reply_to, read_first(*outcome, read_transactions, "Transactions"));
                 return {};
-            });
+            };
+        co_return co_await amp_call(c, "com.greenaddress.txs.get_list_v3", std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 asio::awaitable<Result<void>> do_block_height(Connection& c, command::BlockHeight cmd)
@@ -231,44 +230,41 @@ asio::awaitable<Result<void>> do_block_height(Connection& c, command::BlockHeigh
 asio::awaitable<Result<void>> do_broadcast_tx(Connection& c, command::BroadcastTx cmd)
 {
         wamp::Arguments args{Value::str(std::move(cmd.tx_hex))};
-        co_return co_await amp_call(
-            c, "com.greenaddress.vault.broadcast_raw_tx", std::move(args), TimeoutClass::normal,
-            [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
                 if (!outcome) return reply(reply_to, Result<BroadcastResult>{fail(outcome.error())}), Result<void>{};
                 reply(reply_to, read_first(*outcome, read_broadcast_result, "BroadcastResult"));
                 return {};
-            });
+            };
+        co_return co_await amp_call(c, "com.greenaddress.vault.broadcast_raw_tx", std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 asio::awaitable<Result<void>> do_sync_custom(Connection& c, command::SyncCustom cmd)
 {
         wamp::Arguments args{Value::str(std::move(cmd.username)), Value::str(std::string{cmd.password.view()})};
-        auto sent = co_await amp_call(
-            c, "com.greenaddress.addressbook.sync_custom", std::move(args), TimeoutClass::normal,
-            [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
                 using R = Result<std::monostate>;
                 if (!outcome) return reply(reply_to, R{fail(outcome.error())}), Result<void>{};
                 auto ok = read_first_bool(*outcome);
                 if (!ok) return reply(reply_to, R{fail(ok.error())}), Result<void>{};
                 reply(reply_to, *ok ? R{std::monostate{}} : R{fail(Error::protocol("unexpected error"))});
                 return {};
-            });
+            };
+        auto sent = co_await amp_call(c, "com.greenaddress.addressbook.sync_custom", std::move(args), TimeoutClass::normal, std::move(continuation));
         co_return sent;
 }
 
 asio::awaitable<Result<void>> do_check_connection(Connection& c, command::CheckConnection cmd)
 {
         wamp::Arguments args{subaccount_arg(c)};
-        co_return co_await amp_call(
-            c, "com.greenaddress.addressbook.get_my_addresses", std::move(args), TimeoutClass::short_class,
-            [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
                 if (!outcome) {
                     reply(reply_to, Result<std::monostate>{fail(outcome.error())});
                     return fail(Error::request_timeout());
                 }
                 reply(reply_to, Result<std::monostate>{std::monostate{}});
                 return {};
-            });
+            };
+        co_return co_await amp_call(c, "com.greenaddress.addressbook.get_my_addresses", std::move(args), TimeoutClass::short_class, std::move(continuation));
 }
 
 }  // namespace
@@ -293,9 +289,7 @@ asio::awaitable<Result<void>> process_command(Connection& c, Command command)
 asio::awaitable<Result<void>> reload_unspent_outputs(Connection& c)
 {
     wamp::Arguments args{Value::uint(0), subaccount_arg(c)};
-    auto sent = co_await amp_call(
-        c, "com.greenaddress.txs.get_all_unspent_outputs", std::move(args), TimeoutClass::normal,
-        [](Connection& conn, Result<wamp::Arguments> outcome) -> Result<void> {
+    Continuation continuation = [](Connection& conn, Result<wamp::Arguments> outcome) -> Result<void> {
             if (!outcome) return fail(outcome.error());
             auto list = read_first(*outcome, read_utxo_list, "Vec<Utxo>");
             if (!list) return fail(list.error());
@@ -309,7 +303,8 @@ asio::awaitable<Result<void>> reload_unspent_outputs(Connection& c)
             conn.sink(event::UnspentOutputsChanged{std::move(balances)});
             conn.utxos = std::move(utxos);
             return {};
-        });
+        };
+    auto sent = co_await amp_call(c, "com.greenaddress.txs.get_all_unspent_outputs", std::move(args), TimeoutClass::normal, std::move(continuation));
     if (sent) c.reload = false;
     co_return sent;
 }
@@ -322,16 +317,15 @@ asio::awaitable<Result<void>> upload_ca_addresses(Connection& c)
     const std::size_t count = texts.size();
     CORVANTA_LOG(debug, MODULE, "send {} ca addresses...", count);
     wamp::Arguments args{subaccount_arg(c), Value::array(std::move(texts))};
-    co_return co_await amp_call(
-        c, "com.greenaddress.txs.upload_authorized_assets_confidential_address", std::move(args), TimeoutClass::normal,
-        [count](Connection&, Result<wamp::Arguments> outcome) -> Result<void> {
+    Continuation continuation = [count](Connection&, Result<wamp::Arguments> outcome) -> Result<void> {
             if (!outcome) return fail(outcome.error());
             auto ok = read_first_bool(*outcome);
             if (!ok) return fail(ok.error());
             if (!*ok) return fail(Error::protocol("uploading ca addresses failed"));
             CORVANTA_LOG(debug, MODULE, "uploading {} ca addresses succeed", count);
             return {};
-        });
+        };
+    co_return co_await amp_call(c, "com.greenaddress.txs.upload_authorized_assets_confidential_address", std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 Result<void> block_callback(Connection& c, const wamp::Arguments& args)
@@ -522,12 +516,13 @@ asio::awaitable<void> run_wamp_connection(std::unique_ptr<Connection> owned)
             } else {
                 next_check = Clock::now() + c.timings.check_interval;
                 wamp::Arguments args{subaccount_arg(c)};
+                Continuation continuation = [](Connection&, Result<wamp::Arguments> outcome) -> Result<void> {
+                    if (!outcome) return fail(outcome.error());
+                    CORVANTA_LOG(debug, MODULE, "connection check succeed");
+                    return {};
+                };
                 auto sent = co_await amp_call(c, "com.greenaddress.addressbook.get_my_addresses", std::move(args),
-                                              TimeoutClass::normal, [](Connection&, Result<wamp::Arguments> outcome) -> Result<void> {
-                                                  if (!outcome) return fail(outcome.error());
-                                                  CORVANTA_LOG(debug, MODULE, "connection check succeed");
-                                                  return {};
-                                              });
+                                              TimeoutClass::normal, std::move(continuation));
                 if (!sent) end = Ending{sent.error()};
             }
         } else {

@@ -441,9 +441,11 @@ base::Bytes encode_msg(const Msg& msg)
     const Value value = msg_to_value(msg);
     if (common::log::enabled(common::log::Level::trace, MODULE)) {
         const auto* call = std::get_if<msg::Call>(&msg);
-        const std::string shown = call && masked_procedure(call->procedure) ? msgpack::debug_text(masked(value))
-                                                                          : msgpack::debug_text(value);
-        common::log::write(common::log::Level::trace, MODULE, "send: " + shown);
+        Value shown = value;
+        if (call && masked_procedure(call->procedure)) {
+            for (std::size_t k = 4; k < shown.items.size(); ++k) shown.items[k] = masked(shown.items[k]);
+        }
+        common::log::write(common::log::Level::trace, MODULE, "send: " + msgpack::debug_text(shown));
     }
     return msgpack::write(value);
 }
