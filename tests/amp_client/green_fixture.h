@@ -26,6 +26,7 @@ namespace corvanta::test {
 using namespace std::chrono_literals;
 
 inline constexpr const char* AMP_MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+inline constexpr const char* POLICY_ID = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
 inline constexpr const char* OTHER_MNEMONIC = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 
 /// With AMP_TEST_LOG set, the client's log lines go to stderr (trace level).

@@ -1,0 +1,259 @@
+// The AMP wallet session against the Green double: connecting and reconnecting, the
+// history cache with paging, outputs and addresses, the hardware wallet's watch-only
+// login with a full login for signing, and the failures that stop reconnecting.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "client/amp_session/amp_session.h"
+#include "tests/amp_client/green_fixture.h"
+
+namespace corvanta::test {
+namespace {
+
+namespace fs = std::filesystem;
+using client::amp_session::AmpNotification;
+using client::amp_session::AmpSession;
+namespace note = client::amp_session::notification;
+
+class Notes {
+public:
+    client::amp_session::Notify sink()
+    {
+        return [this](AmpNotification n) {
+            const std::lock_guard lock{m_mutex};
+            m_list.push_back(std::move(n));
+            m_ready.notify_all();
+        };
+    }
+    template <typename T>
+    std::optional<T> wait(std::chrono::milliseconds limit = 20s)
+    {
+        std::unique_lock lock{m_mutex};
+        std::optional<T> found;
+        m_ready.wait_for(lock, limit, [&] {
+            for (auto it = m_list.begin(); it != m_list.end(); ++it) {
+                if (auto* n = std::get_if<T>(&*it)) {
+                    found = *n;
+                    m_list.erase(it);
+                    return true;
+                }
+            }
+            return false;
+        });
+        return found;
+    }
+    template <typename T>
+    std::size_t count()
+    {
+        const std::lock_guard lock{m_mutex};
+        return static_cast<std::size_t>(std::count_if(m_list.begin(), m_list.end(),
+                                                      [](const AmpNotification& n) { return std::holds_alternative<T>(n); }));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::vector<AmpNotification> m_list;
+};
+
+class AmpSessionTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        log_to_stderr_when_asked();
+        data_dir = fs::temp_directory_path() / ("amp-session-" + std::to_string(::getpid()));
+        fs::remove_all(data_dir);
+        fs::create_directories(data_dir);
+        master = *(*amp::SwSigner::create(amp::AmpNetwork::liquid, AMP_MNEMONIC))->get_master_blinding_key();
+        doubles.electrum.control({{"cmd", "watch"}, {"slip77", base::to_hex(master.span())}});
+    }
+    void TearDown() override { fs::remove_all(data_dir); }
+
+    client::amp_session::SessionParams params(client::amp_session::LoginData login)
+    {
+        client::amp_session::SessionParams p;
+        p.data_dir = data_dir;
+        p.login = std::move(login);
+        p.env = client::env::Env::local_liquid;
+        p.backend = doubles.backend();
+        p.timings.connect_timeout = 5s;
+        p.timings.backoff.initial = p.timings.backoff.current = 0.05;
+        p.timings.backoff.max = 0.2;
+        return p;
+    }
+    static client::amp_session::LoginData mnemonic()
+    {
+        return client::amp_session::MnemonicLogin{base::SecretBytes{std::string_view{AMP_MNEMONIC}}};
+    }
+    client::amp_session::LoginData hardware()
+    {
+        auto signer = *amp::SwSigner::create(amp::AmpNetwork::liquid, AMP_MNEMONIC);
+        return client::amp_session::HardwareLogin{[signer] { return signer; }, *amp::user_xpub_for_subaccount(*signer, 1),
+                                                  master.clone()};
+    }
+
+    /// Funds the session's next address and waits until the session saw it.
+    std::string fund(AmpSession& session, std::uint64_t value, bool mine)
+    {
+        auto address = session.receive_address();
+        EXPECT_TRUE(address) << (address ? "" : address.error().text());
+        if (!address) return {};
+        const auto txid = doubles.electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", address->address.address}, {"value", value}}}},
+                                                    {"mine", mine}})["txid"].get<std::string>();
+        EXPECT_TRUE(notes.wait<note::NewTransaction>());
+        return txid;
+    }
+
+    fs::path data_dir;
+    base::Secret<32> master;
+    GreenDoubles doubles;
+    Notes notes;
+};
+
+TEST_F(AmpSessionTest, ConnectsAndAnswersFromTheBackendAndItsCache)
+{
+    auto session = AmpSession::start(params(mnemonic()), notes.sink());
+    EXPECT_EQ(session->load_transactions(std::nullopt).error().text(), "the AMP wallet is disconnected");
+    auto connected = notes.wait<note::Connected>();
+    ASSERT_TRUE(connected);
+    EXPECT_EQ(connected->subaccount, 1U);
+    ASSERT_TRUE(notes.wait<note::UtxosChanged>());
+
+    const auto first = fund(*session, 70000, true);
+    ASSERT_TRUE(notes.wait<note::UtxosChanged>());
+    const auto second = fund(*session, 30000, false);
+    ASSERT_TRUE(notes.wait<note::UtxosChanged>());
+
+    auto utxos = session->unspent_outputs();
+    ASSERT_TRUE(utxos) << utxos.error().text();
+    ASSERT_EQ(utxos->size(), 1U);  // one asset
+    const auto& list = utxos->begin()->second;
+    ASSERT_EQ(list.size(), 2U);
+    for (const auto& u : list) {
+        EXPECT_EQ(u.account_type, client::wallet::AccountType::amp);
+        EXPECT_TRUE(u.is_confidential);
+        ASSERT_TRUE(u.witness_script && u.txout);
+        EXPECT_EQ(u.txout->script_pubkey, liquid::p2sh_of(liquid::p2wsh_of(*u.witness_script)));
+        EXPECT_FALSE(u.address.empty());
+    }
+
+    auto all = session->load_transactions(std::nullopt);
+    ASSERT_TRUE(all) << all.error().text();
+    ASSERT_EQ(all->txs.size(), 2U);
+    EXPECT_EQ(all->txs[0].txid.to_display_hex(), first);
+    EXPECT_EQ(all->txs[0].outputs.size(), 1U);
+    EXPECT_EQ(all->txs[0].outputs[0].value, 70000U);
+    EXPECT_EQ(all->txs[1].block_height, 0U);
+
+    // Unconfirmed and the two newest blocks only; the named transaction besides.
+    for (int k = 0; k < 3; ++k) doubles.electrum.control({{"cmd", "mine"}});
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(notes.wait<note::NewBlock>());
+    auto recent = session->load_transactions(client::wallet::TxFilter{});
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(recent->txs.size(), 1U);  // the second, mined in the newest block but one
+    auto named = session->load_transactions(client::wallet::TxFilter{liquid::Txid::from_display_hex(first).value()});
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->txs.size(), 2U);
+
+    // The cache file is written only when the history changed.
+    const auto file = [&] {
+        for (const auto& entry : fs::recursive_directory_iterator(data_dir)) {
+            if (entry.path().filename() == "amp_cache.bin") return entry.path();
+        }
+        return fs::path{};
+    }();
+    ASSERT_FALSE(file.empty());
+    const auto written = fs::last_write_time(file);
+    ASSERT_TRUE(session->load_transactions(std::nullopt));
+    EXPECT_EQ(fs::last_write_time(file), written);
+
+    auto addresses = session->addresses();
+    ASSERT_TRUE(addresses);
+    EXPECT_EQ(addresses->front().index, 22U);
+    EXPECT_EQ(addresses->front().account_type, client::wallet::AccountType::amp);
+}
+
+TEST_F(AmpSessionTest, HistoryInsideOneBlockIsPagedOnce)
+{
+    doubles.green.control({{"cmd", "page_size"}, {"size", 2}});
+    auto session = AmpSession::start(params(mnemonic()), notes.sink());
+    ASSERT_TRUE(notes.wait<note::Connected>());
+    for (int k = 0; k < 5; ++k) fund(*session, 1000 + static_cast<std::uint64_t>(k), false);
+    doubles.electrum.control({{"cmd", "mine"}});
+    ASSERT_TRUE(notes.wait<note::NewBlock>());
+    const auto before = doubles.count("com.greenaddress.txs.get_list_v3");
+    auto txs = session->load_transactions(std::nullopt);
+    ASSERT_TRUE(txs) << txs.error().text();
+    EXPECT_EQ(txs->txs.size(), 5U);
+    // Five entries in pages of two, each page starting at the last entry merged: four calls.
+    EXPECT_LE(doubles.count("com.greenaddress.txs.get_list_v3") - before, 4U);
+    // Loading again fetches only from the newest block's start.
+    ASSERT_TRUE(session->load_transactions(std::nullopt));
+    EXPECT_EQ(session->load_transactions(std::nullopt)->txs.size(), 5U);
+}
+
+TEST_F(AmpSessionTest, HardwareWalletIsWatchOnlyUntilItSigns)
+{
+    {
+        // Registration: a full login sets the watch-only credentials the session derives.
+        AmpRuntime runtime;
+        AmpEvents events;
+        amp::ConnectParams p;
+        p.login = amp::SignerLogin{*amp::SwSigner::create(amp::AmpNetwork::liquid, AMP_MNEMONIC)};
+        p.backend = doubles.backend();
+        auto client = runtime.run(amp::amp_connect(std::move(p), {}, events.sink()));
+        ASSERT_TRUE(client);
+        auto credentials = client::amp_session::derive_amp_credentials(master);
+        EXPECT_EQ(credentials.username.size(), 25U);
+        EXPECT_TRUE(credentials.username.starts_with("crvt_"));
+        EXPECT_EQ(credentials.password.size(), 32U);
+        ASSERT_TRUE(runtime.run(client->sync_custom(credentials.username, std::move(credentials.password))));
+    }
+    const auto authenticated = doubles.count("com.greenaddress.login.authenticate");
+    auto session = AmpSession::start(params(hardware()), notes.sink());
+    ASSERT_TRUE(notes.wait<note::Connected>());
+    EXPECT_EQ(doubles.count("com.greenaddress.login.authenticate"), authenticated);
+    EXPECT_EQ(doubles.count("com.greenaddress.login.watch_only_v2"), 1U);
+
+    // Signing needs the device: a full login first.
+    auto pset = liquid::Pset::create();
+    pset.add_input(liquid::OutPoint{liquid::Txid::from_internal(std::array<std::uint8_t, 32>{1}), 0});
+    pset.add_output(liquid::Script{}, liquid::Amount{100}, *liquid::AssetId::from_display_hex(POLICY_ID));
+    auto signed_pset = session->sign_pset(std::move(pset), {""});
+    EXPECT_TRUE(signed_pset) << signed_pset.error().text();
+    EXPECT_EQ(doubles.count("com.greenaddress.login.authenticate"), authenticated + 1);
+}
+
+TEST_F(AmpSessionTest, WrongWatchOnlyPasswordFailsOnceAndWaits)
+{
+    auto session = AmpSession::start(params(hardware()), notes.sink());
+    auto failed = notes.wait<note::Failed>();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->error, "user not found or invalid password");
+    std::this_thread::sleep_for(600ms);  // several back-off delays
+    EXPECT_EQ(doubles.count("com.greenaddress.login.watch_only_v2"), 1U);
+    EXPECT_EQ(notes.count<note::Failed>(), 0U);
+    session->check_connection();
+    ASSERT_TRUE(notes.wait<note::Failed>());
+    EXPECT_EQ(doubles.count("com.greenaddress.login.watch_only_v2"), 2U);
+}
+
+TEST_F(AmpSessionTest, InactiveSessionsStayDisconnectedUntilActiveAgain)
+{
+    auto session = AmpSession::start(params(mnemonic()), notes.sink());
+    ASSERT_TRUE(notes.wait<note::Connected>());
+    session->set_active(false);
+    doubles.green.control({{"cmd", "drop"}});
+    ASSERT_TRUE(notes.wait<note::Disconnected>());
+    std::this_thread::sleep_for(600ms);
+    EXPECT_EQ(notes.count<note::Connected>(), 0U);
+    EXPECT_EQ(session->receive_address().error().text(), "the AMP wallet is disconnected");
+    session->set_active(true);
+    ASSERT_TRUE(notes.wait<note::Connected>());
+    EXPECT_TRUE(session->receive_address());
+}
+
+}  // namespace
+}  // namespace corvanta::test
