@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,10 +134,26 @@ private:
     std::shared_ptr<detail::ClientShared> m_shared;
 };
 
+/// Lets the owner of a connect give it up before its time-out (at shutdown): the attempt's
+/// socket is closed and its waits cancelled, so it ends at once with an error.
+class ConnectCancel {
+public:
+    /// Any thread; an attempt not started yet is given up as soon as it starts.
+    void cancel();
+    /// Used by amp_connect: how to give up the running attempt (null: none running).
+    void attach(std::function<void()> stop);
+
+private:
+    std::mutex m_mutex;
+    std::function<void()> m_stop;
+    bool m_cancelled = false;
+};
+
 /// Options of one connect.
 struct ConnectOptions {
     std::chrono::milliseconds timeout{std::chrono::seconds{30}};
     std::optional<common::types::ProxyAddress> proxy;
+    std::shared_ptr<ConnectCancel> cancel;
 };
 
 /// Connects and logs in: endpoint, TCP or SOCKS5, TLS for "wss", the WebSocket upgrade

@@ -6,6 +6,7 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/cancellation_signal.hpp>
@@ -546,11 +547,16 @@ asio::awaitable<Result<AmpClient>> amp_connect(ConnectParams params, ConnectOpti
                                                     if (error) outcome = fail(Error::protocol("connection task failed"));
                                                     reply.send(std::move(outcome));
                                                 }));
-    auto got = co_await receiver.receive_until(std::chrono::steady_clock::now() + options.timeout);
-    if (got.timed_out || !got.value) {
+    auto give_up = [attempt] {
         attempt->abandoned = true;
         attempt->cancel.emit(asio::cancellation_type::terminal);
         if (attempt->ws) attempt->ws->abort();
+    };
+    if (options.cancel) options.cancel->attach([executor, give_up] { asio::post(executor, give_up); });
+    auto got = co_await receiver.receive_until(std::chrono::steady_clock::now() + options.timeout);
+    if (options.cancel) options.cancel->attach(nullptr);
+    if (got.timed_out || !got.value) {
+        give_up();
         co_return fail(Error::protocol("connection timeout"));
     }
     auto connection = std::move(*got.value);
@@ -564,6 +570,28 @@ asio::awaitable<Result<AmpClient>> amp_connect(ConnectParams params, ConnectOpti
     shared->network = (*connection)->keys.network;
     asio::co_spawn(executor, detail::run_wamp_connection(std::move(*connection)), asio::detached);
     co_return AmpClient{std::move(shared)};
+}
+
+void ConnectCancel::attach(std::function<void()> stop)
+{
+    bool cancelled = false;
+    {
+        const std::lock_guard lock{m_mutex};
+        m_stop = stop;
+        cancelled = m_cancelled;
+    }
+    if (cancelled && stop) stop();
+}
+
+void ConnectCancel::cancel()
+{
+    std::function<void()> stop;
+    {
+        const std::lock_guard lock{m_mutex};
+        m_cancelled = true;
+        stop = m_stop;
+    }
+    if (stop) stop();
 }
 
 }  // namespace corvanta::amp

@@ -214,6 +214,9 @@ struct AmpSession::Impl {
     amp::async::Queue<Input> inputs;
 
     // Session state.
+    bool stopping = false;
+    std::optional<asio::steady_timer> sleep;                // of the connect attempt waiting
+    std::shared_ptr<amp::ConnectCancel> connect_cancel;    // of the connect attempt running
     std::optional<amp::AmpCacheFile> cache;
     std::optional<amp::AmpClient> client;
     bool connect_pending = false;
@@ -264,9 +267,11 @@ struct AmpSession::Impl {
     asio::awaitable<amp::Result<amp::AmpClient>> connect_amp_wallet(std::chrono::nanoseconds delay, bool full)
     {
         if (delay.count() > 0) {
-            asio::steady_timer sleep{strand, delay};
-            co_await sleep.async_wait(asio::as_tuple(asio::use_awaitable));
+            sleep.emplace(strand, delay);
+            co_await sleep->async_wait(asio::as_tuple(asio::use_awaitable));
+            sleep.reset();
         }
+        if (stopping) co_return amp::fail(amp::Error::protocol("session stopped"));
         auto connect = connect_params(full);
         if (const auto* signer = std::get_if<amp::SignerLogin>(&connect.login); signer && !signer->signer) {
             co_return amp::fail(amp::Error::signer("no signer for this wallet"));
@@ -274,6 +279,7 @@ struct AmpSession::Impl {
         amp::ConnectOptions options;
         options.timeout = params.timings.connect_timeout;
         options.proxy = params.proxy;
+        options.cancel = connect_cancel = std::make_shared<amp::ConnectCancel>();
         amp::EventSink sink = event_sink();
         co_return co_await amp::amp_connect(std::move(connect), std::move(options), std::move(sink));
     }
@@ -529,6 +535,17 @@ struct AmpSession::Impl {
                                               [](const std::string& w) { CORVANTA_LOG(warn, MODULE, "{}", w); }));
     }
 
+    /// Ends what still waits: the connection (by dropping the client), a connect attempt
+    /// asleep or running. On the strand.
+    void stop()
+    {
+        stopping = true;
+        client.reset();
+        if (sleep) sleep->cancel();
+        if (connect_cancel) connect_cancel->cancel();
+        inputs.close();
+    }
+
     asio::awaitable<void> run()
     {
         open_cache();
@@ -580,12 +597,16 @@ std::shared_ptr<AmpSession> AmpSession::start(SessionParams params, Notify notif
 
 AmpSession::~AmpSession()
 {
-    // The task ends once its queue closes; what still waits (a connect attempt asleep, a
-    // connection closing) gets a moment, then the runtime stops and its thread is joined.
-    m_impl->inputs.close();
+    // Everything the task started is ended on the strand, so the runtime runs out of work
+    // and its thread returns. A signer blocked on its device is waited for (bounded), then
+    // the runtime is stopped.
+    asio::post(m_impl->strand, [impl = m_impl.get()] { impl->stop(); });
     m_impl->work.reset();
     auto done = m_impl->ran.get_future();
-    if (done.wait_for(std::chrono::milliseconds{500}) != std::future_status::ready) m_impl->io.stop();
+    if (done.wait_for(std::chrono::seconds{5}) != std::future_status::ready) {
+        CORVANTA_LOG(warn, MODULE, "AMP session did not end in time, stopping its runtime");
+        m_impl->io.stop();
+    }
     m_impl->thread.join();
 }
 

@@ -255,5 +255,32 @@ TEST_F(AmpSessionTest, InactiveSessionsStayDisconnectedUntilActiveAgain)
     EXPECT_TRUE(session->receive_address());
 }
 
+TEST_F(AmpSessionTest, DroppingTheSessionEndsEverythingAtOnce)
+{
+    const auto timed_drop = [](std::shared_ptr<AmpSession> session) {
+        const auto started = std::chrono::steady_clock::now();
+        session.reset();
+        return std::chrono::steady_clock::now() - started;
+    };
+    auto connected = AmpSession::start(params(mnemonic()), notes.sink());
+    ASSERT_TRUE(notes.wait<note::Connected>());
+    EXPECT_LT(timed_drop(std::move(connected)), 1s);
+    for (int k = 0; k < 30 && doubles.green.control({{"cmd", "state"}})["connections"].get<int>() > 0; ++k) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(doubles.green.control({{"cmd", "state"}})["connections"].get<int>(), 0);
+
+    // An attempt that can only end by its time-out, and one asleep between attempts.
+    auto nowhere = params(mnemonic());
+    nowhere.backend.url.clear();
+    nowhere.timings.connect_timeout = 60s;
+    auto waiting = AmpSession::start(std::move(nowhere), notes.sink());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(timed_drop(std::move(waiting)), 1s);
+    auto sleepy = params(mnemonic());
+    sleepy.timings.backoff.initial = sleepy.timings.backoff.current = 60;
+    EXPECT_LT(timed_drop(AmpSession::start(std::move(sleepy), notes.sink())), 1s);
+}
+
 }  // namespace
 }  // namespace corvanta::test
