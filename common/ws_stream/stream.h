@@ -32,10 +32,10 @@ struct Target {
     std::string path = "/";
     std::optional<types::ProxyAddress> proxy;
     /// The upgrade request's target; empty: `path`. (A peer may want the absolute URL.)
-    std::string request_target;
+    std::string request_target{};
     /// When not empty, the upgrade request carries exactly these header fields in this
     /// order; a "Sec-WebSocket-Key" field with an empty value takes the handshake's key.
-    std::vector<std::pair<std::string, std::string>> upgrade_headers;
+    std::vector<std::pair<std::string, std::string>> upgrade_headers{};
 };
 
 /// Kinds of control frame the read side saw.
