@@ -128,143 +128,143 @@ namespace {
 
 asio::awaitable<Result<void>> do_receive_address(Connection& c, command::ReceiveAddress cmd)
 {
-        wamp::Arguments args{subaccount_arg(c), Value::boolean(true), Value::str("p2wsh")};
-        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection& conn, Result<wamp::Arguments> outcome) mutable -> Result<void> {
-                if (!outcome) return reply(reply_to, Result<AmpAddressInfo>{fail(outcome.error())}), Result<void>{};
-                auto record = read_first(*outcome, read_receive_address, "ReceiveAddress");
-                if (!record) return reply(reply_to, Result<AmpAddressInfo>{fail(record.error())}), Result<void>{};
-                auto address = amp_address_for_pointer(conn.keys, record->pointer, record->branch);
-                if (address && address->witness_script != record->script) {
-                    // Never hand out an address the backend would not credit to the account.
-                    CORVANTA_LOG(error, MODULE, "receive address refused: the backend's script differs for pointer {}",
-                                 record->pointer);
-                    address = fail(Error::protocol(
-                        fmt::format("the backend's script differs for pointer {}", record->pointer)));
-                }
-                if (address) CORVANTA_LOG(debug, MODULE, "new address {}, pointer: {}", address->address, address->pointer);
-                reply(reply_to, std::move(address));
-                return {};
-            };
-        co_return co_await amp_call(c, "com.greenaddress.vault.fund", std::move(args), TimeoutClass::normal, std::move(continuation));
+    wamp::Arguments args{subaccount_arg(c), Value::boolean(true), Value::str("p2wsh")};
+    Continuation continuation = [reply_to = std::move(cmd.reply)](Connection& conn, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+            if (!outcome) return reply(reply_to, Result<AmpAddressInfo>{fail(outcome.error())}), Result<void>{};
+            auto record = read_first(*outcome, read_receive_address, "ReceiveAddress");
+            if (!record) return reply(reply_to, Result<AmpAddressInfo>{fail(record.error())}), Result<void>{};
+            auto address = amp_address_for_pointer(conn.keys, record->pointer, record->branch);
+            if (address && address->witness_script != record->script) {
+                // Never hand out an address the backend would not credit to the account.
+                CORVANTA_LOG(error, MODULE, "receive address refused: the backend's script differs for pointer {}",
+                             record->pointer);
+                address = fail(Error::protocol(
+                    fmt::format("the backend's script differs for pointer {}", record->pointer)));
+            }
+            if (address) CORVANTA_LOG(debug, MODULE, "new address {}, pointer: {}", address->address, address->pointer);
+            reply(reply_to, std::move(address));
+            return {};
+        };
+    co_return co_await amp_call(c, "com.greenaddress.vault.fund", std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 asio::awaitable<Result<void>> do_previous_addresses(Connection& c, command::PreviousAddresses cmd)
 {
-        wamp::Arguments args{subaccount_arg(c)};
-        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection& conn, Result<wamp::Arguments> outcome) mutable -> Result<void> {
-                using List = std::vector<AmpAddressInfo>;
-                if (!outcome) return reply(reply_to, Result<List>{fail(outcome.error())}), Result<void>{};
-                auto list = read_first(*outcome, read_previous_address_list, "Vec<PreviousAddress>");
-                if (!list) return reply(reply_to, Result<List>{fail(list.error())}), Result<void>{};
-                List out;
-                if (!list->empty()) {
-                    const PreviousAddress* top = &list->front();
-                    for (const auto& entry : *list) {
-                        if (entry.pointer >= top->pointer) top = &entry;
-                    }
-                    for (std::uint32_t p = top->pointer + 1; p-- > 0;) {
-                        auto address = amp_address_for_pointer(conn.keys, p, top->branch);
-                        if (!address) return reply(reply_to, Result<List>{fail(address.error())}), Result<void>{};
-                        out.push_back(std::move(*address));
-                    }
+    wamp::Arguments args{subaccount_arg(c)};
+    Continuation continuation = [reply_to = std::move(cmd.reply)](Connection& conn, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+            using List = std::vector<AmpAddressInfo>;
+            if (!outcome) return reply(reply_to, Result<List>{fail(outcome.error())}), Result<void>{};
+            auto list = read_first(*outcome, read_previous_address_list, "Vec<PreviousAddress>");
+            if (!list) return reply(reply_to, Result<List>{fail(list.error())}), Result<void>{};
+            List out;
+            if (!list->empty()) {
+                const PreviousAddress* top = &list->front();
+                for (const auto& entry : *list) {
+                    if (entry.pointer >= top->pointer) top = &entry;
                 }
-                reply(reply_to, Result<List>{std::move(out)});
-                return {};
-            };
-        co_return co_await amp_call(c, "com.greenaddress.addressbook.get_my_addresses", std::move(args), TimeoutClass::normal, std::move(continuation));
+                for (std::uint32_t p = top->pointer + 1; p-- > 0;) {
+                    auto address = amp_address_for_pointer(conn.keys, p, top->branch);
+                    if (!address) return reply(reply_to, Result<List>{fail(address.error())}), Result<void>{};
+                    out.push_back(std::move(*address));
+                }
+            }
+            reply(reply_to, Result<List>{std::move(out)});
+            return {};
+        };
+    co_return co_await amp_call(c, "com.greenaddress.addressbook.get_my_addresses", std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 asio::awaitable<Result<void>> do_unspent_outputs(Connection& c, command::UnspentOutputs cmd)
 {
-        std::vector<AmpUtxo> copy;
-        copy.reserve(c.utxos.size());
-        for (const auto& u : c.utxos) copy.push_back(u.clone());
-        reply(cmd.reply, Result<std::vector<AmpUtxo>>{std::move(copy)});
-        co_return Result<void>{};
+    std::vector<AmpUtxo> copy;
+    copy.reserve(c.utxos.size());
+    for (const auto& u : c.utxos) copy.push_back(u.clone());
+    reply(cmd.reply, Result<std::vector<AmpUtxo>>{std::move(copy)});
+    co_return Result<void>{};
 }
 
 asio::awaitable<Result<void>> do_sign_tx(Connection& c, command::SignTx cmd)
 {
-        auto hex = cmd.tx.to_hex();
-        if (!hex) {
-            reply(cmd.reply, Result<liquid::Transaction>{fail(Error::protocol(hex.error().text()))});
-            co_return Result<void>{};
-        }
-        std::vector<Value> nonces;
-        for (auto& n : cmd.blinding_nonces) nonces.push_back(Value::str(std::move(n)));
-        wamp::Arguments args{Value::str(std::move(*hex)), Value::map({}),
-                             Value::map({{Value::str("blinding_nonces"), Value::array(std::move(nonces))}})};
-        const char* procedure = cmd.send ? "com.greenaddress.vault.send_raw_tx" : "com.greenaddress.vault.sign_raw_tx";
-        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
-                using R = Result<liquid::Transaction>;
-                if (!outcome) return reply(reply_to, R{fail(outcome.error())}), Result<void>{};
-                auto output = read_first(*outcome, read_output, "Output");
-                if (!output) return reply(reply_to, R{fail(output.error())}), Result<void>{};
-                auto bytes = base::from_hex(output->tx);
-                if (!bytes) return reply(reply_to, R{fail(Error::protocol("invalid hex in tx"))}), Result<void>{};
-                auto tx = liquid::Transaction::parse(*bytes);
-                if (!tx) return reply(reply_to, R{fail(Error::protocol("can't deserialize tx"))}), Result<void>{};
-                reply(reply_to, R{std::move(*tx)});
-                return {};
-            };
-        co_return co_await amp_call(c, procedure, std::move(args), TimeoutClass::normal, std::move(continuation));
+    auto hex = cmd.tx.to_hex();
+    if (!hex) {
+        reply(cmd.reply, Result<liquid::Transaction>{fail(Error::protocol(hex.error().text()))});
+        co_return Result<void>{};
+    }
+    std::vector<Value> nonces;
+    for (auto& n : cmd.blinding_nonces) nonces.push_back(Value::str(std::move(n)));
+    wamp::Arguments args{Value::str(std::move(*hex)), Value::map({}),
+                         Value::map({{Value::str("blinding_nonces"), Value::array(std::move(nonces))}})};
+    const char* procedure = cmd.send ? "com.greenaddress.vault.send_raw_tx" : "com.greenaddress.vault.sign_raw_tx";
+    Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+            using R = Result<liquid::Transaction>;
+            if (!outcome) return reply(reply_to, R{fail(outcome.error())}), Result<void>{};
+            auto output = read_first(*outcome, read_output, "Output");
+            if (!output) return reply(reply_to, R{fail(output.error())}), Result<void>{};
+            auto bytes = base::from_hex(output->tx);
+            if (!bytes) return reply(reply_to, R{fail(Error::protocol("invalid hex in tx"))}), Result<void>{};
+            auto tx = liquid::Transaction::parse(*bytes);
+            if (!tx) return reply(reply_to, R{fail(Error::protocol("can't deserialize tx"))}), Result<void>{};
+            reply(reply_to, R{std::move(*tx)});
+            return {};
+        };
+    co_return co_await amp_call(c, procedure, std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 asio::awaitable<Result<void>> do_transactions(Connection& c, command::Transactions cmd)
 {
-        wamp::Arguments args{subaccount_arg(c), Value::uint(cmd.since)};
-        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
-                if (!outcome) return reply(reply_to, Result<Transactions>{fail(outcome.error())}), Result<void>{};
-                reply(reply_to, read_first(*outcome, read_transactions, "Transactions"));
-                return {};
-            };
-        co_return co_await amp_call(c, "com.greenaddress.txs.get_list_v3", std::move(args), TimeoutClass::normal, std::move(continuation));
+    wamp::Arguments args{subaccount_arg(c), Value::uint(cmd.since)};
+    Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+            if (!outcome) return reply(reply_to, Result<Transactions>{fail(outcome.error())}), Result<void>{};
+            reply(reply_to, read_first(*outcome, read_transactions, "Transactions"));
+            return {};
+        };
+    co_return co_await amp_call(c, "com.greenaddress.txs.get_list_v3", std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 asio::awaitable<Result<void>> do_block_height(Connection& c, command::BlockHeight cmd)
 {
-        reply(cmd.reply, Result<std::uint32_t>{c.block_height});
-        co_return Result<void>{};
+    reply(cmd.reply, Result<std::uint32_t>{c.block_height});
+    co_return Result<void>{};
 }
 
 asio::awaitable<Result<void>> do_broadcast_tx(Connection& c, command::BroadcastTx cmd)
 {
-        wamp::Arguments args{Value::str(std::move(cmd.tx_hex))};
-        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
-                if (!outcome) return reply(reply_to, Result<BroadcastResult>{fail(outcome.error())}), Result<void>{};
-                reply(reply_to, read_first(*outcome, read_broadcast_result, "BroadcastResult"));
-                return {};
-            };
-        co_return co_await amp_call(c, "com.greenaddress.vault.broadcast_raw_tx", std::move(args), TimeoutClass::normal, std::move(continuation));
+    wamp::Arguments args{Value::str(std::move(cmd.tx_hex))};
+    Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+            if (!outcome) return reply(reply_to, Result<BroadcastResult>{fail(outcome.error())}), Result<void>{};
+            reply(reply_to, read_first(*outcome, read_broadcast_result, "BroadcastResult"));
+            return {};
+        };
+    co_return co_await amp_call(c, "com.greenaddress.vault.broadcast_raw_tx", std::move(args), TimeoutClass::normal, std::move(continuation));
 }
 
 asio::awaitable<Result<void>> do_sync_custom(Connection& c, command::SyncCustom cmd)
 {
-        wamp::Arguments args{Value::str(std::move(cmd.username)), Value::str(std::string{cmd.password.view()})};
-        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
-                using R = Result<std::monostate>;
-                if (!outcome) return reply(reply_to, R{fail(outcome.error())}), Result<void>{};
-                auto ok = read_first_bool(*outcome);
-                if (!ok) return reply(reply_to, R{fail(ok.error())}), Result<void>{};
-                reply(reply_to, *ok ? R{std::monostate{}} : R{fail(Error::protocol("unexpected error"))});
-                return {};
-            };
-        auto sent = co_await amp_call(c, "com.greenaddress.addressbook.sync_custom", std::move(args), TimeoutClass::normal, std::move(continuation));
-        co_return sent;
+    wamp::Arguments args{Value::str(std::move(cmd.username)), Value::str(std::string{cmd.password.view()})};
+    Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+            using R = Result<std::monostate>;
+            if (!outcome) return reply(reply_to, R{fail(outcome.error())}), Result<void>{};
+            auto ok = read_first_bool(*outcome);
+            if (!ok) return reply(reply_to, R{fail(ok.error())}), Result<void>{};
+            reply(reply_to, *ok ? R{std::monostate{}} : R{fail(Error::protocol("unexpected error"))});
+            return {};
+        };
+    auto sent = co_await amp_call(c, "com.greenaddress.addressbook.sync_custom", std::move(args), TimeoutClass::normal, std::move(continuation));
+    co_return sent;
 }
 
 asio::awaitable<Result<void>> do_check_connection(Connection& c, command::CheckConnection cmd)
 {
-        wamp::Arguments args{subaccount_arg(c)};
-        Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
-                if (!outcome) {
-                    reply(reply_to, Result<std::monostate>{fail(outcome.error())});
-                    return fail(Error::request_timeout());
-                }
-                reply(reply_to, Result<std::monostate>{std::monostate{}});
-                return {};
-            };
-        co_return co_await amp_call(c, "com.greenaddress.addressbook.get_my_addresses", std::move(args), TimeoutClass::short_class, std::move(continuation));
+    wamp::Arguments args{subaccount_arg(c)};
+    Continuation continuation = [reply_to = std::move(cmd.reply)](Connection&, Result<wamp::Arguments> outcome) mutable -> Result<void> {
+            if (!outcome) {
+                reply(reply_to, Result<std::monostate>{fail(outcome.error())});
+                return fail(Error::request_timeout());
+            }
+            reply(reply_to, Result<std::monostate>{std::monostate{}});
+            return {};
+        };
+    co_return co_await amp_call(c, "com.greenaddress.addressbook.get_my_addresses", std::move(args), TimeoutClass::short_class, std::move(continuation));
 }
 
 }  // namespace
