@@ -220,6 +220,9 @@ struct AmpSession::Impl {
     std::optional<amp::AmpCacheFile> cache;
     std::optional<amp::AmpClient> client;
     bool connect_pending = false;
+    /// The login reports Connected before its client is handed over: the notification waits
+    /// for the hand-over, so that requests made on it find the client.
+    std::optional<notification::Connected> connected_pending;
     common::types::Backoff backoff;
     bool active = true;
 
@@ -303,8 +306,11 @@ struct AmpSession::Impl {
             CORVANTA_LOG(debug, MODULE, "amp connection succeed");
             backoff.reset();
             client = std::move(*result);
+            if (connected_pending) notify(std::move(*connected_pending));
+            connected_pending.reset();
             return;
         }
+        connected_pending.reset();
         const bool fatal = is_fatal(result.error());
         CORVANTA_LOG(debug, MODULE, "amp connection failed: {}, is_fatal: {}", result.error().display(), fatal);
         if (fatal) {
@@ -337,7 +343,12 @@ struct AmpSession::Impl {
         std::visit(
             [this]<typename E>(E& e) {
                 if constexpr (std::same_as<E, amp::event::Connected>) {
-                    notify(notification::Connected{std::move(e.gaid), e.subaccount});
+                    notification::Connected connected{std::move(e.gaid), e.subaccount};
+                    if (connect_pending) {
+                        connected_pending = std::move(connected);
+                    } else {
+                        notify(std::move(connected));
+                    }
                 } else if constexpr (std::same_as<E, amp::event::Disconnected>) {
                     notify(notification::Disconnected{});
                     client.reset();

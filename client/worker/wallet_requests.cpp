@@ -468,6 +468,21 @@ void process_load_transactions(WorkerState& state)
             if (!session && account == Account::AMP_) continue;  // a wallet without an AMP account
             auto list = session ? (*session)->load_transactions(std::nullopt)
                                 : base::Result<wallet::WalletTxList>{std::unexpected(session.error())};
+            if (!list && account == Account::AMP_) {
+                // A disconnected AMP account must not take the regular history with it: its
+                // last loaded list stands in.
+                CORVANTA_LOG(error, MODULE, "loading AMP transactions failed: {}", list.error().text());
+                if (auto last = state.wallet_data->txs.find(account); last != state.wallet_data->txs.end()) {
+                    for (const auto& tx : last->second.txs) {
+                        wallet::WalletTx copy{tx.txid, tx.block_height, tx.created_at_ms, tx.network_fee, tx.vsize, {}, {}};
+                        for (const auto& in : tx.inputs) copy.inputs.push_back(in.clone());
+                        for (const auto& out : tx.outputs) copy.outputs.push_back(out.clone());
+                        merged_from.txs[account].txs.push_back(std::move(copy));
+                    }
+                    merged_from.txs[account].tip_height = last->second.tip_height;
+                }
+                continue;
+            }
             if (!list) {
                 failure = list.error();
                 break;

@@ -148,11 +148,21 @@ TEST_F(AmpSessionTest, ConnectsAndAnswersFromTheBackendAndItsCache)
     EXPECT_EQ(all->txs[1].block_height, 0U);
 
     // Unconfirmed and the two newest blocks only; the named transaction besides.
-    for (int k = 0; k < 3; ++k) doubles.electrum.control({{"cmd", "mine"}});
-    for (int k = 0; k < 3; ++k) ASSERT_TRUE(notes.wait<note::NewBlock>());
+    doubles.electrum.control({{"cmd", "mine"}});
+    ASSERT_TRUE(notes.wait<note::NewBlock>());
+    doubles.electrum.control({{"cmd", "mine"}});
+    ASSERT_TRUE(notes.wait<note::NewBlock>());
+    doubles.green.control({{"cmd", "sync"}});
+    // Heights: the first at h, the second at h + 1, the tip at h + 2.
+    auto heights = session->load_transactions(std::nullopt);
+    ASSERT_TRUE(heights);
+    ASSERT_EQ(heights->txs.size(), 2U);
+    ASSERT_EQ(heights->txs[1].block_height, heights->txs[0].block_height + 1);
+    ASSERT_EQ(heights->tip_height, heights->txs[1].block_height + 1);
     auto recent = session->load_transactions(client::wallet::TxFilter{});
     ASSERT_TRUE(recent);
-    EXPECT_EQ(recent->txs.size(), 1U);  // the second, mined in the newest block but one
+    ASSERT_EQ(recent->txs.size(), 1U);  // the second, mined in the newest block but one
+    EXPECT_EQ(recent->txs[0].txid.to_display_hex(), second);
     auto named = session->load_transactions(client::wallet::TxFilter{liquid::Txid::from_display_hex(first).value()});
     ASSERT_TRUE(named);
     EXPECT_EQ(named->txs.size(), 2U);
