@@ -11,11 +11,15 @@
 #include <boost/asio/strand.hpp>
 #include <boost/asio/use_future.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
+#include <variant>
+#include <vector>
 
 #include "amp/client/client.h"
 #include "common/log/log.h"
@@ -76,29 +80,30 @@ private:
     std::thread m_thread;
 };
 
-/// The events a client reported, for tests to wait on.
-class AmpEvents {
+/// What a client or session reported (a variant), in order, for tests to wait on.
+template <typename Item>
+class Reported {
 public:
-    amp::EventSink sink()
+    std::function<void(Item)> sink()
     {
-        return [this](amp::Event e) {
+        return [this](Item item) {
             const std::lock_guard lock{m_mutex};
-            m_events.push_back(std::move(e));
+            m_items.push_back(std::move(item));
             m_ready.notify_all();
         };
     }
 
-    /// Takes the first event of kind T (earlier events of other kinds stay).
+    /// Takes the first item of kind T (earlier items of other kinds stay).
     template <typename T>
     std::optional<T> wait(std::chrono::milliseconds limit = 20s)
     {
         std::unique_lock lock{m_mutex};
         std::optional<T> found;
         m_ready.wait_for(lock, limit, [&] {
-            for (auto it = m_events.begin(); it != m_events.end(); ++it) {
-                if (auto* e = std::get_if<T>(&*it)) {
-                    found = std::move(*e);
-                    m_events.erase(it);
+            for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+                if (auto* item = std::get_if<T>(&*it)) {
+                    found = std::move(*item);
+                    m_items.erase(it);
                     return true;
                 }
             }
@@ -112,14 +117,16 @@ public:
     {
         const std::lock_guard lock{m_mutex};
         return static_cast<std::size_t>(
-            std::count_if(m_events.begin(), m_events.end(), [](const amp::Event& e) { return std::holds_alternative<T>(e); }));
+            std::count_if(m_items.begin(), m_items.end(), [](const Item& item) { return std::holds_alternative<T>(item); }));
     }
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_ready;
-    std::vector<amp::Event> m_events;
+    std::vector<Item> m_items;
 };
+
+using AmpEvents = Reported<amp::Event>;
 
 /// The Electrum double and the Green double that follows its chain.
 struct GreenDoubles {

@@ -17,46 +17,7 @@ using client::amp_session::AmpNotification;
 using client::amp_session::AmpSession;
 namespace note = client::amp_session::notification;
 
-class Notes {
-public:
-    client::amp_session::Notify sink()
-    {
-        return [this](AmpNotification n) {
-            const std::lock_guard lock{m_mutex};
-            m_list.push_back(std::move(n));
-            m_ready.notify_all();
-        };
-    }
-    template <typename T>
-    std::optional<T> wait(std::chrono::milliseconds limit = 20s)
-    {
-        std::unique_lock lock{m_mutex};
-        std::optional<T> found;
-        m_ready.wait_for(lock, limit, [&] {
-            for (auto it = m_list.begin(); it != m_list.end(); ++it) {
-                if (auto* n = std::get_if<T>(&*it)) {
-                    found = *n;
-                    m_list.erase(it);
-                    return true;
-                }
-            }
-            return false;
-        });
-        return found;
-    }
-    template <typename T>
-    std::size_t count()
-    {
-        const std::lock_guard lock{m_mutex};
-        return static_cast<std::size_t>(std::count_if(m_list.begin(), m_list.end(),
-                                                      [](const AmpNotification& n) { return std::holds_alternative<T>(n); }));
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_ready;
-    std::vector<AmpNotification> m_list;
-};
+using Notes = Reported<AmpNotification>;
 
 class AmpSessionTest : public testing::Test {
 protected:
