@@ -181,6 +181,42 @@ TEST_F(AmpThroughFfi, PaymentFromTheAmpAccountIsCoSignedAndMined)
     EXPECT_EQ(amp_balance_becomes(0), 0);  // the change of the policy asset goes to the regular account
 }
 
+TEST_F(AmpThroughFfi, LoggingInAgainFindsTheRegisteredAccountThroughTheProxyAfterAnAbort)
+{
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    send(To::Msg::AppState{.value = {.active = true}});  // only a session in the foreground reconnects
+    auto first = log_in();
+    ASSERT_TRUE(first && std::holds_alternative<From::Login::Result::Success>(first->result));
+    const auto gaid = amp_id();
+    ASSERT_FALSE(gaid.empty());
+    send(To::Msg::Logout{});
+    ASSERT_TRUE(arrives<From::Msg::Logout>());
+
+    // The backend turns the next session away at once; the wallet comes back through the
+    // proxy the user set meanwhile, and logs in to the account it registered before.
+    green.control({{"cmd", "fault"}, {"procedure", "hello"}, {"mode", "abort"}});
+    LocalPeer socks{"socks5.mjs"};
+    To::ProxySettings settings;
+    settings.proxy = To::ProxySettings::Proxy{.host = "127.0.0.1", .port = socks.port()};
+    send(To::Msg::ProxySettings{.value = std::move(settings)});
+    auto answer = log_in();
+    ASSERT_TRUE(answer && std::holds_alternative<From::Login::Result::Success>(answer->result));
+    EXPECT_EQ(amp_id(), gaid);
+
+    const auto state = green.control({{"cmd", "state"}});
+    std::size_t registers = 0;
+    for (const auto& call : state["calls"]) registers += call["procedure"] == "com.greenaddress.login.register" ? 1 : 0;
+    EXPECT_EQ(registers, 1U);
+    EXPECT_EQ(state["users"].get<std::size_t>(), 1U);
+    // The aborted session and the one that followed both went through the proxy.
+    std::size_t through = 0;
+    for (const auto& c : socks.control({{"cmd", "connections"}})) {
+        if (c["port"] == green.port() && c["first"].is_string() && c["first"].get<std::string>().starts_with("GET ")) ++through;
+    }
+    EXPECT_GE(through, 2U);
+    EXPECT_EQ(state["upgrades"].size(), through + 1);  // the first login's came directly
+}
+
 TEST_F(AmpThroughFfi, PermanentLoginFailureIsReportedOnceAsAmpFailed)
 {
     green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.login.register"}, {"mode", "false"}});
