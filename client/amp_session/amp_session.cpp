@@ -245,7 +245,7 @@ struct AmpSession::Impl {
 
     /// The connect parameters of one attempt: the software signer, the hardware wallet's
     /// signer (`full`), or its watch-only credentials.
-    amp::ConnectParams connect_params(bool full) const
+    amp::ConnectParams connect_params(bool full)
     {
         amp::ConnectParams p;
         if (const auto* m = std::get_if<MnemonicLogin>(&params.login)) {
@@ -261,6 +261,8 @@ struct AmpSession::Impl {
                                               hw.amp_user_xpub, hw.master_blinding_key.clone(), amp_network(params.env)};
             }
         }
+        // Outputs the history already opened are not rewound again on every reload.
+        p.known_secrets = known_secrets();
         p.backend = params.backend;
         p.tls = params.tls;
         p.timings = params.timings.client;

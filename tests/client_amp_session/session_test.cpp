@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 
 #include "client/amp_session/amp_session.h"
@@ -165,12 +166,42 @@ TEST_F(AmpSessionTest, HistoryInsideOneBlockIsPagedOnce)
     EXPECT_EQ(session->load_transactions(std::nullopt)->txs.size(), 5U);
 }
 
+TEST_F(AmpSessionTest, OutputsTheHistoryOpenedAreNotRewoundAgain)
+{
+    auto session = AmpSession::start(params(mnemonic()), notes.sink());
+    ASSERT_TRUE(notes.wait<note::Connected>());
+    const auto known = fund(*session, 41000, true);
+    ASSERT_TRUE(notes.wait<note::UtxosChanged>());
+    ASSERT_TRUE(session->load_transactions(std::nullopt));  // the history opens its outputs
+
+    // From now on the backend sends outputs without their range proofs: only those whose
+    // secrets the history gave can still be taken.
+    doubles.green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.txs.get_all_unspent_outputs"},
+                           {"mode", "no_proofs"}, {"count", 100}});
+    const auto unknown = fund(*session, 42000, false);
+    ASSERT_TRUE(notes.wait<note::UtxosChanged>());
+    auto utxos = session->unspent_outputs();
+    ASSERT_TRUE(utxos) << utxos.error().text();
+    std::set<std::string> taken;
+    for (const auto& [asset, list] : *utxos) {
+        for (const auto& u : list) {
+            taken.insert(u.outpoint.txid.to_display_hex());
+            if (u.outpoint.txid.to_display_hex() == known) {
+                EXPECT_EQ(u.secrets.value, 41000U);
+            }
+        }
+    }
+    EXPECT_TRUE(taken.contains(known));
+    EXPECT_FALSE(taken.contains(unknown));
+    doubles.green.control({{"cmd", "clear_faults"}});
+}
+
 TEST_F(AmpSessionTest, HardwareWalletIsWatchOnlyUntilItSigns)
 {
     {
         // Registration: a full login sets the watch-only credentials the session derives.
+        AmpEvents events;  // outlives the runtime, which the ending connection reports from
         AmpRuntime runtime;
-        AmpEvents events;
         amp::ConnectParams p;
         p.login = amp::SignerLogin{*amp::SwSigner::create(amp::AmpNetwork::liquid, AMP_MNEMONIC)};
         p.backend = doubles.backend();

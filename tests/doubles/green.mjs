@@ -8,12 +8,13 @@
 //
 //   node green.mjs --electrum PORT [--network liquid|testnet|regtest] [--page-size N]
 // Control commands (stdin, one JSON per line; replies on stdout):
-//   {"cmd":"fault","procedure":"...","mode":"error|silence|false|empty|drop|abort|wrong_script|raw",
+//   {"cmd":"fault","procedure":"...","mode":"error|silence|false|empty|drop|abort|wrong_script|no_proofs|raw",
 //    "count"?:n, "uri"?:"...", "args"?:[...], "result"?:<value>}
 //        the next `count` (default 1) calls of `procedure` ("hello" for HELLO) misbehave:
 //        error: ERROR with `uri` and `args`; silence: no answer; false: RESULT [false];
 //        empty: RESULT without arguments; drop: the socket is cut; abort: ABORT instead;
-//        wrong_script: a script of another pointer; raw: RESULT [result] as given
+//        wrong_script: a script of another pointer; no_proofs: outputs without their proofs;
+//        raw: RESULT [result] as given
 //   {"cmd":"clear_faults"}
 //   {"cmd":"drop"}                       cut every connection
 //   {"cmd":"close_frame"}                close every connection with a close frame
@@ -437,6 +438,9 @@ const procedures = {
     if (fault?.mode === 'wrong_script' && list.length > 0) {
       const user = userForCall(c);
       list[0].script = hex(addressOf(user, subaccountOf(user, subaccount), list[0].pointer + 1000).scriptPubKey);
+    }
+    if (fault?.mode === 'no_proofs') {
+      for (const u of list) Object.assign(u, { range_proof: '', surj_proof: '' });
     }
     return list;
   },
