@@ -9,7 +9,9 @@
 //
 // Threads: everything runs on the executor amp_connect is awaited on, which must be a
 // strand or a single-threaded context; the event sink is called there and must only
-// hand the event on. Dropping the last copy of a client ends its connection (the loop
+// hand the event on. The sink is called until the connection's last task has run (the
+// Disconnected after the last client is dropped comes later): whatever it points to must
+// outlive the executor's work, not just the clients. Dropping the last copy of a client ends its connection (the loop
 // then reports Disconnected). Variable time; credentials and the master blinding key are
 // kept in wiping memory and never logged.
 

@@ -59,8 +59,9 @@ protected:
     }
 
     GreenDoubles doubles;
-    AmpRuntime runtime;
+    // The runtime goes first: a connection ending as the test ends still reports to `events`.
     AmpEvents events;
+    AmpRuntime runtime;
 };
 
 TEST_F(AmpClientTest, NewAccountRegistersCreatesItsSubaccountAndUploadsAddresses)
