@@ -5,11 +5,13 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
 #include "amp/msgpack/msgpack.h"
 #include "amp/wamp/wamp.h"
+#include "common/log/log.h"
 
 namespace corvanta::amp {
 namespace {
@@ -134,6 +136,44 @@ TEST(WampMessages, FramesThatAreNotMessages)
     auto garbage = wamp::decode_msg(wamp::FrameKind::binary, base::Bytes{0xc1});
     ASSERT_FALSE(garbage);
     EXPECT_EQ(garbage.error().kind(), ErrorKind::backend_msgpack_error);
+}
+
+TEST(WampMessages, TraceLinesHideCredentialsAndLoginSignatures)
+{
+    struct Lines : common::log::Sink {
+        std::mutex mutex;
+        std::string text;
+        void write_line(std::string_view line) override
+        {
+            const std::lock_guard lock{mutex};
+            text += line;
+        }
+    };
+    auto lines = std::make_shared<Lines>();
+    common::log::Filter filter;
+    filter.default_level = common::log::Level::trace;
+    common::log::install(lines, filter);
+    const std::string password = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+    const std::string signature = "3044022011112222";
+    const std::vector<std::pair<std::string, wamp::Arguments>> hidden{
+        {"com.greenaddress.login.watch_only_v2",
+         wamp::Arguments{Value::str("custom"), Value::map({{Value::str("username"), Value::str("crvt_00")},
+                                                            {Value::str("password"), Value::str(password)}})}},
+        {"com.greenaddress.addressbook.sync_custom", wamp::Arguments{Value::str("crvt_00"), Value::str(password)}},
+        {"com.greenaddress.login.authenticate",
+         wamp::Arguments{Value::array({Value::str(signature), Value::str("00")}), Value::boolean(true)}},
+    };
+    for (const auto& [procedure, args] : hidden) (void)wamp::encode_msg(msg::Call{1, {}, procedure, args, std::nullopt});
+    (void)wamp::encode_msg(msg::Call{2, {}, "com.greenaddress.vault.fund", wamp::Arguments{Value::str("visible-arg")},
+                                     std::nullopt});
+    common::log::install(nullptr, {});
+    const std::lock_guard lock{lines->mutex};
+    EXPECT_EQ(lines->text.find(password), std::string::npos) << lines->text;
+    EXPECT_EQ(lines->text.find(signature), std::string::npos) << lines->text;
+    EXPECT_EQ(lines->text.find("crvt_00"), std::string::npos) << lines->text;
+    // The calls themselves still show, and other calls keep their arguments.
+    EXPECT_NE(lines->text.find("com.greenaddress.login.watch_only_v2"), std::string::npos);
+    EXPECT_NE(lines->text.find("visible-arg"), std::string::npos) << lines->text;
 }
 
 TEST(WampMessages, RequestIdsAreUniqueAcrossThreads)
