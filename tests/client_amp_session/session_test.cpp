@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <unistd.h>
 
@@ -226,6 +227,50 @@ TEST_F(AmpSessionTest, HardwareWalletIsWatchOnlyUntilItSigns)
     auto signed_pset = session->sign_pset(std::move(pset), {""});
     EXPECT_TRUE(signed_pset) << signed_pset.error().text();
     EXPECT_EQ(doubles.count("com.greenaddress.login.authenticate"), authenticated + 1);
+}
+
+TEST_F(AmpSessionTest, SigningTakesOnlyTheAccountsInputsFromAnUnchangedTransaction)
+{
+    auto session = AmpSession::start(params(mnemonic()), notes.sink());
+    ASSERT_TRUE(notes.wait<note::Connected>());
+    // Two inputs of other parties, the second already signed by its owner.
+    const std::vector<base::Bytes> theirs{base::Bytes{0x30, 0x01}, base::Bytes{0x02, 0x03}};
+    const auto make_pset = [&] {
+        auto pset = liquid::Pset::create();
+        pset.add_input(liquid::OutPoint{liquid::Txid::from_internal(std::array<std::uint8_t, 32>{1}), 0});
+        pset.add_input(liquid::OutPoint{liquid::Txid::from_internal(std::array<std::uint8_t, 32>{2}), 1});
+        pset.add_output(liquid::Script{}, liquid::Amount{100}, *liquid::AssetId::from_display_hex(POLICY_ID));
+        pset.inputs()[1].set_final_scriptwitness(theirs);
+        return pset;
+    };
+    const auto answer_with = [&](const std::function<void(liquid::Transaction&)>& change) {
+        auto tx = make_pset().to_transaction();
+        ASSERT_TRUE(tx);
+        change(*tx);
+        doubles.green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.vault.sign_raw_tx"}, {"mode", "raw"},
+                               {"result", {{"tx", *tx->to_hex()}}}});
+    };
+
+    // A backend that rewrites another party's signature: the PSET keeps the owner's.
+    answer_with([](liquid::Transaction& tx) { tx.inputs[1].witness = {base::Bytes{0x66}}; });
+    auto kept = session->sign_pset(make_pset(), {"", ""});
+    ASSERT_TRUE(kept) << kept.error().text();
+    EXPECT_EQ(kept->inputs()[1].final_scriptwitness().value(), theirs);
+    EXPECT_FALSE(kept->inputs()[0].final_scriptwitness().value());
+
+    // A backend that answers with another transaction: refused as a whole.
+    const std::vector<std::pair<const char*, std::function<void(liquid::Transaction&)>>> changed{
+        {"lock time", [](liquid::Transaction& tx) { tx.locktime = 77; }},
+        {"outputs", [](liquid::Transaction& tx) { tx.outputs.pop_back(); }},
+        {"inputs", [](liquid::Transaction& tx) { std::swap(tx.inputs[0], tx.inputs[1]); }},
+    };
+    for (const auto& [name, change] : changed) {
+        SCOPED_TRACE(name);
+        answer_with(change);
+        auto refused = session->sign_pset(make_pset(), {"", ""});
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error().text(), "the backend's signed transaction differs from the one sent");
+    }
 }
 
 TEST_F(AmpSessionTest, WrongWatchOnlyPasswordFailsOnceAndWaits)
