@@ -79,12 +79,33 @@ protected:
         return answer->addr.addr;
     }
 
-    std::int64_t amp_balance_becomes(std::int64_t expected)
+    std::int64_t amp_balance_becomes(std::int64_t expected, const std::string& asset = POLICY)
     {
         auto update = wait_for<From::Msg::BalanceUpdate>([&](const From::BalanceUpdate& u) {
-            return u.account == AMP && as_map(u.balances)[POLICY] == expected;
+            return u.account == AMP && as_map(u.balances)[asset] == expected;
         });
-        return update ? as_map(update->balances)[POLICY] : -1;
+        return update ? as_map(update->balances)[asset] : -1;
+    }
+
+    /// Sends the request and the transaction it creates; the txid broadcast, or empty.
+    std::string create_and_send(To::Msg::CreateTx request)
+    {
+        send(To::Msg::Variant{std::move(request)});
+        auto created = wait_for<From::Msg::CreateTxResult>();
+        if (!created) return {};
+        const auto* ok = std::get_if<From::CreateTxResult::Result::CreatedTx>(&created->result);
+        if (!ok) {
+            ADD_FAILURE() << std::get<From::CreateTxResult::Result::ErrorMsg>(created->result).value;
+            return {};
+        }
+        send(To::Msg::SendTx{.value = {.id = ok->value.id}});
+        auto sent = wait_for<From::Msg::SendResult>();
+        if (!sent) return {};
+        if (auto* error = std::get_if<From::SendResult::Result::ErrorMsg>(&sent->result)) {
+            ADD_FAILURE() << error->value;
+            return {};
+        }
+        return std::get<From::SendResult::Result::TxItem>(sent->result).value.id;
     }
 
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
@@ -179,6 +200,36 @@ TEST_F(AmpThroughFfi, PaymentFromTheAmpAccountIsCoSignedAndMined)
     EXPECT_LE(std::abs(ok->value.vsize - static_cast<std::int64_t>(tx->vsize())), 2);
     electrum.control({{"cmd", "mine"}});
     EXPECT_EQ(amp_balance_becomes(0), 0);  // the change of the policy asset goes to the regular account
+}
+
+TEST_F(AmpThroughFfi, PaymentOfASecurityKeepsItsChangeInTheAmpAccount)
+{
+    // An asset of no market: its change stays with the account its coins came from.
+    const std::string security(64, 'a');
+    start_and_login();
+    ASSERT_FALSE(amp_id().empty());
+    send(To::Msg::GetRecvAddress{.value = REG});
+    auto regular = wait_for<From::Msg::RecvAddress>();
+    ASSERT_TRUE(regular);
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", regular->addr.addr}, {"value", 50000}}}}, {"mine", true}});
+    ASSERT_TRUE(balances_become({{POLICY, 50000}}));
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address()}, {"value", 1000}, {"asset", security}}}},
+                      {"mine", true}});
+    ASSERT_EQ(amp_balance_becomes(1000, security), 1000);
+
+    const auto [outside, outside_blinding] = outside_address();
+    electrum.control({{"cmd", "watch"}, {"blinding_keys", {outside_blinding}}});
+    To::Msg::CreateTx request;
+    request.value.addressees = {{outside, 400, security}};
+    const auto txid = create_and_send(std::move(request));
+    ASSERT_FALSE(txid.empty());
+    electrum.control({{"cmd", "mine"}});
+    EXPECT_EQ(amp_balance_becomes(600, security), 600);
+    // The network fee came from the regular account's L-BTC; the backend co-signed once.
+    const auto state = green.control({{"cmd", "state"}});
+    std::size_t signs = 0;
+    for (const auto& call : state["calls"]) signs += call["procedure"] == "com.greenaddress.vault.sign_raw_tx" ? 1 : 0;
+    EXPECT_EQ(signs, 1U);
 }
 
 TEST_F(AmpThroughFfi, LoggingInAgainFindsTheRegisteredAccountThroughTheProxyAfterAnAbort)
