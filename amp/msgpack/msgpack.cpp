@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "base/utf8.h"
+
 namespace corvanta::amp::msgpack {
 namespace {
 
@@ -181,42 +183,6 @@ void write_signed_form(base::Bytes& out, std::int64_t n)
     }
 }
 
-bool valid_utf8(std::string_view s)
-{
-    std::size_t k = 0;
-    while (k < s.size()) {
-        const auto c = static_cast<unsigned char>(s[k]);
-        std::size_t len = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++k;
-            continue;
-        } else if ((c & 0xe0) == 0xc0) {
-            len = 2;
-            cp = c & 0x1fU;
-        } else if ((c & 0xf0) == 0xe0) {
-            len = 3;
-            cp = c & 0x0fU;
-        } else if ((c & 0xf8) == 0xf0) {
-            len = 4;
-            cp = c & 0x07U;
-        } else {
-            return false;
-        }
-        if (s.size() - k < len) return false;
-        for (std::size_t j = 1; j < len; ++j) {
-            const auto cc = static_cast<unsigned char>(s[k + j]);
-            if ((cc & 0xc0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3fU);
-        }
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10ffff)) ||
-            (cp >= 0xd800 && cp <= 0xdfff))
-            return false;
-        k += len;
-    }
-    return true;
-}
-
 std::string json_quoted(std::string_view s) { return nlohmann::json(std::string{s}).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 }  // namespace
@@ -296,7 +262,7 @@ Value Value::map(std::vector<Entry> entries)
 bool Value::as_text(std::string_view& text) const
 {
     if (kind != Kind::str && kind != Kind::bin) return false;
-    if (!valid_utf8(bytes)) return false;
+    if (base::utf8_error_position(bytes)) return false;
     text = bytes;
     return true;
 }
@@ -490,7 +456,7 @@ nlohmann::json to_json(const Value& value)
     case Kind::sint: return value.i;
     case Kind::f32:
     case Kind::f64: return value.f;
-    case Kind::str: return valid_utf8(value.bytes) ? nlohmann::json(value.bytes) : nlohmann::json(json_quoted(value.bytes));
+    case Kind::str: return !base::utf8_error_position(value.bytes) ? nlohmann::json(value.bytes) : nlohmann::json(json_quoted(value.bytes));
     case Kind::bin:
     case Kind::ext: {
         auto out = nlohmann::json::array();
