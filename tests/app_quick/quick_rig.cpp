@@ -3,6 +3,7 @@
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
 #include "app/desktop/desktop_types.h"
+#include "app/desktop/wallet_screens.h"
 #include "app/messages/message_glue.h"
 
 #include <google/protobuf/util/json_util.h>
@@ -61,16 +62,22 @@ LaunchPlan desktopPlan()
 
 AppUnderTest::AppUnderTest()
     : wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())},
-      kit{platform, state, wallet, dir.filePath(QStringLiteral("work"))}
+      kit{platform, state, wallet, dir.filePath(QStringLiteral("work"))},
+      connect{state, wallet}
 {
     wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
     registerQmlTypes(state, wallet, flavor, &translations);
     kit.install();
     desktop::registerDesktopTypes();
+    ConnectHub::registerQml(connect);
+    desktop::WalletScreens::setAuthenticator([this](const QString& reason, std::function<void(bool)> answer) {
+        connect.gate().ask(reason, std::move(answer));
+    });
 }
 
 AppUnderTest::~AppUnderTest()
 {
+    desktop::WalletScreens::setAuthenticator({});
     FlavorConfig::clearForTests();
 }
 
@@ -194,6 +201,11 @@ QStringList Rig::platformCalls() const
 void Rig::clearPlatformCalls()
 {
     m_app.platform.calls.clear();
+}
+
+void Rig::setChosenPath(const QString& path)
+{
+    m_app.platform.chosenPath = path.isEmpty() ? std::nullopt : std::optional<QString>{path};
 }
 
 void Rig::setClipboard(const QString& text)

@@ -19,6 +19,9 @@
 //   Rig.platformCalls()  the kit's platform calls so far, one text each, in order
 //                        ("setClipboardText abc", "openUrl https://...")
 //   Rig.clearPlatformCalls(), Rig.setClipboard(text)
+//   Rig.setChosenPath(path)  what the platform's file dialogs answer ("" : cancelled)
+//   Connect (import Corvanta.Connect) runs over the program's state; its questions
+//   (Connect.pendingAuthentication) are the ones BROADCAST asks
 //   Rig.setPageStatus(name)  the page status by name ("settingsPage"), as a flow sets it
 //   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
 // Malformed input throws a JS error that names the fault, so the test fails on it.
@@ -26,6 +29,7 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/qml_types.h"
 #include "app/core/root_listeners.h"
+#include "app/connect/connect_hub.h"
 #include "app/core/translations.h"
 #include "app/kit/kit.h"
 #include "tests/app/fake_control.h"
@@ -60,6 +64,7 @@ public:
     TranslationHost translations;
     RecordingPlatform platform;
     kit::Kit kit;
+    ConnectHub connect;
     std::unique_ptr<WarmupAppListener> warmup;
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
     bool launched = false;
@@ -84,6 +89,7 @@ public:
     Q_INVOKABLE [[nodiscard]] QStringList platformCalls() const;
     Q_INVOKABLE void clearPlatformCalls();
     Q_INVOKABLE void setClipboard(const QString& text);
+    Q_INVOKABLE void setChosenPath(const QString& path);
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;
     /// Sets the page status by its name ("settingsPage"), as a flow of the program would.
     Q_INVOKABLE void setPageStatus(const QString& name);

@@ -1,0 +1,8 @@
+// The rounded panel behind the home page's panels.
+import QtQuick
+import Corvanta.Kit
+
+Rectangle {
+    radius: 8
+    color: Theme.panel
+}

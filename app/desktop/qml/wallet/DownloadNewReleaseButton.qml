@@ -1,0 +1,10 @@
+// "Yes" or "No" to the new-release notice: a bordered accent button.
+import QtQuick
+import Corvanta.Kit
+
+DButton {
+    property bool download: false
+    text: download ? qsTr("Yes") : qsTr("No")
+    style: Theme.buttonDefaultStyle
+    implicitHeight: 28
+}

@@ -1,0 +1,9 @@
+// The round error mark of notices and error lines.
+import QtQuick
+import Corvanta.Kit
+
+KitIcon {
+    name: "error"
+    size: 20
+    color: Theme.error
+}

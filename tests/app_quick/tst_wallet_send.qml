@@ -1,0 +1,211 @@
+// The send pop-up end to end on the fake library: typed address and amount, the
+// integer funds check, the review of the created transaction's addressees, one
+// broadcast after the user confirms, a fresh pop-up afterwards, refused outputs and
+// payment requests, and the export of the reviewed transaction.
+import QtQuick
+import QtTest
+import Corvanta.TestRig
+import Corvanta.Desktop
+import Corvanta.State
+import Corvanta.Connect
+import "WalletFixture.js" as F
+
+TestCase {
+    id: test
+    name: "WalletSend"
+    when: windowShown
+    property var window: null
+
+    // A picture of the window for scripts/wallet_gallery (only when it asks for them).
+    function shot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(400)
+        let done = false
+        window.contentItem.grabToImage(result => { result.saveToFile(Rig.shotDir() + "/wallet_" + name + ".png"); done = true })
+        tryVerify(() => done, 5000)
+    }
+
+    function initTestCase() {
+        window = Rig.launch(test, { settings: { env: 5 } })
+        window.requestActivate()
+        tryVerify(() => Rig.clientStarts() === 1)
+        F.loadWallet(Rig)
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" }] } })
+        tryVerify(() => findChild(window.contentItem, "DHome") !== null, 5000)
+    }
+
+    function openSend() {
+        mouseClick(findChild(window.contentItem, "toolbarSend"))
+        tryVerify(() => findChild(window.contentItem, "sendCreatePage") !== null)
+        return findChild(window.contentItem, "sendCreatePage")
+    }
+    function typeInto(field, text) {
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Backspace)
+        for (const c of text)
+            keyClick(c)
+    }
+    function createdTx(id, addressees) {
+        return { createTxResult: { createdTx: {
+            id: id, req: { addressees: addressees, utxos: [] }, inputCount: 1, outputCount: addressees.length + 1,
+            size: "2500", vsize: "700", discountVsize: "300", networkFee: "33", feePerByte: 0.1, addressees: addressees } } }
+    }
+    function createTxCount() { return Rig.toLog().filter(r => r.createTx !== undefined).length }
+    function sendTxRequests() { return Rig.toLog().filter(r => r.sendTx !== undefined) }
+
+    function test_1_fundsAreComparedInUnits() {
+        const page = openSend()
+        const amount = findChild(page, "amountField")
+        typeInto(findChild(page, "addressField"), F.ADDRESS)
+        typeInto(amount, "1.00000001")
+        tryVerify(() => findChild(page, "insufficientFunds").visible)
+        verify(!findChild(window.contentItem, "reviewButton").enabled)
+        typeInto(amount, "1.00000000")
+        tryVerify(() => !findChild(page, "insufficientFunds").visible)
+        tryVerify(() => findChild(window.contentItem, "reviewButton").enabled)
+        mouseClick(findChild(window.contentItem, "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+    }
+
+    function test_2_reviewBroadcastOnce() {
+        Rig.clearToLog()
+        const page = openSend()
+        verify(Endpoint.sendPopupOpen)
+        typeInto(findChild(page, "addressField"), F.ADDRESS)
+        tryVerify(() => findChild(page, "parsedAddress").visible)
+        typeInto(findChild(page, "amountField"), "0.001")
+        tryVerify(() => findChild(window.contentItem, "reviewButton").enabled)
+        shot("send_create")
+        mouseClick(findChild(window.contentItem, "reviewButton"))
+        tryVerify(() => createTxCount() === 1)
+        const request = Rig.lastTo("createTx")
+        compare(request.addressees.length, 1)
+        compare(request.addressees[0].address, F.ADDRESS)
+        compare(request.addressees[0].amount, "100000")
+        // The library's transaction pays two addressees: the review lists those, whole.
+        Rig.postFrom(createdTx("created1", [{ address: F.ADDRESS, amount: "100000", assetId: F.LBTC },
+                                            { address: F.ADDRESS2, amount: "5000", assetId: F.LBTC }]))
+        tryVerify(() => findChild(window.contentItem, "sendReviewPage") !== null)
+        const review = findChild(window.contentItem, "sendReviewPage")
+        const list = findChild(review, "reviewRecipients")
+        tryVerify(() => F.delegates(list).length === 2)
+        compare(F.delegates(list).map(d => findChild(d, "recipientAddress").text), [F.ADDRESS, F.ADDRESS2])
+        compare(F.delegates(list).map(d => findChild(d, "recipientAmount").text), ["0.00100000", "0.00005000"])
+        shot("send_review")
+
+        // BROADCAST asks first; pressing again meanwhile asks nothing more and sends nothing.
+        const broadcast = findChild(window.contentItem, "broadcastButton")
+        mouseClick(broadcast)
+        tryVerify(() => Connect.pendingAuthentication.length === 1)
+        mouseClick(broadcast)
+        WalletScreens.broadcast()
+        compare(Connect.pendingAuthentication.length, 1)
+        compare(sendTxRequests().length, 0)
+        verify(!broadcast.enabled)
+        Connect.answerAuthentication(Connect.pendingAuthentication[0].ticket, true)
+        tryVerify(() => sendTxRequests().length === 1)
+        compare(sendTxRequests()[0].sendTx.id, "created1")
+        WalletScreens.broadcast()
+        wait(20)
+        compare(sendTxRequests().length, 1)
+        compare(Connect.pendingAuthentication.length, 0)
+
+        // Success: the transaction pop-up replaces the send pop-up.
+        Rig.postFrom({ sendResult: { txItem: F.tx("cc01", 1700000500000, [{ assetId: F.LBTC, amount: "-105033" }], 33, [0, 2]) } })
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") !== null)
+        verify(!WalletScreens.broadcasting)
+        DesktopDialog.closePopups()
+    }
+
+    function test_3_reopenedPopupIsEmpty() {
+        const page = openSend()
+        compare(findChild(page, "addressField").text, "")
+        compare(findChild(page, "amountField").text, "")
+        compare(WalletScreens.listedOutputs.length, 0)
+        compare(Payments.createTxState, Payments.CreateTxState.Empty)
+        compare(Payments.selectedInputCount, 0)
+        verify(!findChild(window.contentItem, "reviewButton").enabled)
+        mouseClick(findChild(window.contentItem, "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+    }
+
+    function test_4_invalidOutputsSayWhy() {
+        Rig.clearToLog()
+        const page = openSend()
+        typeInto(findChild(page, "addressField"), F.ADDRESS)
+        typeInto(findChild(page, "amountField"), "0")
+        keyClick(Qt.Key_Return)
+        tryCompare(findChild(page, "insertError"), "text", "Enter an amount above zero")
+        compare(WalletScreens.listedOutputs.length, 0)
+        compare(createTxCount(), 0)
+        // Two valid outputs listed one after the other, then Review sends both.
+        typeInto(findChild(page, "amountField"), "0.1")
+        mouseClick(findChild(window.contentItem, "addMoreOutputs"))
+        tryCompare(WalletScreens.listedOutputs, "length", 1)
+        typeInto(findChild(page, "addressField"), F.ADDRESS2)
+        typeInto(findChild(page, "amountField"), "0.2")
+        mouseClick(findChild(window.contentItem, "addMoreOutputs"))
+        tryCompare(WalletScreens.listedOutputs, "length", 2)
+        // The listed amounts count against the balance: 0.7 more would be too much.
+        typeInto(findChild(page, "addressField"), F.ADDRESS)
+        typeInto(findChild(page, "amountField"), "0.70000001")
+        tryVerify(() => findChild(page, "insufficientFunds").visible)
+        keyClick(Qt.Key_Return)
+        tryCompare(findChild(page, "insertError"), "text", "Insufficient funds")
+        compare(createTxCount(), 0)
+        mouseClick(findChild(window.contentItem, "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+    }
+
+    function test_5_paymentRequestInAnotherAsset() {
+        const page = openSend()
+        const unknown = "11".repeat(32)
+        findChild(page, "addressField").text = "liquidnetwork:" + F.ADDRESS + "?amount=0.5&assetid=" + unknown
+        tryVerify(() => findChild(page, "addressError").visible)
+        compare(findChild(page, "addressError").text, "This wallet holds none of the requested asset")
+        compare(findChild(page, "amountField").text, "")
+        verify(!findChild(window.contentItem, "reviewButton").enabled)
+        // The same request in L-BTC fills the amount and shows the bare address.
+        findChild(page, "addressField").text = "liquidnetwork:" + F.ADDRESS + "?amount=0.5&assetid=" + F.LBTC
+        tryVerify(() => findChild(page, "parsedAddress").visible)
+        compare(findChild(page, "parsedAddressText").text, F.ADDRESS)
+        tryCompare(findChild(page, "amountField"), "text", "0.5")
+        mouseClick(findChild(window.contentItem, "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+    }
+
+    function test_6_exportWritesTheReviewedTransaction() {
+        openSend()
+        Rig.postFrom(createdTx("created2", [{ address: F.ADDRESS2, amount: "7000", assetId: F.LBTC }]))
+        tryVerify(() => findChild(window.contentItem, "sendReviewPage") !== null)
+        const path = Rig.shotDir() !== "" ? Rig.shotDir() + "/export.json" : "/tmp/corvanta_export_test_" + Date.now() + ".json"
+        Rig.setChosenPath(path)
+        Rig.clearPlatformCalls()
+        mouseClick(findChild(window.contentItem, "exportTxButton"))
+        tryVerify(() => findChild(window.contentItem, "DViewTxPopup") !== null)
+        compare(findChild(window.contentItem, "firstAddressee").text, F.ADDRESS2)
+        mouseClick(findChild(window.contentItem, "exportFileButton"))
+        tryVerify(() => findChild(window.contentItem, "DExportTxSuccess") !== null)
+        const save = Rig.platformCalls().filter(c => c.startsWith("saveFileName"))
+        compare(save.length, 1)
+        verify(save[0].endsWith(" Corvanta_1700000000000_unsigned.json"), save[0])
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DExportTxSuccess") === null)
+        // The file holds the reviewed addressee: importing it asks for that payment.
+        Rig.clearToLog()
+        mouseClick(findChild(window.contentItem, "toolbarImport"))
+        tryVerify(() => findChild(window.contentItem, "DOpenTxImport") !== null)
+        mouseClick(findChild(window.contentItem, "importFileButton"))
+        tryVerify(() => createTxCount() === 1)
+        const request = Rig.lastTo("createTx")
+        compare(request.addressees.length, 1)
+        compare(request.addressees[0].address, F.ADDRESS2)
+        compare(request.addressees[0].amount, "7000")
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") !== null)
+        verify(findChild(window.contentItem, "DOpenTxImport") === null)
+        Rig.setChosenPath("")
+        DesktopDialog.closePopups()
+    }
+}
