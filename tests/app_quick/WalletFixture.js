@@ -24,12 +24,12 @@ function loadWallet(Rig) {
     Rig.postFrom({ serverConnected: {} })
 }
 
-// The delegates of a ListView (its content item's children that are shown).
-function delegates(list) {
+// The shown delegates of a ListView whose object name starts with `prefix`.
+function delegates(list, prefix) {
     var found = []
     var children = list.contentItem.children
     for (var i = 0; i < children.length; ++i) {
-        if (children[i].visible && children[i].height > 0)
+        if (children[i].visible && children[i].height > 0 && children[i].objectName.indexOf(prefix) === 0)
             found.push(children[i])
     }
     found.sort(function (a, b) { return a.y - b.y })

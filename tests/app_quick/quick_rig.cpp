@@ -1,5 +1,6 @@
 #include "tests/app_quick/quick_rig.h"
 
+#include "app/core/asset_images.h"
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
 #include "app/desktop/desktop_types.h"
@@ -292,6 +293,8 @@ void QuickSetup::qmlEngineAvailable(QQmlEngine* engine)
     } else {
         m_fake->reset();
     }
+    // Asset icons as the program has them ("image://asset/<id>"; the engine owns it).
+    engine->addImageProvider(QStringLiteral("asset"), new AssetImageProvider{m_app->state.assets()});
 }
 
 void QuickSetup::cleanupTestCase()

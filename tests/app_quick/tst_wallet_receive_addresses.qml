@@ -32,6 +32,16 @@ TestCase {
         Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "150000" }] } })
         tryVerify(() => findChild(window.contentItem, "DHome") !== null, 5000)
     }
+    function answerAddressLoads() {
+        Rig.postFrom({ loadAddresses: { account: "REG", addresses: [
+            { address: F.ADDRESS, unconfidentialAddress: "ex1qfirst", index: 3, isInternal: false, scriptType: "P2WPKH" },
+            { address: F.ADDRESS2, unconfidentialAddress: "ex1qsecond", index: 7, isInternal: true, scriptType: "P2WPKH" }] } })
+        Rig.postFrom({ loadUtxos: { account: "REG", utxos: [
+            { txid: "dd01", vout: 0, assetId: F.LBTC, amount: "100000", address: F.ADDRESS, isInternal: false, isConfidential: true },
+            { txid: "dd02", vout: 1, assetId: F.LBTC, amount: "50000", address: F.ADDRESS2, isInternal: true, isConfidential: true }] } })
+        Rig.postFrom({ loadAddresses: { account: "AMP_", addresses: [] } })
+        Rig.postFrom({ loadUtxos: { account: "AMP_", utxos: [] } })
+    }
     function recvRequests() { return Rig.toLog().filter(r => r.getRecvAddress !== undefined).map(r => r.getRecvAddress) }
 
     function test_1_receiveAsksOnOpenAndOnAccountChange() {
@@ -69,22 +79,15 @@ TestCase {
         tryVerify(() => Rig.toLog().filter(r => r.loadAddresses !== undefined || r.loadUtxos !== undefined).length === 4)
         compare(Rig.toLog().filter(r => r.loadAddresses !== undefined || r.loadUtxos !== undefined),
                 [{ loadAddresses: "REG" }, { loadUtxos: "REG" }, { loadAddresses: "AMP_" }, { loadUtxos: "AMP_" }])
-        Rig.postFrom({ loadAddresses: { account: "REG", addresses: [
-            { address: F.ADDRESS, unconfidentialAddress: "ex1qfirst", index: 3, isInternal: false, scriptType: "P2WPKH" },
-            { address: F.ADDRESS2, unconfidentialAddress: "ex1qsecond", index: 7, isInternal: true, scriptType: "P2WPKH" }] } })
-        Rig.postFrom({ loadUtxos: { account: "REG", utxos: [
-            { txid: "dd01", vout: 0, assetId: F.LBTC, amount: "100000", address: F.ADDRESS, isInternal: false, isConfidential: true },
-            { txid: "dd02", vout: 1, assetId: F.LBTC, amount: "50000", address: F.ADDRESS2, isInternal: true, isConfidential: true }] } })
-        Rig.postFrom({ loadAddresses: { account: "AMP_", addresses: [] } })
-        Rig.postFrom({ loadUtxos: { account: "AMP_", utxos: [] } })
+        answerAddressLoads()
         const list = findChild(window.contentItem, "addressesList")
-        tryVerify(() => F.delegates(list).length === 2)
+        tryVerify(() => F.delegates(list, "addressRow").length === 2)
         // Internal only.
         shot("addresses")
         Payments.typeFilter = Payments.TypeFilter.Internal
-        tryVerify(() => F.delegates(list).length === 1)
+        tryVerify(() => F.delegates(list, "addressRow").length === 1)
         Payments.typeFilter = Payments.TypeFilter.All
-        tryVerify(() => F.delegates(list).length === 2)
+        tryVerify(() => F.delegates(list, "addressRow").length === 2)
     }
 
     function test_3_selectInputs() {
@@ -95,6 +98,8 @@ TestCase {
         tryVerify(() => findChild(window.contentItem, "selectInputsButton") !== null)
         mouseClick(findChild(window.contentItem, "selectInputsButton"))
         tryVerify(() => findChild(window.contentItem, "DSelectInputsPopup") !== null)
+        // The addresses page is gone and with it the lists: coin control asks again.
+        answerAddressLoads()
         const list = findChild(window.contentItem, "inputsList")
         tryVerify(() => list.count === 2, 3000)
         mouseClick(findChild(window.contentItem, "selectAllInputs"))
@@ -110,8 +115,8 @@ TestCase {
     function test_4_assetInfo() {
         Rig.clearToLog()
         const list = findChild(window.contentItem, "assetsList")
-        tryVerify(() => F.delegates(list).length >= 1)
-        mouseClick(F.delegates(list)[0])
+        tryVerify(() => F.delegates(list, "assetTile").length >= 1)
+        mouseClick(F.delegates(list, "assetTile")[0])
         tryVerify(() => findChild(window.contentItem, "DAssetInfo") !== null)
         const info = findChild(window.contentItem, "DAssetInfo")
         compare(findChild(info, "assetTicker").text, "L-BTC")

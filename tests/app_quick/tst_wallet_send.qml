@@ -40,6 +40,9 @@ TestCase {
         tryVerify(() => findChild(window.contentItem, "sendCreatePage") !== null)
         return findChild(window.contentItem, "sendCreatePage")
     }
+    // The address as a paste puts it (typed key by key, its first characters would
+    // already read as an address to the fake library's check).
+    function paste(page, text) { findChild(page, "addressField").text = text }
     function typeInto(field, text) {
         field.forceActiveFocus()
         field.selectAll()
@@ -58,7 +61,7 @@ TestCase {
     function test_1_fundsAreComparedInUnits() {
         const page = openSend()
         const amount = findChild(page, "amountField")
-        typeInto(findChild(page, "addressField"), F.ADDRESS)
+        paste(page, F.ADDRESS)
         typeInto(amount, "1.00000001")
         tryVerify(() => findChild(page, "insufficientFunds").visible)
         verify(!findChild(window.contentItem, "reviewButton").enabled)
@@ -73,14 +76,14 @@ TestCase {
         Rig.clearToLog()
         const page = openSend()
         verify(Endpoint.sendPopupOpen)
-        typeInto(findChild(page, "addressField"), F.ADDRESS)
+        paste(page, F.ADDRESS)
         tryVerify(() => findChild(page, "parsedAddress").visible)
         typeInto(findChild(page, "amountField"), "0.001")
         tryVerify(() => findChild(window.contentItem, "reviewButton").enabled)
         shot("send_create")
         mouseClick(findChild(window.contentItem, "reviewButton"))
         tryVerify(() => createTxCount() === 1)
-        const request = Rig.lastTo("createTx")
+        const request = Rig.lastTo("createTx").createTx
         compare(request.addressees.length, 1)
         compare(request.addressees[0].address, F.ADDRESS)
         compare(request.addressees[0].amount, "100000")
@@ -90,9 +93,9 @@ TestCase {
         tryVerify(() => findChild(window.contentItem, "sendReviewPage") !== null)
         const review = findChild(window.contentItem, "sendReviewPage")
         const list = findChild(review, "reviewRecipients")
-        tryVerify(() => F.delegates(list).length === 2)
-        compare(F.delegates(list).map(d => findChild(d, "recipientAddress").text), [F.ADDRESS, F.ADDRESS2])
-        compare(F.delegates(list).map(d => findChild(d, "recipientAmount").text), ["0.00100000", "0.00005000"])
+        tryVerify(() => F.delegates(list, "recipient").length === 2)
+        compare(F.delegates(list, "recipient").map(d => findChild(d, "recipientAddress").text), [F.ADDRESS, F.ADDRESS2])
+        compare(F.delegates(list, "recipient").map(d => findChild(d, "recipientAmount").text), ["0.00100000", "0.00005000"])
         shot("send_review")
 
         // BROADCAST asks first; pressing again meanwhile asks nothing more and sends nothing.
@@ -134,7 +137,7 @@ TestCase {
     function test_4_invalidOutputsSayWhy() {
         Rig.clearToLog()
         const page = openSend()
-        typeInto(findChild(page, "addressField"), F.ADDRESS)
+        paste(page, F.ADDRESS)
         typeInto(findChild(page, "amountField"), "0")
         keyClick(Qt.Key_Return)
         tryCompare(findChild(page, "insertError"), "text", "Enter an amount above zero")
@@ -144,12 +147,12 @@ TestCase {
         typeInto(findChild(page, "amountField"), "0.1")
         mouseClick(findChild(window.contentItem, "addMoreOutputs"))
         tryCompare(WalletScreens.listedOutputs, "length", 1)
-        typeInto(findChild(page, "addressField"), F.ADDRESS2)
+        paste(page, F.ADDRESS2)
         typeInto(findChild(page, "amountField"), "0.2")
         mouseClick(findChild(window.contentItem, "addMoreOutputs"))
         tryCompare(WalletScreens.listedOutputs, "length", 2)
         // The listed amounts count against the balance: 0.7 more would be too much.
-        typeInto(findChild(page, "addressField"), F.ADDRESS)
+        paste(page, F.ADDRESS)
         typeInto(findChild(page, "amountField"), "0.70000001")
         tryVerify(() => findChild(page, "insufficientFunds").visible)
         keyClick(Qt.Key_Return)
@@ -199,7 +202,7 @@ TestCase {
         tryVerify(() => findChild(window.contentItem, "DOpenTxImport") !== null)
         mouseClick(findChild(window.contentItem, "importFileButton"))
         tryVerify(() => createTxCount() === 1)
-        const request = Rig.lastTo("createTx")
+        const request = Rig.lastTo("createTx").createTx
         compare(request.addressees.length, 1)
         compare(request.addressees[0].address, F.ADDRESS2)
         compare(request.addressees[0].amount, "7000")

@@ -59,14 +59,14 @@ TestCase {
 
     function historyRows() {
         const list = findChild(window.contentItem, "txList")
-        return F.delegates(list).map(d => findChild(d, "txRow"))
+        return F.delegates(list, "txEntry").map(d => findChild(d, "txRow"))
     }
 
     function test_1_historyRows() {
         MainNavigation.press(3)
         tryVerify(() => findChild(window.contentItem, "txList") !== null)
         tryCompare(findChild(window.contentItem, "txList"), "count", 5)
-        tryVerify(() => historyRows().length === 5)
+        tryVerify(() => historyRows().length === 5, 3000, "rows: " + F.delegates(findChild(window.contentItem, "txList"), "txEntry").length)
         const rows = historyRows().map(rowTexts)
         // Newest first: the peg, the receipt, the fee-only one, the two-asset send, the send.
         compare(rows[0].type, "Peg-In")
@@ -86,7 +86,8 @@ TestCase {
         compare(rows[4].status, "Confirmed 2/2")
         shot("transactions")
         // The first showing of the history asked for the whole list.
-        verify(Rig.toLog().some(r => r.loadTransactions !== undefined))
+        tryVerify(() => Rig.toLog().some(r => r.loadTransactions !== undefined), 3000,
+                  "the first showing of the history asks for it")
     }
 
     function test_2_txPopupFollowsEntry() {
@@ -131,8 +132,8 @@ TestCase {
         tryVerify(() => findChild(window.contentItem, "unconfirmedList") !== null)
         const list = findChild(window.contentItem, "unconfirmedList")
         // The latest update (four transactions, one already removed) and the waiting peg.
-        tryVerify(() => F.delegates(list).length === 4)
-        const rows = F.delegates(list).map(d => rowTexts(findChild(d, "unconfirmedRow")))
+        tryVerify(() => F.delegates(list, "unconfirmedEntry").length === 4)
+        const rows = F.delegates(list, "unconfirmedEntry").map(d => rowTexts(findChild(d, "unconfirmedRow")))
         compare(rows[0].type, "Peg-In")
         compare(rows[1].status, "Unconfirmed 1/2")
     }

@@ -57,7 +57,7 @@ DPopupWithClose {
             x: 30
             width: parent.width - 60
             spacing: 8
-            TxDetailsSideRow { width: parent.width; left: qsTr("Asset"); right: qsTr("Amount") }
+            TxDetailsSideRow { width: parent.width; leftText: qsTr("Asset"); rightText: qsTr("Amount") }
             TxDetailsAmountBox {
                 width: parent.width
                 rows: [

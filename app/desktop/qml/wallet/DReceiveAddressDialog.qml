@@ -19,20 +19,22 @@ DPopupWithClose {
     readonly property string address: Payments.receiveAddress
     readonly property bool jade: WalletScreens.isJadeWallet()
 
+    // The account last asked for: a change of the selected account asks again.
+    property int askedAccount: -1
+    function ask() {
+        if (Payments.receiveAccount !== askedAccount) {
+            askedAccount = Payments.receiveAccount
+            Wallet.requestReceiveAddress(askedAccount)
+        }
+    }
     Component.onCompleted: {
         WalletScreens.resetVerify()
-        Wallet.requestReceiveAddress(Payments.receiveAccount)
+        ask()
         copiedTimer.start()
     }
     Connections {
         target: Payments
-        property int account: Payments.receiveAccount
-        function onReceiveAddressChanged() {
-            if (Payments.receiveAccount !== account) {
-                account = Payments.receiveAccount
-                Wallet.requestReceiveAddress(account)
-            }
-        }
+        function onReceiveAddressChanged() { popup.ask() }
     }
     Timer { id: copiedTimer; interval: 1500; onTriggered: popup.copied = false }
 

@@ -78,21 +78,23 @@ Item {
             readonly property bool typedSomething: addressField.text !== "" || amountSide.amountRow.field.text !== ""
             property string insertError: ""
 
-            // A payment request: its bare address, its amount and its asset.
-            onParsedChanged: {
-                if (!parsed.ok) {
+            // A payment request: its bare address, its amount and its asset (after the
+            // change that parsed it, so no holder changes while the page reads them).
+            onParsedChanged: Qt.callLater(applyParsed, parsed)
+            function applyParsed(result) {
+                if (!result.ok) {
                     if (Payments.sendAddress !== "")
                         console.debug("Invalid address")
                     return
                 }
-                if (parsed.address !== Payments.sendAddress)
-                    Qt.callLater(() => { addressField.text = page.parsed.address })
-                if (parsed.amount !== "") {
-                    if (page.offeredAssets.indexOf(parsed.assetId) >= 0)
-                        Payments.chooseSendAsset(parsed.assetId)
-                    amountSide.amountRow.field.text = parsed.amount
-                    Payments.sendAmount = parsed.amount
+                if (result.amount !== "") {
+                    if (page.offeredAssets.indexOf(result.assetId) >= 0)
+                        Payments.chooseSendAsset(result.assetId)
+                    amountSide.amountRow.field.text = result.amount
+                    Payments.sendAmount = result.amount
                 }
+                if (result.address !== Payments.sendAddress)
+                    addressField.text = result.address
                 amountSide.amountRow.field.forceActiveFocus()
             }
 
@@ -420,7 +422,6 @@ Item {
             onCloseRequested: popup.closeAndForget()
             readonly property var created: Payments.createdTx
             readonly property bool idle: !WalletScreens.broadcasting && Payments.sendTxState === Payments.SendTxState.Empty
-            Component.onCompleted: broadcastButton.forceActiveFocus()
 
             Column {
                 x: 40

@@ -51,6 +51,7 @@ Item {
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         delegate: Item {
             id: entry
+            objectName: "txEntry"
             required property string id
             required property string statusText
             required property string sent
@@ -68,6 +69,7 @@ Item {
             Rectangle { x: 32; width: parent.width - 64; height: 1; color: Theme.outline }
             DTxHistoryRow {
                 objectName: "txRow"
+                flexes: page.flexes
                 x: 32
                 y: 1
                 width: parent.width - 64

@@ -90,13 +90,13 @@ DPopupWithClose {
             spacing: 8
             readonly property int kind: popup.current.kind ?? -1
             // Swap
-            TxDetailsSideRow { visible: parent.kind === TransactionList.Kind.Swap; width: parent.width; left: qsTr("Delivered") }
+            TxDetailsSideRow { visible: parent.kind === TransactionList.Kind.Swap; width: parent.width; leftText: qsTr("Delivered") }
             TxDetailsAmountBox {
                 visible: parent.kind === TransactionList.Kind.Swap
                 width: parent.width
                 rows: popup.balanceRows(true).filter(r => r.amount.indexOf("-") === 0)
             }
-            TxDetailsSideRow { visible: parent.kind === TransactionList.Kind.Swap; width: parent.width; left: qsTr("Received") }
+            TxDetailsSideRow { visible: parent.kind === TransactionList.Kind.Swap; width: parent.width; leftText: qsTr("Received") }
             TxDetailsAmountBox {
                 visible: parent.kind === TransactionList.Kind.Swap
                 width: parent.width
@@ -113,8 +113,8 @@ DPopupWithClose {
                 visible: parent.kind === TransactionList.Kind.Sent || parent.kind === TransactionList.Kind.Received
                          || parent.kind === TransactionList.Kind.Internal
                 width: parent.width
-                left: qsTr("Asset")
-                right: qsTr("Amount")
+                leftText: qsTr("Asset")
+                rightText: qsTr("Amount")
             }
             TxDetailsAmountBox {
                 objectName: "balancesBox"
@@ -123,7 +123,7 @@ DPopupWithClose {
                 width: parent.width
                 rows: popup.balanceRows(parent.kind === TransactionList.Kind.Sent)
             }
-            TxDetailsSideRow { visible: parent.kind === TransactionList.Kind.Sent; width: parent.width; left: qsTr("Network Fee") }
+            TxDetailsSideRow { visible: parent.kind === TransactionList.Kind.Sent; width: parent.width; leftText: qsTr("Network Fee") }
             TxDetailsAmountBox { visible: parent.kind === TransactionList.Kind.Sent; width: parent.width; rows: popup.feeRow }
             // Unknown
             TxDetailsAmountBox {

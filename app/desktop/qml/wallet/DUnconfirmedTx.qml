@@ -44,6 +44,7 @@ Item {
         delegate: DButton {
             id: entry
             required property var modelData
+            objectName: "unconfirmedEntry"
             width: ListView.view.width
             height: 40
             style: Theme.buttonWithoutBorderStyle

@@ -4,9 +4,9 @@ import QtQuick.Controls
 import Corvanta.Kit
 
 Item {
-    property string left
-    property string right
+    property string leftText
+    property string rightText
     implicitHeight: 22
-    Label { text: parent.left; color: Theme.accent; font.pixelSize: 15; font.weight: Font.Medium }
-    Label { anchors.right: parent.right; text: parent.right; color: Theme.accent; font.pixelSize: 15; font.weight: Font.Medium }
+    Label { text: parent.leftText; color: Theme.accent; font.pixelSize: 15; font.weight: Font.Medium }
+    Label { anchors.right: parent.right; text: parent.rightText; color: Theme.accent; font.pixelSize: 15; font.weight: Font.Medium }
 }
