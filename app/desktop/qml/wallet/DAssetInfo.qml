@@ -16,7 +16,16 @@ DPopupWithClose {
     readonly property var info: { revision; Balances.balancesRevision; Balances.pricesRevision; return WalletScreens.assetInfo(assetId) }
     panelWidth: 580
     onCloseRequested: closed(undefined)
-    Component.onCompleted: WalletScreens.requestAssetDetails(assetId)
+    // Once, as soon as the route has handed over the asset.
+    property bool asked: false
+    function askDetails() {
+        if (!asked && assetId !== "") {
+            asked = true
+            WalletScreens.requestAssetDetails(assetId)
+        }
+    }
+    onAssetIdChanged: askDetails()
+    Component.onCompleted: askDetails()
     Connections {
         target: Markets
         function onAssetDetailsChanged(id) { if (id === popup.assetId) popup.revision++ }
