@@ -19,9 +19,7 @@ TestCase {
         if (Rig.shotDir() === "")
             return
         wait(400)
-        let done = false
-        window.contentItem.grabToImage(result => { result.saveToFile(Rig.shotDir() + "/wallet_" + name + ".png"); done = true })
-        tryVerify(() => done, 5000)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/wallet_" + name + ".png")
     }
 
     function initTestCase() {

@@ -93,7 +93,7 @@ Item {
                             source: visible ? "image://asset/" + row.assetId : ""
                             width: 24
                             height: 24
-                            sourceSize: Qt.size(24, 24)
+                            sourceSize.width: 24; sourceSize.height: 24
                         }
                         Label { visible: row.utxoCount > 1; text: qsTr("Multiple"); color: "white"; font.pixelSize: 14 }
                     }
@@ -229,7 +229,7 @@ Item {
                         TextEdit { width: 460; readOnly: true; selectByMouse: true; text: utxo.modelData.txid; color: "white"; font.pixelSize: 13; wrapMode: TextEdit.WrapAnywhere }
                         Row {
                             spacing: 6
-                            Image { source: "image://asset/" + utxo.modelData.assetId; width: 24; height: 24; sourceSize: Qt.size(24, 24) }
+                            Image { source: "image://asset/" + utxo.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
                             Label { text: utxo.modelData.ticker; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                         }
                         TextEdit { readOnly: true; selectByMouse: true; text: utxo.modelData.amount; color: "white"; font.pixelSize: 14 }

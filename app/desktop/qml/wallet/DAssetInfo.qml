@@ -79,7 +79,7 @@ DPopupWithClose {
                 source: "image://asset/" + popup.assetId
                 width: 44
                 height: 44
-                sourceSize: Qt.size(44, 44)
+                sourceSize.width: 44; sourceSize.height: 44
             }
             Column {
                 anchors.left: bigIcon.right

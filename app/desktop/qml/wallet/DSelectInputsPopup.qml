@@ -130,7 +130,7 @@ DPopupWithClose {
                                 }
                                 Row {
                                     spacing: 6
-                                    Image { source: "image://asset/" + utxoRow.modelData.assetId; width: 24; height: 24; sourceSize: Qt.size(24, 24) }
+                                    Image { source: "image://asset/" + utxoRow.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
                                     Label { text: utxoRow.modelData.ticker; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                                     AmpFlag { visible: utxoRow.modelData.amp; anchors.verticalCenter: parent.verticalCenter }
                                 }
@@ -179,7 +179,7 @@ DPopupWithClose {
                         height: 26
                         Row {
                             spacing: 6
-                            Image { source: "image://asset/" + totalRow.modelData.assetId; width: 20; height: 20; sourceSize: Qt.size(20, 20) }
+                            Image { source: "image://asset/" + totalRow.modelData.assetId; width: 20; height: 20; sourceSize.width: 20; sourceSize.height: 20 }
                             Label { text: totalRow.modelData.ticker; color: "white"; font.pixelSize: 14 }
                         }
                         Label { objectName: "totalAmount"; anchors.right: parent.right; text: totalRow.modelData.amount; color: "white"; font.pixelSize: 14 }

@@ -333,7 +333,7 @@ Item {
                                     source: visible ? "image://asset/" + Payments.feeAssetId : ""
                                     width: 18
                                     height: 18
-                                    sourceSize: Qt.size(18, 18)
+                                    sourceSize.width: 18; sourceSize.height: 18
                                 }
                                 Label {
                                     objectName: "feeAssetTicker"
@@ -477,7 +477,7 @@ Item {
                                     source: "image://asset/" + recipient.modelData.assetId
                                     width: 20
                                     height: 20
-                                    sourceSize: Qt.size(20, 20)
+                                    sourceSize.width: 20; sourceSize.height: 20
                                 }
                                 Label { text: recipient.modelData.ticker; color: "white"; font.pixelSize: 14 }
                             }
@@ -497,8 +497,8 @@ Item {
                         width: 500
                         spacing: 2
                         component DetailRow: TxDetailsRow { width: details.width; implicitHeight: 26 }
-                        DetailRow { label: qsTr("Fee per byte"); value: (review.created.feePerByte ?? "") + " s/b" }
-                        DetailRow { label: qsTr("Transaction size"); value: (review.created.txSize ?? "") + qsTr(" Bytes / ") + (review.created.vsize ?? "") + qsTr(" VBytes") }
+                        DetailRow { label: qsTr("Fee per byte"); value: review.created.feePerByte ?? "" }
+                        DetailRow { label: qsTr("Transaction size"); value: review.created.txSize ?? "" }
                         DetailRow { label: qsTr("Discount vsize"); value: WalletScreens.discountVsize }
                         DetailRow { objectName: "networkFeeRow"; label: qsTr("Network Fee"); value: review.created.networkFee ?? "" }
                         DetailRow { visible: review.created.hasServerFee === true; label: qsTr("Server fee"); value: review.created.serverFee ?? "" }

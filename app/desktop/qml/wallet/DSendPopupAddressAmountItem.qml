@@ -57,7 +57,7 @@ Item {
             source: item.assetId === "" ? "" : "image://asset/" + item.assetId
             width: 24
             height: 24
-            sourceSize: Qt.size(24, 24)
+            sourceSize.width: 24; sourceSize.height: 24
         }
         Item { width: 8; height: 1 }
         Label { width: 50; anchors.verticalCenter: parent.verticalCenter; text: item.ticker; color: "white"; font.pixelSize: 14 }

@@ -29,7 +29,7 @@ DFlexesRow {
             source: visible ? "image://asset/" + amountCell.cell.assetId : ""
             width: 16
             height: 16
-            sourceSize: Qt.size(16, 16)
+            sourceSize.width: 16; sourceSize.height: 16
             anchors.verticalCenter: parent.verticalCenter
         }
         Label {

@@ -67,7 +67,7 @@ DBackgroundPanel {
                 source: "image://asset/" + tile.modelData
                 width: 24
                 height: 24
-                sourceSize: Qt.size(24, 24)
+                sourceSize.width: 24; sourceSize.height: 24
             }
             Column {
                 anchors.left: icon.right

@@ -28,7 +28,7 @@ Item {
         source: row.assetId === "" ? "" : "image://asset/" + row.assetId
         width: 24
         height: 24
-        sourceSize: Qt.size(24, 24)
+        sourceSize.width: 24; sourceSize.height: 24
     }
     MouseArea {
         id: tickerArea
