@@ -616,6 +616,12 @@ QVariantMap WalletScreens::assetInfo(const QString& assetId) const
     };
 }
 
+bool WalletScreens::isAmpAsset(const QString& assetId) const
+{
+    const proto::Asset* asset = m_state.assets().asset(assetId);
+    return asset != nullptr && asset->amp_market();
+}
+
 void WalletScreens::requestAssetDetails(const QString& assetId)
 {
     proto::To to;

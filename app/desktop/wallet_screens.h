@@ -125,6 +125,8 @@ public:
     /// balance, fiat, circulating, explorerUrl}.
     Q_INVOKABLE [[nodiscard]] QVariantMap assetInfo(const QString& assetId) const;
     Q_INVOKABLE void requestAssetDetails(const QString& assetId);
+    /// The asset is an AMP asset (its outputs belong to the AMP account).
+    Q_INVOKABLE [[nodiscard]] bool isAmpAsset(const QString& assetId) const;
     /// An address of the addresses page with its outputs: {address, unconfidentialAddress,
     /// utxoCount, utxos: [{txid, assetId, ticker, amount, isInternal}]}.
     Q_INVOKABLE [[nodiscard]] QVariantMap addressDetails(const QString& address) const;

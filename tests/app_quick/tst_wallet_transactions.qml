@@ -100,7 +100,7 @@ TestCase {
         // Removed while open: an empty area and no explorer buttons.
         Rig.postFrom({ removedTxs: { txids: ["aa01"] } })
         tryVerify(() => !popup.found)
-        verify(findChild(popup, "blindedLink") === null)
+        verify(!findChild(popup, "blindedLink").visible, "no explorer buttons")
         DesktopDialog.closePopups()
         tryVerify(() => findChild(window.contentItem, "DTxPopup") === null)
     }

@@ -13,6 +13,10 @@ Item {
     property real panelHeight: -1
     property int scrollOwner: ScrollOwner.Wrapper
     property Component footer: null
+    /// The footer as an item made by the owner (for owners whose components are bound to
+    /// their own context); shown like `footer`, under the content.
+    property Item footerItem: null
+    onFooterItemChanged: if (footerItem !== null) footerItem.parent = footerSlot
     property bool onPage: false
     signal closeRequested()
     default property alias content: holder.data
@@ -28,7 +32,7 @@ Item {
         objectName: "popupPanel"
         anchors.centerIn: parent
         width: popup.panelWidth
-        height: popup.panelHeight >= 0 ? popup.panelHeight : holder.childrenRect.height + bottomView.height
+        height: popup.panelHeight >= 0 ? popup.panelHeight : holder.childrenRect.height + bottomView.height + footerSlot.height
         radius: 8
         color: Theme.dialogBackground
         clip: true
@@ -37,7 +41,7 @@ Item {
         Flickable {
             id: scroller
             width: panel.width
-            height: panel.height - bottomView.height
+            height: panel.height - bottomView.height - footerSlot.height
             contentWidth: width
             contentHeight: Math.max(height, holder.childrenRect.height)
             interactive: popup.scrollOwner === ScrollOwner.Wrapper && holder.childrenRect.height > height
@@ -54,6 +58,14 @@ Item {
             width: panel.width
             anchors.bottom: parent.bottom
             height: item ? (item as Item).implicitHeight : 0
+        }
+        Item {
+            id: footerSlot
+            width: panel.width
+            anchors.bottom: parent.bottom
+            height: popup.footerItem !== null && popup.footerItem.visible ? popup.footerItem.implicitHeight : 0
+            onWidthChanged: if (popup.footerItem !== null) popup.footerItem.width = width
+            onChildrenChanged: if (popup.footerItem !== null) popup.footerItem.width = width
         }
         DIconButton {
             objectName: "popupClose"

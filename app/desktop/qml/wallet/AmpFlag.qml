@@ -1,4 +1,5 @@
 // The "AMP" chip of AMP assets and outputs.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

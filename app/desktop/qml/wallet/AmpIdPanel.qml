@@ -1,5 +1,6 @@
 // The wallet's AMP ID with a copy button; the label and the id run `tapped` when the
 // panel is tappable.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

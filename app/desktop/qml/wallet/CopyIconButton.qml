@@ -1,4 +1,5 @@
 // A small copy button: copies `text` and shows the "Copied" notice.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta.Kit
 

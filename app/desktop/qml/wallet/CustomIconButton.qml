@@ -1,5 +1,6 @@
 // A round 48 x 48 icon button with its label 8 below: white with a dark icon, accent
 // with a white icon while the pointer is over it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

@@ -1,6 +1,7 @@
 // One filter of the addresses page: its label and a button with the current choice
 // that opens a menu above it. A pick stores its index; closing without one stores
 // `dismissedValue`.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

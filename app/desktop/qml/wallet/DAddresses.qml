@@ -1,6 +1,7 @@
 // The addresses page: the wallet's addresses of both accounts (regular first), one row
 // each with its kind, chain, index, address and outputs; the filters below; a click
 // shows the address's details.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -46,7 +47,6 @@ Item {
                 model: [qsTr("Wallet"), qsTr("Type"), qsTr("Index"), qsTr("Address"), qsTr("Asset"), qsTr("Amount")]
                 Label { required property string modelData; text: modelData; color: "#86A2BE"; font.pixelSize: 12 }
             }
-            Component.onCompleted: Qt.callLater(layoutCells)
         }
         Rectangle { anchors.top: header.bottom; anchors.topMargin: 11; width: parent.width; height: 1; color: Theme.outline }
         ListView {
@@ -207,8 +207,7 @@ Item {
                     model: [qsTr("Tx"), qsTr("Asset"), qsTr("Amount"), qsTr("Type"), qsTr("Blinded"), qsTr("Unblinded")]
                     Label { required property string modelData; text: modelData; color: "#86A2BE"; font.pixelSize: 12 }
                 }
-                Component.onCompleted: Qt.callLater(layoutCells)
-            }
+                }
             Rectangle {
                 width: parent.width
                 height: 127 * 2

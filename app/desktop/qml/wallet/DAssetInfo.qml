@@ -1,5 +1,6 @@
 // An asset's information: balance and its value, precision, issuer, registration
 // agent, circulating amount, explorer link and id; shortcuts to swap or send it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -132,8 +133,7 @@ DPopupWithClose {
         }
     }
 
-    footer: Component {
-        Rectangle {
+    footerItem: Rectangle {
             implicitHeight: 124
             color: Theme.panel
             Row {
@@ -161,5 +161,4 @@ DPopupWithClose {
                 }
             }
         }
-    }
 }

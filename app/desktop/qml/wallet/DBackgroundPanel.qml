@@ -1,4 +1,5 @@
 // The rounded panel behind the home page's panels.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta.Kit
 

@@ -1,4 +1,5 @@
 // The overview toolbar's CSV export button; disabled while a save runs.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

@@ -1,5 +1,6 @@
 // The CSV export: loads the whole history, says how many transactions there are and
 // writes them where the user chooses; a successful save closes it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -15,7 +16,7 @@ DPopupWithClose {
     onCloseRequested: closed(undefined)
     property bool saving: false
 
-    Component.onCompleted: Qt.callLater(Transactions.exportOpened)
+    Timer { running: true; interval: 0; onTriggered: Transactions.exportOpened() }
     Connections {
         target: Transactions
         function onCsvStateChanged() {

@@ -1,5 +1,6 @@
 // Which account receives: the regular wallet or the AMP securities wallet. GENERATE
 // (or a press on the selected card) opens the receive dialog.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -13,7 +14,8 @@ DPopupWithClose {
     panelWidth: 580
     panelHeight: 505
     onCloseRequested: closed(undefined)
-    Component.onCompleted: Qt.callLater(Payments.resetReceive)
+    // After the first build, before the user can act: regular account, no address.
+    Timer { running: true; interval: 0; onTriggered: Payments.resetReceive() }
 
     function generate() {
         popup.closed(undefined)

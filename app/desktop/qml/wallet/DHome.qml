@@ -1,6 +1,7 @@
 // The home page: the overview toolbar, the assets panel and the transactions-and-orders
 // panel. The lower panel keeps its natural height up to max(172, H - 249); the assets
 // take the rest. A busy mark lies over the page until the first sync completes.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

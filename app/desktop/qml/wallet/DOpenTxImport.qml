@@ -1,6 +1,7 @@
 // Import: an outputs file becomes a new send, a pasted link (a private swap proposal,
 // a login or sign link) is handed to the link handler. Typing only checks the text;
 // nothing acts before CONTINUE or the paste button.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

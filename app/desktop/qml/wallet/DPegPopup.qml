@@ -1,6 +1,7 @@
 // A peg-in's or peg-out's details: the paid-in and paid-out sides, the conversion
 // rate, status and fee values, the sending txid; explorer buttons for both sides. While
 // it shows, the library keeps the peg-out values current.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -18,12 +19,13 @@ DPopupWithClose {
     readonly property bool found: peg.txidSend !== undefined
     panelWidth: 634
     onCloseRequested: closed(undefined)
-    footer: found ? footerComponent : null
+    footerItem: footerBar
 
     Connections {
-        target: Transactions.history
-        function onDataChanged() { popup.revision++ }
-        function onRowsRemoved() { popup.revision++ }
+        target: Transactions
+        function onLastUpdateChanged() { popup.revision++ }
+        function onHistoryCountChanged() { popup.revision++ }
+        function onLoadStateChanged() { popup.revision++ }
     }
     Component.onCompleted: WalletScreens.pegDetailsShown(true)
     Component.onDestruction: WalletScreens.pegDetailsShown(false)
@@ -88,9 +90,9 @@ DPopupWithClose {
         }
     }
 
-    Component {
-        id: footerComponent
-        Rectangle {
+    Rectangle {
+            id: footerBar
+            visible: popup.found
             implicitHeight: 138
             color: Theme.panel
             Row {
@@ -108,6 +110,5 @@ DPopupWithClose {
                     onClicked: Explorer.openTxidUrl(popup.peg.txidRecv, popup.peg.pegIn === true, true)
                 }
             }
-        }
     }
 }

@@ -1,5 +1,6 @@
 // A large explorer button of the details pop-ups: the share icon and the label in
 // upper case (line break kept); disabled without an action.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

@@ -1,6 +1,7 @@
 // The receive address of the chosen account: asked anew on each opening and on each
 // change of account; shown as a QR code of the plain address, in groups or as one
 // selectable text, with Copy and (for a Jade wallet) Verify.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

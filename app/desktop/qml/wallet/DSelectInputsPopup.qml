@@ -1,5 +1,6 @@
 // Coin control: the wallet's outputs by address for one account; tick outputs, whole
 // addresses or everything listed (up to 256); the count and the totals per asset.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -188,8 +189,7 @@ DPopupWithClose {
             }
         }
     }
-    footer: Component {
-        Item {
+    footerItem: Item {
             implicitHeight: 84
             Label {
                 x: 30
@@ -210,5 +210,4 @@ DPopupWithClose {
                 onClicked: popup.closed(undefined)
             }
         }
-    }
 }

@@ -6,7 +6,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
 import Corvanta.State
-import Corvanta.Core
 import Corvanta.Desktop
 
 Item {
@@ -34,8 +33,14 @@ Item {
     }
 
     Loader {
+        id: pageLoader
         anchors.fill: parent
         sourceComponent: popup.reviewing ? reviewPage : createPage
+    }
+    Connections {
+        target: pageLoader.item
+        ignoreUnknownSignals: true
+        function onCloseRequested() { popup.closeAndForget() }
     }
 
     ErrorDialog {
@@ -50,7 +55,6 @@ Item {
             id: page
             objectName: "sendCreatePage"
             panelWidth: 580
-            onCloseRequested: popup.closeAndForget()
 
             readonly property var parsed: WalletScreens.parseAddress(Payments.sendAddress)
             readonly property bool creating: Payments.createTxState === Payments.CreateTxState.Creating
@@ -80,7 +84,16 @@ Item {
 
             // A payment request: its bare address, its amount and its asset (after the
             // change that parsed it, so no holder changes while the page reads them).
-            onParsedChanged: Qt.callLater(applyParsed, parsed)
+            property var parsedToApply: null
+            onParsedChanged: {
+                parsedToApply = parsed
+                applyTimer.restart()
+            }
+            Timer {
+                id: applyTimer
+                interval: 0
+                onTriggered: page.applyParsed(page.parsedToApply)
+            }
             function applyParsed(result) {
                 if (!result.ok) {
                     if (Payments.sendAddress !== "")
@@ -293,84 +306,16 @@ Item {
                             ticker: modelData.ticker
                             amp: modelData.amp
                             rowIndex: index
-                            showRadio: outputs.count > 1
+                            showRadio: ListView.view.count > 1
                             removable: true
                             onRemoveRequested: Payments.removeOutput(index)
                         }
                     }
                 }
                 // Fee: deducted from an output or not, and in which asset (payjoin).
-                Column {
-                    objectName: "DSendPopupDeductFee"
+                DSendPopupDeductFee {
                     visible: Payments.outputsCount >= 1
                     width: parent.width
-                    spacing: 10
-                    CustomCheckBoxRow {
-                        objectName: "deductFee"
-                        checked: Payments.deductFee
-                        enabled: Payments.deductFeeEnabled
-                        text: qsTr("Deduct fee from output")
-                        onToggled: (value) => Payments.deductFee = value
-                    }
-                    CustomHintBorderContainer {
-                        width: parent.width
-                        height: 56
-                        label: qsTr("Fee asset")
-                        DButton {
-                            id: feeButton
-                            objectName: "feeAssetButton"
-                            anchors.fill: parent
-                            anchors.margins: 6
-                            style: Theme.payjoinFeeAssetButtonStyle
-                            onClicked: if (Payments.feeAssetId !== "") feeMenu.open()
-                            Row {
-                                anchors.left: parent.left
-                                anchors.leftMargin: 10
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 8
-                                Image {
-                                    visible: Payments.feeAssetId !== ""
-                                    source: visible ? "image://asset/" + Payments.feeAssetId : ""
-                                    width: 18
-                                    height: 18
-                                    sourceSize.width: 18; sourceSize.height: 18
-                                }
-                                Label {
-                                    objectName: "feeAssetTicker"
-                                    text: Payments.feeAssetId === "" ? "" : Assets.ticker(Payments.feeAssetId)
-                                    color: "white"
-                                    font.pixelSize: 14
-                                }
-                            }
-                            AnimatedDropdownArrow {
-                                target: feeMenu.visible ? 1 : 0
-                                anchors.right: parent.right
-                                anchors.rightMargin: 10
-                                anchors.verticalCenter: parent.verticalCenter
-                            }
-                            Menu {
-                                id: feeMenu
-                                objectName: "feeMenu"
-                                y: -implicitHeight
-                                property bool picked: false
-                                onAboutToShow: picked = false
-                                // Dismissed without a pick: the default fee asset again.
-                                onClosed: if (!picked) Payments.setFeeAsset(Payments.feeAssetIds[0] ?? "")
-                                Repeater {
-                                    model: Payments.feeAssetIds
-                                    MenuItem {
-                                        required property string modelData
-                                        text: Assets.ticker(modelData)
-                                        icon.source: "image://asset/" + modelData
-                                        onTriggered: {
-                                            feeMenu.picked = true
-                                            Payments.setFeeAsset(modelData)
-                                        }
-                                    }
-                                }
-                            }
-                        }
-                    }
                 }
                 Label {
                     objectName: "insertError"
@@ -383,8 +328,7 @@ Item {
                 }
             }
 
-            footer: Component {
-                Item {
+            footerItem: Item {
                     implicitHeight: 84
                     Row {
                         anchors.centerIn: parent
@@ -408,7 +352,6 @@ Item {
                         }
                     }
                 }
-            }
         }
     }
 
@@ -419,7 +362,6 @@ Item {
             objectName: "sendReviewPage"
             panelWidth: 580
             panelHeight: 675
-            onCloseRequested: popup.closeAndForget()
             readonly property var created: Payments.createdTx
             readonly property bool idle: !WalletScreens.broadcasting && Payments.sendTxState === Payments.SendTxState.Empty
 
@@ -486,8 +428,7 @@ Item {
                 }
             }
 
-            footer: Component {
-                Rectangle {
+            footerItem: Rectangle {
                     implicitHeight: details.implicitHeight + 96
                     color: "#0B2E45"
                     Column {
@@ -496,7 +437,7 @@ Item {
                         y: 20
                         width: 500
                         spacing: 2
-                        component DetailRow: TxDetailsRow { width: details.width; implicitHeight: 26 }
+                        component DetailRow: TxDetailsRow { width: 500; implicitHeight: 26 }
                         DetailRow { label: qsTr("Fee per byte"); value: review.created.feePerByte ?? "" }
                         DetailRow { label: qsTr("Transaction size"); value: review.created.txSize ?? "" }
                         DetailRow { label: qsTr("Discount vsize"); value: WalletScreens.discountVsize }
@@ -551,7 +492,6 @@ Item {
                         }
                     }
                 }
-            }
         }
     }
 }

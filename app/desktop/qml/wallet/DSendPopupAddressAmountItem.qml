@@ -1,5 +1,6 @@
 // One output row: the fee-deduction radio (with several outputs), the address shortened
 // in the middle, the amount, the asset's icon and ticker, the AMP flag, a remove button.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

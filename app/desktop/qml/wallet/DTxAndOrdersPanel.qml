@@ -1,6 +1,7 @@
 // The tabbed panel under the assets: the new-release notice while a newer desktop
 // build is known, the unconfirmed transactions (not on the markets page), working
 // orders and the order history. A change in the number of tabs selects the first.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -75,10 +76,9 @@ DBackgroundPanel {
         anchors.bottom: parent.bottom
         clip: true
         readonly property string tab: panel.tabs[panel.current] ?? ""
-        Loader {
+        DUnconfirmedTx {
             anchors.fill: parent
-            active: view.tab === "unconfirmed"
-            sourceComponent: DUnconfirmedTx {}
+            visible: view.tab === "unconfirmed"
         }
         Flickable {
             visible: view.tab === "release"

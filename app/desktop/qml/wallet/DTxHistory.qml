@@ -1,5 +1,6 @@
 // The transactions page: the whole history, newest first, one lazily made row per
 // visible entry; a click opens the entry's pop-up. The first showing loads the history.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -13,7 +14,8 @@ Item {
     property bool errorShown: false
 
     StateScope { scope: StateScope.TransactionsLoad }
-    Component.onCompleted: Qt.callLater(Transactions.historyShown)
+    // Right after the first showing, not while the page is being made.
+    Timer { running: true; interval: 0; onTriggered: Transactions.historyShown() }
 
     DTxHistoryHeader {
         id: header
@@ -21,8 +23,6 @@ Item {
         x: 32
         y: 12
         width: page.width - 64
-        // The header's cells are made by a Repeater: lay them out once they exist.
-        Component.onCompleted: Qt.callLater(layoutCells)
     }
 
     Column {

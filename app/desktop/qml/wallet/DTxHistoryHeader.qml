@@ -1,4 +1,5 @@
 // The titles of a transaction table in the weights of its rows.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

@@ -1,5 +1,6 @@
 // One row of the transaction tables: date, type, sent, received, status and the
 // explorer link, laid out by `flexes`. `row` is WalletScreens.txRow of the entry.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

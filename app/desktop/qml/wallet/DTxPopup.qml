@@ -1,6 +1,7 @@
 // A wallet transaction's details: type and time, the amounts by kind, the status and
 // the id with a copy button; two explorer buttons at the bottom. It follows the entry
 // while open and turns empty when the entry goes.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -14,19 +15,21 @@ DPopupWithClose {
     signal closed(var result)
     readonly property string itemId: routeArguments?.itemId ?? Transactions.currentTxPopupItem
     readonly property var item: {
-        Transactions.newBlockTicks; Transactions.historyCount; Transactions.history.count
+        Transactions.newBlockTicks; Transactions.historyCount
         return Transactions.details(itemId)
     }
     readonly property bool found: item.id !== undefined
     panelWidth: 634
     onCloseRequested: closed(undefined)
-    footer: found ? footerComponent : null
+    footerItem: footerBar
 
     // Entry changes (confirmations, removal) arrive as row changes of the history.
+    // The entry changes with updates (confirmations), removals and reloads.
     Connections {
-        target: Transactions.history
-        function onDataChanged() { popup.refresh() }
-        function onRowsRemoved() { popup.refresh() }
+        target: Transactions
+        function onLastUpdateChanged() { popup.refresh() }
+        function onHistoryCountChanged() { popup.refresh() }
+        function onLoadStateChanged() { popup.refresh() }
     }
     property int revision: 0
     function refresh() { revision++ }
@@ -158,9 +161,9 @@ DPopupWithClose {
         }
     }
 
-    Component {
-        id: footerComponent
-        Rectangle {
+    Rectangle {
+            id: footerBar
+            visible: popup.found
             implicitHeight: 138
             color: Theme.panel
             Row {
@@ -177,6 +180,5 @@ DPopupWithClose {
                     onClicked: Explorer.openTxidUrl(popup.current.txid, true, true)
                 }
             }
-        }
     }
 }

@@ -1,5 +1,6 @@
 // The home panel's "Unconfirmed transactions" tab: the latest update's transactions
 // and the pegs still waiting for their payout, newest first.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -16,7 +17,6 @@ Item {
         x: 16
         width: tab.width - 32
         height: 43
-        Component.onCompleted: Qt.callLater(layoutCells)
     }
     Rectangle { id: line; anchors.top: header.bottom; width: tab.width; height: 1; color: Theme.outline }
 

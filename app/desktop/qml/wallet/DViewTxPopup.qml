@@ -1,5 +1,6 @@
 // The unsigned transaction before its export: the first addressee with a copy button;
 // EXPORT FILE writes the reviewed transaction's addressees as an outputs file.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

@@ -1,5 +1,6 @@
 // The assets panel of the home page: the total in the default currency and in L-BTC,
 // then one row per listed asset; a click opens the asset's information.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

@@ -1,4 +1,5 @@
 // "Yes" or "No" to the new-release notice: a bordered accent button.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta.Kit
 

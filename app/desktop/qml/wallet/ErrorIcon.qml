@@ -1,4 +1,5 @@
 // The round error mark of notices and error lines.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta.Kit
 

@@ -1,10 +1,11 @@
 // One side of a transfer as the send pop-up uses it: the label with the AMP flag,
 // "Insufficient funds" or the value in the default currency, the amount row, and under
 // it the balance with the SELECT INPUTS and MAX buttons.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
-import Corvanta.State
+import Corvanta.Desktop
 
 Column {
     id: side
@@ -31,7 +32,7 @@ Column {
         Row {
             spacing: 8
             Label { text: side.title; color: "#86A2BE"; font.pixelSize: 15 }
-            AmpFlag { visible: side.assetId !== "" && Assets.ampAssetIds.indexOf(side.assetId) >= 0; height: 18 }
+            AmpFlag { visible: side.assetId !== "" && WalletScreens.isAmpAsset(side.assetId); height: 18 }
         }
         Label {
             objectName: "insufficientFunds"

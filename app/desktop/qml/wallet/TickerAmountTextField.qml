@@ -1,6 +1,7 @@
 // The amount row of a transfer: the asset's icon and ticker (a tap opens the asset
 // menu unless `dropdownReadOnly`) and a large right-aligned amount field whose digits
 // are grouped in threes; the rule under it is red on an error, bright while focused.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

@@ -1,6 +1,7 @@
 // The rounded box of amount rows (44 each, at most three visible, the rest scroll):
 // rows are [{label, amount, color}]; an amount with "+" is green, any other red unless
 // a row gives its own colour.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -17,6 +18,7 @@ Rectangle {
         model: box.rows
         interactive: box.rows.length > 3
         delegate: Item {
+            id: amountRow
             required property var modelData
             width: ListView.view.width
             height: 44
@@ -24,7 +26,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.leftMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.label
+                text: amountRow.modelData.label
                 color: "white"
                 font.pixelSize: 14
             }
@@ -33,9 +35,9 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.amount
-                color: modelData.color !== undefined ? modelData.color
-                     : (modelData.amount.indexOf("+") >= 0 ? "#B3FF85" : "#FF7878")
+                text: amountRow.modelData.amount
+                color: amountRow.modelData.color !== undefined ? amountRow.modelData.color
+                     : (amountRow.modelData.amount.indexOf("+") >= 0 ? "#B3FF85" : "#FF7878")
                 font.pixelSize: 14
             }
         }

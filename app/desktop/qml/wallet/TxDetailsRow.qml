@@ -1,4 +1,5 @@
 // One line of the details pop-ups: a label at the left, its value at the right.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -1,4 +1,5 @@
 // Two titles at the two ends of a line ("Asset" / "Amount").
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit

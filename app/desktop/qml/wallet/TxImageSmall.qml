@@ -1,4 +1,5 @@
 // A transaction kind's icon ("assets/tx_icons/recv.svg" and so on) at 24 x 24.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta.Kit
 

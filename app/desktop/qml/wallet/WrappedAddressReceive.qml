@@ -1,5 +1,6 @@
 // An address in groups of four characters wrapped over lines; the first two and the
 // last two groups in the accent colour.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
