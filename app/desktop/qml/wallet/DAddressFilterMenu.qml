@@ -19,9 +19,26 @@ Row {
         id: button
         objectName: "filterButton"
         height: 32
+        implicitWidth: choice.implicitWidth + 6 + 16 + 24
         style: Theme.addressesButtonStyle
-        text: filter.entries[filter.current] ?? ""
         onClicked: menu.open()
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+            Label {
+                id: choice
+                objectName: "filterChoice"
+                text: filter.entries[filter.current] ?? ""
+                color: "white"
+                font.pixelSize: 13
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            AnimatedDropdownArrow {
+                target: menu.visible ? 0 : 1
+                size: 16
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
         Menu {
             id: menu
             objectName: "filterMenu"

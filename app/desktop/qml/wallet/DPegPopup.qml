@@ -63,8 +63,8 @@ DPopupWithClose {
             TxDetailsAmountBox {
                 width: parent.width
                 rows: [
-                    { "label": popup.peg.sendTicker ?? "", "amount": (popup.peg.sendAmount ?? "") + " " + (popup.peg.sendTicker ?? "") },
-                    { "label": popup.peg.recvTicker ?? "", "amount": (popup.peg.recvAmount ?? "") + " " + (popup.peg.recvTicker ?? "") }
+                    { "label": popup.peg.sendTicker ?? "", "amount": popup.peg.sendAmount ?? "" },
+                    { "label": popup.peg.recvTicker ?? "", "amount": popup.peg.recvAmount ?? "" }
                 ]
             }
             TxDetailsRow { width: parent.width; label: qsTr("Conversion rate"); value: popup.peg.rate ?? "" }

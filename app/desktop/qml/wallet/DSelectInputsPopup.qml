@@ -13,7 +13,7 @@ DPopupWithClose {
     objectName: "DSelectInputsPopup"
     signal closed(var result)
     panelWidth: Math.min(1040, parent ? parent.width - 40 : 1040)
-    panelHeight: Math.min(808, parent ? parent.height - 40 : 808)
+    // As high as its content, within the window.
     onCloseRequested: closed(undefined)
     property var collapsed: ({})
     readonly property list<int> addressFlexes: [865, 132, 132]
@@ -36,9 +36,25 @@ DPopupWithClose {
                 objectName: "inputsWalletButton"
                 anchors.verticalCenter: parent.verticalCenter
                 height: 32
+                implicitWidth: walletChoice.implicitWidth + 6 + 16 + 24
                 style: Theme.addressesButtonStyle
-                text: Payments.inputsAccount === Assets.Account.Amp ? "AMP" : "Regular"
                 onClicked: walletMenu.open()
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Label {
+                        id: walletChoice
+                        text: Payments.inputsAccount === Assets.Account.Amp ? "AMP" : "Regular"
+                        color: "white"
+                        font.pixelSize: 13
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    AnimatedDropdownArrow {
+                        target: walletMenu.visible ? 0 : 1
+                        size: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
                 Menu {
                     id: walletMenu
                     y: walletButton.height

@@ -49,7 +49,7 @@ Column {
                 }
             }
             AnimatedDropdownArrow {
-                target: feeMenu.visible ? 1 : 0
+                target: feeMenu.visible ? 0 : 1
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
