@@ -19,6 +19,7 @@ TestCase {
         if (Rig.shotDir() === "")
             return
         wait(400)
+        waitForRendering(window.contentItem, 2000)
         grabImage(window.contentItem).save(Rig.shotDir() + "/wallet_" + name + ".png")
     }
 

@@ -20,6 +20,7 @@ TestCase {
         if (Rig.shotDir() === "")
             return
         wait(400)
+        waitForRendering(window.contentItem, 2000)
         grabImage(window.contentItem).save(Rig.shotDir() + "/wallet_" + name + ".png")
     }
 
@@ -73,7 +74,6 @@ TestCase {
         compare(rows[1].type, "Received")
         compare(rows[1].received, "25.00000000 USDt")
         compare(rows[1].status, "Unconfirmed 1/2")
-        shot("home")
         compare(rows[2].type, "Internal")
         compare(rows[2].sent, "0.00000250 L-BTC")
         compare(rows[3].type, "Sent")
@@ -134,6 +134,7 @@ TestCase {
         const rows = F.delegates(list, "unconfirmedEntry").map(d => rowTexts(findChild(d, "unconfirmedRow")))
         compare(rows[0].type, "Peg-In")
         compare(rows[1].status, "Unconfirmed 1/2")
+        shot("home")
     }
 
     function test_5_explorerLinkIsOneShot() {
