@@ -7,6 +7,7 @@
 
 #include "app/state/app_state.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -112,6 +113,11 @@ public:
     /// recvTicker, rate, statusText, txidSend, txidRecv, feeRate, bitcoinFee}.
     Q_INVOKABLE [[nodiscard]] QVariantMap pegDetails(const QString& id) const;
 
+    /// Where a page's list was scrolled to (by the page's key, "transactions"), kept
+    /// while the program runs so a page shown again is where it was left.
+    Q_INVOKABLE void keepScroll(const QString& key, qreal contentY) { m_scroll.insert(key, contentY); }
+    Q_INVOKABLE [[nodiscard]] qreal scrollOf(const QString& key) const { return m_scroll.value(key, 0.0); }
+
     // ---- pop-ups and pages ----
     /// The peg details are on screen (or gone): the library keeps the peg-out values
     /// current while they are.
@@ -181,6 +187,7 @@ private:
     bool m_verifyAnswered = false;
     std::optional<int> m_lastActivePage;
     std::optional<int> m_pageBeforeDetails;
+    QHash<QString, qreal> m_scroll;
 };
 
 }  // namespace corvanta::app::desktop

@@ -75,7 +75,9 @@ TestCase {
         Rig.clearToLog()
         const page = openSend()
         verify(Endpoint.sendPopupOpen)
-        paste(page, F.ADDRESS)
+        // The address as the user pastes it: surrounding blanks and a line break go.
+        Rig.setClipboard("  " + F.ADDRESS + "\n")
+        mouseClick(findChild(page, "addressPaste"))
         tryVerify(() => findChild(page, "parsedAddress").visible)
         typeInto(findChild(page, "amountField"), "0.001")
         tryVerify(() => findChild(window.contentItem, "reviewButton").enabled)
@@ -209,5 +211,21 @@ TestCase {
         verify(findChild(window.contentItem, "DOpenTxImport") === null)
         Rig.setChosenPath("")
         DesktopDialog.closePopups()
+    }
+
+    function test_7_typingALinkDoesNotActOnIt() {
+        mouseClick(findChild(window.contentItem, "toolbarImport"))
+        tryVerify(() => findChild(window.contentItem, "DOpenTxImport") !== null)
+        const before = PageStatus.status
+        const field = findChild(window.contentItem, "importField")
+        field.text = "https://corvanta.app/send/?address=" + F.ADDRESS
+        // Recognised (CONTINUE enables) but not applied: no payment, no page change.
+        tryVerify(() => findChild(window.contentItem, "importContinue").enabled)
+        compare(Links.paymentAddress, "")
+        compare(PageStatus.status, before)
+        field.text = ""
+        verify(!findChild(window.contentItem, "importContinue").enabled)
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DOpenTxImport") === null)
     }
 }

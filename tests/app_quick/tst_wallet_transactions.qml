@@ -144,8 +144,50 @@ TestCase {
         Explorer.openTxidUrl("aa04", true, true)
         Rig.postFrom({ blindedValues: { txid: "aa04", errorMsg: "no such transaction" } })
         tryCompare(Explorer, "pendingTxid", "")
+        // The refusal shows the library's text in the error dialog (over the window, in
+        // its overlay); its button closes it.
+        const root = window.contentItem.parent
+        tryVerify(() => findChild(root, "errorDialogButton") !== null)
+        mouseClick(findChild(root, "errorDialogButton"))
+        tryVerify(() => findChild(root, "errorDialogButton") === null || !findChild(root, "errorDialogButton").visible)
+
         Rig.postFrom({ blindedValues: { txid: "aa04", blindedValues: "00ff" } })
         wait(50)
         verify(!Rig.platformCalls().some(c => c.startsWith("openUrl")), Rig.platformCalls().join("\n"))
+    }
+
+    function test_6_csvExportCountsTheLoadedHistory() {
+        MainNavigation.press(0)
+        tryVerify(() => findChild(window.contentItem, "exportCsvButton") !== null)
+        Rig.clearToLog()
+        mouseClick(findChild(window.contentItem, "exportCsvButton"))
+        tryVerify(() => findChild(window.contentItem, "DExportCsvPopup") !== null)
+        const popup = findChild(window.contentItem, "DExportCsvPopup")
+        const status = findChild(popup, "exportStatus")
+        // A load is asked or already under way; its answer makes the history ready.
+        Rig.postFrom({ loadTransactions: { txs: [] } })
+        tryCompare(status, "text", "Transactions loaded: " + Transactions.historyCount)
+        verify(findChild(popup, "exportButton").enabled)
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DExportCsvPopup") === null)
+    }
+
+    function test_7_theHistoryKeepsItsScrollPosition() {
+        const items = []
+        for (let i = 0; i < 60; ++i)
+            items.push(F.tx("ee" + (100 + i), 1690000000000 + i * 1000, [{ assetId: F.LBTC, amount: "1000" }], 0))
+        Rig.postFrom({ loadTransactions: { txs: items } })
+        MainNavigation.press(3)
+        tryVerify(() => findChild(window.contentItem, "txList") !== null)
+        let list = findChild(window.contentItem, "txList")
+        tryVerify(() => list.count > 60)
+        list.contentY = 600
+        wait(50)
+        MainNavigation.press(0)
+        tryVerify(() => findChild(window.contentItem, "txList") === null)
+        MainNavigation.press(3)
+        tryVerify(() => findChild(window.contentItem, "txList") !== null)
+        list = findChild(window.contentItem, "txList")
+        tryCompare(list, "contentY", 600)
     }
 }

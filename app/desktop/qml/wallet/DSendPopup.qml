@@ -196,6 +196,7 @@ Item {
                                 Payments.sendAddress = text
                         }
                         DIconButton {
+                            objectName: "addressPaste"
                             anchors.right: parent.right
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
@@ -466,8 +467,13 @@ Item {
                             text: qsTr("EXPORT TX")
                             enabled: review.idle
                             onClicked: DesktopDialog.openViewTx((result) => {
-                                if (result === DesktopDialog.DialogReturnValue.Accepted)
-                                    DesktopDialog.openExportTxSuccess(() => popup.closed(undefined))
+                                if (result !== DesktopDialog.DialogReturnValue.Accepted)
+                                    return
+                                // Exported: this send is done and nothing of it is sent later.
+                                DesktopDialog.openExportTxSuccess(() => {
+                                    WalletScreens.startSend()
+                                    popup.closed(undefined)
+                                })
                             })
                         }
                         DCustomButton {

@@ -37,6 +37,24 @@ Item {
 
     ListView {
         id: list
+        // Back where the page was left (the position outlives the page).
+        property bool restored: false
+        onCountChanged: restore()
+        Component.onCompleted: restore()
+        function restore() {
+            if (restored || count === 0)
+                return
+            restored = true
+            // After the list has laid itself out (it starts at the top).
+            restoreLater.start()
+        }
+        Component.onDestruction: if (restored) WalletScreens.keepScroll("transactions", contentY)
+        Timer {
+            id: restoreLater
+            interval: 0
+            // Rows are 42 high: the content is known before the rows are made.
+            onTriggered: list.contentY = Math.min(WalletScreens.scrollOf("transactions"), Math.max(0, list.count * 42 - list.height))
+        }
         objectName: "txList"
         anchors.top: header.bottom
         anchors.topMargin: 12
