@@ -107,7 +107,7 @@ TestCase {
         shot("select_inputs")
         mouseClick(findChild(window.contentItem, "inputsContinue"))
         tryVerify(() => findChild(window.contentItem, "DSelectInputsPopup") === null)
-        compare(findChild(window.contentItem, "selectInputsButton").text, "2 INPUTS")
+        compare(findChild(window.contentItem, "selectInputsButton").label, "2 INPUTS")
         DesktopDialog.closePopups()
     }
 

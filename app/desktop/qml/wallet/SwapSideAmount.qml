@@ -75,12 +75,24 @@ Column {
             anchors.right: parent.right
             spacing: 8
             DButton {
+                id: inputsButton
                 objectName: "selectInputsButton"
                 visible: side.showSelectInputs
                 height: 24
+                implicitWidth: inputsLabel.implicitWidth + 20
                 style: side.selectedInputs > 0 ? Theme.buttonFilledStyle : Theme.buttonDefaultStyle
-                text: side.selectedInputs > 0 ? qsTr("%n INPUTS", "", side.selectedInputs) : qsTr("SELECT INPUTS")
+                // The text as a child: the styles' labels are larger than a 24-high button.
+                readonly property string label: side.selectedInputs > 0 ? qsTr("%n INPUTS", "", side.selectedInputs) : qsTr("SELECT INPUTS")
+                Accessible.name: label
                 onClicked: side.selectInputsPressed()
+                Label {
+                    id: inputsLabel
+                    anchors.centerIn: parent
+                    text: inputsButton.label
+                    color: inputsButton.foreground
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                }
             }
             DButton {
                 objectName: "maxButton"
