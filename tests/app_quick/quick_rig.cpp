@@ -5,6 +5,7 @@
 #include "app/core/options.h"
 #include "app/desktop/desktop_types.h"
 #include "app/desktop/wallet_screens.h"
+#include "app/state/endpoint_state.h"
 #include "app/messages/message_glue.h"
 
 #include <google/protobuf/util/json_util.h>
@@ -207,6 +208,12 @@ void Rig::clearPlatformCalls()
 void Rig::setChosenPath(const QString& path)
 {
     m_app.platform.chosenPath = path.isEmpty() ? std::nullopt : std::optional<QString>{path};
+}
+
+void Rig::endpointPayment(const QString& assetId, const QString& address, const QString& amount)
+{
+    m_app.state.endpoint().setCreateTransaction(Endpoint::CreateTransaction{assetId, address, amount});
+    m_app.state.endpoint().requestSendPopup();
 }
 
 void Rig::setClipboard(const QString& text)

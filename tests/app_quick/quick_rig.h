@@ -20,6 +20,8 @@
 //                        ("setClipboardText abc", "openUrl https://...")
 //   Rig.clearPlatformCalls(), Rig.setClipboard(text)
 //   Rig.setChosenPath(path)  what the platform's file dialogs answer ("" : cancelled)
+//   Rig.endpointPayment(assetId, address, amount)  a local program's payment request as
+//                        the endpoint hands it over (the request, then the send pop-up)
 //   Connect (import Corvanta.Connect) runs over the program's state; its questions
 //   (Connect.pendingAuthentication) are the ones BROADCAST asks
 //   Rig.setPageStatus(name)  the page status by name ("settingsPage"), as a flow sets it
@@ -90,6 +92,7 @@ public:
     Q_INVOKABLE void clearPlatformCalls();
     Q_INVOKABLE void setClipboard(const QString& text);
     Q_INVOKABLE void setChosenPath(const QString& path);
+    Q_INVOKABLE void endpointPayment(const QString& assetId, const QString& address, const QString& amount);
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;
     /// Sets the page status by its name ("settingsPage"), as a flow of the program would.
     Q_INVOKABLE void setPageStatus(const QString& name);

@@ -228,4 +228,27 @@ TestCase {
         DesktopDialog.closePopups()
         tryVerify(() => findChild(window.contentItem, "DOpenTxImport") === null)
     }
+
+    function test_8_aLocalProgramsPaymentOpensTheSendPopupOnce() {
+        // An earlier send left an output listed (its pop-up went without the close
+        // button); the request opens a pop-up without it. While a send pop-up is open
+        // the endpoint refuses requests, so none is open here.
+        const page = openSend()
+        paste(page, F.ADDRESS2)
+        typeInto(findChild(page, "amountField"), "0.3")
+        mouseClick(findChild(window.contentItem, "addMoreOutputs"))
+        tryCompare(WalletScreens.listedOutputs, "length", 1)
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+        verify(!Endpoint.sendPopupOpen)
+        Rig.endpointPayment(F.LBTC, F.ADDRESS, "0.25")
+        tryVerify(() => findChild(window.contentItem, "sendCreatePage") !== null)
+        const fresh = findChild(window.contentItem, "sendCreatePage")
+        compare(WalletScreens.listedOutputs.length, 0)
+        tryCompare(findChild(fresh, "parsedAddressText"), "text", F.ADDRESS)
+        tryCompare(findChild(fresh, "amountField"), "text", "0.25")
+        verify(!Endpoint.hasCreateTransaction, "the request is taken once")
+        mouseClick(findChild(window.contentItem, "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+    }
 }

@@ -117,10 +117,8 @@ Item {
                 takeEndpointRequest()
                 addressField.forceActiveFocus()
             }
-            Connections {
-                target: Endpoint
-                function onCreateTransactionChanged() { page.takeEndpointRequest() }
-            }
+            // A local program's payment: taken once, by the page that opens for it (the
+            // endpoint refuses new requests while a send pop-up is open).
             function takeEndpointRequest() {
                 if (!Endpoint.hasCreateTransaction)
                     return
