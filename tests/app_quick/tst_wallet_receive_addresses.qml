@@ -48,6 +48,7 @@ TestCase {
         mouseClick(findChild(window.contentItem, "toolbarReceive"))
         tryVerify(() => findChild(window.contentItem, "DGenerateAddressPopup") !== null)
         // The AMP card only moves the selection; GENERATE opens the receive dialog.
+        shot("generate_address")
         mouseClick(findChild(window.contentItem, "ampCard"))
         tryCompare(Payments, "receiveAccount", Assets.Account.Amp)
         compare(recvRequests(), [])
@@ -81,6 +82,14 @@ TestCase {
         answerAddressLoads()
         const list = findChild(window.contentItem, "addressesList")
         tryVerify(() => F.delegates(list, "addressRow").length === 2)
+        // A row opens the address's details.
+        mouseClick(F.delegates(list, "addressRow")[0])
+        const root = window.contentItem.parent
+        tryVerify(() => findChild(root, "detailsAddress") !== null && findChild(root, "detailsAddress").visible)
+        compare(findChild(root, "detailsAddress").text, F.ADDRESS)
+        shot("address_details")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => findChild(root, "detailsAddress") === null || !findChild(root, "detailsAddress").visible)
         // Internal only.
         shot("addresses")
         Payments.typeFilter = Payments.TypeFilter.Internal

@@ -190,8 +190,10 @@ TestCase {
         mouseClick(findChild(window.contentItem, "exportTxButton"))
         tryVerify(() => findChild(window.contentItem, "DViewTxPopup") !== null)
         compare(findChild(window.contentItem, "firstAddressee").text, F.ADDRESS2)
+        shot("view_tx")
         mouseClick(findChild(window.contentItem, "exportFileButton"))
         tryVerify(() => findChild(window.contentItem, "DExportTxSuccess") !== null)
+        shot("export_success")
         const save = Rig.platformCalls().filter(c => c.startsWith("saveFileName"))
         compare(save.length, 1)
         verify(save[0].endsWith(" Corvanta_1700000000000_unsigned.json"), save[0])
@@ -221,6 +223,7 @@ TestCase {
         field.text = "https://corvanta.app/send/?address=" + F.ADDRESS
         // Recognised (CONTINUE enables) but not applied: no payment, no page change.
         tryVerify(() => findChild(window.contentItem, "importContinue").enabled)
+        shot("import")
         compare(Links.paymentAddress, "")
         compare(PageStatus.status, before)
         field.text = ""

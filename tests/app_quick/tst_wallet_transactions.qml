@@ -168,6 +168,7 @@ TestCase {
         Rig.postFrom({ loadTransactions: { txs: [] } })
         tryCompare(status, "text", "Transactions loaded: " + Transactions.historyCount)
         verify(findChild(popup, "exportButton").enabled)
+        shot("export_csv")
         DesktopDialog.closePopups()
         tryVerify(() => findChild(window.contentItem, "DExportCsvPopup") === null)
     }

@@ -173,6 +173,8 @@ Item {
         objectName: "DAddressesDetails"
         parent: Overlay.overlay
         modal: true
+        // Escape (the dismiss action) closes it, as do the close button and a click beside it.
+        focus: true
         x: (parent.width - width) / 2
         y: 80
         width: Math.min(984, parent.width - 40)
@@ -217,6 +219,48 @@ Item {
                     onClicked: Services.openUrl(Explorer.addressUrl(detailsDialog.item.unconfidentialAddress, WalletScreens.isTestnet()))
                 }
             }
+            // The assets of the address: one row per output, so an asset held in several
+            // outputs shows once for each.
+            DFlexesRow {
+                width: parent.width
+                height: 20
+                flexes: [100, 830, 80]
+                Repeater {
+                    model: [qsTr("Asset"), qsTr("Asset ID"), qsTr("Details")]
+                    Label { required property string modelData; text: modelData; color: "#86A2BE"; font.pixelSize: 12 }
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: 127
+                radius: 8
+                color: "#0F3A57"
+                ListView {
+                    objectName: "detailsAssets"
+                    anchors.fill: parent
+                    clip: true
+                    model: detailsDialog.item.utxos ?? []
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                    delegate: DFlexesRow {
+                        id: assetRow
+                        required property var modelData
+                        width: ListView.view.width - 14
+                        height: 42
+                        flexes: [100, 830, 80]
+                        Row {
+                            spacing: 8
+                            Image { source: "image://asset/" + assetRow.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
+                            Label { text: assetRow.modelData.ticker; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                        }
+                        TextEdit { width: 560; readOnly: true; selectByMouse: true; text: assetRow.modelData.assetId; color: "white"; font.pixelSize: 13; wrapMode: TextEdit.WrapAnywhere }
+                        DIconButton {
+                            icon: "link2"
+                            Accessible.name: qsTr("Asset in the explorer")
+                            onClicked: Services.openUrl(Explorer.assetUrl(assetRow.modelData.assetId, WalletScreens.isTestnet()))
+                        }
+                    }
+                }
+            }
             DFlexesRow {
                 width: parent.width
                 height: 20
@@ -228,7 +272,7 @@ Item {
                 }
             Rectangle {
                 width: parent.width
-                height: 127 * 2
+                height: 127
                 radius: 8
                 color: "#0F3A57"
                 ListView {

@@ -61,13 +61,31 @@ DPopupWithClose {
         y: 230 - 40 - 44
         spacing: 10
         DCustomButton {
+            id: exportButton
             objectName: "exportButton"
             width: 245
             height: 44
             filled: true
+            Accessible.name: qsTr("Export")
+            Row {
+                anchors.centerIn: parent
+                spacing: 16
+                KitIcon {
+                    name: "export"
+                    size: 18
+                    color: exportButton.enabled ? "white" : Theme.disabledForeground
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Label {
+                    text: qsTr("Export")
+                    color: exportButton.foreground
+                    font.pixelSize: 15
+                    font.weight: Font.Medium
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
             enabled: Transactions.exportState === Transactions.ExportState.Loaded
                      && Transactions.csvState !== Transactions.CsvState.Loading
-            text: qsTr("Export")
             onClicked: {
                 popup.saving = true
                 Wallet.exportCsv()
