@@ -3,6 +3,7 @@
 #include "app/core/asset_images.h"
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
+#include "app/core/window_rules.h"
 #include "app/desktop/desktop_types.h"
 #include "app/desktop/wallet_screens.h"
 #include "app/state/endpoint_state.h"
@@ -113,8 +114,11 @@ QObject* Rig::launch(QObject* owner, const QVariantMap& options)
     QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
 
     const LaunchPlan plan = mobile ? planPhoneLaunch() : desktopPlan();
-    window->setMinimumSize(plan.minimum.toSize());
-    window->resize(plan.size.toSize());
+    // Pictures at the smallest content the program allows (the window here has no
+    // frame) show what is cut or squeezed.
+    const bool smallest = !mobile && qEnvironmentVariable("CORVANTA_WINDOW_SIZE") == QStringLiteral("minimum");
+    window->setMinimumSize((smallest ? CONTENT_FLOOR : plan.minimum).toSize());
+    window->resize((smallest ? CONTENT_FLOOR : plan.size).toSize());
     window->show();
     // Start-up waits two seconds before it shows the root view; tests need not.
     if (auto* loader = window->findChild<QObject*>(QStringLiteral("rootLoader"))) {

@@ -7,6 +7,7 @@
 //       as the program sizes it, shown, its root view active and (unless start is
 //       false) the client started on the next turn, as start-up does; `settings` are
 //       stored settings by key ({"env": 5}); `owner` outlives the window. Once per file.
+//       With CORVANTA_WINDOW_SIZE=minimum a desktop window starts at the content floor.
 //   Rig.toLog()          every request so far, as JS objects ({"login": {...}})
 //   Rig.lastTo(variant)  the newest request of that variant, or undefined
 //   Rig.clearToLog()

@@ -254,4 +254,33 @@ TestCase {
         mouseClick(findChild(window.contentItem, "popupClose"))
         tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
     }
+
+    // At the smallest window the pages' titles and buttons stay on screen; the content
+    // between them scrolls.
+    function test_9_theSmallestWindowKeepsTheButtonsOnScreen() {
+        const launchWidth = window.width
+        const launchHeight = window.height
+        window.width = window.minimumWidth
+        window.height = window.minimumHeight
+        tryCompare(window, "height", window.minimumHeight)
+        function inside(item) {
+            const box = item.mapToItem(window.contentItem, 0, 0, item.width, item.height)
+            return box.y >= 0 && box.y + box.height <= window.height && box.x >= 0 && box.x + box.width <= window.width
+        }
+        const page = openSend()
+        wait(250)  // the panel's height animates
+        tryVerify(() => inside(findChild(page, "popupPanel")))
+        verify(inside(findChild(window.contentItem, "reviewButton")))
+        verify(inside(findChild(page, "popupClose")))
+        Rig.postFrom(createdTx("created3", [{ address: F.ADDRESS, amount: "1000", assetId: F.LBTC }]))
+        tryVerify(() => findChild(window.contentItem, "sendReviewPage") !== null)
+        const review = findChild(window.contentItem, "sendReviewPage")
+        wait(250)
+        tryVerify(() => inside(findChild(review, "popupPanel")))
+        verify(inside(findChild(window.contentItem, "broadcastButton")))
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+        window.width = launchWidth
+        window.height = launchHeight
+    }
 }

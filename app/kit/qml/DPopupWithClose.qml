@@ -1,7 +1,8 @@
 // A desktop pop-up panel (#1C6086, corners 8) with a close button 20 from its top and
 // right edge (emits `closeRequested`), the content (children) and an optional `footer`
 // view under it. With `scrollOwner: ScrollOwner.Wrapper` the content scrolls inside the
-// panel; with Child it brings its own scrolling. `onPage` paints a plain page behind it
+// panel; with Child it brings its own scrolling. The panel is at most as high as the
+// pop-up less 16 above and below. `onPage` paints a plain page behind it
 // (for routes that do not close on a click beside them).
 import QtQuick
 import Corvanta.Kit
@@ -32,7 +33,10 @@ Item {
         objectName: "popupPanel"
         anchors.centerIn: parent
         width: popup.panelWidth
-        height: popup.panelHeight >= 0 ? popup.panelHeight : holder.childrenRect.height + bottomView.height + footerSlot.height
+        // Never taller than the window leaves room for (16 above and below): a small window
+        // scrolls the content instead of cutting off the title or the footer's buttons.
+        height: Math.min(popup.panelHeight >= 0 ? popup.panelHeight : holder.childrenRect.height + bottomView.height + footerSlot.height,
+                         popup.height > 0 ? Math.max(0, popup.height - 32) : Infinity)
         radius: 8
         color: Theme.dialogBackground
         clip: true
@@ -45,6 +49,8 @@ Item {
             contentWidth: width
             contentHeight: Math.max(height, holder.childrenRect.height)
             interactive: popup.scrollOwner === ScrollOwner.Wrapper && holder.childrenRect.height > height
+            // Content taller than its room stays above the footer.
+            clip: holder.childrenRect.height > height
             Item {
                 id: holder
                 width: scroller.width
