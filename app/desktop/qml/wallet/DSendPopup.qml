@@ -485,7 +485,7 @@ Item {
                             Row {
                                 anchors.centerIn: parent
                                 spacing: 8
-                                Label { text: qsTr("BROADCAST"); color: broadcastButton.foreground; font.pixelSize: 14; font.weight: Font.Medium }
+                                Label { text: qsTr("BROADCAST"); color: broadcastButton.foreground; font: broadcastButton.look.font }
                                 BusyIndicator {
                                     visible: !review.idle
                                     running: visible
