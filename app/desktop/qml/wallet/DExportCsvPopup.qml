@@ -79,8 +79,7 @@ DPopupWithClose {
                 Label {
                     text: qsTr("Export")
                     color: exportButton.foreground
-                    font.pixelSize: 15
-                    font.weight: Font.Medium
+                    font: exportButton.look.font
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
