@@ -5,7 +5,7 @@
 #include "app/state/endpoint_state.h"
 #include "app/core/explorer.h"
 #include "app/kit/kit.h"
-#include "app/kit/platform/platform.h"
+#include "app/platform/platform.h"
 #include "app/logger/logger.h"
 #include "app/money/amount_text.h"
 #include "app/money/decimal.h"
@@ -49,7 +49,7 @@ std::string plainAmount(const QString& text)
 
 }  // namespace
 
-WalletScreens::WalletScreens(AppState& state, CorvantaWallet& wallet, kit::Platform& platform, QObject* parent)
+WalletScreens::WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& platform, QObject* parent)
     : QObject{parent}, m_state{state}, m_wallet{wallet}, m_platform{platform}
 {
     Payments& payments = m_state.payments();
@@ -324,7 +324,7 @@ bool WalletScreens::exportReviewed()
     if (!created || created->addressees().empty()) {
         return false;
     }
-    const std::int64_t now = m_platform.now().toMSecsSinceEpoch();
+    const std::int64_t now = m_platform.now().count();
     wallet::OutputsData data;
     data.type = "corvanta_app";
     data.version = "2";
@@ -340,7 +340,7 @@ bool WalletScreens::exportReviewed()
         receivers.push_back(std::move(receiver));
     }
     data.receivers = std::move(receivers);
-    const auto path = m_platform.saveFileName(tr("Save outputs"), qtext(wallet::suggestedOutputsFileName(now)),
+    const auto path = m_platform.saveFileName(m_platform.documentsDirectory(), qtext(wallet::suggestedOutputsFileName(now)),
                                               tr("Outputs json (*.json)"));
     if (!path) {
         return false;
@@ -357,7 +357,7 @@ QString WalletScreens::importOutputsFile()
 {
     m_importAsked = false;
     Payments& payments = m_state.payments();
-    const auto path = m_platform.openFileName(tr("Outputs json"), tr("Outputs json (*.json)"));
+    const auto path = m_platform.openFileName(m_platform.documentsDirectory(), tr("Outputs json (*.json)"));
     if (!path) {
         const auto* error = std::get_if<wallet::OutputsError>(&payments.outputsReader());
         return error != nullptr && error->message ? qtext(*error->message) : QString{};
@@ -611,7 +611,7 @@ QVariantMap WalletScreens::assetInfo(const QString& assetId) const
                 money::amountToString({.amount = issued - burned, .precision = precision, .trailingZeroes = true}));
         }
     }
-    const bool testnet = isTestnetEnv(m_state.configuration().env());
+    const bool testnet = m_state.configuration().isTestnet();
     return {
         {QStringLiteral("ticker"), asset != nullptr ? qtext(asset->ticker()) : QString{}},
         {QStringLiteral("name"), asset != nullptr ? qtext(asset->name()) : QString{}},
@@ -674,7 +674,7 @@ QVariantMap WalletScreens::addressDetails(const QString& address) const
 
 bool WalletScreens::isTestnet() const
 {
-    return isTestnetEnv(m_state.configuration().env());
+    return m_state.configuration().isTestnet();
 }
 
 int WalletScreens::addressIndex(const QString& address) const

@@ -22,9 +22,7 @@ class QJSEngine;
 
 namespace corvanta::app {
 class CorvantaWallet;
-namespace kit {
 class Platform;
-}
 }  // namespace corvanta::app
 
 namespace corvanta::app::desktop {
@@ -60,7 +58,7 @@ public:
     /// once, later.
     using Authenticator = std::function<void(const QString& reason, std::function<void(bool)> answer)>;
 
-    WalletScreens(AppState& state, CorvantaWallet& wallet, kit::Platform& platform, QObject* parent = nullptr);
+    WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& platform, QObject* parent = nullptr);
     static WalletScreens* create(QQmlEngine*, QJSEngine*);
     /// The authentication the program uses; without one BROADCAST sends nothing.
     static void setAuthenticator(Authenticator authenticator);
@@ -179,7 +177,7 @@ private:
 
     AppState& m_state;
     CorvantaWallet& m_wallet;
-    kit::Platform& m_platform;
+    Platform& m_platform;
     bool m_broadcasting = false;
     bool m_sendSucceeded = false;
     bool m_importAsked = false;

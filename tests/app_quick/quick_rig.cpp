@@ -69,6 +69,7 @@ AppUnderTest::AppUnderTest()
       connect{state, wallet}
 {
     wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
+    wallet.setPlatform(platform);
     registerQmlTypes(state, wallet, flavor, &translations);
     kit.install();
     desktop::registerDesktopTypes();

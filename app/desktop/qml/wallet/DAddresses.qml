@@ -15,7 +15,6 @@ Item {
     readonly property list<int> flexes: [60, 80, 45, 500, 60, 110]
     property var details: ({})
 
-    StateScope { scope: StateScope.Addresses }
     Component.onCompleted: Wallet.addressesViewOpened()
     Component.onDestruction: Wallet.addressesViewClosed()
 
