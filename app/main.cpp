@@ -11,7 +11,6 @@
 #include "app/core/translations.h"
 #include "app/core/window_attention.h"
 #include "app/desktop/desktop_types.h"
-#include "app/desktop/wallet_screens.h"
 #include "app/kit/kit.h"
 #include "app/kit/platform/desktop_platform.h"
 #include "app/logger/logger.h"
@@ -172,10 +171,6 @@ int main(int argc, char** argv)
     kit::Kit kitModule{platform, state, wallet, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
     kitModule.install();
     desktop::registerDesktopTypes();
-    // BROADCAST asks the user through the same questions as the connect requests.
-    desktop::WalletScreens::setAuthenticator([&connectHub](const QString& reason, std::function<void(bool)> answer) {
-        connectHub.gate().ask(reason, std::move(answer));
-    });
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;

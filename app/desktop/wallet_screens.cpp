@@ -33,12 +33,6 @@ namespace corvanta::app::desktop {
 
 namespace {
 
-WalletScreens::Authenticator& authenticator()
-{
-    static WalletScreens::Authenticator instance;
-    return instance;
-}
-
 /// The amount text without the blanks the amount field groups digits with.
 std::string plainAmount(const QString& text)
 {
@@ -108,11 +102,6 @@ WalletScreens* WalletScreens::create(QQmlEngine*, QJSEngine*)
         QJSEngine::setObjectOwnership(instance.data(), QJSEngine::CppOwnership);
     }
     return instance.data();
-}
-
-void WalletScreens::setAuthenticator(Authenticator ask)
-{
-    authenticator() = std::move(ask);
 }
 
 // ---- send pop-up ----
@@ -278,17 +267,11 @@ void WalletScreens::broadcast()
     if (m_broadcasting || payments.sendTxState() == Payments::SendTxState::Sending || !payments.createdTx()) {
         return;
     }
-    if (!authenticator()) {
-        logger().e(QStringLiteral("broadcast: no authentication available"));
-        return;
-    }
     setBroadcasting(true);
     m_sendSucceeded = false;
     const std::string id = payments.createdTx()->id();
-    authenticator()(QStringLiteral("sendTx"), [this, id, self = QPointer<WalletScreens>{this}](bool granted) {
-        if (self.isNull()) {
-            return;
-        }
+    // The wallet's one consent (the PIN, or a confirmation and the stored phrase).
+    m_wallet.isAuthenticated(CorvantaWallet::AuthPurpose::Send, this, [this, id](bool granted) {
         const auto& created = m_state.payments().createdTx();
         // The user may have gone back or closed the pop-up while the question was open.
         if (!granted || !created || created->id() != id) {

@@ -54,14 +54,8 @@ class WalletScreens : public QObject {
     Q_PROPERTY(QString verifyError READ verifyError NOTIFY verifyChanged)
 
 public:
-    /// Asks the user to confirm a step (PIN or the stored-mnemonic check); `answer` runs
-    /// once, later.
-    using Authenticator = std::function<void(const QString& reason, std::function<void(bool)> answer)>;
-
     WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& platform, QObject* parent = nullptr);
     static WalletScreens* create(QQmlEngine*, QJSEngine*);
-    /// The authentication the program uses; without one BROADCAST sends nothing.
-    static void setAuthenticator(Authenticator authenticator);
 
     // ---- send pop-up ----
     /// Reads the address field: {ok, error, address, addressType ("bitcoin", "elements",
@@ -89,7 +83,8 @@ public:
     /// Asks the library for the transaction of the listed outputs (or the typed one when
     /// none is listed). The reason when nothing could be asked, else "".
     Q_INVOKABLE QString review();
-    /// BROADCAST: after the user confirms, one `To.sendTx` with the created transaction.
+    /// BROADCAST: after the wallet's consent (`CorvantaWallet::isAuthenticated`, purpose
+    /// Send), one `To.sendTx` with the created transaction until its answer.
     Q_INVOKABLE void broadcast();
     /// EXPORT FILE: the reviewed transaction's addressees into an outputs file where the
     /// user chooses. True when written; the send is then finished.

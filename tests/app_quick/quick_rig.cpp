@@ -7,6 +7,7 @@
 #include "app/desktop/desktop_types.h"
 #include "app/desktop/wallet_screens.h"
 #include "app/state/endpoint_state.h"
+#include "app/state/prompts.h"
 #include "app/messages/message_glue.h"
 
 #include <google/protobuf/util/json_util.h>
@@ -74,14 +75,10 @@ AppUnderTest::AppUnderTest()
     kit.install();
     desktop::registerDesktopTypes();
     ConnectHub::registerQml(connect);
-    desktop::WalletScreens::setAuthenticator([this](const QString& reason, std::function<void(bool)> answer) {
-        connect.gate().ask(reason, std::move(answer));
-    });
 }
 
 AppUnderTest::~AppUnderTest()
 {
-    desktop::WalletScreens::setAuthenticator({});
     FlavorConfig::clearForTests();
 }
 
@@ -198,6 +195,18 @@ void Rig::sendTo(const QJSValue& request)
 int Rig::clientStarts() const
 {
     return m_fake.startCount();
+}
+
+QVariantList Rig::openPrompts() const
+{
+    QVariantList prompts;
+    const QMetaEnum kinds = QMetaEnum::fromType<Prompts::Kind>();
+    for (const auto& [key, open] : m_app.state.prompts().openPrompts().rows()) {
+        prompts.append(QVariantMap{{QStringLiteral("id"), open.id},
+                                   {QStringLiteral("kind"), QString::fromLatin1(kinds.valueToKey(static_cast<int>(open.request.kind)))},
+                                   {QStringLiteral("text"), open.request.text}});
+    }
+    return prompts;
 }
 
 QStringList Rig::platformCalls() const

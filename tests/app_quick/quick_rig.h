@@ -23,8 +23,10 @@
 //   Rig.setChosenPath(path)  what the platform's file dialogs answer ("" : cancelled)
 //   Rig.endpointPayment(assetId, address, amount)  a local program's payment request as
 //                        the endpoint hands it over (the request, then the send pop-up)
-//   Connect (import Corvanta.Connect) runs over the program's state; its questions
-//   (Connect.pendingAuthentication) are the ones BROADCAST asks
+//   Connect (import Corvanta.Connect) runs over the program's state
+//   Rig.openPrompts()    the open questions of the Prompts family, oldest first, as
+//                        {id, kind ("PinBlockade", "Confirm", ...), text}; a test that
+//                        sets Prompts.hostReady answers them with Prompts.answer(id, ok)
 //   Rig.setPageStatus(name)  the page status by name ("settingsPage"), as a flow sets it
 //   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
 // Malformed input throws a JS error that names the fault, so the test fails on it.
@@ -90,6 +92,7 @@ public:
     Q_INVOKABLE [[nodiscard]] int pendingSteps() const;
     Q_INVOKABLE void sendTo(const QJSValue& request);
     Q_INVOKABLE [[nodiscard]] int clientStarts() const;
+    Q_INVOKABLE [[nodiscard]] QVariantList openPrompts() const;
     Q_INVOKABLE [[nodiscard]] QStringList platformCalls() const;
     Q_INVOKABLE void clearPlatformCalls();
     Q_INVOKABLE void setClipboard(const QString& text);

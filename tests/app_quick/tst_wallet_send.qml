@@ -7,7 +7,6 @@ import QtTest
 import Corvanta.TestRig
 import Corvanta.Desktop
 import Corvanta.State
-import Corvanta.Connect
 import "WalletFixture.js" as F
 
 TestCase {
@@ -26,12 +25,15 @@ TestCase {
     }
 
     function initTestCase() {
-        window = Rig.launch(test, { settings: { env: 5 } })
+        // PIN protection on: BROADCAST asks the PIN dialog, which this test answers.
+        window = Rig.launch(test, { settings: { env: 5, pinProtectionField: "true" } })
         window.requestActivate()
         tryVerify(() => Rig.clientStarts() === 1)
         F.loadWallet(Rig)
         Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" }] } })
         tryVerify(() => findChild(window.contentItem, "DHome") !== null, 5000)
+        // From here on this test answers the questions a root view would show.
+        Prompts.hostReady = true
     }
 
     function openSend() {
@@ -99,22 +101,30 @@ TestCase {
         compare(F.delegates(list, "recipient").map(d => findChild(d, "recipientAmount").text), ["0.00100000", "0.00005000"])
         shot("send_review")
 
-        // BROADCAST asks first; pressing again meanwhile asks nothing more and sends nothing.
+        // BROADCAST asks for the PIN first; pressing again meanwhile asks nothing more
+        // and sends nothing.
         const broadcast = findChild(window.contentItem, "broadcastButton")
+        // The PIN dialog closed without the PIN: nothing goes out, BROADCAST is back.
         mouseClick(broadcast)
-        tryVerify(() => Connect.pendingAuthentication.length === 1)
+        tryVerify(() => Rig.openPrompts().length === 1)
+        compare(Rig.openPrompts()[0].kind, "PinBlockade")
+        Prompts.answer(Rig.openPrompts()[0].id, false)
+        tryVerify(() => broadcast.enabled)
+        compare(sendTxRequests().length, 0)
+        mouseClick(broadcast)
+        tryVerify(() => Rig.openPrompts().length === 1)
         mouseClick(broadcast)
         WalletScreens.broadcast()
-        compare(Connect.pendingAuthentication.length, 1)
+        compare(Rig.openPrompts().length, 1)
         compare(sendTxRequests().length, 0)
         verify(!broadcast.enabled)
-        Connect.answerAuthentication(Connect.pendingAuthentication[0].ticket, true)
+        Prompts.answer(Rig.openPrompts()[0].id, true)
         tryVerify(() => sendTxRequests().length === 1)
         compare(sendTxRequests()[0].sendTx.id, "created1")
         WalletScreens.broadcast()
         wait(20)
         compare(sendTxRequests().length, 1)
-        compare(Connect.pendingAuthentication.length, 0)
+        compare(Rig.openPrompts().length, 0)
 
         // Success: the transaction pop-up replaces the send pop-up.
         Rig.postFrom({ sendResult: { txItem: F.tx("cc01", 1700000500000, [{ assetId: F.LBTC, amount: "-105033" }], 33, [0, 2]) } })

@@ -16,6 +16,7 @@
 #include "app/desktop/desktop_types.h"
 #include "app/desktop/wallet_screens.h"
 #include "app/kit/kit.h"
+#include "app/state/prompts.h"
 #include "client/env/env.h"
 #include "client/wallet/helpers.h"
 #include "common/pset_blind/pset_blind.h"
@@ -117,11 +118,9 @@ struct Program {
         kit.install();
         desktop::registerDesktopTypes();
         ConnectHub::registerQml(connect);
-        desktop::WalletScreens::setAuthenticator([this](const QString& reason, std::function<void(bool)> answer) {
-            connect.gate().ask(reason, std::move(answer));
-        });
+        // The test answers the questions a root view would show (the PIN dialog).
+        state.prompts().setHostReady(true);
     }
-    ~Program() { desktop::WalletScreens::setAuthenticator({}); }
 
     QTemporaryDir dir;
     AppState state;
@@ -300,11 +299,15 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     })) << "the review does not list the outside address";
     screen.shot(QStringLiteral("send_review"));
 
-    // BROADCAST asks first; once confirmed, the transaction goes and its pop-up shows.
+    // BROADCAST asks for the PIN first; once it is entered, the transaction goes and
+    // its pop-up shows.
+    ASSERT_TRUE(program.state.configuration().activatePinProtection(
+        {QStringLiteral("salt"), QStringLiteral("sealed"), QStringLiteral("pin-id"), QString{}}));
     screen.click(QStringLiteral("broadcastButton"));
-    ASSERT_TRUE(waitFor([&] { return program.connect.gate().pending().size() == 1; }));
-    const int ticket = program.connect.gate().pending().first().toMap().value(QStringLiteral("ticket")).toInt();
-    program.connect.gate().answer(ticket, true);
+    int pin = 0;
+    ASSERT_TRUE(waitFor([&] { return (pin = program.state.prompts().newest(Prompts::Kind::PinBlockade)) != 0; }))
+        << "BROADCAST asked for no PIN";
+    program.state.prompts().answer(pin, true);
     ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Sending; }))
         << "BROADCAST sent nothing";
     ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Empty; }))
