@@ -10,6 +10,8 @@
 #include "app/money/amount_text.h"
 #include "app/money/decimal.h"
 #include "app/money/satoshi.h"
+#include "app/security/app_releases.h"
+#include "app/state/app_settings_state.h"
 #include "app/state/configuration.h"
 #include "app/state/core_state.h"
 #include "app/state/request_state.h"
@@ -577,6 +579,14 @@ void WalletScreens::showPage(const QString& page)
         m_wallet.setPageStatus(Status::SettingsPage);
     } else if (page == QStringLiteral("ampRegister")) {
         m_wallet.setPageStatus(Status::AmpRegister);
+    }
+}
+
+void WalletScreens::answerNewRelease(bool download)
+{
+    m_state.releases().ackNewDesktopRelease();
+    if (download && !m_platform.openUrl(security::downloadsPageUrl(), OpenMode::Default)) {
+        logger().w(QStringLiteral("the downloads page did not open"));
     }
 }
 

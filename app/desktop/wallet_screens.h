@@ -120,6 +120,9 @@ public:
     /// The toolbar's settings and the AMP ID's registration: "settingsPage" or
     /// "ampRegister".
     Q_INVOKABLE void showPage(const QString& page);
+    /// "Yes" (download) or "No" to the new-release notice: the release is acknowledged
+    /// so the notice goes; "Yes" also opens the downloads page in the browser.
+    Q_INVOKABLE void answerNewRelease(bool download);
     /// The asset information dialog: {ticker, name, precision, domain, agentLink,
     /// balance, fiat, circulating, explorerUrl}.
     Q_INVOKABLE [[nodiscard]] QVariantMap assetInfo(const QString& assetId) const;

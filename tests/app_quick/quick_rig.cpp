@@ -75,10 +75,12 @@ AppUnderTest::AppUnderTest()
     kit.install();
     desktop::registerDesktopTypes();
     ConnectHub::registerQml(connect);
+    state.releases().setFetcher(&releases);
 }
 
 AppUnderTest::~AppUnderTest()
 {
+    state.releases().setFetcher(nullptr);
     FlavorConfig::clearForTests();
 }
 
@@ -195,6 +197,11 @@ void Rig::sendTo(const QJSValue& request)
 int Rig::clientStarts() const
 {
     return m_fake.startCount();
+}
+
+void Rig::setReleaseList(const QString& json)
+{
+    m_app.releases.reply = {200, json.toUtf8()};
 }
 
 QVariantList Rig::openPrompts() const

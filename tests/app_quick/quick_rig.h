@@ -20,6 +20,7 @@
 //   Rig.platformCalls()  the kit's platform calls so far, one text each, in order
 //                        ("setClipboardText abc", "openUrl https://...")
 //   Rig.clearPlatformCalls(), Rig.setClipboard(text)
+//   Rig.setReleaseList(json)  the release list's answer from the next check on
 //   Rig.setChosenPath(path)  what the platform's file dialogs answer ("" : cancelled)
 //   Rig.endpointPayment(assetId, address, amount)  a local program's payment request as
 //                        the endpoint hands it over (the request, then the send pop-up)
@@ -37,6 +38,7 @@
 #include "app/connect/connect_hub.h"
 #include "app/core/translations.h"
 #include "app/kit/kit.h"
+#include "app/security/app_releases.h"
 #include "tests/app/fake_control.h"
 #include "tests/app/recording_platform.h"
 
@@ -50,6 +52,13 @@
 class QQmlEngine;
 
 namespace corvanta::app::test {
+
+/// The release list as the test sets it (`Rig.setReleaseList`); not found until then.
+class SetReleaseFetcher final : public security::ReleaseFetcher {
+public:
+    void get(const QUrl&, Done done) override { done(reply); }
+    Reply reply{404, {}};
+};
 
 /// The program's objects for one test file: settings in a temporary folder, the state
 /// owner, the bridge on the library found as App finds it (the fake sits next
@@ -71,6 +80,7 @@ public:
     TranslationHost translations;
     kit::Kit kit;
     ConnectHub connect;
+    SetReleaseFetcher releases;
     std::unique_ptr<WarmupAppListener> warmup;
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
     bool launched = false;
@@ -96,6 +106,7 @@ public:
     Q_INVOKABLE [[nodiscard]] QStringList platformCalls() const;
     Q_INVOKABLE void clearPlatformCalls();
     Q_INVOKABLE void setClipboard(const QString& text);
+    Q_INVOKABLE void setReleaseList(const QString& json);
     Q_INVOKABLE void setChosenPath(const QString& path);
     Q_INVOKABLE void endpointPayment(const QString& assetId, const QString& address, const QString& amount);
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;

@@ -191,4 +191,37 @@ TestCase {
         list = findChild(window.contentItem, "txList")
         tryCompare(list, "contentY", 600)
     }
+
+    // The home page shows anew, so the release list is checked again.
+    function reopenHome() {
+        MainNavigation.press(3)
+        tryVerify(() => findChild(window.contentItem, "DHome") === null)
+        MainNavigation.press(0)
+        tryVerify(() => findChild(window.contentItem, "DTxAndOrdersPanel") !== null)
+        return findChild(window.contentItem, "DTxAndOrdersPanel")
+    }
+
+    function test_8_aNewerReleaseIsAnnouncedUntilAnswered() {
+        Rig.setReleaseList('{"desktop":{"version":"9.1.0","build":9001,"changes":"Faster start"}}')
+        let panel = reopenHome()
+        tryVerify(() => panel.tabs.length === 4)
+        compare(panel.tabs[panel.current], "release")
+        compare(findChild(panel, "releaseText").text, "New app version available: 9.1.0. Would you like to download it now?")
+        shot("release")
+        // "No": the notice goes for this build and nothing opens.
+        Rig.clearPlatformCalls()
+        mouseClick(findChild(panel, "releaseNo"))
+        tryVerify(() => panel.tabs.length === 3)
+        compare(panel.tabs[panel.current], "unconfirmed")
+        panel = reopenHome()
+        wait(50)
+        compare(panel.tabs.length, 3)
+        // A still newer build is announced; "Yes" opens the downloads page.
+        Rig.setReleaseList('{"desktop":{"version":"9.2.0","build":9002}}')
+        panel = reopenHome()
+        tryVerify(() => panel.tabs.length === 4)
+        mouseClick(findChild(panel, "releaseYes"))
+        tryVerify(() => panel.tabs.length === 3)
+        compare(Rig.platformCalls().filter(c => c.startsWith("openUrl")), ["openUrl https://corvanta.app/downloads/"])
+    }
 }

@@ -1,6 +1,7 @@
 // The home page: the overview toolbar, the assets panel and the transactions-and-orders
 // panel. The lower panel keeps its natural height up to max(172, H - 249); the assets
-// take the rest. A busy mark lies over the page until the first sync completes.
+// take the rest. A busy mark lies over the page until the first sync completes. A newer
+// desktop release known from the release list opens the lower panel on its notice.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -58,7 +59,12 @@ Item {
         anchors.bottom: parent.bottom
         width: home.width - 32
         height: Math.min(implicitHeight, home.lowerLimit)
+        newRelease: Releases.showNewRelease ? { version: Releases.version, changes: Releases.changes } : null
+        onReleaseAnswered: (download) => WalletScreens.answerNewRelease(download)
     }
+    // The release list is checked while the home page shows.
+    Component.onCompleted: Releases.watch(true)
+    Component.onDestruction: Releases.watch(false)
 
     BusyIndicator {
         objectName: "syncBusy"

@@ -93,14 +93,15 @@ DBackgroundPanel {
                 Row {
                     spacing: 12
                     Label {
+                        objectName: "releaseText"
                         text: qsTr("New app version available: {}. Would you like to download it now?")
                               .replace("{}", panel.newRelease?.version ?? "")
                         color: "white"
                         font.pixelSize: 14
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    DownloadNewReleaseButton { download: true; onClicked: panel.releaseAnswered(true) }
-                    DownloadNewReleaseButton { download: false; onClicked: panel.releaseAnswered(false) }
+                    DownloadNewReleaseButton { objectName: "releaseYes"; download: true; onClicked: panel.releaseAnswered(true) }
+                    DownloadNewReleaseButton { objectName: "releaseNo"; download: false; onClicked: panel.releaseAnswered(false) }
                 }
                 Label {
                     visible: text !== ""

@@ -7,5 +7,6 @@ DButton {
     property bool download: false
     text: download ? qsTr("Yes") : qsTr("No")
     style: Theme.buttonDefaultStyle
+    implicitWidth: 56
     implicitHeight: 28
 }
