@@ -14,6 +14,7 @@
 #include "app/desktop/desktop_types.h"
 #include "app/kit/kit.h"
 #include "app/messages/message_glue.h"
+#include "tests/app/quick_items.h"
 #include "tests/app/recording_platform.h"
 
 #include <benchmark/benchmark.h>
@@ -45,29 +46,11 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+using test::findItem;
+
 bool waitFor(const std::function<bool()>& done, int ms)
 {
-    const Clock::time_point until = Clock::now() + std::chrono::milliseconds{ms};
-    while (!done()) {
-        if (Clock::now() > until) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return test::runEventsUntil(done, std::chrono::milliseconds{ms});
 }
 
 proto::Asset asset(const char* id, const char* ticker)

@@ -19,9 +19,8 @@
 #include "app/state/prompts.h"
 #include "client/env/env.h"
 #include "client/wallet/helpers.h"
-#include "common/pset_blind/pset_blind.h"
-#include "liquid/crypto/keys.h"
-#include "liquid/tx/address.h"
+#include "tests/app/outside_address.h"
+#include "tests/app/quick_items.h"
 #include "tests/app/recording_platform.h"
 #include "tests/support/child_process.h"
 
@@ -60,43 +59,15 @@ void pause()
     while (timer.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+/// Runs the UI thread's event loop until `done` or the limit.
 bool waitFor(const std::function<bool()>& done, int limitMs = 60'000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds{5});
-    }
-    return true;
+    return app::test::runEventsUntil(done, std::chrono::milliseconds{limitMs}, std::chrono::milliseconds{5});
 }
 
-liquid::PrivateKey keyOf(std::uint8_t fill)
-{
-    std::array<std::uint8_t, 32> bytes{};
-    bytes.fill(fill);
-    return *liquid::PrivateKey::from_bytes(bytes);
-}
+using app::test::externalAddress;
 
-/// A confidential address of someone else.
-std::string externalAddress(std::uint8_t fill)
-{
-    const auto blinding = keyOf(fill);
-    const auto script = common::p2wpkh_script(keyOf(static_cast<std::uint8_t>(fill + 1)).public_key());
-    const liquid::Address address{liquid::Network::liquid, script, blinding.public_key().compressed()};
-    return *liquid::encode_address(address);
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root == nullptr) return nullptr;
-    if (root->objectName() == name && root->isVisible()) return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) return found;
-    }
-    return nullptr;
-}
+QQuickItem* findItem(QQuickItem* root, const QString& name) { return app::test::findItem(root, name, true); }
 
 void findAll(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
 {
