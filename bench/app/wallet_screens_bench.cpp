@@ -7,24 +7,15 @@
 //   BM_LoginToHome: from the wallet-loaded status to the first painted frame of the home
 //     page (assets and the unconfirmed tab) with 1,000 entries in the history.
 #include "app/core/asset_images.h"
-#include "app/core/corvanta_wallet.h"
-#include "app/core/options.h"
-#include "app/core/qml_types.h"
-#include "app/core/translations.h"
-#include "app/desktop/desktop_types.h"
-#include "app/kit/kit.h"
 #include "app/messages/message_glue.h"
+#include "bench/app/quick_program.h"
 #include "tests/app/quick_items.h"
-#include "tests/app/recording_platform.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <functional>
@@ -107,31 +98,20 @@ proto::From_UpdatedTxs history(int count)
     return updated;
 }
 
-struct Program {
-    Program()
-        : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})},
-          kit{platform, state, wallet, dir.path()}
-    {
-        registerQmlTypes(state, wallet, flavor, &translations);
-        kit.install();
-        desktop::registerDesktopTypes();
-        state.assets().setSpecialAssetIds(QString::fromLatin1(LBTC), QString::fromLatin1(USDT),
-                                          QString(64, QLatin1Char('e')));
-        wallet.addAsset(asset(LBTC, "L-BTC"));
-        wallet.addAsset(asset(USDT, "USDt"));
-    }
-    QTemporaryDir dir;
-    AppState state;
-    CorvantaWallet wallet;
-    FlavorView flavor;
-    TranslationHost translations;
-    test::RecordingPlatform platform;
-    kit::Kit kit;
-};
+using Program = bench::QuickProgram;
 
+// The program's objects, once for the run, with the network's two assets known.
 Program& program()
 {
     static Program instance;
+    static const bool assets = [] {
+        instance.state.assets().setSpecialAssetIds(QString::fromLatin1(LBTC), QString::fromLatin1(USDT),
+                                                   QString(64, QLatin1Char('e')));
+        instance.wallet.addAsset(asset(LBTC, "L-BTC"));
+        instance.wallet.addAsset(asset(USDT, "USDt"));
+        return true;
+    }();
+    (void)assets;
     return instance;
 }
 
@@ -276,16 +256,3 @@ BENCHMARK(BM_HistoryScroll)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 BENCHMARK(BM_LoginToHome)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication application{argc, argv};
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    (void)FlavorConfig::set(FlavorValues{});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
