@@ -89,6 +89,23 @@ WalletScreens::WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& 
             sendAnswered();
         }
     });
+    connect(&m_state.walletFlows(), &WalletFlows::registerAmpResultChanged, this, &WalletScreens::followAmpId);
+    followAmpId();
+}
+
+void WalletScreens::followAmpId()
+{
+    const auto& result = m_state.walletFlows().registerAmpResult();
+    QString id = m_ampId;
+    if (!result) {
+        id.clear();
+    } else if (result->has_amp_id() && !result->amp_id().empty()) {
+        id = qtext(result->amp_id());
+    }
+    if (id != m_ampId) {
+        m_ampId = id;
+        emit ampIdChanged();
+    }
 }
 
 WalletScreens* WalletScreens::create(QQmlEngine*, QJSEngine*)

@@ -35,6 +35,9 @@ class WalletScreens : public QObject {
     /// From BROADCAST until the library answers the send (or the user refuses): no
     /// second `To.sendTx` leaves meanwhile.
     Q_PROPERTY(bool broadcasting READ broadcasting NOTIFY broadcastingChanged)
+    /// The wallet's AMP ID: the one of the last successful AMP registration ("" until
+    /// then, and again after a logout); a failed registration keeps it.
+    Q_PROPERTY(QString ampId READ ampId NOTIFY ampIdChanged)
     /// The recipients of the created transaction: [{address, assetId, amount, ticker}].
     Q_PROPERTY(QVariantList reviewAddressees READ reviewAddressees NOTIFY reviewChanged)
     /// The created transaction's discounted virtual size with " vB" ("" without one).
@@ -147,6 +150,7 @@ public:
     Q_INVOKABLE [[nodiscard]] bool allListedSelected() const;
 
     [[nodiscard]] bool broadcasting() const { return m_broadcasting; }
+    [[nodiscard]] const QString& ampId() const { return m_ampId; }
     [[nodiscard]] QVariantList reviewAddressees() const;
     [[nodiscard]] QString discountVsize() const;
     [[nodiscard]] QVariantList listedOutputs() const;
@@ -158,6 +162,7 @@ public:
 
 signals:
     void broadcastingChanged();
+    void ampIdChanged();
     void reviewChanged();
     void listedOutputsChanged();
     void unconfirmedChanged();
@@ -167,6 +172,7 @@ signals:
     void sendSucceeded();
 
 private:
+    void followAmpId();
     void setBroadcasting(bool on);
     void sendAnswered();
     [[nodiscard]] std::optional<std::int64_t> unitsOf(const QString& amountText, const QString& assetId) const;
@@ -177,6 +183,7 @@ private:
     CorvantaWallet& m_wallet;
     Platform& m_platform;
     bool m_broadcasting = false;
+    QString m_ampId;
     bool m_sendSucceeded = false;
     bool m_importAsked = false;
     bool m_verifying = false;

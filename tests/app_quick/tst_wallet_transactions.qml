@@ -224,4 +224,27 @@ TestCase {
         tryVerify(() => panel.tabs.length === 3)
         compare(Rig.platformCalls().filter(c => c.startsWith("openUrl")), ["openUrl https://corvanta.app/downloads/"])
     }
+
+    function test_9_theAmpIdShowsOnceRegistered() {
+        MainNavigation.press(0)
+        tryVerify(() => findChild(window.contentItem, "DHome") !== null)
+        const home = findChild(window.contentItem, "DHome")
+        const panel = findChild(home, "ampIdPanel")
+        verify(!panel.visible)
+        const id = "GA3DS3emT12zDF4RGywBvJqZfhefNp"
+        Rig.postFrom({ registerAmp: { ampId: id } })
+        tryVerify(() => panel.visible)
+        compare(findChild(panel, "ampIdText").text, id)
+        shot("amp_id")
+        // A failed registration says why and keeps the wallet's ID.
+        Rig.postFrom({ registerAmp: { errorMsg: "AMP is not available" } })
+        const root = window.contentItem.parent
+        tryVerify(() => findChild(root, "errorDialogButton") !== null && findChild(root, "errorDialogButton").visible)
+        mouseClick(findChild(root, "errorDialogButton"))
+        compare(findChild(panel, "ampIdText").text, id)
+        verify(panel.visible)
+        Rig.clearPlatformCalls()
+        mouseClick(findChild(panel, "ampIdCopy"))
+        verify(Rig.platformCalls().indexOf("setClipboardText " + id) >= 0, Rig.platformCalls().join("\n"))
+    }
 }

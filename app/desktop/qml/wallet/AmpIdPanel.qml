@@ -22,13 +22,15 @@ Rectangle {
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Label { text: "AMP ID:"; color: Theme.accent; font.pixelSize: 13; font.weight: Font.Medium }
+        Label { id: ampLabel; text: "AMP ID:"; color: Theme.accent; font.pixelSize: 13; font.weight: Font.Medium }
         Label {
+            objectName: "ampIdText"
             text: panel.ampId
             color: "white"
             font.pixelSize: 12
             elide: Text.ElideMiddle
-            width: Math.min(implicitWidth, panel.width - 140)
+            // What the label and the copy button leave.
+            width: Math.min(implicitWidth, panel.width - 12 - ampLabel.width - 8 - 8 - copy.width - 4)
         }
     }
     MouseArea {
@@ -40,6 +42,7 @@ Rectangle {
     }
     DIconButton {
         id: copy
+        objectName: "ampIdCopy"
         anchors.right: parent.right
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter

@@ -12,8 +12,8 @@ import Corvanta.Desktop
 Item {
     id: home
     objectName: "DHome"
-    /// The wallet's AMP ID ("" for none); the AMP state binds it.
-    property string ampId: ""
+    /// The wallet's AMP ID ("" for none).
+    readonly property string ampId: WalletScreens.ampId
 
     Item {
         id: toolbar
