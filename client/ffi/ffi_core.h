@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/utf8.h"
 #include "client/env/env.h"
 #include "client/ffi/corvanta_client.h"
 #include "client/protocol/messages.h"
@@ -35,8 +36,7 @@ struct ClientHandle {
 /// The handle behind `client` ("assertion failed: client != 0" for 0).
 [[nodiscard]] const ClientHandle& handle_from(std::uint64_t client);
 
-/// Position of the first byte that is not part of valid UTF-8, or nullopt when `text` is valid.
-[[nodiscard]] std::optional<std::size_t> utf8_error_position(std::string_view text);
+using base::utf8_error_position;
 /// The C text as UTF-8; stops with "<stop_prefix>: invalid utf-8 sequence at byte N" otherwise.
 [[nodiscard]] std::string_view checked_c_str(const char* text, std::string_view stop_prefix);
 

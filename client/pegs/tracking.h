@@ -32,7 +32,7 @@ inline constexpr std::string_view MODULE = "corvanta_client::pegs";
 /// From.PegEdit: success only for a PegEdit answer; an error record gives its text, an answer
 /// of another kind "Unexpected response".
 [[nodiscard]] protocol::From peg_edit_result(const session::ResponseResult& outcome);
-/// From.GaidStatus with the request's texts; the error as the Part says ("Unexpected response"
+/// From.GaidStatus with the request's texts; an error record gives its text ("Unexpected response"
 /// for another kind).
 [[nodiscard]] protocol::From gaid_status_result(std::string gaid, std::string asset_id,
                                                 const session::ResponseResult& outcome);

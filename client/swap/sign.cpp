@@ -49,6 +49,11 @@ base::Result<Finalised> sign_one(const liquid::Transaction& tx, std::size_t inde
     Finalised done{index, {}, std::nullopt};
     if (out.type == WalletType::amp) {
         if (!out.witness_script) return std::unexpected(refused("AMP output without witness script"));
+        // The user's key sits second in the 2-of-2 script; any other key signs for coins we do not hold.
+        const auto& script = out.witness_script->bytes();
+        if (script.size() != 71 || !std::equal(pub.begin(), pub.end(), script.begin() + 36)) {
+            return std::unexpected(refused("signing key does not match the wallet output"));
+        }
         auto sighash = liquid::segwit_v0_sighash(tx, index, *out.witness_script, out.value_field,
                                                  liquid::SighashType::all());
         if (!sighash) return std::unexpected(sighash.error());

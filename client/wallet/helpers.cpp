@@ -28,6 +28,9 @@ base::Result<std::optional<liquid::Script>> input_redeem_script(const WalletUtxo
         return std::optional<liquid::Script>{};
     case AccountType::nested_segwit:
         break;
+    case AccountType::amp:
+        if (!utxo.witness_script) return base::fail(base::ErrorCode::internal, "AMP output without its witness script");
+        return std::optional<liquid::Script>{liquid::p2wsh_of(*utxo.witness_script)};
     }
     if (!utxo.public_key) return base::fail(base::ErrorCode::internal, "nested segwit output without its public key");
     const auto key = utxo.public_key->compressed();

@@ -20,13 +20,16 @@
 #include "client/env/env.h"
 #include "client/wallet/electrum_server.h"
 #include "client/wallet/update_thread.h"
+#include "liquid/tx/transaction.h"
 #include "liquid/tx/types.h"
 #include "wallet_kit/signer.h"
 #include "wallet_kit/wallet.h"
 
 namespace corvanta::client::wallet {
 
-enum class AccountType : std::uint8_t { native_segwit = 0, nested_segwit = 1 };
+/// The account an output or address belongs to: the single-signature wallets, or the
+/// AMP account's 2-of-2 coins.
+enum class AccountType : std::uint8_t { native_segwit = 0, nested_segwit = 1, amp = 2 };
 
 /// A transaction as the worker lists it.
 struct WalletTx {
@@ -57,6 +60,11 @@ struct WalletUtxo {
     std::uint32_t block_height = 0;
     /// The key the output pays to (signing data).
     std::optional<liquid::PublicKey> public_key;
+    /// AMP outputs (`index` is the pointer): the 2-of-2 witness script, the subaccount and
+    /// the output as it is spent (asset, value, nonce, script, proofs).
+    std::optional<liquid::Script> witness_script;
+    std::uint32_t amp_subaccount = 0;
+    std::optional<liquid::TxOut> txout;
 };
 
 /// By asset id (ordered by the id's stored bytes), each list wallet after wallet.
@@ -69,7 +77,9 @@ struct WalletAddress {
     std::uint32_t index = 0;
     AccountType account_type = AccountType::native_segwit;
     bool is_internal = false;
-    std::vector<std::uint32_t> path;  ///< purpose', coin', 0', chain, index
+    std::vector<std::uint32_t> path;  ///< purpose', coin', 0', chain, index (AMP: 3', subaccount', 1, pointer)
+    /// AMP addresses: the branch the backend gave the address.
+    std::optional<std::uint32_t> branch;
 };
 
 /// Which transactions load_transactions returns.

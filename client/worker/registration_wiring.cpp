@@ -1,6 +1,7 @@
 #include "client/worker/registration_wiring.h"
 
 #include "client/wallet/registration.h"
+#include "client/worker/amp_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
@@ -21,9 +22,13 @@ void on_registered(WorkerState& state, wallet::RegistrationBatch batch, const se
         return;
     }
     CORVANTA_LOG(debug, MODULE, "address registration succeed");
-    auto& counts = batch.kind == RegistrationKind::nested ? state.settings.single_sig_registered
-                                                          : state.settings.single_sig_registered_native;
-    counts.counts[batch.chain] = batch.end;
+    if (batch.kind == RegistrationKind::amp) {
+        state.settings.multi_sig_registered = batch.end;
+    } else {
+        auto& counts = batch.kind == RegistrationKind::nested ? state.settings.single_sig_registered
+                                                              : state.settings.single_sig_registered_native;
+        counts.counts[batch.chain] = batch.end;
+    }
     save_settings(state);
     register_addresses(state);
 }
@@ -40,10 +45,27 @@ void register_addresses(WorkerState& state)
     counters.nested_last_index = data.nested_last_index;
     counters.native_registered = state.settings.single_sig_registered_native.counts;
     counters.native_last_index = data.native_last_index;
-    // The AMP account registers through its own session, which is not part of this wallet.
+    if (state.amp_connected && state.settings.reg_info) {
+        counters.amp_registered = state.settings.multi_sig_registered;
+        counters.amp_last_index = amp_last_index(data);
+    }
     const auto batch = wallet::next_registration_batch(counters);
-    if (!batch || batch->kind == RegistrationKind::amp) {
+    if (!batch) {
         CORVANTA_LOG(debug, MODULE, "no need to register new addresses");
+        return;
+    }
+    if (batch->kind == RegistrationKind::amp) {
+        auto addresses = amp_registration_addresses(state, batch->first, batch->end);
+        if (!addresses) {
+            CORVANTA_LOG(error, MODULE, "addresses registration failed: {}", addresses.error().text());
+            return;
+        }
+        CORVANTA_LOG(debug, MODULE, "register multi-sig addresses, first: {}, last: {}, count: {}...", batch->first,
+                     batch->end, addresses->size());
+        data.registration_in_flight = true;
+        state.server->session->send_request_with_callback(
+            sa::Request{sa::RegisterAddressesRequest{state.settings.device_key->clone(), std::move(*addresses)}},
+            [&state, b = *batch](session::ResponseResult outcome) { on_registered(state, b, outcome); });
         return;
     }
     const bool nested = batch->kind == RegistrationKind::nested;

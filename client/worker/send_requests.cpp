@@ -8,6 +8,7 @@
 
 #include "client/env/env.h"
 #include "client/wallet/helpers.h"
+#include "client/worker/amp_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
 #include "common/log/log.h"
@@ -39,7 +40,20 @@ CreatedTxs& created_txs(WorkerState& state)
 
 WalletType wallet_type(const wallet::WalletUtxo& utxo)
 {
-    return utxo.account_type == wallet::AccountType::nested_segwit ? WalletType::Nested : WalletType::Native;
+    switch (utxo.account_type) {
+    case wallet::AccountType::native_segwit: return WalletType::Native;
+    case wallet::AccountType::nested_segwit: return WalletType::Nested;
+    case wallet::AccountType::amp: return WalletType::AMP;
+    }
+    return WalletType::Native;
+}
+
+/// The spent-output form of a wallet output: the single-signature wallet's record, or the
+/// AMP output as the account loaded it.
+std::optional<liquid::TxOut> spendable_txout(const wallet::SingleSigSession& session, const wallet::WalletUtxo& utxo)
+{
+    if (utxo.account_type == wallet::AccountType::amp) return utxo.txout;
+    return session.spendable_txout(utxo.outpoint);
 }
 
 liquid::AssetId policy_asset(const WorkerState& state)
@@ -68,6 +82,9 @@ std::vector<wallet::WalletUtxo> wallet_outputs(const WalletData& wallet)
                 copy.address = utxo.address;
                 copy.block_height = utxo.block_height;
                 copy.public_key = utxo.public_key;
+                copy.witness_script = utxo.witness_script;
+                copy.amp_subaccount = utxo.amp_subaccount;
+                copy.txout = utxo.txout;
                 out.push_back(std::move(copy));
             }
         }
@@ -117,6 +134,13 @@ base::Result<std::vector<wallet::WalletUtxo>> candidates(const WorkerState& stat
     }
     if (kept.size() < selected.size()) return fail(ErrorCode::not_found, "Not all UTXOs found, please try again");
     return kept;
+}
+
+base::Result<liquid::Address> amp_change_address(const WorkerState& state)
+{
+    auto address = amp_receive_address(state);
+    if (!address) return std::unexpected(address.error());
+    return liquid::parse_address(address->address, state.wallet_data->single_sig->network());
 }
 
 base::Result<liquid::Address> change_address(const WorkerState& state)
@@ -189,7 +213,7 @@ base::Result<Built> build_ordinary(const WorkerState& state, const std::vector<w
         const liquid::OutPoint point{input.txid, input.vout};
         auto it = std::find_if(utxos.begin(), utxos.end(), [&](const auto& u) { return u.outpoint == point; });
         if (it == utxos.end()) common::panic("UTXO must exist");
-        auto txout = session.spendable_txout(point);
+        auto txout = spendable_txout(session, *it);
         if (!txout) return fail(ErrorCode::not_found, "Not all UTXOs found, please try again");
         construct.inputs.push_back({.txout = std::move(*txout),
                                     .txid = point.txid,
@@ -205,8 +229,8 @@ base::Result<Built> build_ordinary(const WorkerState& state, const std::vector<w
         built.amounts.push_back(recipient.amount);
     }
     for (const auto& change : selection->change) {
-        // The single-signature wallet takes every change; AMP change has no session here.
-        auto address = change_address(state);
+        // AMP assets come back to the AMP account (the only place they may be held).
+        auto address = change.wallet == WalletType::AMP ? amp_change_address(state) : change_address(state);
         if (!address) return std::unexpected(address.error());
         construct.outputs.push_back({.address = std::move(*address), .asset_id = change.asset_id, .amount = change.value});
     }
@@ -234,7 +258,7 @@ base::Result<Built> build_payjoin(const WorkerState& state, const std::vector<wa
     args.base_url = env::base_url(state.env);
     args.user_agent = std::string{USER_AGENT};
     for (const auto& utxo : utxos) {
-        auto txout = session.spendable_txout(utxo.outpoint);
+        auto txout = spendable_txout(session, utxo);
         if (!txout) continue;
         args.client_utxos.push_back({.txid = utxo.outpoint.txid,
                                      .vout = utxo.outpoint.index,
@@ -287,6 +311,13 @@ base::Result<TxSizes> estimate_tx_size(const liquid::Transaction& tx, const std:
         const auto point = copy.inputs[i].prevout;
         auto it = std::find_if(utxos.begin(), utxos.end(), [&](const auto& u) { return u.outpoint == point; });
         if (it == utxos.end()) continue;
+        if (it->account_type == wallet::AccountType::amp) {
+            auto input = amp_placeholder_input(*it);
+            if (!input) return std::unexpected(input.error());
+            copy.inputs[i].script_sig = std::move(input->first);
+            copy.inputs[i].witness = std::move(input->second);
+            continue;
+        }
         auto txout = session.spendable_txout(point);
         if (!txout) continue;
         auto signed_input = liquid::sign_p2wpkh_input(copy, i, *key, txout->value);
@@ -374,7 +405,15 @@ base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id)
     const auto& session = *state.wallet_data->single_sig;
     if (!state.wallet_data->mnemonic) return fail(ErrorCode::unsupported, "no signer for this wallet");
 
-    auto tx = found->second.pset.to_transaction();
+    // The AMP account's inputs first: signed by the user, co-signed by the backend and
+    // finalised in the PSET; then the single-signature inputs of the transaction.
+    liquid::Pset pset = found->second.pset;
+    if (spends_amp_outputs(state, pset)) {
+        auto cosigned = sign_amp_inputs(state, std::move(pset), found->second.blinding_nonces);
+        if (!cosigned) return std::unexpected(cosigned.error());
+        pset = std::move(*cosigned);
+    }
+    auto tx = pset.to_transaction();
     if (!tx) return std::unexpected(tx.error());
     {
         auto signer = wallet_kit::SoftwareSigner::from_mnemonic(state.wallet_data->mnemonic->view(), session.network());

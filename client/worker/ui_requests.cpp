@@ -9,6 +9,7 @@
 #include "base/bytes.h"
 #include "client/debug_json/debug_json.h"
 #include "client/protocol/codec.h"
+#include "client/worker/amp_wiring.h"
 #include "client/worker/pin_requests.h"
 #include "client/worker/proxy_choice.h"
 #include "client/worker/registry_wiring.h"
@@ -46,6 +47,7 @@ void detect_suspend(WorkerState& state)
 {
     if (const auto drift = take_suspend_drift(state)) {
         CORVANTA_LOG(debug, MODULE, "system suspend detected: {}s", drift->count());
+        amp_check_connection(state);
         on_suspend_detected(state);
     }
 }

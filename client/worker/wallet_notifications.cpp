@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "client/worker/amp_wiring.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
@@ -51,6 +52,7 @@ void process_wallet_notification(WorkerState& state, Account account, WalletNoti
                 state.ui.send_msg(From::Msg::RegisterAmp{.value = std::move(amp)});
                 CORVANTA_LOG(debug, MODULE, "AMP connected");
                 state.amp_connected = true;
+                on_amp_connected(state, n.amp_subaccount);
                 sync_wallet(state, account);
             } else if constexpr (std::same_as<N, notification::AmpDisconnected>) {
                 CORVANTA_LOG(debug, MODULE, "AMP disconnected");

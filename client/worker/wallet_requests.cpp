@@ -11,6 +11,7 @@
 #include "client/wallet/helpers.h"
 #include "client/wallet/records.h"
 #include "common/cipher/cipher.h"
+#include "client/worker/amp_wiring.h"
 #include "client/worker/jobs.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/server_wiring.h"
@@ -188,6 +189,7 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
         (void)asset;
         count += list.size();
         for (const auto& utxo : list) {
+            if (utxo.account_type == wallet::AccountType::amp) continue;  // pointers, counted by amp_last_index
             auto& last = utxo.account_type == wallet::AccountType::native_segwit ? wallet.native_last_index
                                                                                  : wallet.nested_last_index;
             auto& entry = last[utxo.is_internal ? 1 : 0];
@@ -313,6 +315,8 @@ void process_login(WorkerState& state, To::Login&& request)
     data.master_key = std::move(*master_key);
     state.wallet_data = std::move(data);
 
+    start_amp_session(state);
+
     state.ui.send_msg(From::Msg::SessionList{});
     CORVANTA_LOG(info, MODULE, "skip wallet sync delay");
     if (!state.wallet_data->wallet_loaded_sent) {
@@ -320,6 +324,7 @@ void process_login(WorkerState& state, To::Login&& request)
         state.ui.send_msg(From::Msg::WalletLoaded{});
     }
     sync_wallet(state, Account::REG);
+    sync_wallet(state, Account::AMP_);
     answer.result = From::Login::Result::Success{.value = {.native_segwit_descriptor = (*session)->native_segwit_descriptor(),
                                                            .nested_segwit_descriptor = (*session)->nested_segwit_descriptor()}};
     state.ui.send_msg(From::Msg::Login{.value = std::move(answer)});
@@ -375,18 +380,30 @@ void process_proxy_settings(WorkerState& state, std::optional<common::types::Pro
     const bool changed = proxy != state.proxy;
     state.proxy = std::move(proxy);
     // The UI repeats the setting with every login: only a real change reconnects the wallet.
-    if (changed) rebuild_wallet_session(state);
+    if (changed) {
+        rebuild_wallet_session(state);
+        start_amp_session(state);
+    }
 }
 
 void process_app_state(WorkerState& state, bool active)
 {
     state.app_active = active;
     if (state.wallet_data && state.wallet_data->single_sig) state.wallet_data->single_sig->set_active(active);
+    amp_set_active(state, active);
 }
 
 void process_get_recv_address(WorkerState& state, Account account)
 {
     if (!state.wallet_data) return show_message(state, std::string{NO_WALLET_DATA});
+    if (account == Account::AMP_) {
+        auto address = amp_receive_address(state);
+        if (!address) return show_message(state, address.error().text());
+        state.ui.send_msg(From::Msg::RecvAddress{
+            .value = {.addr = {.addr = address->address}, .account = static_cast<std::int32_t>(account)}});
+        state.wallet_data->last_recv_address = address->address;
+        return;
+    }
     const auto& session = state.wallet_data->single_sig;
     if (account != Account::REG || !session) return show_message(state, std::string{NO_WALLET});
     auto first_unused = session->get_address(false, std::nullopt);
@@ -425,6 +442,8 @@ void process_load_addresses(WorkerState& state, Account account)
     base::Result<std::vector<wallet::WalletAddress>> addresses = base::fail(base::ErrorCode::not_found, std::string{NO_WALLET_DATA});
     if (state.wallet_data && account == Account::REG && state.wallet_data->single_sig) {
         addresses = state.wallet_data->single_sig->load_addresses(state.settings.next_recv_address_index);
+    } else if (state.wallet_data && account == Account::AMP_) {
+        addresses = amp_addresses(state);
     } else if (state.wallet_data) {
         addresses = base::fail(base::ErrorCode::not_found, std::string{NO_WALLET});
     }
@@ -441,13 +460,40 @@ void process_load_transactions(WorkerState& state)
 {
     From::LoadTransactions answer;
     if (state.wallet_data) {
-        auto session = get_wallet_session(state, Account::REG);
-        auto list = session ? (*session)->load_transactions(std::nullopt)
-                            : base::Result<wallet::WalletTxList>{std::unexpected(session.error())};
-        if (!list) {
-            answer.error_msg = list.error().text();
+        // Both accounts, each listed transaction once (a transfer between them included).
+        WalletData merged_from;
+        std::optional<base::Error> failure;
+        for (const auto account : {Account::REG, Account::AMP_}) {
+            auto session = get_wallet_session(state, account);
+            if (!session && account == Account::AMP_) continue;  // a wallet without an AMP account
+            auto list = session ? (*session)->load_transactions(std::nullopt)
+                                : base::Result<wallet::WalletTxList>{std::unexpected(session.error())};
+            if (!list && account == Account::AMP_) {
+                // A disconnected AMP account must not take the regular history with it: its
+                // last loaded list stands in.
+                CORVANTA_LOG(error, MODULE, "loading AMP transactions failed: {}", list.error().text());
+                if (auto last = state.wallet_data->txs.find(account); last != state.wallet_data->txs.end()) {
+                    for (const auto& tx : last->second.txs) {
+                        wallet::WalletTx copy{tx.txid, tx.block_height, tx.created_at_ms, tx.network_fee, tx.vsize, {}, {}};
+                        for (const auto& in : tx.inputs) copy.inputs.push_back(in.clone());
+                        for (const auto& out : tx.outputs) copy.outputs.push_back(out.clone());
+                        merged_from.txs[account].txs.push_back(std::move(copy));
+                    }
+                    merged_from.txs[account].tip_height = last->second.tip_height;
+                }
+                continue;
+            }
+            if (!list) {
+                failure = list.error();
+                break;
+            }
+            merged_from.txs[account] = std::move(*list);
+        }
+        if (failure) {
+            answer.error_msg = failure->text();
         } else {
-            for (const auto& tx : list->txs) answer.txs.push_back(wallet::to_trans_item(tx, list->tip_height, state.tx_memos));
+            const auto list = merge_wallet_txs(merged_from);
+            for (const auto& tx : list.txs) answer.txs.push_back(wallet::to_trans_item(tx, list.tip_height, state.tx_memos));
         }
     }
     state.ui.send_msg(From::Msg::LoadTransactions{.value = std::move(answer)});
@@ -492,6 +538,7 @@ void process_show_transaction(WorkerState& state, std::optional<std::string> txi
     if (txid && !liquid::Txid::from_display_hex(*txid)) common::panic("must be valid txid");
     state.shown_txid = std::move(txid);
     sync_wallet(state, Account::REG);
+    if (get_wallet_session(state, Account::AMP_)) sync_wallet(state, Account::AMP_);
 }
 
 }  // namespace corvanta::client::worker

@@ -71,6 +71,22 @@ Loaded load_document(const std::filesystem::path& path, const cipher::Cipher& ci
     return loaded;
 }
 
+LoadedPlaintext load_plaintext(const std::filesystem::path& path, const cipher::Cipher& cipher, const WarnSink& warn)
+{
+    auto fail = [&](ErrorKind kind, std::string detail) {
+        if (warn) warn("loading cache failed: " + Error{kind, std::move(detail)}.display());
+        return LoadedPlaintext{};
+    };
+    const auto blob = files::read_all(path);
+    if (!blob) return fail(ErrorKind::io, blob.error().text());
+    auto plaintext = cipher.decrypt(*blob);
+    if (!plaintext) return fail(ErrorKind::cipher, "decryption failed");
+    LoadedPlaintext loaded;
+    loaded.hash = blake3(plaintext->span());
+    loaded.plaintext = std::move(*plaintext);
+    return loaded;
+}
+
 std::expected<void, Error> save_document(const std::filesystem::path& path, const cipher::Cipher& cipher,
                                          const base::Bytes& cbor, Hash& last_hash)
 {

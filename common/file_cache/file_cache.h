@@ -8,10 +8,12 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "base/error.h"
+#include "base/secret.h"
 #include "common/cipher/cipher.h"
 
 namespace corvanta::common::file_cache {
@@ -36,6 +38,15 @@ struct Loaded {
 };
 [[nodiscard]] Loaded load_document(const std::filesystem::path& path, const cipher::Cipher& cipher,
                                    const WarnSink& warn);
+/// The decrypted bytes of a blob file, for values with their own encoding. Nothing (and
+/// the reason to `warn` as "loading cache failed: <display>") when the file cannot be
+/// read or does not decrypt.
+struct LoadedPlaintext {
+    std::optional<base::SecretBytes> plaintext;
+    Hash hash{};  ///< BLAKE3 of the plaintext; all zero when nothing was read
+};
+[[nodiscard]] LoadedPlaintext load_plaintext(const std::filesystem::path& path, const cipher::Cipher& cipher,
+                                             const WarnSink& warn);
 /// Writes `cbor` when its hash differs from `last_hash`; updates `last_hash` on success.
 [[nodiscard]] std::expected<void, Error> save_document(const std::filesystem::path& path, const cipher::Cipher& cipher,
                                                        const base::Bytes& cbor, Hash& last_hash);

@@ -48,12 +48,16 @@ tcp::endpoint proxy_endpoint(const types::ProxyAddress& proxy)
 
 /// Directly (every resolved address in turn) or through the proxy, which resolves the
 /// name: a host name never reaches the local resolver when a proxy is set.
-asio::awaitable<base::Result<void>> open_tcp(beast::tcp_stream& stream, const Target& target)
+asio::awaitable<base::Result<void>> open_tcp(beast::tcp_stream& stream, const Target& target, bool& at_proxy)
 {
+    at_proxy = false;
     if (target.proxy) {
+        at_proxy = true;
         auto [ec] = co_await stream.async_connect(proxy_endpoint(*target.proxy), use_tuple);
         if (ec) co_return std::unexpected(net_error("proxy connect", ec));
-        co_return co_await socks5::handshake(stream.socket(), target.host, target.port);
+        auto done = co_await socks5::handshake(stream.socket(), target.host, target.port);
+        if (done) at_proxy = false;
+        co_return done;
     }
     tcp::resolver resolver{stream.get_executor()};
     auto [rec, results] = co_await resolver.async_resolve(target.host, std::to_string(target.port), use_tuple);
@@ -77,7 +81,7 @@ public:
 
     asio::awaitable<base::Result<void>> open(Target target) override
     {
-        auto opened = co_await open_tcp(beast::get_lowest_layer(m_ws), target);
+        auto opened = co_await open_tcp(beast::get_lowest_layer(m_ws), target, m_failed_at_proxy);
         if (!opened) co_return opened;
         if constexpr (TLS) {
             auto& tls = m_ws.next_layer();
@@ -92,7 +96,18 @@ public:
         // The Host header names the port only when it is not the scheme's default.
         const bool default_port = target.port == (TLS ? 443 : 80);
         const std::string host_header = default_port ? target.host : fmt::format("{}:{}", target.host, target.port);
-        auto [ec] = co_await m_ws.async_handshake(host_header, target.path, use_tuple);
+        if (!target.upgrade_headers.empty()) {
+            m_ws.set_option(websocket::stream_base::decorator(
+                [headers = target.upgrade_headers](websocket::request_type& request) {
+                    const std::string key{request[beast::http::field::sec_websocket_key]};
+                    for (auto it = request.begin(); it != request.end();) it = request.erase(it);
+                    for (const auto& [name, value] : headers) {
+                        request.insert(name, name == "Sec-WebSocket-Key" && value.empty() ? key : value);
+                    }
+                }));
+        }
+        const std::string& request_target = target.request_target.empty() ? target.path : target.request_target;
+        auto [ec] = co_await m_ws.async_handshake(host_header, request_target, use_tuple);
         if (ec) co_return std::unexpected(net_error("websocket handshake", ec));
         co_return base::Result<void>{};
     }
@@ -112,6 +127,16 @@ public:
         (void)size;
         co_return ec;
     }
+
+    asio::awaitable<boost::system::error_code> write_binary(std::span<const std::uint8_t> data) override
+    {
+        m_ws.binary(true);
+        auto [ec, size] = co_await m_ws.async_write(asio::buffer(data.data(), data.size()), use_tuple);
+        (void)size;
+        co_return ec;
+    }
+
+    [[nodiscard]] bool failed_at_proxy() const override { return m_failed_at_proxy; }
 
     asio::awaitable<boost::system::error_code> ping() override
     {
@@ -154,6 +179,7 @@ public:
 private:
     websocket::stream<Next> m_ws;
     std::function<void(Control, const CloseReason&)> m_hook;
+    bool m_failed_at_proxy = false;
 };
 
 }  // namespace

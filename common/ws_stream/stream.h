@@ -13,6 +13,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,11 @@ struct Target {
     std::uint16_t port = 443;
     std::string path = "/";
     std::optional<types::ProxyAddress> proxy;
+    /// The upgrade request's target; empty: `path`. (A peer may want the absolute URL.)
+    std::string request_target{};
+    /// When not empty, the upgrade request carries exactly these header fields in this
+    /// order; a "Sec-WebSocket-Key" field with an empty value takes the handshake's key.
+    std::vector<std::pair<std::string, std::string>> upgrade_headers{};
 };
 
 /// Kinds of control frame the read side saw.
@@ -50,9 +58,12 @@ public:
     virtual boost::asio::awaitable<boost::system::error_code> read(boost::beast::flat_buffer& buffer,
                                                                    bool& is_text) = 0;
     virtual boost::asio::awaitable<boost::system::error_code> write_text(std::string_view text) = 0;
+    virtual boost::asio::awaitable<boost::system::error_code> write_binary(std::span<const std::uint8_t> data) = 0;
     virtual boost::asio::awaitable<boost::system::error_code> ping() = 0;
     /// Called for every control frame the reads see.
     virtual void on_control(std::function<void(Control kind, const CloseReason& close)> hook) = 0;
+    /// Whether the last open() failed while reaching the proxy or in the SOCKS5 exchange.
+    [[nodiscard]] virtual bool failed_at_proxy() const = 0;
     /// Closes the socket at once; pending operations finish with an error. Idempotent.
     virtual void abort() = 0;
 };

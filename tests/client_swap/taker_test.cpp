@@ -181,6 +181,16 @@ TEST(TakerSwap, AmpInputCarriesThePlaceholderInTheServiceSlot)
     EXPECT_EQ(witness[3], wallet[0].witness_script->bytes());
     // scriptSig: one push of OP_0 <sha256(witness script)>.
     EXPECT_EQ(pset.inputs()[0].final_scriptsig()->size(), 35u);
+
+    // A script whose user key is not the signing key (here the keys swapped) is refused unsigned.
+    wallet[0].witness_script = liquid::multisig_script(2, {base::Bytes(user.begin(), user.end()),
+                                                           base::Bytes(service.begin(), service.end())})
+                                   .value();
+    liquid::Pset foreign = built.pset;
+    auto refused = client::swap::sign_wallet_inputs(foreign, wallet, signing_keys(w), std::nullopt);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().text(), "signing key does not match the wallet output");
+    EXPECT_EQ(foreign.serialize(), built.pset.serialize());
 }
 
 TEST(TakerSwap, GetQuoteAnswerReadsIntoAnOfferThatIsChecked)

@@ -175,11 +175,16 @@ export function parseTransaction(txHex) {
     }
     const outputs = [];
     for (let n = 0; n < wally.tx_get_num_outputs(tx); ++n) {
+      const assetField = Buffer.from(wally.tx_get_output_asset(tx, n));
+      const valueField = Buffer.from(wally.tx_get_output_value(tx, n));
+      // The getter copies a fixed 33 bytes even for an output without a nonce (whatever
+      // memory held): outputs with explicit asset and value carry none in what we build.
+      const explicit = assetField[0] === 0x01 && valueField[0] === 0x01;
       outputs.push({
         script: Buffer.from(wally.tx_get_output_script(tx, n)),
-        assetField: Buffer.from(wally.tx_get_output_asset(tx, n)),
-        valueField: Buffer.from(wally.tx_get_output_value(tx, n)),
-        nonce: Buffer.from(wally.tx_get_output_nonce(tx, n)),
+        assetField,
+        valueField,
+        nonce: explicit ? Buffer.alloc(0) : Buffer.from(wally.tx_get_output_nonce(tx, n)),
         rangeproof: Buffer.from(wally.tx_get_output_rangeproof(tx, n)),
         surjectionproof: Buffer.from(wally.tx_get_output_surjectionproof(tx, n)),
       });
@@ -216,13 +221,14 @@ export function openOutput(output, blindingPriv) {
 }
 
 /**
- * Checks the signature of a p2wpkh or p2sh-p2wpkh input against its prevout.
- * Throws with the reason when it does not verify.
+ * Checks the signatures of a p2wpkh, p2sh-p2wpkh or p2sh-p2wsh 2-of-2 multisig input (an AMP
+ * account's coins) against its prevout. Throws with the reason when they do not verify.
  */
 export function verifyInputSignature(txHex, index, prevout) {
   const tx = txFromHex(txHex);
   try {
     const witnessCount = wally.tx_get_input_witness_num_items(tx, index);
+    if (witnessCount === 4) return verifyMultisigInput(tx, index, prevout);
     if (witnessCount !== 2) throw new Error(`input ${index}: expected a p2wpkh witness`);
     const sigWithType = Buffer.from(wally.tx_get_input_witness(tx, index, 0));
     const pub = Buffer.from(wally.tx_get_input_witness(tx, index, 1));
@@ -247,4 +253,33 @@ export function verifyInputSignature(txHex, index, prevout) {
   } finally {
     wally.tx_free(tx);
   }
+}
+
+/** [empty, sig 1, sig 2, OP_2 <key 1> <key 2> OP_2 OP_CHECKMULTISIG], the signatures in key order. */
+function verifyMultisigInput(tx, index, prevout) {
+  const item = (n) => Buffer.from(wally.tx_get_input_witness(tx, index, n));
+  if (item(0).length !== 0) throw new Error(`input ${index}: multisig witness without its empty first item`);
+  const witnessScript = item(3);
+  if (witnessScript.length !== 71 || witnessScript[0] !== 0x52 || witnessScript[1] !== 0x21 || witnessScript[35] !== 0x21 ||
+    witnessScript[69] !== 0x52 || witnessScript[70] !== 0xae) {
+    throw new Error(`input ${index}: not a 2-of-2 witness script`);
+  }
+  const program = Buffer.concat([Buffer.from([0x00, 0x20]), Buffer.from(wally.sha256(witnessScript))]);
+  const p2sh = Buffer.concat([Buffer.from([0xa9, 0x14]), hash160(program), Buffer.from([0x87])]);
+  const scriptSig = Buffer.from(wally.tx_get_input_script(tx, index));
+  if (!p2sh.equals(prevout.script) || !scriptSig.equals(Buffer.concat([Buffer.from([program.length]), program]))) {
+    throw new Error(`input ${index}: bad p2sh-p2wsh spend`);
+  }
+  const keys = [witnessScript.subarray(2, 35), witnessScript.subarray(36, 69)];
+  [1, 2].forEach((n, k) => {
+    const sigWithType = item(n);
+    const sighash = wally.tx_get_elements_signature_hash(tx, index, witnessScript, prevout.valueField,
+      sigWithType[sigWithType.length - 1], wally.WALLY_TX_FLAG_USE_WITNESS);
+    try {
+      wally.ec_sig_verify(keys[k], sighash, wally.EC_FLAG_ECDSA, wally.ec_sig_from_der(sigWithType.subarray(0, -1)));
+    } catch {
+      throw new Error(`input ${index}: signature ${n} does not verify`);
+    }
+  });
+  return wally.WALLY_SIGHASH_ALL;
 }

@@ -1,0 +1,69 @@
+#pragma once
+// The worker's side of the AMP account: its wallet session (started at login, rebuilt
+// when the proxy changes), its receive addresses and address list, the app's active
+// state and the suspend check, the registration data once the account is connected,
+// and the signing of its inputs (the user's signature here, the service's through the
+// session).
+//
+// Owner: the worker thread. The session requests block the worker until the session
+// answers (bounded by the session's own time limits). Variable time; the software keys
+// are used in constant time and never leave the worker.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "client/amp_session/amp_session.h"
+#include "client/wallet/single_sig.h"
+#include "liquid/pset/pset.h"
+
+namespace corvanta::client::worker {
+
+struct WorkerState;
+struct WalletData;
+
+/// Starts the AMP account's session of the logged-in mnemonic wallet as the account's
+/// wallet session; a running one is replaced (so that a new proxy applies).
+void start_amp_session(WorkerState& state);
+/// The AMP session of the logged-in wallet, or null.
+[[nodiscard]] std::shared_ptr<amp_session::AmpSession> amp_session_of(const WorkerState& state);
+
+/// A fresh receive address of the AMP account. Errors: "no wallet_data", "wallet not
+/// found", the session's ("the AMP wallet is disconnected", the backend's).
+[[nodiscard]] base::Result<wallet::WalletAddress> amp_receive_address(const WorkerState& state);
+/// The AMP account's addresses, highest pointer first. Errors as above.
+[[nodiscard]] base::Result<std::vector<wallet::WalletAddress>> amp_addresses(const WorkerState& state);
+
+/// The app's active flag, and the check after a suspend. Nothing without an AMP session.
+void amp_set_active(const WorkerState& state, bool active);
+void amp_check_connection(const WorkerState& state);
+
+/// The account is connected on `subaccount`: the registration data of a mnemonic wallet
+/// (the service's and the user's key of that subaccount) are stored, then the wallet's
+/// addresses are registered with the trading server.
+void on_amp_connected(WorkerState& state, std::uint32_t subaccount);
+
+/// The unconfidential AMP addresses of pointers first up to, not including, end, from the
+/// registration data. Errors: no registration data, a derivation error.
+[[nodiscard]] base::Result<std::vector<std::string>> amp_registration_addresses(const WorkerState& state,
+                                                                               std::uint32_t first, std::uint32_t end);
+/// The highest pointer among the AMP account's outputs last loaded (0 when none).
+[[nodiscard]] std::uint32_t amp_last_index(const WalletData& wallet);
+
+/// Whether `pset` spends an output of the AMP account (by outpoint, from the last load).
+[[nodiscard]] bool spends_amp_outputs(const WorkerState& state, const liquid::Pset& pset);
+/// Signs the AMP account's inputs of `pset` with the user's software key (a placeholder in
+/// the service's slot), has the session co-sign them, and returns the PSET with those
+/// inputs finalised. Errors: "wallet not found", "xprivs are not set", the signing's, the
+/// session's.
+[[nodiscard]] base::Result<liquid::Pset> sign_amp_inputs(const WorkerState& state, liquid::Pset pset,
+                                                        const std::vector<std::string>& blinding_nonces);
+
+/// A 2-of-2 input of the final shape, for size estimates: the scriptSig and a witness
+/// with a placeholder in each signature slot.
+[[nodiscard]] base::Result<std::pair<liquid::Script, std::vector<base::Bytes>>> amp_placeholder_input(
+    const wallet::WalletUtxo& utxo);
+
+}  // namespace corvanta::client::worker
