@@ -25,6 +25,15 @@ endif()
 if(TARGET app_desktop)
   find_package(Qt6 REQUIRED COMPONENTS Quick QuickControls2)
   corvanta_bench(app_start_bench
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/start_bench.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/start_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/quick_main.cpp
+    LIBS app_desktop Qt6::Quick Qt6::QuickControls2)
+endif()
+
+# The desktop wallet screens at large-wallet sizes: the live rows of a 10,000-entry
+# history while it scrolls, and the wallet-loaded status to a painted home page with
+# 1,000 entries.
+if(TARGET app_desktop)
+  corvanta_bench(app_wallet_screens_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/wallet_screens_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/quick_main.cpp
     LIBS app_desktop Qt6::Quick Qt6::QuickControls2)
 endif()

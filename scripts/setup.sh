@@ -15,7 +15,7 @@ packages=(
   libprotobuf-dev librust-blake3-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-protobuf python3-mnemonic python3-msgpack
-  microsocks openssl xvfb xauth x11-utils valgrind
+  microsocks openssl xvfb xauth x11-utils valgrind zbar-tools
   # a Secret Service for the key-store test
   dbus gnome-keyring
   # the UI program

@@ -25,8 +25,11 @@ TestCase {
     function routes() { return Array.from(navigator("desktopNavigator").stack.names) }
     function outerRoutes() { return Array.from(navigator("outerNavigator").stack.names) }
     function button(index) { return findChild(window.contentItem, "navigationButton" + index) }
+    // A section's page, or its placeholder while the section has none.
+    readonly property var sectionPages: ({ "home": "DHome", "transactions": "DTxHistory", "addresses": "DAddresses" })
     function sectionShown(name) {
-        const section = findChild(window.contentItem, "section:" + name)
+        const page = sectionPages[name]
+        const section = findChild(window.contentItem, page !== undefined ? page : "section:" + name)
         return section !== null && section.visible
     }
     // With CORVANTA_KIT_SHOTS set, pictures of the window (shell_<name>.png) go there.
@@ -134,10 +137,10 @@ TestCase {
     function test_5_popupsOpenAndCloseByRouteName() {
         DesktopDialog.showSendTx()
         tryVerify(() => topOf("desktopNavigator") === "route:desktopPopup")
-        verify(findChild(navigator("desktopNavigator").currentItem, "view:DSendPopup") !== null)
+        verify(findChild(navigator("desktopNavigator").currentItem, "DSendPopup") !== null)
         DesktopDialog.showRecvAddress()
         tryVerify(() => topOf("outerNavigator") === "route:desktopPopup")
-        verify(findChild(navigator("outerNavigator").currentItem, "view:DReceiveAddressDialog") !== null)
+        verify(findChild(navigator("outerNavigator").currentItem, "DReceiveAddressDialog") !== null)
         compare(outerRoutes(), ["/", "/desktopPopup"])
 
         // A settings status removes the send pop-up, not the receive one on the outer navigator.

@@ -8,10 +8,25 @@ import QtQml
 QtObject {
     readonly property var routeViews: ({
         "DesktopWalletMain": Qt.resolvedUrl("DesktopWalletMain.qml"),
-        "ERROR": Qt.resolvedUrl("ErrorPage.qml")
+        "ERROR": Qt.resolvedUrl("ErrorPage.qml"),
+        "DTxPopup": Qt.resolvedUrl("wallet/DTxPopup.qml"),
+        "DPegPopup": Qt.resolvedUrl("wallet/DPegPopup.qml"),
+        "DSendPopup": Qt.resolvedUrl("wallet/DSendPopup.qml"),
+        "DOpenTxImport": Qt.resolvedUrl("wallet/DOpenTxImport.qml"),
+        "DViewTxPopup": Qt.resolvedUrl("wallet/DViewTxPopup.qml"),
+        "DExportTxSuccess": Qt.resolvedUrl("wallet/DExportTxSuccess.qml"),
+        "DGenerateAddressPopup": Qt.resolvedUrl("wallet/DGenerateAddressPopup.qml"),
+        "DReceiveAddressDialog": Qt.resolvedUrl("wallet/DReceiveAddressDialog.qml"),
+        "DSelectInputsPopup": Qt.resolvedUrl("wallet/DSelectInputsPopup.qml"),
+        "DAssetInfo": Qt.resolvedUrl("wallet/DAssetInfo.qml"),
+        "DExportCsvPopup": Qt.resolvedUrl("wallet/DExportCsvPopup.qml")
     })
 
-    readonly property var sectionViews: ({})
+    readonly property var sectionViews: ({
+        "home": Qt.resolvedUrl("wallet/DHome.qml"),
+        "transactions": Qt.resolvedUrl("wallet/DTxHistory.qml"),
+        "addresses": Qt.resolvedUrl("wallet/DAddresses.qml")
+    })
 
     /// The URL of the view named `view`, or "" when it does not exist yet.
     function urlOf(view) {
