@@ -14,8 +14,8 @@ Fe sqr_n(Fe a, int n)
     return a;
 }
 
-// a^(2^k - 1) for the run lengths of ones the two exponents need, by the usual
-// addition chain (11 multiplications, 222 squarings).
+// a^(2^k - 1) for the run lengths of ones the square root's exponent needs, by the
+// usual addition chain (11 multiplications, 222 squarings).
 struct Runs {
     Fe x1, x2, x22, x223;
 };
@@ -125,19 +125,6 @@ int fe_cmp_var(const Fe& a, const Fe& b)
         if (a.n[i] < b.n[i]) return -1;
     }
     return 0;
-}
-
-Fe fe_inv(const Fe& a) 
-{
-    // a^(p-2); p - 2 in binary: 223 ones, 0, 22 ones, 0000, 1, 0, 11, 0, 1.
-    const Runs x = runs_of(a);
-    Fe r = sqr_n(x.x223, 1);
-    r = fe_mul(sqr_n(r, 22), x.x22);
-    r = fe_mul(sqr_n(r, 5), x.x1);
-    r = fe_mul(sqr_n(r, 3), x.x2);
-    r = fe_mul(sqr_n(r, 2), x.x1);
-    fe_normalize(r);
-    return r;
 }
 
 bool fe_sqrt(Fe& r, const Fe& a)

@@ -188,6 +188,82 @@ TEST(CtScalar, OperationsMatchBignum)
     }
 }
 
+// Values that stress the division steps and the limb boundaries of the 62-bit form:
+// zero, tiny values, the top of the range, powers of two at and around limb edges, long
+// runs of zero or one bits.
+std::vector<Bytes32> inversion_edge_values(const char* mod_hex)
+{
+    std::vector<Bytes32> out;
+    BnCtx bc;
+    Bn m(mod_hex);
+    auto add = [&](const Bn& v) {
+        if (BN_cmp(v.v, m.v) < 0 && !BN_is_negative(v.v)) out.push_back(v.bytes());
+    };
+    for (unsigned long small : {0ul, 1ul, 2ul, 3ul, 7ul, 0xfffffffful}) {
+        Bn v;
+        BN_set_word(v.v, small);
+        add(v);
+    }
+    for (unsigned long below : {1ul, 2ul, 3ul}) {
+        Bn v(mod_hex);
+        BN_sub_word(v.v, below);
+        add(v);
+    }
+    {
+        Bn half(mod_hex);
+        BN_rshift1(half.v, half.v);
+        add(half);
+        BN_add_word(half.v, 1);
+        add(half);
+    }
+    for (int bit : {1, 52, 61, 62, 63, 64, 104, 123, 124, 125, 128, 156, 186, 208, 248, 254, 255}) {
+        Bn power;
+        BN_set_bit(power.v, bit);
+        add(power);
+        Bn ones;
+        BN_set_bit(ones.v, bit);
+        BN_sub_word(ones.v, 1);
+        add(ones);
+        Bn high;  // a random value shifted up: a long run of low zero bits
+        const auto r = random_bytes<32>();
+        BN_bin2bn(r.data(), 32, high.v);
+        BN_rshift(high.v, high.v, bit);
+        BN_lshift(high.v, high.v, bit);
+        BN_mod(high.v, high.v, m.v, bc.ctx);
+        add(high);
+    }
+    return out;
+}
+
+TEST(CtInversion, EdgeValuesMatchBignum)
+{
+    BnCtx bc;
+    for (const bool field : {true, false}) {
+        const char* mod_hex = field ? P_HEX : N_HEX;
+        Bn m(mod_hex);
+        for (const Bytes32& bytes : inversion_edge_values(mod_hex)) {
+            Bn a(bytes);
+            Bn want;
+            if (!BN_is_zero(a.v)) BN_mod_inverse(want.v, a.v, m.v, bc.ctx);
+            if (field) {
+                const Fe x = fe_of(bytes);
+                ASSERT_EQ(fe_to_bytes(fe_inv(x)), want.bytes()) << "fe_inv " << base::to_hex(bytes);
+                ASSERT_EQ(fe_to_bytes(fe_inv_var(x)), want.bytes()) << "fe_inv_var " << base::to_hex(bytes);
+                // The same value as x + 2p, not normalised.
+                Fe lifted = x;
+                fe_add(lifted, fe_negate(fe_from_int(0), 0));
+                ASSERT_EQ(fe_to_bytes(fe_inv(lifted)), want.bytes()) << "fe_inv of x + 2p";
+                ASSERT_EQ(fe_to_bytes(fe_inv_var(lifted)), want.bytes()) << "fe_inv_var of x + 2p";
+            } else {
+                Scalar x;
+                ASSERT_TRUE(scalar_set_b32_checked(x, bytes));
+                ASSERT_EQ(scalar_to_bytes(scalar_inverse(x)), want.bytes()) << "scalar_inverse " << base::to_hex(bytes);
+                ASSERT_EQ(scalar_to_bytes(scalar_inverse_var(x)), want.bytes()) << "scalar_inverse_var " << base::to_hex(bytes);
+            }
+        }
+    }
+}
+
 TEST(CtScalar, CheckedParseRejectsOverflow)
 {
     Bn n(N_HEX);
