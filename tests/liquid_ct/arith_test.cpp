@@ -133,6 +133,113 @@ TEST(CtField, OperationsMatchBignum)
     }
 }
 
+// The value a lazily reduced element stands for, as a bignum.
+void bn_of_limbs(Bn& out, const Fe& a)
+{
+    BN_zero(out.v);
+    for (int i = 4; i >= 0; --i) {
+        BN_lshift(out.v, out.v, 52);
+        BN_add_word(out.v, a.n[i]);
+    }
+}
+
+// Limbs at the largest values each magnitude allows (2m(2^52 - 1), 2m(2^48 - 1) on
+// top), single limbs set, p and p - 1 in raw form, zero: the carries of the product
+// columns and of the reduction are at their widest there.
+std::vector<Fe> limb_edge_elements()
+{
+    constexpr std::uint64_t M52 = 0xFFFFFFFFFFFFFULL;
+    constexpr std::uint64_t M48 = 0xFFFFFFFFFFFFULL;
+    std::vector<Fe> out;
+    for (std::uint64_t m = 1; m <= 8; ++m) {
+        Fe top;
+        for (int i = 0; i < 4; ++i) top.n[i] = 2 * m * M52;
+        top.n[4] = 2 * m * M48;
+        out.push_back(top);
+        Fe alternating = top;
+        alternating.n[1] = 0;
+        alternating.n[3] = 0;
+        out.push_back(alternating);
+        Fe high = Fe{};
+        high.n[4] = 2 * m * M48;
+        out.push_back(high);
+    }
+    Fe p{{0xFFFFEFFFFFC2FULL, M52, M52, M52, M48}};
+    out.push_back(p);
+    Fe p_minus_1 = p;
+    p_minus_1.n[0] -= 1;
+    out.push_back(p_minus_1);
+    out.push_back(Fe{});
+    out.push_back(fe_from_int(1));
+    for (int i = 0; i < 5; ++i) {
+        Fe one_limb{};
+        one_limb.n[i] = i == 4 ? M48 : M52;
+        out.push_back(one_limb);
+    }
+    return out;
+}
+
+TEST(CtField, ProductsAtTheLimbLimitsMatchBignum)
+{
+    BnCtx bc;
+    Bn p(P_HEX);
+    const auto elements = limb_edge_elements();
+    for (const Fe& a : elements) {
+        for (const Fe& b : elements) {
+            Bn x;
+            Bn y;
+            bn_of_limbs(x, a);
+            bn_of_limbs(y, b);
+            Bn want;
+            BN_mod_mul(want.v, x.v, y.v, p.v, bc.ctx);
+            for (const Fe& got : {fe_mul(a, b), field_detail::mul_portable(a, b)}) {
+                // Magnitude 1 after the product: every limb within 2(2^52 - 1).
+                for (int i = 0; i < 4; ++i) ASSERT_LT(got.n[i], std::uint64_t{2} << 52);
+                Fe normalised = got;
+                fe_normalize(normalised);
+                ASSERT_EQ(fe_to_bytes(normalised), want.bytes());
+            }
+        }
+        Bn x;
+        bn_of_limbs(x, a);
+        Bn want;
+        BN_mod_sqr(want.v, x.v, p.v, bc.ctx);
+        for (Fe got : {fe_sqr(a), field_detail::sqr_portable(a)}) {
+            fe_normalize(got);
+            ASSERT_EQ(fe_to_bytes(got), want.bytes());
+        }
+        // Halving: 2 * half(a) == a.
+        Fe half = a;
+        fe_half(half);
+        Fe twice = half;
+        fe_add(twice, half);
+        ASSERT_TRUE(fe_equal(twice, a));
+    }
+}
+
+TEST(CtField, PortableProductsMatchOnRandomInputs)
+{
+    for (int iter = 0; iter < 20000; ++iter) {
+        Fe a;
+        Fe b;
+        for (int i = 0; i < 5; ++i) {
+            const std::uint64_t cap = (i == 4 ? 0xFFFFFFFFFFFFULL : 0xFFFFFFFFFFFFFULL) * 16;
+            a.n[i] = rng()() % (cap + 1);
+            b.n[i] = rng()() % (cap + 1);
+        }
+        Fe x = fe_mul(a, b);
+        Fe y = field_detail::mul_portable(a, b);
+        fe_normalize(x);
+        fe_normalize(y);
+        ASSERT_EQ(fe_to_bytes(x), fe_to_bytes(y));
+        x = fe_sqr(a);
+        y = field_detail::sqr_portable(a);
+        fe_normalize(x);
+        fe_normalize(y);
+        ASSERT_EQ(fe_to_bytes(x), fe_to_bytes(y));
+    }
+}
+
 TEST(CtField, ParsingRejectsValuesFromP)
 {
     Bn p(P_HEX);
