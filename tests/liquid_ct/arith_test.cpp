@@ -485,6 +485,24 @@ TEST(CtGroup, AdditionEdgeCases)
     EXPECT_TRUE(gej_equal_ge_var(gej_add_ge_no_double(gj, inf), g));
     EXPECT_TRUE(gej_equal_var(gej_add_ge_no_double(two_g, g), ecmult_gen(scalar_from_u64(3))));
     EXPECT_TRUE(gej_is_infinity(gej_add_var(gj, gej_neg(gj))));
+    // y1 + y2 = 0 with x1 != x2: b = (beta * x, -y) = -lambda*G.
+    Fe beta;
+    ASSERT_TRUE(fe_set_b32(beta, *base::from_hex_fixed<32>("7ae96a2b657c07106e64479eac3434e99cf0497512f58995c1396c28719501ee")));
+    Ge minus_lambda_g;
+    minus_lambda_g.x = fe_mul(g.x, beta);
+    fe_normalize(minus_lambda_g.x);
+    minus_lambda_g.y = fe_negate(g.y, 1);
+    fe_normalize(minus_lambda_g.y);
+    ASSERT_TRUE(ge_is_valid_var(minus_lambda_g));
+    const Gej want = gej_add_ge_var(gj, minus_lambda_g);
+    EXPECT_FALSE(gej_is_infinity(want));
+    EXPECT_TRUE(gej_equal_var(gej_add_ge(gj, minus_lambda_g), want));
+    EXPECT_TRUE(gej_equal_var(gej_add_ge(gej_double(gj), ge_from_gej(two_g)), gej_double(two_g)));
+    // A Jacobian input with z != 1.
+    const Gej three_g = ecmult_gen(scalar_from_u64(3));
+    EXPECT_TRUE(gej_equal_var(gej_add_ge(three_g, ge_from_gej(three_g)), ecmult_gen(scalar_from_u64(6))));
+    EXPECT_TRUE(gej_is_infinity(gej_add_ge(three_g, ge_neg(ge_from_gej(three_g)))));
+    EXPECT_TRUE(gej_equal_var(gej_add_ge(three_g, g), ecmult_gen(scalar_from_u64(4))));
     EXPECT_TRUE(gej_is_infinity(ecmult_gen(Scalar{})));
     EXPECT_TRUE(gej_is_infinity(ecmult_const(g, Scalar{})));
     EXPECT_TRUE(gej_is_infinity(ecmult_const(inf, scalar_from_u64(5))));
