@@ -18,14 +18,14 @@
 //
 // The whole process is pinned to one core before anything else runs (the core it
 // started on, or the one `taskset -c N` gives it), so the range-proof layer starts no
-// helper threads. The machine may be shared: the comparisons run in rounds (libsecp256k1
-// and ours, or the earlier build and ours, one after the other in every round), each case
-// takes the median of its repetitions in a round, and the ratios use each side's best
-// round.
+// helper threads. The machine may be shared, and other work only ever slows a run down:
+// the comparisons run in rounds (libsecp256k1 and ours, or the earlier build and ours,
+// one after the other in every round), and every figure is the fastest repetition of
+// its case over all rounds.
 //
 // Options besides Google Benchmark's: --baseline=<this bench, or ct_rangeproof_bench,
 // built from an earlier commit> (default: <build>/bench-baseline/bin/ct_speed_bench,
-// where scripts/bench_baseline.sh puts it), --no-baseline, --rounds=<n> (default 3).
+// where scripts/bench_baseline.sh puts it), --no-baseline, --rounds=<n> (default 5).
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -368,7 +368,11 @@ void BM_SurjectionVerify(benchmark::State& state)
 void register_all()
 {
     auto add = [](const char* name, void (*fn)(benchmark::State&), benchmark::TimeUnit unit) {
-        return benchmark::RegisterBenchmark(name, fn)->Unit(unit)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
+        return benchmark::RegisterBenchmark(name, fn)
+            ->Unit(unit)
+            ->Repetitions(REPETITIONS)
+            ->ReportAggregatesOnly(true)
+            ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
     };
     add("BM_Libsecp_EcdsaVerify", BM_Libsecp_EcdsaVerify, benchmark::kMicrosecond);
     add("BM_Ours_EcdsaVerify", BM_Ours_EcdsaVerify, benchmark::kMicrosecond);
@@ -386,14 +390,6 @@ void register_all()
         add("BM_SurjectionGenerate", BM_SurjectionGenerate, benchmark::kMicrosecond)->Args({inputs, ring})->ArgNames({"inputs", "ring"});
         add("BM_SurjectionVerify", BM_SurjectionVerify, benchmark::kMicrosecond)->Args({inputs, ring})->ArgNames({"inputs", "ring"});
     }
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 double to_us(benchmark::TimeUnit unit)
@@ -414,18 +410,18 @@ std::string case_name(std::string name)
     return name;
 }
 
-/// Keeps the median of every case in every round, in microseconds.
+/// Keeps the fastest repetition of every case in every round, in microseconds.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const auto& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "min") continue;
             m_us[case_name(run.run_name.str())].push_back(run.GetAdjustedRealTime() * to_us(run.time_unit));
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    /// The best round's median; 0 when the case did not run.
+    /// The fastest over all rounds; 0 when the case did not run.
     [[nodiscard]] double best_us(const std::string& name) const
     {
         const auto it = m_us.find(name);
@@ -458,8 +454,9 @@ int pin_to_one_core()
     return -1;
 }
 
-/// Runs an earlier build's range-proof benches on this (pinned) core; the median of
-/// each case in microseconds, by case name.
+/// Runs an earlier build's range-proof benches on this (pinned) core; the fastest
+/// repetition of each case in microseconds, by case name (the median where that build
+/// reports aggregates only).
 std::map<std::string, double> baseline_timings(const std::string& binary)
 {
     std::map<std::string, double> out;
@@ -484,13 +481,14 @@ std::map<std::string, double> baseline_timings(const std::string& binary)
         const double scale = unit == "ms" ? 1e3 : unit == "us" ? 1.0 : unit == "s" ? 1e6 : 1e-3;
         const std::string name = case_name(b.value("run_name", b.value("name", "")));
         const double us = b.value("real_time", 0.0) * scale;
-        if (b.value("run_type", "") == "iteration") {
+        const std::string aggregate = b.value("aggregate_name", "");
+        if (b.value("run_type", "") == "iteration" || aggregate == "min") {
             runs[name].push_back(us);
-        } else if (b.value("aggregate_name", "") == "median") {
-            out[name] = us;  // a bench that reports aggregates only
+        } else if (aggregate == "median" && !runs.contains(name)) {
+            out[name] = us;  // a bench that reports no fastest run
         }
     }
-    for (const auto& [name, values] : runs) out[name] = median(values);
+    for (const auto& [name, values] : runs) out[name] = *std::min_element(values.begin(), values.end());
     return out;
 }
 
@@ -508,7 +506,7 @@ void keep_best(std::map<std::string, double>& best, const std::map<std::string, 
 int main(int argc, char** argv)
 {
     std::string baseline = std::string{CORVANTA_BINARY_DIR} + "/bench-baseline/bin/ct_speed_bench";
-    int rounds = 3;
+    int rounds = 5;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--baseline=", 11) == 0) {
@@ -552,7 +550,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter, "BM_Surjection");
     auto find = [&](const std::string& name) { return reporter.best_us(name); };
 
-    std::printf("\nOne core; median of %d repetitions, best of %d rounds.\n\n", REPETITIONS, rounds);
+    std::printf("\nOne core; fastest of %d repetitions in each of %d rounds.\n\n", REPETITIONS, rounds);
     std::printf("%-34s %12s %14s %12s\n", "against libsecp256k1 0.2", "ours (us)", "libsecp (us)", "ours/theirs");
     const std::tuple<const char*, const char*, const char*> pairs[] = {
         {"a*P + b*G (ECDSA verify)", "BM_Ours_EcdsaVerify", "BM_Libsecp_EcdsaVerify"},
