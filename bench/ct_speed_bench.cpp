@@ -48,6 +48,12 @@
 #include "liquid/ct/rangeproof.h"
 #include "liquid/ct/surjection.h"
 
+// Built by an earlier tree's bench rules (scripts/bench_baseline.sh) the build directory
+// is unknown; that copy is only ever run with --no-baseline.
+#ifndef CORVANTA_BINARY_DIR
+#define CORVANTA_BINARY_DIR "."
+#endif
+
 namespace {
 
 using namespace corvanta;

@@ -12,8 +12,9 @@
 // again with nothing new; counters: Electrum requests and round trips (batched lines) per
 // scan, range-proof rewinds and transaction downloads (the last two should be 0).
 //
-// The 10,000-transaction cases take minutes (the double builds and blinds every funding
-// transaction); run only the small ones with --benchmark_filter=/1000/.
+// Funding the 10,000-transaction chain takes minutes the first time (the double builds and
+// blinds every funding transaction); the funded chains are kept in <build>/bench-cache
+// and replayed by later runs. Run only the small cases with --benchmark_filter=/1000/.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <sched.h>
@@ -46,6 +47,14 @@ struct FundedChain {
             "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
             liquid::Network::liquid).value();
         descriptor = signer.descriptor(liquid::DescriptorScript::elwpkh).value();
+        // Funding blinds every transaction in the double (minutes for 10,000): the chain
+        // is kept in the build directory and replayed by later runs.
+        const auto cache = std::filesystem::path{CORVANTA_BINARY_DIR} / "bench-cache" /
+                           ("electrum-liquid-" + std::to_string(count) + ".json");
+        if (std::filesystem::exists(cache)) {
+            peer.control({{"cmd", "load"}, {"path", cache.string()}}, std::chrono::minutes(5));
+            return;
+        }
         auto parsed = liquid::CtDescriptor::parse(descriptor).value();
         for (std::size_t i = 0; i < count; ++i) {
             auto chain = static_cast<std::uint32_t>(i % 2);
@@ -55,6 +64,8 @@ struct FundedChain {
                          std::chrono::minutes(5));
         }
         peer.control({{"cmd", "mine"}});
+        std::filesystem::create_directories(cache.parent_path());
+        peer.control({{"cmd", "save"}, {"path", cache.string()}}, std::chrono::minutes(5));
     }
     ~FundedChain() { std::filesystem::remove_all(dir); }
     FundedChain(const FundedChain&) = delete;
