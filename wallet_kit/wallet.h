@@ -1,8 +1,11 @@
 #pragma once
 // A descriptor wallet of the kit: one (network, confidential descriptor) pair with its
 // store directory. It finds its coins with a gap-limit scan of both chains through an
-// Electrum client, unblinds each of its outputs once (in parallel, cached in the store),
-// and answers the queries the sessions need.
+// Electrum client, unblinds each of its outputs once (cached in the store), and answers
+// the queries the sessions need. A scan downloads the transactions of each batch of
+// histories as soon as that batch is in, and hands each downloaded batch's outputs to
+// worker threads on every core the process may use, so the unblinding goes on while the
+// next histories and transactions arrive.
 //
 // Locking: a scan works on a snapshot taken under the wallet's lock and talks to the
 // server without it; only apply_update and the queries take the lock, briefly. So a
@@ -64,6 +67,9 @@ struct WalletTx {
 struct Update {
     std::map<liquid::Txid, TxState> tx_states;  ///< the complete listing after the scan
     std::map<liquid::Txid, base::Bytes> new_raw_txs;
+    /// The transactions of new_raw_txs as the scan parsed those bytes; apply_update parses
+    /// the bytes of any transaction missing here.
+    std::map<liquid::Txid, std::shared_ptr<const liquid::Transaction>> new_txs;
     std::map<std::uint32_t, HeaderInfo> new_headers;
     std::vector<UnblindRecord> new_unblinded;
     Tip tip;
@@ -77,7 +83,7 @@ struct Update {
 struct WalletStats {
     std::uint64_t unblinds = 0;          ///< range-proof rewinds attempted
     std::uint64_t downloaded_txs = 0;
-    std::uint64_t unblind_threads = 0;   ///< threads used by the last parallel unblinding
+    std::uint64_t unblind_threads = 0;   ///< worker threads of the last scan that unblinded anything
 };
 
 class Wallet {
