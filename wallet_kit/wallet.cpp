@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <set>
@@ -11,6 +12,9 @@
 
 #if defined(__linux__)
 #include <sched.h>
+#endif
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
 #endif
 
 #include "liquid/crypto/hash.h"
@@ -27,7 +31,7 @@ using liquid::Script;
 using liquid::Transaction;
 using liquid::Txid;
 
-using TxMap = std::map<Txid, std::shared_ptr<const Transaction>>;
+using TxMap = std::map<Txid, KeptTx>;
 
 struct Wallet::State {
     TxMap txs;
@@ -44,12 +48,63 @@ struct Wallet::ScriptCache {
     std::map<base::Bytes, std::pair<Chain, std::uint32_t>> positions;
 };
 
+RawBlock::RawBlock(std::size_t size) : m_size{size}
+{
+    if (size == 0) return;
+#if defined(__unix__) || defined(__APPLE__)
+    void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages != MAP_FAILED) {
+        m_data = static_cast<std::uint8_t*>(pages);
+        m_mapped = true;
+        return;
+    }
+#endif
+    m_data = new std::uint8_t[size];
+}
+
+RawBlock::~RawBlock()
+{
+    if (m_data == nullptr) return;
+#if defined(__unix__) || defined(__APPLE__)
+    if (m_mapped) {
+        ::munmap(m_data, m_size);
+        return;
+    }
+#endif
+    delete[] m_data;
+}
+
 WalletTxOut WalletTxOut::clone() const
 {
     return WalletTxOut{outpoint, script_pubkey, chain, index, height, secrets.clone(), spent, value_field, asset_field};
 }
 
 namespace {
+
+/// What the wallet keeps of a full transaction (see KeptTx).
+KeptTx keep(const Transaction& full)
+{
+    auto kept = std::make_shared<Transaction>(full);
+    // Assigned from temporaries (not `= {}`, which would keep the capacity).
+    for (auto& in : kept->inputs) {
+        in.issuance_amount_rangeproof = base::Bytes();
+        in.inflation_keys_rangeproof = base::Bytes();
+        in.witness = std::vector<base::Bytes>();
+        in.pegin_witness = std::vector<base::Bytes>();
+    }
+    for (auto& out : kept->outputs) {
+        out.surjection_proof = base::Bytes();
+        out.range_proof = base::Bytes();
+    }
+    return KeptTx{std::move(kept), full.discount_vsize()};
+}
+
+/// Whether unblinding output `vout` needs the transaction's witness data (its range proof).
+bool needs_proofs(const Transaction& tx, std::uint32_t vout)
+{
+    const auto& out = tx.outputs[vout];
+    return !(out.asset.is_explicit() && out.value.is_explicit());
+}
 
 std::int64_t now_seconds()
 {
@@ -125,7 +180,17 @@ public:
         return records;
     }
 
+    /// Waits until at most `limit` queued outputs are unfinished: the scan stops
+    /// downloading while the workers are that far behind, so the full transactions
+    /// waiting for them stay few.
+    void wait_below(std::size_t limit)
+    {
+        std::unique_lock lock{m_mutex};
+        m_done.wait(lock, [&] { return m_unfinished <= limit; });
+    }
+
     [[nodiscard]] std::size_t jobs() const { return m_jobs.size(); }
+    [[nodiscard]] std::size_t max_threads() const { return m_max_threads; }
     [[nodiscard]] std::size_t threads() const { return m_started; }
 
 private:
@@ -157,7 +222,9 @@ private:
             }
             lock.lock();
             job.result = std::move(result);
-            if (--m_unfinished == 0) m_done.notify_all();
+            job.tx.reset();  // the full transaction is needed no longer
+            --m_unfinished;
+            m_done.notify_all();
         }
     }
 
@@ -242,14 +309,16 @@ base::Result<std::unique_ptr<Wallet>> Wallet::open_or_reset(liquid::Network netw
 
 base::Result<void> Wallet::load()
 {
-    auto contents = m_store->load();
-    if (!contents) return std::unexpected(contents.error());
     auto state = std::make_unique<State>();
-    for (auto& [txid, raw] : contents->raw_txs) {
+    // Parsed one row at a time: a large wallet's bytes never sit in memory beside its
+    // transactions.
+    auto contents = m_store->load([&](const Txid& txid, base::ByteSpan raw) -> base::Result<void> {
         auto tx = Transaction::parse(raw);
         if (!tx || tx->txid() != txid) return fail(ErrorCode::io, "store: a stored transaction does not read");
-        state->txs.emplace(txid, std::make_shared<const Transaction>(std::move(*tx)));
-    }
+        state->txs.emplace(txid, keep(*tx));
+        return {};
+    });
+    if (!contents) return std::unexpected(contents.error());
     state->tx_states = std::move(contents->tx_states);
     state->headers = std::move(contents->headers);
     state->unblinded = std::move(contents->unblinded);
@@ -319,29 +388,48 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
 
     Unblinder unblinder{m_descriptor.master_blinding_key()};
     std::set<OutPoint> queued;
+    std::set<Txid> refetch;
     // Hands the outputs of `tx` that pay a script derived so far, and were never
-    // unblinded, to the workers.
-    auto queue_outputs = [&](const Txid& txid, const std::shared_ptr<const Transaction>& tx) {
+    // unblinded, to the workers. A kept transaction (`full` false) has no proofs left:
+    // its confidential outputs wait for the transaction to be fetched again.
+    auto queue_outputs = [&](const Txid& txid, const std::shared_ptr<const Transaction>& tx, bool full) {
         for (std::uint32_t vout = 0; vout < tx->outputs.size(); ++vout) {
             OutPoint op{txid, vout};
             if (known_outputs.contains(op) || queued.contains(op) || !script_position(tx->outputs[vout].script_pubkey)) {
+                continue;
+            }
+            if (!full && needs_proofs(*tx, vout)) {
+                refetch.insert(txid);
                 continue;
             }
             queued.insert(op);
             unblinder.add(op, tx, vout);
         }
     };
-    // Downloads; each batch's outputs are unblinded while the next arrives.
+    // Downloads; each batch's outputs are unblinded while the next arrives. Only the
+    // workers hold the full transactions, until their outputs are done.
+    const std::size_t backlog = 8 * unblinder.max_threads() + 128;
     auto download = [&](const std::vector<Txid>& txids) -> base::Result<void> {
         return client.fetch_transactions(txids, [&](std::size_t first, std::vector<FetchedTx> batch) -> base::Result<void> {
             m_downloaded += batch.size();
+            std::size_t size = 0;
+            for (const auto& f : batch) size += f.raw.size();
+            auto block = std::make_shared<RawBlock>(size);
+            std::size_t at = 0;
             for (std::size_t i = 0; i < batch.size(); ++i) {
                 const Txid& txid = txids[first + i];
-                known_txs.emplace(txid, batch[i].tx);
-                update.new_txs.emplace(txid, batch[i].tx);
-                update.new_raw_txs.emplace(txid, std::move(batch[i].raw));
-                queue_outputs(txid, batch[i].tx);
+                const KeptTx kept = keep(*batch[i].tx);
+                known_txs.emplace(txid, kept);
+                update.new_txs.emplace(txid, kept);
+                const auto& raw = batch[i].raw;
+                if (!raw.empty()) std::memcpy(block->data() + at, raw.data(), raw.size());
+                update.new_raw_txs.emplace(txid, base::ByteSpan{block->data() + at, raw.size()});
+                at += raw.size();
+                batch[i].raw = base::Bytes();
+                queue_outputs(txid, batch[i].tx, true);
             }
+            update.raw_blocks.push_back(std::move(block));
+            unblinder.wait_below(backlog);
             return {};
         });
     };
@@ -395,7 +483,10 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         if (old == old_states.end()) update.has_new_transactions = true;
         // Outputs of transactions stored before, or paying scripts derived after their
         // transaction arrived, that were never unblinded.
-        queue_outputs(txid, known_txs.at(txid));
+        queue_outputs(txid, known_txs.at(txid).tx, false);
+    }
+    if (!refetch.empty()) {
+        if (auto r = download(std::vector<Txid>(refetch.begin(), refetch.end())); !r) return std::unexpected(r.error());
     }
 
     std::vector<std::uint32_t> header_heights;
@@ -430,14 +521,14 @@ base::Result<void> Wallet::apply_update(const Update& update)
     auto& state = *m_state;
     StoreWrite write;
     for (const auto& [txid, raw] : update.new_raw_txs)
-        if (!state.txs.contains(txid)) write.new_raw_txs.emplace(txid, raw);
+        if (!state.txs.contains(txid)) write.new_raw_views.emplace(txid, raw);
     write.tx_states = update.tx_states;
     for (auto& [txid, st] : write.tx_states) {
         // Another update may have been applied since this scan's snapshot: keep the
         // earliest sighting.
         auto old = state.tx_states.find(txid);
         if (old != state.tx_states.end()) st.first_seen = std::min(st.first_seen, old->second.first_seen);
-        if (!state.txs.contains(txid) && !write.new_raw_txs.contains(txid))
+        if (!state.txs.contains(txid) && !write.new_raw_views.contains(txid))
             return fail(ErrorCode::invalid_input, "update lists a transaction it does not carry");
     }
     for (const auto& [h, info] : update.new_headers)
@@ -453,15 +544,15 @@ base::Result<void> Wallet::apply_update(const Update& update)
     }
     if (auto r = m_store->write(write); !r) return r;
 
-    for (const auto& [txid, raw] : write.new_raw_txs) {
-        // The scan's parse of these bytes, when it kept one.
-        if (auto parsed = update.new_txs.find(txid); parsed != update.new_txs.end() && parsed->second) {
-            state.txs.emplace(txid, parsed->second);
+    for (const auto& [txid, raw] : write.new_raw_views) {
+        // What the scan kept of these bytes, when it has it.
+        if (auto kept = update.new_txs.find(txid); kept != update.new_txs.end() && kept->second.tx) {
+            state.txs.emplace(txid, kept->second);
             continue;
         }
         auto tx = Transaction::parse(raw);
         if (!tx) return fail(ErrorCode::internal, "stored transaction does not parse");
-        state.txs.emplace(txid, std::make_shared<const Transaction>(std::move(*tx)));
+        state.txs.emplace(txid, keep(*tx));
     }
     state.tx_states = std::move(write.tx_states);
     for (const auto& [h, info] : write.new_headers) state.headers[h] = info;
@@ -481,7 +572,7 @@ std::map<OutPoint, WalletTxOut> Wallet::all_outputs(const State& state) const
 {
     std::map<OutPoint, WalletTxOut> outs;
     for (const auto& [txid, st] : state.tx_states) {
-        const auto& tx = *state.txs.at(txid);
+        const auto& tx = *state.txs.at(txid).tx;
         for (std::uint32_t vout = 0; vout < tx.outputs.size(); ++vout) {
             auto u = state.unblinded.find(OutPoint{txid, vout});
             if (u == state.unblinded.end() || !u->second) continue;
@@ -494,7 +585,7 @@ std::map<OutPoint, WalletTxOut> Wallet::all_outputs(const State& state) const
     }
     for (const auto& [txid, st] : state.tx_states) {
         (void)st;
-        for (const auto& in : state.txs.at(txid)->inputs) {
+        for (const auto& in : state.txs.at(txid).tx->inputs) {
             auto it = outs.find(in.prevout);
             if (it != outs.end()) it->second.spent = true;
         }
@@ -507,7 +598,8 @@ WalletTx Wallet::describe(const State& state, const Txid& txid, const std::map<O
     const auto& st = state.tx_states.at(txid);
     WalletTx w;
     w.txid = txid;
-    w.tx = state.txs.at(txid);
+    const KeptTx& kept = state.txs.at(txid);
+    w.tx = kept.tx;
     w.height = st.height;
     w.timestamp = st.first_seen;
     if (st.height) {
@@ -517,7 +609,7 @@ WalletTx Wallet::describe(const State& state, const Txid& txid, const std::map<O
     auto policy = liquid::policy_asset(m_network);
     auto fee = w.tx->fee(*policy);
     w.fee = fee ? fee->sat() : 0;
-    w.vsize = w.tx->discount_vsize();
+    w.vsize = kept.vsize;
     for (std::uint32_t i = 0; i < w.tx->inputs.size(); ++i) {
         auto it = outs.find(w.tx->inputs[i].prevout);
         if (it == outs.end()) continue;

@@ -47,6 +47,15 @@ struct WalletTxOut {
     [[nodiscard]] WalletTxOut clone() const;
 };
 
+/// A transaction as the wallet keeps it in memory: without the witness data no query
+/// reads once its outputs are unblinded (range and surjection proofs, signatures and
+/// other witness stacks), which is most of a confidential transaction's size, and with
+/// the discount vsize of the full transaction. The store keeps the full bytes.
+struct KeptTx {
+    std::shared_ptr<const liquid::Transaction> tx;
+    std::size_t vsize = 0;
+};
+
 /// A transaction of the wallet, as the queries report it.
 struct WalletTx {
     liquid::Txid txid;
@@ -60,16 +69,39 @@ struct WalletTx {
     std::map<liquid::AssetId, std::int64_t> balance;
     std::vector<std::pair<std::uint32_t, WalletTxOut>> own_inputs;  ///< input index, spent output
     std::vector<WalletTxOut> own_outputs;
-    std::shared_ptr<const liquid::Transaction> tx;
+    std::shared_ptr<const liquid::Transaction> tx;  ///< without its witness data (see KeptTx)
+};
+
+/// Bytes in memory pages of their own (mapped for them alone where the system allows),
+/// so that releasing the block returns its memory to the system at once.
+class RawBlock {
+public:
+    explicit RawBlock(std::size_t size);
+    ~RawBlock();
+    RawBlock(const RawBlock&) = delete;
+    RawBlock& operator=(const RawBlock&) = delete;
+
+    [[nodiscard]] std::uint8_t* data() { return m_data; }
+    [[nodiscard]] const std::uint8_t* data() const { return m_data; }
+    [[nodiscard]] std::size_t size() const { return m_size; }
+
+private:
+    std::uint8_t* m_data = nullptr;
+    std::size_t m_size = 0;
+    bool m_mapped = false;
 };
 
 /// What a scan found; applied with Wallet::apply_update.
 struct Update {
     std::map<liquid::Txid, TxState> tx_states;  ///< the complete listing after the scan
-    std::map<liquid::Txid, base::Bytes> new_raw_txs;
-    /// The transactions of new_raw_txs as the scan parsed those bytes; apply_update parses
-    /// the bytes of any transaction missing here.
-    std::map<liquid::Txid, std::shared_ptr<const liquid::Transaction>> new_txs;
+    /// The new transactions' bytes as served, for the store: views into raw_blocks, one
+    /// block per download batch in pages of its own, which go back to the system as
+    /// soon as the update is released (many small buffers would stay in the heap).
+    std::map<liquid::Txid, base::ByteSpan> new_raw_txs;
+    std::vector<std::shared_ptr<const RawBlock>> raw_blocks;
+    /// The transactions of new_raw_txs as the scan keeps them (parsed, witness data
+    /// dropped); apply_update parses the bytes of any transaction missing here.
+    std::map<liquid::Txid, KeptTx> new_txs;
     std::map<std::uint32_t, HeaderInfo> new_headers;
     std::vector<UnblindRecord> new_unblinded;
     Tip tip;

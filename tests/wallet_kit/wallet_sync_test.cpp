@@ -379,7 +379,9 @@ TEST_F(WalletSync, OutputsToAddressesTheScanReachesLaterAreUnblindedToo)
     for (const auto& out : wallet->utxos()) by_index[out.index] = out.secrets.value;
     EXPECT_EQ(by_index, expected);
     EXPECT_EQ(wallet->stats().unblinds, expected.size());
-    EXPECT_EQ(wallet->stats().downloaded_txs, 4u);
+    // The wallet keeps no proofs once a transaction's known outputs are unblinded, so the
+    // transaction paying 27 is fetched once more for that output.
+    EXPECT_EQ(wallet->stats().downloaded_txs, 5u);
     EXPECT_EQ(wallet->next_unused_index(Chain::external), 28u);
     EXPECT_EQ(std::count_if((*update)->new_unblinded.begin(), (*update)->new_unblinded.end(),
                             [&](const UnblindRecord& r) { return r.outpoint.txid.to_display_hex() == both && r.secrets; }),
