@@ -199,42 +199,43 @@ void make_stream(Stream& st, Scalar k, int window)
                          std::span<const std::uint64_t>{k.d, used}, window);
 }
 
-Gej strauss_var(std::span<const Gej> points, std::span<const Scalar> scalars, const Scalar* g_scalar)
+// Tables of finite points, made affine with one inversion for all of them.
+void build_tables(std::span<PointTable> out, std::span<const Gej> points)
 {
-    std::vector<Gej> used_points;
-    std::vector<Scalar> used_scalars;
-    used_points.reserve(points.size());
-    used_scalars.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i].infinity || scalar_is_zero(scalars[i])) continue;
-        used_points.push_back(points[i]);
-        used_scalars.push_back(scalars[i]);
-    }
-    std::vector<PointTable> tables(used_points.size());
-    {
-        std::vector<Ge> affine(used_points.size() * TABLE_P);
-        odd_multiples_affine_var(affine, used_points, TABLE_P);
-        for (std::size_t p = 0; p < used_points.size(); ++p) {
-            for (std::size_t e = 0; e < TABLE_P; ++e) {
-                const Ge& a = affine[p * TABLE_P + e];
-                tables[p].odd[e] = a;
-                tables[p].lambda_x[e] = fe_mul(a.x, beta());
-                fe_normalize_var(tables[p].lambda_x[e]);
-            }
+    std::vector<Ge> affine(points.size() * TABLE_P);
+    odd_multiples_affine_var(affine, points, TABLE_P);
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        for (std::size_t e = 0; e < TABLE_P; ++e) {
+            const Ge& a = affine[p * TABLE_P + e];
+            out[p].odd[e] = a;
+            out[p].lambda_x[e] = fe_mul(a.x, beta());
+            fe_normalize_var(out[p].lambda_x[e]);
         }
     }
+}
 
-    std::vector<Stream> streams(2 * used_points.size() + 2);
+// sum scalars[i] * (point of tables[i]) + g_scalar * G; zero scalars are skipped.
+Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<const Scalar> scalars, const Scalar* g_scalar)
+{
+    // One point and G (the common case) fit on the stack.
+    std::array<Stream, 4> local;
+    std::vector<Stream> heap;
+    std::span<Stream> streams{local};
+    if (2 * tables.size() + 2 > local.size()) {
+        heap.resize(2 * tables.size() + 2);
+        streams = heap;
+    }
     std::size_t count = 0;
     int max_len = 0;
-    for (std::size_t p = 0; p < used_points.size(); ++p) {
+    for (std::size_t p = 0; p < tables.size(); ++p) {
+        if (scalar_is_zero(scalars[p])) continue;
         Scalar halves[2];
-        split_lambda(halves[0], halves[1], used_scalars[p]);
+        split_lambda(halves[0], halves[1], scalars[p]);
         for (int h = 0; h < 2; ++h) {
             if (scalar_is_zero(halves[h])) continue;
             Stream& st = streams[count++];
             make_stream(st, halves[h], WINDOW_P);
-            st.point = &tables[p];
+            st.point = tables[p];
             st.lambda = h == 1;
             max_len = std::max(max_len, st.length);
         }
@@ -248,6 +249,7 @@ Gej strauss_var(std::span<const Gej> points, std::span<const Scalar> scalars, co
             Stream& st = streams[count++];
             st.length = wnaf_var(std::span<std::int16_t>{st.digits.data(), 129},
                                  std::span<const std::uint64_t>{words[h], 2}, WINDOW_G);
+            st.point = nullptr;
             st.g = h == 0 ? &g.low : &g.high;
             max_len = std::max(max_len, st.length);
         }
@@ -258,6 +260,7 @@ Gej strauss_var(std::span<const Gej> points, std::span<const Scalar> scalars, co
         if (!r.infinity) group_detail::double_point(r, r);
         for (std::size_t i = 0; i < count; ++i) {
             const Stream& st = streams[i];
+            if (bit >= st.length) continue;  // digits past a stream's length are not written
             const int d = st.digits[static_cast<std::size_t>(bit)];
             if (d == 0) continue;
             const auto index = static_cast<std::size_t>(((d < 0 ? -d : d) - 1) / 2);
@@ -275,6 +278,24 @@ Gej strauss_var(std::span<const Gej> points, std::span<const Scalar> scalars, co
         }
     }
     return r;
+}
+
+Gej strauss_var(std::span<const Gej> points, std::span<const Scalar> scalars, const Scalar* g_scalar)
+{
+    std::vector<Gej> used_points;
+    std::vector<Scalar> used_scalars;
+    used_points.reserve(points.size());
+    used_scalars.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].infinity || scalar_is_zero(scalars[i])) continue;
+        used_points.push_back(points[i]);
+        used_scalars.push_back(scalars[i]);
+    }
+    std::vector<PointTable> tables(used_points.size());
+    build_tables(tables, used_points);
+    std::vector<const PointTable*> pointers(tables.size());
+    for (std::size_t p = 0; p < tables.size(); ++p) pointers[p] = &tables[p];
+    return strauss_tables_var(pointers, used_scalars, g_scalar);
 }
 
 }  // namespace
@@ -308,6 +329,35 @@ Gej ecmult_const(const Ge& p, const Scalar& k, unsigned bits)
         r = gej_add_ge_no_double(r, entry);
     }
     return r;
+}
+
+struct EcmultTables::Table : PointTable {};
+
+EcmultTables::EcmultTables(std::span<const Ge> points) : m_count{points.size()}
+{
+    m_tables = std::make_unique<Table[]>(points.size());
+    m_finite.assign(points.size(), false);
+    std::vector<Gej> finite;
+    std::vector<std::size_t> where;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].infinity) continue;
+        finite.push_back(gej_from_ge(points[i]));
+        where.push_back(i);
+        m_finite[i] = true;
+    }
+    std::vector<PointTable> built(finite.size());
+    build_tables(built, finite);
+    for (std::size_t k = 0; k < built.size(); ++k) static_cast<PointTable&>(m_tables[where[k]]) = built[k];
+}
+
+EcmultTables::~EcmultTables() = default;
+
+Gej EcmultTables::mul(std::size_t i, const Scalar& na, const Scalar& ng) const
+{
+    const PointTable* table = &m_tables[i];
+    const Scalar zero{};
+    return strauss_tables_var(std::span<const PointTable* const>{&table, 1},
+                              std::span<const Scalar>{m_finite[i] ? &na : &zero, 1}, &ng);
 }
 
 Gej ecmult_var(const Gej& a, const Scalar& na, const Scalar& ng)

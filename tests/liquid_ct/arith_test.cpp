@@ -467,6 +467,34 @@ TEST(CtGroup, MultiScalarOverManyPoints)
     EXPECT_TRUE(gej_is_infinity(ecmult_multi_var({}, {})));
 }
 
+TEST(CtGroup, SharedTablesMultiplyLikeOneOffMultiplications)
+{
+    std::vector<Ge> points;
+    for (int i = 0; i < 6; ++i) {
+        Scalar x;
+        (void)scalar_set_b32(x, random_bytes<32>());
+        points.push_back(ge_from_gej(ecmult_gen(x)));
+    }
+    points.push_back(points[1]);  // the same point twice
+    Ge inf;
+    inf.infinity = true;
+    points.push_back(inf);
+    const EcmultTables tables{points};
+    ASSERT_EQ(tables.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        for (int round = 0; round < 3; ++round) {
+            Scalar a;
+            Scalar b;
+            (void)scalar_set_b32(a, random_bytes<32>());
+            (void)scalar_set_b32(b, random_bytes<32>());
+            if (round == 1) a = Scalar{};
+            if (round == 2) b = scalar_from_u64(1);
+            const Gej want = points[i].infinity ? ecmult_gen(b) : ecmult_var(gej_from_ge(points[i]), a, b);
+            ASSERT_TRUE(gej_equal_var(tables.mul(i, a, b), want)) << "point " << i << " round " << round;
+        }
+    }
+}
+
 TEST(CtGroup, AdditionEdgeCases)
 {
     const Ge g = ge_generator();
