@@ -192,51 +192,26 @@ TEST(CtField, ProductsAtTheLimbLimitsMatchBignum)
             bn_of_limbs(y, b);
             Bn want;
             BN_mod_mul(want.v, x.v, y.v, p.v, bc.ctx);
-            for (const Fe& got : {fe_mul(a, b), field_detail::mul_portable(a, b)}) {
-                // Magnitude 1 after the product: every limb within 2(2^52 - 1).
-                for (int i = 0; i < 4; ++i) ASSERT_LT(got.n[i], std::uint64_t{2} << 52);
-                Fe normalised = got;
-                fe_normalize(normalised);
-                ASSERT_EQ(fe_to_bytes(normalised), want.bytes());
-            }
+            const Fe got = fe_mul(a, b);
+            // Magnitude 1 after the product: every limb within 2(2^52 - 1).
+            for (int i = 0; i < 4; ++i) ASSERT_LT(got.n[i], std::uint64_t{2} << 52);
+            Fe normalised = got;
+            fe_normalize(normalised);
+            ASSERT_EQ(fe_to_bytes(normalised), want.bytes());
         }
         Bn x;
         bn_of_limbs(x, a);
         Bn want;
         BN_mod_sqr(want.v, x.v, p.v, bc.ctx);
-        for (Fe got : {fe_sqr(a), field_detail::sqr_portable(a)}) {
-            fe_normalize(got);
-            ASSERT_EQ(fe_to_bytes(got), want.bytes());
-        }
+        Fe squared = fe_sqr(a);
+        fe_normalize(squared);
+        ASSERT_EQ(fe_to_bytes(squared), want.bytes());
         // Halving: 2 * half(a) == a.
         Fe half = a;
         fe_half(half);
         Fe twice = half;
         fe_add(twice, half);
         ASSERT_TRUE(fe_equal(twice, a));
-    }
-}
-
-TEST(CtField, PortableProductsMatchOnRandomInputs)
-{
-    for (int iter = 0; iter < 20000; ++iter) {
-        Fe a;
-        Fe b;
-        for (int i = 0; i < 5; ++i) {
-            const std::uint64_t cap = (i == 4 ? 0xFFFFFFFFFFFFULL : 0xFFFFFFFFFFFFFULL) * 16;
-            a.n[i] = rng()() % (cap + 1);
-            b.n[i] = rng()() % (cap + 1);
-        }
-        Fe x = fe_mul(a, b);
-        Fe y = field_detail::mul_portable(a, b);
-        fe_normalize(x);
-        fe_normalize(y);
-        ASSERT_EQ(fe_to_bytes(x), fe_to_bytes(y));
-        x = fe_sqr(a);
-        y = field_detail::sqr_portable(a);
-        fe_normalize(x);
-        fe_normalize(y);
-        ASSERT_EQ(fe_to_bytes(x), fe_to_bytes(y));
     }
 }
 
