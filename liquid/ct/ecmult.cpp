@@ -214,8 +214,53 @@ void build_tables(std::span<PointTable> out, std::span<const Gej> points)
     }
 }
 
-// sum scalars[i] * (point of tables[i]) + g_scalar * G; zero scalars are skipped.
-Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<const Scalar> scalars, const Scalar* g_scalar)
+// The table of one finite point without an inversion: the odd multiples are built on
+// the curve scaled by (2P).z (as in odd_multiples_affine_var) and then brought to the
+// last one's z through the products of the additions' z ratios; sharing one z, their
+// (x, y) are affine points of the curve scaled once more by that z. `scale` receives
+// the total factor: a point (x, y) of the real curve is (x scale^2, y scale^3) on the
+// table's.
+void build_scaled_table(PointTable& out, Fe& scale, const Gej& p)
+{
+    Gej two;
+    group_detail::double_point(two, p);
+    const Fe zz = fe_sqr(two.z);
+    std::array<Gej, TABLE_P> multiples;
+    std::array<Fe, TABLE_P> ratios;  // ratios[k]: multiples[k + 1].z / multiples[k].z
+    multiples[0].x = fe_mul(p.x, zz);
+    multiples[0].y = fe_mul(p.y, fe_mul(zz, two.z));
+    multiples[0].z = p.z;
+    multiples[0].infinity = false;
+    for (std::size_t k = 1; k < TABLE_P; ++k) {
+        Fe rr;
+        group_detail::add_affine_core(multiples[k], ratios[k - 1], rr, multiples[k - 1], multiples[k - 1].z, two.x, two.y);
+    }
+    Fe ratio = fe_from_int(1);  // multiples.back().z / multiples[k].z
+    for (std::size_t k = TABLE_P; k-- > 0;) {
+        Ge& e = out.odd[k];
+        if (k + 1 < TABLE_P) {
+            ratio = fe_mul(ratio, ratios[k]);
+            const Fe r2 = fe_sqr(ratio);
+            e.x = fe_mul(multiples[k].x, r2);
+            e.y = fe_mul(multiples[k].y, fe_mul(r2, ratio));
+        } else {
+            e.x = multiples[k].x;
+            e.y = multiples[k].y;
+        }
+        fe_normalize_var(e.x);
+        fe_normalize_var(e.y);
+        e.infinity = false;
+        out.lambda_x[k] = fe_mul(e.x, beta());
+        fe_normalize_var(out.lambda_x[k]);
+    }
+    scale = fe_mul(two.z, multiples[TABLE_P - 1].z);
+}
+
+// sum scalars[i] * (point of tables[i]) + g_scalar * G; zero scalars are skipped. With
+// `scale`, the tables' points live on the curve scaled by it (build_scaled_table): the
+// sum is kept there and brought back at the end.
+Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<const Scalar> scalars, const Scalar* g_scalar,
+                       const Fe* scale = nullptr)
 {
     // One point and G (the common case) fit on the stack.
     std::array<Stream, 4> local;
@@ -274,9 +319,14 @@ Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<cons
                 y = fe_from_words((*st.g)[index].y);
             }
             if ((d < 0) != st.negate) y = fe_negate(y, 1);
-            group_detail::add_affine_var(r, x, y);
+            if (scale != nullptr && st.point == nullptr) {
+                group_detail::add_affine_scaled_var(r, x, y, *scale);
+            } else {
+                group_detail::add_affine_var(r, x, y);
+            }
         }
     }
+    if (scale != nullptr && !r.infinity) r.z = fe_mul(r.z, *scale);
     return r;
 }
 
@@ -290,6 +340,14 @@ Gej strauss_var(std::span<const Gej> points, std::span<const Scalar> scalars, co
         if (points[i].infinity || scalar_is_zero(scalars[i])) continue;
         used_points.push_back(points[i]);
         used_scalars.push_back(scalars[i]);
+    }
+    if (used_points.size() == 1) {
+        // One point (a*P + b*G): no inversion for its table.
+        PointTable table;
+        Fe scale;
+        build_scaled_table(table, scale, used_points[0]);
+        const PointTable* pointer = &table;
+        return strauss_tables_var(std::span<const PointTable* const>{&pointer, 1}, used_scalars, g_scalar, &scale);
     }
     std::vector<PointTable> tables(used_points.size());
     build_tables(tables, used_points);
