@@ -67,11 +67,13 @@ std::string serialize_request_message(const RequestId& id, const Request& reques
     return w.take();
 }
 
-base::Result<ResponseMessage> parse_response_message(std::string_view text)
+base::Result<ResponseMessage> parse_response_message(std::string_view text, std::optional<liquid::Network> address_network)
 {
     ResponseMessage msg;
     std::string error;
-    if (!json::read_text(text, msg, error)) return base::fail(base::ErrorCode::invalid_input, std::move(error));
+    if (!json::read_text(text, msg, error, json::Mode::text, address_network)) {
+        return base::fail(base::ErrorCode::invalid_input, std::move(error));
+    }
     return msg;
 }
 

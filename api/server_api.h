@@ -187,9 +187,11 @@ struct ResponseMessage {
 [[nodiscard]] std::string serialize_request_message(const RequestId& id, const Request& request);
 /// One request value ({"Method":params}).
 [[nodiscard]] std::string serialize_request(const Request& request);
-/// Reads one whole frame. Errors (invalid_input) carry the reader's text, e.g.
-/// "missing field `message` at line 1 column 40". Variable time; bounded by the frame size.
-[[nodiscard]] base::Result<ResponseMessage> parse_response_message(std::string_view text);
+/// Reads one whole frame; with `address_network`, every address in it must belong to that
+/// network. Errors (invalid_input) carry the reader's text, e.g. "missing field `message` at
+/// line 1 column 40". Variable time; bounded by the frame size.
+[[nodiscard]] base::Result<ResponseMessage> parse_response_message(
+    std::string_view text, std::optional<liquid::Network> address_network = std::nullopt);
 
 }  // namespace corvanta::api::server_api
 

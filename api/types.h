@@ -175,13 +175,19 @@ struct ByteArray {
     friend auto operator<=>(const ByteArray&, const ByteArray&) = default;
 };
 
-/// A Liquid address in its text form, checked for a valid base58check or bech32/blech32
-/// encoding; any of the known networks is accepted.
+/// A Liquid address in its text form: base58 (P2PKH, P2SH and their confidential form) or
+/// segwit, unconfidential (bech32, bech32m) or confidential (blech32, blech32m), with the
+/// witness program rules: version 0 takes a 20- or 32-byte program and the bech32 (blech32)
+/// checksum, versions 1 to 16 take 2 to 40 bytes and the bech32m (blech32m) checksum.
+/// Bitcoin addresses are refused.
 class Address {
 public:
     Address() = default;
-    /// Errors (invalid_input) name what is wrong with the encoding.
+    /// An address of any Liquid network (Liquid, Liquid Testnet, Elements regtest). Errors
+    /// (invalid_input) name what is wrong with the text. Variable time.
     [[nodiscard]] static base::Result<Address> parse(std::string_view text);
+    /// An address of `network` only. Errors as above, or "address belongs to another network".
+    [[nodiscard]] static base::Result<Address> parse(std::string_view text, liquid::Network network);
     [[nodiscard]] const std::string& text() const { return m_text; }
     friend auto operator<=>(const Address&, const Address&) = default;
 
@@ -342,7 +348,10 @@ template <>
 struct Codec<Address> {
     static bool read(Reader& r, Address& v)
     {
-        return read_parsed(r, v, "a Liquid address", [](std::string_view t) { return Address::parse(t); });
+        const auto network = r.address_network();
+        return read_parsed(r, v, "a Liquid address", [network](std::string_view t) {
+            return network ? Address::parse(t, *network) : Address::parse(t);
+        });
     }
     static void write(Writer& w, const Address& v) { w.string(v.text()); }
     static void diag(std::string& out, const Address& v) { out += v.text(); }

@@ -1,11 +1,21 @@
 // Entry point of the UI program: options, settings store, window size and placement,
 // then (two seconds later) the root view of the chosen layout.
+#include "app/connect/connect_hub.h"
+#include "app/core/asset_images.h"
 #include "app/core/corvanta_wallet.h"
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
+#include "app/core/platform_services.h"
 #include "app/core/qml_types.h"
+#include "app/core/rates_loop.h"
 #include "app/core/root_listeners.h"
+#include "app/core/translations.h"
+#include "app/core/window_attention.h"
+#include "app/desktop/desktop_types.h"
+#include "app/kit/kit.h"
+#include "app/kit/platform/platform.h"
 #include "app/logger/logger.h"
+#include "app/notify/notification_helper.h"
 #include "app/window_adapter.h"
 
 #include <google/protobuf/stubs/logging.h>
@@ -15,6 +25,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -110,15 +121,48 @@ int main(int argc, char** argv)
         return 2;
     }
     (void)FlavorConfig::set(flavorFor(*options));
+    const bool desktop = FlavorConfig::isDesktop();
+    // One program per user: a link given to a second start goes to the first, which
+    // handles it; this start then ends.
+    SingleInstance instance;
+    if (desktop) {
+        if (options->link && SingleInstance::forward(SingleInstance::serverName(), *options->link)) {
+            return 0;
+        }
+        if (!instance.listen(SingleInstance::serverName())) {
+            logger().w(QStringLiteral("Another Corvanta runs; links go to it"));
+        }
+    }
 
-    StateContainer state;
-    state.get(holders::configuration).open(std::make_unique<QSettings>());
+    AppState state;
+    state.configuration().open(std::make_unique<QSettings>());
     CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())};
     FlavorView flavor;
-    registerQmlTypes(state, wallet, flavor);
+    TranslationHost translations;
+    registerQmlTypes(state, wallet, flavor, &translations);
+    ConnectHub connectHub{state, wallet};
+    ConnectHub::registerQml(connectHub);
+    FreedesktopNotifications notificationSink;
+    LocalNotificationService notificationService{notificationSink};
+    NotificationHelper notificationHelper{state, wallet, notificationService, desktop};
+    // Links handed over by later starts; one that comes before the login waits for it.
+    QObject::connect(&instance, &SingleInstance::linkReceived, &connectHub,
+                     [&connectHub](const QString& link) { connectHub.incomingLinks().handleIncomingLink(link); });
+    // The kit's platform calls go to the Linux desktop; the library keeps its log files
+    // in its work directory, the application-support folder.
+    kit::DesktopPlatform platform;
+    kit::Kit kitModule{platform, state, wallet, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    kitModule.install();
+    desktop::registerDesktopTypes();
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
+    kit::Kit::addToEngine(engine);
+    // Asset icons as "image://asset/<id>" (the engine owns the provider).
+    engine.addImageProvider(QStringLiteral("asset"), new AssetImageProvider{state.assets()});
+    translations.addEngine(&engine);
+    // The texts before the first view: the root is shown two seconds after they are in.
+    translations.load(QLocale::system());
     engine.load(QUrl{QStringLiteral("qrc:/qt/qml/Corvanta/App/qml/Main.qml")});
     if (engine.rootObjects().isEmpty()) {
         return 1;
@@ -128,11 +172,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const bool desktop = FlavorConfig::isDesktop();
     LaunchPlan plan;
     if (desktop) {
         LaunchInputs inputs = readLaunchInputs();
-        inputs.storedGeometry = state.get(holders::configuration).desktopWindowGeometryText();
+        inputs.storedGeometry = state.configuration().desktopWindowGeometryText();
         plan = planDesktopLaunch(inputs);
     } else {
         plan = planPhoneLaunch();
@@ -142,8 +185,20 @@ int main(int argc, char** argv)
     QuickWindowAccess access{*window};
     std::unique_ptr<DesktopWindowMinimumListener> minimum;
     std::unique_ptr<DesktopWindowGeometryRecorder> recorder;
+    // The attention channel of the desktop window, for requests that wait for the user.
+    QWindowAttention attention{*window};
+    QWindowAttentionWindow attentionWindow{*window};
+    if (desktop) {
+        connectHub.attachWindow(attention, attentionWindow);
+        notificationHelper.setBringToFront([&attentionWindow] {
+            attentionWindow.restore();
+            attentionWindow.show();
+            attentionWindow.focus();
+        });
+    }
     WarmupAppListener warmup{wallet};
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
+    std::unique_ptr<RatesLoop> rates;
 
     QTimer::singleShot(2000, window, [&] {
         // The root view and its listeners.
@@ -151,13 +206,19 @@ int main(int argc, char** argv)
             loader->setProperty("active", true);
         }
         warmup.activate();
+        // Fiat values of both layouts: prices and rates while a client runs.
+        rates = std::make_unique<RatesLoop>(wallet, qtPlatformServices());
         if (!desktop) {
             return;
+        }
+        connectHub.incomingLinks().handleInitialUri(options->link);
+        if (FlavorConfig::enableLocalEndpoint()) {
+            connectHub.endpoint().followSettings();
         }
         loginErrors = std::make_unique<ServerLoginErrorListener>(state);
         minimum = std::make_unique<DesktopWindowMinimumListener>(access, plan.workArea);
         minimum->start();
-        Configuration& config = state.get(holders::configuration);
+        Configuration& config = state.configuration();
         recorder = std::make_unique<DesktopWindowGeometryRecorder>(
             access,
             [&config]() -> std::optional<DesktopWindowGeometry> {

@@ -23,3 +23,19 @@ if(TARGET app_core AND TARGET corvanta_fake_client)
     CORVANTA_FAKE_CLIENT_PARTIAL="$<TARGET_FILE:corvanta_fake_client_partial>")
   add_dependencies(app_memory_bench corvanta_fake_client)
 endif()
+
+# The wallet state families at large-wallet sizes: history events through the list model,
+# an address page's answers through Payments.
+if(TARGET app_state)
+  corvanta_bench(app_wallet_state_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/wallet_state_bench.cpp
+    LIBS app_state)
+endif()
+
+# The desktop program's start: first frame, root view, main page.
+if(TARGET app_desktop)
+  find_package(Qt6 REQUIRED COMPONENTS Quick QuickControls2)
+  corvanta_bench(app_start_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/start_bench.cpp
+    LIBS app_desktop Qt6::Quick Qt6::QuickControls2)
+endif()

@@ -37,11 +37,7 @@ std::unexpected<RegistryError> io_fail(const base::Error& error) { return regist
 
 RegistryResult<void> make_private_dir(const std::filesystem::path& dir)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return registry_fail(RegistryErrorKind::Io, dir.string() + ": " + ec.message());
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-    if (ec) return registry_fail(RegistryErrorKind::Io, dir.string() + ": " + ec.message());
+    if (auto made = common::files::create_private_dirs(dir); !made) return io_fail(made.error());
     return {};
 }
 

@@ -2,9 +2,11 @@
 
 #include <openssl/evp.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
+#include "common/files/files.h"
 #include "liquid/crypto/keys.h"
 
 namespace corvanta::wallet_kit {
@@ -134,12 +136,24 @@ Store::~Store() = default;
 base::Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& dir, std::string_view wallet_tag,
                                                  const base::Secret<32>& seal_key)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return fail(ErrorCode::io, "store: creating the wallet directory: " + ec.message());
+    // The store holds unblinded amounts and blinding factors: owner-only, the database's
+    // side files too. SQLite gives a new -wal, -shm or -journal the database file's mode,
+    // so the database is made 0600 before SQLite opens it; side files an older version
+    // left behind are tightened here.
+    if (auto made = common::files::create_private_dirs(dir); !made)
+        return fail(ErrorCode::io, "store: creating the wallet directory: " + made.error().text());
+    auto path = (dir / "wallet.sqlite").string();
+    if (auto made = common::files::make_private_file(path); !made)
+        return fail(ErrorCode::io, "store: " + made.error().text());
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        const auto side_path = path + side;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(side_path, ec)) &&
+            ::chmod(side_path.c_str(), 0600) != 0)
+            return fail(ErrorCode::io, "store: setting permissions of " + side_path + " failed");
+    }
     auto impl = std::make_unique<Impl>();
     impl->key = seal_key.clone();
-    auto path = (dir / "wallet.sqlite").string();
     if (sqlite3_open_v2(path.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         return fail(ErrorCode::io, std::string{"store: opening the database: "} + sqlite3_errmsg(impl->db));

@@ -96,7 +96,7 @@ KeptTx keep(const Transaction& full)
         out.surjection_proof = base::Bytes();
         out.range_proof = base::Bytes();
     }
-    return KeptTx{std::move(kept), full.discount_vsize()};
+    return KeptTx{std::move(kept), full.vsize()};
 }
 
 /// Whether unblinding output `vout` needs the transaction's witness data (its range proof).

@@ -50,7 +50,7 @@ struct WalletTxOut {
 /// A transaction as the wallet keeps it in memory: without the witness data no query
 /// reads once its outputs are unblinded (range and surjection proofs, signatures and
 /// other witness stacks), which is most of a confidential transaction's size, and with
-/// the discount vsize of the full transaction. The store keeps the full bytes.
+/// the virtual size of the full transaction (weight / 4 rounded up). The store keeps the full bytes.
 struct KeptTx {
     std::shared_ptr<const liquid::Transaction> tx;
     std::size_t vsize = 0;
@@ -64,6 +64,8 @@ struct WalletTx {
     /// otherwise (stable across calls). Seconds since the epoch.
     std::int64_t timestamp = 0;
     std::uint64_t fee = 0;  ///< in the policy asset
+    /// Weight / 4 rounded up: the plain virtual size, not Liquid's discounted one (that
+    /// belongs to fee rates only).
     std::size_t vsize = 0;
     /// Net change of the wallet's holdings per asset (outputs minus spent inputs).
     std::map<liquid::AssetId, std::int64_t> balance;

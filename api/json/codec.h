@@ -772,11 +772,14 @@ struct Codec<T> {
 
 // ---------------------------------------------------------------- whole texts
 
-/// Reads one whole text as T: exactly one value, nothing but whitespace after it.
+/// Reads one whole text as T: exactly one value, nothing but whitespace after it. Addresses must
+/// belong to `address_network` when one is given (see Reader::set_address_network).
 template <class T>
-bool read_text(std::string_view text, T& out, std::string& error, Mode mode = Mode::text)
+bool read_text(std::string_view text, T& out, std::string& error, Mode mode = Mode::text,
+               std::optional<liquid::Network> address_network = std::nullopt)
 {
     Reader r{text, mode};
+    r.set_address_network(address_network);
     if (!Codec<T>::read(r, out) || !r.finish()) {
         error = r.error();
         return false;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "liquid/tx/network.h"
+
 namespace corvanta::api::json {
 
 /// Where the text came from. `value` is a value that was stored as read (settings members);
@@ -36,6 +38,9 @@ public:
     explicit Reader(std::string_view text, Mode mode = Mode::text) : m_text{text}, m_mode{mode} {}
 
     [[nodiscard]] Mode mode() const { return m_mode; }
+    /// The network whose addresses the text may hold (the client's); none: any Liquid network.
+    void set_address_network(std::optional<liquid::Network> network) { m_address_network = network; }
+    [[nodiscard]] std::optional<liquid::Network> address_network() const { return m_address_network; }
     [[nodiscard]] bool failed() const { return m_error.has_value(); }
     [[nodiscard]] const std::string& error() const { return *m_error; }
 
@@ -87,6 +92,7 @@ private:
     std::size_t m_pos = 0;
     int m_depth = DEPTH_BUDGET;
     Mode m_mode;
+    std::optional<liquid::Network> m_address_network;
     std::string m_scratch;
     std::optional<std::string> m_error;
 };

@@ -9,7 +9,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QJSEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
@@ -22,12 +24,64 @@ QString bitcoinAssetId()
     return QString(64, QLatin1Char('0'));
 }
 
-CorvantaWallet::CorvantaWallet(StateContainer& state, std::unique_ptr<ClientLibrary> library, QObject* parent)
+namespace {
+
+QPointer<CorvantaWallet>& currentWallet()
+{
+    static QPointer<CorvantaWallet> slot;
+    return slot;
+}
+
+// The decoded copies of a recovery phrase and of the wallet's descriptors are wiped
+// before the message is released: the state keeps its own copies in wiping buffers.
+void wipeSecretFields(proto::From& from)
+{
+    const auto wipe = [](std::string* text) {
+        if (!text->empty()) {
+            OPENSSL_cleanse(text->data(), text->size());
+        }
+    };
+    if (from.has_decrypt_pin() && from.decrypt_pin().has_mnemonic()) {
+        wipe(from.mutable_decrypt_pin()->mutable_mnemonic());
+    }
+    if (from.has_login() && from.login().has_success()) {
+        wipe(from.mutable_login()->mutable_success()->mutable_native_segwit_descriptor());
+        wipe(from.mutable_login()->mutable_success()->mutable_nested_segwit_descriptor());
+    }
+}
+
+}  // namespace
+
+CorvantaWallet* CorvantaWallet::create(QQmlEngine*, QJSEngine*)
+{
+    CorvantaWallet* wallet = currentWallet().data();
+    if (wallet != nullptr) {
+        QJSEngine::setObjectOwnership(wallet, QJSEngine::CppOwnership);
+    }
+    return wallet;
+}
+
+void CorvantaWallet::setCurrent(CorvantaWallet* wallet)
+{
+    currentWallet() = wallet;
+}
+
+CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> library, QObject* parent)
     : QObject{parent},
       m_state{state},
       m_library{std::move(library)},
-      m_dispatcher{std::make_unique<Dispatcher>(state, *this)}
+      m_dispatcher{std::make_unique<Dispatcher>(state, *this)},
+      m_dialogs{&qtPlatformServices()},
+      m_clock{&qtPlatformServices()}
 {
+    // A load is sent after the event that asked for it: two causes in one step send once.
+    connect(&state.transactions(), &Transactions::loadRequested, this, [this] {
+        proto::To to;
+        to.mutable_load_transactions();
+        if (auto sent = sendMsg(to); !sent) {
+            m_state.transactions().loadFailed(QString::fromStdString(sent.error().text()));
+        }
+    }, Qt::QueuedConnection);
 }
 
 CorvantaWallet::~CorvantaWallet()
@@ -38,7 +92,7 @@ CorvantaWallet::~CorvantaWallet()
 
 quint64 CorvantaWallet::handle() const
 {
-    return m_state.get(holders::libClientId).handle();
+    return m_state.client().handle();
 }
 
 void CorvantaWallet::notifyListeners()
@@ -55,11 +109,10 @@ void CorvantaWallet::startClientFromView()
 base::Result<void> CorvantaWallet::startClient()
 {
     logger().d(QStringLiteral("CorvantaWallet::startClient() called"));
-    m_state.reset(holders::defaultAccountsState);
-    m_state.reset(holders::assetsState);
-    m_state.reset(holders::serverConnection);
-    m_state.get(holders::pageStatus).set(Status::walletLoading);
-    m_state.get(holders::clientStartError).set({});
+    m_state.assets().clearAssets();
+    m_state.client().setServerConnected(false);
+    m_state.pageStatus().set(Status::WalletLoading);
+    m_state.client().setStartError(ClientState::StartError::None);
 
     // Events of the previous worker are not delivered; closing frees those queued.
     m_port.reset();
@@ -67,7 +120,7 @@ base::Result<void> CorvantaWallet::startClient()
     if (auto stored = m_library->storePostFunction(&corvanta_app_post_to_port); !stored) {
         // Without this the loading page would spin forever and a release build (which
         // logs nothing) would leave no trace: tell the user.
-        m_state.get(holders::clientStartError).set(QString::fromStdString(stored.error().text()));
+        m_state.client().setStartError(ClientState::StartError::LibraryNotLoaded);
         logger().e(QStringLiteral("starting the client failed: ") + QString::fromStdString(stored.error().text()));
         return stored;
     }
@@ -75,7 +128,7 @@ base::Result<void> CorvantaWallet::startClient()
     m_port = std::make_unique<ReceivePort>([this](std::uint64_t id) { releaseEvent(id); });
     connect(m_port.get(), &ReceivePort::received, this, &CorvantaWallet::receive);
 
-    const int env = m_state.get(holders::configuration).env();
+    const int env = m_state.configuration().env();
     QString workDir = m_workDirectory;
     if (workDir.isEmpty()) {
         workDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -86,11 +139,12 @@ base::Result<void> CorvantaWallet::startClient()
     auto started = m_library->clientStart(env, workDir, QString::fromLatin1(APP_VERSION_TEXT), m_port->id());
     if (!started) {
         m_port.reset();
-        m_state.get(holders::clientStartError).set(QString::fromStdString(started.error().text()));
+        m_state.client().setStartError(ClientState::StartError::StartFailed,
+                                       QString::fromStdString(started.error().text()));
         logger().e(QStringLiteral("starting the client failed: ") + QString::fromStdString(started.error().text()));
         return std::unexpected{started.error()};
     }
-    m_state.get(holders::libClientId).set(*started);
+    m_state.client().setHandle(*started);
 
     if (auto added = addBtcAsset(); !added) {
         logger().e(QStringLiteral("adding the Bitcoin asset failed: ") + QString::fromStdString(added.error().text()));
@@ -109,15 +163,15 @@ base::Result<void> CorvantaWallet::startClient()
 void CorvantaWallet::chooseLoginPath()
 {
     // The login and unlock flows themselves belong to the wallet life-cycle; they are
-    // reached through the walletFlows holder.
-    const Configuration& config = m_state.get(holders::configuration);
-    auto& flows = m_state.get(holders::walletFlows);
+    // reached through its entry points.
+    const Configuration& config = m_state.configuration();
+    WalletFlows& flows = m_state.walletFlows();
     if (!config.jadeId().isEmpty()) {
-        flows.call(QStringLiteral("login"), {{QStringLiteral("jadeId"), config.jadeId()}});
+        flows.login(config.jadeId());
     } else if (config.hasMnemonicEncrypted() || config.pinProtection()) {
-        flows.call(QStringLiteral("unlockWallet"));
+        flows.unlockWallet();
     } else {
-        m_state.get(holders::pageStatus).set(Status::noWallet);
+        m_state.pageStatus().set(Status::NoWallet);
         notifyListeners();
     }
 }
@@ -153,23 +207,15 @@ void CorvantaWallet::addAsset(const proto::Asset& asset)
 {
     const QString id = qtext(asset.asset_id());
     logger().d(QStringLiteral("ASSET: ") + qtext(asset.ticker()) + QStringLiteral(" id: ") + id);
-    auto& accounts = m_state.get(holders::defaultAccountsState);
-    QStringList entries = accounts.values();
-    const auto insert = [&](const QString& entry) {
-        if (!entries.contains(entry)) {
-            entries.append(entry);
-        }
-    };
+    std::vector<Assets::AccountAsset> pairs;
     if (asset.swap_market()) {
-        insert(QStringLiteral("REG:") + id);
+        pairs.push_back({Assets::Account::Reg, id});
     }
     if (asset.amp_market()) {
-        insert(QStringLiteral("AMP_:") + id);
+        pairs.push_back({Assets::Account::Amp, id});
     }
-    if (entries != accounts.values()) {
-        accounts.set(entries);
-    }
-    m_state.get(holders::assetsState).insert(id, shareMessage(asset));
+    m_state.assets().addDefaultAccounts(pairs);
+    m_state.assets().insertAsset(asset);
 }
 
 base::Result<void> CorvantaWallet::processPendingPushMessages()
@@ -251,6 +297,7 @@ void CorvantaWallet::receive(std::uint64_t id)
     }
     const QString variant = whichMsg(*decoded);
     auto handled = m_dispatcher->dispatch(*decoded);
+    wipeSecretFields(*decoded);
     if (!handled) {
         logger().e(QString::fromStdString(handled.error().text()));
     }

@@ -4,11 +4,15 @@
 #include "app/core/explorer.h"
 #include "app/core/options.h"
 #include "app/logger/logger.h"
+#include "app/security/go_back.h"
+
+#include <QMetaEnum>
 
 namespace corvanta::app {
 
 base::Result<void> CorvantaWallet::toggleRecvAddrType(proto::Account account)
 {
+    m_state.payments().receiveAddressAsked(accountOf(account));
     proto::To to;
     to.set_get_recv_address(account);
     return sendMsg(to);
@@ -21,7 +25,7 @@ base::Result<void> CorvantaWallet::createTx(const proto::CreateTx& request)
     if (auto sent = sendMsg(to); !sent) {
         return sent;
     }
-    m_state.get(holders::createTxState).set(QStringLiteral("CreateTxStateCreating"));
+    m_state.payments().setCreating();
     notifyListeners();
     return {};
 }
@@ -33,7 +37,7 @@ base::Result<void> CorvantaWallet::assetSendConfirmCommon(const proto::CreatedTx
     if (auto sent = sendMsg(to); !sent) {
         return sent;
     }
-    m_state.get(holders::sendTxState).set(QStringLiteral("SendTxStateSending"));
+    m_state.payments().setSendTxState(Payments::SendTxState::Sending);
     notifyListeners();
     return {};
 }
@@ -61,12 +65,6 @@ base::Result<void> CorvantaWallet::loadUtxos(proto::Account account)
 
 base::Result<void> CorvantaWallet::loadAddresses(proto::Account account)
 {
-    if (handle() == 0) {
-        return base::fail(base::ErrorCode::unsupported, CLIENT_NOT_INITIALIZED);
-    }
-    // Set the loading state before sending: the answer is queued by the library as
-    // soon as the request is, and a state set afterwards could overwrite it.
-    m_state.get(holders::loadAddressesState).set(QStringLiteral("LoadAddressesStateLoading"));
     proto::To to;
     to.set_load_addresses(account);
     return sendMsg(to);
@@ -109,7 +107,7 @@ base::Result<bool> CorvantaWallet::sendEncryptPin(const base::SecretBytes& pin)
 
 base::Result<void> CorvantaWallet::sendDecryptPin(const base::SecretBytes& pin)
 {
-    const auto data = m_state.get(holders::configuration).pinData();
+    const auto data = m_state.configuration().pinData();
     if (!data) {
         logger().w(QStringLiteral("pinData is empty!"));
         return {};
@@ -134,7 +132,7 @@ base::Result<void> CorvantaWallet::sendDecryptPin(const base::SecretBytes& pin)
 base::Result<proto::To_NetworkSettings> CorvantaWallet::getNetworkSettings() const
 {
     proto::To_NetworkSettings settings;
-    const Configuration& config = m_state.get(holders::configuration);
+    const Configuration& config = m_state.configuration();
     switch (config.networkType()) {
     case NetworkType::blockstream:
         settings.mutable_blockstream();
@@ -195,22 +193,20 @@ base::Result<void> CorvantaWallet::openTxUrl(const QString& txid, bool isLiquid,
         to.mutable_blinded_values()->set_txid(ptext(txid));
         return sendMsg(to);
     }
-    const bool testnet = isTestnetEnv(m_state.get(holders::configuration).env());
-    m_state.get(holders::explorerLinks).publish(generateTxidUrl(txid, isLiquid, testnet));
+    const bool testnet = isTestnetEnv(m_state.configuration().env());
+    m_state.client().publishExplorerLink(txid, generateTxidUrl(txid, isLiquid, testnet));
     return {};
 }
 
 base::Result<void> CorvantaWallet::handleAppStateChange(bool active)
 {
-    if (!m_state.get(holders::libClientState).initialized()) {
+    if (!m_state.client().initialized()) {
         return {};
     }
     proto::To to;
     to.mutable_app_state()->set_active(active);
     return sendMsg(to);
 }
-
-namespace {
 
 QString popupItemId(const proto::TransItem& item)
 {
@@ -220,26 +216,20 @@ QString popupItemId(const proto::TransItem& item)
     return qtext(item.tx().txid());
 }
 
-}  // namespace
-
 void CorvantaWallet::showTxDetails(const proto::TransItem& item)
 {
-    m_state.get(holders::currentTxPopupItem).set(popupItemId(item));
-    m_state.get(holders::pageStatus).set(Status::txDetails);
+    m_state.transactions().setCurrentTxPopupItem(popupItemId(item));
+    m_state.pageStatus().set(Status::TxDetails);
 }
 
 void CorvantaWallet::showSwapTxDetails(const proto::TransItem& item)
 {
-    m_state.get(holders::currentTxPopupItem).set(popupItemId(item));
+    m_state.transactions().setCurrentTxPopupItem(popupItemId(item));
     if (FlavorConfig::isDesktop()) {
-        bool knownPeg = false;
-        if (item.has_peg()) {
-            knownPeg = m_state.get(holders::allPegsById).contains(popupItemId(item));
-        }
-        m_state.get(holders::desktopDialog)
-            .call(QStringLiteral("showTx"), {{QStringLiteral("knownPeg"), knownPeg}}, shareMessage(item));
+        const bool knownPeg = item.has_peg() && m_state.pegs().knowsPegTx(popupItemId(item));
+        m_state.dialogs().showTx(item, knownPeg);
     } else {
-        m_state.get(holders::pageStatus).set(Status::swapTxDetails);
+        m_state.pageStatus().set(Status::SwapTxDetails);
     }
 }
 
@@ -248,14 +238,55 @@ base::Result<void> CorvantaWallet::selectAssetReceive(proto::Account account)
     if (auto sent = toggleRecvAddrType(account); !sent) {
         return sent;
     }
-    m_state.get(holders::pageStatus).set(Status::assetReceive);
+    m_state.pageStatus().set(Status::AssetReceive);
     notifyListeners();
     return {};
 }
 
 void CorvantaWallet::setPageStatus(Status status)
 {
-    m_state.get(holders::pageStatus).set(status);
+    m_state.pageStatus().set(status);
+}
+
+bool CorvantaWallet::goBack()
+{
+    const Status current = m_state.pageStatus().status();
+    const auto from = security::pageStatusFromName(PageStatus::nameOf(current));
+    if (!from) {
+        return false;
+    }
+    const security::GoBack step = security::goBack(*from);
+    if (step.warning) {
+        logger().w(*step.warning);
+        return false;
+    }
+    switch (step.effect) {
+    case security::GoBack::Effect::none:
+        break;
+    case security::GoBack::Effect::resetMainArguments:
+        m_state.uiStateArgs().reset();
+        break;
+    case security::GoBack::Effect::mainArgumentsAssetDetails:
+        m_state.uiStateArgs().set({1, UiStateArgs::NavigationItem::AssetDetails});
+        break;
+    case security::GoBack::Effect::mainArgumentsPegsStopPeg:
+        m_state.uiStateArgs().set({4, UiStateArgs::NavigationItem::Pegs});
+        // Stopping the peg starts the swap page afresh; the status follows below.
+        m_state.pegs().swapReset();
+        break;
+    case security::GoBack::Effect::resetJadeDevices:
+        m_state.jade().setPorts(proto::From_JadePorts{});
+        break;
+    }
+    // The two tables name the statuses alike.
+    QByteArray key = security::pageStatusName(step.status).toLatin1();
+    key[0] = static_cast<char>(QChar::toUpper(static_cast<char32_t>(key[0])));
+    bool known = false;
+    const int next = QMetaEnum::fromType<Status>().keyToValue(key.constData(), &known);
+    if (known) {
+        m_state.pageStatus().set(static_cast<Status>(next));
+    }
+    return step.atRoot;
 }
 
 QString CorvantaWallet::commonAddrErrorStr(const QString& address)

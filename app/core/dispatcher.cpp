@@ -1,8 +1,10 @@
 // Routing of the wallet, account, peg, PIN and Jade events.
 #include "app/core/dispatcher.h"
 
+#include "app/connect/link_handler.h"
 #include "app/core/corvanta_wallet.h"
 #include "app/core/explorer.h"
+#include "app/core/library_errors.h"
 #include "app/core/options.h"
 #include "app/logger/logger.h"
 
@@ -10,72 +12,20 @@
 
 namespace corvanta::app {
 
-namespace {
-
-QString errorText(const std::string& text)
-{
-    return qtext(text);
-}
-
-base::Result<QString> jadeStatusCase(proto::From_JadeStatus_Status status)
-{
-    using S = proto::From_JadeStatus;
-    switch (status) {
-    case S::IDLE:
-        return QStringLiteral("JadeStatusIdle");
-    case S::READ_STATUS:
-        return QStringLiteral("JadeStatusReadStatus");
-    case S::AUTH_USER:
-        return QStringLiteral("JadeStatusAuthUser");
-    case S::SIGN_TX:
-        return QStringLiteral("JadeStatusSignTx");
-    case S::MASTER_BLINDING_KEY:
-        return QStringLiteral("JadeStatusMasterBlindingKey");
-    case S::SIGN_SWAP_OUTPUT:
-        return QStringLiteral("JadeStatusSignSwapOutput");
-    case S::SIGN_OFFLINE_SWAP:
-        return QStringLiteral("JadeStatusSignOfflineSwap");
-    case S::SIGN_SWAP:
-        return QStringLiteral("JadeStatusSignSwap");
-    case S::CONNECTING:
-        return QStringLiteral("JadeStatusConnecting");
-    case S::SIGN_MESSAGE:
-        return QStringLiteral("JadeStatusSignMessage");
-    }
-    return base::fail(base::ErrorCode::invalid_input,
-                      "JadeStatusException: unknown status " + std::to_string(static_cast<int>(status)));
-}
-
-}  // namespace
-
-Dispatcher::Dispatcher(StateContainer& state, CorvantaWallet& wallet)
-    : m_state{state},
-      m_wallet{wallet},
-      m_autosignCheck{[](const proto::From_SignerRequest_Sign&) -> std::optional<QString> {
-          return QStringLiteral("missing price for asset");
-      }}
+Dispatcher::Dispatcher(AppState& state, CorvantaWallet& wallet)
+    : m_state{state}, m_wallet{wallet}
 {
 }
 
 base::Result<void> Dispatcher::dispatch(const proto::From& from)
 {
     if (from.msg_case() == proto::From::MSG_NOT_SET) {
-        return base::fail(base::ErrorCode::invalid_input,
-                          "invalid message: " + textForm(from).toStdString());
+        return base::fail(base::ErrorCode::invalid_input, "invalid message: " + textForm(from).toStdString());
     }
     if (from.msg_case() >= proto::From::kMarketList) {
         return dispatchMarket(from);
     }
     return dispatchWallet(from);
-}
-
-void Dispatcher::showErrorDialog(const QString& text, const QString& button)
-{
-    QVariantMap fields{{QStringLiteral("text"), text}};
-    if (!button.isEmpty()) {
-        fields.insert(QStringLiteral("button"), button);
-    }
-    stub(holders::dialogs).call(QStringLiteral("showErrorDialog"), fields);
 }
 
 base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
@@ -84,12 +34,14 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
     const QString continueText = QObject::tr("CONTINUE");
     switch (from.msg_case()) {
     case F::kUpdatedTxs:
-        stub(holders::updatedTxsNotifier).call(QStringLiteral("update"), {}, shareMessage(from.updated_txs()));
+        m_state.transactions().update(from.updated_txs());
         return {};
-    case F::kUpdatedPegs:
-        stub(holders::allPegsNotifier).call(QStringLiteral("update"), {}, shareMessage(from.updated_pegs()));
-        stub(holders::pegOrderFeesNotifier).call(QStringLiteral("setState"), {}, shareMessage(from.updated_pegs()));
+    case F::kUpdatedPegs: {
+        m_state.pegs().updatePegs(from.updated_pegs());
+        const auto& items = from.updated_pegs().items();
+        m_state.transactions().upsertPegs(std::vector<proto::TransItem>{items.begin(), items.end()});
         return {};
+    }
     case F::kNewAsset: {
         const std::string& icon = from.new_asset().icon();
         const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(icon),
@@ -102,7 +54,7 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         return {};
     }
     case F::kBalanceUpdate:
-        stub(holders::balancesNotifier).call(QStringLiteral("updateBalances"), {}, shareMessage(from.balance_update()));
+        m_state.balances().updateBalances(from.balance_update());
         m_wallet.notifyListeners();
         return {};
     case F::kServerStatus:
@@ -117,121 +69,121 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         handleWalletLoaded();
         return {};
     case F::kRegisterAmp:
-        stub(holders::walletFlows).call(QStringLiteral("processRegisterAmpResult"), {}, shareMessage(from.register_amp()));
+        m_state.walletFlows().processRegisterAmpResult(from.register_amp());
         return {};
-    case F::kAmpAssets:
-        stub(holders::ampAssetIds).call(QStringLiteral("insertAmpAssets"), {}, shareMessage(from.amp_assets()));
+    case F::kAmpAssets: {
+        QStringList ids;
+        for (const auto& id : from.amp_assets().assets()) {
+            ids.append(qtext(id));
+        }
+        m_state.assets().insertAmpAssets(ids);
         return {};
+    }
     case F::kEncryptPin: {
         const auto& pin = from.encrypt_pin();
         if (pin.has_error()) {
-            stub(holders::pinHelper).call(QStringLiteral("onPinData"),
-                                          {{QStringLiteral("kind"), QStringLiteral("PinDataStateError")},
-                                           {QStringLiteral("error"), errorText(pin.error())}});
+            m_state.pin().setPinDataError(qtext(pin.error()));
         } else {
             // The encrypted data is not secret by itself; it goes to the settings.
-            stub(holders::pinHelper).call(QStringLiteral("onPinData"),
-                                          {{QStringLiteral("kind"), QStringLiteral("PinDataStateData")}},
-                                          shareMessage(pin.data()));
+            const auto& data = pin.data();
+            m_state.pin().setPinData(PinData{qtext(data.salt()), qtext(data.encrypted_data()),
+                                             qtext(data.pin_identifier()),
+                                             data.has_hmac() ? std::optional{qtext(data.hmac())} : std::nullopt});
         }
         return {};
     }
     case F::kDecryptPin: {
         const auto& pin = from.decrypt_pin();
         if (pin.has_error()) {
-            stub(holders::pinProtectionHelper)
-                .call(QStringLiteral("onPinDecrypted"),
-                      {{QStringLiteral("success"), false},
-                       {QStringLiteral("error"), errorText(pin.error().error_msg())},
-                       {QStringLiteral("errorCode"), enumName(pin.error().error_code())}});
+            using E = proto::From_DecryptPin;
+            Pin::DecryptResult kind = Pin::DecryptResult::InvalidData;
+            switch (pin.error().error_code()) {
+            case E::WRONG_PIN:
+                kind = Pin::DecryptResult::WrongPin;
+                break;
+            case E::NETWORK_ERROR:
+                kind = Pin::DecryptResult::NetworkError;
+                break;
+            case E::INVALID_DATA:
+                kind = Pin::DecryptResult::InvalidData;
+                break;
+            }
+            m_state.pin().setDecryptResult(kind, qtext(pin.error().error_msg()));
         } else {
-            // The mnemonic stays in the wallet's secret buffer; the holder learns only
+            // The mnemonic stays in the wallet's secret buffer; the state learns only
             // that the PIN worked.
             m_wallet.setMnemonic(base::SecretBytes{std::string_view{pin.mnemonic()}});
-            stub(holders::pinProtectionHelper).call(QStringLiteral("onPinDecrypted"), {{QStringLiteral("success"), true}});
+            m_state.pin().setDecryptResult(Pin::DecryptResult::Success);
         }
         return {};
     }
     case F::kRemovedTxs:
-        stub(holders::updatedTxsNotifier).call(QStringLiteral("remove"), {}, shareMessage(from.removed_txs()));
-        stub(holders::allTxsNotifier).call(QStringLiteral("remove"), {}, shareMessage(from.removed_txs()));
+        m_state.transactions().remove(from.removed_txs());
         return {};
     case F::kEnvSettings: {
         const auto& env = from.env_settings();
-        m_state.get(holders::liquidAssetId).set(qtext(env.policy_asset_id()));
-        m_state.get(holders::tetherAssetId).set(qtext(env.usdt_asset_id()));
-        m_state.get(holders::eurxAssetId).set(qtext(env.eurx_asset_id()));
-        auto& accounts = m_state.get(holders::defaultAccountsState);
-        const QString entry = QStringLiteral("REG:") + qtext(env.policy_asset_id());
-        if (!accounts.values().contains(entry)) {
-            accounts.set(accounts.values() + QStringList{entry});
-        }
+        m_state.assets().setSpecialAssetIds(qtext(env.policy_asset_id()), qtext(env.usdt_asset_id()),
+                                            qtext(env.eurx_asset_id()));
+        m_state.assets().addDefaultAccounts({{Assets::Account::Reg, qtext(env.policy_asset_id())}});
         return {};
     }
     case F::kSyncComplete:
-        m_state.get(holders::syncCompleteState).set(true);
+        m_state.client().setSyncComplete(true);
         return {};
     case F::kSubscribedValue:
         if (logger().enabled()) {
             logger().d(QStringLiteral("Subscribed value: ") + textForm(from.subscribed_value()));
         }
-        stub(holders::pegSubscribedValue).call(QStringLiteral("setState"), {}, shareMessage(from.subscribed_value()));
+        m_state.pegs().setSubscribedValue(from.subscribed_value());
         return {};
     case F::kLogout:
-        stub(holders::walletFlows).call(QStringLiteral("cleanupConnectionStates"));
-        m_state.get(holders::pageStatus).set(Status::noWallet);
+        m_state.walletFlows().cleanupConnectionStates();
+        m_state.pageStatus().set(Status::NoWallet);
         return {};
     case F::kLogin:
         handleLogin(from.login());
         return {};
     case F::kPeginWaitTx:
-        m_state.get(holders::swapPegAddressServer).set(qtext(from.pegin_wait_tx().peg_addr()));
-        m_state.get(holders::swapRecvAddressExternal).set(qtext(from.pegin_wait_tx().recv_addr()));
-        m_state.reset(holders::swapState);
+        m_state.pegs().setPegAddresses(qtext(from.pegin_wait_tx().peg_addr()), qtext(from.pegin_wait_tx().recv_addr()));
+        m_state.pegs().resetSwapState();
         if (!FlavorConfig::isDesktop()) {
-            m_state.get(holders::pageStatus).set(Status::swapWaitPegTx);
+            m_state.pageStatus().set(Status::SwapWaitPegTx);
         }
         return {};
     case F::kSwapSucceed:
         m_wallet.showSwapTxDetails(from.swap_succeed());
-        stub(holders::swapHelper).call(QStringLiteral("swapReset"));
-        stub(holders::swapHelper).call(QStringLiteral("clearAmounts"));
+        m_state.pegs().swapReset();
+        m_state.pegs().clearSwapAmounts();
         return {};
     case F::kSwapFailed:
         logger().w(QStringLiteral("Swap failed: ") + qtext(from.swap_failed()));
-        m_state.get(holders::swapNetworkError).set(qtext(from.swap_failed()));
+        m_state.pegs().setSwapNetworkError(qtext(from.swap_failed()));
         m_wallet.notifyListeners();
-        showErrorDialog(qtext(from.swap_failed()));
+        m_state.dialogs().showErrorDialog(qtext(from.swap_failed()));
         return {};
     case F::kPegOutAmount:
-        stub(holders::swapHelper).call(QStringLiteral("onPegOutAmountReceived"), {}, shareMessage(from.peg_out_amount()));
+        m_state.pegs().setPegOutAmount(from.peg_out_amount());
         return {};
     case F::kPegEdit:
         if (from.peg_edit().success()) {
-            stub(holders::pegOutEditFeeRateResult).call(QStringLiteral("setResult"), {{QStringLiteral("success"), true}});
+            m_state.pegs().setPegOutEditResult(Pegs::EditResult::Success);
         } else {
-            stub(holders::pegOutEditFeeRateResult)
-                .call(QStringLiteral("setResult"), {{QStringLiteral("success"), false},
-                                                    {QStringLiteral("error"), qtext(from.peg_edit().error_msg())}});
+            m_state.pegs().setPegOutEditResult(Pegs::EditResult::Error, qtext(from.peg_edit().error_msg()));
         }
         return {};
     case F::kRecvAddress:
-        m_state.get(holders::currentReceiveAddress)
-            .set(QStringLiteral("ReceiveAddress"),
-                 {{QStringLiteral("account"), enumName(from.recv_address().account())},
-                  {QStringLiteral("recvAddress"), qtext(from.recv_address().addr().addr())}});
+        m_state.payments().setReceiveAddress(accountOf(from.recv_address().account()),
+                                             qtext(from.recv_address().addr().addr()));
         return {};
     case F::kCreateTxResult: {
         const auto& result = from.create_tx_result();
         if (result.has_created_tx()) {
-            m_state.get(holders::createTxState)
-                .set(QStringLiteral("CreateTxStateCreated"), {}, shareMessage(result.created_tx()));
+            m_state.payments().setCreated(result.created_tx());
             return {};
         }
         if (result.has_error_msg()) {
             logger().e(QStringLiteral("From_CreateTxResult_Result.errorMsg: ") + qtext(result.error_msg()));
-            m_state.get(holders::createTxState)
-                .set(QStringLiteral("CreateTxStateError"), {{QStringLiteral("error"), qtext(result.error_msg())}});
+            m_state.payments().setCreateError(qtext(result.error_msg()));
             return {};
         }
         return base::fail(base::ErrorCode::invalid_input, "invalid send result message");
@@ -241,138 +193,95 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
     case F::kBlindedValues: {
         const auto& values = from.blinded_values();
         if (values.has_blinded_values()) {
-            const bool testnet = isTestnetEnv(m_state.get(holders::configuration).env());
-            m_state.get(holders::explorerLinks)
-                .publish(generateTxidUrl(qtext(values.txid()), true, testnet, qtext(values.blinded_values())));
+            const bool testnet = isTestnetEnv(m_state.configuration().env());
+            const QString txid = qtext(values.txid());
+            m_state.client().publishExplorerLink(
+                txid, generateTxidUrl(txid, true, testnet, qtext(values.blinded_values())));
             return {};
         }
         if (values.has_error_msg()) {
-            showErrorDialog(qtext(values.error_msg()), continueText);
+            m_state.dialogs().showErrorDialog(qtext(values.error_msg()), continueText);
             return {};
         }
         return base::fail(base::ErrorCode::invalid_input, "invalid blinded values message");
     }
     case F::kLoadUtxos:
-        if (from.load_utxos().has_error_msg()) {
-            m_state.get(holders::loadUtxosState)
-                .set(QStringLiteral("LoadUtxosStateError"), {{QStringLiteral("error"), qtext(from.load_utxos().error_msg())}});
-        } else {
-            m_state.get(holders::loadUtxosState).set(QStringLiteral("LoadUtxosStateData"), {}, shareMessage(from.load_utxos()));
-        }
+        m_state.payments().setUtxos(from.load_utxos());
         return {};
     case F::kLoadAddresses:
-        if (!from.load_addresses().error_msg().empty()) {
-            m_state.get(holders::loadAddressesState)
-                .set(QStringLiteral("LoadAddressesStateError"),
-                     {{QStringLiteral("error"), qtext(from.load_addresses().error_msg())}});
-        } else {
-            m_state.get(holders::loadAddressesState)
-                .set(QStringLiteral("LoadAddressesStateData"), {}, shareMessage(from.load_addresses()));
-        }
+        m_state.payments().setAddresses(from.load_addresses());
         return {};
     case F::kLoadTransactions:
-        if (from.load_transactions().has_error_msg()) {
-            m_state.get(holders::loadTransactionsState)
-                .set(QStringLiteral("LoadTransactionsStateError"),
-                     {{QStringLiteral("error"), qtext(from.load_transactions().error_msg())}});
-        } else {
-            stub(holders::allTxsNotifier).call(QStringLiteral("updateList"), {}, shareMessage(from.load_transactions()));
-            m_state.reset(holders::loadTransactionsState);
-        }
+        m_state.transactions().loadAnswered(from.load_transactions());
         return {};
     case F::kShowTransaction:
-        stub(holders::showTransactionNotifier).call(QStringLiteral("setState"), {}, shareMessage(from.show_transaction().tx()));
+        m_state.transactions().showTransaction(from.show_transaction().tx());
         return {};
     case F::kShowMessage:
-        showErrorDialog(qtext(from.show_message().text()), continueText);
+        m_state.dialogs().showErrorDialog(qtext(from.show_message().text()), continueText);
         return {};
     case F::kInsufficientFunds:
-        stub(holders::dialogs).call(QStringLiteral("showInsufficientFunds"), {}, shareMessage(from.insufficient_funds()));
+        m_state.dialogs().showInsufficientFunds(from.insufficient_funds());
         return {};
     case F::kServerConnected:
-        m_state.get(holders::serverConnection).set(true);
-        stub(holders::notificationHelper).call(QStringLiteral("requestTxFromBackend"));
+        m_state.client().setServerConnected(true);
+        m_state.notifications().requestTxFromBackend();
         return {};
     case F::kServerDisconnected:
-        m_state.reset(holders::serverConnection);
+        m_state.client().setServerConnected(false);
         return {};
     case F::kNewBlock:
-        stub(holders::newBlockNotifier).call(QStringLiteral("update"));
+        m_state.transactions().newBlock();
         return {};
     case F::kNewTx:
-        stub(holders::newTxNotifier).call(QStringLiteral("update"));
+        m_state.transactions().newTx();
         return {};
-    case F::kAssetDetails: {
-        const auto& details = from.asset_details();
+    case F::kAssetDetails:
         if (logger().enabled()) {
-            logger().d(QStringLiteral("Asset details: ") + textForm(details));
+            logger().d(QStringLiteral("Asset details: ") + textForm(from.asset_details()));
         }
-        QVariantMap fields{{QStringLiteral("assetId"), qtext(details.asset_id())}};
-        if (details.has_stats()) {
-            // 64-bit amounts as text: views never see them as doubles.
-            fields.insert(QStringLiteral("issuedAmount"), QString::number(details.stats().issued_amount()));
-            fields.insert(QStringLiteral("burnedAmount"), QString::number(details.stats().burned_amount()));
-            fields.insert(QStringLiteral("offlineAmount"), QString::number(details.stats().offline_amount()));
-            fields.insert(QStringLiteral("hasBlindedIssuances"), details.stats().has_blinded_issuances());
-        }
-        if (details.has_chart_url()) {
-            fields.insert(QStringLiteral("chartUrl"), qtext(details.chart_url()));
-        }
-        stub(holders::tokenMarket).call(QStringLiteral("insertAssetDetails"), fields, shareMessage(details));
+        m_state.markets().insertAssetDetails(from.asset_details());
         return {};
-    }
     case F::kLocalMessage:
         if (logger().enabled()) {
             logger().w(QStringLiteral("local message: ") + textForm(from.local_message()));
         }
-        stub(holders::localNotifications)
-            .call(QStringLiteral("showNotification"), {{QStringLiteral("title"), qtext(from.local_message().title())},
-                                                       {QStringLiteral("body"), qtext(from.local_message().body())}});
+        m_state.notifications().showNotification(qtext(from.local_message().title()),
+                                                 qtext(from.local_message().body()));
         return {};
-    case F::kPortfolioPrices: {
-        QVariantMap prices;
-        for (const auto& [asset, price] : from.portfolio_prices().prices_usd()) {
-            prices.insert(qtext(asset), price);
-        }
-        m_state.get(holders::portfolioPrices).set(prices);
+    case F::kPortfolioPrices:
+        m_state.balances().setPortfolioPrices(from.portfolio_prices());
         return {};
-    }
     case F::kConversionRates:
-        stub(holders::conversionRates).call(QStringLiteral("setConversionRates"), {}, shareMessage(from.conversion_rates()));
+        m_state.balances().setConversionRates(from.conversion_rates());
         return {};
     case F::kJadePorts:
-        if (from.jade_ports().ports_size() > 0) {
-            m_state.get(holders::jadeDevice)
-                .set(QStringLiteral("JadeDevicesStateAvailable"), {}, shareMessage(from.jade_ports()));
-        } else {
-            m_state.get(holders::jadeDevice).set(QStringLiteral("JadeDevicesStateUnavailable"));
-        }
+        m_state.jade().setPorts(from.jade_ports());
         return {};
     case F::kJadeUnlock: {
         const auto& unlock = from.jade_unlock();
-        auto& lock = m_state.get(holders::jadeLockState);
         if (unlock.has_error_msg()) {
-            lock.set(QStringLiteral("JadeLockStateError"), {{QStringLiteral("error"), qtext(unlock.error_msg())}});
+            m_state.jade().setLockState(Jade::LockState::Error, qtext(unlock.error_msg()));
         } else {
-            lock.set(unlock.success() ? QStringLiteral("JadeLockStateUnlocked") : QStringLiteral("JadeLockStateLocked"));
+            m_state.jade().setLockState(unlock.success() ? Jade::LockState::Unlocked : Jade::LockState::Locked);
         }
         return {};
     }
     case F::kJadeVerifyAddress:
         if (from.jade_verify_address().has_error_msg()) {
-            m_state.get(holders::jadeVerifyAddressState)
-                .set(QStringLiteral("JadeVerifyAddressStateError"),
-                     {{QStringLiteral("error"), qtext(from.jade_verify_address().error_msg())}});
+            m_state.jade().setVerifyAddress(Jade::VerifyAddress::Error, qtext(from.jade_verify_address().error_msg()));
         } else {
-            m_state.get(holders::jadeVerifyAddressState).set(QStringLiteral("JadeVerifyAddressStateSuccess"));
+            m_state.jade().setVerifyAddress(Jade::VerifyAddress::Success);
         }
         return {};
     case F::kJadeStatus: {
-        auto kind = jadeStatusCase(from.jade_status().status());
-        if (!kind) {
-            return std::unexpected{kind.error()};
+        const auto status = Jade::statusOf(from.jade_status().status());
+        if (!status) {
+            return base::fail(base::ErrorCode::invalid_input,
+                              "JadeStatusException: unknown status " +
+                                  std::to_string(static_cast<int>(from.jade_status().status())));
         }
-        m_state.get(holders::jadeStatus).set(*kind);
+        m_state.jade().setStatus(*status);
         return {};
     }
     case F::kGaidStatus:
@@ -389,75 +298,69 @@ void Dispatcher::handleServerStatus(const proto::ServerStatus& status)
     if (logger().enabled()) {
         logger().d(QStringLiteral("Server status: ") + textForm(status));
     }
-    if (status.has_min_peg_in_amount()) {
-        m_state.get(holders::pegInMinimumAmount).set(status.min_peg_in_amount());
-    }
-    if (status.has_server_fee_percent_peg_in()) {
-        m_state.get(holders::pegInServerFeePercent).set(status.server_fee_percent_peg_in());
-    }
-    if (status.has_min_peg_out_amount()) {
-        m_state.get(holders::pegOutMinimumAmount).set(status.min_peg_out_amount());
-    }
-    if (status.has_server_fee_percent_peg_out()) {
-        m_state.get(holders::pegOutServerFeePercent).set(status.server_fee_percent_peg_out());
-    }
-    stub(holders::bitcoinFeeRates).call(QStringLiteral("setState"), {}, shareMessage(status));
-    stub(holders::pegRepository).call(QStringLiteral("getPegOutAmount"));
+    m_state.pegs().setLimits(status);
+    m_state.pegs().setBitcoinFeeRates(status);
+    m_state.pegs().refreshPegOutAmount();
 }
 
 void Dispatcher::handleWalletLoaded()
 {
-    if (m_state.get(holders::configuration).showAmpOnboarding()) {
-        m_state.get(holders::pageStatus).set(Status::ampRegister);
+    if (m_state.configuration().showAmpOnboarding()) {
+        m_state.pageStatus().set(Status::AmpRegister);
         return;
     }
-    m_state.get(holders::pageStatus).set(Status::registered);
-    const QString link = m_state.get(holders::universalLinkLaunch).value();
-    if (!link.isEmpty()) {
-        logger().d(QStringLiteral("CorvantaWallet::walletLoaded: initial uri found: ") + link);
-        stub(holders::universalLink).call(QStringLiteral("handleAppUri"), {{QStringLiteral("link"), link}});
+    m_state.pageStatus().set(Status::Registered);
+    // A link that arrived before the login is handled now, once: a later walletLoaded
+    // of the same run does not repeat it.
+    const QString link = m_state.links().takeStoredLink();
+    if (link.isEmpty()) {
+        return;
     }
+    logger().d(QStringLiteral("CorvantaWallet::walletLoaded: stored link found"));
+    if (m_storedLinkHandler) {
+        m_storedLinkHandler(link);
+        return;
+    }
+    LinkHandler handler{m_state, [this](const proto::To& to) { return m_wallet.sendMsg(to); }};
+    m_state.links().setResult(handler.handleAppUrlStr(link));
 }
 
 void Dispatcher::handleLogin(const proto::From_Login& login)
 {
     if (logger().enabled()) {
-        logger().d(textForm(login));
+        // The descriptors are not for the log: only whether the login worked.
+        logger().d(login.has_success() ? QStringLiteral("From_Login(success)") : textForm(login));
     }
-    Configuration& config = m_state.get(holders::configuration);
-    auto& serverLogin = m_state.get(holders::serverLogin);
+    Configuration& config = m_state.configuration();
+    Login& state = m_state.login();
     if (login.has_error_msg()) {
-        const std::string& error = login.error_msg();
-        // These mean the stored Jade cannot be used as it is: forget it.
-        if (error == "please initialize Jade first" || error == "write failed" || error == "open failed" ||
-            error == "Jade error: Network type inconsistent with prior usage") {
+        if (loginErrorKind(login.error_msg()) == LoginErrorKind::jadeUnusable) {
             config.setJadeId({});
+            state.setServerLoginError(Login::LoginError::JadeUnusable, qtext(login.error_msg()));
+        } else {
+            state.setServerLoginError(Login::LoginError::Other, qtext(login.error_msg()));
         }
-        serverLogin.set(QStringLiteral("ServerLoginStateError"), {{QStringLiteral("message"), qtext(error)}});
         return;
     }
     if (!login.has_success()) {
-        serverLogin.set(QStringLiteral("ServerLoginStateError"));
+        state.setServerLoginError(Login::LoginError::Other, {});
         return;
     }
-    const auto& state = m_state.get(holders::loginState);
-    const QString loginJadeId = state.fields().value(QStringLiteral("jadeId")).toString();
-    if (state.kind() == QLatin1String("LoginStateLogin") && !loginJadeId.isEmpty() && config.jadeId().isEmpty()) {
-        config.setJadeId(loginJadeId);
+    if (state.loginState() == Login::LoginRequest::Login && !state.loginJadeId().isEmpty() &&
+        config.jadeId().isEmpty()) {
+        config.setJadeId(state.loginJadeId());
     }
-    serverLogin.set(QStringLiteral("ServerLoginStateLogin"));
-    m_state.get(holders::firstLaunchState).set(QStringLiteral("FirstLaunchStateTypeEmpty"));
-    stub(holders::walletDescriptors)
-        .call(QStringLiteral("setDescriptors"),
-              {{QStringLiteral("nativeSegwitDescriptor"), qtext(login.success().native_segwit_descriptor())},
-               {QStringLiteral("nestedSegwitDescriptor"), qtext(login.success().nested_segwit_descriptor())}});
+    state.setServerLogin(Login::ServerLogin::Login);
+    state.setFirstLaunch(Login::FirstLaunch::Empty);
+    state.setDescriptors(base::SecretBytes{std::string_view{login.success().native_segwit_descriptor()}},
+                         base::SecretBytes{std::string_view{login.success().nested_segwit_descriptor()}});
 }
 
 base::Result<void> Dispatcher::handleSendResult(const proto::From_SendResult& result)
 {
-    m_state.get(holders::sendTxState).set(QStringLiteral("SendTxStateEmpty"));
+    m_state.payments().setSendTxState(Payments::SendTxState::Empty);
     if (!FlavorConfig::isDesktop()) {
-        m_state.get(holders::pageStatus).set(Status::assetDetails);
+        m_state.pageStatus().set(Status::AssetDetails);
     }
     if (result.has_tx_item()) {
         if (FlavorConfig::isDesktop()) {
@@ -466,7 +369,7 @@ base::Result<void> Dispatcher::handleSendResult(const proto::From_SendResult& re
             m_wallet.showTxDetails(result.tx_item());
         }
     } else if (result.has_error_msg()) {
-        showErrorDialog(qtext(result.error_msg()), QObject::tr("CONTINUE"));
+        m_state.dialogs().showErrorDialog(qtext(result.error_msg()), QObject::tr("CONTINUE"));
         m_wallet.notifyListeners();
     } else {
         return base::fail(base::ErrorCode::invalid_input, "invalid send result message");
@@ -478,15 +381,13 @@ base::Result<void> Dispatcher::handleSendResult(const proto::From_SendResult& re
 void Dispatcher::handleGaidStatus(const proto::From_GaidStatus& status)
 {
     const QString assetId = qtext(status.asset_id());
-    const bool stokr = m_state.get(holders::stokrSecurities).values().contains(assetId);
-    const bool rozi = m_state.get(holders::roziSecurities).values().contains(assetId);
-    const bool registered = status.error().empty();
+    const bool stokr = m_state.amp().stokrSecurities().contains(assetId);
+    const bool rozi = m_state.amp().roziSecurities().contains(assetId);
+    const auto gaid = status.error().empty() ? Amp::GaidState::Registered : Amp::GaidState::Unregistered;
     if (stokr) {
-        m_state.get(holders::stokrGaid)
-            .set(registered ? QStringLiteral("StokrGaidStateRegistered") : QStringLiteral("StokrGaidStateUnregistered"));
+        m_state.amp().setStokrGaid(gaid);
     } else if (rozi) {
-        m_state.get(holders::roziGaid)
-            .set(registered ? QStringLiteral("RoziGaidStateRegistered") : QStringLiteral("RoziGaidStateUnregistered"));
+        m_state.amp().setRoziGaid(gaid);
     }
 }
 

@@ -3,7 +3,7 @@
 // flow or dialog that owns it. The only reader of `From` messages.
 
 #include "app/messages/message_glue.h"
-#include "app/state/holders.h"
+#include "app/state/app_state.h"
 
 #include "base/error.h"
 
@@ -17,20 +17,20 @@ class CorvantaWallet;
 /// Owner: CorvantaWallet; UI thread.
 class Dispatcher {
 public:
-    /// Answers none when a sign request is within the auto-sign limit, else the
-    /// reason text why it is not.
-    using AutosignCheck = std::function<std::optional<QString>(const proto::From_SignerRequest_Sign&)>;
+    /// Handles a link that waited for the wallet (handles it as an incoming link and
+    /// stores its result).
+    using StoredLinkHandler = std::function<void(const QString& link)>;
 
-    Dispatcher(StateContainer& state, CorvantaWallet& wallet);
+    Dispatcher(AppState& state, CorvantaWallet& wallet);
 
     /// Handles one event. Fails on a message without a variant ("invalid message: "
     /// and its text form), on a result message without a result, and when a handler
     /// fails; state changed before the failing step stays changed.
     base::Result<void> dispatch(const proto::From& from);
 
-    /// Replaces the auto-sign limit check. The default never auto-signs: without the
-    /// prices and the limit of the trading state every request is shown to the user.
-    void setAutosignCheck(AutosignCheck check) { m_autosignCheck = std::move(check); }
+    /// Who handles a stored link once the wallet is loaded; without one the link is
+    /// classified and its result stored here.
+    void setStoredLinkHandler(StoredLinkHandler handler) { m_storedLinkHandler = std::move(handler); }
 
 private:
     base::Result<void> dispatchWallet(const proto::From& from);
@@ -44,13 +44,10 @@ private:
     void handleStartOrder(const proto::From_StartOrder& order);
     void handleSignerRequest(const proto::From_SignerRequest& request);
     void handleSessionRemoved(const proto::From_SessionRemoved& removed);
-    void showErrorDialog(const QString& text, const QString& button = {});
 
-    StubHolder& stub(const HolderKey<StubHolder>& key) { return m_state.get(key); }
-
-    StateContainer& m_state;
+    AppState& m_state;
     CorvantaWallet& m_wallet;
-    AutosignCheck m_autosignCheck;
+    StoredLinkHandler m_storedLinkHandler;
 };
 
 }  // namespace corvanta::app

@@ -31,6 +31,8 @@ struct Parser {
         parser.setApplicationDescription(QStringLiteral("Corvanta: wallet and trading for the Liquid network."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({mobile, endpoint, network, noNetwork, jade, noJade, help, version});
+        parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A pendrel: or https: link to handle."),
+                                     QStringLiteral("[link]"));
     }
 };
 
@@ -42,9 +44,14 @@ base::Result<StartOptions> parseStartOptions(const QStringList& arguments)
     if (!p.parser.parse(arguments)) {
         return base::fail(base::ErrorCode::invalid_input, p.parser.errorText().toStdString());
     }
-    if (!p.parser.positionalArguments().isEmpty()) {
+    const QStringList positional = p.parser.positionalArguments();
+    const auto isLink = [](const QString& text) {
+        return text.startsWith(QLatin1String("pendrel:"), Qt::CaseInsensitive) ||
+               text.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
+    };
+    if (positional.size() > 1 || (positional.size() == 1 && !isLink(positional.first()))) {
         return base::fail(base::ErrorCode::invalid_input,
-                          "unexpected argument: " + p.parser.positionalArguments().first().toStdString());
+                          "unexpected argument: " + positional.last().toStdString());
     }
     if (p.parser.isSet(p.network) && p.parser.isSet(p.noNetwork)) {
         return base::fail(base::ErrorCode::invalid_input, "networkSettings given both on and off");
@@ -59,6 +66,9 @@ base::Result<StartOptions> parseStartOptions(const QStringList& arguments)
     options.enableJade = !p.parser.isSet(p.noJade);
     options.help = p.parser.isSet(p.help);
     options.version = p.parser.isSet(p.version);
+    if (!positional.isEmpty()) {
+        options.link = positional.first();
+    }
     return options;
 }
 

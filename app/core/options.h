@@ -18,11 +18,14 @@ struct StartOptions {
     bool enableJade = true;        ///< "enableJade" / "j"; "--no-enableJade" turns it off
     bool help = false;             ///< "-h" / "--help": print the options and stop
     bool version = false;          ///< "-v" / "--version"
+    /// A link to handle ("pendrel:" or "https:"), as the desktop's link handler passes
+    /// it: the one positional argument.
+    std::optional<QString> link;
 };
 
 /// Parses `arguments` (the program name first, toolkit options already removed).
-/// Fails with invalid_input and the parser's text on an unknown option or a flag
-/// given both on and off.
+/// Fails with invalid_input and the parser's text on an unknown option, a flag given
+/// both on and off, or a positional argument other than one link.
 [[nodiscard]] base::Result<StartOptions> parseStartOptions(const QStringList& arguments);
 
 /// The text `App --help` prints.

@@ -1,18 +1,25 @@
 #pragma once
-// Registers the C++ side of the views with QML, in one place: the state container as
-// the singleton `State`, the bridge as `Wallet`, the flavour as `Flavor`, the element
-// `HolderWatch` and the holder types (not creatable from QML).
+// The C++ side of the views: the flavour as the singleton `Flavor` of
+// `import Corvanta.Core`, and the one call that makes both QML modules (Corvanta.State,
+// Corvanta.Core) available with the objects of this run.
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
 
 namespace corvanta::app {
 
+class AppState;
 class CorvantaWallet;
-class StateContainer;
+class TranslationHost;
 
 /// The run's flavour for the views (read-only).
 class FlavorView : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Flavor)
+    QML_SINGLETON
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
     Q_PROPERTY(bool enableJade READ enableJade CONSTANT)
     Q_PROPERTY(bool enableLocalEndpoint READ enableLocalEndpoint CONSTANT)
@@ -20,6 +27,8 @@ class FlavorView : public QObject {
 
 public:
     using QObject::QObject;
+    static FlavorView* create(QQmlEngine*, QJSEngine*);
+
     [[nodiscard]] bool isDesktop() const;
     [[nodiscard]] bool enableJade() const;
     [[nodiscard]] bool enableLocalEndpoint() const;
@@ -27,8 +36,10 @@ public:
 };
 
 /// Call before a QML engine loads anything; engines made afterwards see these objects
-/// (registration itself happens once per process). `state`, `wallet` and `flavor` must
-/// outlive the engines that use them.
-void registerQmlTypes(StateContainer& state, CorvantaWallet& wallet, FlavorView& flavor);
+/// when they first use a singleton (the modules are registered once per process).
+/// Every object must outlive the engines that use it. `translations` may be null (then
+/// the views' `Translations` singleton is unavailable).
+void registerQmlTypes(AppState& state, CorvantaWallet& wallet, FlavorView& flavor,
+                      TranslationHost* translations = nullptr);
 
 }  // namespace corvanta::app

@@ -34,11 +34,11 @@ void WarmupAppListener::warmUp()
 
 namespace corvanta::app {
 
-ServerLoginErrorListener::ServerLoginErrorListener(StateContainer& state, QObject* parent)
+ServerLoginErrorListener::ServerLoginErrorListener(AppState& state, QObject* parent)
     : QObject{parent}, m_state{state}
 {
-    connect(&state.get(holders::serverLogin), &Holder::changed, this, [this] {
-        if (m_state.get(holders::serverLogin).kind() == QLatin1String("ServerLoginStateError")) {
+    connect(&state.login(), &Login::serverLoginChanged, this, [this] {
+        if (m_state.login().serverLogin() == Login::ServerLogin::Error) {
             QMetaObject::invokeMethod(this, &ServerLoginErrorListener::react, Qt::QueuedConnection);
         }
     });
@@ -46,16 +46,14 @@ ServerLoginErrorListener::ServerLoginErrorListener(StateContainer& state, QObjec
 
 void ServerLoginErrorListener::react()
 {
-    auto& login = m_state.get(holders::serverLogin);
-    if (login.kind() != QLatin1String("ServerLoginStateError")) {
+    Login& login = m_state.login();
+    if (login.serverLogin() != Login::ServerLogin::Error) {
         return;
     }
-    m_state.get(holders::dialogs)
-        .call(QStringLiteral("showErrorDialog"),
-              {{QStringLiteral("text"), login.fields().value(QStringLiteral("message")).toString()}});
-    m_state.get(holders::pageStatus).set(Status::noWallet);
-    m_state.reset(holders::serverLogin);
-    m_state.reset(holders::jadeOnboardingRegistration);
+    m_state.dialogs().showErrorDialog(login.serverLoginMessage());
+    m_state.pageStatus().set(Status::NoWallet);
+    login.setServerLogin(Login::ServerLogin::Empty);
+    m_state.jade().setOnboardingRegistration(Jade::Registration::Idle);
 }
 
 }  // namespace corvanta::app

@@ -33,11 +33,11 @@ class ServerLoginErrorListener : public QObject {
     Q_OBJECT
 
 public:
-    explicit ServerLoginErrorListener(StateContainer& state, QObject* parent = nullptr);
+    explicit ServerLoginErrorListener(AppState& state, QObject* parent = nullptr);
 
 private:
     void react();
-    StateContainer& m_state;
+    AppState& m_state;
 };
 
 }  // namespace corvanta::app

@@ -1,35 +1,47 @@
-// The desktop root: the named-route navigator and the environment banner. The root
-// listeners are C++ controllers owned by start-up; they draw nothing.
+// The desktop root: the named-route navigator, whose routes follow the page status
+// from its first change on ("/" is the pre-launch page until then), the environment
+// banner above it, and over both the outer navigator, whose first route stands for
+// this root view and whose pop-ups cover everything. The kit's dialog presenter shows
+// the error, insufficient-funds and restart dialogs. The root listeners are C++
+// controllers owned by start-up; they draw nothing.
 import QtQuick
-import QtQuick.Controls
-import Corvanta.Core
+import Corvanta.Kit
+import Corvanta.Desktop
 
 Item {
     id: root
 
-    HolderWatch { id: pageStatus; name: "pageStatus" }
+    DesktopShell { id: desktopShell }
 
-    StackView {
-        id: navigator
+    RouteNavigator {
         objectName: "desktopNavigator"
         anchors.fill: parent
-        // "/" is the pre-launch page; the other routes arrive with the desktop screens.
-        initialItem: PreLaunchPage { desktop: true }
-        // Only the program's own navigation changes the stack.
-        Keys.onBackPressed: (event) => event.accepted = true
-    }
-
-    Connections {
-        target: pageStatus.holder
-        function onChanged() {
-            const name = pageStatus.holder.statusName
-            if (name === "walletLoading") {
-                navigator.replace(null, "PreLaunchPage.qml", { desktop: true })
-            } else {
-                navigator.replace(null, "RoutePage.qml", { route: name })
-            }
-        }
+        shell: desktopShell
+        views: ({ "PreLaunchPage": preLaunch })
     }
 
     EnvBanner { anchors.top: parent.top; anchors.topMargin: 5 }
+
+    RouteNavigator {
+        objectName: "outerNavigator"
+        anchors.fill: parent
+        shell: desktopShell
+        outer: true
+        // The root view itself lies under this navigator; its first route draws nothing
+        // and leaves the keyboard focus to the routes below.
+        firstRouteTakesFocus: false
+        views: ({ "DesktopRootView": rootView })
+    }
+
+    Component {
+        id: preLaunch
+        PreLaunchPage { desktop: true }
+    }
+
+    Component {
+        id: rootView
+        Item {}
+    }
+
+    ScreenDialogPresenter { objectName: "dialogPresenter" }
 }

@@ -1,14 +1,16 @@
 // The network's name at the top centre when it is not Liquid.
 import QtQuick
 import QtQuick.Controls
-import Corvanta.Core
+import Corvanta.State
 
 Label {
-    HolderWatch { id: config; name: "configuration" }
-    readonly property int env: config.holder ? config.holder.env : 0
-    readonly property var names: ({ 4: "Local Liquid", 5: "Testnet", 6: "Local Testnet" })
+    objectName: "envBanner"
+    readonly property int env: Configuration.env
     visible: env !== 0
-    text: names[env] !== undefined ? names[env] : ""
+    text: env === 4 ? qsTr("Local Liquid")
+        : env === 5 ? qsTr("Testnet")
+        : env === 6 ? qsTr("Local Testnet")
+        : ""
     color: "#ffffff"
     font.pixelSize: 16
     anchors.horizontalCenter: parent.horizontalCenter

@@ -7,7 +7,7 @@ import Corvanta.Core
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
-    title: "Corvanta"
+    title: qsTr("Corvanta")
     visible: false
     color: "#0a1724"
 

@@ -1,12 +1,10 @@
 // The phone root: the page stack chosen by the page status and the environment banner.
 import QtQuick
 import QtQuick.Controls
-import Corvanta.Core
+import Corvanta.State
 
 Item {
     id: root
-
-    HolderWatch { id: pageStatus; name: "pageStatus" }
 
     StackView {
         id: pages
@@ -16,13 +14,12 @@ Item {
     }
 
     Connections {
-        target: pageStatus.holder
-        function onChanged() {
-            const name = pageStatus.holder.statusName
-            if (name === "walletLoading") {
+        target: PageStatus
+        function onStatusChanged() {
+            if (PageStatus.status === PageStatus.Status.WalletLoading) {
                 pages.replace(null, "PreLaunchPage.qml", { desktop: false })
             } else {
-                pages.replace(null, "RoutePage.qml", { route: name })
+                pages.replace(null, "RoutePage.qml", { route: PageStatus.statusName })
             }
         }
     }

@@ -2,21 +2,26 @@
 // pulsing dots; when the client could not be started, the reason instead of the dots.
 import QtQuick
 import QtQuick.Controls
-import Corvanta.Core
+import Corvanta.State
 
 Item {
     id: page
     property bool desktop: true
 
-    HolderWatch { id: startError; name: "clientStartError" }
-    readonly property string errorText: startError.holder ? startError.holder.value : ""
+    readonly property string errorText:
+        ClientState.startError === ClientState.StartError.LibraryNotLoaded
+            ? qsTr("Unable to load corvanta_client library")
+        : ClientState.startError === ClientState.StartError.StartFailed
+            ? qsTr("Unable to start the client: %1").arg(ClientState.startErrorDetail)
+        : ""
 
     Image {
         id: logo
         source: "qrc:/assets/logo.svg"
         width: 110
         height: 108
-        sourceSize: Qt.size(110, 108)
+        sourceSize.width: 110
+        sourceSize.height: 108
         anchors.horizontalCenter: parent.horizontalCenter
         y: page.desktop ? 200 : 180
     }
@@ -42,15 +47,16 @@ Item {
         Repeater {
             model: 3
             Rectangle {
+                id: dot
                 required property int index
                 width: 10; height: 10; radius: 5
                 color: "#00c5ff"
                 SequentialAnimation on opacity {
                     loops: Animation.Infinite
-                    PauseAnimation { duration: index * 200 }
+                    PauseAnimation { duration: dot.index * 200 }
                     NumberAnimation { from: 0.2; to: 1.0; duration: 400 }
                     NumberAnimation { from: 1.0; to: 0.2; duration: 400 }
-                    PauseAnimation { duration: (2 - index) * 200 }
+                    PauseAnimation { duration: (2 - dot.index) * 200 }
                 }
             }
         }
@@ -59,7 +65,7 @@ Item {
     Label {
         objectName: "clientStartErrorText"
         visible: page.errorText !== ""
-        text: qsTr(page.errorText)
+        text: page.errorText
         color: "#ff6b6b"
         font.pixelSize: 16
         horizontalAlignment: Text.AlignHCenter

@@ -1,13 +1,21 @@
 #include "app/state/configuration.h"
 
+#include "app/state/app_state.h"
+
 #include <QLocale>
 
 namespace corvanta::app {
+
+Configuration* Configuration::create(QQmlEngine*, QJSEngine*)
+{
+    return AppState::qmlInstance<Configuration>();
+}
 
 void Configuration::open(std::unique_ptr<QSettings> store)
 {
     m_store = std::move(store);
     emit changed();
+    emit envChanged();
 }
 
 QVariant Configuration::read(const QString& key) const
@@ -23,7 +31,7 @@ bool Configuration::flag(const QString& key, bool fallback) const
 
 void Configuration::put(const QString& key, const QVariant& value)
 {
-    note(QLatin1Char('.') + key + QLatin1Char('=') + value.toString());
+    note("configuration", QLatin1Char('.') + key + QLatin1Char('=') + value.toString());
     if (m_store) {
         m_store->setValue(key, value);
         m_store->sync();
@@ -31,11 +39,14 @@ void Configuration::put(const QString& key, const QVariant& value)
         m_memory.insert(key, value);
     }
     emit changed();
+    if (key == QLatin1String("env")) {
+        emit envChanged();
+    }
 }
 
 void Configuration::remove(const QString& key)
 {
-    note(QLatin1Char('.') + key + QStringLiteral(" removed"));
+    note("configuration", QLatin1Char('.') + key + QStringLiteral(" removed"));
     if (m_store) {
         m_store->remove(key);
         m_store->sync();

@@ -2,12 +2,17 @@
 // The user's settings over the key-value store. Only the keys that the program's
 // core reads live here so far; every setter saves its key at once.
 
-#include "app/state/holder.h"
+#include "app/state/family.h"
 
 #include <QSettings>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
+
+class QQmlEngine;
+class QJSEngine;
 
 namespace corvanta::app {
 
@@ -23,12 +28,18 @@ struct PinData {
     std::optional<QString> hmac;
 };
 
-class Configuration : public Holder {
+/// "configuration": the settings store. Kept for the run; `reset` changes nothing
+/// (the store is the user's).
+class Configuration : public corvanta::app::Family {
     Q_OBJECT
-    Q_PROPERTY(int env READ env NOTIFY changed)
+    QML_ELEMENT
+    QML_SINGLETON
+    /// Network code: 0 Liquid, 4 local Liquid, 5 Liquid Testnet, 6 local Testnet.
+    Q_PROPERTY(int env READ env NOTIFY envChanged)
 
 public:
-    using Holder::Holder;
+    using Family::Family;
+    static Configuration* create(QQmlEngine*, QJSEngine*);
 
     /// Uses `store` for every later read and write (start-up opens it once). Without
     /// a store the settings live in memory for the run.
@@ -61,6 +72,9 @@ public:
     /// Network code: 0 Liquid, 4 local Liquid, 5 Liquid Testnet, 6 local Testnet.
     [[nodiscard]] int env() const;
     void setEnv(int env) { put(QStringLiteral("env"), env); }
+    /// The chosen fiat currency ("defaultCurrency"); empty while none was chosen.
+    [[nodiscard]] QString defaultCurrency() const { return text(QStringLiteral("defaultCurrency")); }
+    void setDefaultCurrency(const QString& code) { put(QStringLiteral("defaultCurrency"), code); }
 
     /// "settingsNetworkTypeFieldNew"; default corvanta (corvantaChina for the "zh" locale).
     [[nodiscard]] NetworkType networkType() const;
@@ -78,6 +92,11 @@ public:
     void setDesktopWindowGeometryText(const std::optional<QString>& json);
 
     void reset() override {}
+
+signals:
+    void envChanged();
+    /// Any stored value changed.
+    void changed();
 
 private:
     [[nodiscard]] QVariant read(const QString& key) const;

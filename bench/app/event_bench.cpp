@@ -42,7 +42,7 @@ void run(benchmark::State& state, const std::string& event)
     test::FakeControl fake;
     fake.reset();
     QTemporaryDir dir;
-    StateContainer container;
+    AppState container;
     CorvantaWallet wallet{container, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})};
     wallet.setWorkDirectory(dir.path());
     if (!wallet.startClient()) {

@@ -130,6 +130,23 @@ EnvData env_data(Env env)
     return {};
 }
 
+ServerAddress regional_server(Env env)
+{
+    const EnvData own = env_data(env);
+    switch (env) {
+    case Env::prod:
+        return {CORVANTA_PROD_REGIONAL_API_HOST, 443, true};
+    case Env::testnet:
+        break;
+    case Env::local_liquid:
+    case Env::local_testnet:
+    case Env::local_regtest:
+        if (const auto port = port_from_env("CORVANTA_LOCAL_REGIONAL_PORT")) return {own.host, *port, false};
+        break;
+    }
+    return {own.host, own.port, own.use_tls};
+}
+
 const NetworkData& network_data(Network network)
 {
     switch (network) {

@@ -53,6 +53,21 @@ struct NetworkData {
 /// (a decimal port 1..65535; otherwise ignored). Variable time; not for hot paths.
 [[nodiscard]] EnvData env_data(Env env);
 
+/// Where a trading server listens.
+struct ServerAddress {
+    std::string host;
+    std::uint16_t port = 0;
+    bool use_tls = false;
+    friend bool operator==(const ServerAddress&, const ServerAddress&) = default;
+};
+
+/// The regional trading server that the network choice corvanta_cn selects. Liquid: the build's
+/// regional host, port 443, TLS. Liquid Testnet has no regional server: its own server serves it.
+/// The local environments: the loopback host (override as above) with the port of
+/// CORVANTA_LOCAL_REGIONAL_PORT, without TLS; without that variable, their own server. Variable
+/// time; not for hot paths.
+[[nodiscard]] ServerAddress regional_server(Env env);
+
 [[nodiscard]] const NetworkData& network_data(Network network);
 [[nodiscard]] const NetworkData& network_data(Env env);
 

@@ -4,7 +4,7 @@ namespace corvanta::client::market {
 
 base::Result<liquid::PrivateKey> derive_market_key(const liquid::ExtendedPrivateKey& master)
 {
-    auto child = master.derive(MARKET_KEY_INDEX | liquid::BIP32_HARDENED);
+    auto child = master.derive(MARKET_KEY_INDEX);
     if (!child) return std::unexpected(child.error());
     return child->private_key().clone();
 }

@@ -14,11 +14,12 @@ namespace corvanta::client::market {
 /// Index of the market key below the wallet's master key.
 inline constexpr std::uint32_t MARKET_KEY_INDEX = 82604462;
 
-/// The market key: the hardened child m/82604462' of the wallet's master key. Hardened on
-/// purpose: the market private key sits in worker memory for the whole session, and an
-/// unhardened child's private key together with the master extended public key (which wallet
-/// software shares freely, e.g. in descriptors) would give away the master private key.
-/// Errors: the 2^-127-likely invalid child. Constant time in: master key.
+/// The market key: the unhardened child m/82604462 of the wallet's master key. The trading
+/// server knows a market account by this key's public key, and a Jade derives the same child,
+/// so a wallet restored anywhere finds its account, orders and history again. Being unhardened,
+/// this key together with the master extended public key would give away the master private
+/// key: the master extended public key is never sent anywhere (the registry cache has a key of
+/// its own for that reason). Errors: the 2^-127-likely invalid child. Constant time in: master key.
 [[nodiscard]] base::Result<liquid::PrivateKey> derive_market_key(const liquid::ExtendedPrivateKey& master);
 
 /// The text the registration signs: `prefix` (a fixed text the deployment shares with the

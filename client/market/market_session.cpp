@@ -266,6 +266,7 @@ void MarketSession::publish_market_list()
     }
     for (const auto& asset : m_host.held_token_assets()) {
         for (const auto& quote : m_token_quotes) {
+            if (quote == asset) continue;  // a quote asset is no token of its own market
             const api::AssetPair pair{asset, quote};
             if (!listed.insert(pair).second) continue;
             list.push_back(to_ui(sapi::MarketInfo{pair, api::AssetType::Quote, api::MarketType::Token}));

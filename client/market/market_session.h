@@ -53,8 +53,10 @@ public:
     virtual void send_with_callback(mapi::Request request, MarketCallback callback) = 0;
     /// Fire and forget.
     virtual void send(mapi::Request request) = 0;
-    /// Blocks the worker until the answer or `timeout`.
-    [[nodiscard]] virtual MarketResult send_blocking(mapi::Request request, std::chrono::seconds timeout) = 0;
+    /// For requests a user waits on: the callback runs later on the worker thread with the
+    /// answer, with Timeout once `timeout` has passed without one (a later answer is dropped),
+    /// or with Disconnected when the link is down or goes down first (at once when down).
+    virtual void send_with_timeout(mapi::Request request, std::chrono::seconds timeout, MarketCallback callback) = 0;
 };
 
 enum class MarketTimer { sync_utxos, send_ack };
@@ -131,7 +133,8 @@ struct MarketConfig {
     std::string env_name = "prod";
     /// The fixed text the deployment prepends to the server's challenge.
     std::string login_prefix;
-    std::chrono::seconds blocking_timeout{40};
+    /// How long the user waits for the answer to an order request.
+    std::chrono::seconds request_timeout{40};
 };
 
 class MarketSession {
@@ -185,9 +188,13 @@ private:
     bool apply_event(const mapi::EventWithSignature& event);
     void recover_from_diverged_log(const std::string& error);
     void on_order_notification(const mapi::Notification& notification);
-    /// The two-step path of submit_order; returns the From.OrderSubmit to report.
-    protocol::From submit_offline_order(const protocol::To::OrderSubmit& request, const api::AssetPair& pair,
-                                        api::TradeDir dir, const api::Address& receive);
+    /// The two-step path of submit_order; reports From.OrderSubmit itself, now or with the
+    /// server's answer.
+    void submit_offline_order(const protocol::To::OrderSubmit& request, const api::AssetPair& pair, api::TradeDir dir,
+                              const api::Address& receive);
+    /// The server's answer to an online or two-step order: From.OrderSubmit, then the outputs
+    /// the order may need go to the server.
+    void on_order_added(MarketResult answer, bool two_step);
 
     MarketLink& m_link;
     MarketHost& m_host;

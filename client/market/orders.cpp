@@ -57,14 +57,7 @@ void MarketSession::submit_order(const protocol::To::OrderSubmit& request)
     if (!m_host.wallet_loaded()) return m_host.send_ui(submit_error("no wallet_data"));
     auto receive = m_host.new_address(false);
     if (!receive) return m_host.send_ui(submit_error(receive.error().text()));
-    if (request.two_step) {
-        auto report = submit_offline_order(request, *pair, *dir, *receive);
-        const bool succeeded = std::holds_alternative<From::OrderSubmit::Result::SubmitSucceed>(
-            std::get<From::Msg::OrderSubmit>(report.msg).value.result);
-        m_host.send_ui(std::move(report));
-        if (succeeded) sync_utxos();
-        return;
-    }
+    if (request.two_step) return submit_offline_order(request, *pair, *dir, *receive);
     if (!m_keys) return m_host.send_ui(submit_error("Jade can't submit online orders"));
     auto price = checked_price(request.price, "price");
     if (!price) return m_host.send_ui(submit_error(price.error().text()));
@@ -96,30 +89,37 @@ void MarketSession::submit_order(const protocol::To::OrderSubmit& request)
     add.change_address = event.change_address;
     add.private_ = event.private_;
     add.signature = signature;
-    auto answer = m_link.send_blocking(mapi::Request{std::move(add)}, m_config.blocking_timeout);
+    m_link.send_with_timeout(mapi::Request{std::move(add)}, m_config.request_timeout,
+                             [this](MarketResult answer) { on_order_added(std::move(answer), false); });
+}
+
+void MarketSession::on_order_added(MarketResult answer, bool two_step)
+{
     if (!answer) return m_host.send_ui(submit_error(answer.error().display()));
-    const auto* added = std::get_if<mapi::AddOrderResponse>(&answer->value);
-    if (!added) return m_host.send_ui(submit_error("Unexpected response"));
+    const auto* online = two_step ? nullptr : std::get_if<mapi::AddOrderResponse>(&answer->value);
+    const auto* offline = two_step ? std::get_if<mapi::AddOfflineResponse>(&answer->value) : nullptr;
+    if (!online && !offline) return m_host.send_ui(submit_error("Unexpected response"));
     From::OrderSubmit out;
-    out.result = From::OrderSubmit::Result::SubmitSucceed{to_ui(added->order)};
+    out.result = From::OrderSubmit::Result::SubmitSucceed{to_ui(online ? online->order : offline->order)};
     m_host.send_ui(From{From::Msg::OrderSubmit{std::move(out)}});
     sync_utxos();
 }
 
-From MarketSession::submit_offline_order(const protocol::To::OrderSubmit& request, const api::AssetPair& pair,
+void MarketSession::submit_offline_order(const protocol::To::OrderSubmit& request, const api::AssetPair& pair,
                                          api::TradeDir dir, const api::Address& receive)
 {
-    if (!request.price) return submit_error("price must be set");
+    const auto fail = [&](std::string text) { m_host.send_ui(submit_error(std::move(text))); };
+    if (!request.price) return fail("price must be set");
     auto price = api::NormalFloat::make(*request.price);
-    if (!price) return submit_error(price.error().text());
-    if (request.base_amount == 0) return submit_error("Condition failed: `base_amount > 0`");
-    if (!(price->value() > 0.0)) return submit_error("Condition failed: `price.value() > 0.0`");
+    if (!price) return fail(price.error().text());
+    if (request.base_amount == 0) return fail("Condition failed: `base_amount > 0`");
+    if (!(price->value() > 0.0)) return fail("Condition failed: `price.value() > 0.0`");
     const auto base_precision = m_host.asset_precision(pair.base);
-    if (!base_precision) return submit_error("can't find base asset");
+    if (!base_precision) return fail("can't find base asset");
     const auto quote_precision = m_host.asset_precision(pair.quote);
-    if (!quote_precision) return submit_error("can't find quote asset");
+    if (!quote_precision) return fail("can't find quote asset");
     auto quote_amount = offline_quote_amount(request.base_amount, price->value(), *base_precision, *quote_precision);
-    if (!quote_amount) return submit_error(quote_amount.error().text());
+    if (!quote_amount) return fail(quote_amount.error().text());
 
     const bool sell = dir == api::TradeDir::Sell;
     const auto& send_asset = sell ? pair.base : pair.quote;
@@ -129,7 +129,7 @@ From MarketSession::submit_offline_order(const protocol::To::OrderSubmit& reques
     auto send_id = liquid::AssetId::from_display_hex(send_asset.to_display_hex());
     auto receive_id = liquid::AssetId::from_display_hex(receive_asset.to_display_hex());
     auto receive_address = liquid::parse_address_any(receive.text());
-    if (!send_id || !receive_id || !receive_address) return submit_error("invalid order data");
+    if (!send_id || !receive_id || !receive_address) return fail("invalid order data");
 
     // Outputs that already fund another two-step order stay where they are unless nothing else
     // covers the amount: spending them would void that order's pre-signed spend.
@@ -146,16 +146,16 @@ From MarketSession::submit_offline_order(const protocol::To::OrderSubmit& reques
         MLOG(debug, "not enough unused UTXOs: {}, retry with all UTXOs...", funding.error().text());
         funding = m_host.fund_offline_order(*send_id, send_amount, {});
     }
-    if (!funding) return submit_error(funding.error().text());
+    if (!funding) return fail(funding.error().text());
 
     auto spend = build_offline_spend(funding->output, *receive_address, *receive_id, receive_amount, funding->key);
-    if (!spend) return submit_error(spend.error().text());
+    if (!spend) return fail(spend.error().text());
     auto funding_tx = funding->tx.serialize();
-    if (!funding_tx) return submit_error(funding_tx.error().text());
+    if (!funding_tx) return fail(funding_tx.error().text());
     auto txid = api::Txid::from_display_hex(funding->output.outpoint.txid.to_display_hex());
     auto asset = api::AssetId::from_display_hex(funding->output.asset.to_display_hex());
     auto ephemeral = api::SecretKey::from_secret(spend->output_ephemeral_sk.clone());
-    if (!txid || !asset || !ephemeral) return submit_error("invalid funding data");
+    if (!txid || !asset || !ephemeral) return fail("invalid funding data");
 
     mapi::AddOfflineRequest add;
     add.asset_pair = pair;
@@ -172,7 +172,7 @@ From MarketSession::submit_offline_order(const protocol::To::OrderSubmit& reques
     if (funding->output.nested) {
         // The redeem script is the witness program the signature's key pays to.
         const auto& witness = spend->tx.inputs[0].witness;
-        if (witness.size() != 2) return submit_error("invalid funding data");
+        if (witness.size() != 2) return fail("invalid funding data");
         const auto hash = liquid::hash160(witness[1]);
         api::HexBytes redeem;
         redeem.bytes = {0x00, 0x14};
@@ -188,14 +188,9 @@ From MarketSession::submit_offline_order(const protocol::To::OrderSubmit& reques
 
     // The funding output must exist before the server can check or fill the order; it stays
     // the wallet's own output should the server refuse the order.
-    if (auto sent = m_host.broadcast_funding(funding->tx); !sent) return submit_error(sent.error().text());
-    auto answer = m_link.send_blocking(mapi::Request{std::move(add)}, m_config.blocking_timeout);
-    if (!answer) return submit_error(answer.error().display());
-    const auto* added = std::get_if<mapi::AddOfflineResponse>(&answer->value);
-    if (!added) return submit_error("Unexpected response");
-    From::OrderSubmit out;
-    out.result = From::OrderSubmit::Result::SubmitSucceed{to_ui(added->order)};
-    return From{From::Msg::OrderSubmit{std::move(out)}};
+    if (auto sent = m_host.broadcast_funding(funding->tx); !sent) return fail(sent.error().text());
+    m_link.send_with_timeout(mapi::Request{std::move(add)}, m_config.request_timeout,
+                             [this](MarketResult answer) { on_order_added(std::move(answer), true); });
 }
 
 void MarketSession::edit_order(const protocol::To::OrderEdit& request)
@@ -218,15 +213,17 @@ void MarketSession::edit_order(const protocol::To::OrderEdit& request)
         event.price_tracking = *tracking;
         edit.signature = ep::sign_client_event(m_keys->event_proofs, mapi::ClientEvent{event}, m_keys->wallet_key);
     }
-    auto answer = m_link.send_blocking(mapi::Request{std::move(edit)}, m_config.blocking_timeout);
-    report(generic(answer, mapi::EditOrderResponse{}));
+    m_link.send_with_timeout(mapi::Request{std::move(edit)}, m_config.request_timeout, [this](MarketResult answer) {
+        m_host.send_ui(From{From::Msg::OrderEdit{generic(answer, mapi::EditOrderResponse{})}});
+    });
 }
 
 void MarketSession::cancel_order(const protocol::To::OrderCancel& request)
 {
-    auto answer = m_link.send_blocking(mapi::Request{mapi::CancelOrderRequest{api::OrdId{request.order_id.id}}},
-                                       m_config.blocking_timeout);
-    m_host.send_ui(From{From::Msg::OrderCancel{generic(answer, mapi::CancelOrderResponse{})}});
+    m_link.send_with_timeout(mapi::Request{mapi::CancelOrderRequest{api::OrdId{request.order_id.id}}},
+                             m_config.request_timeout, [this](MarketResult answer) {
+                                 m_host.send_ui(From{From::Msg::OrderCancel{generic(answer, mapi::CancelOrderResponse{})}});
+                             });
 }
 
 void MarketSession::subscribe_charts(const api::AssetPair& pair)

@@ -35,6 +35,20 @@ void asset_details(session::ServerSession& session, const protocol::AssetId& req
     session.send_request(sa::Request{sa::AssetDetailsRequest{parse_ui_id<api::AssetId>(request.asset_id)}});
 }
 
+protocol::From asset_details_result(const sa::AssetDetailsResponse& details)
+{
+    protocol::From::AssetDetails ui;
+    ui.asset_id = details.asset_id.to_display_hex();
+    if (const auto& stats = details.chain_stats) {
+        ui.stats = protocol::From::AssetDetails::Stats{stats->issued_amount, stats->burned_amount,
+                                                       stats->offline_amount.value_or(0), stats->has_blinded_issuances};
+    }
+    ui.chart_url = details.chart_url;
+    protocol::From from;
+    from.msg = protocol::From::Msg::AssetDetails{std::move(ui)};
+    return from;
+}
+
 void portfolio_prices(session::ServerSession& session, session::SessionHost& host)
 {
     session.send_request_with_callback(sa::Request{sa::PortfolioPricesRequest{}}, [&host](session::ResponseResult outcome) {

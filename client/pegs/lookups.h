@@ -13,6 +13,9 @@ namespace corvanta::client::pegs {
 
 void peg_edit(session::ServerSession& session, session::SessionHost& host, const protocol::To::PegEdit& request);
 void asset_details(session::ServerSession& session, const protocol::AssetId& request);
+/// The server's AssetDetails answer as From.AssetDetails: the issuance figures when the
+/// server has them (an unknown offline amount counts as 0) and the chart link.
+[[nodiscard]] protocol::From asset_details_result(const api::server_api::AssetDetailsResponse& details);
 void portfolio_prices(session::ServerSession& session, session::SessionHost& host);
 void conversion_rates(session::ServerSession& session, session::SessionHost& host);
 void gaid_status(session::ServerSession& session, session::SessionHost& host, const protocol::To::GaidStatus& request);

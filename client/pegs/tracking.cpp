@@ -195,12 +195,11 @@ void PegTracker::peg_in_request(const PegWallet& wallet)
     m_host.send_ui(from(From::Msg::SwapFailed{done.error().text()}));
 }
 
-void PegTracker::peg_out_amount(const protocol::To::PegOutAmount& request, std::optional<std::int64_t> liquid_fee,
-                                bool has_wallet)
+void PegTracker::peg_out_amount(const protocol::To::PegOutAmount& request, const PegWallet& wallet)
 {
     auto compute = [&]() -> base::Result<PegOutAmounts> {
         if (!m_session.connected()) return base::fail(base::ErrorCode::network, "not connected");
-        if (!has_wallet) return base::fail(base::ErrorCode::invalid_input, "no wallet_data");
+        if (!wallet.payment_fee) return base::fail(base::ErrorCode::invalid_input, "no wallet_data");
         const auto& server = m_session.server_status();
         if (!server) return base::fail(base::ErrorCode::invalid_input, "server_status is not known");
         std::int64_t amount = request.amount;
@@ -208,11 +207,13 @@ void PegTracker::peg_out_amount(const protocol::To::PegOutAmount& request, std::
             if (amount < server->min_peg_out_amount) {
                 return base::fail(base::ErrorCode::invalid_input, min_amount_text(server->min_peg_out_amount));
             }
-            const auto fee = liquid_fee.value_or(0);
-            if (fee >= amount) {
+            // What the user enters is what leaves the wallet: the Liquid fee is part of it.
+            auto fee = wallet.payment_fee(amount, true);
+            if (!fee) return std::unexpected(fee.error());
+            if (*fee < 0 || *fee >= amount) {
                 return base::fail(base::ErrorCode::invalid_input, "Amount is too small to pay the network fee");
             }
-            amount -= fee;
+            amount -= *fee;
         }
         return peg_out_amounts(PegOutAmountReq{amount, request.fee_rate, server->min_peg_out_amount,
                                                server->server_fee_percent_peg_out, server->peg_out_bitcoin_tx_vsize,
@@ -239,11 +240,14 @@ base::Result<void> PegTracker::run_peg_out(const protocol::To::PegOutRequest& re
     if (request.send_amount < server->min_peg_out_amount) {
         return base::fail(base::ErrorCode::invalid_input, min_amount_text(server->min_peg_out_amount));
     }
-    if (!wallet.pay) return base::fail(base::ErrorCode::invalid_input, "no wallet_data");
+    if (!wallet.pay || !wallet.payment_fee) return base::fail(base::ErrorCode::invalid_input, "no wallet_data");
     if (!m_quote) return base::fail(base::ErrorCode::invalid_input, "peg_out_server_amounts is None");
     if (auto matches = check_against_quote(request, *m_quote); !matches) return matches;
     const auto& key = m_host.settings().device_key;
     if (!key) return base::fail(base::ErrorCode::invalid_input, "device_key is None");
+    // An order the wallet cannot pay would stay with the server and in the followed pegs:
+    // the funds are checked first (the worker does not move them while the request runs).
+    if (auto fee = wallet.payment_fee(request.send_amount, false); !fee) return std::unexpected(fee.error());
     auto answer = m_session.send_request_blocking(
         sa::Request{sa::PegRequest{request.recv_addr, request.send_amount, false, key->clone(),
                                    sa::PegOutAmounts{request.send_amount, request.recv_amount, request.is_send_entered,

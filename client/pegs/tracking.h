@@ -55,6 +55,10 @@ struct PegWallet {
     std::function<base::Result<std::string>()> new_receive_address;
     /// Builds, signs and sends a transaction paying `amount` L-BTC to `address`; returns its txid.
     std::function<base::Result<std::string>(const std::string& address, std::int64_t amount)> pay;
+    /// The Liquid network fee of paying `amount` L-BTC from the wallet to a peg address, taken
+    /// out of `amount` when `deduct`, else paid on top of it. Never below the fee `pay` spends
+    /// for the same amount. Errors: the selection's ("insufficient funds" ...).
+    std::function<base::Result<std::int64_t>(std::int64_t amount, bool deduct)> payment_fee;
 };
 
 class PegTracker {
@@ -71,12 +75,12 @@ public:
 
     /// To.PegInRequest: From.PeginWaitTx or From.SwapFailed.
     void peg_in_request(const PegWallet& wallet);
-    /// To.PegOutAmount: From.PegOutAmount with amounts or error_msg. `liquid_fee` is the network
-    /// fee of the Liquid transaction when the amount to send was entered.
-    void peg_out_amount(const protocol::To::PegOutAmount& request, std::optional<std::int64_t> liquid_fee,
-                        bool has_wallet);
+    /// To.PegOutAmount: From.PegOutAmount with amounts or error_msg. An entered amount to send
+    /// covers the Liquid network fee too: the fee `wallet` estimates comes out of it first.
+    void peg_out_amount(const protocol::To::PegOutAmount& request, const PegWallet& wallet);
     /// To.PegOutRequest: on failure From.SwapFailed; success shows through peg tracking. The
-    /// request must match the last quote.
+    /// request must match the last quote, and the wallet must be able to pay it (with its
+    /// network fee) before the server is asked for an order.
     void peg_out_request(const protocol::To::PegOutRequest& request, const PegWallet& wallet);
 
     [[nodiscard]] bool waiting_for_peg_in() const { return m_wait.has_value(); }

@@ -18,7 +18,7 @@ NAMESPACE = "corvanta::client::protocol"
 ROOT = "::" + NAMESPACE
 
 # String fields that hold secrets (mnemonics, PINs, descriptors carrying the master
-# blinding key) live in base::SecretBytes, wiped when the message goes away.
+# blinding key, the push token) live in base::SecretBytes, wiped when the message goes away.
 SECRET_FIELDS = {
     "corvanta.proto.To.Login.mnemonic",
     "corvanta.proto.To.EncryptPin.pin",
@@ -27,6 +27,7 @@ SECRET_FIELDS = {
     "corvanta.proto.From.DecryptPin.mnemonic",
     "corvanta.proto.From.Login.LoginInfo.native_segwit_descriptor",
     "corvanta.proto.From.Login.LoginInfo.nested_segwit_descriptor",
+    "corvanta.proto.To.UpdatePushToken.token",
 }
 
 CPP_KEYWORDS = {

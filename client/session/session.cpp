@@ -73,13 +73,24 @@ void ServerSession::send_command(manual::WsCommand command) { m_commands->send(s
 
 // ---------------------------------------------------------------- connection control
 
-void ServerSession::send_ws_connect()
+manual::Connect ServerSession::connect_target() const
 {
     if (m_use_regional) {
-        send_command(manual::Connect{m_config.regional_host, 443, true, m_proxy});
-    } else {
-        send_command(manual::Connect{m_config.host, m_config.port, m_config.use_tls, m_proxy});
+        return manual::Connect{m_config.regional_host, m_config.regional_port, m_config.regional_use_tls, m_proxy,
+                               m_config.address_network};
     }
+    return manual::Connect{m_config.host, m_config.port, m_config.use_tls, m_proxy, m_config.address_network};
+}
+
+void ServerSession::send_ws_connect() { send_command(connect_target()); }
+
+void ServerSession::use_regional_server(bool regional)
+{
+    const auto before = connect_target();
+    m_use_regional = regional;
+    if (connect_target() == before || !m_host.wallet_logged_in()) return;
+    CORVANTA_LOG(debug, MODULE, "new server: {}:{}", connect_target().host, connect_target().port);
+    force_ws_reconnect();
 }
 
 void ServerSession::force_ws_reconnect()
@@ -167,7 +178,7 @@ void ServerSession::send_login_requests()
 {
     auto cookie = settings::read_cookie(m_config.data_dir);
     send_request_with_callback(
-        sa::Request{sa::LoginClientRequest{api::SecretText{m_config.api_key}, std::move(cookie), "CorvantaApp", m_config.version}},
+        sa::Request{sa::LoginClientRequest{m_config.api_key.clone(), std::move(cookie), "CorvantaApp", m_config.version}},
         [this](sa::ResponseResult outcome) {
             if (const auto* error = error_of(outcome)) {
                 CORVANTA_LOG(debug, MODULE, "LoginClient failed: {}", sa::to_text(*error));
@@ -405,41 +416,53 @@ base::Result<common::types::ProxyAddress> parse_proxy_settings(const protocol::T
     return parsed;
 }
 
-void ServerSession::restart_ws_connection(const std::optional<protocol::To::ProxySettings::Proxy>& proxy_settings)
+base::Result<std::optional<common::types::ProxyAddress>> choose_proxy(
+    const std::optional<protocol::To::ProxySettings::Proxy>& proxy_settings)
 {
-    std::optional<common::types::ProxyAddress> proxy;
     if (proxy_settings) {
         auto parsed = parse_proxy_settings(*proxy_settings);
-        if (!parsed) {
-            show_message(parsed.error().text());
-            return;
-        }
-        proxy = *parsed;
-    } else if (const char* value = std::getenv("SOCKS_SERVER")) {
-        auto parsed = common::types::parse_proxy_address(value);
-        if (!parsed) {
-            show_message(fmt::format("invalid SOCKS_SERVER env value: {}: {}", value, parsed.error().text()));
-            return;
-        }
-        if (parsed->is_ipv6()) {
-            show_message(fmt::format("invalid proxy address: {}: IPv6 proxy addresses are not supported", value));
-            return;
-        }
-        proxy = *parsed;
+        if (!parsed) return std::unexpected(parsed.error());
+        return std::optional{*parsed};
     }
-    if (proxy == m_proxy) return;
-    CORVANTA_LOG(debug, MODULE, "new proxy: {}", proxy ? proxy->to_string() : std::string{"None"});
-    m_proxy = proxy;
-    m_host.on_proxy_changed();
-    force_ws_reconnect();
+    const char* value = std::getenv("SOCKS_SERVER");
+    if (value == nullptr) return std::optional<common::types::ProxyAddress>{};
+    auto parsed = common::types::parse_proxy_address(value);
+    if (!parsed) {
+        return base::fail(base::ErrorCode::invalid_input,
+                          fmt::format("invalid SOCKS_SERVER env value: {}: {}", value, parsed.error().text()));
+    }
+    if (parsed->is_ipv6()) {
+        return base::fail(base::ErrorCode::invalid_input,
+                          fmt::format("invalid proxy address: {}: IPv6 proxy addresses are not supported", value));
+    }
+    return std::optional{*parsed};
 }
 
-void ServerSession::update_push_token(std::optional<std::string> token)
+void ServerSession::restart_ws_connection(const std::optional<protocol::To::ProxySettings::Proxy>& proxy_settings)
+{
+    auto proxy = choose_proxy(proxy_settings);
+    if (!proxy) {
+        show_message(proxy.error().text());
+        return;
+    }
+    if (set_proxy(*proxy)) m_host.on_proxy_changed();
+}
+
+bool ServerSession::set_proxy(const std::optional<common::types::ProxyAddress>& proxy)
+{
+    if (proxy == m_proxy) return false;
+    CORVANTA_LOG(debug, MODULE, "new proxy: {}", proxy ? proxy->to_string() : std::string{"None"});
+    m_proxy = proxy;
+    force_ws_reconnect();
+    return true;
+}
+
+void ServerSession::update_push_token(std::optional<api::SecretText> token)
 {
     if (token) m_push_token = std::move(token);
     if (!m_push_token) return;
     if (const auto& key = m_host.settings().device_key) {
-        send_request_with_callback(sa::Request{sa::UpdatePushTokenRequest{key->clone(), api::SecretText{*m_push_token}}},
+        send_request_with_callback(sa::Request{sa::UpdatePushTokenRequest{key->clone(), m_push_token->clone()}},
                                    [](sa::ResponseResult outcome) {
                                        if (const auto* error = error_of(outcome)) {
                                            CORVANTA_LOG(error, MODULE, "updating push token failed: {}", sa::to_text(*error));

@@ -104,7 +104,7 @@ public:
     /// A new proxy is in force: rebuild the wallet sessions, restart the registry refresh.
     virtual void on_proxy_changed() {}
     /// A push token is known: hand it to the wallet-connect side.
-    virtual void on_push_token(const std::string& token) { (void)token; }
+    virtual void on_push_token(const api::SecretText& token) { (void)token; }
 };
 
 /// The server address and the build's fixed values.
@@ -112,12 +112,17 @@ struct SessionConfig {
     std::string host;
     std::uint16_t port = 443;
     bool use_tls = true;
-    /// The regional server used for the network choice corvanta_cn (port 443, TLS).
+    /// The regional server used for the network choice corvanta_cn (port 443 and TLS in
+    /// production).
     std::string regional_host;
+    std::uint16_t regional_port = 443;
+    bool regional_use_tls = true;
     /// 64 lower-case hex digits, a build setting.
-    std::string api_key;
+    api::SecretText api_key;
     std::string version;
     std::filesystem::path data_dir;
+    /// The client's network: the server's messages may name addresses of it only.
+    std::optional<liquid::Network> address_network;
     common::ws::manual::Timings timings;
     /// How long one wait of a blocking request lasts before the time-out is checked.
     std::chrono::milliseconds blocking_poll{std::chrono::seconds{1}};
@@ -161,17 +166,23 @@ public:
     /// After a suspend or on activation: a hint when down, otherwise a 5-second Ping; a failed
     /// Ping forces a reconnect.
     void check_ws_connection();
-    /// Applies new proxy settings (or the SOCKS_SERVER variable when none); invalid input is shown
-    /// to the user and changes nothing; an unchanged proxy changes nothing.
+    /// Applies new proxy settings (or the SOCKS_SERVER variable when none, see choose_proxy);
+    /// invalid input is shown to the user and changes nothing; an unchanged proxy changes nothing;
+    /// a new one is set (set_proxy) and reported to the host (on_proxy_changed).
     void restart_ws_connection(const std::optional<protocol::To::ProxySettings::Proxy>& proxy_settings);
-    /// Stores the token and sends UpdatePushToken when connected with a device key.
-    void update_push_token(std::optional<std::string> token);
+    /// Puts `proxy` in force for the connection; when it differs from the one in force, the link
+    /// is made again through it. Returns whether it changed.
+    bool set_proxy(const std::optional<common::types::ProxyAddress>& proxy);
+    /// Stores the token (when given) and sends UpdatePushToken when connected with a device key.
+    void update_push_token(std::optional<api::SecretText> token);
     /// Subscribes (or unsubscribes) the peg figures of `page`.
     void subscribe_page_values(protocol::ActivePage page, bool subscribe);
     /// Info "show message: {}" and From.ShowMessage.
     void show_message(std::string text);
-    /// Selects the regional server for the next connect.
-    void set_use_regional_server(bool regional) { m_use_regional = regional; }
+    /// Selects the regional server (or the environment's) for the next connect. When that
+    /// moves the session to another server while a wallet is logged in, the link is made again
+    /// to the one now selected.
+    void use_regional_server(bool regional);
 
     [[nodiscard]] bool connected() const { return m_connected; }
     [[nodiscard]] const std::optional<common::types::ProxyAddress>& proxy() const { return m_proxy; }
@@ -195,6 +206,7 @@ private:
     void register_device();
     void device_ready();
     void send_command(common::ws::manual::WsCommand command);
+    [[nodiscard]] common::ws::manual::Connect connect_target() const;
 
     SessionHost& m_host;
     SessionConfig m_config;
@@ -205,9 +217,17 @@ private:
     bool m_use_regional = false;
     std::map<std::int64_t, ResponseCallback> m_pending;
     std::optional<common::types::ProxyAddress> m_proxy;
-    std::optional<std::string> m_push_token;
+    std::optional<api::SecretText> m_push_token;
     std::optional<api::server_api::ServerStatus> m_server_status;
 };
+
+/// The one proxy decision for every connection of a client: the proxy the UI names (see
+/// parse_proxy_settings), or without one the SOCKS_SERVER environment variable, or none when
+/// that is not set. Errors are the texts shown to the user ("invalid proxy address: ...",
+/// "invalid SOCKS_SERVER env value: ..."); IPv6 proxies are refused. Blocking when a host name
+/// has to be resolved.
+[[nodiscard]] base::Result<std::optional<common::types::ProxyAddress>> choose_proxy(
+    const std::optional<protocol::To::ProxySettings::Proxy>& proxy_settings);
 
 /// The proxy named by UI settings: "host:port", else "[host]:port"; IPv6 addresses are refused.
 /// Errors are the texts shown to the user ("invalid proxy address: ...").

@@ -5,6 +5,18 @@
 
 namespace corvanta::client::swap {
 
+base::Result<std::string> sign_quote_offer(const StoredQuote& quote, SignedSwaps& signed_swaps,
+                                           const api::market_api::GetQuoteResponse& offer,
+                                           std::span<const WalletOutput> wallet, const SigningKey& key)
+{
+    auto swap = swap_offer(offer);
+    if (!swap) return std::unexpected(swap.error());
+    auto signed_pset = check_and_sign_taker_swap(*swap, quote, wallet, key);
+    if (!signed_pset) return std::unexpected(signed_pset.error());
+    signed_swaps.remember(*signed_pset);
+    return pset_text(*signed_pset);
+}
+
 base::Result<api::Txid> accept_quote(QuoteBook& quotes, SignedSwaps& signed_swaps, std::uint64_t quote_id,
                                      std::chrono::steady_clock::time_point now, std::span<const WalletOutput> wallet,
                                      const SigningKey& key, const AcceptRequests& requests)
@@ -13,12 +25,9 @@ base::Result<api::Txid> accept_quote(QuoteBook& quotes, SignedSwaps& signed_swap
     if (!quote) return base::fail(base::ErrorCode::invalid_input, "Quote expired");
     auto answer = requests.get_quote(quote_id);
     if (!answer) return std::unexpected(answer.error());
-    auto offer = swap_offer(*answer);
-    if (!offer) return std::unexpected(offer.error());
-    auto signed_pset = check_and_sign_taker_swap(*offer, *quote, wallet, key);
-    if (!signed_pset) return std::unexpected(signed_pset.error());
-    signed_swaps.remember(*signed_pset);
-    auto sent = requests.taker_sign(quote_id, pset_text(*signed_pset));
+    auto pset = sign_quote_offer(*quote, signed_swaps, *answer, wallet, key);
+    if (!pset) return std::unexpected(pset.error());
+    auto sent = requests.taker_sign(quote_id, *pset);
     if (!sent) return std::unexpected(sent.error());
     return sent->txid;
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/cipher/cipher.h"
+#include "common/files/files.h"
 #include "common/log/log.h"
 #include "liquid/tx/address.h"
 #include "liquid/tx/transaction.h"
@@ -68,6 +69,10 @@ base::Result<std::shared_ptr<SingleSigSession>> SingleSigSession::create(SingleS
 
     std::error_code ignored;
     std::filesystem::remove_all(params.data_dir / OLD_STORE_DIR, ignored);
+    // The folder of both stores is private like the stores themselves (older versions
+    // created it open to everyone).
+    if (auto made = common::files::create_private_dirs(params.data_dir / STORE_DIR); !made)
+        return std::unexpected(made.error());
 
     auto synced_count = std::make_shared<std::atomic<std::uint32_t>>(0);
     for (const auto type : {AccountType::native_segwit, AccountType::nested_segwit}) {
@@ -176,6 +181,13 @@ base::Result<WalletTxList> SingleSigSession::load_transactions(std::optional<TxF
 {
     WalletTxList list;
     std::map<liquid::Txid, std::size_t> positions;
+    // A transfer between the two wallets has inputs and outputs of both: they are put back
+    // into the transaction's own order once every wallet has been read.
+    struct Placed {
+        std::vector<std::pair<std::uint32_t, wallet_kit::TxOutSecrets>> inputs;
+        std::vector<std::pair<std::uint32_t, wallet_kit::TxOutSecrets>> outputs;
+    };
+    std::vector<Placed> placed;
     for (const auto& account : m_accounts) {
         const std::uint32_t height = account.wallet->tip() ? account.wallet->tip()->height : 0;
         list.tip_height = std::max(list.tip_height, height);
@@ -194,14 +206,19 @@ base::Result<WalletTxList> SingleSigSession::load_transactions(std::optional<TxF
                 record.network_fee = tx.fee;
                 record.vsize = tx.vsize;
                 list.txs.push_back(std::move(record));
+                placed.emplace_back();
             }
-            WalletTx& record = list.txs[it->second];
-            for (const auto& [input, out] : tx.own_inputs) {
-                (void)input;
-                record.inputs.push_back(out.secrets.clone());
-            }
-            for (const auto& out : tx.own_outputs) record.outputs.push_back(out.secrets.clone());
+            Placed& own = placed[it->second];
+            for (const auto& [input, out] : tx.own_inputs) own.inputs.emplace_back(input, out.secrets.clone());
+            for (const auto& out : tx.own_outputs) own.outputs.emplace_back(out.outpoint.index, out.secrets.clone());
         }
+    }
+    const auto by_index = [](const auto& a, const auto& b) { return a.first < b.first; };
+    for (std::size_t i = 0; i < list.txs.size(); ++i) {
+        std::stable_sort(placed[i].inputs.begin(), placed[i].inputs.end(), by_index);
+        std::stable_sort(placed[i].outputs.begin(), placed[i].outputs.end(), by_index);
+        for (auto& [index, secrets] : placed[i].inputs) list.txs[i].inputs.push_back(std::move(secrets));
+        for (auto& [index, secrets] : placed[i].outputs) list.txs[i].outputs.push_back(std::move(secrets));
     }
     // Both wallets list newest first; the merged list keeps that order (unconfirmed on top).
     std::stable_sort(list.txs.begin(), list.txs.end(), [](const WalletTx& a, const WalletTx& b) {
@@ -293,6 +310,11 @@ std::vector<wallet_kit::TxOutSecrets> SingleSigSession::output_secrets(const liq
 }
 
 void SingleSigSession::fast_sync() const { m_accounts.front().commands->push(command::FastSync{}); }
+
+void SingleSigSession::sync_now() const
+{
+    for (const auto& account : m_accounts) account.commands->push(command::Sync{});
+}
 
 void SingleSigSession::set_active(bool active) const
 {

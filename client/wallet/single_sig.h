@@ -34,7 +34,7 @@ struct WalletTx {
     std::uint32_t block_height = 0;  ///< 0 while unconfirmed
     std::int64_t created_at_ms = 0;  ///< block time; first-seen time while unconfirmed
     std::uint64_t network_fee = 0;
-    std::uint64_t vsize = 0;
+    std::uint64_t vsize = 0;  ///< weight / 4 rounded up, undiscounted
     std::vector<wallet_kit::TxOutSecrets> inputs;   ///< own outputs spent, input order
     std::vector<wallet_kit::TxOutSecrets> outputs;  ///< own outputs created, output order
 };
@@ -137,6 +137,9 @@ public:
                                                              const wallet_kit::SoftwareSigner& signer) const;
     /// Fast polling again on the first wallet (after a send).
     void fast_sync() const;
+    /// Every wallet scans at once, polling on or off (something new is known to be on
+    /// the chain for the wallet).
+    void sync_now() const;
     /// Polling on or off on every wallet (the app's active flag).
     void set_active(bool active) const;
 

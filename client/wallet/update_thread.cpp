@@ -119,15 +119,19 @@ private:
         }
         while (auto command = m_args.commands->try_pop()) handle(std::move(*command));
         if (m_args.commands->closed()) return stop_closed();
-        if (auto command = m_args.commands->pop(wait_limit())) {
-            handle(std::move(*command));
-        } else if (m_args.commands->closed()) {
-            return stop_closed();
+        // A sync asked for while the last scan ran is served without waiting for the next poll.
+        if (!m_sync_now) {
+            if (auto command = m_args.commands->pop(wait_limit())) {
+                handle(std::move(*command));
+            } else if (m_args.commands->closed()) {
+                return stop_closed();
+            }
         }
         auto wallet = m_args.wallet.lock();
         if (!wallet) return stop_dropped();
         if (!m_client) return true;  // a broadcast found the link down: reconnect first
 
+        m_sync_now = false;  // this scan serves every sync asked for so far
         auto scan = wallet->full_scan(*m_client);
         if (!scan) {
             CORVANTA_LOG(error, MODULE, "full_scan failed: {}", scan.error().text());
@@ -226,6 +230,8 @@ private:
             m_fast_sync_since = std::chrono::steady_clock::now();
         } else if (auto* set = std::get_if<command::SetActive>(&command)) {
             m_active = set->active;
+        } else if (std::holds_alternative<command::Sync>(command)) {
+            m_sync_now = true;
         } else {
             auto& broadcast = std::get<command::Broadcast>(command);
             // While the link is down the sender gets an answer at once instead of
@@ -248,6 +254,7 @@ private:
     Backoff m_sync_backoff;
     bool m_first_sync = true;
     bool m_active = true;
+    bool m_sync_now = false;
     std::optional<std::uint32_t> m_last_tip;
     std::chrono::steady_clock::time_point m_fast_sync_since = std::chrono::steady_clock::now();
 };

@@ -45,8 +45,10 @@ struct Broadcast {
 struct SetActive {
     bool active = true;
 };
+/// Scan now, also while polling is off or a scan has just run.
+struct Sync {};
 }  // namespace command
-using UpdateCommand = std::variant<command::FastSync, command::Broadcast, command::SetActive>;
+using UpdateCommand = std::variant<command::FastSync, command::Broadcast, command::SetActive, command::Sync>;
 
 /// Multi-producer, single-consumer queue. Closing it (the session going away) ends
 /// the thread at its next look.

@@ -31,13 +31,22 @@ std::uint64_t whole_seconds(std::chrono::seconds delay) { return delay.count() <
 
 // The stored log when it still reads, otherwise a fresh one for this key: a log that does not
 // read cannot be continued, and the server's refusal of a fresh one makes the session start over.
-common::event_proofs::EventProofs stored_or_fresh_proofs(const WorkerState& state, const liquid::PublicKey& key)
+// A log kept for another key (an account registered under an earlier derivation of the market
+// key) goes together with its token: the account of this key is found again by registering.
+common::event_proofs::EventProofs stored_or_fresh_proofs(WorkerState& state, const liquid::PublicKey& key)
 {
     if (state.settings.event_proofs) {
         auto record = records::event_proofs_from_value(*state.settings.event_proofs);
         if (record) {
             auto proofs = market::from_record(*record);
-            if (proofs) return std::move(*proofs);
+            if (proofs && proofs->public_key == key) return std::move(*proofs);
+            if (proofs) {
+                CORVANTA_LOG(warn, MODULE, "stored event proofs belong to another market key, start over");
+                state.settings.event_proofs.reset();
+                state.settings.market_token.reset();
+                save_settings(state);
+                return common::event_proofs::make(env::env_data(state.env).name, key);
+            }
             CORVANTA_LOG(error, MODULE, "stored event proofs unusable: {}", proofs.error().text());
         } else {
             CORVANTA_LOG(error, MODULE, "stored event proofs unusable: {}", record.error().text());
@@ -46,7 +55,7 @@ common::event_proofs::EventProofs stored_or_fresh_proofs(const WorkerState& stat
     return common::event_proofs::make(env::env_data(state.env).name, key);
 }
 
-base::Result<market::MarketKeys> software_keys(const WorkerState& state)
+base::Result<market::MarketKeys> software_keys(WorkerState& state)
 {
     const auto& mnemonic = state.wallet_data->mnemonic;
     if (!mnemonic) return base::fail(base::ErrorCode::not_found, "no software keys");
@@ -157,12 +166,27 @@ bool WorkerMarketHost::asset_known(const api::AssetId& asset) const
     return m_wiring.assets && m_wiring.assets->contains(asset);
 }
 
+// Markets and history list only assets the server or the registry knows; placeholders are
+// for the wallet's own assets, which its reloads report.
 void WorkerMarketHost::ensure_assets_known(const std::vector<api::AssetId>& assets)
 {
-    if (m_wiring.assets) m_wiring.assets->load_unknown_assets(assets, true);
+    if (m_wiring.assets) m_wiring.assets->load_unknown_assets(assets, false);
 }
 
-std::vector<api::AssetId> WorkerMarketHost::held_token_assets() const { return {}; }
+std::vector<api::AssetId> WorkerMarketHost::held_token_assets() const
+{
+    std::vector<api::AssetId> out;
+    if (!m_wiring.assets || !m_state.wallet_data) return out;
+    const auto found = m_state.wallet_data->utxos.find(protocol::Account::REG);
+    if (found == m_state.wallet_data->utxos.end()) return out;
+    const auto& held = found->second;
+    for (const auto& [id, asset] : m_wiring.assets->all()) {
+        if (asset.market_type != api::MarketType::Token) continue;
+        const auto outputs = held.find(liquid::AssetId{id.bytes()});
+        if (outputs != held.end() && !outputs->second.empty()) out.push_back(id);
+    }
+    return out;
+}
 
 base::Result<api::Address> WorkerMarketHost::new_address(bool change)
 {
@@ -184,7 +208,10 @@ std::uint32_t WorkerMarketHost::random_nonce()
 
 MarketWiring::MarketWiring(WorkerState& state, ServerWiring& wiring)
     : host{state, wiring},
-      link{*wiring.session},
+      link{*wiring.session,
+           [&state](std::chrono::seconds delay) {
+               worker::add_timer(state, whole_seconds(delay), TimerKind::market_request_timeout);
+           }},
       session{link, host, market::MarketConfig{std::string{env::env_data(state.env).name}, std::string{LOGIN_PREFIX}}},
       worker_state{state}
 {
@@ -209,6 +236,7 @@ void stop_market(WorkerState& state)
     state.server->market.reset();
     cancel_timers(state, TimerKind::sync_utxos);
     cancel_timers(state, TimerKind::send_ack);
+    cancel_timers(state, TimerKind::market_request_timeout);
 }
 
 void market_start(MarketWiring& market) { market.session.start_session(); }
@@ -246,6 +274,12 @@ bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& m
 
 bool process_market_timer(WorkerState& state, TimerKind kind)
 {
+    if (kind == TimerKind::market_request_timeout) {
+        if (!state.server || !state.server->market) return true;
+        const auto market = state.server->market;
+        market->link.expire_requests(std::chrono::steady_clock::now());
+        return true;
+    }
     if (kind == TimerKind::clean_quotes || kind == TimerKind::retry_start_quote) {
         if (!state.server || !state.server->market) return false;
         const auto market = state.server->market;

@@ -14,7 +14,7 @@ namespace pin = registry::pin_client;
 std::optional<pin::ProxyHost> pin_proxy(const WorkerState& state)
 {
     if (!state.proxy) return std::nullopt;
-    return pin::ProxyHost{.host = state.proxy->host, .port = state.proxy->port};
+    return pin::ProxyHost{.host = state.proxy->host(), .port = state.proxy->port()};
 }
 
 }  // namespace

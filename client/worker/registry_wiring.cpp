@@ -28,9 +28,7 @@ registry::RegistryNetwork registry_network(env::Env env)
 std::optional<std::string> socks5_text(const WorkerState& state)
 {
     if (!state.proxy) return std::nullopt;
-    const auto& host = state.proxy->host;
-    const bool v6 = host.find(':') != std::string::npos;
-    return "socks5://" + (v6 ? "[" + host + "]" : host) + ":" + std::to_string(state.proxy->port);
+    return state.proxy->to_string();
 }
 
 }  // namespace
@@ -65,7 +63,11 @@ base::Result<std::vector<api::server_api::Asset>> lookup_registry_assets(env::En
                                                                          const liquid::ExtendedPublicKey& cache_key,
                                                                          const std::vector<api::AssetId>& ids)
 {
-    return registry::lookup_assets(registry_network(env), cache_key, ids);
+    auto found = registry::lookup_assets(registry_network(env), cache_key, ids);
+    if (!found) return found;
+    // Registered assets the server does not list trade on its token markets.
+    for (auto& asset : *found) asset.market_type = api::MarketType::Token;
+    return found;
 }
 
 base::Result<liquid::ExtendedPublicKey> master_pub_key_for_registry(WorkerState& state)

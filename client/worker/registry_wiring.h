@@ -1,6 +1,7 @@
 #pragma once
 // The worker's use of the process-wide asset registry: opened at start, refreshed on a
-// detached thread after network and proxy settings, and asked for asset records by id.
+// detached thread after network settings and after a change of proxy, and asked for asset
+// records by id.
 
 #include <functional>
 #include <vector>
@@ -26,8 +27,9 @@ void init_worker_registry(const WorkerState& state);
 void spawn_worker_registry_refresh(WorkerState& state);
 
 /// `lookup_registry_assets`: the records of `ids` found in the registry of `env`'s
-/// network, through the cache of `cache_key` (the settings' registry master key). Ids
-/// without an entry, and forged entries, are left out. Errors: the registry's, as text.
+/// network, through the cache of `cache_key` (the settings' registry master key), each a
+/// token-market asset. Ids without an entry, and forged entries, are left out. Errors: the
+/// registry's, as text.
 /// Blocking file work; no download.
 [[nodiscard]] base::Result<std::vector<api::server_api::Asset>> lookup_registry_assets(
     env::Env env, const liquid::ExtendedPublicKey& cache_key, const std::vector<api::AssetId>& ids);

@@ -8,6 +8,7 @@
 
 #include "client/env/env.h"
 #include "client/wallet/helpers.h"
+#include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -135,11 +136,26 @@ struct Built {
     std::optional<std::uint64_t> server_fee;
 };
 
-base::Result<Built> build_ordinary(const WorkerState& state, const std::vector<wallet::WalletUtxo>& utxos,
-                                   std::vector<common::utxo_select::Recipient> recipients,
-                                   std::optional<std::size_t> deduct_fee, bool use_all_utxos)
+}  // namespace
+
+std::map<liquid::AssetId, WalletType> forced_change_wallets(const liquid::AssetId& policy_asset,
+                                                            const std::map<api::AssetId, api::server_api::Asset>* assets)
 {
-    const auto& session = *state.wallet_data->single_sig;
+    std::map<liquid::AssetId, WalletType> forced;
+    forced[policy_asset] = WalletType::Native;
+    if (!assets) return forced;
+    for (const auto& [id, asset] : *assets) {
+        if (asset.market_type == api::MarketType::Stablecoin) forced[liquid::AssetId{id.bytes()}] = WalletType::Native;
+    }
+    return forced;
+}
+
+namespace {
+
+common::utxo_select::Args selection_args(const WorkerState& state, const std::vector<wallet::WalletUtxo>& utxos,
+                                         std::vector<common::utxo_select::Recipient> recipients,
+                                         std::optional<std::size_t> deduct_fee, bool use_all_utxos)
+{
     common::utxo_select::Args args;
     args.policy_asset = policy_asset(state);
     for (const auto& utxo : utxos) {
@@ -151,10 +167,18 @@ base::Result<Built> build_ordinary(const WorkerState& state, const std::vector<w
     }
     args.recipients = std::move(recipients);
     args.deduct_fee = deduct_fee;
-    // Change in the policy asset goes back to the native wallet; stablecoins would too,
-    // once the asset list tells which assets they are.
-    args.force_change_wallets[args.policy_asset] = WalletType::Native;
+    args.force_change_wallets = forced_change_wallets(
+        args.policy_asset, state.server && state.server->assets ? &state.server->assets->all() : nullptr);
     args.use_all_utxos = use_all_utxos;
+    return args;
+}
+
+base::Result<Built> build_ordinary(const WorkerState& state, const std::vector<wallet::WalletUtxo>& utxos,
+                                   std::vector<common::utxo_select::Recipient> recipients,
+                                   std::optional<std::size_t> deduct_fee, bool use_all_utxos)
+{
+    const auto& session = *state.wallet_data->single_sig;
+    const auto args = selection_args(state, utxos, std::move(recipients), deduct_fee, use_all_utxos);
     auto selection = common::utxo_select::select_utxos(args);
     if (!selection) return std::unexpected(selection.error().to_error());
 
@@ -194,20 +218,6 @@ base::Result<Built> build_ordinary(const WorkerState& state, const std::vector<w
     return built;
 }
 
-std::optional<common::types::ProxyAddress> payjoin_proxy(const WorkerState& state)
-{
-    if (!state.proxy) return std::nullopt;
-    const bool v6 = state.proxy->host.find(':') != std::string::npos;
-    const std::string text = (v6 ? "[" + state.proxy->host + "]" : state.proxy->host) + ":" + std::to_string(state.proxy->port);
-    auto parsed = common::types::parse_proxy_address(text);
-    if (!parsed) {
-        // A proxy the user set but that does not resolve must not turn into a direct connection.
-        CORVANTA_LOG(warn, MODULE, "proxy for payjoin not usable: {}", parsed.error().text());
-        return std::nullopt;
-    }
-    return *parsed;
-}
-
 base::Result<Built> build_payjoin(const WorkerState& state, const std::vector<wallet::WalletUtxo>& utxos,
                                   std::vector<common::utxo_select::Recipient> recipients, const liquid::AssetId& fee_asset,
                                   std::optional<std::size_t> deduct_fee, bool use_all_utxos)
@@ -218,7 +228,6 @@ base::Result<Built> build_payjoin(const WorkerState& state, const std::vector<wa
             return fail(ErrorCode::invalid_input, "can't deduct fee from the specified output");
         }
     }
-    if (state.proxy && !payjoin_proxy(state)) return fail(ErrorCode::network, "the proxy address does not resolve");
     const auto& session = *state.wallet_data->single_sig;
     common::payjoin::CreatePayjoin args;
     args.deduct_fee = deduct_fee;
@@ -242,7 +251,7 @@ base::Result<Built> build_payjoin(const WorkerState& state, const std::vector<wa
     args.fee_asset = fee_asset;
     args.use_all_utxos = use_all_utxos;
     args.network = session.network();
-    args.proxy = payjoin_proxy(state);
+    args.proxy = state.proxy;
     auto created = common::payjoin::create_payjoin(args, [&state]() { return change_address(state); });
     if (!created) return std::unexpected(created.error());
     Built built;
@@ -400,6 +409,25 @@ base::Result<BuiltPayment> build_payment(const WorkerState& state, std::vector<c
     auto built = build_ordinary(state, utxos, std::move(recipients), std::nullopt, false);
     if (!built) return std::unexpected(built.error());
     return BuiltPayment{std::move(built->pset), std::move(built->output_secrets)};
+}
+
+base::Result<std::uint64_t> policy_payment_fee(const WorkerState& state, std::uint64_t amount, bool deduct)
+{
+    if (!state.wallet_data || !state.wallet_data->single_sig) return fail(ErrorCode::not_found, std::string{NO_WALLET_DATA});
+    // Only the script's length weighs in the selection: a version-0 program of 32 bytes is the
+    // longest a standard address carries.
+    base::Bytes program(34, 0);
+    program[1] = 0x20;
+    liquid::Script script{std::move(program)};
+    common::utxo_select::Recipient recipient{.address = liquid::Address{state.wallet_data->single_sig->network(), std::move(script),
+                                                                        std::nullopt},
+                                             .asset_id = policy_asset(state),
+                                             .amount = amount};
+    const auto args = selection_args(state, wallet_outputs(*state.wallet_data), {std::move(recipient)},
+                                     deduct ? std::optional<std::size_t>{0} : std::nullopt, false);
+    auto selection = common::utxo_select::select_utxos(args);
+    if (!selection) return std::unexpected(selection.error().to_error());
+    return selection->network_fee;
 }
 
 void process_create_tx(WorkerState& state, protocol::CreateTx&& request)

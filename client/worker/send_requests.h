@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "api/server_api.h"
 #include "base/error.h"
 #include "client/protocol/messages.h"
 #include "client/wallet/single_sig.h"
@@ -54,6 +55,12 @@ struct TxSizes {
                                                      const wallet::SingleSigSession& session,
                                                      const liquid::AssetId& policy_asset);
 
+/// The wallet whose change address takes the change of an asset, where it must not be left
+/// to the outputs spent: the native wallet for the policy asset and for every asset that
+/// `assets` (the worker's asset list, none before one is known) names a Stablecoin.
+[[nodiscard]] std::map<liquid::AssetId, common::utxo_select::WalletType> forced_change_wallets(
+    const liquid::AssetId& policy_asset, const std::map<api::AssetId, api::server_api::Asset>* assets);
+
 /// `create_tx`: selection (or payjoin), construction and blinding, size estimate; the
 /// record is kept in `created_txs`. Errors are the texts for CreateTxResult.error_msg.
 [[nodiscard]] base::Result<protocol::CreatedTx> create_tx(WorkerState& state, const protocol::CreateTx& request);
@@ -73,6 +80,14 @@ struct BuiltPayment {
 [[nodiscard]] base::Result<BuiltPayment> build_payment(const WorkerState& state,
                                                        std::vector<common::utxo_select::Recipient> recipients,
                                                        const std::set<liquid::OutPoint>& excluded);
+
+/// The network fee the ordinary selection pays to send `amount` of the policy asset from the
+/// wallet's outputs to one outside address, out of `amount` when `deduct`, else on top of it.
+/// The address is taken to have the longest standard script (a 32-byte witness program), so
+/// no real address costs more. Errors: "no wallet_data", the selection's ("insufficient
+/// funds", "invalid args: ...").
+[[nodiscard]] base::Result<std::uint64_t> policy_payment_fee(const WorkerState& state, std::uint64_t amount,
+                                                             bool deduct);
 
 /// `To.CreateTx`: answers `From.CreateTxResult`.
 void process_create_tx(WorkerState& state, protocol::CreateTx&& request);

@@ -7,6 +7,7 @@
 #include "client/protocol/codec.h"
 #include "client/settings/files.h"
 #include "client/worker/market_wiring.h"
+#include "client/worker/proxy_choice.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
@@ -25,6 +26,16 @@ using protocol::To;
 // The build's API key for the LoginClient request; a deployment replaces it.
 constexpr std::string_view API_KEY = "a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5e6f7a8b9c0d1e2f3a4b5c6d7e8f9a0b1";
 
+liquid::Network address_network(env::Network network)
+{
+    switch (network) {
+    case env::Network::liquid: return liquid::Network::liquid;
+    case env::Network::liquid_testnet: return liquid::Network::liquid_testnet;
+    case env::Network::liquid_regtest: return liquid::Network::elements_regtest;
+    }
+    return liquid::Network::liquid;
+}
+
 session::SessionConfig session_config(const WorkerState& state)
 {
     const auto data = env::env_data(state.env);
@@ -32,9 +43,14 @@ session::SessionConfig session_config(const WorkerState& state)
     config.host = data.host;
     config.port = data.port;
     config.use_tls = data.use_tls;
-    config.api_key = std::string{API_KEY};
+    const auto regional = env::regional_server(state.env);
+    config.regional_host = regional.host;
+    config.regional_port = regional.port;
+    config.regional_use_tls = regional.use_tls;
+    config.api_key = api::SecretText{API_KEY};
     config.version = state.version;
     config.data_dir = state.data_dir;
+    config.address_network = address_network(data.network);
     return config;
 }
 
@@ -51,20 +67,12 @@ api::AssetId policy_asset(env::Env env)
     return *id;
 }
 
-// A new external address of the REG account, never one handed out before.
+// A new external address of the REG account for a peg-in payout. It stays within the
+// wallet's scan gap like every receive address: a payout beyond it would never be found.
 base::Result<std::string> new_receive_address(WorkerState& state)
 {
-    if (!state.wallet_data || !state.wallet_data->single_sig) {
-        return base::fail(base::ErrorCode::not_found, "no wallet_data");
-    }
-    const auto& session = state.wallet_data->single_sig;
-    auto first_unused = session->get_address(false, std::nullopt);
-    if (!first_unused) return std::unexpected(first_unused.error());
-    const std::uint32_t index = std::max(state.settings.next_recv_address_index, first_unused->index);
-    auto address = session->get_address(false, index);
+    auto address = fresh_external_address(state);
     if (!address) return std::unexpected(address.error());
-    state.settings.next_recv_address_index = index + 1;
-    save_settings(state);
     return address->address;
 }
 
@@ -81,6 +89,12 @@ pegs::PegWallet peg_wallet(WorkerState& state)
         auto txid = send_tx(state, created->id);
         if (!txid) return std::unexpected(txid.error());
         return txid->to_display_hex();
+    };
+    wallet.payment_fee = [&state](std::int64_t amount, bool deduct) -> base::Result<std::int64_t> {
+        if (amount <= 0) return base::fail(base::ErrorCode::invalid_input, "amount must be positive");
+        auto fee = policy_payment_fee(state, static_cast<std::uint64_t>(amount), deduct);
+        if (!fee) return std::unexpected(fee.error());
+        return static_cast<std::int64_t>(*fee);
     };
     return wallet;
 }
@@ -120,6 +134,11 @@ void WorkerSessionHost::on_peg_status(const api::server_api::PegStatus& status)
     if (m_wiring.pegs) m_wiring.pegs->on_peg_status(status);
 }
 
+void WorkerSessionHost::on_asset_details(const api::server_api::AssetDetailsResponse& details)
+{
+    send_ui(pegs::asset_details_result(details));
+}
+
 void WorkerSessionHost::on_market_notification(const api::market_api::Notification& notification)
 {
     if (m_wiring.market) market_notification(*m_wiring.market, notification);
@@ -135,7 +154,7 @@ void WorkerSessionHost::on_disconnected()
     if (m_wiring.market) market_reset(*m_wiring.market);
 }
 
-void WorkerSessionHost::on_local_message() { sync_wallet(m_state, Account::REG); }
+void WorkerSessionHost::on_local_message() { request_wallet_sync(m_state); }
 void WorkerSessionHost::on_device_ready() { register_addresses(m_state); }
 
 ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender)
@@ -179,12 +198,23 @@ void process_server_event(WorkerState& state, common::ws::manual::WsEvent event)
     state.connected = state.server->session->connected();
 }
 
-void on_wallet_login(WorkerState& state)
+void on_wallet_login(WorkerState& state, bool replaced)
 {
     if (!state.server || !state.wallet_data) return;
+    if (replaced) {
+        stop_market(state);
+        state.start_quote_request.reset();
+    }
     start_market(state);
-    state.server->session->send_ws_connect();
-    if (state.push_token) state.server->session->update_push_token(state.push_token);
+    if (replaced) {
+        // The link still carries the first wallet's device key, server session and market
+        // account: only a new login sequence brings this wallet's (reset ones on a new wallet).
+        state.server->session->force_ws_reconnect();
+        state.connected = state.server->session->connected();
+    } else {
+        state.server->session->send_ws_connect();
+    }
+    if (state.push_token) state.server->session->update_push_token(state.push_token->clone());
 }
 
 void on_wallet_logout(WorkerState& state)
@@ -193,6 +223,19 @@ void on_wallet_logout(WorkerState& state)
     stop_market(state);
     state.server->session->force_ws_reconnect();
     state.connected = state.server->session->connected();
+}
+
+void make_wallet_assets_known(WorkerState& state, const std::vector<liquid::AssetId>& ids)
+{
+    if (!state.server || !state.server->assets) return;
+    std::vector<api::AssetId> unknown;
+    for (const auto& id : ids) {
+        const api::AssetId asset{id.bytes()};
+        if (!state.server->assets->contains(asset) && std::find(unknown.begin(), unknown.end(), asset) == unknown.end()) {
+            unknown.push_back(asset);
+        }
+    }
+    if (!unknown.empty()) state.server->assets->load_unknown_assets(unknown, true);
 }
 
 void on_suspend_detected(WorkerState& state)
@@ -209,13 +252,16 @@ bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
         [&]<typename M>(M& m) -> bool {
             using R = To::Msg;
             if constexpr (std::same_as<M, R::ProxySettings>) {
-                session.restart_ws_connection(m.value.proxy);
-                process_proxy_settings(state, std::move(m.value.proxy));
-                spawn_worker_registry_refresh(state);
+                apply_proxy_choice(state, m.value.proxy);
                 return true;
+            } else if constexpr (std::same_as<M, R::NetworkSettings>) {
+                using Selected = To::NetworkSettings::Selected;
+                session.use_regional_server(std::holds_alternative<Selected::CorvantaCn>(m.value.selected));
+                state.connected = session.connected();
+                return false;  // the Electrum choice and the registry refresh stay with the plain dispatch
             } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
-                state.push_token = m.value.token;
-                session.update_push_token(std::move(m.value.token));
+                state.push_token = api::SecretText{m.value.token.view()};
+                session.update_push_token(state.push_token->clone());
                 return true;
             } else if constexpr (std::same_as<M, R::AppState>) {
                 if (m.value.active) session.check_ws_connection();
@@ -227,8 +273,7 @@ bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
                 wiring.pegs->peg_in_request(peg_wallet(state));
                 return true;
             } else if constexpr (std::same_as<M, R::PegOutAmount>) {
-                // The Liquid fee estimate belongs to transaction creation, wired on its own.
-                wiring.pegs->peg_out_amount(m.value, std::nullopt, state.wallet_data.has_value());
+                wiring.pegs->peg_out_amount(m.value, peg_wallet(state));
                 return true;
             } else if constexpr (std::same_as<M, R::PegOutRequest>) {
                 wiring.pegs->peg_out_request(m.value, peg_wallet(state));

@@ -15,11 +15,13 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "client/assets/asset_list.h"
 #include "client/pegs/tracking.h"
 #include "client/session/session.h"
 #include "client/worker/worker_message.h"
+#include "liquid/tx/types.h"
 
 namespace corvanta::client::worker {
 
@@ -41,6 +43,7 @@ public:
     [[nodiscard]] bool knows_asset(const api::AssetId& asset) const override;
     [[nodiscard]] bool has_assets() const override;
     void on_peg_status(const api::server_api::PegStatus& status) override;
+    void on_asset_details(const api::server_api::AssetDetailsResponse& details) override;
     void on_market_notification(const api::market_api::Notification& notification) override;
     void on_login_requests_sent() override;
     void on_disconnected() override;
@@ -84,10 +87,15 @@ void process_server_event(WorkerState& state, common::ws::manual::WsEvent event)
 /// side effects done here, e.g. the active page is still stored there).
 bool process_server_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg);
 
-/// A wallet logged in: connect to the server (the login sequence follows).
-void on_wallet_login(WorkerState& state);
+/// A wallet logged in: connect to the server (the login sequence follows). When it replaced a
+/// wallet that was logged in (`replaced`), the link of that wallet is dropped and made again, so
+/// the login sequence and the market session run for the new one.
+void on_wallet_login(WorkerState& state, bool replaced = false);
 /// The wallet logged out: the market session goes and the link drops.
 void on_wallet_logout(WorkerState& state);
+/// Makes sure every asset of `ids` is known to the UI: the registry's record, else a
+/// placeholder named after the id (the wallet's own outputs and transactions).
+void make_wallet_assets_known(WorkerState& state, const std::vector<liquid::AssetId>& ids);
 /// The wall clock jumped ahead (a suspend): check the link.
 void on_suspend_detected(WorkerState& state);
 

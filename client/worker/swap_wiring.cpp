@@ -165,8 +165,22 @@ From::Quote quote_header(const ActiveQuote& active)
     return quote;
 }
 
+// A quote start on its way to the server, with what its answer needs.
+struct PendingStart {
+    std::uint64_t generation = 0;
+    To::StartQuotes request;
+    std::optional<std::uint64_t> order_id;
+    std::optional<std::string> private_id;
+    From::Quote report;
+    ActiveQuote active;
+    swap::TakerTerms terms;  ///< the fee asset comes with the answer
+};
+
+void on_quotes_started(WorkerState& state, MarketWiring& market, PendingStart pending, market::MarketResult answer);
+
 void stop_quotes(WorkerState& state, MarketWiring& market)
 {
+    ++market.swap.quotes_generation;
     market.swap.active_quote.reset();
     market.link.send(mapi::Request{mapi::StopQuotesRequest{}});
     market.swap.retry_start_quote.reset();
@@ -277,19 +291,7 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     if (order_id) start.order_id = api::OrdId{*order_id};
     start.private_id = private_id;
     start.instant_swap = request.instant_swap;
-    auto answer = market.link.send_blocking(mapi::Request{std::move(start)}, REQUEST_TIMEOUT);
-    if (!answer) {
-        const auto kind = answer.error().error.kind();
-        if (kind == common::types::RequestError::Kind::UnknownUtxo ||
-            kind == common::types::RequestError::Kind::Disconnected) {
-            market.swap.retry_start_quote = RetryStartQuote{request, order_id, private_id};
-            restart_timer(state, 1, TimerKind::retry_start_quote);
-        }
-        return fail(request_error_text(answer.error()));
-    }
-    const auto* started = std::get_if<mapi::StartQuotesResponse>(&answer->value);
-    if (!started) return fail("Unexpected response");
-
+    // What the answer needs to make the subscription the active one.
     ActiveQuote active;
     active.order_id = order_id;
     active.client_sub_id = request.client_sub_id;
@@ -299,10 +301,46 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     active.trade_dir = trade_dir;
     active.instant_swap = request.instant_swap;
     active.price_only = price_only;
+    auto pending = std::make_shared<PendingStart>(PendingStart{
+        market.swap.quotes_generation, std::move(request), std::move(order_id), std::move(private_id), std::move(report),
+        std::move(active),
+        swap::TakerTerms{liquid_asset(send_asset), liquid_asset(recv_asset), rb, swap::FeeAsset::base, std::move(offered),
+                         std::move(*receive_liquid), std::move(*change_liquid)}});
+    market.link.send_with_timeout(mapi::Request{std::move(start)}, REQUEST_TIMEOUT,
+                                  [&market, pending](market::MarketResult answer) {
+                                      on_quotes_started(market.worker_state, market, std::move(*pending), std::move(answer));
+                                  });
+}
+
+void on_quotes_started(WorkerState& state, MarketWiring& market, PendingStart pending, market::MarketResult answer)
+{
+    if (pending.generation != market.swap.quotes_generation) {
+        // Quotes were stopped or started anew meanwhile: the UI has moved on from this start.
+        CORVANTA_LOG(debug, LOG, "stale start quotes answer dropped");
+        return;
+    }
+    From::Quote report = std::move(pending.report);
+    const auto fail = [&](std::string text) {
+        CORVANTA_LOG(debug, LOG, "start quotes failed: {}", text);
+        report.result = From::Quote::Result::Error{.value = std::move(text)};
+        send_quote(state, std::move(report));
+    };
+    if (!answer) {
+        const auto kind = answer.error().error.kind();
+        if (kind == common::types::RequestError::Kind::UnknownUtxo ||
+            kind == common::types::RequestError::Kind::Disconnected) {
+            market.swap.retry_start_quote = RetryStartQuote{pending.request, pending.order_id, pending.private_id};
+            restart_timer(state, 1, TimerKind::retry_start_quote);
+        }
+        return fail(request_error_text(answer.error()));
+    }
+    const auto* started = std::get_if<mapi::StartQuotesResponse>(&answer->value);
+    if (!started) return fail("Unexpected response");
+
+    ActiveQuote active = std::move(pending.active);
     active.quote_sub_id = started->quote_sub_id.value;
-    active.terms = std::make_shared<const swap::TakerTerms>(swap::TakerTerms{
-        liquid_asset(send_asset), liquid_asset(recv_asset), rb, fee_asset(started->fee_asset), std::move(offered),
-        std::move(*receive_liquid), std::move(*change_liquid)});
+    pending.terms.fee_asset = fee_asset(started->fee_asset);
+    active.terms = std::make_shared<const swap::TakerTerms>(std::move(pending.terms));
     market.swap.active_quote = std::move(active);
     CORVANTA_LOG(debug, LOG, "quotes started, quote_sub_id: {}", started->quote_sub_id.value);
 }
@@ -373,54 +411,71 @@ void on_quote(WorkerState& state, MarketWiring& market, const mapi::QuoteNotif& 
     clean_quotes(state, market);
 }
 
-void accept_quote(WorkerState& state, MarketWiring& market, std::uint64_t quote_id)
+void send_accept_answer(WorkerState& state, std::uint64_t quote_id, base::Result<api::Txid> txid)
 {
     From::AcceptQuote answer;
     answer.quote_id = quote_id;
-    clean_quotes(state, market);
+    if (!txid) {
+        CORVANTA_LOG(error, LOG, "accept quote failed: {}, quote_id: {}", txid.error().text(), quote_id);
+        answer.result = From::AcceptQuote::Result::Error{.value = std::string{txid.error().text()}};
+    } else {
+        CORVANTA_LOG(debug, LOG, "quote accepted, txid: {}", txid->to_display_hex());
+        request_wallet_sync(state);
+        answer.result = From::AcceptQuote::Result::Success{.value = {txid->to_display_hex()}};
+    }
+    state.ui.send_msg(From::Msg::AcceptQuote{.value = std::move(answer)});
+}
+
+// The last step of an accepted quote: the signatures go to the server, whose answer names the
+// swap's transaction.
+void on_taker_signed(WorkerState& state, std::uint64_t quote_id, market::MarketResult sent)
+{
+    if (!sent) return send_accept_answer(state, quote_id, base::fail(base::ErrorCode::io, request_error_text(sent.error())));
+    const auto* done = std::get_if<mapi::TakerSignResponse>(&sent->value);
+    if (!done) return send_accept_answer(state, quote_id, base::fail(base::ErrorCode::io, "Unexpected response"));
+    send_accept_answer(state, quote_id, done->txid);
+}
+
+// The server's swap for an accepted quote: checked against the quote and signed with the
+// wallet's outputs as they are now; nothing is sent back when the check fails.
+void on_quote_offer(WorkerState& state, MarketWiring& market, std::uint64_t quote_id, const swap::StoredQuote& quote,
+                    market::MarketResult got)
+{
+    if (!got) return send_accept_answer(state, quote_id, base::fail(base::ErrorCode::io, request_error_text(got.error())));
+    const auto* offer = std::get_if<mapi::GetQuoteResponse>(&got->value);
+    if (!offer) return send_accept_answer(state, quote_id, base::fail(base::ErrorCode::io, "Unexpected response"));
     const WalletView view = wallet_view(state);
-    swap::AcceptRequests requests;
-    requests.get_quote = [&](std::uint64_t id) -> base::Result<mapi::GetQuoteResponse> {
-        auto got = market.link.send_blocking(mapi::Request{mapi::GetQuoteRequest{api::QuoteId{id}}}, REQUEST_TIMEOUT);
-        if (!got) return base::fail(base::ErrorCode::io, request_error_text(got.error()));
-        auto* offer = std::get_if<mapi::GetQuoteResponse>(&got->value);
-        if (!offer) return base::fail(base::ErrorCode::io, "Unexpected response");
-        return std::move(*offer);
-    };
-    requests.taker_sign = [&](std::uint64_t id, const std::string& pset) -> base::Result<mapi::TakerSignResponse> {
-        auto sent = market.link.send_blocking(mapi::Request{mapi::TakerSignRequest{api::QuoteId{id}, pset}},
-                                              REQUEST_TIMEOUT);
-        if (!sent) return base::fail(base::ErrorCode::io, request_error_text(sent.error()));
-        auto* done = std::get_if<mapi::TakerSignResponse>(&sent->value);
-        if (!done) return base::fail(base::ErrorCode::io, "Unexpected response");
-        return *done;
-    };
     // Software keys only: a wallet without them would sign on a Jade, which this worker has no
     // transport for.
     swap::SigningKey key = market.session.keys() ? signing_key(state, view)
                                                  : swap::SigningKey{[](const swap::WalletOutput&) -> base::Result<liquid::PrivateKey> {
                                                        return base::fail(base::ErrorCode::unsupported, "jade is not set");
                                                    }};
-    auto txid = swap::accept_quote(market.swap.quotes, market.swap.signed_swaps, quote_id,
-                                   std::chrono::steady_clock::now(), view.outputs, key, requests);
-    if (!txid) {
-        CORVANTA_LOG(error, LOG, "accept quote failed: {}, quote_id: {}", txid.error().text(), quote_id);
-        answer.result = From::AcceptQuote::Result::Error{.value = std::string{txid.error().text()}};
-    } else {
-        CORVANTA_LOG(debug, LOG, "quote accepted, txid: {}", txid->to_display_hex());
-        sync_wallet(state, Account::REG);
-        answer.result = From::AcceptQuote::Result::Success{.value = {txid->to_display_hex()}};
-    }
-    state.ui.send_msg(From::Msg::AcceptQuote{.value = std::move(answer)});
+    auto pset = swap::sign_quote_offer(quote, market.swap.signed_swaps, *offer, view.outputs, key);
+    if (!pset) return send_accept_answer(state, quote_id, std::unexpected(pset.error()));
+    market.link.send_with_timeout(mapi::Request{mapi::TakerSignRequest{api::QuoteId{quote_id}, std::move(*pset)}},
+                                  REQUEST_TIMEOUT, [&market, quote_id](market::MarketResult sent) {
+                                      on_taker_signed(market.worker_state, quote_id, std::move(sent));
+                                  });
 }
 
-void start_order(WorkerState& state, MarketWiring& market, std::uint64_t order_id, std::optional<std::string> private_id)
+void accept_quote(WorkerState& state, MarketWiring& market, std::uint64_t quote_id)
 {
-    stop_quotes(state, market);
+    clean_quotes(state, market);
+    // Taken out at once: a quote cannot be accepted twice, not even while its swap is fetched.
+    auto quote = market.swap.quotes.take(quote_id, std::chrono::steady_clock::now());
+    if (!quote) return send_accept_answer(state, quote_id, base::fail(base::ErrorCode::invalid_input, "Quote expired"));
+    market.link.send_with_timeout(mapi::Request{mapi::GetQuoteRequest{api::QuoteId{quote_id}}}, REQUEST_TIMEOUT,
+                                  [&market, quote_id, quote = std::move(*quote)](market::MarketResult got) {
+                                      on_quote_offer(market.worker_state, market, quote_id, quote, std::move(got));
+                                  });
+}
+
+void on_order_got(WorkerState& state, MarketWiring& market, std::uint64_t order_id, std::optional<std::string> private_id,
+                  std::uint64_t generation, market::MarketResult got)
+{
     From::StartOrder answer;
     answer.order_id = order_id;
-    auto got = market.link.send_blocking(mapi::Request{mapi::GetOrderRequest{api::OrdId{order_id}, private_id}},
-                                         REQUEST_TIMEOUT);
     const auto* order = got ? std::get_if<mapi::GetOrderResponse>(&got->value) : nullptr;
     if (!order) {
         answer.result = From::StartOrder::Result::Error{.value = got ? std::string{"Unexpected response"}
@@ -441,6 +496,11 @@ void start_order(WorkerState& state, MarketWiring& market, std::uint64_t order_i
     answer.result = From::StartOrder::Result::Success{.value = std::move(success)};
     state.ui.send_msg(From::Msg::StartOrder{.value = std::move(answer)});
 
+    // Quotes started or stopped since the order was asked for are the user's later choice.
+    if (generation != market.swap.quotes_generation) {
+        CORVANTA_LOG(debug, LOG, "quotes changed meanwhile, order quotes not started, order_id: {}", order_id);
+        return;
+    }
     To::StartQuotes start;
     start.asset_pair = pair;
     start.asset_type = static_cast<std::int32_t>(protocol::AssetType::BASE);
@@ -448,6 +508,17 @@ void start_order(WorkerState& state, MarketWiring& market, std::uint64_t order_i
     start.trade_dir = static_cast<std::int32_t>(buy ? protocol::TradeDir::SELL : protocol::TradeDir::BUY);
     start.instant_swap = false;
     start_quotes(state, market, std::move(start), order_id, std::move(private_id));
+}
+
+void start_order(WorkerState& state, MarketWiring& market, std::uint64_t order_id, std::optional<std::string> private_id)
+{
+    stop_quotes(state, market);
+    const auto generation = market.swap.quotes_generation;
+    market.link.send_with_timeout(
+        mapi::Request{mapi::GetOrderRequest{api::OrdId{order_id}, private_id}}, REQUEST_TIMEOUT,
+        [&market, order_id, private_id, generation](market::MarketResult got) {
+            on_order_got(market.worker_state, market, order_id, private_id, generation, std::move(got));
+        });
 }
 
 void on_maker_sign(WorkerState& state, MarketWiring& market, const mapi::MakerSignNotif& notif)

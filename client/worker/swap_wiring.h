@@ -47,6 +47,9 @@ struct RetryStartQuote {
 };
 
 struct SwapState {
+    /// Counts quote starts and stops: the answer to a start that another start or stop
+    /// followed is stale.
+    std::uint64_t quotes_generation = 0;
     std::optional<ActiveQuote> active_quote;
     swap::QuoteBook quotes;
     swap::SignedSwaps signed_swaps;

@@ -10,9 +10,15 @@
 
 namespace corvanta::client::worker {
 
-enum class TimerKind : std::uint8_t { sync_utxos = 0, send_ack = 1, clean_quotes = 2, retry_start_quote = 3 };
+enum class TimerKind : std::uint8_t {
+    sync_utxos = 0,
+    send_ack = 1,
+    clean_quotes = 2,
+    retry_start_quote = 3,
+    market_request_timeout = 4,
+};
 
-/// "SyncUtxos", "SendAck", "CleanQuotes", "RetryStartQuote".
+/// "SyncUtxos", "SendAck", "CleanQuotes", "RetryStartQuote", "MarketRequestTimeout".
 [[nodiscard]] std::string_view timer_kind_name(TimerKind kind);
 
 class TimerQueue {
@@ -68,6 +74,7 @@ inline std::string_view timer_kind_name(TimerKind kind)
     case TimerKind::send_ack: return "SendAck";
     case TimerKind::clean_quotes: return "CleanQuotes";
     case TimerKind::retry_start_quote: return "RetryStartQuote";
+    case TimerKind::market_request_timeout: return "MarketRequestTimeout";
     }
     return "Unknown";
 }

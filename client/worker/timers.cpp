@@ -13,6 +13,7 @@ void process_timer(WorkerState& state, TimerKind kind)
         (void)process_market_timer(state, kind);
         return;
     case TimerKind::clean_quotes:
+    case TimerKind::market_request_timeout:
         // Armed by the market session, which owns what these timers act on.
         (void)process_market_timer(state, kind);
         return;

@@ -10,6 +10,7 @@
 #include "client/debug_json/debug_json.h"
 #include "client/protocol/codec.h"
 #include "client/worker/pin_requests.h"
+#include "client/worker/proxy_choice.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
 #include "client/worker/server_wiring.h"
@@ -75,6 +76,28 @@ From::Msg::Variant generic_failure(auto alt, std::string_view text)
     return alt;
 }
 
+// Only software wallets log in here: there is no device to unlock, so a logged-in wallet is
+// ready at once.
+void jade_unlock(WorkerState& state)
+{
+    if (!state.wallet_data) return state.ui.send_msg(generic_failure(From::Msg::JadeUnlock{}, NO_WALLET_DATA));
+    state.ui.send_msg(From::Msg::JadeUnlock{.value = protocol::GenericResponse{.success = true}});
+}
+
+// Showing an address on a device needs a device wallet; the checks of the address itself
+// come first, so a mismatch is reported as such whatever the wallet.
+void jade_verify_address(WorkerState& state, const std::string& addr)
+{
+    const auto fail = [&](std::string_view text) {
+        state.ui.send_msg(generic_failure(From::Msg::JadeVerifyAddress{}, text));
+    };
+    if (!state.wallet_data) return fail(NO_WALLET_DATA);
+    const auto& last = state.wallet_data->last_recv_address;
+    if (!last) return fail("no last_recv_address");
+    if (*last != addr) return fail("Condition failed: `latest_address.address.to_string() == msg.addr`");
+    fail("jade only request");
+}
+
 void start_quotes(WorkerState& state, To::StartQuotes&& request)
 {
     From::Quote answer;
@@ -96,8 +119,11 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             if constexpr (std::same_as<T, std::monostate>) {
                 common::panic("empty message");
             } else if constexpr (std::same_as<T, R::Login>) {
+                // A failed login leaves the wallet that was there (if any) and its sessions as they are.
+                const auto* before = state.wallet_data ? state.wallet_data->single_sig.get() : nullptr;
                 process_login(state, std::move(m.value));
-                on_wallet_login(state);
+                const auto* after = state.wallet_data ? state.wallet_data->single_sig.get() : nullptr;
+                if (after != nullptr && after != before) on_wallet_login(state, before != nullptr);
                 start_wallet_connect(state);
             } else if constexpr (std::same_as<T, R::Logout>) {
                 process_logout(state);
@@ -107,10 +133,9 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
                 process_network_settings(state, std::move(m.value));
                 spawn_worker_registry_refresh(state);
             } else if constexpr (std::same_as<T, R::ProxySettings>) {
-                process_proxy_settings(state, std::move(m.value.proxy));
-                spawn_worker_registry_refresh(state);
+                apply_proxy_choice(state, m.value.proxy);
             } else if constexpr (std::same_as<T, R::UpdatePushToken>) {
-                state.push_token = std::move(m.value.token);
+                state.push_token = api::SecretText{m.value.token.view()};
             } else if constexpr (std::same_as<T, R::EncryptPin>) {
                 process_encrypt_pin(state, m.value);
             } else if constexpr (std::same_as<T, R::DecryptPin>) {
@@ -163,9 +188,9 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
             } else if constexpr (std::same_as<T, R::JadeRescan>) {
                 state.ui.send_msg(From::Msg::JadePorts{});  // no device transport: no ports
             } else if constexpr (std::same_as<T, R::JadeUnlock>) {
-                state.ui.send_msg(generic_failure(From::Msg::JadeUnlock{}, NO_WALLET_DATA));
+                jade_unlock(state);
             } else if constexpr (std::same_as<T, R::JadeVerifyAddress>) {
-                state.ui.send_msg(generic_failure(From::Msg::JadeVerifyAddress{}, NO_WALLET_DATA));
+                jade_verify_address(state, m.value.addr);
             } else if constexpr (std::same_as<T, R::OrderSubmit>) {
                 From::OrderSubmit answer;
                 answer.result = From::OrderSubmit::Result::Error{.value = std::string{DISCONNECTED}};

@@ -235,9 +235,8 @@ RelayClient* active_client(WorkerState& state)
     return state.wallet_connect->client.get();
 }
 
-/// The relay connection with the given proxy setting. A proxy that does not read leaves the
-/// relay closed rather than letting it go out directly.
-void open_relay(WorkerState& state, RelayClient& client, const std::optional<To::ProxySettings::Proxy>& proxy)
+/// The relay connection through the proxy in force.
+void open_relay(WorkerState& state, RelayClient& client)
 {
     auto& wiring = *state.wallet_connect;
     if (client.relay && client.side && client.side->state().connected()) {
@@ -248,14 +247,7 @@ void open_relay(WorkerState& state, RelayClient& client, const std::optional<To:
     client.generation = ++wiring.generation;
     if (!state.server) return;
     common::ws_client::Options options;
-    if (proxy) {
-        auto parsed = session::parse_proxy_settings(*proxy);
-        if (!parsed) {
-            CORVANTA_LOG(error, MODULE, "wallet-connect relay not started: {}", parsed.error().text());
-            return;
-        }
-        options.proxy = *parsed;
-    }
+    options.proxy = state.proxy;
     const auto url = env::relay_url(state.env);
     CORVANTA_LOG(debug, MODULE, "wallet-connect relay: {}", url);
     auto post = [sender = wiring.sender, generation = client.generation](wc::WalletConnectInput input) {
@@ -323,10 +315,15 @@ void start_wallet_connect(WorkerState& state)
     ports.show_message = [&state](std::string text) { show_message(state, std::move(text)); };
     client->side.emplace(std::move(wallet_state), std::move(ports), client->signing.requests());
     wiring.client = std::move(client);
-    if (state.push_token && !state.push_token->empty()) {
-        wiring.client->side->process({wc::input::RegisterFcmToken{api::SecretText{*state.push_token}}});
+    if (state.push_token && !state.push_token->view().empty()) {
+        wiring.client->side->process({wc::input::RegisterFcmToken{state.push_token->clone()}});
     }
-    open_relay(state, *wiring.client, state.proxy);
+    open_relay(state, *wiring.client);
+}
+
+void restart_wallet_connect_relay(WorkerState& state)
+{
+    if (auto* client = active_client(state)) open_relay(state, *client);
 }
 
 void stop_wallet_connect(WorkerState& state)
@@ -362,17 +359,12 @@ bool process_wallet_connect_ui_request(WorkerState& state, To::Msg::Variant& msg
             } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
                 auto* client = active_client(state);
                 if (client && !m.value.token.empty()) {
-                    client->side->process({wc::input::RegisterFcmToken{api::SecretText{m.value.token}}});
+                    client->side->process({wc::input::RegisterFcmToken{api::SecretText{m.value.token.view()}}});
                 }
                 return false;
             } else if constexpr (std::same_as<M, R::AppState>) {
                 auto* client = active_client(state);
                 if (client && client->relay) common::ws_client::set_active(*client->relay, m.value.active);
-                return false;
-            } else if constexpr (std::same_as<M, R::ProxySettings>) {
-                // Runs before the proxy is stored, so `state.proxy` is still the one in force.
-                auto* client = active_client(state);
-                if (client && m.value.proxy != state.proxy) open_relay(state, *client, m.value.proxy);
                 return false;
             } else {
                 return false;

@@ -32,13 +32,16 @@ void start_wallet_connect(WorkerState& state);
 /// Logout: the relay client and its connection go; later events of it are dropped.
 void stop_wallet_connect(WorkerState& state);
 
+/// A new proxy is in force: the relay connection (if any) is made again through it.
+void restart_wallet_connect_relay(WorkerState& state);
+
 /// One message of the worker channel: an input of the current relay client runs through the
 /// state machine and its effects are carried out; an input of an earlier one is dropped.
 void process_wallet_connect_message(WorkerState& state, message::WalletConnect&& m);
 
 /// The UI requests wallet-connect takes part in. Returns true when it handled `msg` fully
 /// (AppLink, SignerResponse and StopSession while a wallet is logged in); false leaves it to
-/// the other handlers (UpdatePushToken, AppState and ProxySettings are also seen there).
+/// the other handlers (UpdatePushToken and AppState are also seen there).
 bool process_wallet_connect_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg);
 
 }  // namespace corvanta::client::worker

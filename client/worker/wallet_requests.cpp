@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <mutex>
 
+#include "client/wallet/helpers.h"
 #include "client/wallet/records.h"
 #include "common/cipher/cipher.h"
 #include "client/worker/jobs.h"
 #include "client/worker/market_wiring.h"
+#include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -84,11 +86,10 @@ wallet::ElectrumServer electrum_choice(const std::optional<To::NetworkSettings>&
     return server;
 }
 
-std::optional<std::string> proxy_text(const std::optional<To::ProxySettings::Proxy>& proxy)
+std::optional<std::string> proxy_text(const std::optional<common::types::ProxyAddress>& proxy)
 {
     if (!proxy) return std::nullopt;
-    const bool v6 = proxy->host.find(':') != std::string::npos;
-    return (v6 ? "[" + proxy->host + "]" : proxy->host) + ":" + std::to_string(proxy->port);
+    return proxy->host_port();
 }
 
 WalletNotificationKind to_notification(wallet::WalletEvent event)
@@ -159,6 +160,13 @@ void on_wallet_txs(WorkerState& state, Account account, base::Result<wallet::Wal
             wallet.pending_send_result.reset();
         }
     }
+    // Assets the wallet only has in its history (spent since) still need a name and precision.
+    std::vector<liquid::AssetId> assets;
+    for (const auto& tx : merged.txs) {
+        for (const auto& in : tx.inputs) assets.push_back(in.asset);
+        for (const auto& out : tx.outputs) assets.push_back(out.asset);
+    }
+    make_wallet_assets_known(state, assets);
     if (state.shown_txid) {
         if (const auto* item = find(*state.shown_txid)) {
             state.ui.send_msg(From::Msg::ShowTransaction{.value = {.tx = *item}});
@@ -186,6 +194,9 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
             entry = std::max(entry, utxo.index);
         }
     }
+    std::vector<liquid::AssetId> assets;
+    for (const auto& [asset, list] : *result) assets.push_back(asset);
+    make_wallet_assets_known(state, assets);
     CORVANTA_LOG(debug, MODULE, "loaded utxos: {}, account_id: {}", count, account_log_name(account));
     auto balances = wallet::utxo_balances(*result);
     wallet.utxos[account] = std::move(*result);
@@ -268,6 +279,12 @@ void sync_wallet(WorkerState& state, Account account)
                       [](WalletSession& s) { return s.unspent_outputs(); }, on_wallet_utxos);
 }
 
+void request_wallet_sync(WorkerState& state)
+{
+    if (state.wallet_data && state.wallet_data->single_sig) state.wallet_data->single_sig->sync_now();
+    sync_wallet(state, Account::REG);
+}
+
 void process_login(WorkerState& state, To::Login&& request)
 {
     CORVANTA_LOG(debug, MODULE, "process login request...");
@@ -282,6 +299,10 @@ void process_login(WorkerState& state, To::Login&& request)
 
     auto session = create_session(state, mnemonic->value);
     if (!session) return fail(session.error().text());
+    const auto key_network =
+        env::env_data(state.env).mainnet_keys ? liquid::Bip32Network::mainnet : liquid::Bip32Network::testnet;
+    auto master_key = wallet::wallet_master_key(mnemonic->value.view(), key_network);
+    if (!master_key) return fail(master_key.error().text());
     if (state.wallet_data) state.wallet_data.reset();  // a second login replaces the first wallet
     apply_login_id(state, mnemonic_login_id(mnemonic->value));
 
@@ -289,6 +310,7 @@ void process_login(WorkerState& state, To::Login&& request)
     data.single_sig = *session;
     data.reg = std::make_shared<SingleSigWalletSession>(*session);
     data.mnemonic = mnemonic->value.clone();
+    data.master_key = std::move(*master_key);
     state.wallet_data = std::move(data);
 
     state.ui.send_msg(From::Msg::SessionList{});
@@ -348,7 +370,7 @@ void process_network_settings(WorkerState& state, To::NetworkSettings&& settings
     rebuild_wallet_session(state);
 }
 
-void process_proxy_settings(WorkerState& state, std::optional<To::ProxySettings::Proxy> proxy)
+void process_proxy_settings(WorkerState& state, std::optional<common::types::ProxyAddress> proxy)
 {
     const bool changed = proxy != state.proxy;
     state.proxy = std::move(proxy);
@@ -377,6 +399,7 @@ void process_get_recv_address(WorkerState& state, Account account)
     save_settings(state);
     state.ui.send_msg(From::Msg::RecvAddress{
         .value = {.addr = {.addr = address->address}, .account = static_cast<std::int32_t>(account)}});
+    state.wallet_data->last_recv_address = address->address;
 }
 
 void process_load_utxos(WorkerState& state, Account account)

@@ -21,9 +21,9 @@ void process_logout(WorkerState& state);
 /// `To.NetworkSettings`: stores the choice; when the Electrum server it selects changes,
 /// the wallet's session is built again with the same keys.
 void process_network_settings(WorkerState& state, protocol::To::NetworkSettings&& settings);
-/// `To.ProxySettings`, the wallet's side: stores the proxy; when it changed, the wallet's
-/// session is built again so that its Electrum connection goes through the new proxy.
-void process_proxy_settings(WorkerState& state, std::optional<protocol::To::ProxySettings::Proxy> proxy);
+/// A new proxy in force (proxy_choice.h), the wallet's side: stores it; when it changed, the
+/// wallet's session is built again so that its Electrum connection goes through it.
+void process_proxy_settings(WorkerState& state, std::optional<common::types::ProxyAddress> proxy);
 /// `To.AppState`: stores the flag and turns the update threads' polling on or off.
 void process_app_state(WorkerState& state, bool active);
 void process_get_recv_address(WorkerState& state, Account account);

@@ -4,11 +4,12 @@
 #include <system_error>
 
 #include "client/settings/files.h"
-#include "client/wallet/helpers.h"
+#include "client/worker/proxy_choice.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/wallet_connect_wiring.h"
 #include "client/worker/worker_state.h"
+#include "common/files/files.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
 
@@ -98,10 +99,8 @@ base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerStat
 
 base::Result<liquid::ExtendedPrivateKey> software_master_key(const WorkerState& state)
 {
-    if (!state.wallet_data || !state.wallet_data->mnemonic) return base::fail(base::ErrorCode::not_found, "xprivs are not set");
-    const auto network =
-        env::env_data(state.env).mainnet_keys ? liquid::Bip32Network::mainnet : liquid::Bip32Network::testnet;
-    return wallet::wallet_master_key(state.wallet_data->mnemonic->view(), network);
+    if (!state.wallet_data || !state.wallet_data->master_key) return base::fail(base::ErrorCode::not_found, "xprivs are not set");
+    return state.wallet_data->master_key->clone();
 }
 
 void show_message(const WorkerState& state, std::string text)
@@ -115,11 +114,10 @@ void start_worker(WorkerState& state)
     // The UI learns the network's assets before anything else, settings file included.
     send_env_settings(state);
 
-    std::error_code ec;
-    std::filesystem::create_directories(state.data_dir, ec);
-    if (ec) {
+    // Owner-only: the wallet's stores and settings live below it.
+    if (auto made = common::files::create_private_dirs(state.data_dir); !made) {
         // Not a stop: the work directory is the UI's to provide; saves report their own failures.
-        CORVANTA_LOG(error, MODULE, "can't create data path: {}: {}", state.data_dir.string(), ec.message());
+        CORVANTA_LOG(error, MODULE, "can't create data path: {}: {}", state.data_dir.string(), made.error().text());
     }
     state.settings = settings::load_settings(state.data_dir);
     for (const auto& [txid, memo] : state.settings.tx_memos) state.tx_memos[txid.to_display_hex()] = memo;
@@ -170,6 +168,8 @@ void worker_main_loop(env::Env env, WorkerSender self_sender, WorkerReceiver rec
     start_worker(state);
     state.wallet_connect = make_wallet_connect_wiring(self_sender);
     state.server = start_server_wiring(state, std::move(self_sender));
+    // Before any connection is made: a proxy named by SOCKS_SERVER applies to all of them.
+    apply_proxy_choice(state, std::nullopt);
     run_worker_loop(state, receiver);
     // `receiver` goes with this frame's caller; the state (sessions, pending callbacks) goes here.
 }

@@ -19,6 +19,7 @@
 #include "client/worker/timer_queue.h"
 #include "client/worker/ui_sender.h"
 #include "client/worker/worker_message.h"
+#include "common/types/proxy_address.h"
 #include "liquid/crypto/bip32.h"
 
 namespace corvanta::client::worker {
@@ -61,6 +62,9 @@ struct WalletData {
     /// The key source of a mnemonic login, kept to rebuild the session when the
     /// Electrum server changes. Never logged.
     std::optional<base::SecretBytes> mnemonic;
+    /// The BIP32 master key of a mnemonic login, derived once at login (the seed's key
+    /// stretching is slow); wiped with the wallet data at logout.
+    std::optional<liquid::ExtendedPrivateKey> master_key;
     /// The last loaded outputs and transactions of each account.
     std::map<Account, wallet::UtxoMap> utxos;
     std::map<Account, wallet::WalletTxList> txs;
@@ -72,6 +76,8 @@ struct WalletData {
     bool registration_in_flight = false;
     /// The sent transaction whose SendResult is still due.
     std::optional<liquid::Txid> pending_send_result;
+    /// The last receive address handed out by GetRecvAddress (JadeVerifyAddress checks it).
+    std::optional<std::string> last_recv_address;
 };
 
 /// `send_wallet_callback` as a function object that jobs and sessions keep: puts an
@@ -124,9 +130,11 @@ struct WorkerState {
     protocol::ActivePage active_page = protocol::ActivePage::OTHER;
     bool connected = false;
     bool amp_connected = false;
-    std::optional<protocol::To::ProxySettings::Proxy> proxy;
+    /// The proxy every connection goes through (proxy_choice.h); none: direct.
+    std::optional<common::types::ProxyAddress> proxy;
     std::optional<protocol::To::NetworkSettings> network_choice;
-    std::optional<std::string> push_token;
+    /// The push token the UI gave last (not kept across runs). Never logged.
+    std::optional<api::SecretText> push_token;
     std::optional<std::string> shown_txid;
     std::map<std::string, std::string> tx_memos;
     std::optional<protocol::To::StartQuotes> start_quote_request;
@@ -145,8 +153,9 @@ struct WorkerState {
 /// AMP session. Errors: "wallet not found" without a logged-in wallet (or session).
 [[nodiscard]] base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerState& state, Account account);
 
-/// The BIP32 master key of the logged-in mnemonic wallet, with the environment's key
-/// versions. Errors: no wallet or one without software keys ("xprivs are not set").
+/// A copy of the BIP32 master key of the logged-in mnemonic wallet, with the environment's
+/// key versions (kept since the login: no key stretching here). Errors: no wallet or one
+/// without software keys ("xprivs are not set").
 [[nodiscard]] base::Result<liquid::ExtendedPrivateKey> software_master_key(const WorkerState& state);
 
 /// `add_timer`: a timer of `kind` due `seconds` whole seconds from now.

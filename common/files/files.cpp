@@ -45,14 +45,40 @@ base::Result<void> sync_directory(const std::filesystem::path& dir)
 
 }  // namespace
 
+base::Result<void> create_private_dirs(const std::filesystem::path& dir)
+{
+    // Each missing level is made owner-only as it is created: create_directories would give
+    // the levels above the last one the umask's mode.
+    std::filesystem::path prefix;
+    for (const auto& part : dir) {
+        prefix /= part;
+        if (prefix == prefix.root_path()) continue;
+        if (::mkdir(prefix.c_str(), 0700) == 0) continue;
+        const int err = errno;
+        struct stat st{};
+        if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+        return io_error("creating directory", prefix, err == EEXIST ? ENOTDIR : err);
+    }
+    // The directory itself may come from an older version that left it open to everyone.
+    if (::chmod(dir.c_str(), 0700) != 0) return io_error("setting permissions of", dir, errno);
+    return {};
+}
+
+base::Result<void> make_private_file(const std::filesystem::path& path)
+{
+    Fd fd{::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)};
+    if (fd.get() < 0) return io_error("opening", path, errno);
+    if (::fchmod(fd.get(), 0600) != 0) return io_error("setting permissions of", path, errno);
+    if (fd.release_and_close() != 0) return io_error("closing", path, errno);
+    return {};
+}
+
 base::Result<void> write_atomic(const std::filesystem::path& path, base::ByteSpan data)
 {
     const auto dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path{"."};
     std::error_code ec;
     if (!std::filesystem::exists(dir, ec)) {
-        std::filesystem::create_directories(dir, ec);
-        if (ec) return base::fail(base::ErrorCode::io, "creating directory " + dir.string() + " failed: " + ec.message());
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+        if (auto made = create_private_dirs(dir); !made) return made;
     }
     auto tmp = path;
     tmp += ".tmp";

@@ -1,6 +1,7 @@
 #include "common/log/log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -209,6 +210,7 @@ void open_log_files(const std::filesystem::path& work_dir, std::string_view name
         std::fputs(text.c_str(), stderr);
         return;
     }
+    (void)::fchmod(fd, 0600);  // a log an older version created open to everyone
     install(std::make_shared<FileSink>(fd), Filter::standard());
 }
 

@@ -55,16 +55,23 @@ std::uint16_t ProxyAddress::port() const
     return ntohs(reinterpret_cast<const sockaddr_in*>(&m_addr)->sin_port);
 }
 
-std::string ProxyAddress::to_string() const
+std::string ProxyAddress::host() const
 {
     char buf[INET6_ADDRSTRLEN] = {};
     if (is_ipv6()) {
         inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&m_addr)->sin6_addr, buf, sizeof buf);
-        return "socks5://[" + std::string{buf} + "]:" + std::to_string(port());
+    } else {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&m_addr)->sin_addr, buf, sizeof buf);
     }
-    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&m_addr)->sin_addr, buf, sizeof buf);
-    return "socks5://" + std::string{buf} + ":" + std::to_string(port());
+    return buf;
 }
+
+std::string ProxyAddress::host_port() const
+{
+    return (is_ipv6() ? "[" + host() + "]" : host()) + ":" + std::to_string(port());
+}
+
+std::string ProxyAddress::to_string() const { return "socks5://" + host_port(); }
 
 bool operator==(const ProxyAddress& a, const ProxyAddress& b)
 {

@@ -20,6 +20,10 @@ public:
     [[nodiscard]] const sockaddr_storage& socket_address() const { return m_addr; }
     [[nodiscard]] bool is_ipv6() const { return m_addr.ss_family == AF_INET6; }
     [[nodiscard]] std::uint16_t port() const;
+    /// The address alone, without brackets ("127.0.0.1", "::1").
+    [[nodiscard]] std::string host() const;
+    /// "address:port", IPv6 in brackets ("[::1]:9050").
+    [[nodiscard]] std::string host_port() const;
     /// "socks5://" + address:port, IPv6 in brackets ("socks5://[::1]:9050").
     [[nodiscard]] std::string to_string() const;
     friend bool operator==(const ProxyAddress& a, const ProxyAddress& b);

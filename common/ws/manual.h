@@ -42,12 +42,15 @@ inline constexpr std::string_view MODULE = "corvanta_common::ws::manual";
 /// The one path segment under which the server offers its main API.
 inline constexpr std::string_view API_PATH = "api";
 
-/// Open a connection to this server, through this SOCKS5 proxy when one is given.
+/// Open a connection to this server, through this SOCKS5 proxy when one is given. Messages
+/// naming an address of another network than `address_network` (when given) are dropped as
+/// unreadable.
 struct Connect {
     std::string host;
     std::uint16_t port = 0;
     bool use_tls = true;
     std::optional<types::ProxyAddress> proxy;
+    std::optional<liquid::Network> address_network = std::nullopt;
     friend bool operator==(const Connect&, const Connect&) = default;
 };
 /// Close the open connection (or abandon the attempts in progress).
@@ -98,8 +101,10 @@ class HintSender;
 [[nodiscard]] std::pair<CommandSender, HintSender> start(const boost::asio::any_io_executor& executor,
                                                          EventCallback callback, Timings timings = {});
 
-/// Sending end for commands. Copyable; when the last copy goes the task ends (silently when
-/// connected: no Disconnected). send() never blocks and never fails while the task runs.
+/// Sending end for commands. Copyable; when the last copy goes the task ends and the callback
+/// is not called again (a call in progress on another thread is waited for; no Disconnected),
+/// so it may point into state that goes with the sender. send() never blocks and never fails
+/// while the task runs.
 class CommandSender {
 public:
     void send(WsCommand command) const;

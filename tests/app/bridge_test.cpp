@@ -22,7 +22,7 @@ struct Rig {
         wallet.setWorkDirectory(dir.path());
     }
     QTemporaryDir dir;
-    StateContainer state;
+    AppState state;
     CorvantaWallet wallet;
 };
 
@@ -62,9 +62,9 @@ private slots:
         auto started = rig.wallet.startClient();
         QVERIFY(!started);
         QCOMPARE(started.error().text(), std::string{"Unable to load corvanta_client library"});
-        QCOMPARE(rig.state.get(holders::clientStartError).value(), QStringLiteral("Unable to load corvanta_client library"));
-        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::walletLoading);
-        QVERIFY(!rig.state.get(holders::libClientState).initialized());
+        QCOMPARE(rig.state.client().startError(), ClientState::StartError::LibraryNotLoaded);
+        QCOMPARE(rig.state.pageStatus().status(), Status::WalletLoading);
+        QVERIFY(!rig.state.client().initialized());
         QVERIFY(captured.filter(QStringLiteral("Corvanta: Uncaught error runZoneGuard: ")).size() == 1);
         proto::To to;
         to.mutable_logout();
@@ -72,13 +72,13 @@ private slots:
         QVERIFY(!sent);
         QCOMPARE(sent.error().text(), std::string{"client is not initialized"});
         QVERIFY(!rig.wallet.loadAddresses(proto::REG));
-        QCOMPARE(rig.state.get(holders::loadAddressesState).kind(), QStringLiteral("LoadAddressesStateEmpty"));
+        QCOMPARE(rig.state.payments().addressesState(), Payments::LoadState::Empty);
     }
 
     void startHandsTheLibraryItsArguments()
     {
         Rig rig;
-        rig.state.get(holders::configuration).setEnv(5);
+        rig.state.configuration().setEnv(5);
         QVERIFY(rig.wallet.startClient());
         QCOMPARE(fake.startCount(), 1);
         QCOMPARE(fake.lastEnv(), 5);
@@ -86,24 +86,26 @@ private slots:
         QCOMPARE(fake.lastWorkDir(), QDir{rig.dir.path()}.absolutePath());
         QCOMPARE(fake.lastPort(), rig.wallet.portId());
         // The handle lies above 2^53 and is kept exactly.
-        QCOMPARE(rig.state.get(holders::libClientId).handle(), 0x7000000000000001ULL);
-        QVERIFY(rig.state.get(holders::libClientState).initialized());
-        const auto* btc = rig.state.get(holders::assetsState).valueAs<proto::Asset>(QString(64, QLatin1Char('0')));
+        QCOMPARE(rig.state.client().handle(), 0x7000000000000001ULL);
+        QCOMPARE(rig.state.client().handleText(), QStringLiteral("8070450532247928833"));
+        QVERIFY(rig.state.client().initialized());
+        const auto* btc = rig.state.assets().asset(QString(64, QLatin1Char('0')));
         QVERIFY(btc != nullptr);
         QCOMPARE(btc->ticker(), std::string{"BTC"});
         QVERIFY(QByteArray::fromBase64(QByteArray::fromStdString(btc->icon())).startsWith("\x89PNG"));
         // No stored wallet: the first-launch page.
-        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::noWallet);
+        QCOMPARE(rig.state.pageStatus().status(), Status::NoWallet);
     }
 
     void storedJadeChoosesTheJadeLogin()
     {
         Rig rig;
-        rig.state.get(holders::configuration).setJadeId(QStringLiteral("jade-1"));
+        rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
+        QSignalSpy login{&rig.state.walletFlows(), &WalletFlows::loginRequested};
         QVERIFY(rig.wallet.startClient());
-        QCOMPARE(rig.state.get(holders::walletFlows).lastOperation(), QStringLiteral("login"));
-        QCOMPARE(rig.state.get(holders::walletFlows).lastFields().value("jadeId").toString(), QStringLiteral("jade-1"));
-        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::walletLoading);
+        QCOMPARE(login.count(), 1);
+        QCOMPARE(login.first().at(0).toString(), QStringLiteral("jade-1"));
+        QCOMPARE(rig.state.pageStatus().status(), Status::WalletLoading);
     }
 
     void sendMsgHandsOverTheEncoding()
@@ -193,7 +195,7 @@ private slots:
             QCOMPARE(fake.badFrees(), 0);
             QCoreApplication::processEvents();
             QCOMPARE(handled.count(), 0);
-            QCOMPARE(rig.state.get(holders::libClientId).handle(), 0x7000000000000002ULL);
+            QCOMPARE(rig.state.client().handle(), 0x7000000000000002ULL);
             for (int i = 0; i < 3; ++i) {
                 QCOMPARE(fake.post(walletLoadedBytes()), 1);
             }
@@ -226,7 +228,7 @@ private slots:
     {
         Rig rig{QStringLiteral(CORVANTA_FAKE_CLIENT_PARTIAL)};
         QVERIFY(rig.wallet.startClient());
-        auto check = rig.wallet.library().checkAddr(rig.state.get(holders::libClientId).handle(),
+        auto check = rig.wallet.library().checkAddr(rig.state.client().handle(),
                                                     QStringLiteral("lq1abc"), AddressKind::liquid);
         QVERIFY(!check);
         QCOMPARE(rig.wallet.commonAddrErrorStr(QStringLiteral("lq1abc")), QStringLiteral("Invalid address"));
@@ -247,29 +249,36 @@ private slots:
         QCOMPARE(*rig.wallet.library().verifyMnemonic(base::SecretBytes{std::string_view{"one two"}}), false);
     }
 
-    // The loading state is set before the request leaves, so an answer the library has
-    // already queued is not overwritten by it.
-    void loadAddressesAnswerIsNotOverwritten()
+    // The addresses page asks for both accounts at once; an answer the library has
+    // already queued when the request returns is taken, never overwritten by a loading
+    // state set afterwards.
+    void addressAnswersQueuedAtOnceAreTaken()
     {
         Rig rig;
         QVERIFY(rig.wallet.startClient());
-        proto::From answer;
-        answer.mutable_load_addresses()->set_account(proto::REG);
-        answer.mutable_load_addresses()->add_addresses()->set_address("lq1xyz");
-        fake.scriptReply(18, encodeMessage(answer));
-        QVERIFY(rig.wallet.loadAddresses(proto::REG));
-        QVERIFY(waitFor([&] {
-            return rig.state.get(holders::loadAddressesState).kind() == QLatin1String("LoadAddressesStateData");
-        }));
+        proto::From addresses;
+        addresses.mutable_load_addresses()->set_account(proto::REG);
+        addresses.mutable_load_addresses()->add_addresses()->set_address("lq1xyz");
+        fake.scriptReply(18, encodeMessage(addresses));
+        proto::From utxos;
+        utxos.mutable_load_utxos()->set_account(proto::REG);
+        fake.scriptReply(17, encodeMessage(utxos));
+        rig.wallet.addressesViewOpened();
+        QCOMPARE(fake.requestCount(), 4);
+        QVERIFY(waitFor([&] { return rig.state.payments().addressLoads().model(proto::REG).has_value(); }));
         QCoreApplication::processEvents();
-        QCOMPARE(rig.state.get(holders::loadAddressesState).kind(), QStringLiteral("LoadAddressesStateData"));
+        QCOMPARE(rig.state.payments().addressLoads().model(proto::REG)->front().address, std::string{"lq1xyz"});
+        // The regular answers given to the AMP requests were not asked for: still loading.
+        QCOMPARE(rig.state.payments().addressesState(), Payments::LoadState::Loading);
+        rig.wallet.addressesViewClosed();
+        QCOMPARE(rig.state.payments().addressesState(), Payments::LoadState::Empty);
     }
 
     void requestOperations()
     {
         Rig rig;
         QVERIFY(!rig.wallet.createTx(proto::CreateTx{}));
-        QCOMPARE(rig.state.get(holders::createTxState).kind(), QStringLiteral("CreateTxStateEmpty"));
+        QCOMPARE(rig.state.payments().createTxState(), Payments::CreateTxState::Empty);
         QVERIFY(rig.wallet.startClient());
         const auto lastTo = [&] {
             proto::To to;
@@ -288,18 +297,20 @@ private slots:
         QCOMPARE(fake.requestCount(), before);
 
         QVERIFY(rig.wallet.createTx(proto::CreateTx{}));
-        QCOMPARE(rig.state.get(holders::createTxState).kind(), QStringLiteral("CreateTxStateCreating"));
+        QCOMPARE(rig.state.payments().createTxState(), Payments::CreateTxState::Creating);
         proto::CreatedTx created;
         created.set_id("tx-handle");
         QVERIFY(rig.wallet.assetSendConfirmCommon(created));
         QCOMPARE(lastTo().send_tx().id(), std::string{"tx-handle"});
-        QCOMPARE(rig.state.get(holders::sendTxState).kind(), QStringLiteral("SendTxStateSending"));
+        QCOMPARE(rig.state.payments().sendTxState(), Payments::SendTxState::Sending);
 
-        QSignalSpy links{&rig.state.get(holders::explorerLinks), &TextStream::published};
+        QSignalSpy links{&rig.state.client(), &ClientState::explorerLinkPublished};
         const int sentBefore = fake.requestCount();
         QVERIFY(rig.wallet.openTxUrl(QStringLiteral("ab"), true, false));
         QCOMPARE(fake.requestCount(), sentBefore);
-        QCOMPARE(links.takeFirst().at(0).toString(), QStringLiteral("https://blockstream.info/liquid/tx/ab"));
+        const QList<QVariant> link = links.takeFirst();
+        QCOMPARE(link.at(0).toString(), QStringLiteral("ab"));
+        QCOMPARE(link.at(1).toString(), QStringLiteral("https://blockstream.info/liquid/tx/ab"));
         QVERIFY(rig.wallet.openTxUrl(QStringLiteral("ab"), true, true));
         QCOMPARE(lastTo().blinded_values().txid(), std::string{"ab"});
         QVERIFY(rig.wallet.openTxUrl(QString{}, true, true));
@@ -310,21 +321,21 @@ private slots:
         QCOMPARE(fake.requestCount(), sentBefore + 1);
 
         const int beforeSettings = fake.requestCount();
-        rig.state.get(holders::configuration).setNetwork(NetworkType::personal, QStringLiteral("localhost"), 2147483648LL, true);
+        rig.state.configuration().setNetwork(NetworkType::personal, QStringLiteral("localhost"), 2147483648LL, true);
         QVERIFY(!rig.wallet.sendNetworkSettings());
         QCOMPARE(fake.requestCount(), beforeSettings);
-        rig.state.get(holders::configuration).setNetwork(NetworkType::personal, QStringLiteral("localhost"), 50001, true);
+        rig.state.configuration().setNetwork(NetworkType::personal, QStringLiteral("localhost"), 50001, true);
         QVERIFY(rig.wallet.sendNetworkSettings());
         QCOMPARE(lastTo().network_settings().custom().port(), 50001);
         QCOMPARE(lastTo().network_settings().custom().host(), std::string{"localhost"});
         QVERIFY(lastTo().network_settings().custom().use_tls());
-        rig.state.get(holders::configuration).setNetwork(NetworkType::corvanta, {}, 0, false);
+        rig.state.configuration().setNetwork(NetworkType::corvanta, {}, 0, false);
         QVERIFY(rig.wallet.sendNetworkSettings());
         QVERIFY(lastTo().network_settings().has_corvanta());
 
         QVERIFY(rig.wallet.selectAssetReceive(proto::AMP_));
         QCOMPARE(lastTo().get_recv_address(), proto::AMP_);
-        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::assetReceive);
+        QCOMPARE(rig.state.pageStatus().status(), Status::AssetReceive);
     }
 
     void decryptPinSendsProxyThenStoredData()
@@ -335,7 +346,7 @@ private slots:
         QVERIFY(rig.wallet.sendDecryptPin(pin));
         QCOMPARE(fake.requestCount(), 0);
         QCOMPARE(captured.filter(QStringLiteral("Corvanta: pinData is empty!")).size(), 1);
-        rig.state.get(holders::configuration).setPinData(PinData{"salt", "data", "id", std::nullopt});
+        rig.state.configuration().setPinData(PinData{"salt", "data", "id", std::nullopt});
         QVERIFY(rig.wallet.sendDecryptPin(pin));
         QCOMPARE(fake.requestCount(), 2);
         proto::To proxy;
@@ -355,30 +366,30 @@ private slots:
         pegIn.mutable_peg()->set_txid_send("send");
         pegIn.mutable_peg()->set_txid_recv("recv");
         rig.wallet.showTxDetails(pegIn);
-        QCOMPARE(rig.state.get(holders::currentTxPopupItem).value(), QStringLiteral("recv"));
-        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::txDetails);
+        QCOMPARE(rig.state.transactions().currentTxPopupItem(), QStringLiteral("recv"));
+        QCOMPARE(rig.state.pageStatus().status(), Status::TxDetails);
         proto::TransItem pegOut = pegIn;
         pegOut.mutable_peg()->set_is_peg_in(false);
         rig.wallet.showTxDetails(pegOut);
-        QCOMPARE(rig.state.get(holders::currentTxPopupItem).value(), QStringLiteral("send"));
+        QCOMPARE(rig.state.transactions().currentTxPopupItem(), QStringLiteral("send"));
     }
 
     void failedServerLoginReturnsToTheFirstPage()
     {
         Rig rig;
         ServerLoginErrorListener listener{rig.state};
-        rig.state.get(holders::pageStatus).set(Status::registered);
-        rig.state.get(holders::jadeOnboardingRegistration).set(QStringLiteral("JadeOnboardingRegistrationStateProcessing"));
-        rig.state.get(holders::serverLogin).set(QStringLiteral("ServerLoginStateError"));  // without a message
-        QVERIFY(waitFor([&] { return rig.state.get(holders::pageStatus).status() == Status::noWallet; }));
-        QCOMPARE(rig.state.get(holders::dialogs).lastFields().value("text").toString(), QString{});
-        QCOMPARE(rig.state.get(holders::serverLogin).kind(), QStringLiteral("ServerLoginStateEmpty"));
-        QCOMPARE(rig.state.get(holders::jadeOnboardingRegistration).kind(),
-                 QStringLiteral("JadeOnboardingRegistrationStateIdle"));
-        rig.state.get(holders::pageStatus).set(Status::registered);
-        rig.state.get(holders::serverLogin).set(QStringLiteral("ServerLoginStateLogin"));
+        rig.state.pageStatus().set(Status::Registered);
+        rig.state.jade().setOnboardingRegistration(Jade::Registration::Processing);
+        rig.state.login().setServerLoginError(Login::LoginError::Other, {});  // without a message
+        QVERIFY(waitFor([&] { return rig.state.pageStatus().status() == Status::NoWallet; }));
+        QVERIFY(rig.state.dialogs().lastErrorDialog().has_value());
+        QCOMPARE(rig.state.dialogs().lastErrorDialog()->text, QString{});
+        QCOMPARE(rig.state.login().serverLogin(), Login::ServerLogin::Empty);
+        QCOMPARE(rig.state.jade().onboardingRegistration(), Jade::Registration::Idle);
+        rig.state.pageStatus().set(Status::Registered);
+        rig.state.login().setServerLogin(Login::ServerLogin::Login);
         QCoreApplication::processEvents();
-        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::registered);
+        QCOMPARE(rig.state.pageStatus().status(), Status::Registered);
     }
 
     void warmupStartsTheClientOnce()

@@ -1,8 +1,10 @@
 // The event dispatcher: every From variant, posted through the fake library, reaches
-// exactly the holders its row names; then the handlers' branches and failures.
+// exactly the state its row names (the journal of the families); then the handlers'
+// branches and failures.
 #include "app/core/corvanta_wallet.h"
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
+#include "app/logger/logger.h"
 #include "tests/app/fake_control.h"
 
 #include <QTemporaryDir>
@@ -22,7 +24,7 @@ struct Row {
     const char* variant;
     std::function<void(proto::From&)> build;
     QStringList expected;  // journal entries, in order
-    std::function<void(StateContainer&)> prepare = {};
+    std::function<void(AppState&)> prepare = {};
 };
 
 proto::TransItem txItem(const char* txid)
@@ -80,16 +82,21 @@ std::vector<Row> table()
              f.mutable_pegin_wait_tx()->set_peg_addr("P");
              f.mutable_pegin_wait_tx()->set_recv_addr("R");
          },
-         {"swapPegAddressServer=P", "swapRecvAddressExternal=R", "swapState.reset"},
-         [](StateContainer& s) { (void)s.get(holders::swapState); }},
+         {"swapPegAddressServer=P", "swapRecvAddressExternal=R", "swapState.reset"}},
         {"swap_succeed", [](F& f) { *f.mutable_swap_succeed() = txItem("T"); },
          {"currentTxPopupItem=T", "desktopDialog.showTx", "swapHelper.swapReset", "swapHelper.clearAmounts"}},
         {"swap_failed", [](F& f) { f.set_swap_failed("boom"); }, {"swapNetworkError=boom", "dialogs.showErrorDialog"}},
         {"peg_out_amount", [](F& f) { f.mutable_peg_out_amount()->set_error_msg("x"); },
          {"swapHelper.onPegOutAmountReceived"}},
         {"peg_edit", [](F& f) { f.mutable_peg_edit()->set_success(true); }, {"pegOutEditFeeRateResult.setResult"}},
-        {"recv_address", [](F& f) { f.mutable_recv_address()->mutable_addr()->set_addr("lq1"); },
-         {"currentReceiveAddress=ReceiveAddress"}},
+        // An answer to a request of that account (one not asked for is dropped).
+        {"recv_address",
+         [](F& f) {
+             f.mutable_recv_address()->mutable_addr()->set_addr("lq1");
+             f.mutable_recv_address()->set_account(proto::REG);
+         },
+         {"currentReceiveAddress=ReceiveAddress"},
+         [](AppState& s) { s.payments().receiveAddressAsked(Assets::Account::Reg); }},
         {"create_tx_result", [](F& f) { f.mutable_create_tx_result()->mutable_created_tx()->set_id("c"); },
          {"createTxState=CreateTxStateCreated"}},
         {"send_result", [](F& f) { *f.mutable_send_result()->mutable_tx_item() = txItem("T"); },
@@ -100,13 +107,13 @@ std::vector<Row> table()
              f.mutable_blinded_values()->set_blinded_values("v");
          },
          {"explorerLinks.publish"}},
+        // Answers to a page that is open (the wallet state tests cover a closed one).
         {"load_utxos", [](F& f) { f.mutable_load_utxos()->set_account(proto::REG); },
-         {"loadUtxosState=LoadUtxosStateData"}},
+         {"loadUtxosState=LoadUtxosStateData"}, [](AppState& s) { (void)s.payments().addressesViewOpened(); }},
         {"load_addresses", [](F& f) { f.mutable_load_addresses()->set_account(proto::REG); },
-         {"loadAddressesState=LoadAddressesStateData"}},
+         {"loadAddressesState=LoadAddressesStateData"}, [](AppState& s) { (void)s.payments().addressesViewOpened(); }},
         {"load_transactions", [](F& f) { *f.mutable_load_transactions()->add_txs() = txItem("T"); },
-         {"allTxsNotifier.updateList", "loadTransactionsState=LoadTransactionsStateEmpty"},
-         [](StateContainer& s) { (void)s.get(holders::loadTransactionsState); }},
+         {"allTxsNotifier.updateList", "loadTransactionsState=LoadTransactionsStateEmpty"}},
         {"show_transaction", [](F& f) { *f.mutable_show_transaction()->mutable_tx() = txItem("T"); },
          {"showTransactionNotifier.setState"}},
         {"show_message", [](F& f) { f.mutable_show_message()->set_text("hello"); }, {"dialogs.showErrorDialog"}},
@@ -115,7 +122,7 @@ std::vector<Row> table()
         {"server_connected", [](F& f) { f.mutable_server_connected(); },
          {"serverConnection=true", "notificationHelper.requestTxFromBackend"}},
         {"server_disconnected", [](F& f) { f.mutable_server_disconnected(); }, {"serverConnection=false"},
-         [](StateContainer& s) { s.get(holders::serverConnection).set(true); }},
+         [](AppState& s) { s.client().setServerConnected(true); }},
         {"new_block", [](F& f) { f.mutable_new_block(); }, {"newBlockNotifier.update"}},
         {"new_tx", [](F& f) { f.mutable_new_tx(); }, {"newTxNotifier.update"}},
         {"asset_details", [](F& f) { f.mutable_asset_details()->set_asset_id("aa"); },
@@ -136,7 +143,7 @@ std::vector<Row> table()
          {"jadeStatus=JadeStatusSignTx"}},
         {"gaid_status", [](F& f) { f.mutable_gaid_status()->set_asset_id("S"); },
          {"stokrGaid=StokrGaidStateRegistered"},
-         [](StateContainer& s) { s.get(holders::stokrSecurities).set({"S"}); }},
+         [](AppState& s) { s.amp().setSecurities({"S"}, {}); }},
         {"market_list", [](F& f) { f.mutable_market_list()->add_markets(); }, {"markets.setState"}},
         {"market_added", [](F& f) { f.mutable_market_added()->set_type(proto::AMP); }, {"markets.addMarketInfo"}},
         {"market_removed", [](F& f) { f.mutable_market_removed()->set_base("b"); }, {"markets.removeAssetPair"}},
@@ -158,10 +165,12 @@ std::vector<Row> table()
              f.mutable_order_edit()->set_success(false);
              f.mutable_order_edit()->set_error_msg("e");
          },
-         {"marketEditOrderError=e"}},
+         {"marketEditOrderError=e"}, [](AppState& s) { s.scopes().open(Scope::OrderEntry); }},
         {"order_cancel", [](F& f) { f.mutable_order_cancel()->set_success(true); }, {}},
-        {"quote", [](F& f) { f.mutable_quote()->set_amount(5); }, {"quoteEvent.setQuote"}},
-        {"accept_quote", [](F& f) { f.mutable_accept_quote()->set_quote_id(5); }, {"acceptQuote.setState"}},
+        {"quote", [](F& f) { f.mutable_quote()->set_amount(5); }, {"quoteEvent.setQuote"},
+         [](AppState& s) { s.scopes().open(Scope::Quotes); }},
+        {"accept_quote", [](F& f) { f.mutable_accept_quote()->set_quote_id(5); }, {"acceptQuote.setState"},
+         [](AppState& s) { s.scopes().open(Scope::Quotes); }},
         {"start_order",
          [](F& f) {
              f.mutable_start_order()->set_error("low");
@@ -169,10 +178,7 @@ std::vector<Row> table()
          },
          {"previewOrderQuoteSuccess.reset", "marketStartOrder.reset", "marketStartOrder.setState",
           "marketStartOrderError.setState"},
-         [](StateContainer& s) {
-             (void)s.get(holders::previewOrderQuoteSuccess);
-             (void)s.get(holders::marketStartOrder);
-         }},
+         [](AppState& s) { s.scopes().open(Scope::OrderEntry); }},
         {"charts_subscribe", [](F& f) { f.mutable_charts_subscribe()->add_data(); }, {"charts.setChartsData"}},
         {"charts_update", [](F& f) { f.mutable_charts_update()->mutable_update(); }, {"charts.updateChartsData"}},
         {"load_history", [](F& f) { f.mutable_load_history()->set_total(7); },
@@ -184,21 +190,21 @@ std::vector<Row> table()
              f.mutable_signer_request()->set_origin("example.com");
              f.mutable_signer_request()->mutable_connect();
          },
-         {"notifications.addNotification"}},
+         {"notifications.add 1 "}},
         {"signer_return", [](F& f) { f.mutable_signer_return(); }, {}},
-        {"signer_cancel", [](F& f) { f.mutable_signer_cancel()->set_req_id("r"); }, {"notifications.cancelNotification"}},
+        {"signer_cancel", [](F& f) { f.mutable_signer_cancel()->set_req_id("r"); }, {"notifications.cancel r"}},
         {"session_list", [](F& f) { f.mutable_session_list()->add_sessions()->set_session_id("S1"); },
          {"sessions=entries(1)"}},
         {"session_added", [](F& f) { f.mutable_session_added()->mutable_session()->set_session_id("S1"); },
          {"sessions+S1"}},
         {"session_removed", [](F& f) { f.mutable_session_removed()->set_session_id("S1"); },
-         {"autosignDomains=", "sessions-S1"},
-         [](StateContainer& s) {
+         {"sessions-S1", "autosignSessions="},
+         [](AppState& s) {
              proto::Session session;
              session.set_session_id("S1");
              session.set_domain("d.example");
-             s.get(holders::sessions).insert("S1", shareMessage(session));
-             s.get(holders::autosignDomains).set({"d.example"});
+             s.sessions().addSession(session);
+             s.sessions().grantAutosign("S1");
          }},
     };
 }
@@ -209,9 +215,23 @@ struct Rig {
         wallet.setWorkDirectory(dir.path());
     }
     QTemporaryDir dir;
-    StateContainer state;
+    AppState state;
     CorvantaWallet wallet;
 };
+
+// Every readable property of every family as text: what a view could ever see.
+QString allPropertyTexts(AppState& state)
+{
+    QStringList texts;
+    for (Family* family : state.families()) {
+        const QMetaObject* meta = family->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            texts.append(meta->property(i).read(family).toString());
+            texts.append(meta->property(i).read(family).toStringList().join('\n'));
+        }
+    }
+    return texts.join('\n');
+}
 
 base::Result<void> dispatch(Rig& rig, const std::function<void(proto::From&)>& build)
 {
@@ -252,8 +272,8 @@ private slots:
             if (row.prepare) {
                 row.prepare(rig.state);
             }
-            rig.state.setJournalEnabled(true);
-            rig.state.clearJournal();
+            rig.state.journal().setEnabled(true);
+            rig.state.journal().clear();
             proto::From from;
             row.build(from);
             QCOMPARE(from.GetDescriptor()->FindOneofByName("msg")->field(0)->containing_oneof()->name(), std::string{"msg"});
@@ -263,10 +283,10 @@ private slots:
             QVERIFY2(handled.first().at(1).toBool(), row.variant);
             QCOMPARE(handled.first().at(0).toString(),
                      accessorName(*proto::From::descriptor()->FindFieldByName(row.variant)));
-            if (rig.state.journal() != row.expected) {
-                qWarning() << row.variant << "journal" << rig.state.journal() << "expected" << row.expected;
+            if (rig.state.journal().entries() != row.expected) {
+                qWarning() << row.variant << "journal" << rig.state.journal().entries() << "expected" << row.expected;
             }
-            QCOMPARE(rig.state.journal(), row.expected);
+            QCOMPARE(rig.state.journal().entries(), row.expected);
         }
         QCOMPARE(fake.liveBuffers(), 0);
         QCOMPARE(fake.badFrees(), 0);
@@ -282,7 +302,7 @@ private slots:
         QCOMPARE(noCreate.error().text(), std::string{"invalid send result message"});
         auto noSend = dispatch(rig, [](proto::From& f) { f.mutable_send_result(); });
         QCOMPARE(noSend.error().text(), std::string{"invalid send result message"});
-        QCOMPARE(rig.state.get(holders::sendTxState).kind(), QStringLiteral("SendTxStateEmpty"));
+        QCOMPARE(rig.state.payments().sendTxState(), Payments::SendTxState::Empty);
         auto noBlinded = dispatch(rig, [](proto::From& f) { f.mutable_blinded_values()->set_txid("t"); });
         QCOMPARE(noBlinded.error().text(), std::string{"invalid blinded values message"});
         auto badIcon = dispatch(rig, [](proto::From& f) {
@@ -290,21 +310,36 @@ private slots:
             f.mutable_new_asset()->set_icon("not base64!");
         });
         QVERIFY(!badIcon);
-        QVERIFY(!rig.state.get(holders::assetsState).contains(QStringLiteral("bb")));
+        QCOMPARE(rig.state.assets().asset(QStringLiteral("bb")), nullptr);
+        auto badJade = dispatch(rig, [](proto::From& f) {
+            f.mutable_jade_status()->set_status(static_cast<proto::From_JadeStatus_Status>(99));
+        });
+        QVERIFY(!badJade);
+        QCOMPARE(rig.state.jade().status(), Jade::Status::Idle);
     }
 
     void walletLoadedWithAmpOnboarding()
     {
         Rig rig;
-        rig.state.get(holders::configuration).setShowAmpOnboarding(true);
-        rig.state.get(holders::universalLinkLaunch).set(QStringLiteral("https://example.com/swap/1"));
+        QVERIFY(rig.wallet.startClient());
+        rig.state.configuration().setShowAmpOnboarding(true);
+        rig.state.links().setStoredLink(QStringLiteral("https://corvanta.app/swap/?order_id=12"));
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_wallet_loaded(); }));
-        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::ampRegister);
-        QCOMPARE(rig.state.get(holders::universalLink).callCount(), 0);
-        rig.state.get(holders::configuration).setShowAmpOnboarding(false);
+        QCOMPARE(rig.state.pageStatus().status(), Status::AmpRegister);
+        QCOMPARE(rig.state.links().result(), Links::Result::Empty);
+        QVERIFY(!rig.state.links().storedLink().isEmpty());
+        rig.state.configuration().setShowAmpOnboarding(false);
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_wallet_loaded(); }));
-        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::registered);
-        QCOMPARE(rig.state.get(holders::universalLink).lastOperation(), QStringLiteral("handleAppUri"));
+        QCOMPARE(rig.state.pageStatus().status(), Status::Registered);
+        QCOMPARE(rig.state.links().result(), Links::Result::Success);
+        QCOMPARE(rig.state.links().swapOrderId(), QStringLiteral("12"));
+        // Handled once: the link is forgotten, and a later load of the same run does not repeat it.
+        QVERIFY(rig.state.links().storedLink().isEmpty());
+        rig.state.links().resetResult();
+        rig.state.links().setStoredLink(QStringLiteral("pendrel://login/?request_id=r1"));
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_wallet_loaded(); }));
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_wallet_loaded(); }));
+        QCOMPARE(fake.requestLog(), QStringList{"{\"appLink\":{\"url\":\"pendrel://login/?request_id=r1\"}}"});
     }
 
     void loginErrors_data()
@@ -316,6 +351,7 @@ private slots:
         QTest::newRow("initialize") << "please initialize Jade first" << true;
         QTest::newRow("network type") << "Jade error: Network type inconsistent with prior usage" << true;
         QTest::newRow("other") << "server unreachable" << false;
+        QTest::newRow("a Jade text inside another") << "open failed twice" << false;
     }
 
     void loginErrors()
@@ -323,124 +359,211 @@ private slots:
         QFETCH(QString, error);
         QFETCH(bool, clearsJade);
         Rig rig;
-        rig.state.get(holders::configuration).setJadeId(QStringLiteral("jade-1"));
+        rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
         QVERIFY(dispatch(rig, [&](proto::From& f) { f.mutable_login()->set_error_msg(error.toStdString()); }));
-        QCOMPARE(rig.state.get(holders::configuration).jadeId().isEmpty(), clearsJade);
-        QCOMPARE(rig.state.get(holders::serverLogin).kind(), QStringLiteral("ServerLoginStateError"));
-        QCOMPARE(rig.state.get(holders::serverLogin).fields().value("message").toString(), error);
+        QCOMPARE(rig.state.configuration().jadeId().isEmpty(), clearsJade);
+        QCOMPARE(rig.state.login().serverLogin(), Login::ServerLogin::Error);
+        QCOMPARE(rig.state.login().serverLoginError(),
+                 clearsJade ? Login::LoginError::JadeUnusable : Login::LoginError::Other);
+        QCOMPARE(rig.state.login().serverLoginMessage(), error);
     }
 
     void loginSuccessStoresTheJadeOfAJadeLoginOnly()
     {
         Rig rig;
-        rig.state.get(holders::loginState).set(QStringLiteral("LoginStateLogin"));  // mnemonic login
+        rig.state.login().setLoginState(Login::LoginRequest::Login);  // mnemonic login
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_login()->mutable_success(); }));
-        QVERIFY(rig.state.get(holders::configuration).jadeId().isEmpty());
-        rig.state.get(holders::loginState).set(QStringLiteral("LoginStateLogin"), {{"jadeId", "jade-2"}});
+        QVERIFY(rig.state.configuration().jadeId().isEmpty());
+        rig.state.login().setLoginState(Login::LoginRequest::Login, QStringLiteral("jade-2"));
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_login()->mutable_success(); }));
-        QCOMPARE(rig.state.get(holders::configuration).jadeId(), QStringLiteral("jade-2"));
+        QCOMPARE(rig.state.configuration().jadeId(), QStringLiteral("jade-2"));
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_login(); }));
-        QCOMPARE(rig.state.get(holders::serverLogin).kind(), QStringLiteral("ServerLoginStateError"));
-        QVERIFY(rig.state.get(holders::serverLogin).fields().isEmpty());
+        QCOMPARE(rig.state.login().serverLogin(), Login::ServerLogin::Error);
+        QVERIFY(rig.state.login().serverLoginMessage().isEmpty());
+    }
+
+    // Descriptors reveal every address of the wallet: they stay in wiping buffers, out
+    // of every property, the journal and the log.
+    void descriptorsStayInSecretBuffers()
+    {
+        QStringList lines;
+        replaceLoggerForTests(std::make_unique<Logger>(
+            QStringLiteral("Corvanta"), [&](LogLevel, const QString& line) { lines.append(line); }, true));
+        Rig rig;
+        rig.state.journal().setEnabled(true);
+        const std::string native = "ct(slip77(aa11),elwpkh([d34db33f/84h/1776h/0h]xpubNATIVE/0/*))";
+        QVERIFY(dispatch(rig, [&](proto::From& f) {
+            f.mutable_login()->mutable_success()->set_native_segwit_descriptor(native);
+            f.mutable_login()->mutable_success()->set_nested_segwit_descriptor("sh(xpubNESTED)");
+        }));
+        QCOMPARE(rig.state.login().descriptor(Login::Descriptor::NativeSegwit).view(), std::string_view{native});
+        QVERIFY(rig.state.login().hasDescriptors());
+        const auto mentions = [](const QString& text) {
+            return text.contains(QStringLiteral("xpubNATIVE")) || text.contains(QStringLiteral("xpubNESTED"));
+        };
+        QVERIFY(!mentions(allPropertyTexts(rig.state)));
+        QVERIFY(!mentions(rig.state.journal().entries().join('\n')));
+        QVERIFY(!mentions(lines.join('\n')));
+        replaceLoggerForTests(nullptr);
     }
 
     void serverStatusWithOnlyFeeRates()
     {
         Rig rig;
-        rig.state.get(holders::pegInMinimumAmount).set(500);
-        rig.state.get(holders::pegOutServerFeePercent).set(0.1);
+        QSignalSpy wanted{&rig.state.pegs(), &Pegs::pegOutAmountWanted};
+        QVERIFY(dispatch(rig, [](proto::From& f) {
+            f.mutable_server_status()->set_min_peg_in_amount(500);
+            f.mutable_server_status()->set_server_fee_percent_peg_out(0.1);
+        }));
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_server_status()->add_bitcoin_fee_rates()->set_value(3.0); }));
-        QCOMPARE(rig.state.get(holders::pegInMinimumAmount).value(), 500);
-        QCOMPARE(rig.state.get(holders::pegOutServerFeePercent).value(), 0.1);
-        QCOMPARE(rig.state.get(holders::bitcoinFeeRates).callCount(), 1);
-        QCOMPARE(rig.state.get(holders::pegRepository).lastOperation(), QStringLiteral("getPegOutAmount"));
+        QCOMPARE(rig.state.pegs().pegInMinimumAmount(), std::optional<qint64>{500});
+        QCOMPARE(rig.state.pegs().pegInMinimumAmountText(), QStringLiteral("500"));
+        QCOMPARE(rig.state.pegs().pegOutServerFeePercent(), 0.1);
+        QCOMPARE(rig.state.pegs().pegOutMinimumAmount(), std::nullopt);
+        QCOMPARE(rig.state.pegs().bitcoinFeeRates().size(), std::size_t{1});
+        QCOMPARE(rig.state.pegs().bitcoinFeeRates().front().satPerVbyte, 3.0);
+        QCOMPARE(wanted.count(), 2);
     }
 
     void signerRequests()
     {
         Rig rig;
         QVERIFY(rig.wallet.startClient());
-        auto& notifications = rig.state.get(holders::notifications);
-        const auto sign = [](proto::From& f) {
-            f.mutable_signer_request()->set_req_id("r1");
-            f.mutable_signer_request()->set_origin("d.example");
-            f.mutable_signer_request()->mutable_sign()->set_network_fee(10);
+        const auto& requests = rig.state.notifications().requests();
+        const auto reqIds = [&] {
+            QStringList ids;
+            for (const auto& [key, row] : requests.rows()) {
+                ids.append(row.reqId);
+            }
+            return ids;
+        };
+        const auto sign = [](const char* id, std::int64_t amount) {
+            return [id, amount](proto::From& f) {
+                f.mutable_signer_request()->set_req_id(id);
+                f.mutable_signer_request()->set_origin("d.example");
+                auto* balance = f.mutable_signer_request()->mutable_sign()->add_balances();
+                balance->set_asset_id(std::string(64, 'a'));
+                balance->set_amount(amount);
+                f.mutable_signer_request()->mutable_sign()->set_network_fee(0);
+            };
         };
         // No session of that origin: neither shown nor answered.
-        QVERIFY(dispatch(rig, sign));
-        QCOMPARE(notifications.callCount(), 0);
+        QVERIFY(dispatch(rig, sign("r1", -1)));
+        QCOMPARE(requests.count(), 0);
         QCOMPARE(fake.requestCount(), 0);
         proto::Session session;
         session.set_session_id("S1");
         session.set_domain("d.example");
-        rig.state.get(holders::sessions).insert("S1", shareMessage(session));
+        rig.state.sessions().addSession(session);
         // A session but no auto-sign: shown.
-        QVERIFY(dispatch(rig, sign));
-        QCOMPARE(notifications.callCount(), 1);
-        // Auto-sign on, but the default check never finds it within the limit: shown.
-        rig.state.get(holders::autosignDomains).set({"d.example"});
-        QVERIFY(dispatch(rig, sign));
-        QCOMPARE(notifications.callCount(), 2);
+        QVERIFY(dispatch(rig, sign("r2", -1)));
+        QCOMPARE(reqIds(), QStringList{"r2"});
+        QCOMPARE(requests.data(requests.index(0), Qt::UserRole + 3).value<Notifications::RequestKind>(),
+                 Notifications::RequestKind::Sign);
+        // Auto-sign granted, but the asset is unknown: shown.
+        QVERIFY(rig.state.sessions().grantAutosign("S1"));
+        QVERIFY(dispatch(rig, sign("r3", -1)));
+        QCOMPARE(reqIds(), (QStringList{"r3", "r2"}));
         QCOMPARE(fake.requestCount(), 0);
-        // Within the limit: answered with accept, not shown.
-        rig.wallet.dispatcher().setAutosignCheck([](const proto::From_SignerRequest_Sign&) { return std::nullopt; });
-        QVERIFY(dispatch(rig, sign));
-        QCOMPARE(notifications.callCount(), 2);
+        // Known, priced and within the limit: answered with accept, not shown.
+        proto::Asset asset;
+        asset.set_asset_id(std::string(64, 'a'));
+        asset.set_precision(8);
+        rig.state.assets().insertAsset(asset);
+        proto::From_PortfolioPrices prices;
+        (*prices.mutable_prices_usd())[std::string(64, 'a')] = 50000.0;
+        rig.state.balances().setPortfolioPrices(prices);
+        QVERIFY(dispatch(rig, sign("r4", -200000)));
+        QCOMPARE(requests.count(), 2);
+        QCOMPARE(fake.requestLog(), QStringList{"{\"signerResponse\":{\"reqId\":\"r4\",\"accept\":true}}"});
+        // A second session of the same domain without the grant: the request may be its, so it is shown.
+        session.set_session_id("S2");
+        rig.state.sessions().addSession(session);
+        QVERIFY(dispatch(rig, sign("r5", -1)));
+        QCOMPARE(reqIds(), (QStringList{"r5", "r3", "r2"}));
         QCOMPARE(fake.requestCount(), 1);
-        proto::To answer;
-        QVERIFY(answer.ParsePartialFromString(fake.request(0)));
-        QCOMPARE(answer.signer_response().req_id(), std::string{"r1"});
-        QVERIFY(answer.signer_response().accept());
         // Neither connect nor sign: ignored.
-        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_signer_request()->set_req_id("r2"); }));
-        QCOMPARE(notifications.callCount(), 2);
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_signer_request()->set_req_id("r6"); }));
+        QCOMPARE(requests.count(), 3);
+        // A cancelled request is marked at once and leaves the list after the event.
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_signer_cancel()->set_req_id("r2"); }));
+        QCOMPARE(requests.count(), 3);
+        QCOMPARE(rig.state.notifications().pendingBadgeCount(), 2);
+        QVERIFY(waitFor([&] { return requests.count() == 2; }));
+        QCOMPARE(reqIds(), (QStringList{"r5", "r3"}));
     }
 
     void sessionRemovedForAnUnknownSession()
     {
         Rig rig;
-        rig.state.get(holders::autosignDomains).set({"d.example"});
-        rig.state.setJournalEnabled(true);
+        proto::Session session;
+        session.set_session_id("S1");
+        session.set_domain("d.example");
+        rig.state.sessions().addSession(session);
+        QVERIFY(rig.state.sessions().grantAutosign("S1"));
+        rig.state.journal().setEnabled(true);
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_session_removed()->set_session_id("nope"); }));
-        QCOMPARE(rig.state.journal(), QStringList{"sessions-nope"});
-        QCOMPARE(rig.state.get(holders::autosignDomains).values(), QStringList{"d.example"});
+        QCOMPARE(rig.state.journal().entries(), QStringList{"sessions-nope"});
+        QCOMPARE(rig.state.sessions().autosignSessions(), QStringList{"S1"});
     }
 
     void gaidStatusBranches()
     {
         Rig rig;
-        rig.state.get(holders::stokrSecurities).set({"S"});
-        rig.state.get(holders::roziSecurities).set({"R"});
+        rig.state.amp().setSecurities({"S"}, {"R"});
         QVERIFY(dispatch(rig, [](proto::From& f) {
             f.mutable_gaid_status()->set_asset_id("S");
             f.mutable_gaid_status()->set_error("unknown");
         }));
-        QCOMPARE(rig.state.get(holders::stokrGaid).kind(), QStringLiteral("StokrGaidStateUnregistered"));
+        QCOMPARE(rig.state.amp().stokrGaid(), Amp::GaidState::Unregistered);
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_gaid_status()->set_asset_id("R"); }));
-        QCOMPARE(rig.state.get(holders::roziGaid).kind(), QStringLiteral("RoziGaidStateRegistered"));
-        rig.state.setJournalEnabled(true);
+        QCOMPARE(rig.state.amp().roziGaid(), Amp::GaidState::Registered);
+        rig.state.journal().setEnabled(true);
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_gaid_status()->set_asset_id("X"); }));
-        QVERIFY(rig.state.journal().isEmpty());
+        QVERIFY(rig.state.journal().entries().isEmpty());
     }
 
     void orderEditSuccessChangesNothing()
     {
         Rig rig;
-        rig.state.setJournalEnabled(true);
+        rig.state.journal().setEnabled(true);
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_order_edit()->set_success(true); }));
-        QVERIFY(rig.state.journal().isEmpty());
+        QVERIFY(rig.state.journal().entries().isEmpty());
     }
 
     void decryptedMnemonicStaysInTheWallet()
     {
         Rig rig;
+        rig.state.journal().setEnabled(true);
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_decrypt_pin()->set_mnemonic("abandon about"); }));
         QCOMPARE(rig.wallet.mnemonic().view(), std::string_view{"abandon about"});
-        const auto& fields = rig.state.get(holders::pinProtectionHelper).lastFields();
-        QCOMPARE(fields.value("success").toBool(), true);
-        for (const QVariant& value : fields) {
-            QVERIFY(!value.toString().contains(QStringLiteral("abandon")));
-        }
+        QCOMPARE(rig.state.pin().decryptResult(), Pin::DecryptResult::Success);
+        QVERIFY(!allPropertyTexts(rig.state).contains(QStringLiteral("abandon")));
+        QVERIFY(!rig.state.journal().entries().join('\n').contains(QStringLiteral("abandon")));
+    }
+
+    void decryptErrorsByKind_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<Pin::DecryptResult>("result");
+        QTest::newRow("wrong pin") << int{proto::From_DecryptPin::WRONG_PIN} << Pin::DecryptResult::WrongPin;
+        QTest::newRow("network") << int{proto::From_DecryptPin::NETWORK_ERROR} << Pin::DecryptResult::NetworkError;
+        QTest::newRow("invalid data") << int{proto::From_DecryptPin::INVALID_DATA} << Pin::DecryptResult::InvalidData;
+    }
+
+    void decryptErrorsByKind()
+    {
+        QFETCH(int, code);
+        QFETCH(Pin::DecryptResult, result);
+        Rig rig;
+        QVERIFY(dispatch(rig, [&](proto::From& f) {
+            f.mutable_decrypt_pin()->mutable_error()->set_error_msg("pin server says no");
+            f.mutable_decrypt_pin()->mutable_error()->set_error_code(
+                static_cast<proto::From_DecryptPin_ErrorCode>(code));
+        }));
+        QCOMPARE(rig.state.pin().decryptResult(), result);
+        QCOMPARE(rig.state.pin().decryptError(), QStringLiteral("pin server says no"));
+        QVERIFY(rig.wallet.mnemonic().empty());
     }
 
     void startOrderIdStaysExact()
@@ -450,8 +573,8 @@ private slots:
             f.mutable_start_order()->set_error("low");
             f.mutable_start_order()->set_order_id(0x7000000000000001ULL);
         }));
-        QCOMPARE(rig.state.get(holders::marketStartOrderError).lastFields().value("orderId").toString(),
-                 QStringLiteral("8070450532247928833"));
+        QCOMPARE(rig.state.orders().startOrderErrorOrderId(), QStringLiteral("8070450532247928833"));
+        QCOMPARE(rig.state.orders().startOrderError(), QStringLiteral("low"));
     }
 
     void phoneLayoutBranches()
@@ -460,10 +583,10 @@ private slots:
         (void)FlavorConfig::set(FlavorValues{.isDesktop = false});
         Rig rig;
         QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_pegin_wait_tx()->set_peg_addr("P"); }));
-        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::swapWaitPegTx);
+        QCOMPARE(rig.state.pageStatus().status(), Status::SwapWaitPegTx);
         QVERIFY(dispatch(rig, [](proto::From& f) { *f.mutable_send_result()->mutable_tx_item() = txItem("T"); }));
-        QCOMPARE(rig.state.get(holders::pageStatus).status(), Status::txDetails);
-        QCOMPARE(rig.state.get(holders::desktopDialog).callCount(), 0);
+        QCOMPARE(rig.state.pageStatus().status(), Status::TxDetails);
+        QVERIFY(!rig.state.dialogs().lastTxDialog().has_value());
         FlavorConfig::clearForTests();
         (void)FlavorConfig::set(FlavorValues{});
     }

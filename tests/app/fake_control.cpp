@@ -45,6 +45,26 @@ FakeControl::FakeControl(const QString& path) : m_library{path}
     m_lastVersion = get<decltype(m_lastVersion)>("fake_last_version");
     m_setNextHandle = get<decltype(m_setNextHandle)>("fake_set_next_handle");
     m_stringsFreed = get<decltype(m_stringsFreed)>("fake_strings_freed");
+    m_postJson = get<decltype(m_postJson)>("fake_post_json");
+    m_loadScript = get<decltype(m_loadScript)>("fake_load_script");
+    m_scriptPending = get<decltype(m_scriptPending)>("fake_script_pending");
+    m_shotsTaken = get<decltype(m_shotsTaken)>("fake_shots_taken");
+    m_lastError = get<decltype(m_lastError)>("fake_last_error");
+    m_requestLogCount = get<decltype(m_requestLogCount)>("fake_request_log_count");
+    m_requestLogLine = get<decltype(m_requestLogLine)>("fake_request_log_line");
+    m_clearRequests = get<decltype(m_clearRequests)>("fake_clear_requests");
+}
+
+QStringList FakeControl::requestLog() const
+{
+    QStringList lines;
+    const int count = m_requestLogCount();
+    for (int i = 0; i < count; ++i) {
+        if (const char* line = m_requestLogLine(i)) {
+            lines.append(QString::fromUtf8(line));
+        }
+    }
+    return lines;
 }
 
 std::string FakeControl::request(int index) const

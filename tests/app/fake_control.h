@@ -4,6 +4,7 @@
 #include "app/core/corvanta_wallet.h"
 
 #include <QLibrary>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -44,6 +45,17 @@ public:
     void setNextHandle(std::uint64_t handle) const { m_setNextHandle(handle); }
     [[nodiscard]] int stringsFreed() const { return m_stringsFreed(); }
 
+    /// Posts a `From` in protobuf JSON form: 1 posted, 0 refused, -1 not a `From`.
+    int postJson(const QByteArray& json) const { return m_postJson(json.constData()); }
+    /// Takes a JSON script; false (and lastError) when it does not read.
+    bool loadScript(const QByteArray& json) const { return m_loadScript(json.constData()) == 1; }
+    [[nodiscard]] int scriptPending() const { return m_scriptPending(); }
+    [[nodiscard]] int shotsTaken() const { return m_shotsTaken(); }
+    [[nodiscard]] QString lastError() const { return QString::fromUtf8(m_lastError()); }
+    /// The requests in JSON form, oldest first.
+    [[nodiscard]] QStringList requestLog() const;
+    void clearRequests() const { m_clearRequests(); }
+
 private:
     template <typename Fn>
     Fn get(const char* name);
@@ -67,6 +79,14 @@ private:
     const char* (*m_lastVersion)() = nullptr;
     void (*m_setNextHandle)(std::uint64_t) = nullptr;
     int (*m_stringsFreed)() = nullptr;
+    int (*m_postJson)(const char*) = nullptr;
+    int (*m_loadScript)(const char*) = nullptr;
+    int (*m_scriptPending)() = nullptr;
+    int (*m_shotsTaken)() = nullptr;
+    const char* (*m_lastError)() = nullptr;
+    int (*m_requestLogCount)() = nullptr;
+    const char* (*m_requestLogLine)(int) = nullptr;
+    void (*m_clearRequests)() = nullptr;
 };
 
 /// Processes events until `done` holds or `ms` pass.

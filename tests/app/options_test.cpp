@@ -54,12 +54,22 @@ private slots:
         QTest::newRow("jade on and off") << QStringList{"-j", "--no-enableJade"};
         QTest::newRow("network on and off") << QStringList{"--networkSettings", "--no-networkSettings"};
         QTest::newRow("positional argument") << QStringList{"wallet.dat"};
+        QTest::newRow("two links") << QStringList{"pendrel://a", "pendrel://b"};
     }
 
     void refusals()
     {
         QFETCH(QStringList, args);
         QVERIFY(!parseStartOptions(QStringList{"App"} + args).has_value());
+    }
+
+    void aLinkIsTheOnePositionalArgument()
+    {
+        auto options = parseStartOptions({"App", "-E", "pendrel://login/?request_id=r1"});
+        QVERIFY(options);
+        QCOMPARE(options->link, std::optional<QString>{"pendrel://login/?request_id=r1"});
+        QVERIFY(options->localEndpoint);
+        QCOMPARE(parseStartOptions({"App"})->link, std::nullopt);
     }
 
     void helpListsEveryFlag()

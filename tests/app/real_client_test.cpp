@@ -18,19 +18,22 @@ private slots:
     void startAndFirstEvent()
     {
         (void)FlavorConfig::set(FlavorValues{});
-        QTemporaryDir dir;
-        StateContainer state;
+        // The worker goes on after the test (it stops at exit): its directory must stay
+        // until then, or its start-up fails on a directory taken away from under it.
+        static QTemporaryDir dir;
+        AppState state;
         CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_REAL_CLIENT)})};
         wallet.setWorkDirectory(dir.path());
-        state.get(holders::configuration).setEnv(4);
+        state.configuration().setEnv(4);
         QSignalSpy handled{&wallet, &CorvantaWallet::eventHandled};
         QVERIFY(wallet.startClient());
-        QVERIFY(state.get(holders::libClientState).initialized());
+        QVERIFY(state.client().initialized());
         // The worker announces the network's asset ids first.
-        QVERIFY(test::waitFor([&] { return !state.get(holders::liquidAssetId).value().isEmpty(); }, 10000));
-        QCOMPARE(state.get(holders::liquidAssetId).value().size(), 64);
-        QVERIFY(state.get(holders::defaultAccountsState).values().contains(
-            QStringLiteral("REG:") + state.get(holders::liquidAssetId).value()));
+        QVERIFY(test::waitFor([&] { return !state.assets().liquidAssetId().isEmpty(); }, 10000));
+        QCOMPARE(state.assets().liquidAssetId().size(), 64);
+        const std::vector<Assets::AccountAsset> pairs = state.assets().defaultAccounts();
+        QVERIFY(std::find(pairs.begin(), pairs.end(),
+                          Assets::AccountAsset{Assets::Account::Reg, state.assets().liquidAssetId()}) != pairs.end());
         for (const auto& call : handled) {
             QVERIFY2(call.at(1).toBool(), qPrintable(call.at(0).toString()));
         }

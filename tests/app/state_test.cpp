@@ -1,27 +1,18 @@
-// The state container's rules: kept and on-demand lives, watches, resets, keyed
-// families, views through QML, and 64-bit values never turned into QML numbers.
+// The state layer: typed families reached from QML by type, 64-bit values as text,
+// the journal, lists as models with roles, the view-scope release rules and secrets
+// that reach a view only while it shows them.
 #include "app/core/corvanta_wallet.h"
 #include "app/core/qml_types.h"
-#include "app/state/holders.h"
+#include "app/state/app_state.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest>
 
+using namespace corvanta;
 using namespace corvanta::app;
 
 namespace {
-
-template <typename T>
-auto make(const QString& initial)
-{
-    return [initial](StateContainer& c, const QString& n, const QString& a) { return new T(c, n, a, initial); };
-}
-
-const HolderKey<TextHolder> keptText{"test.keptText", Life::kept, make<TextHolder>(QStringLiteral("start"))};
-const HolderKey<TextHolder> onDemandText{"test.onDemandText", Life::onDemand, make<TextHolder>(QStringLiteral("start"))};
-const HolderKey<TextHolder> onDemandFamily{"test.onDemandFamily", Life::onDemand,
-                                           make<TextHolder>(QStringLiteral("start"))};
 
 void nextTurn()
 {
@@ -29,155 +20,301 @@ void nextTurn()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A QML engine over one AppState; the engine goes before the state it shows.
+struct Qml {
+    Qml() : wallet{state, std::make_unique<ClientLibrary>(QStringList{})}
+    {
+        registerQmlTypes(state, wallet, flavor);
+    }
+    std::unique_ptr<QObject> make(const QByteArray& source)
+    {
+        QQmlComponent component{&engine};
+        component.setData(source, QUrl{});
+        std::unique_ptr<QObject> made{component.create()};
+        if (!made) {
+            qWarning() << component.errorString();
+        }
+        return made;
+    }
+    AppState state;
+    CorvantaWallet wallet;
+    FlavorView flavor;
+    QQmlEngine engine;
+};
+
 }  // namespace
 
 class StateTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void keptHolderLivesAndResets()
+    void viewsReachFamiliesByType()
     {
-        StateContainer state;
-        QVERIFY(!state.alive(keptText.name()));
-        auto& holder = state.get(keptText);
-        QCOMPARE(holder.value(), QStringLiteral("start"));
-        QSignalSpy changed{&holder, &Holder::changed};
-        holder.set(QStringLiteral("new"));
-        nextTurn();
-        QVERIFY(state.alive(keptText.name()));
-        QCOMPARE(&state.get(keptText), &holder);
-        QCOMPARE(state.get(keptText).value(), QStringLiteral("new"));
-        state.reset(keptText);
-        QCOMPARE(holder.value(), QStringLiteral("start"));
-        QCOMPARE(changed.count(), 2);
+        Qml qml;
+        auto view = qml.make(R"(
+            import QtQml
+            import Corvanta.State
+            QtObject {
+                readonly property string handle: ClientState.handleText
+                readonly property string handleType: typeof ClientState.handleText
+                readonly property bool initialized: ClientState.initialized
+                readonly property string statusName: PageStatus.statusName
+                readonly property bool noWallet: PageStatus.status === PageStatus.Status.NoWallet
+                readonly property bool jadeError: Jade.lockState === Jade.LockState.Error
+                readonly property int assets: Assets.assets.count
+                readonly property string historyTotal: Orders.historyTotal
+            })");
+        QVERIFY(view);
+        // A 64-bit handle reaches the view as exact text, not as a rounded number.
+        qml.state.client().setHandle(0x7000000000000001ULL);
+        QCOMPARE(view->property("handle").toString(), QStringLiteral("8070450532247928833"));
+        QCOMPARE(view->property("handleType").toString(), QStringLiteral("string"));
+        QVERIFY(view->property("initialized").toBool());
+        qml.state.pageStatus().set(Status::NoWallet);
+        QCOMPARE(view->property("statusName").toString(), QStringLiteral("noWallet"));
+        QVERIFY(view->property("noWallet").toBool());
+        qml.state.jade().setLockState(Jade::LockState::Error, QStringLiteral("locked out"));
+        QVERIFY(view->property("jadeError").toBool());
+        proto::Asset asset;
+        asset.set_asset_id("aa");
+        qml.state.assets().insertAsset(asset);
+        QCOMPARE(view->property("assets").toInt(), 1);
+        qml.state.orders().setHistoryTotal(0x7000000000000003LL);
+        QCOMPARE(view->property("historyTotal").toString(), QStringLiteral("8070450532247928835"));
     }
 
-    void unwatchedOnDemandHolderLosesItsValueAtTheNextTurn()
+    void listsAreModelsWithRoles()
     {
-        StateContainer state;
-        state.get(onDemandText).set(QStringLiteral("lost"));
-        // Still there within the same turn...
-        QCOMPARE(state.get(onDemandText).value(), QStringLiteral("lost"));
-        QSignalSpy released{&state, &StateContainer::released};
-        nextTurn();
-        // ...released at the end of it, and made anew at its initial value.
-        QCOMPARE(released.count(), 1);
-        QVERIFY(!state.alive(onDemandText.name()));
-        QCOMPARE(state.get(onDemandText).value(), QStringLiteral("start"));
+        Qml qml;
+        auto view = qml.make(R"(
+            import QtQml
+            import QtQml.Models
+            import Corvanta.State
+            Instantiator {
+                model: Sessions.sessions
+                delegate: QtObject {
+                    required property string sessionId
+                    required property string domain
+                    required property bool isLocal
+                    readonly property string text: sessionId + "@" + domain + (isLocal ? " local" : "")
+                }
+            })");
+        QVERIFY(view);
+        proto::From_SessionList list;
+        auto* first = list.add_sessions();
+        first->set_session_id("S1");
+        first->set_domain("a.example");
+        first->set_is_local(true);
+        qml.state.sessions().replaceSessions(list);
+        proto::Session second;
+        second.set_session_id("S2");
+        second.set_domain("b.example");
+        qml.state.sessions().addSession(second);
+        QCOMPARE(view->property("count").toInt(), 2);
+        QObject* row = nullptr;
+        QMetaObject::invokeMethod(view.get(), "objectAt", Q_RETURN_ARG(QObject*, row), Q_ARG(int, 1));
+        QVERIFY(row != nullptr);
+        QCOMPARE(row->property("text").toString(), QStringLiteral("S2@b.example"));
+        QMetaObject::invokeMethod(view.get(), "objectAt", Q_RETURN_ARG(QObject*, row), Q_ARG(int, 0));
+        QCOMPARE(row->property("text").toString(), QStringLiteral("S1@a.example local"));
+        qml.state.sessions().removeSession(QStringLiteral("S1"));
+        QCOMPARE(view->property("count").toInt(), 1);
+        // A session already listed is not added twice.
+        qml.state.sessions().addSession(second);
+        QCOMPARE(qml.state.sessions().sessions().count(), 1);
     }
 
-    void watchKeepsAnOnDemandHolder()
+    void journalNotesEveryFamilyByHolderName()
     {
-        StateContainer state;
-        {
-            Watch watch = state.watch(onDemandText);
-            watch.as<TextHolder>().set(QStringLiteral("kept"));
-            nextTurn();
-            nextTurn();
-            QCOMPARE(state.watchers(onDemandText.name()), 1);
-            QCOMPARE(state.get(onDemandText).value(), QStringLiteral("kept"));
-        }
-        // Dropped and watched again within one turn: not released in between.
-        Watch again = state.watch(onDemandText);
-        nextTurn();
-        QCOMPARE(again.as<TextHolder>().value(), QStringLiteral("kept"));
-        again = Watch{};
-        nextTurn();
-        QVERIFY(!state.alive(onDemandText.name()));
-    }
-
-    void resetOfAHolderNotAliveDoesNotMakeIt()
-    {
-        StateContainer state;
-        state.reset(keptText);
-        state.resetByName(QStringLiteral("no such holder"));
-        QVERIFY(!state.alive(keptText.name()));
-        QCOMPARE(state.holder(QStringLiteral("no such holder")), nullptr);
-        QVERIFY(!state.watchByName(QStringLiteral("no such holder")).holder());
-    }
-
-    void keyedFamily()
-    {
-        StateContainer state;
-        Watch a = state.watch(onDemandFamily, QStringLiteral("L-BTC/USDt"));
-        Watch b = state.watch(onDemandFamily, QStringLiteral("L-BTC/EURx"));
-        a.as<TextHolder>().set(QStringLiteral("a"));
-        b.as<TextHolder>().set(QStringLiteral("b"));
-        QVERIFY(a.holder() != b.holder());
-        QCOMPARE(a.holder()->property("arg").toString(), QStringLiteral("L-BTC/USDt"));
-        state.resetFamily(onDemandFamily.name());
-        QCOMPARE(a.as<TextHolder>().value(), QStringLiteral("start"));
-        QCOMPARE(b.as<TextHolder>().value(), QStringLiteral("start"));
-        b = Watch{};
-        nextTurn();
-        QVERIFY(state.alive(onDemandFamily.name(), QStringLiteral("L-BTC/USDt")));
-        QVERIFY(!state.alive(onDemandFamily.name(), QStringLiteral("L-BTC/EURx")));
+        AppState state;
+        state.journal().setEnabled(true);
+        state.pageStatus().set(Status::Registered);
+        state.walletFlows().login(QStringLiteral("jade-1"));
+        state.client().setServerConnected(true);
+        state.assets().addDefaultAccounts({{Assets::Account::Reg, QStringLiteral("L")},
+                                           {Assets::Account::Amp, QStringLiteral("A")}});
+        state.assets().addDefaultAccounts({{Assets::Account::Reg, QStringLiteral("L")}});  // no news
+        QCOMPARE(state.journal().entries(),
+                 (QStringList{"pageStatus=registered", "walletFlows.login", "serverConnection=true",
+                              "defaultAccountsState=REG:L,AMP_:A"}));
     }
 
     void clientStateFollowsTheHandle()
     {
-        StateContainer state;
-        auto& derived = state.get(holders::libClientState);
-        QSignalSpy changed{&derived, &Holder::changed};
-        QVERIFY(!derived.initialized());
-        QCOMPARE(derived.text(), QStringLiteral("LibClientState.empty()"));
-        state.get(holders::libClientId).set(0x7000000000000001ULL);
-        QVERIFY(derived.initialized());
-        QCOMPARE(derived.text(), QStringLiteral("LibClientState.initialized()"));
-        state.get(holders::libClientId).set(0x7000000000000002ULL);  // still initialized: no news
+        AppState state;
+        QSignalSpy changed{&state.client(), &ClientState::initializedChanged};
+        QVERIFY(!state.client().initialized());
+        QCOMPARE(state.client().stateText(), QStringLiteral("LibClientState.empty()"));
+        state.client().setHandle(0x7000000000000001ULL);
+        QVERIFY(state.client().initialized());
+        QCOMPARE(state.client().stateText(), QStringLiteral("LibClientState.initialized()"));
+        state.client().setHandle(0x7000000000000002ULL);  // still initialized: no news
         QCOMPARE(changed.count(), 1);
     }
 
-    void journalRecordsChanges()
+    // What used to vanish with an unwatched holder is now a rule of the view scopes.
+    void aWriteNoViewHoldsIsResetAtTheEndOfTheTurn()
     {
-        StateContainer state;
-        state.setJournalEnabled(true);
-        state.get(holders::pageStatus).set(Status::registered);
-        state.get(holders::walletFlows).call(QStringLiteral("login"));
-        state.get(holders::serverConnection).set(true);
-        QCOMPARE(state.journal(), (QStringList{"pageStatus=registered", "walletFlows.login", "serverConnection=true"}));
+        AppState state;
+        QSignalSpy released{&state.scopes(), &ViewScopes::released};
+        state.transactions().loadFailed(QStringLiteral("boom"));
+        QCOMPARE(state.transactions().loadState(), Transactions::LoadState::Error);  // still there this turn
+        nextTurn();
+        QCOMPARE(state.transactions().loadState(), Transactions::LoadState::Empty);
+        QVERIFY(state.transactions().loadError().isEmpty());
+        QCOMPARE(released.count(), 1);
+        QCOMPARE(released.first().at(0).value<Scope>(), Scope::TransactionsLoad);
+        // Kept state of the same family is not touched.
+        state.transactions().setCurrentTxPopupItem(QStringLiteral("kept"));
+        nextTurn();
+        QCOMPARE(state.transactions().currentTxPopupItem(), QStringLiteral("kept"));
     }
 
-    void viewsWatchThroughQml()
+    void anOpenScopeKeepsItsStateUntilItsLastViewGoes()
     {
-        StateContainer state;
-        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{})};
-        FlavorView flavor;
-        registerQmlTypes(state, wallet, flavor);
-        QQmlEngine engine;
-        QQmlComponent component{&engine};
-        component.setData(R"(
+        AppState state;
+        state.scopes().open(Scope::Quotes);
+        state.scopes().open(Scope::Quotes);
+        proto::From_Quote quote;
+        quote.set_amount(5);
+        state.quotes().setQuote(quote);
+        nextTurn();
+        QVERIFY(state.quotes().hasQuote());
+        state.scopes().close(Scope::Quotes);
+        nextTurn();
+        QVERIFY(state.quotes().hasQuote());
+        // The last view goes and another opens in the same turn: kept.
+        state.scopes().close(Scope::Quotes);
+        state.scopes().open(Scope::Quotes);
+        nextTurn();
+        QVERIFY(state.quotes().hasQuote());
+        state.scopes().close(Scope::Quotes);
+        QVERIFY(state.quotes().hasQuote());
+        nextTurn();
+        QVERIFY(!state.quotes().hasQuote());
+        // Other scopes are left alone.
+        state.scopes().open(Scope::TransactionsLoad);
+        state.transactions().loadFailed(QStringLiteral("boom"));
+        state.scopes().open(Scope::Utxos);
+        state.scopes().close(Scope::Utxos);
+        nextTurn();
+        QCOMPARE(state.transactions().loadState(), Transactions::LoadState::Error);
+        QCOMPARE(state.transactions().loadError(), QStringLiteral("boom"));
+    }
+
+    void orderEntryScopeForgetsTheStartedOrder()
+    {
+        AppState state;
+        state.scopes().open(Scope::OrderEntry);
+        proto::From_StartOrder order;
+        order.set_error("low");
+        order.set_order_id(7);
+        state.orders().setStartOrder(order);
+        state.orders().setStartOrderError(QStringLiteral("low"), 7);
+        state.orders().setEditOrderError(QStringLiteral("too late"));
+        proto::From_OwnOrders own;
+        own.add_list()->mutable_order_id()->set_id(9);
+        state.orders().setOwnOrders(own);
+        state.scopes().close(Scope::OrderEntry);
+        nextTurn();
+        QVERIFY(!state.orders().startOrder().has_value());
+        QVERIFY(state.orders().startOrderError().isEmpty());
+        QVERIFY(state.orders().editOrderError().isEmpty());
+        // The wallet's own orders are kept.
+        QCOMPARE(state.orders().ownOrders().keys(), QStringList{"9"});
+    }
+
+    void stateScopeElementHoldsItsScopeWhileActive()
+    {
+        Qml qml;
+        auto view = qml.make(R"(
             import QtQml
-            import Corvanta.Core
+            import Corvanta.State
             QtObject {
-                property HolderWatch id64: HolderWatch { name: "libClientId" }
-                property HolderWatch temp: HolderWatch { name: "test.onDemandText" }
-                property HolderWatch status: HolderWatch { name: "pageStatus" }
-                readonly property string idText: id64.holder ? id64.holder.text : ""
-                readonly property string idType: id64.holder ? typeof id64.holder.text : ""
-                readonly property string statusName: status.holder ? status.holder.statusName : ""
-                readonly property string viaSingleton: State.holder("pageStatus").statusName
-            })",
-                          QUrl{});
-        std::unique_ptr<QObject> view{component.create()};
-        QVERIFY2(view, qPrintable(component.errorString()));
-
-        // A 64-bit id reaches the view as exact text, not as a rounded number.
-        state.get(holders::libClientId).set(0x7000000000000001ULL);
-        QCOMPARE(view->property("idText").toString(), QStringLiteral("8070450532247928833"));
-        QCOMPARE(view->property("idType").toString(), QStringLiteral("string"));
-        state.get(holders::pageStatus).set(Status::noWallet);
-        QCOMPARE(view->property("statusName").toString(), QStringLiteral("noWallet"));
-        QCOMPARE(view->property("viaSingleton").toString(), QStringLiteral("noWallet"));
-
-        // The view's watch keeps the on-demand holder; destroying the view lets it go.
-        state.get(onDemandText).set(QStringLiteral("watched"));
+                property bool shown: true
+                property StateScope scope: StateScope { scope: StateScope.TransactionsLoad; active: shown }
+            })");
+        QVERIFY(view);
+        QCOMPARE(qml.state.scopes().openViews(Scope::TransactionsLoad), 1);
+        qml.state.transactions().loadFailed(QStringLiteral("no history"));
         nextTurn();
-        QCOMPARE(state.get(onDemandText).value(), QStringLiteral("watched"));
+        QCOMPARE(qml.state.transactions().loadState(), Transactions::LoadState::Error);
+        view->setProperty("shown", false);
+        QCOMPARE(qml.state.scopes().openViews(Scope::TransactionsLoad), 0);
+        nextTurn();
+        QCOMPARE(qml.state.transactions().loadState(), Transactions::LoadState::Empty);
+        view->setProperty("shown", true);
+        QCOMPARE(qml.state.scopes().openViews(Scope::TransactionsLoad), 1);
         view.reset();
-        nextTurn();
-        QVERIFY(!state.alive(onDemandText.name()));
-        StateContainer::setCurrent(nullptr);
+        QCOMPARE(qml.state.scopes().openViews(Scope::TransactionsLoad), 0);
+    }
+
+    void secretTextShowsOnlyWhileShown()
+    {
+        Qml qml;
+        auto view = qml.make(R"(
+            import QtQml
+            import Corvanta.State
+            QtObject {
+                property SecretText descriptor: SecretText { source: SecretText.NativeSegwitDescriptor }
+                readonly property string text: descriptor.text
+            })");
+        QVERIFY(view);
+        qml.state.login().setDescriptors(base::SecretBytes{std::string_view{"ct(slip77(x),elwpkh(xpubA))"}},
+                                         base::SecretBytes{std::string_view{"sh(wpkh(xpubB))"}});
+        auto* secret = view->property("descriptor").value<SecretText*>();
+        QVERIFY(secret != nullptr);
+        QCOMPARE(secret->text(), QString{});
+        secret->setShown(true);
+        QCOMPARE(view->property("text").toString(), QStringLiteral("ct(slip77(x),elwpkh(xpubA))"));
+        secret->setSource(SecretText::Source::NestedSegwitDescriptor);
+        QCOMPARE(view->property("text").toString(), QStringLiteral("sh(wpkh(xpubB))"));
+        // New descriptors replace what is shown; a reset empties it.
+        qml.state.login().setDescriptors(base::SecretBytes{std::string_view{"a"}}, base::SecretBytes{std::string_view{"b"}});
+        QCOMPARE(secret->text(), QStringLiteral("b"));
+        qml.state.login().reset();
+        QCOMPARE(secret->text(), QString{});
+        qml.state.login().setDescriptors(base::SecretBytes{std::string_view{"a"}},
+                                         base::SecretBytes{std::string_view{"xpubHeld"}});
+        // A copy that still shares the shown buffer is overwritten when the view hides it.
+        const QString held = secret->text();
+        QCOMPARE(held, QStringLiteral("xpubHeld"));
+        secret->setShown(false);
+        QCOMPARE(view->property("text").toString(), QString{});
+        QCOMPARE(held, QString(8, QChar{0}));
+    }
+
+    void resetsReturnEveryFamilyToItsStart()
+    {
+        AppState state;
+        state.pageStatus().set(Status::Registered);
+        state.client().setServerConnected(true);
+        state.assets().setSpecialAssetIds(QStringLiteral("L"), QStringLiteral("U"), QStringLiteral("E"));
+        state.payments().setCreateError(QStringLiteral("e"));
+        state.pegs().setSwapNetworkError(QStringLiteral("x"));
+        state.login().setServerLoginError(Login::LoginError::Other, QStringLiteral("m"));
+        state.jade().setStatus(Jade::Status::SignTx);
+        state.amp().setStokrGaid(Amp::GaidState::Registered);
+        proto::Session session;
+        session.set_session_id("S");
+        session.set_domain("d");
+        state.sessions().addSession(session);
+        QVERIFY(state.sessions().grantAutosign("S"));
+        state.uiStateArgs().set(UiStateArgs::fromIndexDesktop(4));
+        for (Family* family : state.families()) {
+            family->reset();
+        }
+        QCOMPARE(state.pageStatus().status(), Status::WalletLoading);
+        QVERIFY(!state.client().serverConnected());
+        QVERIFY(state.assets().liquidAssetId().isEmpty());
+        QCOMPARE(state.payments().createTxState(), Payments::CreateTxState::Empty);
+        QVERIFY(state.pegs().swapNetworkError().isEmpty());
+        QCOMPARE(state.login().serverLogin(), Login::ServerLogin::Empty);
+        QCOMPARE(state.jade().status(), Jade::Status::Idle);
+        QCOMPARE(state.amp().stokrGaid(), Amp::GaidState::Empty);
+        QVERIFY(state.sessions().autosignSessions().isEmpty());
+        QCOMPARE(state.sessions().sessions().count(), 0);
+        QCOMPARE(state.uiStateArgs().arguments(), (UiStateArgs::Arguments{0, UiStateArgs::NavigationItem::Home}));
     }
 };
 

@@ -1,9 +1,13 @@
-// The program's QML views load without errors and follow the holders they watch:
-// the loading page with the start error, the route on a new page status, the
-// environment banner, and the phone variant.
+// The program's QML views load without errors and follow the state they read: the
+// loading page with the start error, the route on a new page status, the environment
+// banner, the phone variant, and a change of language.
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
 #include "app/core/qml_types.h"
+#include "app/core/translations.h"
+#include "app/desktop/desktop_types.h"
+#include "app/kit/kit.h"
+#include "tests/app/recording_platform.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -20,15 +24,39 @@ QUrl mainQml()
     return QUrl::fromLocalFile(QStringLiteral(CORVANTA_SOURCE_DIR "/app/qml/Main.qml"));
 }
 
+// Items made by a view's repeaters are found in the item tree, not among QObject children.
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 QObject* findByName(QObject* root, const QString& name)
 {
-    return root->findChild<QObject*>(name);
+    if (QObject* found = root->findChild<QObject*>(name)) {
+        return found;
+    }
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    return window != nullptr ? findItem(window->contentItem(), name) : nullptr;
 }
 
 struct Views {
-    Views() : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})}
+    Views()
+        : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})},
+          kit{platform, state, wallet, QString{}}
     {
-        registerQmlTypes(state, wallet, flavor);
+        registerQmlTypes(state, wallet, flavor, &translations);
+        kit.install();
+        desktop::registerDesktopTypes();
+        kit::Kit::addToEngine(engine);
+        translations.addEngine(&engine);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
             for (const QQmlError& e : list) {
                 warnings.append(e.toString());
@@ -50,9 +78,13 @@ struct Views {
         return loader->property("status").toInt() == 1;  // Loader.Ready
     }
 
-    StateContainer state;
+    AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
+    test::RecordingPlatform platform;
+    kit::Kit kit;
+    // Texts of this test (a Swedish line), compiled from tests/app/i18n.
+    TranslationHost translations{QStringLiteral(":/test_i18n")};
     QQmlApplicationEngine engine;
     QStringList warnings;
 };
@@ -85,9 +117,9 @@ private slots:
         // A new page status replaces the route.
         auto* navigator = findByName(views.window(), QStringLiteral("desktopNavigator"));
         QVERIFY(navigator != nullptr);
-        views.state.get(holders::pageStatus).set(Status::noWallet);
+        views.state.pageStatus().set(Status::NoWallet);
         QTRY_COMPARE(navigator->property("currentItem").value<QObject*>()->objectName(), QStringLiteral("route:noWallet"));
-        views.state.get(holders::pageStatus).set(Status::walletLoading);
+        views.state.pageStatus().set(Status::WalletLoading);
         QTRY_VERIFY(findByName(views.window(), QStringLiteral("clientStartErrorText")) != nullptr);
 
         QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
@@ -100,17 +132,13 @@ private slots:
         Views views;
         QVERIFY(views.activateRoot());
         const auto bannerText = [&]() -> QString {
-            for (QQuickItem* item : views.window()->findChildren<QQuickItem*>()) {
-                if (item->property("names").isValid() && item->isVisible()) {
-                    return item->property("text").toString();
-                }
-            }
-            return {};
+            auto* banner = views.window()->findChild<QQuickItem*>(QStringLiteral("envBanner"));
+            return banner != nullptr && banner->isVisible() ? banner->property("text").toString() : QString{};
         };
         QCOMPARE(bannerText(), QString{});
-        views.state.get(holders::configuration).setEnv(5);
+        views.state.configuration().setEnv(5);
         QCOMPARE(bannerText(), QStringLiteral("Testnet"));
-        views.state.get(holders::configuration).setEnv(4);
+        views.state.configuration().setEnv(4);
         QCOMPARE(bannerText(), QStringLiteral("Local Liquid"));
         QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
     }
@@ -127,6 +155,30 @@ private slots:
             loadingShown |= item->property("text").toString() == QLatin1String("Wallet loading...") && item->isVisible();
         }
         QVERIFY(loadingShown);
+        QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
+        FlavorConfig::clearForTests();
+    }
+
+    // Every text is a translation key: a new language reaches the views at once.
+    void languageChangeRetranslatesTheViews()
+    {
+        FlavorConfig::clearForTests();
+        (void)FlavorConfig::set(FlavorValues{.isDesktop = false});
+        Views views;
+        QVERIFY(views.activateRoot());
+        const auto shows = [&](const QString& text) {
+            for (QQuickItem* item : views.window()->findChildren<QQuickItem*>()) {
+                if (item->isVisible() && item->property("text").toString() == text) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(shows(QStringLiteral("Wallet loading...")));
+        QCOMPARE(views.translations.setLanguage(QStringLiteral("sv")), QStringLiteral("sv"));
+        QVERIFY(shows(QStringLiteral("Plånboken laddas...")));
+        QCOMPARE(views.translations.setLanguage(QStringLiteral("en")), QStringLiteral("en"));
+        QVERIFY(shows(QStringLiteral("Wallet loading...")));
         QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
         FlavorConfig::clearForTests();
     }

@@ -1,11 +1,23 @@
 // A stand-in for libcorvanta_client with the same exported C functions.
 #include "tests/app_fake_library/fake_client.h"
 
+#include "tests/app_fake_library/message_json.h"
+#include "tests/app_fake_library/script.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,12 +56,37 @@ struct Fake {
     std::uint64_t nextHandle = 0x7000000000000001ULL;
     int stringsFreed = 0;
     std::thread poster;
+    // Every request in JSON form; a deque, so the texts handed out stay in place.
+    std::deque<std::string> requestLog;
+    int requestLogFile = -1;
+    std::string lastError;
+};
+
+// The scripted events. Apart from `Fake` because stopping a runner waits for its
+// thread, which may be posting (and so taking Fake's mutex) at that moment.
+struct Scripting {
+    std::mutex mutex;
+    std::optional<fake_library::Script> script;
+    std::unique_ptr<fake_library::ScriptRunner> runner;
+    bool clientStarted = false;
 };
 
 Fake& fake()
 {
     static Fake instance;
     return instance;
+}
+
+Scripting& scripting()
+{
+    static Scripting instance;
+    return instance;
+}
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
 }
 
 void freeBuffer(std::uint64_t id)
@@ -86,6 +123,62 @@ int postCopy(const std::uint8_t* data, std::size_t size)
     return queued ? 1 : 0;
 }
 
+int postEvent(const std::string& bytes)
+{
+    return postCopy(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Starts the current script from its first step (caller holds Scripting's mutex).
+void restartScript(Scripting& s)
+{
+    s.runner.reset();
+    if (s.script && s.clientStarted) {
+        s.runner = std::make_unique<fake_library::ScriptRunner>(
+            *s.script, [](const std::string& bytes) { postEvent(bytes); },
+            fake_library::ShotGate{environment("CORVANTA_FAKE_SHOT_DIR")});
+    }
+}
+
+// The script named by CORVANTA_FAKE_SCRIPT, read again at every client start.
+void loadScriptFile(Scripting& s)
+{
+    const std::string path = environment("CORVANTA_FAKE_SCRIPT");
+    if (path.empty()) {
+        return;
+    }
+    std::ifstream in{path};
+    std::stringstream text;
+    text << in.rdbuf();
+    auto script = in ? fake_library::parseScript(text.str()) : std::unexpected{std::string{"cannot read the file"}};
+    if (!script) {
+        s.script.reset();
+        fake_library::ShotGate{environment("CORVANTA_FAKE_SHOT_DIR")}.failed("script " + path + ": " + script.error());
+        return;
+    }
+    s.script = std::move(*script);
+}
+
+// Appends one request's JSON form to the log (caller holds Fake's mutex).
+void logRequest(Fake& f, const std::string& json)
+{
+    f.requestLog.push_back(json);
+    if (f.requestLogFile < 0) {
+        const std::string path = environment("CORVANTA_FAKE_TO_LOG");
+        if (path.empty()) {
+            return;
+        }
+        f.requestLogFile = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (f.requestLogFile < 0) {
+            std::fprintf(stderr, "fake client: cannot open %s\n", path.c_str());
+            return;
+        }
+    }
+    const std::string line = json + "\n";
+    if (::write(f.requestLogFile, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        std::fprintf(stderr, "fake client: cannot write the request log\n");
+    }
+}
+
 // The field number of the one variant of an encoded To (its first key).
 int firstFieldNumber(const std::uint8_t* data, std::size_t size)
 {
@@ -111,18 +204,30 @@ FAKE_EXPORT void store_post_function(PostFunction post)
 FAKE_EXPORT std::uint64_t corvanta_client_start(std::int32_t env, const char* work_dir, const char* version,
                                                 std::int64_t port)
 {
-    std::lock_guard lock{fake().mutex};
-    ++fake().starts;
-    fake().lastEnv = env;
-    fake().lastWorkDir = work_dir ? work_dir : "";
-    fake().lastVersion = version ? version : "";
-    fake().lastPort = port;
-    return fake().nextHandle++;
+    // The library stops the running worker before it starts the next: the old
+    // timeline ends before the new port is known.
+    std::lock_guard scriptLock{scripting().mutex};
+    scripting().runner.reset();
+    std::uint64_t handle = 0;
+    {
+        std::lock_guard lock{fake().mutex};
+        ++fake().starts;
+        fake().lastEnv = env;
+        fake().lastWorkDir = work_dir ? work_dir : "";
+        fake().lastVersion = version ? version : "";
+        fake().lastPort = port;
+        handle = fake().nextHandle++;
+    }
+    scripting().clientStarted = true;
+    loadScriptFile(scripting());
+    restartScript(scripting());
+    return handle;
 }
 
 FAKE_EXPORT void corvanta_send_request(std::uint64_t client, const std::uint8_t* data, std::uint64_t length)
 {
     std::vector<std::uint8_t> reply;
+    std::optional<std::string> json;
     {
         std::lock_guard lock{fake().mutex};
         if (client == 0 || data == nullptr || length == 0) {
@@ -130,6 +235,15 @@ FAKE_EXPORT void corvanta_send_request(std::uint64_t client, const std::uint8_t*
             return;
         }
         fake().requests.emplace_back(data, data + length);
+        auto decoded = fake_library::toRequestJson({data, static_cast<std::size_t>(length)});
+        if (decoded) {
+            logRequest(fake(), *decoded);
+            json = std::move(*decoded);
+        } else {
+            // The library stops the process here ("message decode failed", "empty message").
+            ++fake().misuse;
+            std::fprintf(stderr, "fake client: %s\n", decoded.error().c_str());
+        }
         const auto it = fake().scripts.find(firstFieldNumber(data, length));
         if (it != fake().scripts.end()) {
             reply = it->second;
@@ -137,6 +251,12 @@ FAKE_EXPORT void corvanta_send_request(std::uint64_t client, const std::uint8_t*
     }
     if (!reply.empty()) {
         postCopy(reply.data(), reply.size());
+    }
+    if (json) {
+        std::lock_guard scriptLock{scripting().mutex};
+        if (scripting().runner) {
+            scripting().runner->request(std::move(*json));
+        }
     }
 }
 
@@ -214,8 +334,16 @@ FAKE_EXPORT void corvanta_string_free(char* text)
 
 FAKE_EXPORT void fake_reset()
 {
+    {
+        std::lock_guard scriptLock{scripting().mutex};
+        scripting().runner.reset();
+        scripting().script.reset();
+        scripting().clientStarted = false;
+    }
     fake_join();
     std::lock_guard lock{fake().mutex};
+    fake().requestLog.clear();
+    fake().lastError.clear();
     for (std::uint64_t id : fake().live) {
         freeBuffer(id);
     }
@@ -337,4 +465,72 @@ FAKE_EXPORT int fake_strings_freed()
 {
     std::lock_guard lock{fake().mutex};
     return fake().stringsFreed;
+}
+
+FAKE_EXPORT int fake_post_json(const char* from_json)
+{
+    auto bytes = fake_library::encodeEventJson(from_json != nullptr ? from_json : "");
+    if (!bytes) {
+        std::lock_guard lock{fake().mutex};
+        fake().lastError = bytes.error();
+        return -1;
+    }
+    return postEvent(*bytes);
+}
+
+FAKE_EXPORT int fake_load_script(const char* json)
+{
+    auto script = fake_library::parseScript(json != nullptr ? json : "");
+    if (!script) {
+        std::lock_guard lock{fake().mutex};
+        fake().lastError = script.error();
+        return 0;
+    }
+    std::lock_guard scriptLock{scripting().mutex};
+    scripting().script = std::move(*script);
+    restartScript(scripting());
+    return 1;
+}
+
+FAKE_EXPORT const char* fake_last_error()
+{
+    std::lock_guard lock{fake().mutex};
+    return fake().lastError.c_str();
+}
+
+FAKE_EXPORT int fake_script_pending()
+{
+    std::lock_guard scriptLock{scripting().mutex};
+    if (scripting().runner) {
+        return scripting().runner->pendingSteps();
+    }
+    return scripting().script ? static_cast<int>(scripting().script->steps.size()) : 0;
+}
+
+FAKE_EXPORT int fake_shots_taken()
+{
+    std::lock_guard scriptLock{scripting().mutex};
+    return scripting().runner ? scripting().runner->shotsTaken() : 0;
+}
+
+FAKE_EXPORT int fake_request_log_count()
+{
+    std::lock_guard lock{fake().mutex};
+    return static_cast<int>(fake().requestLog.size());
+}
+
+FAKE_EXPORT const char* fake_request_log_line(int index)
+{
+    std::lock_guard lock{fake().mutex};
+    if (index < 0 || static_cast<std::size_t>(index) >= fake().requestLog.size()) {
+        return nullptr;
+    }
+    return fake().requestLog[static_cast<std::size_t>(index)].c_str();
+}
+
+FAKE_EXPORT void fake_clear_requests()
+{
+    std::lock_guard lock{fake().mutex};
+    fake().requests.clear();
+    fake().requestLog.clear();
 }

@@ -118,7 +118,7 @@ TEST_F(ClientLifecycle, StartRequestsEventsAndRestart)
                                                       .encrypted_data = ENCRYPTED,
                                                       .pin_identifier = PIN_IDENTIFIER,
                                                       .hmac = HMAC}});
-    library.send(first, To::Msg::UpdatePushToken{.value = {.token = PUSH_TOKEN}});
+    library.send(first, To::Msg::UpdatePushToken{.value = {.token = base::SecretBytes{std::string_view{PUSH_TOKEN}}}});
     library.send(first, To::Msg::PushMessage{.value = UI_PAYLOAD});
     library.send(first, To::Msg::LoadUtxos{.value = 1});
 
@@ -196,7 +196,7 @@ TEST_F(ClientLifecycle, RefusedPostsDropEventsAndStopTheWorker)
     }
     recorder::set_accepting(true);
     EXPECT_NE(read_log().find("WARN corvanta_client::worker ui stopped, exit"), std::string::npos);
-    EXPECT_TRUE(recorder::take_ids().empty());
+    EXPECT_TRUE(recorder::drain().empty());
 }
 
 TEST_F(ClientLifecycle, MisuseStops)

@@ -59,7 +59,7 @@ protected:
         config.host = "127.0.0.1";
         config.port = server.port();
         config.use_tls = false;
-        config.api_key = std::string(64, 'a');
+        config.api_key = api::SecretText{std::string(64, 'a')};
         config.version = "1.0.0-test";
         config.data_dir = dir;
         config.timings.backoff.initial = config.timings.backoff.current = 0.05;
@@ -165,6 +165,53 @@ TEST_F(MarketDouble, AnswersArrivingAfterTheLinkIsGoneAreDropped)
     EXPECT_FALSE(dropped_answered);
 }
 
+// Requests a user waits on: a slow answer ends in Timeout once the owner's timer expires it
+// and is dropped when it comes; a lost link ends what still waits as Disconnected; a link that
+// is down answers at once. The owner is asked for one timer per request.
+TEST_F(MarketDouble, WaitedRequestsTimeOutOrFailWithTheLink)
+{
+    std::vector<std::chrono::seconds> armed;
+    SessionMarketLink timed{*session, [&](std::chrono::seconds delay) { armed.push_back(delay); }};
+    std::optional<MarketResult> early;
+    timed.send_with_timeout(mapi::Request{mapi::ListMarketsRequest{}}, 5s, [&](MarketResult r) { early = std::move(r); });
+    ASSERT_TRUE(early);
+    ASSERT_FALSE(*early);
+    EXPECT_EQ(early->error().display(), "Disconnected");
+    EXPECT_TRUE(armed.empty());
+
+    session->send_ws_connect();
+    ASSERT_TRUE(wait_ui<From::Msg::OwnOrders>(1));
+    server.control({{"cmd", "delay"}, {"method", "Market"}, {"ms", 1500}});
+    std::vector<MarketResult> slow;
+    timed.send_with_timeout(mapi::Request{mapi::ListMarketsRequest{}}, 5s, [&](MarketResult r) { slow.push_back(std::move(r)); });
+    EXPECT_EQ(armed, std::vector<std::chrono::seconds>{5s});
+    // Not yet due: nothing happens.
+    timed.expire_requests(std::chrono::steady_clock::now());
+    EXPECT_TRUE(slow.empty());
+    EXPECT_EQ(timed.waiting(), 1u);
+    timed.expire_requests(std::chrono::steady_clock::now() + 6s);
+    ASSERT_EQ(slow.size(), 1u);
+    ASSERT_FALSE(slow[0]);
+    EXPECT_EQ(slow[0].error().display(), "Request timeout");
+    // The late answer reaches nobody.
+    ASSERT_TRUE(pump_until([&] { return session->pending_count() == 0; }));
+    EXPECT_EQ(slow.size(), 1u);
+
+    // An answer in time comes through; a dropped link fails the one still waiting.
+    std::vector<MarketResult> answered;
+    timed.send_with_timeout(mapi::Request{mapi::ListMarketsRequest{}}, 5s, [&](MarketResult r) { answered.push_back(std::move(r)); });
+    ASSERT_TRUE(pump_until([&] { return !answered.empty(); }));
+    ASSERT_TRUE(answered[0]);
+    EXPECT_TRUE(std::holds_alternative<mapi::ListMarketsResponse>(answered[0]->value));
+    std::vector<MarketResult> cut;
+    timed.send_with_timeout(mapi::Request{mapi::ListMarketsRequest{}}, 5s, [&](MarketResult r) { cut.push_back(std::move(r)); });
+    server.control({{"cmd", "drop"}});
+    ASSERT_TRUE(pump_until([&] { return !cut.empty(); }));
+    ASSERT_FALSE(cut[0]);
+    EXPECT_EQ(cut[0].error().display(), "Disconnected");
+    EXPECT_EQ(timed.waiting(), 0u);
+}
+
 TEST_F(MarketDouble, OrderBookChartsHistoryAndOnlineOrders)
 {
     nlohmann::json book = nlohmann::json::array(
@@ -218,6 +265,7 @@ TEST_F(MarketDouble, OrderBookChartsHistoryAndOnlineOrders)
     submit.trade_dir = 1;
     submit.ttl_seconds = 60;
     market->submit_order(submit);
+    ASSERT_TRUE(wait_ui<From::Msg::OrderSubmit>(1));
     const auto submitted = market_host.of<From::Msg::OrderSubmit>();
     ASSERT_EQ(submitted.size(), 1u);
     const auto* ok = std::get_if<From::OrderSubmit::Result::SubmitSucceed>(&submitted[0].result);
@@ -231,6 +279,7 @@ TEST_F(MarketDouble, OrderBookChartsHistoryAndOnlineOrders)
     edit.base_amount = 50000;
     edit.price = 1e16;
     market->edit_order(edit);
+    ASSERT_TRUE(wait_ui<From::Msg::OrderEdit>(1));
     ASSERT_EQ(market_host.of<From::Msg::OrderEdit>().size(), 1u);
     EXPECT_TRUE(market_host.of<From::Msg::OrderEdit>()[0].success) << *market_host.of<From::Msg::OrderEdit>()[0].error_msg;
     ASSERT_TRUE(pump_until([&] {
@@ -240,6 +289,7 @@ TEST_F(MarketDouble, OrderBookChartsHistoryAndOnlineOrders)
     protocol::To::OrderCancel cancel;
     cancel.order_id.id = id;
     market->cancel_order(cancel);
+    ASSERT_TRUE(wait_ui<From::Msg::OrderCancel>(1));
     EXPECT_TRUE(market_host.of<From::Msg::OrderCancel>()[0].success);
     ASSERT_TRUE(wait_ui<From::Msg::OwnOrderRemoved>(1));
     ASSERT_TRUE(pump_until([&] { return market->keys()->event_proofs.active_orders.empty(); }));

@@ -70,12 +70,9 @@ public:
         sent.push_back(std::make_shared<const mapi::Request>(std::move(request)));
         callback(std::move(result));
     }
-    MarketResult send_blocking(mapi::Request request, std::chrono::seconds) override
+    void send_with_timeout(mapi::Request request, std::chrono::seconds, MarketCallback callback) override
     {
-        if (!up) return std::unexpected(MarketError{common::types::RequestError::disconnected(), {}});
-        auto result = answer(request);
-        sent.push_back(std::make_shared<const mapi::Request>(std::move(request)));
-        return result;
+        send_with_callback(std::move(request), std::move(callback));
     }
 
     template <class R>

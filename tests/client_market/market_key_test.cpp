@@ -9,21 +9,23 @@
 namespace corvanta::client::market::test {
 namespace {
 
-TEST(MarketKey, HardenedChildOfTheMasterAsWallycoreDerivesIt)
+TEST(MarketKey, UnhardenedChildOfTheMasterAsWallycoreDerivesIt)
 {
-    std::array<std::uint8_t, 32> seed{};
-    seed.fill(7);
-    auto master = liquid::ExtendedPrivateKey::from_seed(seed, liquid::Bip32Network::mainnet);
-    ASSERT_TRUE(master);
-    const auto key = derive_market_key(*master);
-    ASSERT_TRUE(key);
     auto& oracle = corvanta::test::Oracle::shared();
-    const auto xprv = oracle.call("bip32_from_seed", {{"seed", base::to_hex(seed)}, {"testnet", false}})["xprv"];
-    const auto hardened = oracle.call("bip32_derive", {{"key", xprv}, {"path", "m/82604462'"}});
-    EXPECT_EQ(key->public_key().to_hex(), hardened["pub"].get<std::string>());
-    // Not the unhardened child: that one's private key plus the master xpub would expose the master.
-    const auto normal = oracle.call("bip32_derive", {{"key", xprv}, {"path", "m/82604462"}});
-    EXPECT_NE(key->public_key().to_hex(), normal["pub"].get<std::string>());
+    for (const bool mainnet : {true, false}) {
+        std::array<std::uint8_t, 32> seed{};
+        seed.fill(mainnet ? 7 : 9);
+        auto master = liquid::ExtendedPrivateKey::from_seed(seed, mainnet ? liquid::Bip32Network::mainnet : liquid::Bip32Network::testnet);
+        ASSERT_TRUE(master);
+        const auto key = derive_market_key(*master);
+        ASSERT_TRUE(key);
+        const auto xprv = oracle.call("bip32_from_seed", {{"seed", base::to_hex(seed)}, {"testnet", !mainnet}})["xprv"];
+        // The server and a Jade know the account by m/82604462, never by the hardened child.
+        const auto normal = oracle.call("bip32_derive", {{"key", xprv}, {"path", "m/82604462"}});
+        EXPECT_EQ(key->public_key().to_hex(), normal["pub"].get<std::string>());
+        const auto hardened = oracle.call("bip32_derive", {{"key", xprv}, {"path", "m/82604462'"}});
+        EXPECT_NE(key->public_key().to_hex(), hardened["pub"].get<std::string>());
+    }
 }
 
 TEST(MarketKey, LoginSignatureVerifiesAsABitcoinSignedMessage)

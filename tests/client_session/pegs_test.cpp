@@ -5,6 +5,7 @@
 
 #include "client/pegs/lookups.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "session_fixture.h"
@@ -107,6 +108,31 @@ TEST(PegLookups, AnswersOfTheWrongKindAreNeverSuccess)
     EXPECT_EQ(mismatch.error().text(), "Condition failed: `req.recv_amount == quote.recv_amount` (998700 != 998600)");
 }
 
+TEST(PegLookups, AssetDetailsCarryTheIssuanceFiguresWhenKnown)
+{
+    namespace sa = api::server_api;
+    using Stats = protocol::From::AssetDetails::Stats;
+    sa::AssetDetailsResponse details;
+    details.asset_id = api::AssetId::from_display_hex(std::string(64, 'e')).value();
+    const struct {
+        std::optional<sa::AssetStats> chain;
+        std::optional<std::string> chart;
+        std::optional<Stats> stats;
+    } cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt},
+        {sa::AssetStats{1000, 10, std::nullopt, true}, "https://chart", Stats{1000, 10, 0, true}},
+        {sa::AssetStats{-5, 0, 7, false}, std::nullopt, Stats{-5, 0, 7, false}},
+    };
+    for (const auto& c : cases) {
+        details.chain_stats = c.chain;
+        details.chart_url = c.chart;
+        const auto ui = std::get<protocol::From::Msg::AssetDetails>(asset_details_result(details).msg).value;
+        EXPECT_EQ(ui.asset_id, std::string(64, 'e'));
+        EXPECT_EQ(ui.stats, c.stats);
+        EXPECT_EQ(ui.chart_url, c.chart);
+    }
+}
+
 TEST_F(Session, FollowsAPegFromRequestToConfirmation)
 {
     test::TradingDouble server;
@@ -154,20 +180,43 @@ TEST_F(Session, FollowsAPegFromRequestToConfirmation)
     EXPECT_EQ(host.all<From::Msg::SwapSucceed>().size(), 1u);
     EXPECT_FALSE(tracker.waiting_for_peg_in());
 
-    // Peg-out: a request must match the quote it was based on.
-    tracker.peg_out_request({1'000'000, 998'600, true, 2.0, "bc1qout"}, wallet);
+    // Peg-out: a request must match the quote it was based on. The entered amount to send
+    // pays the Liquid fee (40 here) too.
+    std::int64_t balance = 1'000'000;
+    wallet.payment_fee = [&](std::int64_t amount, bool deduct) -> base::Result<std::int64_t> {
+        if (amount + (deduct ? 0 : 40) > balance) return base::fail(base::ErrorCode::invalid_input, "insufficient funds");
+        return 40;
+    };
+    tracker.peg_out_request({999'960, 998'558, true, 2.0, "bc1qout"}, wallet);
     EXPECT_EQ(host.all<From::Msg::SwapFailed>().back().value, "peg_out_server_amounts is None");
-    tracker.peg_out_amount({1'000'000, true, 2.0}, 0, true);
+    tracker.peg_out_amount({1'000'000, true, 2.0}, wallet);
     ASSERT_TRUE(tracker.last_quote());
-    EXPECT_EQ(tracker.last_quote()->recv_amount, 998'598);  // vsize 201 at 2.0 sat/vB
-    tracker.peg_out_request({1'000'000, 999'999, true, 2.0, "bc1qout"}, wallet);
+    EXPECT_EQ(tracker.last_quote()->send_amount, 999'960);
+    EXPECT_EQ(tracker.last_quote()->recv_amount, 998'558);  // round(999960 x 0.999) - vsize 201 at 2.0 sat/vB
+    tracker.peg_out_request({999'960, 999'999, true, 2.0, "bc1qout"}, wallet);
     EXPECT_EQ(host.all<From::Msg::SwapFailed>().back().value,
-              "Condition failed: `req.recv_amount == quote.recv_amount` (999999 != 998598)");
+              "Condition failed: `req.recv_amount == quote.recv_amount` (999999 != 998558)");
     EXPECT_TRUE(payments.empty());
-    tracker.peg_out_request({1'000'000, 998'598, true, 2.0, "bc1qout"}, wallet);
+    // Funds spent elsewhere since the quote: refused before the server makes an order.
+    const auto orders = [&] { return std::ranges::count(server.methods(), std::string{"Peg"}); };
+    const auto orders_before = orders();
+    balance = 999'999;
+    tracker.peg_out_request({999'960, 998'558, true, 2.0, "bc1qout"}, wallet);
+    EXPECT_EQ(host.all<From::Msg::SwapFailed>().back().value, "insufficient funds");
+    EXPECT_EQ(orders(), orders_before);
+    EXPECT_EQ(host.stored.pegs->size(), 1u);
+    balance = 1'000'000;
+    tracker.peg_out_request({999'960, 998'558, true, 2.0, "bc1qout"}, wallet);
     ASSERT_EQ(payments.size(), 1u);
-    EXPECT_EQ(payments[0], (std::pair<std::string, std::int64_t>{"lq1pegaddress", 1'000'000}));
+    EXPECT_EQ(payments[0], (std::pair<std::string, std::int64_t>{"lq1pegaddress", 999'960}));
+    EXPECT_EQ(orders(), orders_before + 1);
     EXPECT_EQ(host.stored.pegs->size(), 2u);
+    // An amount the wallet cannot send at all gets no quote.
+    tracker.peg_out_amount({1'000'001, true, 2.0}, wallet);
+    const auto quotes = host.all<From::Msg::PegOutAmount>();
+    const auto* refused = std::get_if<From::PegOutAmount::Result::ErrorMsg>(&quotes.back().value.result);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->value, "insufficient funds");
 
     // A peg edit is success only when the server answers PegEdit.
     peg_edit(*session, host, {order, 3.0});

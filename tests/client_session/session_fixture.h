@@ -128,7 +128,7 @@ struct Session : ::testing::Test {
         config.host = "127.0.0.1";
         config.port = port;
         config.use_tls = false;
-        config.api_key = std::string(64, 'a');
+        config.api_key = api::SecretText{std::string(64, 'a')};
         config.version = "1.0.0-test";
         config.data_dir = dir;
         config.timings.backoff.initial = config.timings.backoff.current = 0.05;

@@ -355,6 +355,70 @@ TEST_F(SwapThroughFfi, OrderFromTheBookTakenThroughItsQuote)
     ASSERT_TRUE(balances_become({{POLICY, 994'700}, {USDT, 2'500'000}}));
 }
 
+// The worker never waits on the server: while the double keeps its market answers back, other
+// requests are answered; once it lets them go, each waiting request ends as it would have.
+TEST_F(SwapThroughFfi, HeldMarketAnswersHoldUpNoOtherRequest)
+{
+    const json book = json::array({{{"order_id", 7}, {"asset_pair", {{"base", POLICY}, {"quote", USDT}}}, {"trade_dir", "Buy"},
+                                    {"amount", 5000}, {"price", 30000.5}, {"online", true}}});
+    trading.control({{"cmd", "market_book"}, {"orders", book}});
+    start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}), {{POLICY, 1'000'000}});
+    if (HasFatalFailure()) return;
+    fund_desk();
+
+    const auto answered_meanwhile = [&] {
+        send(To::Msg::GetRecvAddress{.value = REG});
+        send(To::Msg::LoadUtxos{.value = REG});
+        return wait_for<From::Msg::RecvAddress>({}, 10s).has_value() && wait_for<From::Msg::LoadUtxos>({}, 10s).has_value();
+    };
+    const auto release = [&] { trading.control({{"cmd", "release"}, {"method", "Market"}}); };
+
+    // A quote start waiting for its answer, then replaced by a second start: only the second's
+    // quotes come.
+    trading.control({{"cmd", "hold"}, {"method", "Market"}});
+    start_quotes(BASE, 100'000, SELL, 31);
+    ASSERT_TRUE(answered_meanwhile());
+    start_quotes(BASE, 100'000, SELL, 32);
+    ASSERT_TRUE(answered_meanwhile());
+    EXPECT_FALSE(take<From::Msg::Quote>());
+    release();
+    auto quote = quote_of(32);
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(quote->send_amount, 100'000u);
+    EXPECT_EQ(quote->recv_amount, 49'850'000u);
+    EXPECT_FALSE(take<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 31; }));
+
+    // Accepting: the swap is fetched, checked, signed and sent while other requests go on.
+    trading.control({{"cmd", "hold"}, {"method", "Market"}});
+    send(To::Msg::AcceptQuote{.value = {.quote_id = quote->quote_id}});
+    ASSERT_TRUE(answered_meanwhile());
+    EXPECT_FALSE(take<From::Msg::AcceptQuote>());
+    release();
+    auto accepted = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote->quote_id; });
+    ASSERT_TRUE(accepted);
+    const auto* ok = std::get_if<From::AcceptQuote::Result::Success>(&accepted->result);
+    ASSERT_NE(ok, nullptr) << std::get<From::AcceptQuote::Result::Error>(accepted->result).value;
+    EXPECT_EQ(market_requests("taker_sign").size(), 1u);
+    mined(ok->value.txid);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(balances_become({{POLICY, 900'000}, {USDT, 49'850'000}}));
+
+    // An order from the book: its details, then its quotes.
+    trading.control({{"cmd", "hold"}, {"method", "Market"}});
+    send(To::Msg::StartOrder{.value = {.order_id = 7}});
+    ASSERT_TRUE(answered_meanwhile());
+    EXPECT_FALSE(take<From::Msg::StartOrder>());
+    release();
+    auto order = wait_for<From::Msg::StartOrder>();
+    ASSERT_TRUE(order);
+    const auto* taken = std::get_if<From::StartOrder::Result::Success>(&order->result);
+    ASSERT_NE(taken, nullptr) << std::get<From::StartOrder::Result::Error>(order->result).value;
+    EXPECT_EQ(taken->value.amount, 5000u);
+    auto order_quote = wait_for<From::Msg::Quote>([](const auto& q) { return q.order_id == 7u; });
+    ASSERT_TRUE(order_quote);
+    EXPECT_TRUE(std::holds_alternative<From::Quote::Result::Success>(order_quote->result));
+}
+
 TEST_F(SwapThroughFfi, OnlineOrderFilledAsMaker)
 {
     start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}), {{POLICY, 1'000'000}});

@@ -12,6 +12,7 @@
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
+#include "tests/support/oracle.h"
 
 namespace corvanta::client::worker {
 namespace {
@@ -139,6 +140,35 @@ TEST_F(LoginTest, LogoutClearsTheWalletAndItsRegistrationFlag)
     EXPECT_FALSE(saved().login_id);
     ASSERT_NE(login(FIRST).find("Success"), std::string::npos);
     EXPECT_FALSE(m_state->wallet_data->registration_in_flight);
+}
+
+// The seed's key stretching runs once per login, not for every key a signature needs: the
+// master key is kept (in wiping storage) from the login to the logout.
+TEST_F(LoginTest, SoftwareKeysAreDerivedAtLoginAndGoWithTheLogout)
+{
+    auto& oracle = test::Oracle::shared();
+    const auto xprv_of = [&](const char* mnemonic) {
+        const auto seed = oracle.call("bip39_seed", {{"mnemonic", mnemonic}});
+        return oracle.call("bip32_from_seed", {{"seed", seed}, {"testnet", false}})["xprv"].get<std::string>();
+    };
+    const auto current_xprv = [&]() -> std::string {
+        auto key = software_master_key(*m_state);
+        if (!key) return std::string{key.error().text()};
+        return std::string{key->to_base58().view()};
+    };
+
+    EXPECT_EQ(current_xprv(), "xprivs are not set");
+    ASSERT_NE(login(FIRST).find("Success"), std::string::npos);
+    ASSERT_TRUE(m_state->wallet_data->master_key);
+    EXPECT_EQ(current_xprv(), xprv_of(FIRST));
+    // Later uses take the key kept at login: the mnemonic is not stretched again.
+    m_state->wallet_data->mnemonic = base::SecretBytes{std::string_view{SECOND}};
+    EXPECT_EQ(current_xprv(), xprv_of(FIRST));
+
+    ASSERT_NE(login(SECOND).find("Success"), std::string::npos);
+    EXPECT_EQ(current_xprv(), xprv_of(SECOND));
+    process_ui_message(*m_state, To::Msg::Logout{});
+    EXPECT_EQ(current_xprv(), "xprivs are not set");
 }
 
 TEST_F(LoginTest, NewElectrumServerRebuildsTheSessionWithTheSameKeys)

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <string>
 
 #include "client/wallet/single_sig.h"
+#include "liquid/descriptor/descriptor.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::client::wallet {
@@ -59,6 +61,18 @@ private:
     std::shared_ptr<Inner> m_inner = std::make_shared<Inner>();
 };
 
+/// Threads of this process, as the kernel counts them: a thread leaves the count only once it
+/// has ended completely, its thread-local clean-up included.
+int thread_count()
+{
+    std::ifstream status{"/proc/self/status"};
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    }
+    return 0;
+}
+
 template <typename F>
 bool eventually(F&& condition, std::chrono::milliseconds limit = 30s)
 {
@@ -79,8 +93,16 @@ protected:
         std::filesystem::remove_all(dir);
         ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(peer.port()).c_str(), 1);
         policy = control({{"cmd", "policy_asset"}}).get<std::string>();
+        threads_before = thread_count();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override
+    {
+        // A session's update threads end on their own soon after it. The process must not end
+        // under one of them: OpenSSL's exit handler would orphan the random generator the
+        // thread still holds, and the leak check would report it.
+        (void)eventually([&] { return thread_count() <= threads_before; }, 10s);
+        std::filesystem::remove_all(dir);
+    }
 
     json control(const json& command)
     {
@@ -120,6 +142,7 @@ protected:
     test::LocalPeer peer{"electrum.mjs", {"--network", "liquid"}};
     std::filesystem::path dir;
     std::string policy;
+    int threads_before = 0;
 };
 
 TEST_F(SessionTest, SyncsFundsWithHeightsFeesAndTimesAndFollowsTheChain)
@@ -222,6 +245,25 @@ TEST_F(SessionTest, PollingOffScansOnlyAfterACommand)
     EXPECT_FALSE(events.wait(WalletEventKind::new_transaction, before + 1, 1500ms)) << "scanned with polling off";
     session->fast_sync();  // any command wakes the thread for one scan
     EXPECT_TRUE(events.wait(WalletEventKind::new_transaction, before + 1));
+    session->set_active(true);
+}
+
+TEST_F(SessionTest, SyncNowScansEveryWalletWithPollingOff)
+{
+    Events events;
+    auto session = open(events);
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(events.wait(WalletEventKind::sync_complete));
+    session->set_active(false);
+    std::this_thread::sleep_for(300ms);  // a scan already running finishes
+    auto nested = liquid::CtDescriptor::parse(session->nested_segwit_descriptor().view());
+    ASSERT_TRUE(nested);
+    fund(nested->address(liquid::Network::liquid, 0, 0).value(), 4'000, policy, true);
+    fund(session->get_address(false, 0)->address, 5'000, policy, true);
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(balances(*session).empty()) << "scanned with polling off";
+    session->sync_now();
+    EXPECT_TRUE(eventually([&] { return balances(*session)[policy] == 9'000; }));
     session->set_active(true);
 }
 

@@ -268,7 +268,7 @@ TEST_F(WalletConnectThroughFfi, SignRequestsShowNetAmountsAndAreSignedOrRejected
 {
     start_and_login();
     const std::string push_token = "push-token-0123456789abcdef";
-    send(To::Msg::UpdatePushToken{.value = {.token = push_token}});
+    send(To::Msg::UpdatePushToken{.value = {.token = base::SecretBytes{push_token}}});
     const auto funding = fund_wallet(1'000'000);
     ASSERT_TRUE(wallet_holds(1'000'000));
 

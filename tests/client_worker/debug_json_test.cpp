@@ -145,7 +145,7 @@ TEST(DebugJson, RequestMasks)
     EXPECT_EQ(to_json(To::Msg::DecryptPin{.value = std::move(decrypt)}),
               R"({"DecryptPin":{"pin":"<4 bytes>","salt":"<10 bytes>","encrypted_data":"<2 bytes>",)"
               R"("pin_identifier":"<6 bytes>","hmac":"<1 bytes>"}})");
-    EXPECT_EQ(to_json(To::Msg::UpdatePushToken{.value = {.token = "tok"}}), R"({"UpdatePushToken":{"token":"<3 bytes>"}})");
+    EXPECT_EQ(to_json(To::Msg::UpdatePushToken{.value = {.token = base::SecretBytes{std::string_view{"tok"}}}}), R"({"UpdatePushToken":{"token":"<3 bytes>"}})");
     EXPECT_EQ(to_json(To::Msg::PushMessage{.value = "{\"sign\":{}}"}), R"({"PushMessage":"<11 bytes>"})");
 }
 

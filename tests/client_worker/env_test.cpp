@@ -76,6 +76,27 @@ TEST(Env, NetworkConstants)
     EXPECT_EQ(bytes[31], 0x6f);
 }
 
+TEST(Env, RegionalServer)
+{
+    ::unsetenv("CORVANTA_LOCAL_HOST");
+    ::unsetenv("CORVANTA_LOCAL_REGIONAL_PORT");
+    ::unsetenv("CORVANTA_LOCAL_LIQUID_PORT");
+    const auto prod = regional_server(Env::prod);
+    EXPECT_NE(prod.host, env_data(Env::prod).host);
+    EXPECT_EQ(prod.port, 443);
+    EXPECT_TRUE(prod.use_tls);
+    // No regional server for Liquid Testnet, nor for a local set-up that names none.
+    const auto testnet = env_data(Env::testnet);
+    EXPECT_EQ(regional_server(Env::testnet), (ServerAddress{testnet.host, testnet.port, testnet.use_tls}));
+    EXPECT_EQ(regional_server(Env::local_liquid), (ServerAddress{"127.0.0.1", 5001, false}));
+    ::setenv("CORVANTA_LOCAL_REGIONAL_PORT", "40003", 1);
+    ::setenv("CORVANTA_LOCAL_HOST", "10.0.0.1", 1);  // not loopback: ignored
+    EXPECT_EQ(regional_server(Env::local_liquid), (ServerAddress{"127.0.0.1", 40003, false}));
+    EXPECT_EQ(regional_server(Env::prod), prod);
+    ::unsetenv("CORVANTA_LOCAL_REGIONAL_PORT");
+    ::unsetenv("CORVANTA_LOCAL_HOST");
+}
+
 TEST(Env, LocalOverridesStayOnLoopback)
 {
     ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.2", 1);

@@ -63,7 +63,9 @@ TEST(RegistryWiring, NetworkSettingsRefreshFromTheLoopbackRegistryAndLookupsSkip
     auto [tx, rx] = make_channel<WorkerMessage>();
     std::thread worker{worker_main_loop, env::Env::local_liquid, tx, std::move(rx), [](protocol::From&&) { return PostResult::posted; },
                        dir, "1.0"};
-    ASSERT_TRUE(tx.send(message::Ui{To::Msg::ProxySettings{}}));
+    To::NetworkSettings settings;
+    settings.selected = To::NetworkSettings::Selected::Corvanta{};
+    ASSERT_TRUE(tx.send(message::Ui{To::Msg::NetworkSettings{.value = std::move(settings)}}));
 
     const auto real_id = api::AssetId::from_display_hex(real["asset_id"].get<std::string>());
     const auto forged_id = api::AssetId::from_display_hex(forged["asset_id"].get<std::string>());

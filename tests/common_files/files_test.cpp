@@ -41,6 +41,61 @@ TEST_F(FilesTest, WritesPrivateFilesInNewPrivateDirectories)
     EXPECT_EQ(read_all(path).value().size(), 1u);
 }
 
+std::uint32_t mode_of(const fs::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return 0xffff'ffff;
+    return st.st_mode & 0777;
+}
+
+TEST_F(FilesTest, EveryDirectoryLevelItCreatesIsOwnerOnly)
+{
+    const mode_t old_mask = ::umask(022);
+    // write_atomic below a missing chain of folders, then the folder maker on its own.
+    const auto path = m_dir / "a" / "b" / "settings.json";
+    ASSERT_TRUE(write_atomic(path, base::as_bytes("{}")));
+    for (const auto& dir : {m_dir, m_dir / "a", m_dir / "a" / "b"}) EXPECT_EQ(mode_of(dir), 0700u) << dir;
+    ASSERT_TRUE(create_private_dirs(m_dir / "c" / "d"));
+    EXPECT_EQ(mode_of(m_dir / "c"), 0700u);
+    EXPECT_EQ(mode_of(m_dir / "c" / "d"), 0700u);
+
+    // A folder an older version left open is closed; the levels above it are not touched.
+    fs::create_directories(m_dir / "open" / "store");
+    ::chmod((m_dir / "open").c_str(), 0755);
+    ::chmod((m_dir / "open" / "store").c_str(), 0755);
+    ASSERT_TRUE(create_private_dirs(m_dir / "open" / "store"));
+    EXPECT_EQ(mode_of(m_dir / "open" / "store"), 0700u);
+    EXPECT_EQ(mode_of(m_dir / "open"), 0755u);
+
+    // A file where a folder should be.
+    ASSERT_TRUE(write_atomic(m_dir / "file", base::as_bytes("x")));
+    const auto blocked = create_private_dirs(m_dir / "file" / "sub");
+    ASSERT_FALSE(blocked);
+    EXPECT_EQ(blocked.error().code(), base::ErrorCode::io);
+    ::umask(old_mask);
+}
+
+TEST_F(FilesTest, PrivateFilesAreCreatedOrClosedWithTheirContentKept)
+{
+    const mode_t old_mask = ::umask(022);
+    ASSERT_TRUE(create_private_dirs(m_dir));
+    ASSERT_TRUE(make_private_file(m_dir / "new.sqlite"));
+    EXPECT_EQ(mode_of(m_dir / "new.sqlite"), 0600u);
+    EXPECT_EQ(fs::file_size(m_dir / "new.sqlite"), 0u);
+
+    const auto old = m_dir / "old.sqlite";
+    ASSERT_TRUE(write_atomic(old, base::as_bytes("kept")));
+    ::chmod(old.c_str(), 0644);
+    ASSERT_TRUE(make_private_file(old));
+    EXPECT_EQ(mode_of(old), 0600u);
+    EXPECT_EQ(read_all(old).value().size(), 4u);
+
+    // A link planted in its place is not followed.
+    fs::create_symlink(old, m_dir / "link.sqlite");
+    EXPECT_FALSE(make_private_file(m_dir / "link.sqlite"));
+    ::umask(old_mask);
+}
+
 TEST_F(FilesTest, ReportsMissingFilesAndKeepsBadOnesAside)
 {
     const auto path = m_dir / "cookie";

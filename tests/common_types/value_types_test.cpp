@@ -82,10 +82,14 @@ TEST(ProxyAddressTest, Parsing)
     }
     EXPECT_EQ(local, default_socks_proxy());
     EXPECT_EQ(local.to_string(), "socks5://127.0.0.1:9050");
+    EXPECT_EQ(local.host(), "127.0.0.1");
+    EXPECT_EQ(local.host_port(), "127.0.0.1:9050");
     auto v6 = parse_proxy_address("socks5://[::1]:9050", fake_resolve);
     ASSERT_TRUE(v6);
     EXPECT_TRUE(v6->is_ipv6());
     EXPECT_EQ(v6->to_string(), "socks5://[::1]:9050");
+    EXPECT_EQ(v6->host(), "::1");
+    EXPECT_EQ(v6->host_port(), "[::1]:9050");
     const std::pair<const char*, const char*> bad[] = {
         {"https://127.0.0.1:9050", "unsupported proxy scheme `https`"},
         {"socks5://user@host:1080", "username/password in URI are not supported"},

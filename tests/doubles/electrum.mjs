@@ -12,7 +12,7 @@
 //   {"cmd":"mine","blocks"?:n}                                              -> {"height"}
 //   {"cmd":"watch","blinding_keys"?:[hex],"slip77"?:hex}  keys to open outputs when verifying
 //   {"cmd":"fault","mode":"none|refuse|drop|stall|refuse_broadcast|drop_after","count"?:n}
-//   {"cmd":"tx","txid"} -> {"hex","height"}      {"cmd":"state"} -> summary
+//   {"cmd":"tx","txid"} -> {"hex","height"}      {"cmd":"state"} -> summary (sessions open, connections accepted)
 //   {"cmd":"policy_asset"} -> display hex
 //   {"cmd":"save","path"} -> {"height"}   every block's and the mempool's transactions to a file
 //   {"cmd":"load","path"} -> {"height"}   replays such a file onto a fresh chain (benchmarks
@@ -262,8 +262,12 @@ function answer(session, request) {
   }
 }
 
+// Connections accepted so far, refused ones included.
+let accepted = 0;
+
 // One client connection, plain or inside TLS alike.
 function serve(socket) {
+  accepted += 1;
   if (fault.mode === 'refuse') { socket.destroy(); return; }
   const session = {
     socket, headers: false, scripthashes: new Set(), requests: 0,
@@ -332,7 +336,7 @@ server.listen(0, '127.0.0.1', () => {
       return { hex: entry.hex, height: entry.height };
     },
     state: () => ({ height: chain.height, tip: chain.blockHash(chain.height), mempool: [...chain.mempool], broadcasts,
-      sessions: sessions.size }),
+      sessions: sessions.size, accepted }),
     policy_asset: () => netParams.policyAsset,
     scripthash: ({ script }) => scripthash(bytes(script)),
     header: ({ height }) => ({ hex: chain.headerHex(height), hash: chain.blockHash(height) }),

@@ -15,10 +15,16 @@
 //        refuse: refuse the WebSocket handshake; drop_after: cut a connection after it was
 //        sent `count` frames; silent: stop answering anything, pings included
 //   {"cmd":"delay","method":"Ping","ms":n}       answer this method late (0 removes)
+//   {"cmd":"hold","method":"Market"}             keep the answers to this method back until released
+//   {"cmd":"release","method":"Market"}          -> the number of held answers, now sent in order
 //   {"cmd":"error","method":"Login","code":"ServerError","message":"x"}   answer with an error (no code removes)
 //   {"cmd":"answer","method":"PegEdit","response":{...}}                   answer with this Ok body instead
 //   {"cmd":"device","registered":bool}          what VerifyDevice says
-//   {"cmd":"peg_confirm","order_id":hex,"confs":n,"total":n,"payout"?:n}   a PegStatus notification with one tx
+//   {"cmd":"peg_confirm","order_id":hex,"confs":n,"total":n,"payout"?:n,"payout_txid"?:hex}
+//        a PegStatus notification with one tx; a payout names a made-up payout transaction unless
+//        the test paid the peg's receive address itself ("recv_addr" of the "Peg" request) and
+//        names that transaction
+//   {"cmd":"peg_out_address","address":"..."}   the Liquid address new peg-out orders are paid to
 //   {"cmd":"market_forget"}                     forget every market account (tokens become unknown)
 //   {"cmd":"market_book","orders":[...]}        the public orders a "subscribe" returns
 //   {"cmd":"market_history","list":[...]}       the history "load_history" pages through
@@ -78,6 +84,7 @@ market.state.tokenQuotes = [USDT];
 const ownOrders = new Map();  // order id -> the order as "add_order" answered it (maker fills)
 let fault = { mode: 'none', count: 0 };
 const delays = new Map();
+const held = new Map();   // method -> replies kept back, in arrival order
 const errors = new Map();
 const answers = new Map();
 let deviceRegistered = true;
@@ -86,6 +93,7 @@ let deviceCounter = 0;
 const requests = [];
 const clients = new Set();
 const pegs = new Map();   // order id -> status
+let pegOutAddress = 'lq1pegaddress';
 
 const { values: options } = parseArgs({ options: { 'tls-cert': { type: 'string' }, 'tls-key': { type: 'string' } } });
 const verifyClient = (_info, done) => (fault.mode === 'refuse' ? done(false, 503, 'refused') : done(true));
@@ -137,7 +145,7 @@ function answer(method, params) {
     case 'Peg': {
       const orderId = hex64(`peg-${pegs.size}`);
       pegs.set(orderId, { ...pegStatus(orderId), peg_in: params.peg_in, addr_recv: params.recv_addr });
-      return { Peg: { order_id: orderId, peg_addr: params.peg_in ? 'bc1qpegaddress' : 'lq1pegaddress',
+      return { Peg: { order_id: orderId, peg_addr: params.peg_in ? 'bc1qpegaddress' : pegOutAddress,
         created_at: 1700000000000, expires_at: 1700086400000, recv_amount: null } };
     }
     case 'PegStatus': return { PegStatus: pegStatus(params.order_id) };
@@ -196,6 +204,7 @@ wss.on('connection', (socket) => {
       send(socket, { Response: [id, { Ok: body }] });
       afterAnswer(socket, method, params);
     };
+    if (held.has(method)) { held.get(method).push(reply); return; }
     const delay = delays.get(method) ?? 0;
     if (delay > 0) setTimeout(reply, delay); else reply();
   });
@@ -213,6 +222,13 @@ listening.on('listening', () => {
     close: ({ code, reason }) => { for (const c of clients) c.close(code ?? 1000, reason ?? ''); return true; },
     fault: ({ mode, count }) => { fault = { mode: mode ?? 'none', count: count ?? 0 }; return fault; },
     delay: ({ method, ms }) => { if (ms) delays.set(method, ms); else delays.delete(method); return true; },
+    hold: ({ method }) => { if (!held.has(method)) held.set(method, []); return true; },
+    release: ({ method }) => {
+      const replies = held.get(method) ?? [];
+      held.delete(method);
+      for (const reply of replies) reply();
+      return replies.length;
+    },
     error: ({ method, code, message }) => {
       if (code) errors.set(method, { code, message: message ?? '' }); else errors.delete(method);
       return true;
@@ -243,12 +259,13 @@ listening.on('listening', () => {
     },
     swap_done: () => ({ broadcasts: swapDesk.broadcasts, maker_signed: swapDesk.makerSigned }),
     device: ({ registered }) => { deviceRegistered = Boolean(registered); return true; },
-    peg_confirm: ({ order_id: orderId, confs, total, payout }) => {
+    peg_out_address: ({ address }) => { pegOutAddress = address; return true; },
+    peg_confirm: ({ order_id: orderId, confs, total, payout, payout_txid: payoutTxid }) => {
       const status = pegStatus(orderId);
       status.list = [{ tx_hash: hex64(`tx-${orderId}`), vout: 0, status: 'Processing', amount: 1000000,
         payout: payout ?? null, tx_state: confs >= total ? 'Done' : 'Processing', tx_state_code: 2,
         detected_confs: confs, total_confs: total, created_at: 1700000001000,
-        payout_txid: payout ? hex64(`payout-${orderId}`) : null }];
+        payout_txid: payout ? (payoutTxid ?? hex64(`payout-${orderId}`)) : null }];
       status.fee_rate = 2.5;
       pegs.set(orderId, status);
       for (const c of clients) send(c, { Notification: { PegStatus: status } });

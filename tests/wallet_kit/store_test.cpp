@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,47 @@ base::Secret<32> key_of(std::uint8_t b)
     std::array<std::uint8_t, 32> k{};
     k.fill(b);
     return base::Secret<32>{std::span<const std::uint8_t, 32>{k}};
+}
+
+std::uint32_t mode_of(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return 0xffff'ffff;
+    return st.st_mode & 0777;
+}
+
+// The store holds unblinded amounts and blinding factors: nobody but the owner may read the
+// folder, the database or SQLite's side files, whatever the umask, also when an older version
+// left them open.
+TEST(Store, FolderDatabaseAndSideFilesAreOwnerOnly)
+{
+    const mode_t old_mask = ::umask(022);
+    const auto root = temp_dir("modes");
+    const auto dir = root / "wallets" / "one";
+    {
+        auto store = Store::open(dir, "wallet-a", key_of(7)).value();
+        StoreWrite w;
+        w.tip = Tip{1, liquid::BlockHash{}, 1};
+        ASSERT_TRUE(store->write(w));
+        ASSERT_TRUE(std::filesystem::exists(dir / "wallet.sqlite-wal"));
+        ASSERT_TRUE(std::filesystem::exists(dir / "wallet.sqlite-shm"));
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+            EXPECT_EQ(mode_of(entry.path()), entry.is_directory() ? 0700u : 0600u) << entry.path();
+        EXPECT_EQ(mode_of(root / "wallets"), 0700u);
+    }
+    // As an older version left it: everything open, an empty write-ahead log lying about.
+    std::ofstream{dir / "wallet.sqlite-wal"}.flush();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        ::chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
+    {
+        auto store = Store::open(dir, "wallet-a", key_of(7)).value();
+        EXPECT_EQ(store->load().value().tip->height, 1u);
+        EXPECT_EQ(mode_of(dir), 0700u);
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            EXPECT_EQ(mode_of(entry.path()), 0600u) << entry.path();
+    }
+    ::umask(old_mask);
+    std::filesystem::remove_all(root);
 }
 
 TEST(Store, WritesAndReadsBackEverythingWithSealedSecrets)

@@ -110,7 +110,7 @@ function checkOfflineSpend(p) {
 }
 
 export function createMarket() {
-  const accounts = new Map();   // token -> { pub, last, count }
+  const accounts = new Map();   // token -> { pub, last, count, events }
   const orders = new Map();     // order id -> OwnOrder (of the logged-in account)
   let tokens = 0;
   let nextOrder = 100;
@@ -140,13 +140,17 @@ export function createMarket() {
     }
     account.last = hash;
     account.count += 1;
-    return { Market: { new_event: { event: { Client: { event: JSON.parse(ser(event)), signature } } } } };
+    const logged = { Client: { event: JSON.parse(ser(event)), signature } };
+    account.events.push(logged);
+    return { Market: { new_event: { event: logged } } };
   }
   function serverEvent(socket, event) {
     const account = accounts.get(socket.marketToken);
     account.last = chain(account, 'Server', event);
     account.count += 1;
-    return { Market: { new_event: { event: { Server: { event: JSON.parse(ser(event)) } } } } };
+    const logged = { Server: { event: JSON.parse(ser(event)) } };
+    account.events.push(logged);
+    return { Market: { new_event: { event: logged } } };
   }
 
   function handle(socket, kind, p) {
@@ -166,15 +170,22 @@ export function createMarket() {
         } catch {
           return err('InvalidParams', 'bad registration signature');
         }
+        // An account is known by its key: a wallet restored elsewhere gets its own account back.
+        for (const [known, account] of accounts) {
+          if (account.pub.toString('hex') === key.public_key.toLowerCase()) return ok({ token: known });
+        }
         tokens += 1;
         const token = `token-${tokens}`;
-        accounts.set(token, { pub: Buffer.from(key.public_key, 'hex'), last: sha(Buffer.from(ENV)), count: 0 });
+        accounts.set(token, { pub: Buffer.from(key.public_key, 'hex'), last: sha(Buffer.from(ENV)), count: 0, events: [] });
         return ok({ token });
       }
       case 'login': {
         if (!accounts.has(p.token)) return err('UnknownToken', 'unknown token');
         socket.marketToken = p.token;
-        return ok({ orders: [...orders.values()], utxos: [], new_events: [], min_order_amounts: { lbtc: 1000, usdt: 20000, eurx: 30000 } });
+        // The events the client has not seen yet: all of them for a wallet restored elsewhere.
+        const seen = Math.min(p.event_count ?? 0, accounts.get(p.token).events.length);
+        return ok({ orders: [...orders.values()], utxos: [], new_events: accounts.get(p.token).events.slice(seen),
+          min_order_amounts: { lbtc: 1000, usdt: 20000, eurx: 30000 } });
       }
       case 'ack':
         after.push(clientEvent(socket, { Ack: { nonce: p.nonce } }, p.signature));

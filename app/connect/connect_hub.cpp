@@ -1,0 +1,80 @@
+#include "app/connect/connect_hub.h"
+
+#include "app/core/dispatcher.h"
+#include "app/core/options.h"
+
+#include <QJSEngine>
+#include <QPointer>
+
+void qml_register_types_Corvanta_Connect();
+
+namespace corvanta::app {
+
+namespace {
+
+QPointer<ConnectHub>& currentHub()
+{
+    static QPointer<ConnectHub> slot;
+    return slot;
+}
+
+LinkHandler::Sender senderOf(CorvantaWallet& wallet)
+{
+    return [&wallet](const proto::To& to) { return wallet.sendMsg(to); };
+}
+
+}  // namespace
+
+ConnectHub::ConnectHub(AppState& state, CorvantaWallet& wallet, MonotonicClock& clock, QObject* parent)
+    : QObject{parent},
+      m_state{state},
+      m_actions{state, m_gate, senderOf(wallet)},
+      m_links{state, senderOf(wallet)},
+      m_incoming{state, m_links, FlavorConfig::isSet() && FlavorConfig::isDesktop()},
+      m_linkListener{state, senderOf(wallet)},
+      m_endpoint{state, wallet, clock}
+{
+    state.notifications().setClock(clock);
+    connect(&m_gate, &AuthGate::pendingChanged, this, &ConnectHub::pendingAuthenticationChanged);
+    wallet.dispatcher().setStoredLinkHandler(
+        [this](const QString& link) { m_state.links().setResult(m_links.handleAppUrlStr(link)); });
+}
+
+ConnectHub::~ConnectHub() = default;
+
+ConnectHub* ConnectHub::create(QQmlEngine*, QJSEngine*)
+{
+    ConnectHub* hub = currentHub().data();
+    if (hub != nullptr) {
+        QJSEngine::setObjectOwnership(hub, QJSEngine::CppOwnership);
+    }
+    return hub;
+}
+
+void ConnectHub::registerQml(ConnectHub& hub)
+{
+    currentHub() = &hub;
+    static const bool registered = [] {
+        qml_register_types_Corvanta_Connect();
+        return true;
+    }();
+    (void)registered;
+}
+
+void ConnectHub::attachWindow(DesktopAttention& channel, AttentionWindow& window)
+{
+    m_window = std::make_unique<DesktopWindowService>(channel, window, m_state.notifications().clock());
+    m_window->follow(m_state.notifications());
+}
+
+Links::Result ConnectHub::checkLink(const QString& text)
+{
+    return m_links.handleAppUrlStr(text, false).result;
+}
+
+void ConnectHub::submitLink(const QString& text)
+{
+    m_state.links().setResult(m_links.handleAppUrlStr(text, true));
+}
+
+}  // namespace corvanta::app

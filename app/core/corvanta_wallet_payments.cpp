@@ -1,0 +1,179 @@
+// The wallet data operations of CorvantaWallet: address lists, receive addresses, the
+// history export, the outputs file and the payments. The rules are app/wallet's; these
+// operations add the dialogs, the library's address check and the sending.
+#include "app/core/corvanta_wallet.h"
+
+#include "app/logger/logger.h"
+#include "app/wallet/csv_export.h"
+#include "app/wallet/outputs_file.h"
+#include "app/wallet/payment.h"
+#include "app/wallet/payment_uri.h"
+
+#include <QDir>
+
+namespace corvanta::app {
+
+void CorvantaWallet::addressesViewOpened()
+{
+    for (const auto& request : m_state.payments().addressesViewOpened()) {
+        const auto sent = request.kind == wallet::AddressLoads::Request::Kind::addresses
+                              ? loadAddresses(request.account)
+                              : loadUtxos(request.account);
+        if (!sent) {
+            logger().e(QStringLiteral("address list request failed: ") + QString::fromStdString(sent.error().text()));
+        }
+    }
+}
+
+void CorvantaWallet::addressesViewClosed()
+{
+    m_state.payments().addressesViewClosed();
+}
+
+void CorvantaWallet::requestReceiveAddress(Assets::Account account)
+{
+    if (auto sent = toggleRecvAddrType(protoAccount(account)); !sent) {
+        logger().e(QStringLiteral("receive address request failed: ") + QString::fromStdString(sent.error().text()));
+    }
+}
+
+void CorvantaWallet::exportCsv()
+{
+    Transactions& transactions = m_state.transactions();
+    transactions.setCsvState(Transactions::CsvState::Loading);
+    const auto path = m_dialogs->saveFile(m_dialogs->documentsDirectory(), QString::fromLatin1(wallet::CSV_DESKTOP_FILE_NAME),
+                                          tr("CSV files (*.csv)"));
+    if (!path) {
+        const QString cancelled = QString::fromLatin1(wallet::CSV_PATH_CANCELLED);
+        logger().e(QStringLiteral("CSV export failed: ") + cancelled);
+        transactions.setCsvState(Transactions::CsvState::Error, cancelled);
+        return;
+    }
+    // The table is built from the store as it is now; the export never loads by itself.
+    const std::string text = transactions.csvText();
+    if (auto written = wallet::writeCsvFile(std::filesystem::path{path->toStdString()}, text); !written) {
+        const QString error = QString::fromStdString(written.error().text());
+        logger().e(QStringLiteral("CSV export failed: ") + error);
+        transactions.setCsvState(Transactions::CsvState::Error, error);
+        return;
+    }
+    transactions.setCsvState(Transactions::CsvState::Success);
+}
+
+bool CorvantaWallet::openOutputsFile()
+{
+    const auto path = m_dialogs->openFile(m_dialogs->documentsDirectory(), tr("Outputs json (*.json)"));
+    if (!path) {
+        return false;
+    }
+    m_state.payments().setOutputsReader(wallet::readOutputsFile(std::filesystem::path{path->toStdString()}));
+    return std::holds_alternative<wallet::OutputsData>(m_state.payments().outputsReader());
+}
+
+bool CorvantaWallet::saveOutputsFile()
+{
+    const wallet::OutputsState outputs = m_state.payments().derivedOutputs();
+    const auto* data = std::get_if<wallet::OutputsData>(&outputs);
+    if (data == nullptr) {
+        return false;
+    }
+    const std::int64_t now = m_clock->nowMs();
+    const auto path = m_dialogs->saveFile(m_dialogs->documentsDirectory(),
+                                          QString::fromStdString(wallet::suggestedOutputsFileName(now)),
+                                          tr("Outputs json (*.json)"));
+    if (!path) {
+        return false;
+    }
+    if (auto saved = wallet::saveOutputsFile(std::filesystem::path{path->toStdString()}, *data, now); !saved) {
+        logger().e(QStringLiteral("saving the outputs failed: ") + QString::fromStdString(saved.error().text()));
+        return false;
+    }
+    return true;
+}
+
+QString CorvantaWallet::outputsPaymentSend()
+{
+    const Payments& payments = m_state.payments();
+    const wallet::OutputsPaymentResult result =
+        wallet::buildOutputsPayment(payments.derivedOutputs(), payments.selection().items(), payments.feeChoices(),
+                                    ptext(m_state.assets().liquidAssetId()));
+    switch (result.kind) {
+    case wallet::OutputsPaymentResult::Kind::error:
+        return result.message ? QString::fromStdString(*result.message) : QString{};
+    case wallet::OutputsPaymentResult::Kind::nothing:
+        return {};
+    case wallet::OutputsPaymentResult::Kind::send:
+        break;
+    }
+    if (auto sent = createTx(result.request); !sent) {
+        logger().e(QStringLiteral("creating the transaction failed: ") + QString::fromStdString(sent.error().text()));
+        return QString::fromStdString(sent.error().text());
+    }
+    return {};
+}
+
+bool CorvantaWallet::selectPaymentSend(const QString& amount, const QString& assetId, const QString& address)
+{
+    const proto::Asset* asset = m_state.assets().asset(assetId);
+    if (asset == nullptr) {
+        logger().e(QStringLiteral("Incorrect amount ") + amount);
+        return false;
+    }
+    const std::int64_t available = m_state.balances().assetBalances().available(ptext(assetId));
+    auto built = wallet::buildSinglePayment(ptext(amount), *asset, ptext(address), available,
+                                            [this](std::string_view text) {
+                                                return isLiquidAddress(QString::fromUtf8(text.data(),
+                                                                                         static_cast<qsizetype>(text.size())));
+                                            });
+    if (const auto* refusal = std::get_if<wallet::PaymentRefusal>(&built)) {
+        logger().e(QString::fromStdString(refusal->logText));
+        return false;
+    }
+    if (auto sent = createTx(std::get<proto::CreateTx>(built)); !sent) {
+        logger().e(QStringLiteral("creating the transaction failed: ") + QString::fromStdString(sent.error().text()));
+        return false;
+    }
+    return true;
+}
+
+bool CorvantaWallet::isLiquidAddress(const QString& address)
+{
+    const quint64 client = handle();
+    if (address.isEmpty() || client == 0) {
+        return false;
+    }
+    const auto valid = m_library->checkAddr(client, address, AddressKind::liquid);
+    return valid && *valid;
+}
+
+bool CorvantaWallet::isBitcoinAddress(const QString& address)
+{
+    const quint64 client = handle();
+    if (address.isEmpty() || client == 0) {
+        return false;
+    }
+    const auto valid = m_library->checkAddr(client, address, AddressKind::bitcoin);
+    return valid && *valid;
+}
+
+QVariantMap CorvantaWallet::parseBIP21(const QString& text, const QString& addressType)
+{
+    const auto type = wallet::bip21AddressTypeFromString(ptext(addressType)).value_or(wallet::BIP21AddressTypeEnum::other);
+    const auto parsed = wallet::parseBIP21(ptext(text), type, ptext(m_state.assets().liquidAssetId()),
+                                           m_state.assets().map());
+    if (!parsed) {
+        logger().e(QStringLiteral("reading a payment URI failed: ") + QString::fromStdString(parsed.error().text()));
+        return {{QStringLiteral("error"), QString::fromLatin1(wallet::INVALID_BIP21_ADDRESS)}};
+    }
+    return {
+        {QStringLiteral("address"), qtext(parsed->address)},
+        {QStringLiteral("amount"), QString::fromStdString(parsed->amount.toString())},
+        {QStringLiteral("assetId"), qtext(parsed->assetId)},
+        {QStringLiteral("ticker"), qtext(parsed->ticker)},
+        {QStringLiteral("label"), qtext(parsed->label)},
+        {QStringLiteral("message"), qtext(parsed->message)},
+        {QStringLiteral("addressType"), QString::fromLatin1(wallet::asString(parsed->addressType).data())},
+    };
+}
+
+}  // namespace corvanta::app

@@ -1,0 +1,19 @@
+#pragma once
+// The library reports some failures only as text. Those texts are turned into kinds
+// here, in one place, and the rest of the program decides by kind.
+
+#include <string_view>
+
+namespace corvanta::app {
+
+enum class LoginErrorKind {
+    /// The stored Jade cannot be used as it is: not initialised, the port failed, or it
+    /// was set up for another network. The program forgets the stored Jade id.
+    jadeUnusable,
+    other,
+};
+
+/// The kind of a login's `errorMsg`.
+[[nodiscard]] LoginErrorKind loginErrorKind(std::string_view errorMsg);
+
+}  // namespace corvanta::app

@@ -1,0 +1,101 @@
+#pragma once
+// The translation host: one set of texts per supported language, English shipped and
+// the fallback, and the loader's own log lines routed into the program's log.
+//
+// Every text a view shows is a translation key (the English text itself) looked up at
+// run time: qsTr in QML, tr in C++. The compiled texts live in the resources under
+// ":/i18n/corvanta_<language>.qm".
+
+#include "app/logger/logger.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTranslator>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace corvanta::app {
+
+/// "ar", "en", "es", "pl", "pt", "ru", "sv", "ur", "zh".
+[[nodiscard]] const QStringList& supportedLanguages();
+
+/// The supported language for a locale name ("pt_BR" gives "pt", "zh_Hant_TW" gives
+/// "zh"); "en" for any other.
+[[nodiscard]] QString languageFor(const QString& localeName);
+
+/// The lines one line of the loader becomes in the program's log: debug, info and error
+/// lines read "[<loader>] <message>"; a warning adds a blank and `stack`; an error is
+/// followed by `stack` at debug level.
+struct RoutedLine {
+    LogLevel level = LogLevel::debug;
+    QString text;
+    friend bool operator==(const RoutedLine&, const RoutedLine&) = default;
+};
+[[nodiscard]] std::vector<RoutedLine> routeLoaderLine(LogLevel level, const QString& loader, const QString& message,
+                                                      const QString& stack);
+
+/// The current call stack as text, one frame a line (symbol names where the binary
+/// exports them).
+[[nodiscard]] QString currentCallStack();
+
+/// Loads and installs the texts of one language at a time. Views reach it as the
+/// singleton `Translations` of `import Corvanta.Core`. Owner: start-up; UI thread.
+class TranslationHost : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Translations)
+    QML_SINGLETON
+    /// The active language code ("en").
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    Q_PROPERTY(QStringList supportedLanguages READ languages CONSTANT)
+
+public:
+    /// Where the loader's lines go: by default routed into the program's log.
+    using LineSink = std::function<void(LogLevel, const QString& message)>;
+
+    /// `directory`: the folder (or resource path) of the compiled texts.
+    explicit TranslationHost(QString directory = QStringLiteral(":/i18n"), QObject* parent = nullptr);
+    ~TranslationHost() override;
+
+    static TranslationHost* create(QQmlEngine*, QJSEngine*);
+    static void setCurrent(TranslationHost* host);
+
+    /// The loader's name in its log lines.
+    static constexpr const char* LOADER_NAME = "TranslationLoader";
+
+    void setLineSink(LineSink sink) { m_sink = std::move(sink); }
+    /// Engines whose bindings are re-evaluated when the language changes.
+    void addEngine(QQmlEngine* engine);
+
+    /// Installs the texts of `locale`'s language, or English when it has none. English
+    /// needs no file: its keys are its texts. A language whose file is missing falls
+    /// back to English (logged as an error). Returns the active language.
+    QString load(const QLocale& locale);
+    /// The same for a language code; Q_INVOKABLE for a settings page's choice.
+    Q_INVOKABLE QString setLanguage(const QString& language);
+
+    [[nodiscard]] const QString& language() const { return m_language; }
+    [[nodiscard]] QStringList languages() const { return supportedLanguages(); }
+
+signals:
+    void languageChanged();
+
+private:
+    void log(LogLevel level, const QString& message) const;
+    void activate(const QString& language);
+
+    QString m_directory;
+    QString m_language = QStringLiteral("en");
+    std::unique_ptr<QTranslator> m_translator;
+    std::vector<QPointer<QQmlEngine>> m_engines;
+    LineSink m_sink;
+};
+
+}  // namespace corvanta::app

@@ -1,0 +1,54 @@
+#pragma once
+// The desktop dialog facade: every pop-up of the desktop wallet and trading screens
+// that is not a named route opens here, under a fixed route name, on the navigator
+// its table row names. Views reach it as the singleton `DesktopDialog` of
+// `import Corvanta.Desktop`; C++ through the mounted DesktopShell.
+
+#include "app/desktop/desktop_shell.h"
+
+#include <QJSValue>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvanta::app::desktop {
+
+/// Stateless: each call goes to the mounted shell (a call without one is a
+/// programming error: logged, nothing opens, a callback is not called).
+class DesktopDialog : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    /// What a pop-up that asks for a decision closed with.
+    enum class DialogReturnValue { Accepted, Cancelled };
+    Q_ENUM(DialogReturnValue)
+
+    using QObject::QObject;
+
+    // Each `closed` is an optional function called with the pop-up's result (undefined
+    // when it closed without one) once its route is gone.
+
+    /// Closes the open pop-ups, makes `itemId` (a key of Transactions.items) the shown
+    /// transaction and opens the peg or the transaction pop-up.
+    Q_INVOKABLE void showTx(const QString& itemId, bool isPeg, const QJSValue& closed = {});
+    Q_INVOKABLE void showSendTx();
+    Q_INVOKABLE void openTxImport();
+    Q_INVOKABLE void showGenerateAddress();
+    Q_INVOKABLE void showRecvAddress();
+    Q_INVOKABLE void showSelectInputs();
+    Q_INVOKABLE void showAcceptQuoteErrorDialog(const QJSValue& closed = {});
+    Q_INVOKABLE void showAssetInfoDialog(const QString& assetId);
+    Q_INVOKABLE void showExportCsv(const QJSValue& closed = {});
+    /// `closed` gets a DialogReturnValue: Cancelled when the pop-up gave none.
+    Q_INVOKABLE void openViewTx(const QJSValue& closed = {});
+    Q_INVOKABLE void openExportTxSuccess(const QJSValue& closed = {});
+    Q_INVOKABLE void showNeedRestartDialog(const QJSValue& closed = {});
+    Q_INVOKABLE void closePopups();
+
+private:
+    [[nodiscard]] DesktopShell::Closed callbackOf(const QJSValue& closed, bool decision) const;
+    void open(Popup popup, const QVariantMap& arguments, const QJSValue& closed, bool decision = false);
+};
+
+}  // namespace corvanta::app::desktop

@@ -1,0 +1,62 @@
+#pragma once
+// The desktop main page's navigation bar: its six buttons and what a press does.
+
+#include "app/state/app_state.h"
+
+#include <QObject>
+#include <QStringView>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace corvanta::app::desktop {
+
+struct NavigationButton {
+    /// Untranslated; views translate it in the context NAVIGATION_CONTEXT.
+    const char* label;
+    /// Kit icon names: app/desktop/assets/<name>.svg.
+    QStringView activeIcon;
+    QStringView icon;
+    /// Not the place in the bar: "Peg-In/Out" (fourth) is 4, "Transactions" (fifth) 3.
+    int index;
+};
+
+inline constexpr const char* NAVIGATION_CONTEXT = "DesktopMainBottomNavigationBar";
+
+/// The buttons in display order.
+[[nodiscard]] const std::array<NavigationButton, 6>& navigationButtons();
+
+/// What pressing the button of `index` does, after the swap form is reset.
+struct NavigationPress {
+    UiStateArgs::Arguments arguments;
+    bool switchToPegs = false;
+    bool switchToSwaps = false;
+    friend bool operator==(const NavigationPress&, const NavigationPress&) = default;
+};
+[[nodiscard]] NavigationPress navigationPress(int index);
+
+/// QML singleton `MainNavigation`: the bar's buttons and its press handler. Pressing
+/// the highlighted button runs the same steps again.
+class MainNavigation : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// [{label, activeIcon, icon, index}] in display order; icons by their kit icon name.
+    Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
+
+public:
+    explicit MainNavigation(AppState& state, QObject* parent = nullptr);
+    static MainNavigation* create(QQmlEngine*, QJSEngine*);
+
+    [[nodiscard]] static QVariantList buttons();
+    Q_INVOKABLE void press(int index);
+
+private:
+    AppState& m_state;
+};
+
+}  // namespace corvanta::app::desktop

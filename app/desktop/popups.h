@@ -1,0 +1,38 @@
+#pragma once
+// The pop-ups of the desktop dialog facade: the view, route name and navigator of each.
+
+#include <QStringView>
+
+namespace corvanta::app::desktop {
+
+/// The pop-ups the facade opens.
+enum class Popup {
+    Tx,
+    PegTx,
+    SendTx,
+    TxImport,
+    GenerateAddress,
+    RecvAddress,
+    SelectInputs,
+    AcceptQuoteError,
+    AssetInfo,
+    ExportCsv,
+    ViewTx,
+    ExportTxSuccess,
+    NeedRestart,
+};
+
+/// The outer navigator covers everything and outlives page-status changes; a pop-up on
+/// the named-route navigator lies over the current route and goes with it.
+enum class Navigator { Outer, Route };
+
+struct PopupSpec {
+    QStringView view;
+    /// "/desktopPopup", or "/desktopQuoteError" for the accept-quote error.
+    QStringView route;
+    Navigator navigator;
+};
+
+[[nodiscard]] PopupSpec popupSpec(Popup popup);
+
+}  // namespace corvanta::app::desktop

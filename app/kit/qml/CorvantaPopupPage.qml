@@ -1,0 +1,47 @@
+// The desktop dialog page: over `background` (by default black at 50 %), a dialog frame
+// (#1C6086, corners 8) with the title row (`title`, close button unless `hideClose`,
+// emitting `closeRequested`), the content (children) and `actions`; `overlay` is drawn
+// on top. Enter on the page emits `enterPressed`.
+import QtQuick
+import Corvanta.Kit
+
+CorvantaScaffoldPage {
+    id: page
+    property string title
+    property bool hideClose: false
+    property alias actions: dialog.actions
+    property real maximumWidth: 580
+    property real maximumHeight: 756
+    property int scrollOwner: ScrollOwner.Wrapper
+    property Component background: Component { Rectangle { color: "#80000000" } }
+    property Component overlay: null
+    signal closeRequested()
+    default property alias content: dialog.content
+    paintsBackground: false
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: page.background
+    }
+    DContentDialog {
+        id: dialog
+        anchors.centerIn: parent
+        maximumWidth: page.maximumWidth
+        maximumHeight: Math.min(page.maximumHeight, page.height)
+        width: maximumWidth
+        scrollOwner: page.scrollOwner
+        style: ({ background: Theme.dialogBackground, radius: 8, outerPadding: 0, bodyPadding: 0,
+                  titlePaddingLeft: 24, titlePaddingTop: 24, titlePaddingRight: 24,
+                  titlePaddingBottom: page.title !== "" ? 20 : 0 })
+        title: DContentDialogTitle {
+            text: page.title
+            hideClose: page.hideClose
+            onCloseRequested: page.closeRequested()
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: page.overlay !== null
+        sourceComponent: page.overlay
+    }
+}

@@ -1,0 +1,20 @@
+// One of the kit's icons (app/assets/icons/<name>.svg), drawn at `size` in `color`
+// (transparent colour: the icon's own colours).
+import QtQuick
+
+Image {
+    id: icon
+    property string name
+    property color color: "white"
+    property real size: 24
+
+    readonly property string colorKey: icon.color.a === 0 ? "none"
+        : icon.color.toString().substring(1)
+    width: size
+    height: size
+    sourceSize.width: size
+    sourceSize.height: size
+    fillMode: Image.PreserveAspectFit
+    smooth: true
+    source: name === "" ? "" : "image://kiticon/" + name + "/" + colorKey
+}

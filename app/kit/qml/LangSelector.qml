@@ -1,0 +1,54 @@
+// The language selector: 170 x 39, each supported language by its own name; choosing
+// one switches the program's texts.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Core
+import Corvanta.Kit
+
+ComboBox {
+    id: selector
+    implicitWidth: 170
+    implicitHeight: 39
+    model: Translations.supportedLanguages
+    currentIndex: Array.from(Translations.supportedLanguages).indexOf(Translations.language)
+    displayText: Services.localeName(Translations.language)
+    LayoutMirroring.enabled: false
+    onActivated: (index) => Translations.setLanguage(Translations.supportedLanguages[index])
+
+    background: Rectangle {
+        radius: 8
+        color: "transparent"
+        border.color: Theme.accent
+        border.width: 1
+    }
+    contentItem: Label {
+        leftPadding: 10
+        text: selector.displayText
+        color: "white"
+        font.pixelSize: 16
+        verticalAlignment: Text.AlignVCenter
+    }
+    indicator: KitIcon {
+        name: "arrow_down"
+        size: 20
+        color: "#00B4E9"
+        x: selector.width - width - 10
+        anchors.verticalCenter: parent.verticalCenter
+    }
+    delegate: ItemDelegate {
+        id: entry
+        required property string modelData
+        width: selector.width
+        contentItem: Label {
+            leftPadding: 10
+            text: Services.localeName(entry.modelData)
+            color: "white"
+            font.pixelSize: 16
+        }
+        background: Rectangle { color: entry.highlighted ? Theme.highlight : "#2B6F95" }
+        required property int index
+        highlighted: selector.highlightedIndex === index
+    }
+    popup.background: Rectangle { color: "#2B6F95"; radius: 8 }
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The kit's platform-backed helpers for the views: `Services` (clipboard with the
+// "Copied" notice, the URL opener, single-line paste, sharing, ending the program) and
+// `Explorer` (block-explorer links and opening a transaction's link). Both are QML
+// singletons of `import Corvanta.Kit`; every platform call goes through the installed
+// `Platform`. Owner: start-up (installKit); UI thread.
+
+#include "app/kit/platform/platform.h"
+#include "app/kit/url_policy.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace corvanta::app {
+class AppState;
+class CorvantaWallet;
+}  // namespace corvanta::app
+
+namespace corvanta::app::kit {
+
+class KitServices : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Services)
+    QML_SINGLETON
+    /// The text of the "Copied" bar while it shows ("Copied" or "Copied: <suffix>").
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
+    /// The bar shows (3 seconds after a copy, or until it is tapped).
+    Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeChanged)
+
+public:
+    enum LaunchMode { PlatformDefault, ExternalApplication };
+    Q_ENUM(LaunchMode)
+
+    /// How long the bar stays.
+    static constexpr int NOTICE_MS = 3000;
+
+    /// `logDirectory`: where the library writes "corvanta.log" and "corvanta_prev.log".
+    KitServices(Platform& platform, UrlPolicy policy, QString logDirectory, QObject* parent = nullptr);
+    static KitServices* create(QQmlEngine*, QJSEngine*);
+
+    [[nodiscard]] const QString& noticeText() const { return m_noticeText; }
+    [[nodiscard]] bool noticeShown() const { return m_noticeShown; }
+    [[nodiscard]] Platform& platform() { return m_platform; }
+
+    /// Puts `text` on the clipboard at once, then, when `displayNotice`, shows the bar
+    /// ("Copied", or "Copied: " and `suffix`) for 3 seconds; `noticeClosed` follows when
+    /// it has gone. A new copy replaces a bar still showing.
+    Q_INVOKABLE void copyToClipboard(const QString& text, bool displayNotice = true, const QString& suffix = {});
+    /// Closes the bar now (a tap on it).
+    Q_INVOKABLE void dismissNotice();
+
+    /// Opens `url` when the URL policy allows it (https with a host, or under a
+    /// configured explorer base); false when refused or when the platform failed.
+    Q_INVOKABLE bool openUrl(const QString& url, int mode = PlatformDefault);
+
+    /// Reads the clipboard's plain text; when there is any, puts it into `field` (any
+    /// object with `text` and `cursorPosition`, a TextField or TextInput) without line
+    /// feeds, trimmed, the cursor at the end. False when the clipboard had no text.
+    Q_INVOKABLE bool handlePasteSingleLine(QObject* field);
+    /// The clipboard's plain text, as it is.
+    Q_INVOKABLE [[nodiscard]] QString clipboardText();
+
+    /// Hands `text` to the platform's share sheet.
+    Q_INVOKABLE bool shareText(const QString& text);
+    /// Logs the address at debug level, then shares it like shareText.
+    Q_INVOKABLE bool shareAddress(const QString& address);
+    /// Shares a log file of the work directory ("corvanta.log" or "corvanta_prev.log")
+    /// as "text/plain". A failure is logged ("share log failed"); the user sees nothing.
+    Q_INVOKABLE bool shareLogFile(const QString& fileName);
+
+    /// A language's own name ("Svenska" for "sv"), first letter upper case.
+    Q_INVOKABLE [[nodiscard]] QString localeName(const QString& language) const;
+
+    /// Ends the program with `code` (the environment picker's restart).
+    Q_INVOKABLE void exitProgram(int code);
+
+signals:
+    void noticeChanged();
+    /// The bar has closed (timed out or dismissed).
+    void noticeClosed();
+
+private:
+    void setNotice(bool shown, const QString& text);
+
+    Platform& m_platform;
+    UrlPolicy m_policy;
+    QString m_logDirectory;
+    QString m_noticeText;
+    bool m_noticeShown = false;
+    QTimer m_noticeTimer;
+};
+
+/// Block-explorer links for the views and the transaction opener.
+class ExplorerLinks : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Explorer)
+    QML_SINGLETON
+    /// The transaction whose link the opener waits for; empty while none.
+    Q_PROPERTY(QString pendingTxid READ pendingTxid NOTIFY pendingTxidChanged)
+
+public:
+    ExplorerLinks(AppState& state, CorvantaWallet& wallet, KitServices& services, QObject* parent = nullptr);
+    static ExplorerLinks* create(QQmlEngine*, QJSEngine*);
+
+    Q_INVOKABLE [[nodiscard]] QString assetUrl(const QString& assetId, bool isTestnet) const;
+    Q_INVOKABLE [[nodiscard]] QString addressUrl(const QString& address, bool isTestnet) const;
+    Q_INVOKABLE [[nodiscard]] QString txidUrl(const QString& txid, bool isLiquid, bool isTestnet,
+                                              const QString& blindedValues = {}) const;
+
+    /// Opens the explorer page of `txid`. One wait exists in the whole program: a new
+    /// call replaces the previous one, and only the link published for this txid opens
+    /// (a late answer for an earlier request is dropped). An unblinded Liquid
+    /// transaction first asks the library for its blinding data. An empty id does
+    /// nothing.
+    Q_INVOKABLE void openTxidUrl(const QString& txid, bool isLiquid, bool isUnblinded);
+
+    [[nodiscard]] const QString& pendingTxid() const { return m_pendingTxid; }
+
+signals:
+    void pendingTxidChanged();
+
+private:
+    void onLinkPublished(const QString& txid, const QString& url);
+    void setPending(const QString& txid);
+
+    AppState& m_state;
+    CorvantaWallet& m_wallet;
+    KitServices& m_services;
+    QString m_pendingTxid;
+};
+
+}  // namespace corvanta::app::kit

@@ -1,0 +1,107 @@
+#pragma once
+// Assets, the network's special asset ids and the listed account-asset pairs.
+
+#include "app/messages/message_glue.h"
+#include "app/state/family.h"
+#include "app/wallet/assets.h"
+#include "app/state/keyed_list.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace corvanta::app {
+
+/// Assets by id ("assetsState"), the L-BTC, USDt and EURx ids ("liquidAssetId",
+/// "tetherAssetId", "eurxAssetId"; empty until the library names them), the
+/// account-asset pairs listed by default ("defaultAccountsState") and the AMP asset ids
+/// ("ampAssetIds"). Kept for the run; a client start clears the assets and pairs.
+///
+/// The map itself is `wallet::AssetMap` (`map()`); an asset sent again unchanged
+/// publishes nothing. Icons reach views as "image://asset/<id>" (the program's image
+/// provider, which also knows the built-in assets).
+class Assets : public corvanta::app::Family {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// Roles: assetId, name, ticker, precision, iconSource ("image://asset/<id>"),
+    /// swapMarket, ampMarket, instantSwaps, unregistered, domain, alwaysShow, payjoin.
+    Q_PROPERTY(corvanta::app::KeyedList* assets READ assetList CONSTANT)
+    /// Roles: account (Account), assetId.
+    Q_PROPERTY(corvanta::app::KeyedList* defaultAccounts READ defaultAccountList CONSTANT)
+    Q_PROPERTY(QString liquidAssetId READ liquidAssetId NOTIFY specialAssetIdsChanged)
+    Q_PROPERTY(QString tetherAssetId READ tetherAssetId NOTIFY specialAssetIdsChanged)
+    Q_PROPERTY(QString eurxAssetId READ eurxAssetId NOTIFY specialAssetIdsChanged)
+    Q_PROPERTY(QStringList ampAssetIds READ ampAssetIds NOTIFY ampAssetIdsChanged)
+
+public:
+    /// The wallet's accounts: the single-signature account and the AMP account.
+    enum class Account { Reg, Amp };
+    Q_ENUM(Account)
+
+    struct AccountAsset {
+        Account account = Account::Reg;
+        QString assetId;
+        friend bool operator==(const AccountAsset&, const AccountAsset&) = default;
+    };
+
+    explicit Assets(StateJournal& journal, QObject* parent = nullptr);
+    static Assets* create(QQmlEngine*, QJSEngine*);
+
+    [[nodiscard]] KeyedList* assetList() { return &m_assets; }
+    [[nodiscard]] const KeyedRecordList<proto::Asset>& assets() const { return m_assets; }
+    [[nodiscard]] const proto::Asset* asset(const QString& assetId) const { return m_map.find(ptext(assetId)); }
+    /// Adds the asset, or replaces the one of the same id in place; an equal record
+    /// changes nothing and notifies nobody.
+    void insertAsset(const proto::Asset& asset);
+    [[nodiscard]] const wallet::AssetMap& map() const { return m_map; }
+    [[nodiscard]] wallet::AssetUtils utils() const { return wallet::AssetUtils{m_map}; }
+    /// The asset's ticker ("" when unknown) and precision (8 when unknown).
+    Q_INVOKABLE [[nodiscard]] QString ticker(const QString& assetId) const;
+    Q_INVOKABLE [[nodiscard]] int precision(const QString& assetId) const;
+
+    [[nodiscard]] KeyedList* defaultAccountList() { return &m_defaultAccounts; }
+    [[nodiscard]] std::vector<AccountAsset> defaultAccounts() const;
+    /// Appends the pairs not yet listed, in order; notes the whole list once.
+    void addDefaultAccounts(const std::vector<AccountAsset>& pairs);
+
+    [[nodiscard]] const QString& liquidAssetId() const { return m_liquidAssetId; }
+    [[nodiscard]] const QString& tetherAssetId() const { return m_tetherAssetId; }
+    [[nodiscard]] const QString& eurxAssetId() const { return m_eurxAssetId; }
+    void setSpecialAssetIds(const QString& liquid, const QString& tether, const QString& eurx);
+
+    [[nodiscard]] const QStringList& ampAssetIds() const { return m_ampAssetIds; }
+    /// Appends each id not yet held (duplicates within `ids` are added once).
+    void insertAmpAssets(const QStringList& ids);
+
+    /// Clears the assets and the listed pairs (the special ids stay until the next
+    /// library names them).
+    void clearAssets();
+    void reset() override;
+
+    /// "REG:<id>" / "AMP_:<id>": the text form of a pair in logs and the journal.
+    [[nodiscard]] static QString textOf(const AccountAsset& pair);
+
+signals:
+    void specialAssetIdsChanged();
+    void ampAssetIdsChanged();
+    /// The asset map changed (an asset added or replaced, or the map cleared).
+    void assetsChanged();
+    void defaultAccountsChanged();
+
+private:
+    wallet::AssetMap m_map;
+    KeyedRecordList<proto::Asset> m_assets;
+    KeyedRecordList<AccountAsset> m_defaultAccounts;
+    QString m_liquidAssetId;
+    QString m_tetherAssetId;
+    QString m_eurxAssetId;
+    QStringList m_ampAssetIds;
+};
+
+/// The proto account of a pair, and back.
+[[nodiscard]] Assets::Account accountOf(proto::Account account);
+[[nodiscard]] proto::Account protoAccount(Assets::Account account);
+
+}  // namespace corvanta::app

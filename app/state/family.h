@@ -1,0 +1,85 @@
+#pragma once
+// The base of every typed state family and the journal of their changes.
+//
+// A family is one QObject per group of related holders (page status, client, assets,
+// login, ...). Each holder is a typed Q_PROPERTY with its own NOTIFY signal, a closed
+// set of cases is an `enum class` with Q_ENUM, and lists are QAbstractListModels. The
+// families hold values only: no widget, dialog or request ever lives in one. They are
+// built once by AppState, live for the run and are reached by type, never by a name
+// text.
+//
+// 64-bit integers reach QML as decimal text only: QML numbers are doubles and would
+// round ids and amounts above 2^53.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvanta::app {
+
+/// Every change of every family as "<holder><change>" ("pageStatus=registered",
+/// "markets.addMarketInfo"), recorded only while enabled. Tests compare it row by row;
+/// it never holds a secret (families note that a secret changed, not what it is).
+/// Owner: AppState; UI thread.
+class StateJournal {
+public:
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    [[nodiscard]] bool enabled() const { return m_enabled; }
+    void record(const QString& entry)
+    {
+        if (m_enabled) {
+            m_entries.append(entry);
+        }
+    }
+    [[nodiscard]] const QStringList& entries() const { return m_entries; }
+    void clear() { m_entries.clear(); }
+
+private:
+    bool m_enabled = false;
+    QStringList m_entries;
+};
+
+/// Base of the families. Owner: AppState; UI thread only. Families name it with its
+/// namespace (`public corvanta::app::Family`): the QML type registrar resolves a base
+/// class by the name as written, and without it qmllint would not know a family is a
+/// QObject.
+///
+/// Cases reach QML by their enum's name, `Jade.LockState.Error`: several cases of one
+/// family share a name (Empty, Error), and unscoped they would shadow one another.
+class Family : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
+
+public:
+    explicit Family(StateJournal& journal, QObject* parent = nullptr) : QObject{parent}, m_journal{journal} {}
+
+    /// Every field back to its initial value (notifying the fields that change).
+    virtual void reset() = 0;
+
+protected:
+    /// Records `holder` + `change` in the journal ("serverLogin" + "=ServerLoginStateLogin").
+    void note(const char* holder, const QString& change) const
+    {
+        if (m_journal.enabled()) {
+            m_journal.record(QLatin1String(holder) + change);
+        }
+    }
+
+    /// Assigns `value` to `field`; true when it changed.
+    template <typename T>
+    bool assign(T& field, const T& value)
+    {
+        if (field == value) {
+            return false;
+        }
+        field = value;
+        return true;
+    }
+
+private:
+    StateJournal& m_journal;
+};
+
+}  // namespace corvanta::app

@@ -1,0 +1,158 @@
+#pragma once
+// Lists of records for the views: a QAbstractListModel whose rows are typed records
+// (protocol messages or small structs) under a text key, in insertion order. The
+// roles are given once by the family that owns the list; each role reads one field
+// of the record. Views bind to the roles; C++ reads the records themselves.
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace corvanta::app {
+
+/// The QML face of every keyed list: rows with named roles, and their count.
+class KeyedList : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("lists belong to their state family")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+    [[nodiscard]] int count() const { return rowCount({}); }
+
+signals:
+    void countChanged();
+};
+
+/// Rows of `Record` under a text key. UI thread; owned by its family.
+template <typename Record>
+class KeyedRecordList : public KeyedList {
+public:
+    struct Role {
+        QByteArray name;
+        std::function<QVariant(const Record&)> read;
+    };
+
+    explicit KeyedRecordList(std::vector<Role> roles, QObject* parent = nullptr)
+        : KeyedList{parent}, m_roles{std::move(roles)}
+    {
+    }
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int row = index.row();
+        const int column = role - Qt::UserRole;
+        if (!index.isValid() || row < 0 || row >= rowCount() || column < 0 ||
+            column >= static_cast<int>(m_roles.size())) {
+            return {};
+        }
+        return m_roles[static_cast<std::size_t>(column)].read(m_rows[static_cast<std::size_t>(row)].second);
+    }
+
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override
+    {
+        QHash<int, QByteArray> names;
+        for (std::size_t i = 0; i < m_roles.size(); ++i) {
+            names.insert(Qt::UserRole + static_cast<int>(i), m_roles[i].name);
+        }
+        return names;
+    }
+
+    /// The record of `key`, or null.
+    [[nodiscard]] const Record* find(const QString& key) const
+    {
+        const auto it = position(key);
+        return it == m_rows.end() ? nullptr : &it->second;
+    }
+    [[nodiscard]] bool contains(const QString& key) const { return find(key) != nullptr; }
+    [[nodiscard]] const std::vector<std::pair<QString, Record>>& rows() const { return m_rows; }
+    [[nodiscard]] QStringList keys() const
+    {
+        QStringList out;
+        for (const auto& row : m_rows) {
+            out.append(row.first);
+        }
+        return out;
+    }
+
+    /// Replaces the record of `key` in place, or appends it.
+    void upsert(const QString& key, Record record)
+    {
+        if (auto it = position(key); it != m_rows.end()) {
+            it->second = std::move(record);
+            const QModelIndex at = index(static_cast<int>(it - m_rows.begin()));
+            emit dataChanged(at, at);
+            return;
+        }
+        const int row = rowCount();
+        beginInsertRows({}, row, row);
+        m_rows.emplace_back(key, std::move(record));
+        endInsertRows();
+        emit countChanged();
+    }
+
+    /// Puts a record in front (the key must not be listed yet).
+    void prepend(const QString& key, Record record)
+    {
+        beginInsertRows({}, 0, 0);
+        m_rows.emplace(m_rows.begin(), key, std::move(record));
+        endInsertRows();
+        emit countChanged();
+    }
+
+    /// Removes the record of `key`; false when there is none.
+    bool remove(const QString& key)
+    {
+        const auto it = position(key);
+        if (it == m_rows.end()) {
+            return false;
+        }
+        const int row = static_cast<int>(it - m_rows.begin());
+        beginRemoveRows({}, row, row);
+        m_rows.erase(m_rows.begin() + row);
+        endRemoveRows();
+        emit countChanged();
+        return true;
+    }
+
+    void replaceAll(std::vector<std::pair<QString, Record>> rows)
+    {
+        const int before = rowCount();
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+        if (before != rowCount()) {
+            emit countChanged();
+        }
+    }
+
+    void clear() { replaceAll({}); }
+
+private:
+    [[nodiscard]] auto position(const QString& key) const
+    {
+        return std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& row) { return row.first == key; });
+    }
+    [[nodiscard]] auto position(const QString& key)
+    {
+        return std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& row) { return row.first == key; });
+    }
+
+    std::vector<Role> m_roles;
+    std::vector<std::pair<QString, Record>> m_rows;
+};
+
+}  // namespace corvanta::app

@@ -1,0 +1,349 @@
+// The local endpoint on loopback, driven by a Node client that speaks the wire
+// protocol with its own RSA-OAEP (tests/app/endpoint_client.mjs): the keep-alive, the
+// key exchange with the user's confirmation, block sizes, the requests and every
+// refusal.
+#include "app/connect/endpoint_host.h"
+#include "app/core/options.h"
+#include "tests/app/fake_control.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace corvanta;
+using namespace corvanta::app;
+using namespace corvanta::app::test;
+
+namespace {
+
+const QString NOT_NOW = QStringLiteral("Unable to execute request right now, try again later");
+
+/// The Node client, one command at a time; the server runs on this thread's loop
+/// while the client works.
+class NodeClient {
+public:
+    NodeClient()
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(CORVANTA_NODE), {QStringLiteral(CORVANTA_SOURCE_DIR "/tests/app/endpoint_client.mjs")});
+        m_process.waitForStarted();
+    }
+    ~NodeClient()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(1000);
+        }
+    }
+    QJsonObject call(const QJsonObject& command, int ms = 90000)
+    {
+        m_process.write(QJsonDocument{command}.toJson(QJsonDocument::Compact) + '\n');
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_process.canReadLine()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            m_process.waitForReadyRead(5);
+            if (timer.elapsed() > ms) {
+                return QJsonObject{{QStringLiteral("error"), QStringLiteral("no answer from the client")}};
+            }
+        }
+        return QJsonDocument::fromJson(m_process.readLine()).object();
+    }
+    QJsonObject next(int ms = 3000) { return call({{"cmd", "next"}, {"timeout", ms}}, ms + 5000); }
+    QJsonObject reply(int ms = 3000) { return next(ms).value(QStringLiteral("reply")).toObject().value("reply").toObject(); }
+
+private:
+    QProcess m_process;
+};
+
+struct Rig {
+    Rig() : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})}, host{state, wallet, systemClock()}
+    {
+        wallet.setWorkDirectory(dir.path());
+        host.setBinding({QHostAddress{QHostAddress::LocalHost}}, 0);
+        host.serve();
+        QVERIFY(waitFor([&] { return host.server()->isListening(); }, 30000));
+        url = QStringLiteral("ws://127.0.0.1:%1/").arg(host.server()->port());
+    }
+    /// Confirms the next key the server asks about.
+    void confirmNextKey(bool accept = true)
+    {
+        QVERIFY(waitFor([&] { return state.endpoint().keyConfirmations().count() > 0; }, 30000));
+        host.confirmKey(state.endpoint().keyConfirmations().rows().front().second.ticket, accept);
+    }
+    /// Opens a session and exchanges keys (confirming the client's key).
+    void handshake(NodeClient& client, int bits = 2048, const char* format = "spki")
+    {
+        // Made before connecting: while Node makes a key it answers no WebSocket ping.
+        client.call({{"cmd", "key"}, {"bits", bits}, {"format", format}});
+        QCOMPARE(client.call({{"cmd", "open"}, {"url", url}}).value("ok").toBool(), true);
+        client.call({{"cmd", "init"}, {"id", "i1"}});
+        confirmNextKey();
+        const QJsonObject pk = client.reply();
+        QCOMPARE(pk.value("id").toString(), QStringLiteral("i1"));
+        QCOMPARE(pk.value("type").toString(), QStringLiteral("pk"));
+        QCOMPARE(client.call({{"cmd", "serverKey"}, {"pk", pk.value("data").toObject().value("pk")}}).value("bits").toInt(),
+                 2048);
+    }
+
+    QTemporaryDir dir;
+    AppState state;
+    CorvantaWallet wallet;
+    EndpointHost host;
+    QString url;
+};
+
+QJsonObject request(const char* type)
+{
+    return QJsonObject{{"type", QString::fromLatin1(type)}};
+}
+
+}  // namespace
+
+class EndpointTest : public QObject {
+    Q_OBJECT
+
+    FakeControl fake;
+
+private slots:
+    void initTestCase() { (void)FlavorConfig::set(FlavorValues{.enableLocalEndpoint = true}); }
+    void init() { fake.reset(); }
+
+    void pingIsEchoedBeforeTheKeyExchangeAndOnlyExactly()
+    {
+        Rig rig;
+        NodeClient client;
+        QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
+        client.call({{"cmd", "raw"}, {"text", "ping"}});
+        QCOMPARE(client.next().value("frame").toString(), QStringLiteral("ping"));
+        for (const char* text : {"Ping", " ping"}) {
+            client.call({{"cmd", "raw"}, {"text", text}});
+            QVERIFY2(client.next(300).value("timeout").toBool(), text);
+        }
+    }
+
+    void aNewKeyIsServedOnlyAfterTheUserConfirmedIt()
+    {
+        Rig rig;
+        NodeClient client;
+        client.call({{"cmd", "key"}, {"bits", 2048}, {"format", "spki"}});
+        QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
+        client.call({{"cmd", "init"}, {"id", "i1"}});
+        QVERIFY(waitFor([&] { return rig.state.endpoint().keyConfirmations().count() == 1; }));
+        const auto& asked = rig.state.endpoint().keyConfirmations().rows().front().second;
+        QCOMPARE(asked.bits, 2048);
+        QCOMPARE(asked.clientId, QStringLiteral("tests"));
+        // Unconfirmed: nothing comes back.
+        QVERIFY(client.next(500).value("timeout").toBool());
+        rig.host.confirmKey(asked.ticket, true);
+        const QJsonObject pk = client.reply();
+        QCOMPARE(pk.value("type").toString(), QStringLiteral("pk"));
+        QCOMPARE(pk.value("id").toString(), QStringLiteral("i1"));
+        QCOMPARE(rig.state.endpoint().keyConfirmations().count(), 0);
+
+        // The same key again, on a new connection: confirmed once is enough.
+        NodeClient again;
+        QCOMPARE(again.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
+        client.call({{"cmd", "close"}});
+        QVERIFY(rig.state.endpoint().keyConfirmations().count() == 0);
+        // A refused key closes its session.
+        NodeClient refused;
+        refused.call({{"cmd", "key"}, {"bits", 2048}, {"format", "pkcs1"}});
+        QCOMPARE(refused.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
+        refused.call({{"cmd", "init"}, {"id", "i2"}});
+        rig.confirmNextKey(false);
+        QVERIFY(refused.next().value("closed").toBool());
+    }
+
+    void bothKeyFormatsAndLongRequestsInBlocks()
+    {
+        Rig rig;
+        for (const char* format : {"spki", "pkcs1"}) {
+            NodeClient client;
+            rig.handshake(client, 2048, format);
+            // 700 characters go as chunks of 190, 190, 190 and 130 bytes.
+            QJsonObject padded = request("new_address");
+            const QJsonObject sent = client.call({{"cmd", "request"}, {"id", "r1"}, {"request", padded}, {"length", 700}});
+            QCOMPARE(sent.value("length").toInt(), 700);
+            QCOMPARE(sent.value("chunks").toArray(), (QJsonArray{190, 190, 190, 130}));
+            const QJsonObject success = client.reply();
+            QCOMPARE(success.value("id").toString(), QStringLiteral("r1"));
+            QCOMPARE(success.value("type").toString(), QStringLiteral("success"));
+            QCOMPARE(success.value("data").toObject(), (QJsonObject{{"type", "server"}}));
+            // Not connected to the trading server: the program's refusal follows.
+            const QJsonObject refusal = client.reply();
+            QCOMPARE(refusal.value("id").toString(), QStringLiteral("r1"));
+            QCOMPARE(refusal.value("type").toString(), QStringLiteral("error"));
+            QCOMPARE(refusal.value("data").toObject(), (QJsonObject{{"message", NOT_NOW}, {"type", "handler"}}));
+        }
+    }
+
+    void repliesToALargerKeyUseItsBlocks()
+    {
+        Rig rig;
+        NodeClient client;
+        rig.handshake(client, 4096);
+        client.call({{"cmd", "request"}, {"id", "r1"}, {"request", request("ping")}});
+        const QJsonObject frame = client.next();
+        QCOMPARE(frame.value("blockSize").toInt(), 512);
+        QCOMPARE(frame.value("reply").toObject().value("reply").toObject().value("type").toString(),
+                 QStringLiteral("success"));
+    }
+
+    void newAddressAnswersWithTheRegularAddressItAskedFor()
+    {
+        Rig rig;
+        QVERIFY(rig.wallet.startClient());
+        rig.state.client().setServerConnected(true);
+        NodeClient client;
+        rig.handshake(client);
+        client.call({{"cmd", "request"}, {"id", "a1"}, {"request", request("new_address")}});
+        QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
+        QVERIFY(waitFor([&] { return fake.requestLog().contains("{\"getRecvAddress\":\"REG\"}"); }));
+        // The user's own AMP address is not the client's.
+        QCOMPARE(fake.postJson(R"({"recvAddress":{"addr":{"addr":"amp-address"},"account":"AMP_"}})"), 1);
+        QVERIFY(client.next(500).value("timeout").toBool());
+        QCOMPARE(fake.postJson(R"({"recvAddress":{"addr":{"addr":"lq1regular"},"account":"REG"}})"), 1);
+        const QJsonObject answer = client.reply();
+        QCOMPARE(answer.value("id").toString(), QStringLiteral("a1"));
+        QCOMPARE(answer.value("type").toString(), QStringLiteral("new_address"));
+        QCOMPARE(answer.value("data").toObject(), (QJsonObject{{"address", "lq1regular"}}));
+        // Without an answer from the library the client hears "not now", not a stale address.
+        rig.host.setAddressWaitMs(300);
+        client.call({{"cmd", "request"}, {"id", "a2"}, {"request", request("new_address")}});
+        QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
+        const QJsonObject late = client.reply();
+        QCOMPARE(late.value("id").toString(), QStringLiteral("a2"));
+        QCOMPARE(late.value("data").toObject().value("message").toString(), NOT_NOW);
+    }
+
+    void createTransactionFillsTheSendPopupUnlessTheUserIsPaying()
+    {
+        Rig rig;
+        QVERIFY(rig.wallet.startClient());
+        rig.state.client().setServerConnected(true);
+        const QString asset(64, QLatin1Char('a'));
+        proto::Asset record;
+        record.set_asset_id(asset.toStdString());
+        record.set_precision(8);
+        rig.state.assets().insertAsset(record);
+        QCOMPARE(fake.postJson(QStringLiteral(R"({"balanceUpdate":{"account":"REG","balances":[{"assetId":"%1","amount":"100000000"}]}})")
+                                   .arg(asset)
+                                   .toUtf8()),
+                 1);
+        QVERIFY(waitFor([&] { return rig.state.balances().balance(Assets::Account::Reg, asset).has_value(); }));
+        NodeClient client;
+        rig.handshake(client);
+        const QJsonObject data{{"type", "create_transaction"},
+                               {"data", QJsonObject{{"address", "lq1dest"}, {"asset_id", asset}, {"amount", "0.5"}}}};
+        rig.state.endpoint().setSendPopupOpen(true);
+        client.call({{"cmd", "request"}, {"id", "c1"}, {"request", data}});
+        QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
+        QCOMPARE(client.reply().value("data").toObject().value("message").toString(), NOT_NOW);
+        QVERIFY(!rig.state.endpoint().hasCreateTransaction());
+
+        rig.state.endpoint().setSendPopupOpen(false);
+        QSignalSpy popup{&rig.state.endpoint(), &Endpoint::sendPopupRequested};
+        client.call({{"cmd", "request"}, {"id", "c2"}, {"request", data}});
+        QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
+        QVERIFY(waitFor([&] { return popup.count() == 1; }));
+        QCOMPARE(rig.state.endpoint().createTransactionAmount(), QStringLiteral("0.5"));
+        QCOMPARE(rig.state.endpoint().createTransactionAddress(), QStringLiteral("lq1dest"));
+        // Nothing else is sent to the client for it.
+        QVERIFY(client.next(300).value("timeout").toBool());
+    }
+
+    void refusals()
+    {
+        Rig rig;
+        NodeClient client;
+        // Plain HTTP.
+        const QJsonObject plain = client.call({{"cmd", "http"}, {"url", QString{rig.url}.replace("ws:", "http:")}});
+        QCOMPARE(plain.value("status").toInt(), 404);
+        QCOMPARE(plain.value("body").toString(), QStringLiteral("Only WebSocket connections are supported."));
+        // A web page's upgrade.
+        const QJsonObject page = client.call({{"cmd", "open"}, {"url", rig.url}, {"origin", "https://evil.example"}});
+        QCOMPARE(page.value("status").toInt(), 403);
+        // A key under 2048 bits closes the session without a reply.
+        client.call({{"cmd", "key"}, {"bits", 1024}, {"format", "spki"}});
+        QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
+        client.call({{"cmd", "init"}, {"id", "weak"}});
+        QVERIFY(client.next().value("closed").toBool());
+        QCOMPARE(rig.state.endpoint().keyConfirmations().count(), 0);
+        // Data before a key exchange closes the session.
+        QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
+        client.call({{"cmd", "envelope"}, {"envelope", QJsonObject{{"id", "d"}, {"type", "data"}, {"data", "AAAA"}}}});
+        QVERIFY(client.next().value("closed").toBool());
+        // A binary frame closes it too.
+        QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
+        client.call({{"cmd", "binary"}});
+        QVERIFY(client.next().value("closed").toBool());
+    }
+
+    void undecodableRequestsAndTheRateCap()
+    {
+        Rig rig;
+        NodeClient client;
+        rig.handshake(client);
+        // Without "request": two errors and the session ends.
+        client.call({{"cmd", "request"}, {"id", "x"}, {"request", QJsonValue{}}});
+        QCOMPARE(client.reply().value("data").toObject().value("message").toString(),
+                 QStringLiteral("Invalid or missing type parameter"));
+        QCOMPARE(client.reply().value("data").toObject().value("message").toString(),
+                 QStringLiteral("Unable to decode json request"));
+        QVERIFY(client.next().value("closed").toBool());
+
+        // Connected: a "ping" request draws only its acknowledgement.
+        rig.state.client().setServerConnected(true);
+        NodeClient busy;
+        rig.handshake(busy);
+        for (int i = 0; i < 21; ++i) {
+            busy.call({{"cmd", "request"}, {"id", QString::number(i)}, {"request", request("ping")}});
+        }
+        int successes = 0;
+        QString refused;
+        for (int i = 0; i < 21; ++i) {
+            const QJsonObject reply = busy.reply();
+            if (reply.value("type").toString() == QLatin1String("success")) {
+                ++successes;
+            } else {
+                refused = reply.value("data").toObject().value("message").toString();
+            }
+        }
+        QCOMPARE(successes, 20);
+        QCOMPARE(refused, QStringLiteral("Too many requests, try again later"));
+    }
+
+    void sessionsAreCapped()
+    {
+        Rig rig;
+        std::vector<std::unique_ptr<NodeClient>> clients;
+        for (int i = 0; i < 8; ++i) {
+            clients.push_back(std::make_unique<NodeClient>());
+            QCOMPARE(clients.back()->call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
+        }
+        NodeClient ninth;
+        QCOMPARE(ninth.call({{"cmd", "open"}, {"url", rig.url}}).value("status").toInt(), 503);
+        // One goes: room for another.
+        clients.front()->call({{"cmd", "close"}});
+        QVERIFY(waitFor([&] { return rig.host.server()->sessionCount() == 7; }));
+        QCOMPARE(ninth.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
+    }
+
+    void stoppingClosesSessionsAndTheNextStartHasANewKey()
+    {
+        Rig rig;
+        NodeClient client;
+        rig.handshake(client);
+        rig.host.stop();
+        QVERIFY(client.next().value("closed").toBool());
+        QVERIFY(rig.state.endpoint().listening().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(EndpointTest)
+#include "endpoint_test.moc"

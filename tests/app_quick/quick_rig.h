@@ -1,0 +1,122 @@
+#pragma once
+// The screen tests' rig: the program's C++ side under one QML test file, on the fake
+// client library, and `Rig`, the QML singleton of `import Corvanta.TestRig` that the
+// tst_*.qml files use:
+//
+//   Rig.launch(owner, {mobile, start, settings})  the program's window (Main.qml), sized
+//       as the program sizes it, shown, its root view active and (unless start is
+//       false) the client started on the next turn, as start-up does; `settings` are
+//       stored settings by key ({"env": 5}); `owner` outlives the window. Once per file.
+//   Rig.toLog()          every request so far, as JS objects ({"login": {...}})
+//   Rig.lastTo(variant)  the newest request of that variant, or undefined
+//   Rig.clearToLog()
+//   Rig.postFrom(event)  posts a `From` (object or JSON text) as the library would
+//   Rig.loadScript(s)    a fake-library script (tests/app_fake_library/script.h);
+//                        runs now when the client has started, else at its start
+//   Rig.pendingSteps()   steps of the script not yet run
+//   Rig.sendTo(request)  sends a `To` through the program's bridge, as a view would
+//   Rig.clientStarts()   client starts the fake has seen
+//   Rig.platformCalls()  the kit's platform calls so far, one text each, in order
+//                        ("setClipboardText abc", "openUrl https://...")
+//   Rig.clearPlatformCalls(), Rig.setClipboard(text)
+//   Rig.setPageStatus(name)  the page status by name ("settingsPage"), as a flow sets it
+//   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
+// Malformed input throws a JS error that names the fault, so the test fails on it.
+
+#include "app/core/corvanta_wallet.h"
+#include "app/core/qml_types.h"
+#include "app/core/root_listeners.h"
+#include "app/core/translations.h"
+#include "app/kit/kit.h"
+#include "tests/app/fake_control.h"
+#include "tests/app/recording_platform.h"
+
+#include <QJSValue>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace corvanta::app::test {
+
+/// The program's objects for one test file: settings in a temporary folder, the state
+/// owner, the bridge on the library found as App finds it (the fake sits next
+/// to the test binary under the real library's name), the flavour, and the program's
+/// own QML registration. Owner: the UI thread.
+class AppUnderTest {
+public:
+    AppUnderTest();
+    ~AppUnderTest();
+    AppUnderTest(const AppUnderTest&) = delete;
+    AppUnderTest& operator=(const AppUnderTest&) = delete;
+
+    QTemporaryDir dir;
+    AppState state;
+    CorvantaWallet wallet;
+    FlavorView flavor;
+    TranslationHost translations;
+    RecordingPlatform platform;
+    kit::Kit kit;
+    std::unique_ptr<WarmupAppListener> warmup;
+    std::unique_ptr<ServerLoginErrorListener> loginErrors;
+    bool launched = false;
+};
+
+class Rig : public QObject {
+    Q_OBJECT
+
+public:
+    /// One per engine (the engine owns it); `fake` and `app` outlive the engine.
+    Rig(FakeControl& fake, AppUnderTest& app, QQmlEngine& engine) : m_fake{fake}, m_app{app}, m_engine{engine} {}
+
+    Q_INVOKABLE QObject* launch(QObject* owner, const QVariantMap& options = {});
+    Q_INVOKABLE [[nodiscard]] QVariantList toLog() const;
+    Q_INVOKABLE [[nodiscard]] QVariant lastTo(const QString& variant) const;
+    Q_INVOKABLE void clearToLog() const;
+    Q_INVOKABLE void postFrom(const QJSValue& event);
+    Q_INVOKABLE void loadScript(const QJSValue& script);
+    Q_INVOKABLE [[nodiscard]] int pendingSteps() const;
+    Q_INVOKABLE void sendTo(const QJSValue& request);
+    Q_INVOKABLE [[nodiscard]] int clientStarts() const;
+    Q_INVOKABLE [[nodiscard]] QStringList platformCalls() const;
+    Q_INVOKABLE void clearPlatformCalls();
+    Q_INVOKABLE void setClipboard(const QString& text);
+    Q_INVOKABLE [[nodiscard]] QString shotDir() const;
+    /// Sets the page status by its name ("settingsPage"), as a flow of the program would.
+    Q_INVOKABLE void setPageStatus(const QString& name);
+
+private:
+    // JSON text of a JS value given as an object or as text.
+    [[nodiscard]] static QByteArray jsonOf(const QJSValue& value);
+    void fail(const QString& text);
+
+    FakeControl& m_fake;
+    AppUnderTest& m_app;
+    QQmlEngine& m_engine;
+};
+
+/// quick_test_main's set-up object: the test platform, the bundled fonts, the types,
+/// and a fresh program (and a reset fake) for each test file's engine.
+class QuickSetup : public QObject {
+    Q_OBJECT
+
+public:
+    QuickSetup();
+    ~QuickSetup() override;
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine* engine);
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir m_runtimeDir;
+    std::unique_ptr<FakeControl> m_fake;
+    std::unique_ptr<AppUnderTest> m_app;
+    int m_engines = 0;
+};
+
+}  // namespace corvanta::app::test

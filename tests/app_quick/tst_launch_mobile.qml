@@ -1,0 +1,37 @@
+// The phone layout as start-up opens it with --mobileMode, with a stored network: the
+// 400 x 800 window, the network's banner and the route of the stored settings.
+import QtQuick
+import QtTest
+import Corvanta.TestRig
+
+TestCase {
+    id: test
+    name: "MobileLaunch"
+    when: windowShown
+
+    property var window: null
+
+    function visibleText(item, text) {
+        if (item.visible && item.text === text)
+            return true
+        for (let i = 0; i < item.children.length; ++i) {
+            if (visibleText(item.children[i], text))
+                return true
+        }
+        return false
+    }
+
+    function initTestCase() {
+        window = Rig.launch(test, { mobile: true, settings: { env: 5 } })
+    }
+
+    function test_phoneWindowOnTheStoredNetwork() {
+        compare(window.width, 400)
+        compare(window.height, 800)
+        const pages = findChild(window, "mobilePages")
+        verify(pages, "the phone root is shown")
+        tryVerify(() => pages.currentItem && pages.currentItem.objectName === "route:noWallet", 5000)
+        compare(Rig.clientStarts(), 1)
+        verify(visibleText(window.contentItem, "Testnet"), "the banner names the stored network")
+    }
+}
