@@ -87,7 +87,7 @@ int probe(std::size_t count, int argc, char** argv)
     test::FakeControl fake;
     fake.reset();
     QTemporaryDir dir;
-    StateContainer container;
+    AppState container;
     CorvantaWallet wallet{container, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})};
     wallet.setWorkDirectory(dir.path());
     if (!wallet.startClient()) return 1;
