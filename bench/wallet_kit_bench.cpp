@@ -17,13 +17,16 @@
 // peak_MB is getrusage's peak, steady_MB the resident set once the update is applied and
 // released with the wallet still open, reopened_MB the resident set after the wallet is
 // closed and opened again from its store, before_MB the resident set before the sync (test
-// support and the Electrum client). The Electrum double is a process of its own and not
-// counted.
+// support and the Electrum client). kept_MB is what the wallet holds after the sync: the
+// heap bytes in use (glibc's count) over those before it, free pages the allocator keeps
+// not counted; per_tx_kept_B the same per transaction. The Electrum double is a process
+// of its own and not counted.
 //
 // Funding the 10,000-transaction chain takes minutes the first time (the double builds and
 // blinds every funding transaction); the funded chains are kept in <build>/bench-cache
 // and replayed by later runs. Run only the small cases with --benchmark_filter=/1000/.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <sched.h>
 #include <sys/resource.h>
@@ -262,6 +265,13 @@ std::size_t resident_bytes()
     return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
+/// Heap bytes handed out and not yet freed, whatever the allocator keeps besides.
+std::size_t heap_in_use()
+{
+    const auto info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 std::size_t peak_bytes()
 {
     rusage usage{};
@@ -278,6 +288,7 @@ int memory_probe(std::size_t count)
     auto wallet = chain.open();
     auto client = chain.connect();
     const std::size_t before = resident_bytes();
+    const std::size_t heap_before = heap_in_use();
     {
         auto update = wallet->full_scan(*client);
         if (!update || !*update || !wallet->apply_update(**update)) {
@@ -287,6 +298,7 @@ int memory_probe(std::size_t count)
     }
     const std::size_t steady = resident_bytes();
     const std::size_t peak = peak_bytes();
+    const std::size_t heap_after = heap_in_use();
     const std::size_t transactions = wallet->transactions().size();
     const std::uint64_t unblinds = wallet->stats().unblinds;
     // The same wallet opened again from its store, as at the next start.
@@ -294,6 +306,7 @@ int memory_probe(std::size_t count)
     wallet = chain.open();
     const std::size_t reopened = resident_bytes();
     std::printf("%s\n", json{{"before", before}, {"steady", steady}, {"peak", peak}, {"reopened", reopened},
+                              {"kept", heap_after > heap_before ? heap_after - heap_before : 0},
                               {"transactions", transactions}, {"unblinds", unblinds}}
                               .dump()
                               .c_str());
@@ -323,7 +336,10 @@ void BM_MemoryAfterSync(benchmark::State& state)
     state.counters["steady_MB"] = mb("steady");
     state.counters["before_MB"] = mb("before");
     state.counters["reopened_MB"] = mb("reopened");
+    state.counters["kept_MB"] = mb("kept");
     state.counters["transactions"] = figures["transactions"].get<double>();
+    if (figures["transactions"].get<double>() > 0)
+        state.counters["per_tx_kept_B"] = figures["kept"].get<double>() / figures["transactions"].get<double>();
 }
 
 // Registered size by size, so each funded chain is built once: the one-core run first,

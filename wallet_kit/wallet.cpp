@@ -31,7 +31,7 @@ using liquid::Script;
 using liquid::Transaction;
 using liquid::Txid;
 
-using TxMap = std::map<Txid, KeptTx>;
+using TxMap = std::map<Txid, std::shared_ptr<const KeptTx>>;
 
 struct Wallet::State {
     TxMap txs;
@@ -81,28 +81,24 @@ WalletTxOut WalletTxOut::clone() const
 
 namespace {
 
-/// What the wallet keeps of a full transaction (see KeptTx).
-KeptTx keep(const Transaction& full)
+/// What the wallet keeps of a full transaction.
+std::shared_ptr<const KeptTx> keep(const Transaction& full, liquid::Network network)
 {
-    auto kept = std::make_shared<Transaction>(full);
-    // Assigned from temporaries (not `= {}`, which would keep the capacity).
-    for (auto& in : kept->inputs) {
-        in.issuance_amount_rangeproof = base::Bytes();
-        in.inflation_keys_rangeproof = base::Bytes();
-        in.witness = std::vector<base::Bytes>();
-        in.pegin_witness = std::vector<base::Bytes>();
+    auto kept = std::make_shared<KeptTx>();
+    kept->prevouts.reserve(full.inputs.size());
+    for (const auto& in : full.inputs) kept->prevouts.push_back(in.prevout);
+    kept->outputs.reserve(full.outputs.size());
+    for (const auto& out : full.outputs) kept->outputs.push_back(KeptTx::Output{out.script_pubkey, out.asset, out.value});
+    if (auto policy = liquid::policy_asset(network)) {
+        if (auto fee = full.fee(*policy)) kept->fee = fee->sat();
     }
-    for (auto& out : kept->outputs) {
-        out.surjection_proof = base::Bytes();
-        out.range_proof = base::Bytes();
-    }
-    return KeptTx{std::move(kept), full.vsize()};
+    kept->vsize = static_cast<std::uint32_t>(full.vsize());
+    return kept;
 }
 
-/// Whether unblinding output `vout` needs the transaction's witness data (its range proof).
-bool needs_proofs(const Transaction& tx, std::uint32_t vout)
+/// Whether unblinding an output needs the transaction's witness data (its range proof).
+bool needs_proofs(const KeptTx::Output& out)
 {
-    const auto& out = tx.outputs[vout];
     return !(out.asset.is_explicit() && out.value.is_explicit());
 }
 
@@ -164,6 +160,13 @@ public:
             m_workers.emplace_back([this] { work(); });
         }
         m_wake.notify_one();
+    }
+
+    /// An output that needed no rewinding (explicit asset and value), listed in order.
+    void add_opened(const OutPoint& outpoint, TxOutSecrets secrets)
+    {
+        const std::lock_guard lock{m_mutex};
+        m_jobs.push_back(Job{outpoint, nullptr, 0, std::move(secrets)});
     }
 
     /// Waits for every queued output; their records in the order they were added.
@@ -315,7 +318,7 @@ base::Result<void> Wallet::load()
     auto contents = m_store->load([&](const Txid& txid, base::ByteSpan raw) -> base::Result<void> {
         auto tx = Transaction::parse(raw);
         if (!tx || tx->txid() != txid) return fail(ErrorCode::io, "store: a stored transaction does not read");
-        state->txs.emplace(txid, keep(*tx));
+        state->txs.emplace(txid, keep(*tx, m_network));
         return {};
     });
     if (!contents) return std::unexpected(contents.error());
@@ -389,21 +392,23 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
     Unblinder unblinder{m_descriptor.master_blinding_key()};
     std::set<OutPoint> queued;
     std::set<Txid> refetch;
-    // Hands the outputs of `tx` that pay a script derived so far, and were never
-    // unblinded, to the workers. A kept transaction (`full` false) has no proofs left:
-    // its confidential outputs wait for the transaction to be fetched again.
-    auto queue_outputs = [&](const Txid& txid, const std::shared_ptr<const Transaction>& tx, bool full) {
-        for (std::uint32_t vout = 0; vout < tx->outputs.size(); ++vout) {
+    // Hands the outputs of a transaction that pay a script derived so far, and were
+    // never unblinded, to the workers. Without the full transaction (`full` null) there
+    // are no proofs: its confidential outputs wait for the transaction to be fetched again.
+    auto queue_outputs = [&](const Txid& txid, const KeptTx& kept, const std::shared_ptr<const Transaction>& full) {
+        for (std::uint32_t vout = 0; vout < kept.outputs.size(); ++vout) {
             OutPoint op{txid, vout};
-            if (known_outputs.contains(op) || queued.contains(op) || !script_position(tx->outputs[vout].script_pubkey)) {
-                continue;
-            }
-            if (!full && needs_proofs(*tx, vout)) {
+            const auto& out = kept.outputs[vout];
+            if (known_outputs.contains(op) || queued.contains(op) || !script_position(out.script_pubkey)) continue;
+            if (full) {
+                queued.insert(op);
+                unblinder.add(op, full, vout);
+            } else if (needs_proofs(out)) {
                 refetch.insert(txid);
-                continue;
+            } else {
+                queued.insert(op);
+                unblinder.add_opened(op, TxOutSecrets{*out.asset.explicit_id(), {}, {}, out.value.amount()->sat()});
             }
-            queued.insert(op);
-            unblinder.add(op, tx, vout);
         }
     };
     // Downloads; each batch's outputs are unblinded while the next arrives. Only the
@@ -418,7 +423,7 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
             std::size_t at = 0;
             for (std::size_t i = 0; i < batch.size(); ++i) {
                 const Txid& txid = txids[first + i];
-                const KeptTx kept = keep(*batch[i].tx);
+                auto kept = keep(*batch[i].tx, m_network);
                 known_txs.emplace(txid, kept);
                 update.new_txs.emplace(txid, kept);
                 const auto& raw = batch[i].raw;
@@ -426,7 +431,7 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
                 update.new_raw_txs.emplace(txid, base::ByteSpan{block->data() + at, raw.size()});
                 at += raw.size();
                 batch[i].raw = base::Bytes();
-                queue_outputs(txid, batch[i].tx, true);
+                queue_outputs(txid, *kept, batch[i].tx);
             }
             update.raw_blocks.push_back(std::move(block));
             unblinder.wait_below(backlog);
@@ -483,7 +488,7 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         if (old == old_states.end()) update.has_new_transactions = true;
         // Outputs of transactions stored before, or paying scripts derived after their
         // transaction arrived, that were never unblinded.
-        queue_outputs(txid, known_txs.at(txid).tx, false);
+        queue_outputs(txid, *known_txs.at(txid), nullptr);
     }
     if (!refetch.empty()) {
         if (auto r = download(std::vector<Txid>(refetch.begin(), refetch.end())); !r) return std::unexpected(r.error());
@@ -546,13 +551,13 @@ base::Result<void> Wallet::apply_update(const Update& update)
 
     for (const auto& [txid, raw] : write.new_raw_views) {
         // What the scan kept of these bytes, when it has it.
-        if (auto kept = update.new_txs.find(txid); kept != update.new_txs.end() && kept->second.tx) {
+        if (auto kept = update.new_txs.find(txid); kept != update.new_txs.end() && kept->second) {
             state.txs.emplace(txid, kept->second);
             continue;
         }
         auto tx = Transaction::parse(raw);
         if (!tx) return fail(ErrorCode::internal, "stored transaction does not parse");
-        state.txs.emplace(txid, keep(*tx));
+        state.txs.emplace(txid, keep(*tx, m_network));
     }
     state.tx_states = std::move(write.tx_states);
     for (const auto& [h, info] : write.new_headers) state.headers[h] = info;
@@ -572,7 +577,7 @@ std::map<OutPoint, WalletTxOut> Wallet::all_outputs(const State& state) const
 {
     std::map<OutPoint, WalletTxOut> outs;
     for (const auto& [txid, st] : state.tx_states) {
-        const auto& tx = *state.txs.at(txid).tx;
+        const auto& tx = *state.txs.at(txid);
         for (std::uint32_t vout = 0; vout < tx.outputs.size(); ++vout) {
             auto u = state.unblinded.find(OutPoint{txid, vout});
             if (u == state.unblinded.end() || !u->second) continue;
@@ -585,8 +590,8 @@ std::map<OutPoint, WalletTxOut> Wallet::all_outputs(const State& state) const
     }
     for (const auto& [txid, st] : state.tx_states) {
         (void)st;
-        for (const auto& in : state.txs.at(txid).tx->inputs) {
-            auto it = outs.find(in.prevout);
+        for (const auto& prevout : state.txs.at(txid)->prevouts) {
+            auto it = outs.find(prevout);
             if (it != outs.end()) it->second.spent = true;
         }
     }
@@ -598,25 +603,22 @@ WalletTx Wallet::describe(const State& state, const Txid& txid, const std::map<O
     const auto& st = state.tx_states.at(txid);
     WalletTx w;
     w.txid = txid;
-    const KeptTx& kept = state.txs.at(txid);
-    w.tx = kept.tx;
+    const KeptTx& kept = *state.txs.at(txid);
     w.height = st.height;
     w.timestamp = st.first_seen;
     if (st.height) {
         auto h = state.headers.find(*st.height);
         if (h != state.headers.end()) w.timestamp = h->second.time;
     }
-    auto policy = liquid::policy_asset(m_network);
-    auto fee = w.tx->fee(*policy);
-    w.fee = fee ? fee->sat() : 0;
+    w.fee = kept.fee;
     w.vsize = kept.vsize;
-    for (std::uint32_t i = 0; i < w.tx->inputs.size(); ++i) {
-        auto it = outs.find(w.tx->inputs[i].prevout);
+    for (std::uint32_t i = 0; i < kept.prevouts.size(); ++i) {
+        auto it = outs.find(kept.prevouts[i]);
         if (it == outs.end()) continue;
         w.balance[it->second.secrets.asset] -= static_cast<std::int64_t>(it->second.secrets.value);
         w.own_inputs.emplace_back(i, it->second.clone());
     }
-    for (std::uint32_t vout = 0; vout < w.tx->outputs.size(); ++vout) {
+    for (std::uint32_t vout = 0; vout < kept.outputs.size(); ++vout) {
         auto it = outs.find(OutPoint{txid, vout});
         if (it == outs.end()) continue;
         w.balance[it->second.secrets.asset] += static_cast<std::int64_t>(it->second.secrets.value);

@@ -47,13 +47,21 @@ struct WalletTxOut {
     [[nodiscard]] WalletTxOut clone() const;
 };
 
-/// A transaction as the wallet keeps it in memory: without the witness data no query
-/// reads once its outputs are unblinded (range and surjection proofs, signatures and
-/// other witness stacks), which is most of a confidential transaction's size, and with
-/// the virtual size of the full transaction (weight / 4 rounded up). The store keeps the full bytes.
+/// What the wallet keeps in memory of one of its transactions: only what the queries and
+/// the scans read (the inputs' outpoints; each output's script, asset and value fields),
+/// the fee in the policy asset and the full transaction's virtual size (weight / 4
+/// rounded up). Proofs, signatures, nonces and issuance records, most of a confidential
+/// transaction's size, stay in the store's full bytes.
 struct KeptTx {
-    std::shared_ptr<const liquid::Transaction> tx;
-    std::size_t vsize = 0;
+    struct Output {
+        liquid::Script script_pubkey;
+        liquid::ConfidentialAsset asset;
+        liquid::ConfidentialValue value;
+    };
+    std::vector<liquid::OutPoint> prevouts;  ///< input order
+    std::vector<Output> outputs;
+    std::uint64_t fee = 0;
+    std::uint32_t vsize = 0;
 };
 
 /// A transaction of the wallet, as the queries report it.
@@ -71,7 +79,6 @@ struct WalletTx {
     std::map<liquid::AssetId, std::int64_t> balance;
     std::vector<std::pair<std::uint32_t, WalletTxOut>> own_inputs;  ///< input index, spent output
     std::vector<WalletTxOut> own_outputs;
-    std::shared_ptr<const liquid::Transaction> tx;  ///< without its witness data (see KeptTx)
 };
 
 /// Bytes in memory pages of their own (mapped for them alone where the system allows),
@@ -101,9 +108,9 @@ struct Update {
     /// soon as the update is released (many small buffers would stay in the heap).
     std::map<liquid::Txid, base::ByteSpan> new_raw_txs;
     std::vector<std::shared_ptr<const RawBlock>> raw_blocks;
-    /// The transactions of new_raw_txs as the scan keeps them (parsed, witness data
-    /// dropped); apply_update parses the bytes of any transaction missing here.
-    std::map<liquid::Txid, KeptTx> new_txs;
+    /// The transactions of new_raw_txs as the wallet keeps them; apply_update parses the
+    /// bytes of any transaction missing here.
+    std::map<liquid::Txid, std::shared_ptr<const KeptTx>> new_txs;
     std::map<std::uint32_t, HeaderInfo> new_headers;
     std::vector<UnblindRecord> new_unblinded;
     Tip tip;
