@@ -26,7 +26,6 @@
 // blinds every funding transaction); the funded chains are kept in <build>/bench-cache
 // and replayed by later runs. Run only the small cases with --benchmark_filter=/1000/.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <sched.h>
 #include <sys/resource.h>
@@ -35,10 +34,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 
+#include "bench/memory.h"
 #include "tests/support/child_process.h"
 #include "wallet_kit/signer.h"
 #include "wallet_kit/wallet.h"
@@ -255,29 +254,9 @@ void BM_ResyncNothingNew(benchmark::State& state)
     state.counters["unblinds"] = static_cast<double>(wallet->stats().unblinds);
     state.counters["downloaded_txs"] = static_cast<double>(wallet->stats().downloaded_txs);
 }
-/// The resident set now and getrusage's peak, in bytes.
-std::size_t resident_bytes()
-{
-    std::ifstream statm{"/proc/self/statm"};
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-}
-
-/// Heap bytes handed out and not yet freed, whatever the allocator keeps besides.
-std::size_t heap_in_use()
-{
-    const auto info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
-std::size_t peak_bytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
-}
+using bench::heap_in_use;
+using bench::peak_bytes;
+using bench::resident_bytes;
 
 /// The child's side of BM_MemoryAfterSync: syncs a new wallet with `count` transactions and
 /// prints one JSON line of figures.

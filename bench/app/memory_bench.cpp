@@ -10,11 +10,10 @@
 // program before the event.
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
+#include "bench/memory.h"
 #include "tests/app/fake_control.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -22,7 +21,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 using namespace corvanta::app;
@@ -30,21 +28,8 @@ namespace proto = corvanta::proto;
 
 namespace {
 
-std::size_t resident_bytes()
-{
-    std::ifstream statm{"/proc/self/statm"};
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-}
-
-std::size_t peak_bytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
-}
+using corvanta::bench::peak_bytes;
+using corvanta::bench::resident_bytes;
 
 std::string hex_id(std::size_t i, char salt)
 {
