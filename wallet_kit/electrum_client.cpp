@@ -243,6 +243,19 @@ struct ElectrumClient::Impl {
         return line;
     }
 
+    /// The replies of the next line; a line that does not read drops the connection.
+    base::Result<ReplyLine> read_replies(Clock::time_point deadline)
+    {
+        auto text = read_line(deadline);
+        if (!text) return std::unexpected(text.error());
+        auto parsed = parse_reply_line(*text);
+        if (!parsed) {
+            drop();
+            return fail(ErrorCode::network, "electrum: " + parsed.error().text());
+        }
+        return parsed;
+    }
+
     /// Sends one line of requests and collects their results in order.
     base::Result<std::vector<json>> exchange(std::string_view method, const std::vector<json>& params, bool as_batch)
     {
@@ -264,13 +277,8 @@ struct ElectrumClient::Impl {
         std::vector<json> results(params.size());
         std::size_t missing = params.size();
         while (missing > 0) {
-            auto text = read_line(deadline);
-            if (!text) return std::unexpected(text.error());
-            auto parsed = parse_reply_line(*text);
-            if (!parsed) {
-                drop();
-                return fail(ErrorCode::network, "electrum: " + parsed.error().text());
-            }
+            auto parsed = read_replies(deadline);
+            if (!parsed) return std::unexpected(parsed.error());
             for (auto& reply : parsed->replies) {
                 auto it = wanted.find(reply.id);
                 if (it == wanted.end()) continue;
@@ -322,13 +330,8 @@ struct ElectrumClient::Impl {
             if (auto r = send(); !r) return r;
         }
         while (delivered < lines) {
-            auto text = read_line(deadline);
-            if (!text) return std::unexpected(text.error());
-            auto parsed = parse_reply_line(*text);
-            if (!parsed) {
-                drop();
-                return fail(ErrorCode::network, "electrum: " + parsed.error().text());
-            }
+            auto parsed = read_replies(deadline);
+            if (!parsed) return std::unexpected(parsed.error());
             for (auto& reply : parsed->replies) {
                 auto it = wanted.find(reply.id);
                 if (it == wanted.end()) continue;
