@@ -93,8 +93,6 @@ const Fe& beta()
     return b;
 }
 
-using group_detail::fe_from_words;
-using group_detail::fe_to_words;
 using group_detail::odd_multiples_affine_var;
 
 // An affine point in 64 bytes (four 64-bit words per coordinate), for the large tables.

@@ -123,6 +123,27 @@ inline Fe sqr_interleaved(const Fe& a)
 
 }  // namespace field_detail
 
+/// A normalised element as four little-endian 64-bit words, and back. Constant time.
+inline void fe_to_words(std::uint64_t (&w)[4], const Fe& a)
+{
+    w[0] = a.n[0] | (a.n[1] << 52);
+    w[1] = (a.n[1] >> 12) | (a.n[2] << 40);
+    w[2] = (a.n[2] >> 24) | (a.n[3] << 28);
+    w[3] = (a.n[3] >> 36) | (a.n[4] << 16);
+}
+
+inline Fe fe_from_words(const std::uint64_t* w)
+{
+    using field_detail::M52;
+    Fe r;
+    r.n[0] = w[0] & M52;
+    r.n[1] = ((w[0] >> 52) | (w[1] << 12)) & M52;
+    r.n[2] = ((w[1] >> 40) | (w[2] << 24)) & M52;
+    r.n[3] = ((w[2] >> 28) | (w[3] << 36)) & M52;
+    r.n[4] = w[3] >> 16;
+    return r;
+}
+
 inline Fe fe_from_int(std::uint64_t v)
 {
     Fe r;

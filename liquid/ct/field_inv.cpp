@@ -61,8 +61,9 @@ unsigned u256_ctz(const U256& a)
 
 U256 u256_from_fe(const Fe& a)
 {
-    return {a.n[0] | (a.n[1] << 52), (a.n[1] >> 12) | (a.n[2] << 40), (a.n[2] >> 24) | (a.n[3] << 28),
-            (a.n[3] >> 36) | (a.n[4] << 16)};
+    std::uint64_t w[4];
+    fe_to_words(w, a);
+    return {w[0], w[1], w[2], w[3]};
 }
 
 // Jacobi symbol (a/n) for odd n: 1, -1, or 0 when they share a factor.
@@ -88,8 +89,8 @@ int jacobi_var(U256 a, U256 n)
 // Normalised element to and from the 62-bit form.
 Signed62 signed62_from_fe(const Fe& a)
 {
-    const std::uint64_t w[4] = {a.n[0] | (a.n[1] << 52), (a.n[1] >> 12) | (a.n[2] << 40),
-                                (a.n[2] >> 24) | (a.n[3] << 28), (a.n[3] >> 36) | (a.n[4] << 16)};
+    std::uint64_t w[4];
+    fe_to_words(w, a);
     return signed62_from_u256(w);
 }
 
@@ -97,14 +98,7 @@ Fe fe_from_signed62(const Signed62& a)
 {
     std::uint64_t w[4];
     signed62_to_u256(w, a);
-    constexpr std::uint64_t M52 = 0xFFFFFFFFFFFFFULL;
-    Fe r;
-    r.n[0] = w[0] & M52;
-    r.n[1] = ((w[0] >> 52) | (w[1] << 12)) & M52;
-    r.n[2] = ((w[1] >> 40) | (w[2] << 24)) & M52;
-    r.n[3] = ((w[2] >> 28) | (w[3] << 36)) & M52;
-    r.n[4] = w[3] >> 16;
-    return r;
+    return fe_from_words(w);
 }
 
 }  // namespace

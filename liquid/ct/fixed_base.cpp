@@ -45,8 +45,8 @@ FixedBaseTable::FixedBaseTable(const Ge& point) : m_entries(WINDOWS * ENTRIES)
         group_detail::odd_multiples_affine_var(affine, std::span<const Gej>{bases.data() + range.first, count}, ENTRIES);
         for (std::size_t i = 0; i < affine.size(); ++i) {
             Entry& e = m_entries[ENTRIES * range.first + i];
-            group_detail::fe_to_words(e.x, affine[i].x);
-            group_detail::fe_to_words(e.y, affine[i].y);
+            fe_to_words(e.x, affine[i].x);
+            fe_to_words(e.y, affine[i].y);
         }
     });
 }
@@ -106,8 +106,8 @@ void FixedBaseTable::window_entry(Fe& x, Fe& y, unsigned w, const Recoded& r) co
         words[2 * k] = acc[k][0];
         words[2 * k + 1] = acc[k][1];
     }
-    x = group_detail::fe_from_words(words);
-    y = group_detail::fe_from_words(words + 4);
+    x = fe_from_words(words);
+    y = fe_from_words(words + 4);
     const Fe negated = fe_negate(y, 1);
     fe_cmov(y, negated, negative != 0);
     wipe(words);
