@@ -200,6 +200,18 @@ public:
     [[nodiscard]] bool validateMnemonic(const base::SecretBytes& phrase);
     /// A new 12-word mnemonic from the library (empty when it cannot make one).
     [[nodiscard]] base::SecretBytes getNewMnemonic();
+    /// The first-launch page's CREATE NEW WALLET: the terms, then a new phrase. While a
+    /// wallet is still stored (its login failed), only after a confirmed deletion.
+    Q_INVOKABLE void createWalletFromLaunch();
+    /// The first-launch page's IMPORT WALLET: an empty word table, the terms, then the
+    /// import page; guarded like `createWalletFromLaunch`.
+    Q_INVOKABLE void importWalletFromLaunch();
+    /// The first-launch page's JADE button.
+    Q_INVOKABLE void openJadeImport();
+    /// Escape on the new-wallet PIN offer: back to the first-launch page, no flow started.
+    Q_INVOKABLE void leavePinWelcome();
+    /// A wallet is stored in the settings (a sealed phrase, PIN data or a Jade).
+    [[nodiscard]] bool walletStored() const;
     Q_INVOKABLE void setLicenseAccepted();
     Q_INVOKABLE void setReviewLicenseCreateWallet();
     Q_INVOKABLE void setNewWalletPinWelcome();
@@ -212,6 +224,9 @@ public:
     /// The typed words, once every one is a list word: checked by the library, then
     /// imported in a later turn (or the import error page).
     Q_INVOKABLE void importTypedMnemonic();
+    /// The import page's paste: a clipboard of exactly 12 or 24 words replaces the word
+    /// table and is cleared from the clipboard; anything else is left alone. True when taken.
+    Q_INVOKABLE bool pasteMnemonic();
     void importMnemonic(base::SecretBytes phrase);
     Q_INVOKABLE void setImportWalletResult(bool ok);
     Q_INVOKABLE void setPinWelcome();
@@ -272,6 +287,7 @@ private:
     void unlockFailed(const QString& reason, QObject* context, std::function<void()> done);
     void registerWallet(QObject* context, std::function<void(bool)> done);
     void startCreateWallet();
+    void afterStoredWalletDeleted(std::function<void()> next);
     [[nodiscard]] quint64 handle() const;
 
     AppState& m_state;

@@ -258,6 +258,59 @@ base::SecretBytes CorvantaWallet::getNewMnemonic()
     return std::move(*words);
 }
 
+bool CorvantaWallet::walletStored() const
+{
+    const Configuration& config = m_state.configuration();
+    return config.hasMnemonicEncrypted() || config.pinProtection() || config.isJadeWallet();
+}
+
+void CorvantaWallet::afterStoredWalletDeleted(std::function<void()> next)
+{
+    if (!walletStored()) {
+        next();
+        return;
+    }
+    // A failed login leaves the wallet stored under the first-launch page: a new phrase
+    // must never replace it without the user's explicit deletion.
+    Prompts::Request request;
+    request.kind = Prompts::Kind::DeleteWallet;
+    m_state.prompts().ask(request, this, [this, next = std::move(next)](bool confirmed) {
+        if (!confirmed) {
+            return;
+        }
+        deleteWalletAndCleanup(this, next);
+    });
+}
+
+void CorvantaWallet::createWalletFromLaunch()
+{
+    afterStoredWalletDeleted([this] {
+        m_state.login().setFirstLaunch(Login::FirstLaunch::CreateWallet);
+        setReviewLicenseCreateWallet();
+    });
+}
+
+void CorvantaWallet::importWalletFromLaunch()
+{
+    afterStoredWalletDeleted([this] {
+        cleanAppStates();
+        m_state.walletFlows().invalidateWordItems();
+        setReviewLicenseImportWallet();
+        m_state.login().setFirstLaunch(Login::FirstLaunch::ImportWallet);
+    });
+}
+
+void CorvantaWallet::openJadeImport()
+{
+    m_state.pageStatus().set(Status::JadeImport);
+}
+
+void CorvantaWallet::leavePinWelcome()
+{
+    m_state.login().setFirstLaunch(Login::FirstLaunch::Empty);
+    m_state.pageStatus().set(Status::NoWallet);
+}
+
 void CorvantaWallet::setLicenseAccepted()
 {
     m_state.configuration().setLicenseAccepted();
@@ -361,6 +414,18 @@ void CorvantaWallet::setReviewLicenseImportWallet()
 void CorvantaWallet::startMnemonicImport()
 {
     m_state.pageStatus().set(Status::ImportWallet);
+}
+
+bool CorvantaWallet::pasteMnemonic()
+{
+    QString text = m_platform->clipboardText();
+    const bool taken = m_state.walletFlows().paste(text);
+    text.fill(QChar(u' '));
+    if (taken) {
+        // A phrase left on the clipboard is readable by every program of the session.
+        m_platform->setClipboardText({});
+    }
+    return taken;
 }
 
 void CorvantaWallet::importTypedMnemonic()

@@ -3,10 +3,11 @@
 // client library, and `Rig`, the QML singleton of `import Corvanta.TestRig` that the
 // tst_*.qml files use:
 //
-//   Rig.launch(owner, {mobile, start, settings})  the program's window (Main.qml), sized
+//   Rig.launch(owner, {mobile, start, settings, listeners})  the program's window (Main.qml), sized
 //       as the program sizes it, shown, its root view active and (unless start is
 //       false) the client started on the next turn, as start-up does; `settings` are
-//       stored settings by key ({"env": 5}); `owner` outlives the window. Once per file.
+//       stored settings by key ({"env": 5}); `listeners` adds start-up's root listeners
+//       (the flows' next steps); `owner` outlives the window. Once per file.
 //   Rig.toLog()          every request so far, as JS objects ({"login": {...}})
 //   Rig.lastTo(variant)  the newest request of that variant, or undefined
 //   Rig.clearToLog()
@@ -63,6 +64,8 @@ public:
     kit::Kit kit;
     std::unique_ptr<WarmupAppListener> warmup;
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
+    /// The root listeners of the desktop layout (launch option `listeners`).
+    std::unique_ptr<RootListeners> listeners;
     bool launched = false;
 };
 

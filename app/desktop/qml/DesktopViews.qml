@@ -8,6 +8,18 @@ import QtQml
 QtObject {
     readonly property var routeViews: ({
         "DesktopWalletMain": Qt.resolvedUrl("DesktopWalletMain.qml"),
+        "DFirstLaunch": Qt.resolvedUrl("DFirstLaunch.qml"),
+        "DLicense": Qt.resolvedUrl("DLicense.qml"),
+        "DWalletImport": Qt.resolvedUrl("DWalletImport.qml"),
+        "DImportWalletError": Qt.resolvedUrl("DImportWalletError.qml"),
+        "DNewWalletBackupPrompt": Qt.resolvedUrl("DNewWalletBackupPrompt.qml"),
+        "DNewWalletBackupSkipPrompt": Qt.resolvedUrl("DNewWalletBackupSkipPrompt.qml"),
+        "DNewWalletBackup": Qt.resolvedUrl("DNewWalletBackup.qml"),
+        "DNewWalletBackupCheck": Qt.resolvedUrl("DNewWalletBackupCheck.qml"),
+        "DNewWalletBackupCheckFailed": Qt.resolvedUrl("DNewWalletBackupCheckFailed.qml"),
+        "DNewWalletBackupCheckSucceed": Qt.resolvedUrl("DNewWalletBackupCheckSucceed.qml"),
+        "NewWalletPinWelcome": Qt.resolvedUrl("NewWalletPinWelcome.qml"),
+        "DPinSetup": Qt.resolvedUrl("DPinSetup.qml"),
         "ERROR": Qt.resolvedUrl("ErrorPage.qml")
     })
 

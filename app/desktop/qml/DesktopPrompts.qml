@@ -1,0 +1,56 @@
+// Shows the program's open questions, one dialog per open prompt, newest on top, over
+// every route: the PIN dialog, confirmations (the wallet deletion's among them) and
+// notices. Its presence tells the state that questions can be answered.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Corvanta.State
+
+Item {
+    id: host
+    anchors.fill: parent
+    Component.onCompleted: Prompts.hostReady = true
+    Component.onDestruction: Prompts.hostReady = false
+
+    Repeater {
+        model: Prompts.open
+        Loader {
+            id: prompt
+            required property int promptId
+            required property int kind
+            required property string title
+            required property string text
+            required property string acceptText
+            required property string rejectText
+            required property bool showBackButton
+            required property int iconType
+            width: host.width
+            height: host.height
+            focus: true
+            sourceComponent: kind === Prompts.Kind.PinBlockade ? pinDialog : confirmDialog
+
+            Component {
+                id: pinDialog
+                DPinProtection {
+                    promptId: prompt.promptId
+                    dialogTitle: prompt.title
+                    showBackButton: prompt.showBackButton
+                    iconType: prompt.iconType
+                }
+            }
+            Component {
+                id: confirmDialog
+                DConfirmPrompt {
+                    readonly property bool deletion: prompt.kind === Prompts.Kind.DeleteWallet
+                    promptId: prompt.promptId
+                    title: prompt.title !== "" ? prompt.title : deletion ? qsTr("Delete wallet") : ""
+                    text: prompt.text !== "" ? prompt.text
+                        : deletion ? qsTr("Are you sure to delete wallet?") : ""
+                    acceptText: prompt.acceptText !== "" ? prompt.acceptText : qsTr("YES")
+                    rejectText: prompt.rejectText !== "" ? prompt.rejectText : qsTr("NO")
+                    notice: prompt.kind === Prompts.Kind.Error || prompt.kind === Prompts.Kind.JadeUnlockError
+                        || prompt.kind === Prompts.Kind.JadeInfo
+                }
+            }
+        }
+    }
+}
