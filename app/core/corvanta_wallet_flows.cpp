@@ -461,6 +461,10 @@ void CorvantaWallet::importMnemonic(base::SecretBytes phrase)
 
 void CorvantaWallet::setImportWalletResult(bool ok)
 {
+    if (!ok) {
+        // RETRY starts from empty words of the same count.
+        m_state.walletFlows().invalidateWordItems();
+    }
     m_state.pageStatus().set(ok ? Status::ImportWalletSuccess : Status::ImportWalletError);
     notifyListeners();
 }

@@ -10,7 +10,9 @@ Item {
     id: box
     property int index: 0
     readonly property alias field: input
-    readonly property var suggestions: WalletFlows.suggestions(input.text)
+    readonly property var suggestions: WalletFlows.suggestions(input.text.toLowerCase())
+    /// The paste key in the field: the whole phrase, never into the field.
+    signal pasteRequested()
     implicitWidth: 460
     implicitHeight: 49
 
@@ -72,11 +74,15 @@ Item {
             const typed = text
             WalletFlows.validate(typed, box.index)
             box.sync()
-            if (typed.toLowerCase() !== before && WalletFlows.suggestions(typed).length === 1)
+            if (typed.toLowerCase() !== before && WalletFlows.suggestions(typed.toLowerCase()).length === 1)
                 box.submit(typed)
         }
         Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Down && options.visible) {
+            if ((event.key === Qt.Key_V && (event.modifiers & Qt.ControlModifier))
+                    || (event.key === Qt.Key_Insert && (event.modifiers & Qt.ShiftModifier))) {
+                box.pasteRequested()
+                event.accepted = true
+            } else if (event.key === Qt.Key_Down && options.visible) {
                 options.highlightedIndex = Math.min(options.highlightedIndex + 1, box.suggestions.length - 1)
                 event.accepted = true
             } else if (event.key === Qt.Key_Up && options.visible) {

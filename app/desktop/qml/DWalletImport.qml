@@ -56,6 +56,7 @@ CorvantaPopupPage {
             z: 5
             width: 460
             index: WalletFlows.currentWordIndex
+            onPasteRequested: page.paste()
         }
         Item { width: 1; height: 19 }
         DMnemonicTable {

@@ -28,6 +28,7 @@ Rectangle {
         Label {
             width: 105
             height: 39
+            leftPadding: 8
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Word #") + (line.position + 1)
             color: Theme.accent
