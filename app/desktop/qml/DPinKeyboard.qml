@@ -23,7 +23,7 @@ Grid {
     columnSpacing: 13
     rowSpacing: 10
 
-    PinKeyboardIndexHelper { id: indexHelper }
+    PinKeyboardIndexHelper { id: keyIndexHelper }
 
     function acceptText() {
         switch (keypad.acceptType) {
@@ -42,7 +42,7 @@ Grid {
             required property int index
             objectName: "pinKey" + index
             keyIndex: index
-            indexHelper: indexHelper
+            indexHelper: keyIndexHelper
             width: keypad.keyWidth
             height: keypad.keyHeight
             enabled: keypad.enabled

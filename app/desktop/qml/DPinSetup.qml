@@ -39,6 +39,12 @@ Item {
             Wallet.settingsViewPage()
     }
 
+    // The field being edited takes the focus once the page stands in its frame.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: if (page.currentField()) page.currentField().input.forceActiveFocus()
+    }
     // Focus follows the field being edited.
     Connections {
         target: Pin
@@ -56,9 +62,10 @@ Item {
         hadError = error
     }
 
-    Component {
-        id: content
-        Column {
+    Column {
+            id: content
+            parent: page.firstLaunch ? pageHolder : dialogHolder
+            anchors.centerIn: parent
             width: 344
             spacing: 0
             Label {
@@ -114,42 +121,39 @@ Item {
                 onKeyPressed: (index) => page.keyFromPad(index)
             }
         }
-    }
     property DPinTextField firstField: null
     property DPinTextField secondField: null
 
-    Loader {
+    // The content sits in the frame of the flavour.
+    CorvantaScaffoldPage {
+        visible: page.firstLaunch
         anchors.fill: parent
-        sourceComponent: page.firstLaunch ? fullPage : dialog
-    }
-    Component {
-        id: fullPage
-        CorvantaScaffoldPage {
-            onEscapePressed: page.leave()
-            Loader { anchors.centerIn: parent; sourceComponent: content }
+        onEscapePressed: if (page.firstLaunch) page.leave()
+        Item {
+            id: pageHolder
+            anchors.fill: parent
         }
     }
-    Component {
-        id: dialog
-        CorvantaPopupPage {
-            title: qsTr("Enable PIN protection")
-            maximumWidth: 580
-            maximumHeight: 645
-            onCloseRequested: page.leave()
-            Item {
-                width: parent.width
-                height: 470
-                Loader { anchors.centerIn: parent; sourceComponent: content }
+    CorvantaPopupPage {
+        visible: !page.firstLaunch
+        anchors.fill: parent
+        title: qsTr("Enable PIN protection")
+        maximumWidth: 580
+        maximumHeight: 645
+        onCloseRequested: page.leave()
+        Item {
+            id: dialogHolder
+            width: parent.width
+            height: 470
+        }
+        actions: [
+            DCustomTextBigButton {
+                objectName: "pinSetupBack"
+                width: 266
+                height: 49
+                text: qsTr("BACK")
+                onClicked: page.leave()
             }
-            actions: [
-                DCustomTextBigButton {
-                    objectName: "pinSetupBack"
-                    width: 266
-                    height: 49
-                    text: qsTr("BACK")
-                    onClicked: page.leave()
-                }
-            ]
-        }
+        ]
     }
 }

@@ -61,6 +61,7 @@ Item {
         validator: RegularExpressionValidator { regularExpression: /[0-9]{0,8}/ }
         echoMode: eye.shown ? TextInput.Normal : TextInput.Password
         passwordCharacter: "•"
+        focus: field.takeFocus
         inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
         onTextEdited: field.edited(text)
         onAccepted: field.submitted()

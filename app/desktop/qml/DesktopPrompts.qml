@@ -26,30 +26,24 @@ Item {
             width: host.width
             height: host.height
             focus: true
-            sourceComponent: kind === Prompts.Kind.PinBlockade ? pinDialog : confirmDialog
-
-            Component {
-                id: pinDialog
-                DPinProtection {
-                    promptId: prompt.promptId
-                    dialogTitle: prompt.title
-                    showBackButton: prompt.showBackButton
-                    iconType: prompt.iconType
+            source: kind === Prompts.Kind.PinBlockade ? "DPinProtection.qml" : "DConfirmPrompt.qml"
+            onLoaded: {
+                item.promptId = prompt.promptId
+                if (prompt.kind === Prompts.Kind.PinBlockade) {
+                    item.dialogTitle = prompt.title
+                    item.showBackButton = prompt.showBackButton
+                    item.iconType = prompt.iconType
+                    return
                 }
-            }
-            Component {
-                id: confirmDialog
-                DConfirmPrompt {
-                    readonly property bool deletion: prompt.kind === Prompts.Kind.DeleteWallet
-                    promptId: prompt.promptId
-                    title: prompt.title !== "" ? prompt.title : deletion ? qsTr("Delete wallet") : ""
-                    text: prompt.text !== "" ? prompt.text
-                        : deletion ? qsTr("Are you sure to delete wallet?") : ""
-                    acceptText: prompt.acceptText !== "" ? prompt.acceptText : qsTr("YES")
-                    rejectText: prompt.rejectText !== "" ? prompt.rejectText : qsTr("NO")
-                    notice: prompt.kind === Prompts.Kind.Error || prompt.kind === Prompts.Kind.JadeUnlockError
-                        || prompt.kind === Prompts.Kind.JadeInfo
-                }
+                const deletion = prompt.kind === Prompts.Kind.DeleteWallet
+                item.title = prompt.title !== "" ? prompt.title : deletion ? qsTr("Delete wallet") : ""
+                item.text = prompt.text !== "" ? prompt.text : deletion ? qsTr("Are you sure to delete wallet?") : ""
+                if (prompt.acceptText !== "")
+                    item.acceptText = prompt.acceptText
+                if (prompt.rejectText !== "")
+                    item.rejectText = prompt.rejectText
+                item.notice = prompt.kind === Prompts.Kind.Error || prompt.kind === Prompts.Kind.JadeUnlockError
+                    || prompt.kind === Prompts.Kind.JadeInfo
             }
         }
     }
