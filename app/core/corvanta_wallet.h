@@ -247,6 +247,17 @@ public:
     /// Jade is asked to unlock instead).
     Q_INVOKABLE void openWalletDescriptors();
     Q_INVOKABLE void settingsViewPage();
+    /// A settings page reached from the settings dialog (about, network, logs,
+    /// currency); any other status is refused and logged.
+    Q_INVOKABLE void openSettingsPage(corvanta::app::PageStatus::Status status);
+    /// The network page's SAVE without a change of environment: the pending choice is
+    /// applied and sent to the library.
+    Q_INVOKABLE void applyNetworkSettings();
+    /// The main page with no settings page over it.
+    Q_INVOKABLE void showMainPage();
+    /// "Use local api server": turning it off is immediate; turning it on opens an
+    /// endpoint that can start payments, so it needs the user's consent first.
+    Q_INVOKABLE void toggleEndpoint();
     /// The settings' delete button: the user's consent, then the deletion.
     Q_INVOKABLE void deleteWalletFromSettings();
     /// Closes every dialog, shows the first-launch page and deletes the wallet.

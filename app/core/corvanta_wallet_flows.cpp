@@ -300,6 +300,48 @@ void CorvantaWallet::importWalletFromLaunch()
     });
 }
 
+void CorvantaWallet::openSettingsPage(Status status)
+{
+    switch (status) {
+    case Status::SettingsAboutUs:
+    case Status::SettingsNetwork:
+    case Status::SettingsLogs:
+    case Status::SettingsCurrency:
+        m_state.pageStatus().set(status);
+        return;
+    default:
+        logger().w(QStringLiteral("openSettingsPage: not a settings page"));
+        return;
+    }
+}
+
+void CorvantaWallet::applyNetworkSettings()
+{
+    m_state.networkSettings().applySettings();
+    if (auto sent = sendNetworkSettings(); !sent) {
+        logger().w(QStringLiteral("network settings not sent: ") + QString::fromStdString(sent.error().text()));
+    }
+}
+
+void CorvantaWallet::showMainPage()
+{
+    m_state.pageStatus().set(Status::Registered);
+}
+
+void CorvantaWallet::toggleEndpoint()
+{
+    Configuration& config = m_state.configuration();
+    if (config.enableEndpoint()) {
+        config.setEnableEndpoint(false);
+        return;
+    }
+    isAuthenticated(AuthPurpose::Generic, this, [this](bool ok) {
+        if (ok) {
+            m_state.configuration().setEnableEndpoint(true);
+        }
+    });
+}
+
 void CorvantaWallet::openJadeImport()
 {
     m_state.pageStatus().set(Status::JadeImport);

@@ -20,6 +20,12 @@ QtObject {
         "DNewWalletBackupCheckSucceed": Qt.resolvedUrl("DNewWalletBackupCheckSucceed.qml"),
         "NewWalletPinWelcome": Qt.resolvedUrl("NewWalletPinWelcome.qml"),
         "DPinSetup": Qt.resolvedUrl("DPinSetup.qml"),
+        "DSettings": Qt.resolvedUrl("DSettings.qml"),
+        "DSettingsNetworkAccess": Qt.resolvedUrl("DSettingsNetworkAccess.qml"),
+        "DNeedRestartPopupDialog": Qt.resolvedUrl("DNeedRestartPopupDialog.qml"),
+        "DSettingsViewBackup": Qt.resolvedUrl("DSettingsViewBackup.qml"),
+        "DWalletDescriptors": Qt.resolvedUrl("DWalletDescriptors.qml"),
+        "DSettingsPinSuccess": Qt.resolvedUrl("DSettingsPinSuccess.qml"),
         "ERROR": Qt.resolvedUrl("ErrorPage.qml")
     })
 
