@@ -69,6 +69,15 @@ TestCase {
         tryVerify(() => !item("selectEnvDialog").opened)
     }
 
+    function test_2a_networkButtonOpensTheNetworkChoiceOverTheFirstPage() {
+        click("launchNetworkButton")
+        tryVerify(() => topRoute() === "route:networkAccessOnboarding")
+        compare(item("onboardingSaveOrBack").text, "BACK")
+        shoot("network_onboarding")
+        click("onboardingSaveOrBack")
+        tryVerify(() => topRoute() === "route:noWallet")
+    }
+
     function test_2_closingTheTermsLeavesThemUnaccepted() {
         shoot("first_launch")
         click("createWalletButton")

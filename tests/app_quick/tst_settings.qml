@@ -150,4 +150,20 @@ TestCase {
         verify(Configuration.usePinProtection, "a refused PIN deletes nothing")
         compare(topRoute(), "route:settingsPage")
     }
+
+    function test_5_aboutAndLogs() {
+        openSettings()
+        click("settingsAbout")
+        tryVerify(() => topRoute() === "route:settingsAboutUs")
+        shoot("about")
+        Wallet.goBack()
+        tryVerify(() => topRoute() === "route:settingsPage")
+        click("settingsLogs")
+        tryVerify(() => topRoute() === "route:settingsLogs")
+        Rig.clearPlatformCalls()
+        click("currentLog")
+        tryVerify(() => Rig.platformCalls().some((call) => call.startsWith("shareFile ") && call.indexOf("corvanta.log") >= 0))
+        Wallet.goBack()
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
 }
