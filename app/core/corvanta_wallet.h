@@ -247,6 +247,9 @@ public:
     /// Jade is asked to unlock instead).
     Q_INVOKABLE void openWalletDescriptors();
     Q_INVOKABLE void settingsViewPage();
+    /// The recovery page's copy: only after the user confirms, and the clipboard is
+    /// emptied 60 s later if it still holds the phrase.
+    Q_INVOKABLE void copyMnemonic();
     /// A settings page reached from the settings dialog (about, network, logs,
     /// currency); any other status is refused and logged.
     Q_INVOKABLE void openSettingsPage(corvanta::app::PageStatus::Status status);
@@ -314,6 +317,7 @@ private:
     std::unique_ptr<security::KeyStore> m_keyStore;
     std::unique_ptr<security::MnemonicStorage> m_storage;
     std::function<std::uint64_t()> m_quizRandom;
+    std::unique_ptr<Timer> m_clipboardClear;
 };
 
 }  // namespace corvanta::app

@@ -300,6 +300,32 @@ void CorvantaWallet::importWalletFromLaunch()
     });
 }
 
+void CorvantaWallet::copyMnemonic()
+{
+    Prompts::Request request;
+    request.kind = Prompts::Kind::Confirm;
+    request.title = tr("Copy recovery phrase");
+    request.text = tr("Other programs can read the clipboard. The phrase stays there for 60 seconds. Copy it?");
+    m_state.prompts().ask(request, this, [this](bool confirmed) {
+        if (!confirmed || mnemonic().empty()) {
+            return;
+        }
+        const std::string_view phrase = mnemonic().view();
+        QString text = QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size()));
+        m_platform->setClipboardText(text);
+        text.fill(QChar(u' '));
+        m_clipboardClear = m_state.clock().once(std::chrono::seconds{60}, [this] {
+            QString held = m_platform->clipboardText();
+            const std::string_view current = mnemonic().view();
+            // Something the user copied since stays.
+            if (held == QString::fromUtf8(current.data(), static_cast<qsizetype>(current.size()))) {
+                m_platform->setClipboardText({});
+            }
+            held.fill(QChar(u' '));
+        });
+    });
+}
+
 void CorvantaWallet::openSettingsPage(Status status)
 {
     switch (status) {

@@ -209,6 +209,11 @@ void Rig::clearPlatformCalls()
     m_app.platform.calls.clear();
 }
 
+void Rig::advanceClock(int ms)
+{
+    m_app.platform.advance(std::chrono::milliseconds{ms});
+}
+
 void Rig::setClipboard(const QString& text)
 {
     m_app.platform.clipboard = text;

@@ -20,6 +20,7 @@
 //   Rig.platformCalls()  the kit's platform calls so far, one text each, in order
 //                        ("setClipboardText abc", "openUrl https://...")
 //   Rig.clearPlatformCalls(), Rig.setClipboard(text)
+//   Rig.advanceClock(ms)  moves the program's manual clock on (its timers fire)
 //   Rig.setPageStatus(name)  the page status by name ("settingsPage"), as a flow sets it
 //   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
 // Malformed input throws a JS error that names the fault, so the test fails on it.
@@ -88,6 +89,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QStringList platformCalls() const;
     Q_INVOKABLE void clearPlatformCalls();
     Q_INVOKABLE void setClipboard(const QString& text);
+    /// Moves the program's manual clock on, firing what falls due.
+    Q_INVOKABLE void advanceClock(int ms);
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;
     /// Sets the page status by its name ("settingsPage"), as a flow of the program would.
     Q_INVOKABLE void setPageStatus(const QString& name);

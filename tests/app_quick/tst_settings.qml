@@ -135,6 +135,15 @@ TestCase {
         tryVerify(() => topRoute() === "route:settingsBackup", 3000)
         tryVerify(() => findChild(item("wordCell11"), "wordText").text === "about")
         shoot("recovery_phrase")
+        // Copying asks first; the clipboard is emptied a minute later.
+        Rig.clearPlatformCalls()
+        click("copyMnemonic")
+        tryVerify(() => item("confirmPrompt") !== null)
+        verify(!Rig.platformCalls().some((call) => call.startsWith("setClipboardText")), "nothing copied before the answer")
+        click("promptAccept")
+        tryVerify(() => Rig.platformCalls().some((call) => call.startsWith("setClipboardText abandon")))
+        Rig.advanceClock(60000)
+        tryVerify(() => Rig.platformCalls().indexOf("setClipboardText ") >= 0, 2000, "cleared after 60 s")
         Wallet.goBack()
         tryVerify(() => topRoute() === "route:settingsPage")
     }

@@ -15,6 +15,15 @@ CorvantaPopupPage {
     onCloseRequested: Wallet.goBack()
     Timer { interval: 0; running: true; onTriggered: WalletFlows.invalidateWordItems() }
 
+    // Copying needs the window in front (the flag starts from the window's own state).
+    readonly property bool windowActive: Window.window !== null && Window.window.active
+    Shortcut {
+        sequence: "C"
+        context: Qt.WindowShortcut
+        enabled: page.visible && page.windowActive
+        onActivated: Wallet.copyMnemonic()
+    }
+
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 484
@@ -38,6 +47,14 @@ CorvantaPopupPage {
     }
 
     actions: [
+        DCustomTextBigButton {
+            objectName: "copyMnemonic"
+            width: 266
+            height: 49
+            enabled: page.windowActive
+            text: qsTr("Copy mnemonic")
+            onClicked: Wallet.copyMnemonic()
+        },
         DCustomTextBigButton {
             objectName: "backupBack"
             width: 266
