@@ -175,4 +175,32 @@ TestCase {
         Wallet.goBack()
         tryVerify(() => topRoute() === "route:settingsPage")
     }
+
+    function test_6_personalServer() {
+        openSettings()
+        click("settingsNetwork")
+        tryVerify(() => topRoute() === "route:settingsNetwork")
+        if (item("proxyHost").visible)
+            click("networkTab")
+        click("server_personal")
+        tryVerify(() => item("customHostDialog").opened)
+        verify(!item("customHostApply").enabled)
+        mouseClick(item("customHostField"))
+        for (const c of "electrum.example") keyClick(c)
+        mouseClick(item("customPortField"))
+        for (const c of "70000") keyClick(c)
+        compare(item("customPortField").text, "7000", "a port above 65535 is refused")
+        for (let i = 0; i < 4; ++i) keyClick(Qt.Key_Backspace)
+        for (const c of "50002") keyClick(c)
+        shoot("personal_server")
+        click("customHostApply")
+        tryVerify(() => !item("customHostDialog").opened)
+        compare(NetworkSettings.modelNetworkType, "personal")
+        compare(NetworkSettings.modelHost, "electrum.example")
+        compare(NetworkSettings.modelPort, "50002")
+        compare(NetworkSettings.modelEnv, Configuration.env, "the network in use is kept")
+        NetworkSettings.clearChoice()
+        Wallet.goBack()
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
 }

@@ -45,6 +45,15 @@ Column {
                 onToggled: NetworkSettings.choosePreset(modelData.type, modelData.env)
             }
         }
+        DSettingsRadioButton {
+            objectName: "server_personal"
+            width: 344
+            height: 44
+            arrow: true
+            text: qsTr("Personal Electrum Server")
+            checked: content.type === "personal"
+            onToggled: customHost.open()
+        }
         CustomCheckBoxRow {
             id: showTestnet
             objectName: "showTestnet"
@@ -118,6 +127,78 @@ Column {
             format: (oldText, oldCursor, newText, newCursor) =>
                 Formatters.port(oldText, oldCursor, newText, newCursor)
             onTextEdited: Configuration.setProxyFields(proxyHost.text, proxyPort.text)
+        }
+    }
+
+    // The user's own Electrum server: host, port (1 to 65535) and TLS.
+    KitDialog {
+        id: customHost
+        objectName: "customHostDialog"
+        dialogWidth: 580
+        // A personal server shown (pending or in use) fills the fields; a server set has none.
+        onOpenedChanged: if (opened) {
+            const personal = NetworkSettings.modelNetworkType === "personal"
+            hostField.text = personal ? NetworkSettings.modelHost : ""
+            portField.text = personal ? NetworkSettings.modelPort : ""
+            tls.checked = personal && NetworkSettings.modelUseTls
+        }
+        DContentDialog {
+            width: customHost.dialogWidth
+            maximumWidth: 580
+            maximumHeight: 605
+            style: Theme.dialogTheme
+            title: DContentDialogTitle {
+                text: qsTr("Personal Electrum Server")
+                onCloseRequested: customHost.close()
+            }
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 344
+                spacing: 8
+                // Deliberately not translated.
+                Label { text: "Host"; color: "white"; font.pixelSize: 14 }
+                CorvantaTextField {
+                    id: hostField
+                    objectName: "customHostField"
+                    width: 344
+                    hintText: qsTr("Hostname")
+                }
+                Label { text: "Port"; color: "white"; font.pixelSize: 14 }
+                CorvantaTextField {
+                    id: portField
+                    objectName: "customPortField"
+                    width: 344
+                    hintText: qsTr("Range 1-65535")
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    format: (oldText, oldCursor, newText, newCursor) =>
+                        Formatters.port(oldText, oldCursor, newText, newCursor)
+                }
+                CustomCheckBoxRow {
+                    id: tls
+                    text: qsTr("Use TLS")
+                    onToggled: (value) => tls.checked = value
+                }
+                DCustomFilledBigButton {
+                    objectName: "customHostApply"
+                    width: 343
+                    height: 44
+                    enabled: hostField.text !== "" && portField.text !== ""
+                    text: qsTr("APPLY")
+                    onClicked: {
+                        NetworkSettings.choosePersonal(hostField.text, portField.text, tls.checked)
+                        customHost.close()
+                    }
+                }
+                Item { width: 1; height: 16 }
+            }
+            actions: [
+                DCustomTextBigButton {
+                    width: 266
+                    height: 49
+                    text: qsTr("BACK")
+                    onClicked: customHost.close()
+                }
+            ]
         }
     }
 }
