@@ -54,7 +54,16 @@ CorvantaPopupPage {
         Item { width: 1; height: 8 }
     }
 
+    DLicensesDialog { id: licenses }
+
     actions: [
+        DCustomTextBigButton {
+            objectName: "openLicenses"
+            width: 266
+            height: 49
+            text: qsTr("Licenses")
+            onClicked: licenses.open()
+        },
         DCustomTextBigButton {
             width: 266
             height: 49
