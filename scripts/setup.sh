@@ -22,7 +22,7 @@ packages=(
   qt6-base-dev qt6-declarative-dev qt6-charts-dev qt6-svg-dev qt6-websockets-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-templates
-  qml6-module-qtcharts qml6-module-qtquick-shapes qml6-module-qtqml qml6-module-qtqml-models libqrencode-dev libgl-dev
+  qml6-module-qtcharts qml6-module-qtquick-shapes qml6-module-qtqml qml6-module-qtqml-models qml6-module-qt5compat-graphicaleffects libqrencode-dev libgl-dev
   # qmllint, and lrelease/lupdate with their CMake functions for the translations
   qt6-declarative-dev-tools qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   fonts-dejavu-core

@@ -101,6 +101,13 @@ void DesktopDialog::showSendTx()
     open(Popup::SendTx, {}, {});
 }
 
+void DesktopDialog::openRoute(const QString& name)
+{
+    if (DesktopShell* shell = shellFor("openRoute")) {
+        shell->pushNamed(name);
+    }
+}
+
 void DesktopDialog::openTxImport()
 {
     open(Popup::TxImport, {}, {});

@@ -33,6 +33,9 @@ public:
     /// transaction and opens the peg or the transaction pop-up.
     Q_INVOKABLE void showTx(const QString& itemId, bool isPeg, const QJSValue& closed = {});
     Q_INVOKABLE void showSendTx();
+    /// Pushes the named route (a route of the table) on the named-route navigator; its
+    /// view closes it.
+    Q_INVOKABLE void openRoute(const QString& name);
     Q_INVOKABLE void openTxImport();
     Q_INVOKABLE void showGenerateAddress();
     Q_INVOKABLE void showRecvAddress();

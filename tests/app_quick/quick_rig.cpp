@@ -9,6 +9,7 @@
 #include "app/state/endpoint_state.h"
 #include "app/state/prompts.h"
 #include "app/messages/message_glue.h"
+#include "app/security/key_store.h"
 
 #include <google/protobuf/util/json_util.h>
 
@@ -71,6 +72,8 @@ AppUnderTest::AppUnderTest()
 {
     wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
     wallet.setPlatform(platform);
+    // A stored phrase is sealed under a key in memory, never the session's key ring.
+    wallet.setKeyStore(std::make_unique<security::MemoryKeyStore>());
     registerQmlTypes(state, wallet, flavor, &translations);
     kit.install();
     desktop::registerDesktopTypes();
@@ -124,10 +127,19 @@ QObject* Rig::launch(QObject* owner, const QVariantMap& options)
     if (auto* loader = window->findChild<QObject*>(QStringLiteral("rootLoader"))) {
         loader->setProperty("active", true);
     }
+    const bool start = options.value(QStringLiteral("start"), true).toBool();
+    if (options.value(QStringLiteral("listeners")).toBool()) {
+        // Start-up's own set (its warm-up and login-error listeners among them).
+        m_app.listeners = std::make_unique<RootListeners>(m_app.wallet, !mobile, TolvaneNotificationListener::Reject{});
+        if (start) {
+            m_app.listeners->warmup().activate();
+        }
+        return window;
+    }
     if (!mobile) {
         m_app.loginErrors = std::make_unique<ServerLoginErrorListener>(m_app.state);
     }
-    if (options.value(QStringLiteral("start"), true).toBool()) {
+    if (start) {
         m_app.warmup = std::make_unique<WarmupAppListener>(m_app.wallet);
         m_app.warmup->activate();
     }
@@ -235,6 +247,11 @@ void Rig::endpointPayment(const QString& assetId, const QString& address, const 
 {
     m_app.state.endpoint().setCreateTransaction(Endpoint::CreateTransaction{assetId, address, amount});
     m_app.state.endpoint().requestSendPopup();
+}
+
+void Rig::advanceClock(int ms)
+{
+    m_app.platform.advance(std::chrono::milliseconds{ms});
 }
 
 void Rig::setClipboard(const QString& text)

@@ -3,10 +3,11 @@
 // client library, and `Rig`, the QML singleton of `import Corvanta.TestRig` that the
 // tst_*.qml files use:
 //
-//   Rig.launch(owner, {mobile, start, settings})  the program's window (Main.qml), sized
+//   Rig.launch(owner, {mobile, start, settings, listeners})  the program's window (Main.qml), sized
 //       as the program sizes it, shown, its root view active and (unless start is
 //       false) the client started on the next turn, as start-up does; `settings` are
-//       stored settings by key ({"env": 5}); `owner` outlives the window. Once per file.
+//       stored settings by key ({"env": 5}); `listeners` adds start-up's root listeners
+//       (the flows' next steps); `owner` outlives the window. Once per file.
 //       With CORVANTA_WINDOW_SIZE=minimum a desktop window starts at the content floor.
 //   Rig.toLog()          every request so far, as JS objects ({"login": {...}})
 //   Rig.lastTo(variant)  the newest request of that variant, or undefined
@@ -28,6 +29,7 @@
 //   Rig.openPrompts()    the open questions of the Prompts family, oldest first, as
 //                        {id, kind ("PinBlockade", "Confirm", ...), text}; a test that
 //                        sets Prompts.hostReady answers them with Prompts.answer(id, ok)
+//   Rig.advanceClock(ms)  moves the program's manual clock on (its timers fire)
 //   Rig.setPageStatus(name)  the page status by name ("settingsPage"), as a flow sets it
 //   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
 // Malformed input throws a JS error that names the fault, so the test fails on it.
@@ -83,6 +85,8 @@ public:
     SetReleaseFetcher releases;
     std::unique_ptr<WarmupAppListener> warmup;
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
+    /// The root listeners of the desktop layout (launch option `listeners`).
+    std::unique_ptr<RootListeners> listeners;
     bool launched = false;
 };
 
@@ -109,6 +113,8 @@ public:
     Q_INVOKABLE void setReleaseList(const QString& json);
     Q_INVOKABLE void setChosenPath(const QString& path);
     Q_INVOKABLE void endpointPayment(const QString& assetId, const QString& address, const QString& amount);
+    /// Moves the program's manual clock on, firing what falls due.
+    Q_INVOKABLE void advanceClock(int ms);
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;
     /// Sets the page status by its name ("settingsPage"), as a flow of the program would.
     Q_INVOKABLE void setPageStatus(const QString& name);

@@ -113,8 +113,8 @@ TestCase {
 
         Rig.setPageStatus("settingsPage")
         tryVerify(() => topOf("desktopNavigator") === "route:settingsPage", 2000, "the same status opens it again")
-        // A click inside the dialog does not close it.
-        mouseClick(window.contentItem, window.width / 2, window.height / 2)
+        // A click inside the dialog (beside its controls) does not close it.
+        mouseClick(window.contentItem, window.width / 2 - 230, window.height / 2)
         wait(50)
         compare(topOf("desktopNavigator"), "route:settingsPage")
         // A settings sub-page steps back to the settings page.
@@ -258,8 +258,9 @@ TestCase {
 
     function test_8_tabStaysInsideTheTopRoute() {
         const below = tabStop.createObject(navigator("desktopNavigator").currentItem)
-        Rig.setPageStatus("settingsPage")
-        tryVerify(() => topOf("desktopNavigator") === "route:settingsPage")
+        // A dialog route whose view has no controls of its own yet.
+        Rig.setPageStatus("settingsCurrency")
+        tryVerify(() => topOf("desktopNavigator") === "route:settingsFiat")
         const dialog = navigator("desktopNavigator").currentItem
         const first = tabStop.createObject(dialog, { x: 300, y: 300 })
         const last = tabStop.createObject(dialog, { x: 300, y: 340 })

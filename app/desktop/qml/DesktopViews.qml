@@ -8,7 +8,6 @@ import QtQml
 QtObject {
     readonly property var routeViews: ({
         "DesktopWalletMain": Qt.resolvedUrl("DesktopWalletMain.qml"),
-        "ERROR": Qt.resolvedUrl("ErrorPage.qml"),
         "DTxPopup": Qt.resolvedUrl("wallet/DTxPopup.qml"),
         "DPegPopup": Qt.resolvedUrl("wallet/DPegPopup.qml"),
         "DSendPopup": Qt.resolvedUrl("wallet/DSendPopup.qml"),
@@ -19,7 +18,29 @@ QtObject {
         "DReceiveAddressDialog": Qt.resolvedUrl("wallet/DReceiveAddressDialog.qml"),
         "DSelectInputsPopup": Qt.resolvedUrl("wallet/DSelectInputsPopup.qml"),
         "DAssetInfo": Qt.resolvedUrl("wallet/DAssetInfo.qml"),
-        "DExportCsvPopup": Qt.resolvedUrl("wallet/DExportCsvPopup.qml")
+        "DExportCsvPopup": Qt.resolvedUrl("wallet/DExportCsvPopup.qml"),
+        "DFirstLaunch": Qt.resolvedUrl("DFirstLaunch.qml"),
+        "DLicense": Qt.resolvedUrl("DLicense.qml"),
+        "DWalletImport": Qt.resolvedUrl("DWalletImport.qml"),
+        "DImportWalletError": Qt.resolvedUrl("DImportWalletError.qml"),
+        "DNewWalletBackupPrompt": Qt.resolvedUrl("DNewWalletBackupPrompt.qml"),
+        "DNewWalletBackupSkipPrompt": Qt.resolvedUrl("DNewWalletBackupSkipPrompt.qml"),
+        "DNewWalletBackup": Qt.resolvedUrl("DNewWalletBackup.qml"),
+        "DNewWalletBackupCheck": Qt.resolvedUrl("DNewWalletBackupCheck.qml"),
+        "DNewWalletBackupCheckFailed": Qt.resolvedUrl("DNewWalletBackupCheckFailed.qml"),
+        "DNewWalletBackupCheckSucceed": Qt.resolvedUrl("DNewWalletBackupCheckSucceed.qml"),
+        "NewWalletPinWelcome": Qt.resolvedUrl("NewWalletPinWelcome.qml"),
+        "DPinSetup": Qt.resolvedUrl("DPinSetup.qml"),
+        "DSettings": Qt.resolvedUrl("DSettings.qml"),
+        "DSettingsLogs": Qt.resolvedUrl("DSettingsLogs.qml"),
+        "DSettingsAboutUs": Qt.resolvedUrl("DSettingsAboutUs.qml"),
+        "DNetworkAccessOnboarding": Qt.resolvedUrl("DNetworkAccessOnboarding.qml"),
+        "DSettingsNetworkAccess": Qt.resolvedUrl("DSettingsNetworkAccess.qml"),
+        "DNeedRestartPopupDialog": Qt.resolvedUrl("DNeedRestartPopupDialog.qml"),
+        "DSettingsViewBackup": Qt.resolvedUrl("DSettingsViewBackup.qml"),
+        "DWalletDescriptors": Qt.resolvedUrl("DWalletDescriptors.qml"),
+        "DSettingsPinSuccess": Qt.resolvedUrl("DSettingsPinSuccess.qml"),
+        "ERROR": Qt.resolvedUrl("ErrorPage.qml")
     })
 
     readonly property var sectionViews: ({
