@@ -152,7 +152,8 @@ const server = http.createServer((req, res) => {
     const body = Buffer.concat(chunks).toString('utf8');
     if (req.method !== 'POST') return reply(res, 405, 'method');
     if (req.url === '/start_handshake') {
-      if (body.length !== 0) return reject(res, 'handshake with a body');
+      // The PIN client posts nothing; a Jade's relayed handshake carries an empty JSON object.
+      if (body.length !== 0 && body !== '{}') return reject(res, 'handshake with a body');
       return handshake(res);
     }
     if (req.url === '/set_pin' || req.url === '/get_pin') {

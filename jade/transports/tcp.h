@@ -1,0 +1,28 @@
+#pragma once
+// A Jade reached over TCP ("tcp:" and an IPv4 socket address): emulators and tests.
+
+#include <optional>
+#include <string_view>
+
+#include "jade/transports/transport.h"
+
+namespace corvanta::jade {
+
+class TcpTransport final : public Transport {
+public:
+    [[nodiscard]] TransportKind kind() const override { return TransportKind::Tcp; }
+    /// Lists nothing: a TCP Jade is named, not found.
+    [[nodiscard]] base::Result<std::vector<PortInfo>> ports() const override { return std::vector<PortInfo>{}; }
+    [[nodiscard]] bool accepts(const std::string& jade_id) const override { return jade_id.starts_with("tcp:"); }
+    /// Errors: "invalid IPv4 socket address syntax"; the system's connect error.
+    [[nodiscard]] base::Result<std::unique_ptr<Connection>> connect(const std::string& jade_id) const override;
+};
+
+struct Ipv4SocketAddress {
+    std::uint32_t address = 0;  ///< host order
+    std::uint16_t port = 0;
+};
+/// Dotted-decimal address, ":", decimal port; nothing else.
+[[nodiscard]] std::optional<Ipv4SocketAddress> parse_ipv4_socket_address(std::string_view text);
+
+}  // namespace corvanta::jade
