@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -100,6 +101,21 @@ std::optional<Ipv4SocketAddress> parse_ipv4_socket_address(std::string_view text
         if (i < 3) host.remove_prefix(dot + 1);
     }
     return Ipv4SocketAddress{address, static_cast<std::uint16_t>(*port)};
+}
+
+base::Result<std::vector<PortInfo>> TcpTransport::ports() const
+{
+    std::vector<PortInfo> out;
+    const char* named = std::getenv("CORVANTA_JADE_TCP");
+    if (named == nullptr) return out;
+    const auto addr = parse_ipv4_socket_address(named);
+    if (!addr || (addr->address >> 24) != 127) {
+        CORVANTA_LOG(warn, MODULE, "ignoring CORVANTA_JADE_TCP: not a loopback IPv4 socket address");
+        return out;
+    }
+    const std::string id = std::string{"tcp:"} + named;
+    out.push_back(PortInfo{id, id, ""});
+    return out;
 }
 
 base::Result<std::unique_ptr<Connection>> TcpTransport::connect(const std::string& jade_id) const

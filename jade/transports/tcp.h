@@ -11,8 +11,10 @@ namespace corvanta::jade {
 class TcpTransport final : public Transport {
 public:
     [[nodiscard]] TransportKind kind() const override { return TransportKind::Tcp; }
-    /// Lists nothing: a TCP Jade is named, not found.
-    [[nodiscard]] base::Result<std::vector<PortInfo>> ports() const override { return std::vector<PortInfo>{}; }
+    /// A TCP Jade is named, not found: the list is empty, except that the environment
+    /// variable CORVANTA_JADE_TCP (an IPv4 socket address on the loopback network, for
+    /// tests and demonstrations with a device emulator) adds that one.
+    [[nodiscard]] base::Result<std::vector<PortInfo>> ports() const override;
     [[nodiscard]] bool accepts(const std::string& jade_id) const override { return jade_id.starts_with("tcp:"); }
     /// Errors: "invalid IPv4 socket address syntax"; the system's connect error.
     [[nodiscard]] base::Result<std::unique_ptr<Connection>> connect(const std::string& jade_id) const override;

@@ -2,11 +2,13 @@
 // drain before a request, reconnects, status guards and the flow lock.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "jade/jade_mng.h"
 #include "jade/jade_ops.h"
 #include "jade/messages.h"
+#include "jade/transports/tcp.h"
 #include "tests/jade/fakes.h"
 
 namespace corvanta::jade {
@@ -216,6 +218,26 @@ TEST(JadeFlows, AFlowKeepsOtherCallersOutUntilItEnds)
     }
     other.join();
     EXPECT_EQ(methods, (std::vector<std::string>{"first", "second", "intruder"}));
+}
+
+}  // namespace
+}  // namespace corvanta::jade
+
+namespace corvanta::jade {
+namespace {
+
+TEST(TcpPorts, OnlyTheLoopbackJadeNamedInTheEnvironmentIsListed)
+{
+    const TcpTransport tcp;
+    ::unsetenv("CORVANTA_JADE_TCP");
+    EXPECT_TRUE(tcp.ports()->empty());
+    ::setenv("CORVANTA_JADE_TCP", "127.0.0.1:30121", 1);
+    EXPECT_EQ(*tcp.ports(), (std::vector<PortInfo>{{"tcp:127.0.0.1:30121", "tcp:127.0.0.1:30121", ""}}));
+    for (const char* other : {"10.0.0.1:30121", "localhost:30121", "127.0.0.1"}) {
+        ::setenv("CORVANTA_JADE_TCP", other, 1);
+        EXPECT_TRUE(tcp.ports()->empty()) << other;
+    }
+    ::unsetenv("CORVANTA_JADE_TCP");
 }
 
 }  // namespace
