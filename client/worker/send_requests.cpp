@@ -8,6 +8,7 @@
 
 #include "client/env/env.h"
 #include "client/wallet/helpers.h"
+#include "client/worker/jade_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
 #include "common/log/log.h"
@@ -372,11 +373,17 @@ base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id)
     auto found = entries.find(id);
     if (found == entries.end()) return fail(ErrorCode::not_found, "can't find created tx");
     const auto& session = *state.wallet_data->single_sig;
-    if (!state.wallet_data->mnemonic) return fail(ErrorCode::unsupported, "no signer for this wallet");
+    if (!state.wallet_data->mnemonic && !state.wallet_data->jade) return fail(ErrorCode::unsupported, "no signer for this wallet");
 
     auto tx = found->second.pset.to_transaction();
     if (!tx) return std::unexpected(tx.error());
-    {
+    if (state.wallet_data->jade) {
+        JadeSignOptions options;
+        options.status = jade::JadeStatus::SignTx;
+        options.pset = &found->second.pset;
+        auto count = jade_sign_transaction(state, *tx, options);
+        if (!count) return std::unexpected(count.error());
+    } else {
         auto signer = wallet_kit::SoftwareSigner::from_mnemonic(state.wallet_data->mnemonic->view(), session.network());
         if (!signer) return std::unexpected(signer.error());
         auto count = session.sign_transaction(*tx, *signer);

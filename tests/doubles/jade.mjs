@@ -56,7 +56,7 @@ function rootKey(network, useSeed = seed) {
 }
 function keyAt(network, path, useSeed = seed) {
   const root = rootKey(network, useSeed);
-  return path.length ? wally.bip32_key_from_parent_path(root, Uint32Array.from(path), wally.BIP32_FLAG_SKIP_HASH) : root;
+  return path.length ? wally.bip32_key_from_parent_path(root, Uint32Array.from(path), wally.BIP32_FLAG_KEY_PRIVATE) : root;
 }
 const privAt = (network, path, useSeed) => Buffer.from(wally.bip32_key_get_priv_key(keyAt(network, path, useSeed)));
 const pubAt = (network, path) => Buffer.from(wally.bip32_key_get_pub_key(keyAt(network, path)));

@@ -1,0 +1,360 @@
+#include "client/worker/jade_wiring.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "api/json/writer.h"
+#include "client/wallet/helpers.h"
+#include "client/worker/worker_state.h"
+#include "common/log/log.h"
+#include "jade/jade_ops.h"
+#include "liquid/crypto/hash.h"
+#include "liquid/descriptor/descriptor.h"
+#include "liquid/tx/script.h"
+
+namespace corvanta::client::worker {
+namespace {
+
+using protocol::From;
+using base::ErrorCode;
+using base::fail;
+
+constexpr std::string_view MODULE = "corvanta_client::worker::jade";
+constexpr std::uint32_t HARDENED = 0x8000'0000U;
+
+From::JadeStatus::Status to_ui_status(jade::JadeStatus status)
+{
+    using S = From::JadeStatus::Status;
+    switch (status) {
+    case jade::JadeStatus::SignTx: return S::SIGN_TX;
+    case jade::JadeStatus::SignSwapOutput: return S::SIGN_SWAP_OUTPUT;
+    case jade::JadeStatus::SignSwap: return S::SIGN_SWAP;
+    case jade::JadeStatus::SignOfflineSwap: return S::SIGN_OFFLINE_SWAP;
+    case jade::JadeStatus::Connecting: return S::CONNECTING;
+    case jade::JadeStatus::ReadStatus: return S::READ_STATUS;
+    case jade::JadeStatus::AuthUser: return S::AUTH_USER;
+    case jade::JadeStatus::MasterBlindingKey: return S::MASTER_BLINDING_KEY;
+    case jade::JadeStatus::SignMessage: return S::SIGN_MESSAGE;
+    case jade::JadeStatus::Idle: return S::IDLE;
+    }
+    return S::IDLE;
+}
+
+From::Msg::Variant generic(auto alt, const base::Result<void>& result)
+{
+    alt.value = protocol::GenericResponse{.success = result.has_value(),
+                                          .error_msg = result ? std::nullopt : std::optional<std::string>{result.error().text()}};
+    return alt;
+}
+
+// The device names keys with the versions of its own network choice; the wallet's
+// descriptors use the environment's.
+base::Result<liquid::ExtendedPublicKey> with_env_version(const liquid::ExtendedPublicKey& key, bool mainnet)
+{
+    auto bytes = key.serialize();
+    const std::array<std::uint8_t, 4> version = mainnet ? std::array<std::uint8_t, 4>{0x04, 0x88, 0xb2, 0x1e}
+                                                        : std::array<std::uint8_t, 4>{0x04, 0x35, 0x87, 0xcf};
+    std::copy(version.begin(), version.end(), bytes.begin());
+    return liquid::ExtendedPublicKey::parse(bytes);
+}
+
+base::Result<std::string> descriptor(const liquid::MasterBlindingKey& blinding, const liquid::Fingerprint& fingerprint,
+                                     std::span<const std::uint32_t> path, const liquid::ExtendedPublicKey& xpub,
+                                     bool native)
+{
+    const std::string key = "[" + base::to_hex(fingerprint) + "/" + liquid::format_bip32_path(path, 'h') + "]" +
+                            xpub.to_base58() + "/<0;1>/*";
+    const std::string body = native ? "elwpkh(" + key + ")" : "elsh(wpkh(" + key + "))";
+    return liquid::add_descriptor_checksum("ct(slip77(" + blinding.to_hex() + ")," + body + ")");
+}
+
+jade::Path account_path(const WorkerState& state, wallet::AccountType type)
+{
+    const auto& data = env::network_data(state.env);
+    const auto& account = type == wallet::AccountType::native_segwit ? data.native_segwit_account : data.nested_segwit_account;
+    return jade::Path{account.begin(), account.end()};
+}
+
+jade::Bytes32 display_order(const liquid::AssetId& asset)
+{
+    jade::Bytes32 out{};
+    std::reverse_copy(asset.bytes().begin(), asset.bytes().end(), out.begin());
+    return out;
+}
+
+jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes)
+{
+    jade::Bytes32 out{};
+    std::copy(bytes.begin(), bytes.end(), out.begin());
+    return out;
+}
+
+}  // namespace
+
+void start_jade_wiring(WorkerState& state, jade::MngOptions options)
+{
+    auto wiring = std::make_shared<JadeWiring>();
+    // Called on whatever thread starts or ends a status guard, under the manager's busy
+    // lock: it only posts.
+    wiring->mng = jade::JadeMng::create(
+        [ui = state.ui](jade::JadeStatus status) {
+            ui.send_msg(From::Msg::JadeStatus{.value = From::JadeStatus{.status = static_cast<std::int32_t>(to_ui_status(status))}});
+        },
+        std::move(options));
+    state.jade = std::move(wiring);
+}
+
+jade::JadeNetwork jade_network_for_env(env::Env env)
+{
+    switch (env::env_data(env).network) {
+    case env::Network::liquid: return jade::JadeNetwork::Liquid;
+    case env::Network::liquid_testnet: return jade::JadeNetwork::TestnetLiquid;
+    case env::Network::liquid_regtest: return jade::JadeNetwork::LocaltestLiquid;
+    }
+    return jade::JadeNetwork::Liquid;
+}
+
+std::string jade_login_json(const std::string& jade_id)
+{
+    std::string out = R"({"Jade":{"jade_id":)";
+    api::json::append_escaped(out, jade_id);
+    out += "}}";
+    return out;
+}
+
+std::shared_ptr<JadeWallet> wallet_jade(const WorkerState& state)
+{
+    if (!state.wallet_data) return nullptr;
+    return state.wallet_data->jade;
+}
+
+base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, const std::string& jade_id)
+{
+    if (!state.jade || !state.jade->mng) return fail(ErrorCode::internal, "jade is not set");
+    // Logging in again with the device of the current wallet keeps its link: a serial port
+    // is held for exclusive use and cannot be opened twice.
+    base::Result<std::shared_ptr<jade::JadeHandle>> handle = fail(ErrorCode::internal, "not opened");
+    if (auto current = wallet_jade(state); current && current->handle->jade_id() == jade_id) {
+        handle = current->handle;
+    } else {
+        handle = state.jade->mng->open_jade(jade_id, state.proxy);
+    }
+    if (!handle) return std::unexpected(handle.error());
+    auto& jade = **handle;
+    const auto network = jade_network_for_env(state.env);
+    if (auto unlocked = jade::unlock_jade(jade, network); !unlocked) return std::unexpected(unlocked.error());
+
+    const bool mainnet = env::env_data(state.env).mainnet_keys;
+    auto root = jade::jade_xpub(jade, network, {});
+    if (!root) return std::unexpected(root.error());
+    const auto nested_path = account_path(state, wallet::AccountType::nested_segwit);
+    auto nested = jade::jade_xpub(jade, network, nested_path);
+    if (!nested) return std::unexpected(nested.error());
+    const auto native_path = account_path(state, wallet::AccountType::native_segwit);
+    auto native = jade::jade_xpub(jade, network, native_path);
+    if (!native) return std::unexpected(native.error());
+    auto blinding = jade::jade_master_blinding_key(jade);
+    if (!blinding) return std::unexpected(blinding.error());
+
+    auto native_key = with_env_version(*native, mainnet);
+    if (!native_key) return std::unexpected(native_key.error());
+    auto nested_key = with_env_version(*nested, mainnet);
+    if (!nested_key) return std::unexpected(nested_key.error());
+    const auto fingerprint = root->fingerprint();
+    auto native_descriptor = descriptor(*blinding, fingerprint, native_path, *native_key, true);
+    if (!native_descriptor) return std::unexpected(native_descriptor.error());
+    auto nested_descriptor = descriptor(*blinding, fingerprint, nested_path, *nested_key, false);
+    if (!nested_descriptor) return std::unexpected(nested_descriptor.error());
+    CORVANTA_LOG(debug, MODULE, "jade keys read, fingerprint: {}", base::to_hex(fingerprint));
+    return std::make_shared<JadeWallet>(JadeWallet{std::move(*handle), std::move(*root), std::move(*native_descriptor),
+                                                   std::move(*nested_descriptor)});
+}
+
+void process_jade_rescan(WorkerState& state)
+{
+    if (!state.jade || !state.jade->mng) return;
+    auto ports = state.jade->mng->list_jade_ports();
+    if (!ports) {
+        CORVANTA_LOG(error, MODULE, "jade port scan failed: {}", ports.error().text());
+        return;
+    }
+    From::JadePorts answer;
+    for (auto& [id, port] : *ports) answer.ports.push_back(From::JadePorts::Port{.jade_id = id, .port = port});
+    state.ui.send_msg(From::Msg::JadePorts{.value = std::move(answer)});
+}
+
+void process_jade_unlock(WorkerState& state)
+{
+    base::Result<void> result;
+    if (!state.wallet_data) {
+        result = fail(ErrorCode::not_found, "no wallet_data");
+    } else if (auto jade = wallet_jade(state)) {
+        result = jade::unlock_jade(*jade->handle, jade_network_for_env(state.env));
+    }
+    state.ui.send_msg(generic(From::Msg::JadeUnlock{}, result));
+}
+
+void process_jade_verify_address(WorkerState& state, const std::string& addr)
+{
+    const auto check = [&]() -> base::Result<void> {
+        auto jade = wallet_jade(state);
+        if (!jade) return fail(ErrorCode::unsupported, "jade only request");
+        const auto network = jade_network_for_env(state.env);
+        if (auto unlocked = jade::unlock_jade(*jade->handle, network); !unlocked) return unlocked;
+        const auto& session = state.wallet_data->single_sig;
+        if (!session) return fail(ErrorCode::not_found, "no wallet_data");
+        auto addresses = session->load_addresses(0);
+        if (!addresses) return std::unexpected(addresses.error());
+        const auto found = std::find_if(addresses->begin(), addresses->end(),
+                                        [&](const wallet::WalletAddress& a) { return a.address == addr; });
+        if (found == addresses->end()) return fail(ErrorCode::not_found, "unexpected jade address");
+        jade::GetReceiveAddressParams params;
+        params.network = network;
+        params.variant = found->account_type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
+                                                                                    : jade::JadeVariant::ShWpkh;
+        params.path = found->path;
+        auto shown = jade::request_get_receive_address(*jade->handle, params);
+        if (!shown) return std::unexpected(shown.error());
+        if (*shown != addr) return fail(ErrorCode::crypto, "unexpected jade address");
+        return {};
+    };
+    state.ui.send_msg(generic(From::Msg::JadeVerifyAddress{}, check()));
+}
+
+base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& state, const liquid::Transaction& tx,
+                                                                   const JadeSignOptions& options)
+{
+    auto jade = wallet_jade(state);
+    if (!jade || !state.wallet_data->single_sig) return fail(ErrorCode::unsupported, "jade is not set");
+    const auto& session = *state.wallet_data->single_sig;
+    auto& handle = *jade->handle;
+    // The whole run is one flow: nothing else reaches the device between its requests.
+    auto flow = handle.lock_flow();
+    const auto network = jade_network_for_env(state.env);
+    if (options.unlock_first) {
+        if (auto unlocked = jade::unlock_jade(handle, network); !unlocked) return std::unexpected(unlocked.error());
+    }
+    const auto guard = jade::start_jade_status(handle, options.status);
+
+    auto utxos = session.unspent_outputs();
+    if (!utxos) return std::unexpected(utxos.error());
+    const auto find_utxo = [&](const liquid::OutPoint& point) -> const wallet::WalletUtxo* {
+        for (const auto& [asset, list] : *utxos) {
+            for (const auto& u : list) {
+                if (u.outpoint == point) return &u;
+            }
+        }
+        return nullptr;
+    };
+
+    std::vector<std::optional<jade::InputToSign>> inputs(tx.inputs.size());
+    std::vector<const wallet::WalletUtxo*> own(tx.inputs.size(), nullptr);
+    for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+        const auto* utxo = find_utxo(tx.inputs[i].prevout);
+        if (utxo == nullptr) continue;
+        if (options.only_inputs &&
+            std::find(options.only_inputs->begin(), options.only_inputs->end(), i) == options.only_inputs->end()) {
+            continue;
+        }
+        if (!utxo->public_key) return fail(ErrorCode::internal, "can't find public_key in UTXO");
+        auto txout = session.spendable_txout(tx.inputs[i].prevout);
+        if (!txout) return fail(ErrorCode::not_found, "UTXO must exist");
+        const auto value_commitment = txout->value.commitment();
+        const auto asset_commitment = txout->asset.commitment();
+        if (!utxo->is_confidential || !value_commitment || !asset_commitment) {
+            return fail(ErrorCode::invalid_input, "the input must be blinded");
+        }
+        const auto pub = utxo->public_key->compressed();
+        const auto key_hash = liquid::hash160(pub);
+        auto digest = liquid::segwit_v0_sighash(tx, i, liquid::p2wpkh_script_code(key_hash), txout->value,
+                                                liquid::SighashType{options.sighash});
+        if (!digest) return std::unexpected(digest.error());
+
+        jade::TxInputParams params;
+        params.is_witness = true;
+        params.path = account_path(state, utxo->account_type);
+        params.path.push_back(utxo->is_internal ? 1 : 0);
+        params.path.push_back(utxo->index);
+        params.script = liquid::p2wpkh_of_pubkey(pub).bytes();
+        if (options.sighash != liquid::SighashType::ALL) params.sighash = static_cast<std::uint8_t>(options.sighash);
+        params.asset_id = display_order(utxo->secrets.asset);
+        params.value = utxo->secrets.value;
+        params.abf = copy32(utxo->secrets.abf.span());
+        params.vbf = copy32(utxo->secrets.vbf.span());
+        params.asset_generator = *asset_commitment;
+        params.value_commitment = *value_commitment;
+        inputs[i] = jade::InputToSign{std::move(params), *utxo->public_key, digest->bytes()};
+        own[i] = utxo;
+    }
+
+    jade::SignLiquidTxParams params;
+    params.network = network;
+    params.use_ae_signatures = true;
+    // The device is shown the outputs; range proofs are not needed for that.
+    liquid::Transaction stripped = tx;
+    for (auto& out : stripped.outputs) out.range_proof.clear();
+    auto txn = stripped.serialize();
+    if (!txn) return std::unexpected(txn.error());
+    params.txn = std::move(*txn);
+    params.num_inputs = static_cast<std::uint32_t>(tx.inputs.size());
+    for (std::size_t o = 0; o < tx.outputs.size(); ++o) {
+        std::optional<jade::JadeCommitment> commitment;
+        if (options.pset != nullptr && o < options.pset->outputs().size()) {
+            const auto& out = options.pset->outputs()[o];
+            const auto value = out.amount();
+            const auto asset = out.asset();
+            const auto value_c = out.value_commitment();
+            const auto asset_c = out.asset_commitment();
+            const auto blinding = out.blinding_pubkey();
+            if (value && asset && value_c && asset_c && blinding) {
+                jade::JadeCommitment c;
+                c.asset_id = display_order(*asset);
+                c.value = value->sat();
+                c.asset_generator = *asset_c;
+                c.value_commitment = *value_c;
+                c.blinding_key = *blinding;
+                if (auto p = out.get(liquid::pset_key(liquid::PsetElementsOutputKey::blind_value_proof))) {
+                    c.value_blind_proof = base::Bytes{p->begin(), p->end()};
+                }
+                if (auto p = out.get(liquid::pset_key(liquid::PsetElementsOutputKey::blind_asset_proof))) {
+                    c.asset_blind_proof = base::Bytes{p->begin(), p->end()};
+                }
+                commitment = std::move(c);
+            }
+        }
+        params.trusted_commitments.push_back(std::move(commitment));
+        params.change.push_back(std::nullopt);
+    }
+
+    auto signatures = jade::sign_liquid_tx_flow(handle, params, inputs);
+    if (!signatures) return std::unexpected(signatures.error());
+    std::vector<JadeSignedInput> out;
+    for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+        if (own[i] == nullptr || !(*signatures)[i]) continue;
+        auto sig = (*signatures)[i]->der();
+        sig.push_back(static_cast<std::uint8_t>(options.sighash));
+        const auto pub = own[i]->public_key->compressed();
+        JadeSignedInput done{i, {std::move(sig), base::Bytes{pub.begin(), pub.end()}}, std::nullopt};
+        if (own[i]->account_type == wallet::AccountType::nested_segwit) {
+            auto script_sig = wallet::input_script_sig(*own[i]);
+            if (!script_sig) return std::unexpected(script_sig.error());
+            done.script_sig = std::move(*script_sig);
+        }
+        out.push_back(std::move(done));
+    }
+    return out;
+}
+
+base::Result<std::size_t> jade_sign_transaction(WorkerState& state, liquid::Transaction& tx, const JadeSignOptions& options)
+{
+    auto signed_inputs = jade_sign_wallet_inputs(state, tx, options);
+    if (!signed_inputs) return std::unexpected(signed_inputs.error());
+    for (auto& done : *signed_inputs) {
+        tx.inputs[done.index].witness = std::move(done.witness);
+        if (done.script_sig) tx.inputs[done.index].script_sig = std::move(*done.script_sig);
+    }
+    return signed_inputs->size();
+}
+
+}  // namespace corvanta::client::worker

@@ -1,0 +1,98 @@
+#pragma once
+// The worker's side of the Jade: the manager made at worker start, the Jade of a Jade
+// login with the keys read from it, the Jade requests of the UI (rescan, unlock,
+// address check) and signing the wallet's inputs on the device. Every call here runs on
+// the worker thread and blocks it while the device (and, to unlock, the PIN server)
+// answers.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "client/env/env.h"
+#include "jade/jade_mng.h"
+#include "jade/messages.h"
+#include "liquid/crypto/bip32.h"
+#include "liquid/pset/pset.h"
+#include "liquid/tx/sighash.h"
+#include "liquid/tx/transaction.h"
+
+namespace corvanta::client::worker {
+
+struct WorkerState;
+
+struct JadeWiring {
+    std::shared_ptr<jade::JadeMng> mng;
+};
+
+/// A Jade login: the opened device and what was read from it. The descriptors hold the
+/// master blinding key: never log them.
+struct JadeWallet {
+    std::shared_ptr<jade::JadeHandle> handle;
+    liquid::ExtendedPublicKey master_xpub;
+    std::string native_descriptor;
+    std::string nested_descriptor;
+};
+
+/// Makes the manager; its status callback posts From.JadeStatus from any thread.
+void start_jade_wiring(WorkerState& state, jade::MngOptions options = {});
+
+/// "liquid", "testnet-liquid" or "localtest-liquid" for the environment's network.
+[[nodiscard]] jade::JadeNetwork jade_network_for_env(env::Env env);
+
+/// The login id text of a Jade login ({"Jade":{"jade_id":...}} through the login-id key
+/// derivation `derive`).
+[[nodiscard]] std::string jade_login_json(const std::string& jade_id);
+
+/// Opens and unlocks the Jade, reads the root, nested and native account keys and the
+/// master blinding key, and builds the account descriptors. Errors: the manager's, the
+/// unlock's ("please initialize Jade first", "unlock failed", ...), the key reads'.
+[[nodiscard]] base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, const std::string& jade_id);
+
+/// The logged-in wallet's Jade, or none (no wallet, or a mnemonic wallet).
+[[nodiscard]] std::shared_ptr<JadeWallet> wallet_jade(const WorkerState& state);
+
+/// JadeRescan: From.JadePorts, or the error logged ("jade port scan failed: ...").
+void process_jade_rescan(WorkerState& state);
+/// JadeUnlock: From.JadeUnlock ("no wallet_data"; a mnemonic wallet succeeds at once).
+void process_jade_unlock(WorkerState& state);
+/// The device part of JadeVerifyAddress, after the address itself was checked:
+/// From.JadeVerifyAddress ("jade only request", the unlock's error, "unexpected jade
+/// address", ...).
+void process_jade_verify_address(WorkerState& state, const std::string& addr);
+
+/// What one Jade signing run signs.
+struct JadeSignOptions {
+    jade::JadeStatus status = jade::JadeStatus::SignTx;
+    bool unlock_first = true;
+    /// The hash type of every signature (offline orders sign SINGLE|ANYONECANPAY).
+    std::uint32_t sighash = liquid::SighashType::ALL;
+    /// The PSET the transaction came from: its outputs' blinding data is shown to the device.
+    const liquid::Pset* pset = nullptr;
+    /// When given, only these inputs are signed (the rest must not be the wallet's).
+    std::optional<std::vector<std::size_t>> only_inputs;
+};
+
+/// One signed wallet input: its final witness and, for nested segwit, its scriptSig.
+struct JadeSignedInput {
+    std::size_t index = 0;
+    std::vector<base::Bytes> witness;
+    std::optional<liquid::Script> script_sig;
+};
+
+/// Signs, on the wallet's Jade, every input of `tx` that spends one of the
+/// single-signature wallet's unspent outputs. Nothing is changed in `tx`; the caller
+/// puts the results in. Errors: "jade is not set", "the input must be blinded", the
+/// device's and the anti-exfil check's.
+[[nodiscard]] base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& state,
+                                                                                 const liquid::Transaction& tx,
+                                                                                 const JadeSignOptions& options);
+
+/// As above, and writes the witnesses and scriptSigs into `tx`; returns how many inputs.
+[[nodiscard]] base::Result<std::size_t> jade_sign_transaction(WorkerState& state, liquid::Transaction& tx,
+                                                              const JadeSignOptions& options);
+
+}  // namespace corvanta::client::worker
