@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "api/json/writer.h"
+#include "client/market/market_key.h"
 #include "client/wallet/helpers.h"
+#include "client/worker/market_wiring.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "jade/jade_ops.h"
@@ -222,86 +224,54 @@ void process_jade_verify_address(WorkerState& state, const std::string& addr)
     state.ui.send_msg(generic(From::Msg::JadeVerifyAddress{}, check()));
 }
 
-base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& state, const liquid::Transaction& tx,
-                                                                   const JadeSignOptions& options)
+namespace {
+
+// One input the Jade signs, with what its witness needs.
+struct PreparedInput {
+    jade::InputToSign request;
+    bool nested = false;
+};
+
+// The "tx_input" record of a P2WPKH or P2SH-P2WPKH input at `path` with key `key`.
+base::Result<PreparedInput> prepare_input(const liquid::Transaction& tx, std::size_t index, jade::Path path,
+                                          const liquid::PublicKey& key, bool nested,
+                                          const liquid::ConfidentialValue& value_field,
+                                          const liquid::ConfidentialAsset& asset_field, const liquid::AssetId& asset,
+                                          std::uint64_t value, std::span<const std::uint8_t, 32> abf,
+                                          std::span<const std::uint8_t, 32> vbf, std::uint32_t sighash)
 {
-    auto jade = wallet_jade(state);
-    if (!jade || !state.wallet_data->single_sig) return fail(ErrorCode::unsupported, "jade is not set");
-    const auto& session = *state.wallet_data->single_sig;
-    auto& handle = *jade->handle;
-    // The whole run is one flow: nothing else reaches the device between its requests.
-    auto flow = handle.lock_flow();
-    const auto network = jade_network_for_env(state.env);
-    if (options.unlock_first) {
-        if (auto unlocked = jade::unlock_jade(handle, network); !unlocked) return std::unexpected(unlocked.error());
-    }
-    const auto guard = jade::start_jade_status(handle, options.status);
+    const auto value_commitment = value_field.commitment();
+    const auto asset_commitment = asset_field.commitment();
+    if (!value_commitment || !asset_commitment) return fail(ErrorCode::invalid_input, "the input must be blinded");
+    const auto pub = key.compressed();
+    const auto key_hash = liquid::hash160(pub);
+    auto digest = liquid::segwit_v0_sighash(tx, index, liquid::p2wpkh_script_code(key_hash), value_field,
+                                            liquid::SighashType{sighash});
+    if (!digest) return std::unexpected(digest.error());
+    jade::TxInputParams params;
+    params.is_witness = true;
+    params.path = std::move(path);
+    params.script = liquid::p2wpkh_of_pubkey(pub).bytes();
+    if (sighash != liquid::SighashType::ALL) params.sighash = static_cast<std::uint8_t>(sighash);
+    params.asset_id = display_order(asset);
+    params.value = value;
+    params.abf = copy32(abf);
+    params.vbf = copy32(vbf);
+    params.asset_generator = *asset_commitment;
+    params.value_commitment = *value_commitment;
+    return PreparedInput{jade::InputToSign{std::move(params), key, digest->bytes()}, nested};
+}
 
-    auto utxos = session.unspent_outputs();
-    if (!utxos) return std::unexpected(utxos.error());
-    const auto find_utxo = [&](const liquid::OutPoint& point) -> const wallet::WalletUtxo* {
-        for (const auto& [asset, list] : *utxos) {
-            for (const auto& u : list) {
-                if (u.outpoint == point) return &u;
-            }
-        }
-        return nullptr;
-    };
-
-    std::vector<std::optional<jade::InputToSign>> inputs(tx.inputs.size());
-    std::vector<const wallet::WalletUtxo*> own(tx.inputs.size(), nullptr);
-    for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
-        const auto* utxo = find_utxo(tx.inputs[i].prevout);
-        if (utxo == nullptr) continue;
-        if (options.only_inputs &&
-            std::find(options.only_inputs->begin(), options.only_inputs->end(), i) == options.only_inputs->end()) {
-            continue;
-        }
-        if (!utxo->public_key) return fail(ErrorCode::internal, "can't find public_key in UTXO");
-        auto txout = session.spendable_txout(tx.inputs[i].prevout);
-        if (!txout) return fail(ErrorCode::not_found, "UTXO must exist");
-        const auto value_commitment = txout->value.commitment();
-        const auto asset_commitment = txout->asset.commitment();
-        if (!utxo->is_confidential || !value_commitment || !asset_commitment) {
-            return fail(ErrorCode::invalid_input, "the input must be blinded");
-        }
-        const auto pub = utxo->public_key->compressed();
-        const auto key_hash = liquid::hash160(pub);
-        auto digest = liquid::segwit_v0_sighash(tx, i, liquid::p2wpkh_script_code(key_hash), txout->value,
-                                                liquid::SighashType{options.sighash});
-        if (!digest) return std::unexpected(digest.error());
-
-        jade::TxInputParams params;
-        params.is_witness = true;
-        params.path = account_path(state, utxo->account_type);
-        params.path.push_back(utxo->is_internal ? 1 : 0);
-        params.path.push_back(utxo->index);
-        params.script = liquid::p2wpkh_of_pubkey(pub).bytes();
-        if (options.sighash != liquid::SighashType::ALL) params.sighash = static_cast<std::uint8_t>(options.sighash);
-        params.asset_id = display_order(utxo->secrets.asset);
-        params.value = utxo->secrets.value;
-        params.abf = copy32(utxo->secrets.abf.span());
-        params.vbf = copy32(utxo->secrets.vbf.span());
-        params.asset_generator = *asset_commitment;
-        params.value_commitment = *value_commitment;
-        inputs[i] = jade::InputToSign{std::move(params), *utxo->public_key, digest->bytes()};
-        own[i] = utxo;
-    }
-
+jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Transaction& tx, const liquid::Pset* pset)
+{
     jade::SignLiquidTxParams params;
-    params.network = network;
+    params.network = jade_network_for_env(state.env);
     params.use_ae_signatures = true;
-    // The device is shown the outputs; range proofs are not needed for that.
-    liquid::Transaction stripped = tx;
-    for (auto& out : stripped.outputs) out.range_proof.clear();
-    auto txn = stripped.serialize();
-    if (!txn) return std::unexpected(txn.error());
-    params.txn = std::move(*txn);
     params.num_inputs = static_cast<std::uint32_t>(tx.inputs.size());
     for (std::size_t o = 0; o < tx.outputs.size(); ++o) {
         std::optional<jade::JadeCommitment> commitment;
-        if (options.pset != nullptr && o < options.pset->outputs().size()) {
-            const auto& out = options.pset->outputs()[o];
+        if (pset != nullptr && o < pset->outputs().size()) {
+            const auto& out = pset->outputs()[o];
             const auto value = out.amount();
             const auto asset = out.asset();
             const auto value_c = out.value_commitment();
@@ -326,24 +296,177 @@ base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& 
         params.trusted_commitments.push_back(std::move(commitment));
         params.change.push_back(std::nullopt);
     }
+    return params;
+}
 
-    auto signatures = jade::sign_liquid_tx_flow(handle, params, inputs);
+// Runs the signing flow over prepared inputs (none for inputs that are not the wallet's)
+// and turns the checked signatures into final witnesses.
+base::Result<std::vector<JadeSignedInput>> run_sign_flow(WorkerState& state, JadeWallet& jade, const liquid::Transaction& tx,
+                                                         const std::vector<std::optional<PreparedInput>>& prepared,
+                                                         const JadeSignOptions& options)
+{
+    auto& handle = *jade.handle;
+    auto params = sign_params(state, tx, options.pset);
+    // The device is shown the outputs; range proofs are not needed for that.
+    liquid::Transaction stripped = tx;
+    for (auto& out : stripped.outputs) out.range_proof.clear();
+    auto txn = stripped.serialize();
+    if (!txn) return std::unexpected(txn.error());
+    params.txn = std::move(*txn);
+    std::vector<std::optional<jade::InputToSign>> requests;
+    for (const auto& p : prepared) requests.push_back(p ? std::optional{p->request} : std::nullopt);
+
+    auto signatures = jade::sign_liquid_tx_flow(handle, params, requests);
     if (!signatures) return std::unexpected(signatures.error());
     std::vector<JadeSignedInput> out;
-    for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
-        if (own[i] == nullptr || !(*signatures)[i]) continue;
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (!prepared[i] || !(*signatures)[i]) continue;
         auto sig = (*signatures)[i]->der();
         sig.push_back(static_cast<std::uint8_t>(options.sighash));
-        const auto pub = own[i]->public_key->compressed();
+        const auto pub = prepared[i]->request.key.compressed();
         JadeSignedInput done{i, {std::move(sig), base::Bytes{pub.begin(), pub.end()}}, std::nullopt};
-        if (own[i]->account_type == wallet::AccountType::nested_segwit) {
-            auto script_sig = wallet::input_script_sig(*own[i]);
-            if (!script_sig) return std::unexpected(script_sig.error());
-            done.script_sig = std::move(*script_sig);
+        if (prepared[i]->nested) {
+            base::Bytes redeem = liquid::p2wpkh_of_pubkey(pub).bytes();
+            base::Bytes script_sig;
+            liquid::append_push(script_sig, redeem);
+            done.script_sig = liquid::Script{std::move(script_sig)};
         }
         out.push_back(std::move(done));
     }
     return out;
+}
+
+}  // namespace
+
+base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& state, const liquid::Transaction& tx,
+                                                                   const JadeSignOptions& options)
+{
+    auto jade = wallet_jade(state);
+    if (!jade || !state.wallet_data->single_sig) return fail(ErrorCode::unsupported, "jade is not set");
+    const auto& session = *state.wallet_data->single_sig;
+    auto& handle = *jade->handle;
+    // The whole run is one flow: nothing else reaches the device between its requests.
+    auto flow = handle.lock_flow();
+    if (options.unlock_first) {
+        if (auto unlocked = jade::unlock_jade(handle, jade_network_for_env(state.env)); !unlocked) {
+            return std::unexpected(unlocked.error());
+        }
+    }
+    const auto guard = jade::start_jade_status(handle, options.status);
+
+    auto utxos = session.unspent_outputs();
+    if (!utxos) return std::unexpected(utxos.error());
+    const auto find_utxo = [&](const liquid::OutPoint& point) -> const wallet::WalletUtxo* {
+        for (const auto& [asset, list] : *utxos) {
+            for (const auto& u : list) {
+                if (u.outpoint == point) return &u;
+            }
+        }
+        return nullptr;
+    };
+    std::vector<std::optional<PreparedInput>> prepared(tx.inputs.size());
+    for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+        const auto* utxo = find_utxo(tx.inputs[i].prevout);
+        if (utxo == nullptr) continue;
+        if (options.only_inputs &&
+            std::find(options.only_inputs->begin(), options.only_inputs->end(), i) == options.only_inputs->end()) {
+            continue;
+        }
+        if (!utxo->public_key) return fail(ErrorCode::internal, "can't find public_key in UTXO");
+        auto txout = session.spendable_txout(tx.inputs[i].prevout);
+        if (!txout) return fail(ErrorCode::not_found, "UTXO must exist");
+        if (!utxo->is_confidential) return fail(ErrorCode::invalid_input, "the input must be blinded");
+        auto path = account_path(state, utxo->account_type);
+        path.push_back(utxo->is_internal ? 1 : 0);
+        path.push_back(utxo->index);
+        auto input = prepare_input(tx, i, std::move(path), *utxo->public_key,
+                                   utxo->account_type == wallet::AccountType::nested_segwit, txout->value, txout->asset,
+                                   utxo->secrets.asset, utxo->secrets.value, utxo->secrets.abf.span(),
+                                   utxo->secrets.vbf.span(), options.sighash);
+        if (!input) return std::unexpected(input.error());
+        prepared[i] = std::move(*input);
+    }
+    return run_sign_flow(state, *jade, tx, prepared, options);
+}
+
+market::SpendSigner jade_offline_spend_signer(WorkerState& state, const wallet::WalletAddress& funding_address,
+                                              const liquid::ConfidentialAsset& funding_asset)
+{
+    return [&state, path = funding_address.path, nested = funding_address.account_type == wallet::AccountType::nested_segwit,
+            chain = funding_address.is_internal ? 1u : 0u, index = funding_address.index,
+            funding_asset](liquid::Transaction& spend, const market::FundingOutput& funding) -> base::Result<void> {
+        auto jade = wallet_jade(state);
+        if (!jade) return fail(ErrorCode::unsupported, "jade is not set");
+        // The funding output is not on the chain yet: its key comes from the account descriptor.
+        auto descriptor = liquid::CtDescriptor::parse(nested ? jade->nested_descriptor : jade->native_descriptor);
+        if (!descriptor) return std::unexpected(descriptor.error());
+        auto key = descriptor->derive_key(chain, index);
+        if (!key) return std::unexpected(key.error());
+        auto flow = jade->handle->lock_flow();
+        const auto guard = jade::start_jade_status(*jade->handle, jade::JadeStatus::SignOfflineSwap);
+        JadeSignOptions options;
+        options.status = jade::JadeStatus::SignOfflineSwap;
+        options.unlock_first = false;
+        options.sighash = liquid::SighashType::SINGLE | liquid::SighashType::ANYONECANPAY;
+        auto input = prepare_input(spend, 0, path, *key, nested, funding.value_field, funding_asset, funding.asset,
+                                   funding.value, funding.asset_bf.span(), funding.value_bf.span(), options.sighash);
+        if (!input) return std::unexpected(input.error());
+        std::vector<std::optional<PreparedInput>> prepared(spend.inputs.size());
+        prepared[0] = std::move(*input);
+        auto signed_inputs = run_sign_flow(state, *jade, spend, prepared, options);
+        if (!signed_inputs) return std::unexpected(signed_inputs.error());
+        if (signed_inputs->size() != 1) return fail(ErrorCode::crypto, "sign_tx failed");
+        spend.inputs[0].witness = std::move(signed_inputs->front().witness);
+        if (signed_inputs->front().script_sig) spend.inputs[0].script_sig = std::move(*signed_inputs->front().script_sig);
+        return {};
+    };
+}
+
+swap::SigningKey jade_swap_signer(WorkerState& state, jade::JadeStatus status)
+{
+    return swap::SigningKey::device([&state, status](const liquid::Pset& pset, const liquid::Transaction& tx,
+                                                     std::span<const swap::DeviceInput> inputs)
+                                        -> base::Result<std::vector<swap::DeviceSigned>> {
+        JadeSignOptions options;
+        options.status = status;
+        options.pset = &pset;
+        options.only_inputs.emplace();
+        for (const auto& input : inputs) options.only_inputs->push_back(input.index);
+        auto signed_inputs = jade_sign_wallet_inputs(state, tx, options);
+        if (!signed_inputs) return std::unexpected(signed_inputs.error());
+        std::vector<swap::DeviceSigned> out;
+        for (const auto& input : inputs) {
+            const auto found = std::find_if(signed_inputs->begin(), signed_inputs->end(),
+                                            [&](const JadeSignedInput& s) { return s.index == input.index; });
+            if (found == signed_inputs->end()) return fail(ErrorCode::not_found, "UTXO must exist");
+            out.push_back(swap::DeviceSigned{std::move(found->witness), std::move(found->script_sig)});
+        }
+        return out;
+    });
+}
+
+base::Result<std::pair<liquid::PublicKey, std::string>> jade_sign_login(WorkerState& state, const std::string& text)
+{
+    auto jade = wallet_jade(state);
+    if (!jade) return fail(ErrorCode::unsupported, "xprivs are not set");
+    auto& handle = *jade->handle;
+    auto flow = handle.lock_flow();
+    if (auto unlocked = jade::unlock_jade(handle, jade_network_for_env(state.env)); !unlocked) {
+        return std::unexpected(unlocked.error());
+    }
+    const auto guard = jade::start_jade_status(handle, jade::JadeStatus::SignMessage);
+    // The market key is the unhardened child of the root key, which the login read.
+    auto market_key = jade->master_xpub.derive(market::MARKET_KEY_INDEX);
+    if (!market_key) return std::unexpected(market_key.error());
+    auto signature = jade::sign_message_flow(handle, {market::MARKET_KEY_INDEX}, text, market_key->public_key(),
+                                             jade::SignatureForm::compact64or65);
+    if (!signature) return std::unexpected(signature.error());
+    return std::pair{market_key->public_key(), base::to_hex(signature->der())};
+}
+
+base::Result<std::pair<liquid::PublicKey, std::string>> WorkerMarketHost::device_sign_login(const std::string& text)
+{
+    return jade_sign_login(m_state, text);
 }
 
 base::Result<std::size_t> jade_sign_transaction(WorkerState& state, liquid::Transaction& tx, const JadeSignOptions& options)

@@ -13,6 +13,9 @@
 
 #include "base/error.h"
 #include "client/env/env.h"
+#include "client/market/offline_order.h"
+#include "client/swap/sign.h"
+#include "client/wallet/single_sig.h"
 #include "jade/jade_mng.h"
 #include "jade/messages.h"
 #include "liquid/crypto/bip32.h"
@@ -90,6 +93,22 @@ struct JadeSignedInput {
 [[nodiscard]] base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& state,
                                                                                  const liquid::Transaction& tx,
                                                                                  const JadeSignOptions& options);
+
+/// Signs the pre-signed spend of a two-step order on the Jade (SINGLE|ANYONECANPAY, the
+/// SignOfflineSwap status, no unlock): its input spends the funding output at
+/// `funding_address`, whose asset commitment is `funding_asset`.
+[[nodiscard]] market::SpendSigner jade_offline_spend_signer(WorkerState& state, const wallet::WalletAddress& funding_address,
+                                                            const liquid::ConfidentialAsset& funding_asset);
+
+/// The wallet's Jade as the signer of a swap PSET's wallet inputs, under `status`
+/// (unlocking first). The inputs must be exactly the ones the Jade signs.
+[[nodiscard]] swap::SigningKey jade_swap_signer(WorkerState& state, jade::JadeStatus status);
+
+/// Signs the market registration text with the market key of the wallet's Jade (the
+/// root key's child 82604462), under the SignMessage status. Errors: "xprivs are not set"
+/// without a Jade, the unlock's, the flow's ("unexpected signature size: <n>", ...).
+[[nodiscard]] base::Result<std::pair<liquid::PublicKey, std::string>> jade_sign_login(WorkerState& state,
+                                                                                      const std::string& text);
 
 /// As above, and writes the witnesses and scriptSigs into `tx`; returns how many inputs.
 [[nodiscard]] base::Result<std::size_t> jade_sign_transaction(WorkerState& state, liquid::Transaction& tx,
