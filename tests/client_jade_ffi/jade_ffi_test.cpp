@@ -1,11 +1,14 @@
 // A Jade wallet through the C interface against the Jade double (which unlocks through
 // the PIN-server double and signs with anti-exfil) and the Electrum double (which checks
-// every broadcast as a node would): the port list, login with a jade_id, unlock, sync,
-// the address check on the device, payments signed on the device, and the refusals.
+// every broadcast as a node would) and the trading-server double: the port list, login
+// with a jade_id, unlock, sync, the address check on the device, payments, the market
+// registration, an instant swap and a two-step order signed on the device, and the
+// refusals.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <thread>
 
 #include "liquid/tx/address.h"
 #include "tests/client_ffi/ffi_events.h"
@@ -23,7 +26,7 @@ class JadeThroughFfi : public testing::Test, public FfiEvents {
 protected:
     void SetUp() override
     {
-        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+        use_local_doubles(trading.port(), electrum.port());
         ::setenv("CORVANTA_PIN_SERVER_URL", pin_url.c_str(), 1);
         ::setenv("CORVANTA_PIN_SERVER_PUBKEY", pin_key.c_str(), 1);
         ::setenv("CORVANTA_JADE_TCP", ("127.0.0.1:" + std::to_string(jade.port())).c_str(), 1);
@@ -37,8 +40,9 @@ protected:
     {
         send(To::Msg::Logout{});
         (void)wait_for<From::Msg::Logout>({}, 10s, false);
+        (void)wait_for<From::Msg::ServerDisconnected>({}, 2s, false);
         ::unsetenv("CORVANTA_JADE_TCP");
-        fs::remove_all(work_dir);
+        if (!::getenv("KEEP_WORK_DIR")) fs::remove_all(work_dir);
     }
 
     std::optional<Value<From::Msg::Login>> log_in_with(const std::string& id)
@@ -117,7 +121,11 @@ protected:
         }
         return std::variant<std::string, std::string>{std::in_place_index<0>, id};
     }
-    std::size_t broadcast_count() { return electrum.control({{"cmd", "state"}})["broadcasts"].size(); }
+    std::size_t broadcast_count()
+    {
+        const json state = electrum.control({{"cmd", "state"}});
+        return state["broadcasts"].size();
+    }
 
     LocalPeer pin{"pin_server.mjs"};
     std::string pin_url = "http://127.0.0.1:" + std::to_string(pin.port());
@@ -125,6 +133,7 @@ protected:
     LocalPeer jade{"jade.mjs", {"--pin-server", pin_url, "--pin-server-key", pin_key, "--mnemonic", MNEMONIC}};
     std::string jade_id = "tcp:127.0.0.1:" + std::to_string(jade.port());
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
     fs::path work_dir;
     std::string policy;
 };
@@ -141,7 +150,10 @@ TEST_F(JadeThroughFfi, RescanListsTheTcpJade)
 TEST_F(JadeThroughFfi, LoginUnlockSyncAddressCheckAndPaymentSignedOnTheDevice)
 {
     log_in_jade();
-    EXPECT_EQ(statuses(), (std::vector<Status>{Status::AUTH_USER, Status::IDLE}));
+    const auto login_statuses = statuses();  // then the market registration signs (its own test)
+    ASSERT_GE(login_statuses.size(), 2u);
+    EXPECT_EQ(login_statuses[0], Status::AUTH_USER);
+    EXPECT_EQ(login_statuses[1], Status::IDLE);
     EXPECT_EQ(unlock(), std::nullopt);
 
     const auto address = recv_address();
@@ -171,6 +183,97 @@ TEST_F(JadeThroughFfi, LoginUnlockSyncAddressCheckAndPaymentSignedOnTheDevice)
     ASSERT_EQ(refused.index(), 1u);
     EXPECT_EQ(std::get<1>(refused), "input 0: signature does not match its commitment");
     EXPECT_EQ(broadcast_count(), 1u);
+}
+
+TEST_F(JadeThroughFfi, MarketRegistrationSwapAndTwoStepOrderSignedOnTheDevice)
+{
+    log_in_jade();
+    ASSERT_TRUE(wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }));
+    ASSERT_TRUE(wait_for<From::Msg::OwnOrders>());
+    // Registered with the device's market key: the key a software wallet of the same seed has.
+    const auto registered = FfiEvents::market_requests(trading, "register");
+    ASSERT_EQ(registered.size(), 1u);
+    const auto master = client::wallet::wallet_master_key(MNEMONIC, liquid::Bip32Network::mainnet);
+    EXPECT_EQ(registered[0]["wallet_key"]["public_key"], master->derive(82604462)->public_key().to_hex());
+    const auto logins = FfiEvents::market_requests(trading, "login");
+    ASSERT_FALSE(logins.empty());
+    EXPECT_EQ(logins.back()["is_jade"], true);
+    EXPECT_EQ(statuses(), (std::vector<Status>{Status::AUTH_USER, Status::IDLE, Status::SIGN_MESSAGE, Status::IDLE}));
+
+    const auto address = recv_address();
+    const json outputs = json::array({{{"address", address}, {"value", 2'000'000}, {"asset", POLICY}},
+                                      {{"address", address}, {"value", 5'000'000'000}, {"asset", USDT}}});
+    electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}});
+    ASSERT_TRUE(balances_become({{POLICY, 2'000'000}, {USDT, 5'000'000'000}}));
+
+    // An instant swap: the desk's PSET, the wallet's inputs signed on the device.
+    const auto desk = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
+    const json desk_outputs = json::array({{{"address", desk}, {"value", 50'000'000}, {"asset", POLICY}},
+                                           {{"address", desk}, {"value", 5'000'000'000}, {"asset", USDT}}});
+    const auto desk_txid = electrum.control({{"cmd", "fund"}, {"outputs", desk_outputs}, {"mine", true}})["txid"];
+    trading.control({{"cmd", "swap_fund"},
+                     {"utxos", json::array({{{"txid", desk_txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
+                                            {{"txid", desk_txid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
+    (void)statuses();
+    To::StartQuotes start;
+    start.asset_pair = protocol::AssetPair{POLICY, USDT};
+    start.asset_type = 1;
+    start.amount = 100'000;
+    start.trade_dir = 1;
+    start.instant_swap = true;
+    start.client_sub_id = 5;
+    send(To::Msg::StartQuotes{.value = start});
+    auto quote = wait_for<From::Msg::Quote>([](const auto& q) {
+        return q.client_sub_id == 5 && std::holds_alternative<From::Quote::Result::Success>(q.result);
+    });
+    ASSERT_TRUE(quote);
+    const auto quote_id = std::get<From::Quote::Result::Success>(quote->result).value.quote_id;
+    send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
+    auto accepted = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+    ASSERT_TRUE(accepted);
+    ASSERT_TRUE(std::holds_alternative<From::AcceptQuote::Result::Success>(accepted->result))
+        << std::get<From::AcceptQuote::Result::Error>(accepted->result).value;
+    EXPECT_EQ(FfiEvents::market_requests(trading, "taker_sign").size(), 1u);
+    const auto swap_statuses = statuses();
+    EXPECT_NE(std::find(swap_statuses.begin(), swap_statuses.end(), Status::SIGN_SWAP), swap_statuses.end());
+    // The server has the client broadcast the swap; the Electrum double checks every signature.
+    const auto swap_txid = std::get<From::AcceptQuote::Result::Success>(accepted->result).value.txid;
+    bool seen = false;
+    for (auto limit = std::chrono::steady_clock::now() + 30s; !seen && std::chrono::steady_clock::now() < limit;
+         std::this_thread::sleep_for(100ms)) {
+        const json state = electrum.control({{"cmd", "state"}});
+        for (const auto& b : state["broadcasts"]) seen = seen || b.value("txid", std::string{}) == swap_txid;
+    }
+    ASSERT_TRUE(seen) << "swap not broadcast: " << swap_txid;
+    electrum.control({{"cmd", "mine"}});
+    ASSERT_TRUE(balances_become({{POLICY, 1'900'000}, {USDT, 5'049'850'000}}));
+
+    // An online order needs software keys to sign its event; a two-step order is signed on the device.
+    To::OrderSubmit order;
+    order.asset_pair = protocol::AssetPair{POLICY, USDT};
+    order.base_amount = 100'000;
+    order.price = 30000;
+    order.trade_dir = 1;
+    order.ttl_seconds = 600;
+    order.two_step = false;
+    send(To::Msg::OrderSubmit{.value = order});
+    auto online = wait_for<From::Msg::OrderSubmit>();
+    ASSERT_TRUE(online);
+    ASSERT_TRUE(std::holds_alternative<From::OrderSubmit::Result::Error>(online->result));
+    EXPECT_EQ(std::get<From::OrderSubmit::Result::Error>(online->result).value, "Jade can't submit online orders");
+
+    order.two_step = true;
+    send(To::Msg::OrderSubmit{.value = order});
+    auto two_step = wait_for<From::Msg::OrderSubmit>();
+    ASSERT_TRUE(two_step);
+    ASSERT_TRUE(std::holds_alternative<From::OrderSubmit::Result::SubmitSucceed>(two_step->result))
+        << std::get<From::OrderSubmit::Result::Error>(two_step->result).value;
+    const auto offline = FfiEvents::market_requests(trading, "add_offline");
+    ASSERT_EQ(offline.size(), 1u);
+    ASSERT_EQ(offline[0]["input_witness"].size(), 2u);
+    EXPECT_EQ(offline[0]["input_witness"][0].back(), 0x83);
+    const auto order_statuses = statuses();
+    EXPECT_NE(std::find(order_statuses.begin(), order_statuses.end(), Status::SIGN_OFFLINE_SWAP), order_statuses.end());
 }
 
 TEST_F(JadeThroughFfi, UnlockFailures)
