@@ -8,6 +8,7 @@
 #include "client/market/market_key.h"
 #include "client/wallet/helpers.h"
 #include "client/worker/market_wiring.h"
+#include "common/cipher/cipher.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "jade/jade_ops.h"
@@ -24,6 +25,7 @@ using base::fail;
 
 constexpr std::string_view MODULE = "corvanta_client::worker::jade";
 constexpr std::uint32_t HARDENED = 0x8000'0000U;
+constexpr std::string_view WALLET_CONNECT_LABEL = "corvanta jade wallet-connect key";
 
 From::JadeStatus::Status to_ui_status(jade::JadeStatus status)
 {
@@ -443,6 +445,36 @@ swap::SigningKey jade_swap_signer(WorkerState& state, jade::JadeStatus status)
         }
         return out;
     });
+}
+
+base::Result<void> jade_sign_pset_inputs(WorkerState& state, liquid::Pset& pset, std::span<const std::uint32_t> inputs)
+{
+    auto tx = pset.to_transaction();
+    if (!tx) return std::unexpected(tx.error());
+    JadeSignOptions options;
+    options.status = jade::JadeStatus::SignTx;
+    options.pset = &pset;
+    options.only_inputs.emplace(inputs.begin(), inputs.end());
+    auto signed_inputs = jade_sign_wallet_inputs(state, *tx, options);
+    if (!signed_inputs) return std::unexpected(signed_inputs.error());
+    for (const auto index : inputs) {
+        const auto found = std::find_if(signed_inputs->begin(), signed_inputs->end(),
+                                        [&](const JadeSignedInput& s) { return s.index == index; });
+        if (found == signed_inputs->end() || found->witness.size() != 2) {
+            return fail(ErrorCode::invalid_input, fmt::format("no key for input {}", index));
+        }
+        auto key = liquid::PublicKey::parse(found->witness[1]);
+        if (!key) return std::unexpected(key.error());
+        pset.inputs()[index].add_partial_sig(*key, found->witness[0]);
+    }
+    return {};
+}
+
+std::optional<base::Secret<32>> jade_wallet_connect_material(const JadeWallet& jade)
+{
+    auto descriptor = liquid::CtDescriptor::parse(jade.native_descriptor);
+    if (!descriptor) return std::nullopt;
+    return common::cipher::derive_key(descriptor->master_blinding_key().secret().span(), WALLET_CONNECT_LABEL);
 }
 
 base::Result<std::pair<liquid::PublicKey, std::string>> jade_sign_login(WorkerState& state, const std::string& text)

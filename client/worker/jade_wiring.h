@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/secret.h"
 #include "client/env/env.h"
 #include "client/market/offline_order.h"
 #include "client/swap/sign.h"
@@ -103,6 +104,18 @@ struct JadeSignedInput {
 /// The wallet's Jade as the signer of a swap PSET's wallet inputs, under `status`
 /// (unlocking first). The inputs must be exactly the ones the Jade signs.
 [[nodiscard]] swap::SigningKey jade_swap_signer(WorkerState& state, jade::JadeStatus status);
+
+/// Signs the given inputs of a connected application's PSET on the Jade (the SignTx
+/// status, unlocking first) and stores each signature as the input's partial signature.
+/// Errors: "jade is not set", an input the Jade does not sign ("no key for input <i>"),
+/// the device's and the anti-exfil check's.
+[[nodiscard]] base::Result<void> jade_sign_pset_inputs(WorkerState& state, liquid::Pset& pset,
+                                                       std::span<const std::uint32_t> inputs);
+
+/// The 32-byte key material of a Jade wallet's wallet-connect identity: derived from its
+/// master blinding key, so the same device has the same identity on every installation.
+/// Never logged.
+[[nodiscard]] std::optional<base::Secret<32>> jade_wallet_connect_material(const JadeWallet& jade);
 
 /// Signs the market registration text with the market key of the wallet's Jade (the
 /// root key's child 82604462), under the SignMessage status. Errors: "xprivs are not set"

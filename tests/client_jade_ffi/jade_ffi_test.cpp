@@ -27,6 +27,7 @@ protected:
     void SetUp() override
     {
         use_local_doubles(trading.port(), electrum.port());
+        ::setenv("CORVANTA_LOCAL_RELAY_PORT", std::to_string(relay.port()).c_str(), 1);
         ::setenv("CORVANTA_PIN_SERVER_URL", pin_url.c_str(), 1);
         ::setenv("CORVANTA_PIN_SERVER_PUBKEY", pin_key.c_str(), 1);
         ::setenv("CORVANTA_JADE_TCP", ("127.0.0.1:" + std::to_string(jade.port())).c_str(), 1);
@@ -134,6 +135,7 @@ protected:
     std::string jade_id = "tcp:127.0.0.1:" + std::to_string(jade.port());
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
     LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
+    LocalPeer relay{"relay.mjs"};
     fs::path work_dir;
     std::string policy;
 };
@@ -274,6 +276,59 @@ TEST_F(JadeThroughFfi, MarketRegistrationSwapAndTwoStepOrderSignedOnTheDevice)
     EXPECT_EQ(offline[0]["input_witness"][0].back(), 0x83);
     const auto order_statuses = statuses();
     EXPECT_NE(std::find(order_statuses.begin(), order_statuses.end(), Status::SIGN_OFFLINE_SWAP), order_statuses.end());
+}
+
+TEST_F(JadeThroughFfi, ConnectedApplicationsPsetSignedOnTheDevice)
+{
+    log_in_jade();
+    send(To::Msg::AppState{.value = {.active = true}});
+    bool logged_in = false;
+    for (auto limit = std::chrono::steady_clock::now() + 30s; !logged_in && std::chrono::steady_clock::now() < limit;
+         std::this_thread::sleep_for(100ms)) {
+        const json state = relay.control({{"cmd", "state"}});
+        logged_in = state["logged_in"] == 1;
+    }
+    ASSERT_TRUE(logged_in);
+
+    // The wallet's first receive output, and the PSET a site asks to sign spending it.
+    const auto master = client::wallet::wallet_master_key(MNEMONIC, liquid::Bip32Network::mainnet);
+    const std::array<std::uint32_t, 5> path{84 | 0x8000'0000U, 1776 | 0x8000'0000U, 0x8000'0000U, 0, 0};
+    const auto key = master->derive_path(path)->private_key().public_key();
+    const auto address = recv_address();
+    const auto parsed = liquid::parse_address(address, liquid::Network::liquid);
+    ASSERT_TRUE(parsed);
+    const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", address}, {"value", 1'000'000}, {"asset", policy}}}},
+                                        {"mine", true}})["txid"].get<std::string>();
+    const auto tx_hex = electrum.control({{"cmd", "tx"}, {"txid", txid}})["hex"].get<std::string>();
+    ASSERT_TRUE(balances_become({{policy, 1'000'000}}));
+    const std::string script = base::to_hex(parsed->script_pubkey.bytes());
+    const auto input = [&](std::optional<int> sighash) {
+        json in = {{"txid", txid}, {"vout", 0}, {"value", 0}, {"asset", policy}, {"script", script},
+                   {"pubkey", base::to_hex(key.compressed())}, {"prev_tx", tx_hex}};
+        if (sighash) in["sighash"] = *sighash;
+        return in;
+    };
+    const std::string outside = "0014" + std::string(40, '4');
+    const json outputs = {{{"script", outside}, {"value", 300'000}, {"asset", policy}},
+                          {{"script", script}, {"value", 699'000}, {"asset", policy}},
+                          {{"script", ""}, {"value", 1'000}, {"asset", policy}}};
+
+    // Any hash type but ALL would let the site change what was signed: refused before the device.
+    relay.control({{"cmd", "build_sign_request"}, {"request_id", "acp"}, {"domain", "dex.example"}, {"ttl", 120'000},
+                   {"inputs", {input(0x83)}}, {"outputs", outputs}});
+    auto refused = wait_for<From::Msg::ShowMessage>([](const auto& m) { return m.text.find("unsupported sighash type 131") != std::string::npos; });
+    ASSERT_TRUE(refused);
+
+    relay.control({{"cmd", "build_sign_request"}, {"request_id", "sign-1"}, {"domain", "dex.example"}, {"ttl", 120'000},
+                   {"inputs", {input(std::nullopt)}}, {"outputs", outputs}});
+    ASSERT_TRUE(wait_for<From::Msg::SignerRequest>([](const auto& r) { return r.req_id == "sign-1"; }));
+    (void)statuses();
+    send(To::Msg::SignerResponse{.value = {.req_id = "sign-1", .accept = true}});
+    ASSERT_TRUE(wait_for<From::Msg::SignerCancel>([](const auto& c) { return c.req_id == "sign-1"; }));
+    const json verified = relay.control({{"cmd", "verified"}});
+    ASSERT_EQ(verified.size(), 1u);
+    EXPECT_TRUE(verified[0]["ok"].get<bool>()) << verified[0]["detail"];
+    EXPECT_EQ(statuses(), (std::vector<Status>{Status::SIGN_TX, Status::IDLE}));
 }
 
 TEST_F(JadeThroughFfi, UnlockFailures)
