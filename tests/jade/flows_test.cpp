@@ -63,6 +63,16 @@ TEST_F(JadeFlows, UnlockThroughThePinServerThenAgainAfterLocking)
     EXPECT_EQ(wrong.error().text(), "unlock failed");
 }
 
+TEST_F(JadeFlows, AnOversizedPinServerAnswerEndsTheUnlock)
+{
+    doubles.pin.control({{"cmd", "fault"}, {"mode", "reply_huge"}, {"count", 1}});
+    auto r = unlock_jade(*jade, JadeNetwork::Liquid);
+    ASSERT_FALSE(r);
+    // Nothing of the answer reaches the device.
+    EXPECT_EQ(doubles.methods(), (std::vector<std::string>{"get_version_info", "auth_user", "handshake_init"}));
+    EXPECT_EQ(manager.statuses, (std::vector<JadeStatus>{JadeStatus::AuthUser, JadeStatus::Idle}));
+}
+
 TEST_F(JadeFlows, UnlockRefusesOtherStatesWithoutAskingForThePin)
 {
     const struct {
