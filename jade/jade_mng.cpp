@@ -183,7 +183,7 @@ base::Result<cbor::Item> JadeHandle::request_locked(const std::string& method, c
     }
 
     const auto envelope = request_envelope(id, method, params);
-    CORVANTA_LOG(debug, MODULE, "send: {}", cbor::dump(envelope));
+    CORVANTA_LOG(debug, MODULE, "send: {}", reader::dump_sent(envelope));
     if (auto written = m_conn->write(cbor::encode(envelope)); !written) return std::unexpected(written.error());
 
     const auto start = clock.now();

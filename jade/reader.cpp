@@ -46,6 +46,33 @@ std::string dump_received(const cbor::Item& item, bool redact_result)
     return cbor::dump(cbor::Item{std::move(copy)});
 }
 
+namespace {
+
+cbor::Item without_blinders(const cbor::Item& item)
+{
+    if (const auto* a = item.array()) {
+        cbor::Array out;
+        for (const auto& e : *a) out.push_back(without_blinders(e));
+        return cbor::Item{std::move(out)};
+    }
+    const auto* m = item.map();
+    if (m == nullptr) return item;
+    cbor::Map out;
+    for (const auto& [k, v] : *m) {
+        const auto* t = k.text();
+        if (t != nullptr && (*t == "abf" || *t == "vbf")) {
+            out.emplace_back(k, cbor::Item{std::string{"<redacted>"}});
+        } else {
+            out.emplace_back(k, without_blinders(v));
+        }
+    }
+    return cbor::Item{std::move(out)};
+}
+
+}  // namespace
+
+std::string dump_sent(const cbor::Item& item) { return cbor::dump(without_blinders(item)); }
+
 std::optional<cbor::Item> ReplyReader::feed(base::ByteSpan chunk)
 {
     m_reader.add(chunk);

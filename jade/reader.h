@@ -62,4 +62,8 @@ private:
 /// The dump of a received item for the debug log, with "result" left out when asked.
 [[nodiscard]] std::string dump_received(const cbor::Item& item, bool redact_result);
 
+/// The dump of a request for the debug log: blinding factors ("abf", "vbf" anywhere in
+/// it) are left out, since they open the wallet's amounts.
+[[nodiscard]] std::string dump_sent(const cbor::Item& item);
+
 }  // namespace corvanta::jade::reader

@@ -1,6 +1,7 @@
 #include "client/worker/jade_wiring.h"
 
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -297,6 +298,44 @@ jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Tra
         }
         params.trusted_commitments.push_back(std::move(commitment));
         params.change.push_back(std::nullopt);
+    }
+    // Outputs that pay the wallet itself are described with their derivation, so the device
+    // shows them as the wallet's own rather than as payments. Fresh change addresses are not
+    // handed out yet: the scan covers a gap beyond the last one that was.
+    const auto jade = wallet_jade(state);
+    if (jade && state.wallet_data->single_sig) {
+        constexpr std::uint32_t GAP = 20;
+        const auto& session = *state.wallet_data->single_sig;
+        std::map<std::pair<wallet::AccountType, std::uint32_t>, std::uint32_t> ends;
+        if (auto addresses = session.load_addresses(state.settings.next_recv_address_index)) {
+            for (const auto& a : *addresses) {
+                auto& end = ends[{a.account_type, a.is_internal ? 1u : 0u}];
+                end = std::max(end, a.index + 1);
+            }
+        }
+        for (const auto type : {wallet::AccountType::native_segwit, wallet::AccountType::nested_segwit}) {
+            auto descriptor = liquid::CtDescriptor::parse(type == wallet::AccountType::native_segwit ? jade->native_descriptor
+                                                                                                     : jade->nested_descriptor);
+            if (!descriptor) continue;
+            for (std::uint32_t chain = 0; chain < 2; ++chain) {
+                const std::uint32_t end = ends[{type, chain}] + GAP;
+                for (std::uint32_t index = 0; index < end; ++index) {
+                    auto script = descriptor->script_pubkey(chain, index);
+                    if (!script) break;
+                    for (std::size_t o = 0; o < tx.outputs.size(); ++o) {
+                        if (tx.outputs[o].script_pubkey != *script || params.change[o]) continue;
+                        jade::JadeChange change;
+                        change.variant = type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
+                                                                                    : jade::JadeVariant::ShWpkh;
+                        change.path = account_path(state, type);
+                        change.path.push_back(chain);
+                        change.path.push_back(index);
+                        change.is_change = chain == 1;
+                        params.change[o] = std::move(change);
+                    }
+                }
+            }
+        }
     }
     return params;
 }

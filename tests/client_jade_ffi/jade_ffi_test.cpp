@@ -171,12 +171,24 @@ TEST_F(JadeThroughFfi, LoginUnlockSyncAddressCheckAndPaymentSignedOnTheDevice)
     EXPECT_EQ(verify(other), "unexpected jade address");
     (void)statuses();
 
-    // A payment to someone else, signed on the device and checked by the Electrum double.
-    const auto to = recv_address();  // any valid address; the double checks the signatures
+    // A payment to another address of the wallet, signed on the device and checked by the
+    // Electrum double. The device is told which outputs are the wallet's: the payment (an
+    // external address) and the change.
+    const auto to = recv_address();
+    (void)jade.control({{"cmd", "requests"}, {"clear", true}});
     auto paid = pay(to, 100'000);
     ASSERT_EQ(paid.index(), 0u) << std::get<1>(paid);
     EXPECT_EQ(statuses(), (std::vector<Status>{Status::SIGN_TX, Status::IDLE}));
     EXPECT_EQ(broadcast_count(), 1u);
+    std::vector<bool> own_outputs;
+    for (const auto& r : jade.control({{"cmd", "requests"}, {"clear", true}})) {
+        if (r["method"] != "sign_liquid_tx") continue;
+        for (const auto& c : r["params"]["change"]) {
+            if (!c.is_null()) own_outputs.push_back(c["is_change"].get<bool>());
+        }
+    }
+    std::sort(own_outputs.begin(), own_outputs.end());
+    EXPECT_EQ(own_outputs, (std::vector<bool>{false, true}));
 
     // A device whose signature does not match its nonce commitment gets nothing broadcast.
     electrum.control({{"cmd", "mine"}});

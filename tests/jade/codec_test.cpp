@@ -217,6 +217,13 @@ TEST(JadeReader, FindsTheReplyBehindSplitsStraysAndGarbage)
     }
     EXPECT_EQ(reader::dump_received(reply({{"id", "1"}, {"result", base::Bytes{9, 9}}}), true),
               "{\"id\": \"1\", \"result\": \"<redacted>\"}");
+    TxInputParams input;
+    input.abf = Bytes32{0xab};
+    input.vbf = Bytes32{0xcd};
+    const auto sent = reader::dump_sent(request_envelope("1", "tx_input", to_item(input)));
+    EXPECT_NE(sent.find("\"abf\": \"<redacted>\""), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("h'ab"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("h'cd"), std::string::npos) << sent;
 }
 
 TEST(JadeReader, ReadExactUnderrunKeepsThePosition)
