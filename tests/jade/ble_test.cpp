@@ -184,3 +184,70 @@ TEST(BleNames, PrefixRules)
 
 }  // namespace
 }  // namespace corvanta::jade::ble
+
+#include <cstdlib>
+#include <cstring>
+
+#include "jade/transports/ble_host.h"
+
+namespace corvanta::jade::ble {
+namespace {
+
+// A host written against the C table: names and bytes from malloc, errors as malloc'd texts.
+struct CHost {
+    std::vector<std::string> calls;
+    base::Bytes written;
+};
+char* c_text(const char* text)
+{
+    char* out = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+    std::strcpy(out, text);
+    return out;
+}
+CHost& host_of(void* context) { return *static_cast<CHost*>(context); }
+
+TEST(BleHostTable, CallsAndOwnershipCrossTheCBoundary)
+{
+    CHost host;
+    CorvantaBleApi table{};
+    table.context = &host;
+    table.start_scan = [](void* c) -> char* { host_of(c).calls.emplace_back("start_scan"); return nullptr; };
+    table.stop_scan = [](void* c) -> char* { host_of(c).calls.emplace_back("stop_scan"); return c_text("busy"); };
+    table.device_names = [](void* c, char*** names, size_t* count) -> char* {
+        host_of(c).calls.emplace_back("device_names");
+        *names = static_cast<char**>(std::malloc(2 * sizeof(char*)));
+        (*names)[0] = c_text("Jade 1");
+        (*names)[1] = c_text("Jade 2");
+        *count = 2;
+        return nullptr;
+    };
+    table.write = [](void* c, const char* name, const uint8_t* buf, size_t len) -> char* {
+        host_of(c).calls.emplace_back(std::string{"write "} + name);
+        host_of(c).written.insert(host_of(c).written.end(), buf, buf + len);
+        return nullptr;
+    };
+    table.read = [](void* c, const char*, uint8_t** buf, size_t* len) -> char* {
+        host_of(c).calls.emplace_back("read");
+        *buf = static_cast<uint8_t*>(std::malloc(3));
+        (*buf)[0] = 1;
+        (*buf)[1] = 2;
+        (*buf)[2] = 3;
+        *len = 3;
+        return nullptr;
+    };
+    // open and close left out: the library reports them as not implemented.
+    const auto api = from_c_table(table);
+    EXPECT_EQ(api->start_scan().has_value(), true);
+    auto stopped = api->stop_scan();
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.error().msg, "busy");
+    EXPECT_EQ(*api->device_names(), (std::vector<std::string>{"Jade 1", "Jade 2"}));
+    ASSERT_TRUE(api->write("Jade 1", base::Bytes{9, 8}));
+    EXPECT_EQ(host.written, (base::Bytes{9, 8}));
+    EXPECT_EQ(*api->read("Jade 1"), (base::Bytes{1, 2, 3}));
+    EXPECT_EQ(api->open("Jade 1").error().msg, "open is not implemented");
+    EXPECT_EQ(api->close("Jade 1").error().msg, "close is not implemented");
+}
+
+}  // namespace
+}  // namespace corvanta::jade::ble
