@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every fuzz target with clang's libFuzzer (plus ASan/UBSan) and runs each
-# for a bounded time: scripts/fuzz.sh [seconds-per-target, default 20].
+# for a bounded time: scripts/fuzz.sh [seconds-per-target, default 20]. With FUZZ_BUILD_ONLY=1 it
+# only builds them.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-20}
@@ -10,6 +11,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCORVANTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelW
   -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
 jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 2097152); if (j > cores) j = cores; if (j < 1) j = 1; print j }' /proc/meminfo)
 cmake --build "$build" --parallel "$jobs" --target fuzz_targets
+[ "${FUZZ_BUILD_ONLY:-0}" = 1 ] && exit 0
 shopt -s nullglob
 targets=("$build"/tests/fuzz/*_fuzz)
 for target in "${targets[@]}"; do

@@ -1,17 +1,42 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the fuzz targets for a bounded time, then
-# the whole CTest suite (whose summary closes the output).
+# Sets up, builds and runs every test: the fuzz targets for a bounded time, the whole CTest
+# suite in the AddressSanitizer/UndefinedBehaviorSanitizer build, then the whole suite in the
+# normal build (whose summary closes the output). Fails when any of them fails.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 bash scripts/setup.sh
 build=${BUILD_DIR:-build}
+sanitize_build=${SANITIZE_BUILD_DIR:-build-asan}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON >/dev/null
 # Some translation units (JSON records, Beast) take well over a gigabyte to compile:
 # bound the jobs by memory as well as by cores.
 jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 2097152); if (j > cores) j = cores; if (j < 1) j = 1; print j }' /proc/meminfo)
 cmake --build "$build" --parallel "$jobs"
 # Every name a view uses must exist in the QML modules the build just described.
 bash scripts/qmllint.sh "$build"
-bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 900
+FUZZ_BUILD_ONLY=1 bash scripts/fuzz.sh
+# The fuzz targets run one at a time, each on one core: the sanitizer tree builds meanwhile on
+# the other cores, one job (and its memory) left to the fuzzer.
+sanitize_log=$(mktemp)
+# (Its own session, so a failed fuzz run can stop the whole build, compilers included.)
+setsid cmake --build "$sanitize_build" --parallel "$((jobs > 1 ? jobs - 1 : 1))" >"$sanitize_log" 2>&1 &
+sanitize_pid=$!
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}" || { kill -- -"$sanitize_pid" 2>/dev/null; exit 1; }
+if ! wait "$sanitize_pid"; then
+  tail -100 "$sanitize_log"
+  echo "the sanitizer build failed"
+  exit 1
+fi
+rm -f "$sanitize_log"
+
+sanitized=0
+echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$sanitize_build" --output-on-failure --parallel "$(nproc)" --timeout 900 || sanitized=1
+echo "== the suite in the normal build"
+normal=0
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 900 || normal=1
+if ((sanitized)); then echo "the suite failed in the sanitizer build: see its summary above"; fi
+exit $((sanitized | normal))

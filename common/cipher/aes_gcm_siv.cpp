@@ -3,8 +3,9 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
-#include <cstdlib>
 #include <cstring>
+
+#include "common/log/panic_handler.h"
 
 namespace corvanta::common::cipher {
 namespace {
@@ -17,7 +18,9 @@ class Aes256 {
 public:
     explicit Aes256(const std::uint8_t* key) : m_ctx{EVP_CIPHER_CTX_new()}
     {
-        if (m_ctx == nullptr || EVP_EncryptInit_ex(m_ctx, EVP_aes_256_ecb(), nullptr, key, nullptr) != 1) std::abort();
+        if (m_ctx == nullptr || EVP_EncryptInit_ex(m_ctx, EVP_aes_256_ecb(), nullptr, key, nullptr) != 1) {
+            panic("AES-256 set-up failed");
+        }
         EVP_CIPHER_CTX_set_padding(m_ctx, 0);
     }
     ~Aes256() { EVP_CIPHER_CTX_free(m_ctx); }
@@ -28,7 +31,7 @@ public:
     {
         Block out{};
         int len = 0;
-        if (EVP_EncryptUpdate(m_ctx, out.data(), &len, in.data(), 16) != 1 || len != 16) std::abort();
+        if (EVP_EncryptUpdate(m_ctx, out.data(), &len, in.data(), 16) != 1 || len != 16) panic("AES-256 block failed");
         return out;
     }
 

@@ -4,9 +4,9 @@
 #include <openssl/rand.h>
 
 #include <array>
-#include <cstdlib>
 
 #include "common/cipher/aes_gcm_siv.h"
+#include "common/log/panic_handler.h"
 
 namespace corvanta::common::cipher {
 
@@ -24,7 +24,7 @@ base::Secret<32> derive_key(base::ByteSpan input_key_material, std::string_view 
                     EVP_PKEY_CTX_add1_hkdf_info(ctx, reinterpret_cast<const unsigned char*>(label.data()),
                                                 static_cast<int>(label.size())) == 1;
     std::size_t len = out.size();
-    if (!ok || EVP_PKEY_derive(ctx, out.data(), &len) != 1 || len != out.size()) std::abort();
+    if (!ok || EVP_PKEY_derive(ctx, out.data(), &len) != 1 || len != out.size()) panic("HKDF key derivation failed");
     EVP_PKEY_CTX_free(ctx);
     return out;
 }
@@ -32,7 +32,7 @@ base::Secret<32> derive_key(base::ByteSpan input_key_material, std::string_view 
 base::Bytes Cipher::encrypt(base::ByteSpan plaintext) const
 {
     std::array<std::uint8_t, GCM_SIV_NONCE_SIZE> nonce{};
-    if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) std::abort();
+    if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) panic("no nonce: the OS random source failed");
     const auto sealed = aes256_gcm_siv_seal(m_key, nonce, plaintext);
     base::Bytes blob(nonce.begin(), nonce.end());
     blob.insert(blob.end(), sealed.begin(), sealed.end());

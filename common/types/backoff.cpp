@@ -1,9 +1,9 @@
 #include "common/types/backoff.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <random>
+
+#include "common/log/panic_handler.h"
 
 namespace corvanta::common::types {
 
@@ -18,10 +18,7 @@ double thread_uniform(double lo, double hi)
 
 std::chrono::nanoseconds backoff_next_delay(Backoff& b, const UniformSource& uniform)
 {
-    if (b.jitter < 0) {
-        std::fputs("cannot sample empty range\n", stderr);
-        std::abort();
-    }
+    if (b.jitter < 0) panic("cannot sample empty range");
     const double r = b.jitter == 0 ? 0.0 : uniform(-b.jitter, b.jitter);
     const double delay = b.current * (1.0 + r);
     b.current = std::min(b.max, b.factor * delay);

@@ -29,7 +29,7 @@ using UniformSource = std::function<double(double lo, double hi)>;
 [[nodiscard]] double thread_uniform(double lo, double hi);
 
 /// delay = current * (1 + r), r drawn from [-jitter, +jitter]; then current = min(max, factor * delay).
-/// Returns the delay with sub-second precision. A negative jitter aborts with
+/// Returns the delay with sub-second precision. A negative jitter panics with
 /// "cannot sample empty range" (programming error).
 [[nodiscard]] std::chrono::nanoseconds backoff_next_delay(Backoff& backoff, const UniformSource& uniform = thread_uniform);
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+
+#include "common/log/panic_handler.h"
 
 namespace corvanta::common::types {
 
@@ -36,10 +36,7 @@ base::Result<NormalFloat> NormalFloat::make(double x)
 NormalFloat NormalFloat::must(double x)
 {
     auto v = make(x);
-    if (!v) {
-        std::fputs("must not fail\n", stderr);
-        std::abort();
-    }
+    if (!v) panic("must not fail");
     return *v;
 }
 

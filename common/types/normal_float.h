@@ -15,7 +15,7 @@ public:
     /// Errors: "invalid float value: " + x in the shortest decimal text (invalid_input).
     NormalFloat() = default;  ///< zero
     [[nodiscard]] static base::Result<NormalFloat> make(double x);
-    /// For constants known to be normal; aborts with "must not fail" otherwise.
+    /// For constants known to be normal; panics with "must not fail" otherwise.
     [[nodiscard]] static NormalFloat must(double x);
 
     [[nodiscard]] double value() const { return m_value; }

@@ -1,8 +1,8 @@
 #include "common/types/timestamp_ms.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+
+#include "common/log/panic_handler.h"
 
 namespace corvanta::common::types {
 
@@ -19,10 +19,7 @@ std::chrono::nanoseconds DurationMs::to_duration() const
 TimestampMs timestamp_from(std::chrono::system_clock::time_point at)
 {
     const auto since = at.time_since_epoch();
-    if (since.count() < 0) {
-        std::fputs("invalid SystemTime\n", stderr);
-        std::abort();
-    }
+    if (since.count() < 0) panic("invalid SystemTime");
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
     const auto secs = static_cast<std::uint64_t>(ns / 1'000'000'000);
     const auto sub_ms = static_cast<std::uint64_t>((ns % 1'000'000'000) / 1'000'000);

@@ -1,9 +1,8 @@
 #include "common/wallet_key/wallet_key.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "common/log/panic_handler.h"
 #include "liquid/crypto/hash.h"
 
 namespace corvanta::common::wallet_key {
@@ -28,8 +27,7 @@ liquid::Digest32 network_tag(liquid::Network network)
     case liquid::Network::bitcoin_regtest:
         break;
     }
-    std::fputs("wallet key asked for a Bitcoin network\n", stderr);
-    std::abort();
+    panic("wallet key asked for a Bitcoin network");
 }
 
 }  // namespace
@@ -44,10 +42,7 @@ liquid::PrivateKey derive(std::span<const std::uint8_t, 32> material, liquid::Ne
     base::Secret<32> secret{std::span<const std::uint8_t, 32>{digest}};
     OPENSSL_cleanse(digest.data(), digest.size());
     auto key = liquid::PrivateKey::from_secret(std::move(secret));
-    if (!key) {
-        std::fputs("wallet key derivation must not fail\n", stderr);
-        std::abort();
-    }
+    if (!key) panic("wallet key derivation must not fail");
     return std::move(*key);
 }
 

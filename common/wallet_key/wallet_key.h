@@ -19,7 +19,7 @@ static_assert(LOGIN_PREFIX.size() == 23);
 
 /// Derives the key pair of `network` from 32 bytes of wallet key material.
 /// Only the Elements networks are meaningful; a Bitcoin network is a programming
-/// error and aborts, as does the (practically impossible) invalid secret key.
+/// error and panics, as does the (practically impossible) invalid secret key.
 /// Constant time in: material.
 [[nodiscard]] liquid::PrivateKey derive(std::span<const std::uint8_t, 32> material, liquid::Network network);
 

@@ -24,6 +24,7 @@
 #include "base/secret.h"
 #include "common/log/log.h"
 #include "common/ws_stream/inbox.h"
+#include "common/ws_stream/owner_callback.h"
 #include "common/ws_stream/stream.h"
 
 namespace corvanta::common::ws {
@@ -138,6 +139,13 @@ public:
     void launch()
     {
         asio::co_spawn(m_strand, [self = shared_from_this()]() { return self->run(); }, asio::detached);
+    }
+
+    /// The last command sender has gone: the owner hears nothing more, and the task ends.
+    void commands_closed()
+    {
+        m_callback.close();
+        post(CommandsClosed{});
     }
 
 private:
@@ -441,7 +449,7 @@ private:
     }
 
     Strand m_strand;
-    manual::EventCallback m_callback;
+    ws_stream::OwnerCallback<manual::WsEvent> m_callback;
     manual::Timings m_timings;
     types::Backoff m_backoff;
     asio::ssl::context m_tls{ws_stream::make_tls_client_context(m_timings.ca_file, manual::MODULE)};
@@ -466,7 +474,7 @@ private:
 
 struct CommandLink {
     explicit CommandLink(std::shared_ptr<Task> task_) : task{std::move(task_)} {}
-    ~CommandLink() { task->post(CommandsClosed{}); }
+    ~CommandLink() { task->commands_closed(); }
     CommandLink(const CommandLink&) = delete;
     CommandLink& operator=(const CommandLink&) = delete;
     std::shared_ptr<Task> task;

@@ -101,8 +101,10 @@ class HintSender;
 [[nodiscard]] std::pair<CommandSender, HintSender> start(const boost::asio::any_io_executor& executor,
                                                          EventCallback callback, Timings timings = {});
 
-/// Sending end for commands. Copyable; when the last copy goes the task ends (silently when
-/// connected: no Disconnected). send() never blocks and never fails while the task runs.
+/// Sending end for commands. Copyable; when the last copy goes the task ends and the callback
+/// is not called again (a call in progress on another thread is waited for; no Disconnected),
+/// so it may point into state that goes with the sender. send() never blocks and never fails
+/// while the task runs.
 class CommandSender {
 public:
     void send(WsCommand command) const;

@@ -17,13 +17,13 @@
 #include <boost/beast/websocket/error.hpp>
 #include <fmt/format.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 
 #include "common/log/log.h"
+#include "common/log/panic_handler.h"
 #include "common/ws_client/relay_url.h"
 #include "common/ws_stream/inbox.h"
+#include "common/ws_stream/owner_callback.h"
 #include "common/ws_stream/stream.h"
 
 namespace corvanta::common::ws_client {
@@ -81,12 +81,6 @@ using Item = std::variant<Command, OwnerGone, Active, AttemptDone, AttemptTimeou
 
 enum class Phase { waiting, connecting, retry_wait, awaiting_ack, connected, ended };
 
-[[noreturn]] void must_be_open()
-{
-    std::fputs("must be open\n", stderr);
-    std::abort();
-}
-
 }  // namespace
 
 class RelayTask : public std::enable_shared_from_this<RelayTask> {
@@ -114,6 +108,13 @@ public:
     void launch()
     {
         asio::co_spawn(m_strand, [self = shared_from_this()]() { return self->run(); }, asio::detached);
+    }
+
+    /// The owner's handle has gone: its callback is never called again, and the task winds down.
+    void owner_gone()
+    {
+        m_callback.close();
+        post(OwnerGone{});
     }
 
 private:
@@ -411,8 +412,8 @@ private:
         if (gen == m_gen) m_writing = false;
     }
 
-    /// Ends the open connection (awaiting acknowledgement or connected), reports it and goes
-    /// back to the top of the outer loop unless the owner is gone.
+    /// Ends the open connection (awaiting acknowledgement or connected), reports it (unless the
+    /// owner is gone, which hears nothing more) and goes back to the top of the outer loop.
     void close_connection(std::string_view why)
     {
         CORVANTA_LOG(debug, MODULE, "{}", why);
@@ -438,7 +439,7 @@ private:
     Target m_target;
     std::string m_url;
     asio::strand<asio::any_io_executor> m_strand;
-    EventCallback m_callback;
+    ws_stream::OwnerCallback<Event> m_callback;
     Options m_options;
     types::Backoff m_backoff;
     asio::ssl::context m_tls{ws_stream::make_tls_client_context(m_options.ca_file, MODULE)};
@@ -464,7 +465,7 @@ private:
 
 struct RelayLink {
     explicit RelayLink(std::shared_ptr<RelayTask> task_) : task{std::move(task_)} {}
-    ~RelayLink() { task->post(OwnerGone{}); }
+    ~RelayLink() { task->owner_gone(); }
     RelayLink(const RelayLink&) = delete;
     RelayLink& operator=(const RelayLink&) = delete;
     std::shared_ptr<RelayTask> task;
@@ -478,10 +479,7 @@ WsClient start(std::string_view url, const boost::asio::any_io_executor& executo
                Options options)
 {
     auto target = detail::parse_target(url);
-    if (!target) {
-        std::fprintf(stderr, "invalid relay url: %s\n", target.error().text().c_str());
-        std::abort();
-    }
+    if (!target) panic("invalid relay url: " + target.error().text());
     auto task = std::make_shared<detail::RelayTask>(std::move(*target), std::string{url}, executor,
                                                     std::move(callback), std::move(options));
     task->launch();
@@ -490,13 +488,13 @@ WsClient start(std::string_view url, const boost::asio::any_io_executor& executo
 
 void send(const WsClient& client, Command command)
 {
-    if (!client.m_link) detail::must_be_open();
+    if (!client.m_link) panic("must be open");
     client.m_link->task->post(std::move(command));
 }
 
 void set_active(const WsClient& client, bool active)
 {
-    if (!client.m_link) detail::must_be_open();
+    if (!client.m_link) panic("must be open");
     client.m_link->task->post(detail::Active{active});
 }
 

@@ -61,8 +61,9 @@ class RelayTask;
 struct RelayLink;
 }  // namespace detail
 
-/// The owner's handle. Dropping it ends the task: an open connection is closed with a last
-/// Disconnected. Move-only.
+/// The owner's handle. Dropping it ends the task: an open connection is closed. From the moment
+/// the handle is gone the callback is not called again (a call in progress on another thread
+/// is waited for), so it may point into state that goes with the handle. Move-only.
 class WsClient {
 public:
     WsClient(WsClient&&) noexcept = default;
@@ -78,17 +79,17 @@ private:
 };
 
 /// Starts the task for `url` ("wss://host[:port]/path" or "ws://..."), active. A URL that does
-/// not parse is a programming error (the URL comes from a fixed table) and aborts.
+/// not parse is a programming error (the URL comes from a fixed table) and panics.
 [[nodiscard]] WsClient start(std::string_view url, const boost::asio::any_io_executor& executor,
                              EventCallback callback, Options options = {});
 
 /// Queues a command. Send texts before the ConnectAck of a connection, or while down, are
-/// dropped without a word. A moved-from client aborts with "must be open".
+/// dropped without a word. A moved-from client panics with "must be open".
 void send(const WsClient& client, Command command);
 
 /// Stores the foreground state: no connection is attempted in the background, an open one
 /// stays; a return to the foreground pings the server and drops the link if no pong follows.
-/// A moved-from client aborts with "must be open".
+/// A moved-from client panics with "must be open".
 void set_active(const WsClient& client, bool active);
 
 }  // namespace corvanta::common::ws_client

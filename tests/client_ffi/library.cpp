@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -20,16 +21,29 @@ std::condition_variable g_posted;
 std::vector<std::uint64_t> g_ids;
 std::vector<std::int64_t> g_ports;
 bool g_accepting = true;
+/// Set at exit: from then on posts are refused, so the library frees what it still sends.
+bool g_closed = false;
+decltype(&::corvanta_msg_free) g_msg_free = nullptr;
 
 extern "C" std::uint8_t record_post(std::int64_t port, PostedValue* value)
 {
     const std::lock_guard lock{g_mutex};
-    if (!g_accepting) return 0;
+    if (g_closed || !g_accepting) return 0;
     EXPECT_EQ(value->kind, CORVANTA_POSTED_VALUE_INT64);
     g_ids.push_back(static_cast<std::uint64_t>(value->value));
     g_ports.push_back(port);
     g_posted.notify_all();
     return 1;
+}
+
+/// The receiving side owns every id it accepted: the ones no test took are freed at exit, as
+/// the UI frees the events still queued when it closes its port.
+void free_waiting_at_exit()
+{
+    const std::lock_guard lock{g_mutex};
+    g_closed = true;
+    for (const auto id : std::exchange(g_ids, {})) g_msg_free(id);
+    g_ports.clear();
 }
 
 template <typename F>
@@ -60,6 +74,8 @@ ClientLibrary& ClientLibrary::get()
         bind(handle, lib.verify_mnemonic, "corvanta_verify_mnemonic");
         bind(handle, lib.string_free, "corvanta_string_free");
         lib.store_post_function(&record_post);
+        g_msg_free = lib.msg_free;
+        std::atexit(free_waiting_at_exit);
         return lib;
     }();
     return library;
@@ -111,12 +127,6 @@ void ClientLibrary::send(std::uint64_t client, protocol::To::Msg::Variant msg)
 }
 
 namespace recorder {
-
-std::vector<std::uint64_t> take_ids()
-{
-    const std::lock_guard lock{g_mutex};
-    return std::exchange(g_ids, {});
-}
 
 std::vector<std::uint64_t> wait_ids(std::size_t count, std::chrono::milliseconds timeout)
 {

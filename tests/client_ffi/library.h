@@ -46,11 +46,11 @@ struct ClientLibrary {
     void send(std::uint64_t client, protocol::To::Msg::Variant msg);
 };
 
-/// Events posted to the recording port: their ids in arrival order.
+/// Events posted to the recording port: their ids in arrival order. The recorder owns every id
+/// it accepted until a test takes it; whatever no test took is freed at exit.
 namespace recorder {
-/// Every event id posted so far and not yet taken.
-std::vector<std::uint64_t> take_ids();
-/// Waits until `count` ids are waiting (or the time-out); returns them all, taken.
+/// Waits until `count` ids are waiting (or the time-out); returns them all, taken: the caller
+/// frees each (decode_and_free).
 std::vector<std::uint64_t> wait_ids(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds{10});
 /// Ports seen by the post function, one per posted id (in the same order as the ids).
 std::vector<std::int64_t> take_ports();

@@ -196,7 +196,7 @@ TEST_F(ClientLifecycle, RefusedPostsDropEventsAndStopTheWorker)
     }
     recorder::set_accepting(true);
     EXPECT_NE(read_log().find("WARN corvanta_client::worker ui stopped, exit"), std::string::npos);
-    EXPECT_TRUE(recorder::take_ids().empty());
+    EXPECT_TRUE(recorder::drain().empty());
 }
 
 TEST_F(ClientLifecycle, MisuseStops)

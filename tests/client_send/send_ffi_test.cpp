@@ -190,7 +190,8 @@ TEST_F(SendThroughFfi, PaymentsAreBroadcastVerifiedAndShowUpInTheWallet)
     ASSERT_TRUE(balances_become({{ISSUED, 30'000}}));
 
     // Every broadcast passed the double's node checks.
-    for (const auto& entry : control({{"cmd", "state"}})["broadcasts"]) EXPECT_FALSE(entry.contains("error")) << entry.dump();
+    const auto double_state = control({{"cmd", "state"}});
+    for (const auto& entry : double_state["broadcasts"]) EXPECT_FALSE(entry.contains("error")) << entry.dump();
 
     // The history lists the sends.
     ClientLibrary::get().send(client, To::Msg::LoadTransactions{});

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <string>
 
 #include "client/wallet/single_sig.h"
 #include "liquid/descriptor/descriptor.h"
@@ -60,6 +61,18 @@ private:
     std::shared_ptr<Inner> m_inner = std::make_shared<Inner>();
 };
 
+/// Threads of this process, as the kernel counts them: a thread leaves the count only once it
+/// has ended completely, its thread-local clean-up included.
+int thread_count()
+{
+    std::ifstream status{"/proc/self/status"};
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    }
+    return 0;
+}
+
 template <typename F>
 bool eventually(F&& condition, std::chrono::milliseconds limit = 30s)
 {
@@ -80,8 +93,16 @@ protected:
         std::filesystem::remove_all(dir);
         ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(peer.port()).c_str(), 1);
         policy = control({{"cmd", "policy_asset"}}).get<std::string>();
+        threads_before = thread_count();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override
+    {
+        // A session's update threads end on their own soon after it. The process must not end
+        // under one of them: OpenSSL's exit handler would orphan the random generator the
+        // thread still holds, and the leak check would report it.
+        (void)eventually([&] { return thread_count() <= threads_before; }, 10s);
+        std::filesystem::remove_all(dir);
+    }
 
     json control(const json& command)
     {
@@ -121,6 +142,7 @@ protected:
     test::LocalPeer peer{"electrum.mjs", {"--network", "liquid"}};
     std::filesystem::path dir;
     std::string policy;
+    int threads_before = 0;
 };
 
 TEST_F(SessionTest, SyncsFundsWithHeightsFeesAndTimesAndFollowsTheChain)

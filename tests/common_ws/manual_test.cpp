@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <deque>
+#include <future>
 #include <mutex>
+#include <thread>
 
 #include "api/json/codec.h"
 #include "common/log/log.h"
@@ -300,6 +303,37 @@ TEST_F(Connection, DroppingTheSendersEndsTheTaskSilently)
     channels.reset();
     EXPECT_FALSE(events.next(300ms));
     EXPECT_TRUE(logs->contains("terminate ws connection loop"));
+    EXPECT_EQ(server.control({{"cmd", "clients"}}), 0);
+}
+
+TEST(ConnectionOwner, DroppingTheSendersWaitsForACallInProgressAndEndsEveryCall)
+{
+    test::TradingDouble server;
+    test::IoThread io;
+    std::promise<void> entered;
+    std::atomic<bool> finished{false};
+    std::atomic<bool> dropped{false};
+    std::atomic<int> calls_after_drop{0};
+    std::optional<std::pair<manual::CommandSender, manual::HintSender>> channels = manual::start(
+        io.io().get_executor(),
+        [&](WsEvent event) {
+            if (dropped) ++calls_after_drop;
+            if (std::holds_alternative<manual::event::Connected>(event)) {
+                entered.set_value();
+                // The owner drops its senders meanwhile, as when it shuts down.
+                std::this_thread::sleep_for(300ms);
+                finished = true;
+            }
+        },
+        fast_timings());
+    channels->first.send(manual::Connect{"127.0.0.1", server.port(), false, std::nullopt});
+    ASSERT_EQ(entered.get_future().wait_for(10s), std::future_status::ready);
+    channels.reset();
+    // The owner's state may go now: the call in progress has ended and no other follows.
+    EXPECT_TRUE(finished);
+    dropped = true;
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(calls_after_drop, 0);
     EXPECT_EQ(server.control({{"cmd", "clients"}}), 0);
 }
 

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "common/types/proxy_address.h"
 #include "tests/common_ws_client/relay_double.h"
@@ -241,7 +245,7 @@ TEST(RelayConnection, StaysOpenInTheBackgroundAndChecksTheLinkOnReturn)
     EXPECT_TRUE(std::holds_alternative<ws::event::Disconnected>(*lost));
 }
 
-TEST(RelayConnection, DroppingTheClientClosesWithALastDisconnectedAndNoNewAttempt)
+TEST(RelayConnection, DroppingTheClientClosesTheConnectionWithoutAWordToTheOwner)
 {
     RelayDouble relay;
     IoThread io;
@@ -253,12 +257,64 @@ TEST(RelayConnection, DroppingTheClientClosesWithALastDisconnectedAndNoNewAttemp
         ASSERT_TRUE(first.has_value());
         ws::send(client, ws::command::ConnectAck{});
     }
-    auto last = events.pop(std::chrono::seconds(3));
-    ASSERT_TRUE(last.has_value());
-    EXPECT_TRUE(std::holds_alternative<ws::event::Disconnected>(*last));
+    // The callback may point into state that went with the handle: it hears nothing more.
     EXPECT_FALSE(events.pop(std::chrono::milliseconds(500)).has_value());
     EXPECT_TRUE(relay.wait_state([](const json& state) { return state["clients"] == 0; }));
     EXPECT_EQ(relay.state()["connections"], 1);
+}
+
+TEST(RelayConnection, DroppingTheClientWaitsForACallInProgressAndEndsEveryCall)
+{
+    RelayDouble relay;
+    IoThread io;
+    std::promise<void> entered;
+    std::atomic<bool> finished{false};
+    std::atomic<bool> dropped{false};
+    std::atomic<int> calls_after_drop{0};
+    std::optional<ws::WsClient> client = ws::start(
+        relay.url(), io.io().get_executor(),
+        [&](ws::Event e) {
+            if (dropped) ++calls_after_drop;
+            if (std::holds_alternative<ws::event::Connected>(e)) {
+                entered.set_value();
+                // The owner drops its handle meanwhile, as when the user logs out.
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                finished = true;
+            }
+        },
+        fast_options());
+    ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    client.reset();
+    EXPECT_TRUE(finished);
+    dropped = true;
+    EXPECT_TRUE(relay.wait_state([](const json& state) { return state["clients"] == 0; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(calls_after_drop, 0);
+    EXPECT_EQ(relay.state()["connections"], 1);
+}
+
+TEST(RelayConnection, TheOwnerMayDropTheClientFromInsideItsCallback)
+{
+    RelayDouble relay;
+    IoThread io;
+    std::mutex mutex;
+    std::optional<ws::WsClient> client;
+    std::atomic<int> calls{0};
+    {
+        const std::lock_guard lock{mutex};
+        client = ws::start(relay.url(), io.io().get_executor(),
+                           [&](ws::Event) {
+                               ++calls;
+                               const std::lock_guard inner{mutex};
+                               client.reset();
+                           },
+                           fast_options());
+    }
+    EXPECT_TRUE(relay.wait_state([](const json& state) { return state["connections"] == 1 && state["clients"] == 0; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(calls, 1);
+    const std::lock_guard lock{mutex};
+    EXPECT_FALSE(client.has_value());
 }
 
 TEST(RelayConnection, InactiveFromTheStartWaitsForTheForeground)

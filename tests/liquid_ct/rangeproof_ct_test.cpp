@@ -25,6 +25,11 @@ using test::unhex;
 
 void rerun_under_valgrind(const std::string& filter)
 {
+#ifdef CORVANTA_SANITIZE
+    // Valgrind cannot run a binary built with AddressSanitizer (both take over the allocator
+    // and the address space); the normal build runs this check.
+    GTEST_SKIP() << "not under AddressSanitizer";
+#endif
     if (!std::filesystem::exists("/usr/bin/valgrind")) GTEST_SKIP() << "valgrind is not installed";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
     const std::string command = "/usr/bin/valgrind -q --error-exitcode=42 --track-origins=yes " + self +

@@ -57,7 +57,8 @@ TEST(Descriptor, ChecksumVectors)
 TEST(Descriptor, Slip77ExamplesGiveTheirAddresses)
 {
     auto& oracle = test::Oracle::shared();
-    for (const auto& c : vectors()["slip77_examples"]) {
+    const auto v = vectors();
+    for (const auto& c : v["slip77_examples"]) {
         const auto text = c["descriptor"].get<std::string>();
         auto d = CtDescriptor::parse(text);
         ASSERT_TRUE(d) << d.error().text();
