@@ -262,6 +262,27 @@ TEST_F(JadeThroughFfi, MarketRegistrationSwapAndTwoStepOrderSignedOnTheDevice)
     electrum.control({{"cmd", "mine"}});
     ASSERT_TRUE(balances_become({{POLICY, 1'900'000}, {USDT, 5'049'850'000}}));
 
+    // A device whose swap signature does not match its nonce commitment: the host refuses
+    // the swap before the signed PSET reaches the server.
+    const auto broadcasts_before = broadcast_count();
+    jade.control({{"cmd", "fault"}, {"mode", "bad_ae"}, {"method", "tx_input"}});
+    start.client_sub_id = 6;
+    send(To::Msg::StartQuotes{.value = start});
+    auto second = wait_for<From::Msg::Quote>([](const auto& q) {
+        return q.client_sub_id == 6 && std::holds_alternative<From::Quote::Result::Success>(q.result);
+    });
+    ASSERT_TRUE(second);
+    const auto second_id = std::get<From::Quote::Result::Success>(second->result).value.quote_id;
+    send(To::Msg::AcceptQuote{.value = {.quote_id = second_id}});
+    auto cheated = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == second_id; });
+    ASSERT_TRUE(cheated);
+    ASSERT_TRUE(std::holds_alternative<From::AcceptQuote::Result::Error>(cheated->result));
+    EXPECT_NE(std::get<From::AcceptQuote::Result::Error>(cheated->result).value.find("signature does not match its commitment"),
+              std::string::npos)
+        << std::get<From::AcceptQuote::Result::Error>(cheated->result).value;
+    EXPECT_EQ(FfiEvents::market_requests(trading, "taker_sign").size(), 1u);
+    EXPECT_EQ(broadcast_count(), broadcasts_before);
+
     // An online order needs software keys to sign its event; a two-step order is signed on the device.
     To::OrderSubmit order;
     order.asset_pair = protocol::AssetPair{POLICY, USDT};
