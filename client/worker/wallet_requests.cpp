@@ -250,8 +250,8 @@ void apply_login_id(WorkerState& state, const std::string& login_id)
     }
 }
 
-base::Result<std::shared_ptr<wallet::SingleSigSession>> create_session(const WorkerState& state,
-                                                                       const base::SecretBytes& mnemonic)
+/// What every single-signature session of this worker is made with.
+wallet::SingleSigParams session_params(const WorkerState& state)
 {
     wallet::SingleSigParams params;
     params.data_dir = state.data_dir;
@@ -259,26 +259,26 @@ base::Result<std::shared_ptr<wallet::SingleSigSession>> create_session(const Wor
     params.server = electrum_choice(state.network_choice);
     params.proxy = proxy_text(state.proxy);
     params.timings = update_timings();
+    return params;
+}
+
+wallet::WalletNotify session_callback(const WorkerState& state)
+{
     WalletCallbackSender sender = state.wallet_callback_sender;
-    return wallet::SingleSigSession::create(std::move(params), mnemonic, [sender](wallet::WalletEvent event) {
-        sender.notify(Account::REG, to_notification(std::move(event)));
-    });
+    return [sender](wallet::WalletEvent event) { sender.notify(Account::REG, to_notification(std::move(event))); };
+}
+
+base::Result<std::shared_ptr<wallet::SingleSigSession>> create_session(const WorkerState& state,
+                                                                       const base::SecretBytes& mnemonic)
+{
+    return wallet::SingleSigSession::create(session_params(state), mnemonic, session_callback(state));
 }
 
 base::Result<std::shared_ptr<wallet::SingleSigSession>> create_jade_session(const WorkerState& state,
                                                                             const JadeWallet& jade)
 {
-    wallet::SingleSigParams params;
-    params.data_dir = state.data_dir;
-    params.env = state.env;
-    params.server = electrum_choice(state.network_choice);
-    params.proxy = proxy_text(state.proxy);
-    params.timings = update_timings();
-    WalletCallbackSender sender = state.wallet_callback_sender;
-    return wallet::SingleSigSession::create_watch_only(std::move(params), jade.native_descriptor, jade.nested_descriptor,
-                                                       [sender](wallet::WalletEvent event) {
-                                                           sender.notify(Account::REG, to_notification(std::move(event)));
-                                                       });
+    return wallet::SingleSigSession::create_watch_only(session_params(state), jade.native_descriptor, jade.nested_descriptor,
+                                                       session_callback(state));
 }
 
 }  // namespace
