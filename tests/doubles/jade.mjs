@@ -22,9 +22,10 @@
 //   {"cmd":"address","variant":"wpkh(k)","path":[..],"network"?:N}
 import net from 'node:net';
 import { spawn } from 'node:child_process';
-import { createCipheriv, createDecipheriv, createHmac, randomBytes, timingSafeEqual } from 'node:crypto';
+import { randomBytes, timingSafeEqual } from 'node:crypto';
 import wally from 'wallycore';
 import { announcePort, serveControl } from './lib/control.mjs';
+import { aesDecrypt, aesEncrypt, hmac, sha256 } from './lib/pin_crypto.mjs';
 import { encode, decodeFront, toJson } from './lib/cbor.mjs';
 import { NETWORKS, TX_FLAGS, hash160, p2wpkhScript, p2pkhScriptCode } from './lib/liquid.mjs';
 
@@ -79,17 +80,6 @@ function addressFor(network, variant, path) {
 }
 
 // ---- PIN server client side (the device's half of the PIN protocol)
-const sha256 = (b) => Buffer.from(wally.sha256(b));
-const hmac = (key, data) => createHmac('sha256', key).update(data).digest();
-function aesEncrypt(key, plain) {
-  const iv = randomBytes(16);
-  const c = createCipheriv('aes-256-cbc', key, iv);
-  return Buffer.concat([iv, c.update(plain), c.final()]);
-}
-function aesDecrypt(key, data) {
-  const d = createDecipheriv('aes-256-cbc', key, data.subarray(0, 16));
-  return Buffer.concat([d.update(data.subarray(16)), d.final()]);
-}
 function newPrivateKey() {
   for (;;) { const k = randomBytes(32); try { wally.ec_private_key_verify(k); return k; } catch { /* again */ } }
 }
