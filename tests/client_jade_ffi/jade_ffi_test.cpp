@@ -122,6 +122,26 @@ protected:
         }
         return std::variant<std::string, std::string>{std::in_place_index<0>, id};
     }
+    /// Asks for instant-swap quotes selling 100,000 of the policy asset for USDT under
+    /// `sub_id` and accepts the first one; the answer to the acceptance.
+    std::optional<Value<From::Msg::AcceptQuote>> swap_100k_policy(std::int64_t sub_id)
+    {
+        To::StartQuotes start;
+        start.asset_pair = protocol::AssetPair{POLICY, USDT};
+        start.asset_type = 1;
+        start.amount = 100'000;
+        start.trade_dir = 1;
+        start.instant_swap = true;
+        start.client_sub_id = sub_id;
+        send(To::Msg::StartQuotes{.value = start});
+        auto quote = wait_for<From::Msg::Quote>([&](const auto& q) {
+            return q.client_sub_id == sub_id && std::holds_alternative<From::Quote::Result::Success>(q.result);
+        });
+        if (!quote) return std::nullopt;
+        const auto quote_id = std::get<From::Quote::Result::Success>(quote->result).value.quote_id;
+        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
+        return wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+    }
     std::size_t broadcast_count()
     {
         const json state = electrum.control({{"cmd", "state"}});
@@ -229,21 +249,7 @@ TEST_F(JadeThroughFfi, MarketRegistrationSwapAndTwoStepOrderSignedOnTheDevice)
                      {"utxos", json::array({{{"txid", desk_txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
                                             {{"txid", desk_txid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
     (void)statuses();
-    To::StartQuotes start;
-    start.asset_pair = protocol::AssetPair{POLICY, USDT};
-    start.asset_type = 1;
-    start.amount = 100'000;
-    start.trade_dir = 1;
-    start.instant_swap = true;
-    start.client_sub_id = 5;
-    send(To::Msg::StartQuotes{.value = start});
-    auto quote = wait_for<From::Msg::Quote>([](const auto& q) {
-        return q.client_sub_id == 5 && std::holds_alternative<From::Quote::Result::Success>(q.result);
-    });
-    ASSERT_TRUE(quote);
-    const auto quote_id = std::get<From::Quote::Result::Success>(quote->result).value.quote_id;
-    send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
-    auto accepted = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+    auto accepted = swap_100k_policy(5);
     ASSERT_TRUE(accepted);
     ASSERT_TRUE(std::holds_alternative<From::AcceptQuote::Result::Success>(accepted->result))
         << std::get<From::AcceptQuote::Result::Error>(accepted->result).value;
@@ -266,15 +272,7 @@ TEST_F(JadeThroughFfi, MarketRegistrationSwapAndTwoStepOrderSignedOnTheDevice)
     // the swap before the signed PSET reaches the server.
     const auto broadcasts_before = broadcast_count();
     jade.control({{"cmd", "fault"}, {"mode", "bad_ae"}, {"method", "tx_input"}});
-    start.client_sub_id = 6;
-    send(To::Msg::StartQuotes{.value = start});
-    auto second = wait_for<From::Msg::Quote>([](const auto& q) {
-        return q.client_sub_id == 6 && std::holds_alternative<From::Quote::Result::Success>(q.result);
-    });
-    ASSERT_TRUE(second);
-    const auto second_id = std::get<From::Quote::Result::Success>(second->result).value.quote_id;
-    send(To::Msg::AcceptQuote{.value = {.quote_id = second_id}});
-    auto cheated = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == second_id; });
+    auto cheated = swap_100k_policy(6);
     ASSERT_TRUE(cheated);
     ASSERT_TRUE(std::holds_alternative<From::AcceptQuote::Result::Error>(cheated->result));
     EXPECT_NE(std::get<From::AcceptQuote::Result::Error>(cheated->result).value.find("signature does not match its commitment"),
