@@ -360,6 +360,16 @@ TEST_F(JadeThroughFfi, ConnectedApplicationsPsetSignedOnTheDevice)
     ASSERT_EQ(verified.size(), 1u);
     EXPECT_TRUE(verified[0]["ok"].get<bool>()) << verified[0]["detail"];
     EXPECT_EQ(statuses(), (std::vector<Status>{Status::SIGN_TX, Status::IDLE}));
+
+    // A device whose signature does not match its nonce commitment: nothing reaches the site.
+    jade.control({{"cmd", "fault"}, {"mode", "bad_ae"}, {"method", "tx_input"}});
+    relay.control({{"cmd", "build_sign_request"}, {"request_id", "sign-2"}, {"domain", "dex.example"}, {"ttl", 120'000},
+                   {"inputs", {input(std::nullopt)}}, {"outputs", outputs}});
+    ASSERT_TRUE(wait_for<From::Msg::SignerRequest>([](const auto& r) { return r.req_id == "sign-2"; }));
+    send(To::Msg::SignerResponse{.value = {.req_id = "sign-2", .accept = true}});
+    EXPECT_TRUE(wait_for<From::Msg::ShowMessage>(
+        [](const auto& m) { return m.text.find("signature does not match its commitment") != std::string::npos; }));
+    EXPECT_EQ(relay.control({{"cmd", "verified"}}).size(), 1u);
 }
 
 TEST_F(JadeThroughFfi, UnlockFailures)
