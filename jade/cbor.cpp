@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "base/utf8.h"
+
 namespace corvanta::jade::cbor {
 
 bool Item::is_absent() const
@@ -198,7 +200,7 @@ public:
             auto b = take(*arg);
             if (!b) return std::nullopt;
             std::string s{b->begin(), b->end()};
-            if (!valid_utf8(s)) return malformed("invalid UTF-8 in text string");
+            if (base::utf8_error_position(s)) return malformed("invalid UTF-8 in text string");
             return Item{std::move(s)};
         }
         case 4: {
@@ -358,7 +360,7 @@ private:
         }
         if (major == 2) return Item{std::move(all)};
         std::string s{all.begin(), all.end()};
-        if (!valid_utf8(s)) return malformed("invalid UTF-8 in text string");
+        if (base::utf8_error_position(s)) return malformed("invalid UTF-8 in text string");
         return Item{std::move(s)};
     }
     std::optional<Item> indefinite_array(std::size_t depth)
@@ -388,43 +390,6 @@ private:
             m.emplace_back(std::move(*k), std::move(*v));
         }
         return Item{std::move(m)};
-    }
-    static bool valid_utf8(std::string_view s)
-    {
-        std::size_t i = 0;
-        while (i < s.size()) {
-            const auto c = static_cast<unsigned char>(s[i]);
-            std::size_t n = 0;
-            std::uint32_t cp = 0;
-            if (c < 0x80) {
-                ++i;
-                continue;
-            }
-            if ((c & 0xe0) == 0xc0) {
-                n = 1;
-                cp = c & 0x1f;
-            } else if ((c & 0xf0) == 0xe0) {
-                n = 2;
-                cp = c & 0x0f;
-            } else if ((c & 0xf8) == 0xf0) {
-                n = 3;
-                cp = c & 0x07;
-            } else {
-                return false;
-            }
-            for (std::size_t k = 1; k <= n; ++k) {
-                if (i + k >= s.size()) return false;
-                const auto d = static_cast<unsigned char>(s[i + k]);
-                if ((d & 0xc0) != 0x80) return false;
-                cp = (cp << 6) | (d & 0x3f);
-            }
-            if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10ffff ||
-                (cp >= 0xd800 && cp <= 0xdfff)) {
-                return false;
-            }
-            i += n + 1;
-        }
-        return true;
     }
 
     base::ByteSpan m_data;
