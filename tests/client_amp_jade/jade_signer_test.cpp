@@ -177,14 +177,17 @@ TEST(JadeAmpSigner, LoginSignaturesAndTheWalletsFlowsDoNotInterleave)
     EXPECT_EQ(pairs, 10U);
 }
 
-TEST(JadeAmpSigner, AmpSessionOfAJadeWalletLogsInWatchOnlyAndSignsWithTheDevice)
-{
-    JadeRig rig;
-    GreenDoubles doubles;
-    const auto jade = rig.signer();
-    auto master = jade->get_master_blinding_key();
-    ASSERT_TRUE(master);
+/// A Jade wallet's AMP account registered with the device (its watch-only login set),
+/// and a session of it.
+class JadeAmpSession : public testing::Test {
+protected:
+    void SetUp() override
     {
+        data_dir = fs::temp_directory_path() / ("amp-jade-" + std::to_string(::getpid()));
+        fs::remove_all(data_dir);
+        auto key = jade->get_master_blinding_key();
+        ASSERT_TRUE(key);
+        master = std::move(*key);
         // Registration with the device: a full login sets the watch-only credentials.
         AmpEvents events;
         AmpRuntime runtime;
@@ -193,42 +196,89 @@ TEST(JadeAmpSigner, AmpSessionOfAJadeWalletLogsInWatchOnlyAndSignsWithTheDevice)
         p.backend = doubles.backend();
         auto client = runtime.run(amp::amp_connect(std::move(p), {}, events.sink()));
         ASSERT_TRUE(client);
-        auto credentials = client::amp_session::derive_amp_credentials(*master);
+        auto credentials = client::amp_session::derive_amp_credentials(master);
         ASSERT_TRUE(runtime.run(client->sync_custom(credentials.username, std::move(credentials.password))));
     }
-    const auto authenticated = doubles.count("com.greenaddress.login.authenticate");
-    auto user_xpub = amp::user_xpub_for_subaccount(*jade, 1);
-    ASSERT_TRUE(user_xpub);
-
-    const auto data_dir = fs::temp_directory_path() / ("amp-jade-" + std::to_string(::getpid()));
-    fs::remove_all(data_dir);
+    void TearDown() override
     {
+        session.reset();
+        fs::remove_all(data_dir);
+    }
+
+    void start(std::chrono::milliseconds connect_timeout)
+    {
+        auto user_xpub = amp::user_xpub_for_subaccount(*jade, 1);
+        ASSERT_TRUE(user_xpub);
         client::amp_session::SessionParams p;
         p.data_dir = data_dir;
-        p.login = client::amp_session::HardwareLogin{[jade] { return jade; }, *user_xpub, master->clone()};
+        p.login = client::amp_session::HardwareLogin{[signer = jade] { return signer; }, *user_xpub, master.clone()};
         p.env = client::env::Env::local_liquid;
         p.backend = doubles.backend();
-        p.timings.connect_timeout = 10s;
+        p.timings.connect_timeout = connect_timeout;
         p.timings.backoff.initial = p.timings.backoff.current = 0.05;
         p.timings.backoff.max = 0.2;
-        Reported<client::amp_session::AmpNotification> notes;
-        auto session = client::amp_session::AmpSession::start(std::move(p), notes.sink());
+        session = client::amp_session::AmpSession::start(std::move(p), notes.sink());
         ASSERT_TRUE(notes.wait<note::Connected>());
-        EXPECT_EQ(doubles.count("com.greenaddress.login.watch_only_v2"), 1U);
-        EXPECT_EQ(doubles.count("com.greenaddress.login.authenticate"), authenticated);
-        (void)rig.methods();
-
-        // Signing: the session logs in with the device first.
-        auto pset = liquid::Pset::create();
-        pset.add_input(liquid::OutPoint{liquid::Txid::from_internal(std::array<std::uint8_t, 32>{1}), 0});
-        pset.add_output(liquid::Script{}, liquid::Amount{100}, *liquid::AssetId::from_display_hex(POLICY_ID));
-        auto signed_pset = session->sign_pset(std::move(pset), {""});
-        EXPECT_TRUE(signed_pset) << signed_pset.error().text();
-        EXPECT_EQ(doubles.count("com.greenaddress.login.authenticate"), authenticated + 1);
-        const auto methods = rig.methods();
-        EXPECT_NE(std::find(methods.begin(), methods.end(), "sign_message"), methods.end());
     }
-    fs::remove_all(data_dir);
+    static liquid::Pset pset()
+    {
+        auto p = liquid::Pset::create();
+        p.add_input(liquid::OutPoint{liquid::Txid::from_internal(std::array<std::uint8_t, 32>{1}), 0});
+        p.add_output(liquid::Script{}, liquid::Amount{100}, *liquid::AssetId::from_display_hex(POLICY_ID));
+        return p;
+    }
+    std::size_t authenticated() { return doubles.count("com.greenaddress.login.authenticate"); }
+
+    JadeRig rig;
+    GreenDoubles doubles;
+    std::shared_ptr<JadeSigner> jade = rig.signer();
+    base::Secret<32> master;
+    fs::path data_dir;
+    Reported<client::amp_session::AmpNotification> notes;
+    std::shared_ptr<client::amp_session::AmpSession> session;
+};
+
+TEST_F(JadeAmpSession, LogsInWatchOnlyAndSignsAfterALoginWithTheDevice)
+{
+    const auto registered = authenticated();
+    start(10s);
+    EXPECT_EQ(doubles.count("com.greenaddress.login.watch_only_v2"), 1U);
+    EXPECT_EQ(authenticated(), registered);
+    (void)rig.methods();
+
+    auto signed_pset = session->sign_pset(pset(), {""});
+    EXPECT_TRUE(signed_pset) << signed_pset.error().text();
+    EXPECT_EQ(authenticated(), registered + 1);
+    const auto methods = rig.methods();
+    EXPECT_NE(std::find(methods.begin(), methods.end(), "sign_message"), methods.end());
+}
+
+TEST_F(JadeAmpSession, PinEntryDoesNotCountAgainstTheConnectTimeOut)
+{
+    start(1s);
+    const auto before = authenticated();
+    // The user takes longer to enter the PIN than the backend is given to answer.
+    rig.jade.control({{"cmd", "lock"}});
+    rig.jade.control({{"cmd", "fault"}, {"mode", "delay"}, {"method", "pin"}, {"count", 1}, {"delay_ms", 1500}});
+    auto signed_pset = session->sign_pset(pset(), {""});
+    EXPECT_TRUE(signed_pset) << signed_pset.error().text();
+    EXPECT_EQ(authenticated(), before + 1);
+}
+
+TEST_F(JadeAmpSession, TheReplacedWatchOnlyConnectionsEndKeepsTheDevicesLogin)
+{
+    start(10s);
+    const auto before = authenticated();
+    ASSERT_TRUE(session->sign_pset(pset(), {""}));
+    EXPECT_EQ(authenticated(), before + 1);
+    // The watch-only connection ends once the full one replaced it; the account stays
+    // connected with the device's login: no disconnect, and the next signing needs no new login.
+    EXPECT_FALSE(notes.wait<note::Disconnected>(1s));
+    auto again = session->sign_pset(pset(), {""});
+    EXPECT_TRUE(again) << again.error().text();
+    EXPECT_EQ(authenticated(), before + 1);
+    auto outputs = session->unspent_outputs();
+    EXPECT_TRUE(outputs) << outputs.error().text();
 }
 
 }  // namespace
