@@ -1,5 +1,6 @@
 #include "tests/app_quick/quick_rig.h"
 
+#include "app/core/asset_images.h"
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
 #include "app/desktop/desktop_types.h"
@@ -281,6 +282,8 @@ void QuickSetup::qmlEngineAvailable(QQmlEngine* engine)
     } else {
         m_fake->reset();
     }
+    // Asset icons, as start-up gives its engine.
+    engine->addImageProvider(QStringLiteral("asset"), new AssetImageProvider{m_app->state.assets()});
 }
 
 void QuickSetup::cleanupTestCase()
