@@ -25,9 +25,14 @@ TestCase {
     function routes() { return Array.from(navigator("desktopNavigator").stack.names) }
     function outerRoutes() { return Array.from(navigator("outerNavigator").stack.names) }
     function button(index) { return findChild(window.contentItem, "navigationButton" + index) }
+    // A section shows its page, or its placeholder until the page exists.
     function sectionShown(name) {
         const section = findChild(window.contentItem, "section:" + name)
-        return section !== null && section.visible
+        if (section !== null && section.visible)
+            return true
+        const content = findChild(window.contentItem, "sectionContent")
+        return content !== null && content.url !== "" && content.url === String(DesktopViews.sectionUrlOf(name))
+            && content.status === Loader.Ready
     }
     // With CORVANTA_KIT_SHOTS set, pictures of the window (shell_<name>.png) go there.
     function shoot(name) {

@@ -8,10 +8,16 @@ import QtQml
 QtObject {
     readonly property var routeViews: ({
         "DesktopWalletMain": Qt.resolvedUrl("DesktopWalletMain.qml"),
-        "ERROR": Qt.resolvedUrl("ErrorPage.qml")
+        "ERROR": Qt.resolvedUrl("ErrorPage.qml"),
+        "DPreviewOrderDialog": Qt.resolvedUrl("DPreviewOrderDialog.qml"),
+        "DLimitPanelReviewOrderDialog": Qt.resolvedUrl("DLimitPanelReviewOrderDialog.qml"),
+        "DEditOrderDialog": Qt.resolvedUrl("DEditOrderDialog.qml"),
+        "DOrderSubmitDialog": Qt.resolvedUrl("DOrderSubmitDialog.qml")
     })
 
-    readonly property var sectionViews: ({})
+    readonly property var sectionViews: ({
+        "markets": Qt.resolvedUrl("DMarkets.qml")
+    })
 
     /// The URL of the view named `view`, or "" when it does not exist yet.
     function urlOf(view) {
