@@ -68,12 +68,9 @@ Item {
         footer: Item {
             width: list.width
             height: list.count > 0 && list.count < table.total ? 43 : 0
-            BusyIndicator {
+            PulsingDots {
                 anchors.centerIn: parent
                 visible: parent.height > 0
-                running: visible
-                width: 28
-                height: 28
             }
         }
         delegate: Item {
@@ -103,8 +100,7 @@ Item {
                     width: table.cellWidth(4); height: 43; verticalAlignment: Text.AlignVCenter
                     text: row.status; color: "white"; font: Theme.titleSmall.font
                     HoverHandler { id: statusHover }
-                    ToolTip.visible: statusHover.hovered && row.statusDescription !== ""
-                    ToolTip.text: row.statusDescription
+                    HintToolTip { shown: statusHover.hovered && row.statusDescription !== ""; text: row.statusDescription }
                 }
                 Item {
                     width: table.cellWidth(5)

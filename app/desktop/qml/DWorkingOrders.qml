@@ -99,16 +99,14 @@ Item {
                         visible: row.exclamationMark
                         name: "error"; size: 18; color: Theme.error
                         HoverHandler { id: errorHover }
-                        ToolTip.visible: errorHover.hovered
-                        ToolTip.text: qsTr("Order amount become less than the minimum after partially matching or there is no UTXOs")
+                        HintToolTip { shown: errorHover.hovered; text: qsTr("Order amount become less than the minimum after partially matching or there is no UTXOs") }
                     }
                     KitIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.questionMark && !row.exclamationMark
                         name: "warning"; size: 18; color: Theme.warning
                         HoverHandler { id: warningHover }
-                        ToolTip.visible: warningHover.hovered
-                        ToolTip.text: qsTr("Not enough UTXOs to cover the requested amount")
+                        HintToolTip { shown: warningHover.hovered; text: qsTr("Not enough UTXOs to cover the requested amount") }
                     }
                 }
                 AssetCell { width: table.cellWidth(1); assetId: row.base; text: row.amountString }

@@ -25,9 +25,7 @@ Rectangle {
         height: 72
         cursorShape: Qt.PointingHandCursor
         onClicked: selector.opened ? selector.close() : selector.open()
-        ToolTip.visible: hovering && Markets.subscribedProductName !== ""
-        ToolTip.delay: 1000
-        ToolTip.text: Markets.subscribedProductName
+        HintToolTip { shown: header.hovering && Markets.subscribedProductName !== ""; delay: 1000; text: Markets.subscribedProductName }
 
         Rectangle {
             anchors.fill: parent

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 // One market type's column of the product selector: a pinned title and a row per
 // market in list order; empty (its third of the drop-down left blank) without markets.
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -13,35 +13,39 @@ Item {
 
     readonly property string title: Markets.marketTypeName(type)
 
+    // The pinned title.
+    Item {
+        id: title
+        x: 8
+        y: 8
+        width: group.width - 16
+        height: 36
+        visible: list.count > 0
+        Label {
+            text: group.title
+            font: Theme.labelSmall.font
+            color: Theme.accent
+        }
+        Rectangle {
+            y: 27
+            width: parent.width
+            height: 1
+            color: "#3E82A8"
+        }
+    }
     ListView {
         id: list
         objectName: "productGroup:" + group.title
-        anchors.fill: parent
-        anchors.margins: 8
+        x: 8
+        y: title.y + title.height
+        width: group.width - 16
+        height: group.height - y - 8
         clip: true
         visible: count > 0
         boundsBehavior: Flickable.StopAtBounds
-        headerPositioning: ListView.OverlayHeader
         model: {
             void Markets.markets.count
             return Markets.marketsOfType(group.type)
-        }
-        header: Rectangle {
-            width: list.width
-            height: 36
-            z: 2
-            color: "#064263"
-            Label {
-                text: group.title
-                font: Theme.labelSmall.font
-                color: Theme.accent
-            }
-            Rectangle {
-                y: 27
-                width: parent.width
-                height: 1
-                color: "#3E82A8"
-            }
         }
         delegate: DHoverButton {
             id: item
@@ -53,9 +57,7 @@ Item {
             width: list.width
             height: 38
             cursorShape: Qt.PointingHandCursor
-            ToolTip.visible: hovering
-            ToolTip.delay: 1000
-            ToolTip.text: Assets.ticker(base) + " / " + Assets.ticker(quote)
+            HintToolTip { shown: item.hovering; delay: 1000; text: Assets.ticker(item.base) + " / " + Assets.ticker(item.quote) }
             onClicked: {
                 Markets.subscribe(base, quote)
                 group.chosen()

@@ -14,7 +14,9 @@ Popup {
     property real panelHeight: 400
 
     parent: Overlay.overlay
-    readonly property point origin: anchor.mapToItem(null, 0, anchor.height)
+    // Measured when it opens: a mapping is not followed by bindings.
+    property point origin
+    onAboutToShow: origin = anchor.mapToItem(null, 0, anchor.height)
     x: origin.x
     y: origin.y
     width: 2 * anchor.width
