@@ -376,26 +376,30 @@ private slots:
         QTest::addColumn<int>("ttl");
         QTest::addColumn<bool>("review");
         QTest::addColumn<bool>("tracking");
+        QTest::addColumn<double>("percent");
         QTest::addColumn<QString>("expected");
         const int unlimited = static_cast<int>(OrderEntry::TtlFlag::Unlimited);
         const int oneMonth = static_cast<int>(OrderEntry::TtlFlag::OneMonth);
         QTest::newRow("unlimited sends no time to live")
-            << true << false << unlimited << false << false
+            << true << false << unlimited << false << false << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","twoStep":false,"private":false})";
         QTest::newRow("one month is 30 days")
-            << true << false << oneMonth << false << false
+            << true << false << oneMonth << false << false << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","ttlSeconds":"2592000","twoStep":false,"private":false})";
         QTest::newRow("tracking sends the factor and no price")
-            << true << false << unlimited << true << true
+            << true << false << unlimited << true << true << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","tradeDir":"BUY","twoStep":false,"private":false,"priceTracking":1.025})";
+        QTest::newRow("tracking 1.25 percent is the factor 1.0125")
+            << true << false << static_cast<int>(OrderEntry::TtlFlag::ThreeDays) << true << true << 1.25
+            << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","tradeDir":"BUY","ttlSeconds":"259200","twoStep":false,"private":false,"priceTracking":1.0125})";
         QTest::newRow("the form never sends tracking")
-            << true << false << unlimited << false << true
+            << true << false << unlimited << false << true << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","twoStep":false,"private":false})";
         QTest::newRow("a jade wallet orders offline")
-            << true << true << unlimited << false << false
+            << true << true << unlimited << false << false << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","twoStep":true,"private":false})";
         QTest::newRow("the phone orders offline")
-            << false << false << unlimited << false << false
+            << false << false << unlimited << false << false << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","twoStep":true,"private":false})";
     }
     void aLimitOrderLeavesWithItsOptions()
@@ -405,6 +409,7 @@ private slots:
         QFETCH(int, ttl);
         QFETCH(bool, review);
         QFETCH(bool, tracking);
+        QFETCH(double, percent);
         QFETCH(QString, expected);
         Rig rig;
         QVERIFY(rig.start());
@@ -421,7 +426,7 @@ private slots:
         form.setLimitPriceText(QStringLiteral("30000.5"));
         form.setTtlFlag(static_cast<OrderEntry::TtlFlag>(ttl));
         form.setTrackIndexPrice(tracking);
-        form.setTrackingPercent(2.5);
+        form.setTrackingPercent(percent);
         QVERIFY(form.limitTradeButtonEnabled());
         rig.fake.clearRequests();
         // Refused authorization: nothing leaves.

@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQml
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
@@ -111,9 +112,9 @@ TradeDialogFrame {
                         onAboutToShow: chosen = false
                         // Dismissed without a choice: back to Unlimited.
                         onClosed: if (!chosen) OrderEntry.ttlFlag = OrderEntry.TtlFlag.Unlimited
-                        Repeater {
+                        Instantiator {
                             model: dialog.ttlChoices
-                            MenuItem {
+                            delegate: MenuItem {
                                 required property var modelData
                                 objectName: "ttl:" + modelData[1]
                                 text: modelData[1]
@@ -124,6 +125,8 @@ TradeDialogFrame {
                                     OrderEntry.ttlFlag = modelData[0]
                                 }
                             }
+                            onObjectAdded: (index, object) => ttlMenu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => ttlMenu.removeItem(object)
                         }
                     }
                 }

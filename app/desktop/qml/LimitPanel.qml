@@ -19,9 +19,11 @@ Rectangle {
 
     Flickable {
         id: scroller
-        anchors.fill: parent
-        anchors.margins: 8
-        contentHeight: Math.max(height, body.height + 16 + button.height)
+        x: 8
+        y: 8
+        width: form.width - 16
+        height: form.height - 16 - button.height - 8
+        contentHeight: body.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; width: 4 }
@@ -62,15 +64,17 @@ Rectangle {
                 font.pixelSize: 14
             }
         }
-        OrderButton {
-            id: button
-            objectName: "limitOrderButton"
-            y: scroller.contentHeight - height
-            width: body.width
-            color: form.sideColor
-            text: OrderEntry.marketButtonText
-            enabled: OrderEntry.limitTradeButtonEnabled && !OrderEntry.submitting
-            onClicked: DesktopDialog.showLimitReview()
-        }
+    }
+    OrderButton {
+        id: button
+        objectName: "limitOrderButton"
+        // Always in view below the scrolling fields.
+        x: 8
+        y: form.height - 8 - height
+        width: form.width - 16
+        color: form.sideColor
+        text: OrderEntry.marketButtonText
+        enabled: OrderEntry.limitTradeButtonEnabled && !OrderEntry.submitting
+        onClicked: DesktopDialog.showLimitReview()
     }
 }

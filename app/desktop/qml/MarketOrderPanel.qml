@@ -82,19 +82,22 @@ Rectangle {
                 target: selector.opened ? 1 : 0
             }
         }
-        SwitchButton {
-            objectName: "tradeDirSwitch"
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            y: 30
-            width: 142
-            height: 32
-            inactiveText: qsTr("Buy")
-            activeText: qsTr("Sell")
-            value: panel.selling
-            activeColor: panel.selling ? Theme.sell : Theme.buy
-            onToggled: (sell) => OrderEntry.tradeDir = sell ? OrderEntry.TradeDir.Sell : OrderEntry.TradeDir.Buy
-        }
+    }
+
+    SwitchButton {
+        objectName: "tradeDirSwitch"
+        // Beside the header's button, not in it: a press on the switch is not a press
+        // on the header.
+        anchors.right: header.right
+        anchors.rightMargin: 12
+        y: header.y + 30
+        width: 142
+        height: 32
+        inactiveText: qsTr("Buy")
+        activeText: qsTr("Sell")
+        value: panel.selling
+        activeColor: panel.selling ? Theme.sell : Theme.buy
+        onToggled: (sell) => OrderEntry.tradeDir = sell ? OrderEntry.TradeDir.Sell : OrderEntry.TradeDir.Buy
     }
 
     ProductSelector {

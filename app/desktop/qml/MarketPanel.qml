@@ -22,9 +22,11 @@ Rectangle {
 
     Flickable {
         id: scroller
-        anchors.fill: parent
-        anchors.margins: 8
-        contentHeight: Math.max(height, body.height + 16 + button.height)
+        x: 8
+        y: 8
+        width: form.width - 16
+        height: form.height - 16 - button.height - 8
+        contentHeight: body.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; width: 4 }
@@ -64,15 +66,17 @@ Rectangle {
                 unregisteredGaid: OrderEntry.marketUnregisteredGaid
             }
         }
-        OrderButton {
-            id: button
-            objectName: "marketOrderButton"
-            y: scroller.contentHeight - height
-            width: body.width
-            color: form.sideColor
-            text: OrderEntry.marketButtonText
-            enabled: OrderEntry.marketTradeButtonEnabled
-            onClicked: OrderEntry.openMarketPreview(false)
-        }
+    }
+    OrderButton {
+        id: button
+        objectName: "marketOrderButton"
+        // Always in view below the scrolling fields.
+        x: 8
+        y: form.height - 8 - height
+        width: form.width - 16
+        color: form.sideColor
+        text: OrderEntry.marketButtonText
+        enabled: OrderEntry.marketTradeButtonEnabled
+        onClicked: OrderEntry.openMarketPreview(false)
     }
 }
