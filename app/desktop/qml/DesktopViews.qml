@@ -16,7 +16,8 @@ QtObject {
     })
 
     readonly property var sectionViews: ({
-        "markets": Qt.resolvedUrl("DMarkets.qml")
+        "markets": Qt.resolvedUrl("DMarkets.qml"),
+        "swap": Qt.resolvedUrl("DInstantSwap.qml")
     })
 
     /// The URL of the view named `view`, or "" when it does not exist yet.
