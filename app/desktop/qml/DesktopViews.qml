@@ -17,7 +17,8 @@ QtObject {
 
     readonly property var sectionViews: ({
         "markets": Qt.resolvedUrl("DMarkets.qml"),
-        "swap": Qt.resolvedUrl("DInstantSwap.qml")
+        "swap": Qt.resolvedUrl("DInstantSwap.qml"),
+        "pegs": Qt.resolvedUrl("DPegInOut.qml")
     })
 
     /// The URL of the view named `view`, or "" when it does not exist yet.
