@@ -183,4 +183,26 @@ TestCase {
         compare(requests("loadHistory")[0], { skip: 20, count: 20 })
         mouseClick(item("ordersTab0"))
     }
+
+    function test_5_theChartButtonShowsTheCandlesAndBackRestoresTheDesk() {
+        Rig.clearToLog()
+        mouseClick(item("chartButton"))
+        tryVerify(() => requests("chartsSubscribe").length === 1)
+        compare(requests("chartsSubscribe")[0], { base: lbtc, quote: usdt })
+        const points = []
+        for (let i = 0; i < 48; ++i) {
+            const open = 30000 + 100 * Math.sin(i / 4)
+            points.push({ time: new Date(Date.UTC(2026, 11, 16, i)).toISOString(), open: open, close: open + 40 * Math.cos(i),
+                          high: open + 90, low: open - 90, volume: 1.5 })
+        }
+        Rig.postFrom({ chartsSubscribe: { assetPair: { base: lbtc, quote: usdt }, data: points } })
+        tryVerify(() => item("candleChart") !== null)
+        const chart = item("candleChart")
+        tryVerify(() => chart.count === 1 && chart.series(0).count === 48)
+        verify(!item("tradingLayout").visible)
+        shoot("charts")
+        mouseClick(item("chartsBack"))
+        tryVerify(() => requests("chartsUnsubscribe").length === 1)
+        tryVerify(() => item("tradingLayout").visible)
+    }
 }

@@ -31,9 +31,10 @@ Rectangle {
             font.pixelSize: 18
         }
         Repeater {
-            model: [[qsTr("Last"), Markets.statsLast], [qsTr("24h change"), Markets.statsChangePercent],
-                    [qsTr("24h high"), Markets.statsHigh], [qsTr("24h low"), Markets.statsLow],
-                    [qsTr("24h volume"), Markets.statsVolume]]
+            model: [[qsTr("Last"), Markets.statsLast.toFixed(2)],
+                    [qsTr("24h change"), Markets.statsChangePercent.toFixed(2) + "%"],
+                    [qsTr("24h high"), Markets.statsHigh.toFixed(2)], [qsTr("24h low"), Markets.statsLow.toFixed(2)],
+                    [qsTr("24h volume"), Markets.statsVolume.toFixed(2)]]
             Column {
                 required property var modelData
                 anchors.verticalCenter: parent.verticalCenter
@@ -79,13 +80,15 @@ Rectangle {
     Instantiator {
         id: candles
         model: Markets.candles
+        // The set's own open/high/low/close take the roles (required properties of
+        // those names would hide them).
         delegate: CandlestickSet {
-            required property date date
-            required property double open
-            required property double high
-            required property double low
-            required property double close
-            timestamp: date.getTime()
+            required property var model
+            timestamp: model.date.getTime()
+            open: model.open
+            high: model.high
+            low: model.low
+            close: model.close
         }
         onObjectAdded: (index, object) => { series.append(object); page.fitAxes() }
         onObjectRemoved: (index, object) => { series.remove(object); page.fitAxes() }
