@@ -205,4 +205,18 @@ TestCase {
         tryVerify(() => requests("chartsUnsubscribe").length === 1)
         tryVerify(() => item("tradingLayout").visible)
     }
+
+    function test_6_atTheSmallestWindowTheOrderButtonStaysInView() {
+        const size = Qt.size(window.width, window.height)
+        window.width = window.minimumWidth
+        window.height = window.minimumHeight
+        tryCompare(window, "height", window.minimumHeight)
+        waitForRendering(window.contentItem)
+        const button = item("limitOrderButton")
+        const bottom = button.mapToItem(null, 0, button.height).y
+        verify(bottom <= window.height, "the order button's bottom " + bottom + " is inside " + window.height)
+        shoot("smallest_window")
+        window.width = size.width
+        window.height = size.height
+    }
 }

@@ -126,39 +126,45 @@ Item {
                     width: table.cellWidth(6); height: 43; verticalAlignment: Text.AlignVCenter
                     text: row.offlineSwapTypeDescription; color: "white"; font: Theme.titleSmall.font
                 }
-                Row {
+                Item {
                     width: table.cellWidth(7)
                     height: 43
-                    spacing: 6
-                    KitIcon { anchors.verticalCenter: parent.verticalCenter; name: "clock"; size: 18 }
-                    Label {
-                        objectName: "ttlText"
+                    Row {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: row.expireDescription
-                        color: "white"
-                        font: Theme.titleSmall.font
-                    }
-                    Item { width: Math.max(0, parent.width - 6 * 5 - 18 - ttlWidth.width - 3 * 24); height: 1 }
-                    TextMetrics { id: ttlWidth; font: Theme.titleSmall.font; text: row.expireDescription }
-                    RowButton {
-                        objectName: "copyOrderLink"
-                        visible: row.isPrivate
-                        icon: "copy"
-                        onClicked: Services.copyToClipboard(Orders.shareLink(row.orderId), true, "")
-                    }
-                    RowButton {
-                        objectName: "editOrder"
-                        visible: !row.twoStep
-                        icon: "edit"
-                        onClicked: {
-                            if (OrderEntry.editOrderById(row.orderId) === "")
-                                DesktopDialog.showOrderEdit(() => OrderEntry.cancelEdit())
+                        spacing: 6
+                        KitIcon { anchors.verticalCenter: parent.verticalCenter; name: "clock"; size: 18 }
+                        Label {
+                            objectName: "ttlText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: row.expireDescription
+                            color: "white"
+                            font: Theme.titleSmall.font
                         }
                     }
-                    RowButton {
-                        objectName: "deleteOrder"
-                        icon: "delete"
-                        onClicked: deleteDialog.ask(row.orderId)
+                    Row {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        RowButton {
+                            objectName: "copyOrderLink"
+                            visible: row.isPrivate
+                            icon: "copy"
+                            onClicked: Services.copyToClipboard(Orders.shareLink(row.orderId), true, "")
+                        }
+                        RowButton {
+                            objectName: "editOrder"
+                            visible: !row.twoStep
+                            icon: "edit"
+                            onClicked: {
+                                if (OrderEntry.editOrderById(row.orderId) === "")
+                                    DesktopDialog.showOrderEdit(() => OrderEntry.cancelEdit())
+                            }
+                        }
+                        RowButton {
+                            objectName: "deleteOrder"
+                            icon: "delete"
+                            onClicked: deleteDialog.ask(row.orderId)
+                        }
                     }
                 }
             }
