@@ -370,7 +370,9 @@ void Pegs::setSwapNetworkError(const QString& error)
         if (!error.isEmpty()) {
             written();
             // A failure ends the request that was waiting: its button acts again.
-            resetSwapState();
+            if (m_sent) {
+                resetSwapState();
+            }
         }
         emit swapNetworkErrorChanged();
         emit pageChanged();
