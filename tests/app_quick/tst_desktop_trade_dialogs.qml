@@ -163,4 +163,20 @@ TestCase {
         tryVerify(() => !OrderEntry.hasSubmitAnswer)
         tryVerify(() => item("limitOrderButton").enabled)
     }
+
+    function test_3_quoteExpiredHasItsDialogOnlyForTheExactWords() {
+        Rig.postFrom({ swapFailed: "quote expired" })
+        tryVerify(() => item("quoteExpiredDialog") !== null && item("quoteExpiredDialog").visible)
+        verify(item("errorDialog") === null || !item("errorDialog").visible)
+        shoot("quote_expired")
+        mouseClick(item("quoteExpiredContinue"))
+        tryVerify(() => item("quoteExpiredDialog") === null || !item("quoteExpiredDialog").visible)
+        for (const text of ["Quote expired", "the quote expired"]) {
+            Rig.postFrom({ swapFailed: text })
+            tryVerify(() => item("errorDialog") !== null && item("errorDialog").visible)
+            verify(item("quoteExpiredDialog") === null || !item("quoteExpiredDialog").visible)
+            mouseClick(item("errorDialogButton"))
+            tryVerify(() => item("errorDialog") === null || !item("errorDialog").visible)
+        }
+    }
 }
