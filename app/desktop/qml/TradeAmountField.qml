@@ -47,6 +47,9 @@ Column {
             DButton {
                 objectName: "maxButton"
                 visible: amount.showMax
+                anchors.verticalCenter: parent.verticalCenter
+                width: 51
+                height: 21
                 text: qsTr("MAX")
                 style: Theme.dMaxButtonStyle
                 onClicked: amount.maxRequested()
