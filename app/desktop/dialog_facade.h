@@ -41,6 +41,12 @@ public:
     Q_INVOKABLE void showRecvAddress();
     Q_INVOKABLE void showSelectInputs();
     Q_INVOKABLE void showAcceptQuoteErrorDialog(const QJSValue& closed = {});
+    /// The trading desk's dialogs: the market order preview (Quotes.preview), the limit
+    /// order review, the edit of OrderEntry.editOrder, the outcome of a submission.
+    Q_INVOKABLE void showOrderPreview(const QJSValue& closed = {});
+    Q_INVOKABLE void showLimitReview(const QJSValue& closed = {});
+    Q_INVOKABLE void showOrderEdit(const QJSValue& closed = {});
+    Q_INVOKABLE void showOrderSubmitResult(const QJSValue& closed = {});
     Q_INVOKABLE void showAssetInfoDialog(const QString& assetId);
     Q_INVOKABLE void showExportCsv(const QJSValue& closed = {});
     /// `closed` gets a DialogReturnValue: Cancelled when the pop-up gave none.

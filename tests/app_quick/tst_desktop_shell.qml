@@ -26,7 +26,8 @@ TestCase {
     function outerRoutes() { return Array.from(navigator("outerNavigator").stack.names) }
     function button(index) { return findChild(window.contentItem, "navigationButton" + index) }
     // A section's page, or its placeholder while the section has none.
-    readonly property var sectionPages: ({ "home": "DHome", "transactions": "DTxHistory", "addresses": "DAddresses" })
+    readonly property var sectionPages: ({ "home": "DHome", "transactions": "DTxHistory", "addresses": "DAddresses",
+                                        "markets": "dMarkets", "swap": "dInstantSwap", "pegs": "dPegInOut" })
     function sectionShown(name) {
         const page = sectionPages[name]
         const section = findChild(window.contentItem, page !== undefined ? page : "section:" + name)

@@ -40,13 +40,20 @@ QtObject {
         "DSettingsViewBackup": Qt.resolvedUrl("DSettingsViewBackup.qml"),
         "DWalletDescriptors": Qt.resolvedUrl("DWalletDescriptors.qml"),
         "DSettingsPinSuccess": Qt.resolvedUrl("DSettingsPinSuccess.qml"),
-        "ERROR": Qt.resolvedUrl("ErrorPage.qml")
+        "ERROR": Qt.resolvedUrl("ErrorPage.qml"),
+        "DPreviewOrderDialog": Qt.resolvedUrl("DPreviewOrderDialog.qml"),
+        "DLimitPanelReviewOrderDialog": Qt.resolvedUrl("DLimitPanelReviewOrderDialog.qml"),
+        "DEditOrderDialog": Qt.resolvedUrl("DEditOrderDialog.qml"),
+        "DOrderSubmitDialog": Qt.resolvedUrl("DOrderSubmitDialog.qml")
     })
 
     readonly property var sectionViews: ({
         "home": Qt.resolvedUrl("wallet/DHome.qml"),
         "transactions": Qt.resolvedUrl("wallet/DTxHistory.qml"),
-        "addresses": Qt.resolvedUrl("wallet/DAddresses.qml")
+        "addresses": Qt.resolvedUrl("wallet/DAddresses.qml"),
+        "markets": Qt.resolvedUrl("DMarkets.qml"),
+        "swap": Qt.resolvedUrl("DInstantSwap.qml"),
+        "pegs": Qt.resolvedUrl("DPegInOut.qml")
     })
 
     /// The URL of the view named `view`, or "" when it does not exist yet.
