@@ -264,11 +264,6 @@ QString Rig::shotDir() const
     return qEnvironmentVariable("CORVANTA_KIT_SHOTS");
 }
 
-void Rig::advanceClock(int ms)
-{
-    m_app.platform.advance(std::chrono::milliseconds{ms});
-}
-
 void Rig::setPageStatus(const QString& name)
 {
     QByteArray key = name.toLatin1();

@@ -31,7 +31,6 @@
 //                        sets Prompts.hostReady answers them with Prompts.answer(id, ok)
 //   Rig.advanceClock(ms)  moves the program's manual clock on (its timers fire)
 //   Rig.setPageStatus(name)  the page status by name ("settingsPage"), as a flow sets it
-//   Rig.advanceClock(ms) moves the program's clock on and runs what falls due
 //   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
 // Malformed input throws a JS error that names the fault, so the test fails on it.
 
@@ -119,8 +118,6 @@ public:
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;
     /// Sets the page status by its name ("settingsPage"), as a flow of the program would.
     Q_INVOKABLE void setPageStatus(const QString& name);
-    /// Moves the program's clock on by `ms` and runs what falls due (countdowns).
-    Q_INVOKABLE void advanceClock(int ms);
 
 private:
     // JSON text of a JS value given as an object or as text.
