@@ -26,14 +26,18 @@ TestCase {
 
     function initTestCase() {
         // PIN protection on: BROADCAST asks the PIN dialog, which this test answers.
-        window = Rig.launch(test, { settings: { env: 5, pinProtectionField: "true" } })
+        window = Rig.launch(test, { settings: { env: 5, pinProtectionField: "true", pinSalt: "salt",
+                                                pinEncryptedData: "data", pinIdentifierField: "id", pinHmac: "hmac" } })
         window.requestActivate()
         tryVerify(() => Rig.clientStarts() === 1)
+        // The start-up unlock, answered as the PIN dialog would after a right PIN.
+        tryVerify(() => Rig.openPrompts().length === 1)
+        compare(Rig.openPrompts()[0].kind, "PinBlockade")
+        Prompts.answer(Rig.openPrompts()[0].id, true)
+        tryVerify(() => Rig.openPrompts().length === 0)
         F.loadWallet(Rig)
         Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" }] } })
         tryVerify(() => findChild(window.contentItem, "DHome") !== null, 5000)
-        // From here on this test answers the questions a root view would show.
-        Prompts.hostReady = true
     }
 
     function openSend() {
