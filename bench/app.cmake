@@ -13,6 +13,17 @@ if(TARGET app_core AND TARGET corvanta_fake_client)
   add_dependencies(app_event_bench corvanta_fake_client)
 endif()
 
+# The UI program's core holding a synced 10,000-transaction wallet's list: resident memory.
+if(TARGET app_core AND TARGET corvanta_fake_client)
+  corvanta_bench(app_memory_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/memory_bench.cpp ${PROJECT_SOURCE_DIR}/tests/app/fake_control.cpp
+    LIBS app_core)
+  target_compile_definitions(app_memory_bench PRIVATE
+    CORVANTA_FAKE_CLIENT="$<TARGET_FILE:corvanta_fake_client>"
+    CORVANTA_FAKE_CLIENT_PARTIAL="$<TARGET_FILE:corvanta_fake_client_partial>")
+  add_dependencies(app_memory_bench corvanta_fake_client)
+endif()
+
 # The wallet state families at large-wallet sizes: history events through the list model,
 # an address page's answers through Payments.
 if(TARGET app_state)
@@ -25,6 +36,15 @@ endif()
 if(TARGET app_desktop)
   find_package(Qt6 REQUIRED COMPONENTS Quick QuickControls2)
   corvanta_bench(app_start_bench
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/start_bench.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/start_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/quick_main.cpp
+    LIBS app_desktop Qt6::Quick Qt6::QuickControls2)
+endif()
+
+# The desktop wallet screens at large-wallet sizes: the live rows of a 10,000-entry
+# history while it scrolls, and the wallet-loaded status to a painted home page with
+# 1,000 entries.
+if(TARGET app_desktop)
+  corvanta_bench(app_wallet_screens_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/wallet_screens_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/quick_main.cpp
     LIBS app_desktop Qt6::Quick Qt6::QuickControls2)
 endif()

@@ -12,18 +12,32 @@
 // again with nothing new; counters: Electrum requests and round trips (batched lines) per
 // scan, range-proof rewinds and transaction downloads (the last two should be 0).
 //
-// The 10,000-transaction cases take minutes (the double builds and blinds every funding
-// transaction); run only the small ones with --benchmark_filter=/1000/.
+// BM_MemoryAfterSync/<transactions>: the resident memory of a process that syncs the
+// wallet from scratch, measured in a fresh child process (this one has run other cases):
+// peak_MB is getrusage's peak, steady_MB the resident set once the update is applied and
+// released with the wallet still open, reopened_MB the resident set after the wallet is
+// closed and opened again from its store, before_MB the resident set before the sync (test
+// support and the Electrum client). kept_MB is what the wallet holds after the sync: the
+// heap bytes in use (glibc's count) over those before it, free pages the allocator keeps
+// not counted; per_tx_kept_B the same per transaction. The Electrum double is a process
+// of its own and not counted.
+//
+// Funding the 10,000-transaction chain takes minutes the first time (the double builds and
+// blinds every funding transaction); the funded chains are kept in <build>/bench-cache
+// and replayed by later runs. Run only the small cases with --benchmark_filter=/1000/.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 
+#include "bench/memory.h"
 #include "tests/support/child_process.h"
 #include "wallet_kit/signer.h"
 #include "wallet_kit/wallet.h"
@@ -32,6 +46,11 @@ namespace {
 
 using namespace corvanta;
 using nlohmann::json;
+
+std::filesystem::path chain_cache(std::size_t count)
+{
+    return std::filesystem::path{CORVANTA_BINARY_DIR} / "bench-cache" / ("electrum-liquid-" + std::to_string(count) + ".json");
+}
 
 /// A double whose chain holds `count` transactions paying the benchmark wallet.
 struct FundedChain {
@@ -46,6 +65,13 @@ struct FundedChain {
             "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
             liquid::Network::liquid).value();
         descriptor = signer.descriptor(liquid::DescriptorScript::elwpkh).value();
+        // Funding blinds every transaction in the double (minutes for 10,000): the chain
+        // is kept in the build directory and replayed by later runs.
+        const auto cache = chain_cache(count);
+        if (std::filesystem::exists(cache)) {
+            peer.control({{"cmd", "load"}, {"path", cache.string()}}, std::chrono::minutes(5));
+            return;
+        }
         auto parsed = liquid::CtDescriptor::parse(descriptor).value();
         for (std::size_t i = 0; i < count; ++i) {
             auto chain = static_cast<std::uint32_t>(i % 2);
@@ -55,6 +81,8 @@ struct FundedChain {
                          std::chrono::minutes(5));
         }
         peer.control({{"cmd", "mine"}});
+        std::filesystem::create_directories(cache.parent_path());
+        peer.control({{"cmd", "save"}, {"path", cache.string()}}, std::chrono::minutes(5));
     }
     ~FundedChain() { std::filesystem::remove_all(dir); }
     FundedChain(const FundedChain&) = delete;
@@ -226,13 +254,91 @@ void BM_ResyncNothingNew(benchmark::State& state)
     state.counters["unblinds"] = static_cast<double>(wallet->stats().unblinds);
     state.counters["downloaded_txs"] = static_cast<double>(wallet->stats().downloaded_txs);
 }
+using bench::heap_in_use;
+using bench::peak_bytes;
+using bench::resident_bytes;
+
+/// The child's side of BM_MemoryAfterSync: syncs a new wallet with `count` transactions and
+/// prints one JSON line of figures.
+int memory_probe(std::size_t count)
+{
+    FundedChain chain{count};
+    std::filesystem::remove_all(chain.dir);
+    auto wallet = chain.open();
+    auto client = chain.connect();
+    const std::size_t before = resident_bytes();
+    const std::size_t heap_before = heap_in_use();
+    {
+        auto update = wallet->full_scan(*client);
+        if (!update || !*update || !wallet->apply_update(**update)) {
+            std::printf("{\"error\": \"sync failed\"}\n");
+            return 1;
+        }
+    }
+    const std::size_t steady = resident_bytes();
+    const std::size_t peak = peak_bytes();
+    const std::size_t heap_after = heap_in_use();
+    const std::size_t transactions = wallet->transactions().size();
+    const std::uint64_t unblinds = wallet->stats().unblinds;
+    // The same wallet opened again from its store, as at the next start.
+    wallet.reset();
+    wallet = chain.open();
+    const std::size_t reopened = resident_bytes();
+    std::printf("%s\n", json{{"before", before}, {"steady", steady}, {"peak", peak}, {"reopened", reopened},
+                              {"kept", heap_after > heap_before ? heap_after - heap_before : 0},
+                              {"transactions", transactions}, {"unblinds", unblinds}}
+                              .dump()
+                              .c_str());
+    return 0;
+}
+
+void BM_MemoryAfterSync(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    if (!std::filesystem::exists(chain_cache(count))) chain_of(count);  // funds and keeps the chain
+    json figures;
+    for (auto _ : state) {
+        const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                                    "' --memory-probe=" + std::to_string(count);
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char line[512] = {};
+            if (std::fgets(line, sizeof line, pipe) != nullptr) figures = json::parse(line, nullptr, false);
+            pclose(pipe);
+        }
+    }
+    if (!figures.is_object() || !figures.contains("peak")) {
+        state.SkipWithError("the memory probe did not report");
+        return;
+    }
+    const auto mb = [&](const char* key) { return figures[key].get<double>() / (1024.0 * 1024.0); };
+    state.counters["peak_MB"] = mb("peak");
+    state.counters["steady_MB"] = mb("steady");
+    state.counters["before_MB"] = mb("before");
+    state.counters["reopened_MB"] = mb("reopened");
+    state.counters["kept_MB"] = mb("kept");
+    state.counters["transactions"] = figures["transactions"].get<double>();
+    if (figures["transactions"].get<double>() > 0)
+        state.counters["per_tx_kept_B"] = figures["kept"].get<double>() / figures["transactions"].get<double>();
+}
+
 // Registered size by size, so each funded chain is built once: the one-core run first,
 // so the all-cores run can report its speed-up.
 BENCHMARK(BM_FirstSync)->Args({1000, 1})->Args({1000, 0})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ResyncNothingNew)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemoryAfterSync)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstSync)->Args({10000, 1})->Args({10000, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ResyncNothingNew)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemoryAfterSync)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--memory-probe=", 15) == 0) return memory_probe(std::stoul(argv[i] + 15));
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -17,6 +17,14 @@ mapfile -t files < <(find "$here/app/qml" "$here/app/kit/qml" "$here/app/desktop
 set +e
 output=$("$qmllint" -I "$build/qml" "${files[@]}" 2>&1)
 status=$?
+# Debian's Qt5Compat.GraphicalEffects ships its private plugin without a type
+# description; that one notice (between "---" rules, and the failing status it gives)
+# says nothing about our views.
+known='^Warning: QML types file does not exist: .*/Qt5Compat/GraphicalEffects/private/plugins.qmltypes$'
+if printf '%s\n' "$output" | grep -q -e "$known"; then
+  output=$(printf '%s\n' "$output" | grep -v -e "$known" -e '^---$' || true)
+  [ -n "$output" ] || status=0
+fi
 set -e
 if [ $status -ne 0 ] || [ -n "$output" ]; then
   printf '%s\n' "$output"

@@ -15,14 +15,14 @@ packages=(
   libprotobuf-dev librust-blake3-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-protobuf python3-mnemonic python3-msgpack
-  microsocks openssl xvfb xauth x11-utils valgrind
+  microsocks openssl xvfb xauth x11-utils valgrind zbar-tools
   # a Secret Service for the key-store test
   dbus gnome-keyring
   # the UI program
   qt6-base-dev qt6-declarative-dev qt6-charts-dev qt6-svg-dev qt6-websockets-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-templates
-  qml6-module-qtcharts qml6-module-qtquick-shapes qml6-module-qtqml qml6-module-qtqml-models libqrencode-dev libgl-dev
+  qml6-module-qtcharts qml6-module-qtquick-shapes qml6-module-qtqml qml6-module-qtqml-models qml6-module-qt5compat-graphicaleffects libqrencode-dev libgl-dev
   # qmllint, and lrelease/lupdate with their CMake functions for the translations
   qt6-declarative-dev-tools qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   fonts-dejavu-core

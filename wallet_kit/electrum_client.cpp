@@ -243,6 +243,19 @@ struct ElectrumClient::Impl {
         return line;
     }
 
+    /// The replies of the next line; a line that does not read drops the connection.
+    base::Result<ReplyLine> read_replies(Clock::time_point deadline)
+    {
+        auto text = read_line(deadline);
+        if (!text) return std::unexpected(text.error());
+        auto parsed = parse_reply_line(*text);
+        if (!parsed) {
+            drop();
+            return fail(ErrorCode::network, "electrum: " + parsed.error().text());
+        }
+        return parsed;
+    }
+
     /// Sends one line of requests and collects their results in order.
     base::Result<std::vector<json>> exchange(std::string_view method, const std::vector<json>& params, bool as_batch)
     {
@@ -264,13 +277,8 @@ struct ElectrumClient::Impl {
         std::vector<json> results(params.size());
         std::size_t missing = params.size();
         while (missing > 0) {
-            auto text = read_line(deadline);
-            if (!text) return std::unexpected(text.error());
-            auto parsed = parse_reply_line(*text);
-            if (!parsed) {
-                drop();
-                return fail(ErrorCode::network, "electrum: " + parsed.error().text());
-            }
+            auto parsed = read_replies(deadline);
+            if (!parsed) return std::unexpected(parsed.error());
             for (auto& reply : parsed->replies) {
                 auto it = wanted.find(reply.id);
                 if (it == wanted.end()) continue;
@@ -281,6 +289,69 @@ struct ElectrumClient::Impl {
             }
         }
         return results;
+    }
+
+    /// Sends `params` as lines of options.batch_size requests, keeping up to PIPELINE
+    /// lines ahead of the replies, and hands each line's results to `each` in order (with
+    /// the index of its first request); a delivered line's results are released.
+    base::Result<void> pipelined(std::string_view method, const std::vector<json>& params,
+                                 const std::function<base::Result<void>(std::size_t, std::vector<json>&)>& each)
+    {
+        constexpr std::size_t PIPELINE = 4;
+        if (params.empty()) return {};
+        if (!is_open()) {
+            if (auto r = open(); !r) return std::unexpected(r.error());
+        }
+        const std::size_t per_line = options.batch_size;
+        const std::size_t lines = (params.size() + per_line - 1) / per_line;
+        std::vector<std::vector<json>> slots(lines);
+        std::vector<std::size_t> remaining(lines, 0);
+        std::map<std::uint64_t, std::pair<std::size_t, std::size_t>> wanted;  // id -> (line, index)
+        std::size_t sent = 0;
+        std::size_t delivered = 0;
+        auto deadline = Clock::now() + options.timeout;
+        auto send = [&]() -> base::Result<void> {
+            const std::size_t line = sent++;
+            const std::size_t first = line * per_line;
+            const std::size_t count = std::min(per_line, params.size() - first);
+            json request = json::array();
+            for (std::size_t i = 0; i < count; ++i) {
+                std::uint64_t id = next_id++;
+                wanted.emplace(id, std::pair{line, i});
+                request.push_back({{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params[first + i]}});
+            }
+            slots[line].resize(count);
+            remaining[line] = count;
+            requests += count;
+            ++round_trips;
+            return write_line(request.dump() + "\n", deadline);
+        };
+        while (sent < lines && sent < PIPELINE) {
+            if (auto r = send(); !r) return r;
+        }
+        while (delivered < lines) {
+            auto parsed = read_replies(deadline);
+            if (!parsed) return std::unexpected(parsed.error());
+            for (auto& reply : parsed->replies) {
+                auto it = wanted.find(reply.id);
+                if (it == wanted.end()) continue;
+                if (reply.error) return fail(ErrorCode::network, fmt::format("electrum {}: {}", method, *reply.error));
+                const auto [line, index] = it->second;
+                slots[line][index] = std::move(reply.result);
+                --remaining[line];
+                wanted.erase(it);
+            }
+            deadline = Clock::now() + options.timeout;
+            while (delivered < sent && remaining[delivered] == 0) {
+                if (auto r = each(delivered * per_line, slots[delivered]); !r) return r;
+                std::vector<json>{}.swap(slots[delivered]);
+                ++delivered;
+                if (sent < lines) {
+                    if (auto r = send(); !r) return r;
+                }
+            }
+        }
+        return {};
     }
 };
 
@@ -305,14 +376,11 @@ base::Result<std::vector<json>> ElectrumClient::batch_call(std::string_view meth
 {
     std::vector<json> out;
     out.reserve(params.size());
-    for (std::size_t start = 0; start < params.size(); start += m_impl->options.batch_size) {
-        auto end = std::min(params.size(), start + m_impl->options.batch_size);
-        std::vector<json> part(params.begin() + static_cast<std::ptrdiff_t>(start),
-                               params.begin() + static_cast<std::ptrdiff_t>(end));
-        auto results = m_impl->exchange(method, part, true);
-        if (!results) return std::unexpected(results.error());
-        for (auto& r : *results) out.push_back(std::move(r));
-    }
+    auto r = m_impl->pipelined(method, params, [&](std::size_t, std::vector<json>& results) -> base::Result<void> {
+        for (auto& result : results) out.push_back(std::move(result));
+        return {};
+    });
+    if (!r) return std::unexpected(r.error());
     return out;
 }
 
@@ -340,23 +408,64 @@ base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::histories(co
     return out;
 }
 
-base::Result<std::vector<base::Bytes>> ElectrumClient::transactions(const std::vector<liquid::Txid>& txids)
+namespace {
+
+// A transaction result: hex bytes that parse and hash to the id asked for.
+base::Result<FetchedTx> read_fetched(json& result, const liquid::Txid& txid)
+{
+    auto bytes = read_hex(result);
+    if (!bytes) return std::unexpected(bytes.error());
+    result = nullptr;  // the hex text is twice the bytes; let it go now
+    auto tx = liquid::Transaction::parse(*bytes);
+    if (!tx) return fail(ErrorCode::invalid_input, "electrum: transaction does not parse: " + tx.error().text());
+    if (tx->txid() != txid) return fail(ErrorCode::invalid_input, "electrum: transaction does not match its id");
+    return FetchedTx{std::move(*bytes), std::make_shared<const liquid::Transaction>(std::move(*tx))};
+}
+
+std::vector<json> transaction_params(const std::vector<liquid::Txid>& txids)
 {
     std::vector<json> params;
     params.reserve(txids.size());
     for (const auto& t : txids) params.push_back(json::array({t.to_display_hex()}));
-    auto results = batch_call("blockchain.transaction.get", params);
-    if (!results) return std::unexpected(results.error());
+    return params;
+}
+
+}  // namespace
+
+base::Result<void> ElectrumClient::fetch_transactions(const std::vector<liquid::Txid>& txids, const FetchedBatch& each)
+{
+    return m_impl->pipelined("blockchain.transaction.get", transaction_params(txids),
+                             [&](std::size_t first, std::vector<json>& results) -> base::Result<void> {
+                                 std::vector<FetchedTx> batch;
+                                 batch.reserve(results.size());
+                                 for (std::size_t i = 0; i < results.size(); ++i) {
+                                     auto fetched = read_fetched(results[i], txids[first + i]);
+                                     if (!fetched) return std::unexpected(fetched.error());
+                                     batch.push_back(std::move(*fetched));
+                                 }
+                                 return each(first, std::move(batch));
+                             });
+}
+
+base::Result<std::vector<FetchedTx>> ElectrumClient::fetch_transactions(const std::vector<liquid::Txid>& txids)
+{
+    std::vector<FetchedTx> out;
+    out.reserve(txids.size());
+    auto r = fetch_transactions(txids, [&](std::size_t, std::vector<FetchedTx> batch) -> base::Result<void> {
+        for (auto& f : batch) out.push_back(std::move(f));
+        return {};
+    });
+    if (!r) return std::unexpected(r.error());
+    return out;
+}
+
+base::Result<std::vector<base::Bytes>> ElectrumClient::transactions(const std::vector<liquid::Txid>& txids)
+{
+    auto fetched = fetch_transactions(txids);
+    if (!fetched) return std::unexpected(fetched.error());
     std::vector<base::Bytes> out;
-    out.reserve(results->size());
-    for (std::size_t i = 0; i < results->size(); ++i) {
-        auto bytes = read_hex((*results)[i]);
-        if (!bytes) return std::unexpected(bytes.error());
-        auto tx = liquid::Transaction::parse(*bytes);
-        if (!tx) return fail(ErrorCode::invalid_input, "electrum: transaction does not parse: " + tx.error().text());
-        if (tx->txid() != txids[i]) return fail(ErrorCode::invalid_input, "electrum: transaction does not match its id");
-        out.push_back(std::move(*bytes));
-    }
+    out.reserve(fetched->size());
+    for (auto& f : *fetched) out.push_back(std::move(f.raw));
     return out;
 }
 

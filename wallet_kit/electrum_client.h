@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,12 @@
 #include "wallet_kit/electrum_reply.h"
 
 namespace corvanta::wallet_kit {
+
+/// A downloaded transaction: its bytes as served, and the transaction they parse to.
+struct FetchedTx {
+    base::Bytes raw;
+    std::shared_ptr<const liquid::Transaction> tx;
+};
 
 /// Where the server is.
 struct ElectrumUrl {
@@ -62,7 +69,9 @@ public:
     ElectrumClient& operator=(const ElectrumClient&) = delete;
 
     /// One request per element of `params`, sent as batches; results in that order.
-    /// Any server error fails the whole call with its text.
+    /// Any server error fails the whole call with its text. Batches are sent a few ahead
+    /// of the replies, so the server prepares the next while this side reads the last;
+    /// the time-out bounds the wait for each reply line.
     [[nodiscard]] base::Result<std::vector<nlohmann::json>> batch_call(std::string_view method,
                                                                        const std::vector<nlohmann::json>& params);
     [[nodiscard]] base::Result<nlohmann::json> call(std::string_view method, const nlohmann::json& params);
@@ -71,6 +80,14 @@ public:
     [[nodiscard]] base::Result<std::vector<std::vector<HistoryItem>>> histories(const std::vector<std::string>& hashes);
     /// Raw transactions by id, in order; each is checked to hash to its id.
     [[nodiscard]] base::Result<std::vector<base::Bytes>> transactions(const std::vector<liquid::Txid>& txids);
+    /// As transactions, keeping what the id check parsed (so callers need not parse again).
+    [[nodiscard]] base::Result<std::vector<FetchedTx>> fetch_transactions(const std::vector<liquid::Txid>& txids);
+    /// As fetch_transactions, handing each batch to `each` as soon as it is in and
+    /// checked, in order (`first` is the index in `txids` of its first transaction), and
+    /// keeping nothing: the memory used is a few batches' whatever the count. An error
+    /// from `each` ends the download with it.
+    using FetchedBatch = std::function<base::Result<void>(std::size_t first, std::vector<FetchedTx> batch)>;
+    [[nodiscard]] base::Result<void> fetch_transactions(const std::vector<liquid::Txid>& txids, const FetchedBatch& each);
     /// Block headers at the given heights (legacy or dynamic-federation form), each
     /// checked to carry its height.
     [[nodiscard]] base::Result<std::vector<liquid::BlockHeader>> headers(const std::vector<std::uint32_t>& heights);

@@ -1,6 +1,7 @@
 #include "wallet_kit/electrum_reply.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "liquid/crypto/hash.h"
@@ -13,7 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-base::Result<RpcReply> read_reply(const json& item)
+base::Result<RpcReply> read_reply(json& item)
 {
     if (!item.is_object()) return fail(ErrorCode::invalid_input, "electrum reply is not an object");
     auto id = item.find("id");
@@ -35,7 +36,7 @@ base::Result<RpcReply> read_reply(const json& item)
     }
     auto result = item.find("result");
     if (result == item.end()) return fail(ErrorCode::invalid_input, "electrum reply with neither result nor error");
-    reply.result = *result;
+    reply.result = std::move(*result);  // a transaction's hex is large: moved, not copied
     return reply;
 }
 
@@ -52,7 +53,7 @@ base::Result<ReplyLine> parse_reply_line(std::string_view line)
     }
     if (doc.is_array()) {
         out.replies.reserve(doc.size());
-        for (const auto& item : doc) {
+        for (auto& item : doc) {
             auto reply = read_reply(item);
             if (!reply) return std::unexpected(reply.error());
             out.replies.push_back(std::move(*reply));
@@ -95,9 +96,28 @@ base::Result<std::vector<HistoryItem>> read_history(const json& result)
 base::Result<base::Bytes> read_hex(const json& result)
 {
     if (!result.is_string()) return fail(ErrorCode::invalid_input, "expected a hex text");
-    auto bytes = base::from_hex(result.get_ref<const std::string&>());
-    if (!bytes) return fail(ErrorCode::invalid_input, "expected a hex text");
-    return *bytes;
+    // A first sync decodes megabytes of transactions here: a table look-up per digit,
+    // the bad digits collected into one flag instead of a branch each.
+    static constexpr auto VALUES = [] {
+        std::array<std::uint8_t, 256> t{};
+        t.fill(0xff);
+        for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
+        for (int c = 'a'; c <= 'f'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 10);
+        for (int c = 'A'; c <= 'F'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
+        return t;
+    }();
+    const auto& text = result.get_ref<const std::string&>();
+    if (text.size() % 2 != 0) return fail(ErrorCode::invalid_input, "expected a hex text");
+    base::Bytes bytes(text.size() / 2);
+    std::uint8_t bad = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::uint8_t hi = VALUES[static_cast<unsigned char>(text[2 * i])];
+        const std::uint8_t lo = VALUES[static_cast<unsigned char>(text[2 * i + 1])];
+        bad |= static_cast<std::uint8_t>(hi | lo);
+        bytes[i] = static_cast<std::uint8_t>((hi << 4) | (lo & 0x0f));
+    }
+    if ((bad & 0xf0) != 0) return fail(ErrorCode::invalid_input, "expected a hex text");
+    return bytes;
 }
 
 base::Result<liquid::BlockHeader> read_tip(const json& result)

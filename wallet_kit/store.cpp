@@ -202,6 +202,18 @@ base::Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& di
 
 base::Result<StoreContents> Store::load()
 {
+    StoreContents out;
+    auto loaded = load([&](const liquid::Txid& txid, base::ByteSpan raw) -> base::Result<void> {
+        out.raw_txs.emplace(txid, base::Bytes(raw.begin(), raw.end()));
+        return {};
+    });
+    if (!loaded) return std::unexpected(loaded.error());
+    loaded->raw_txs = std::move(out.raw_txs);
+    return loaded;
+}
+
+base::Result<StoreContents> Store::load(const TxRow& each_tx)
+{
     auto* db = m_impl->db;
     StoreContents out;
     {
@@ -210,8 +222,7 @@ base::Result<StoreContents> Store::load()
         while (sqlite3_step(s.get()) == SQLITE_ROW) {
             auto id = s.col_blob(0);
             if (id.size() != 32) return fail(ErrorCode::io, "store: a transaction row does not read");
-            auto raw = s.col_blob(1);
-            out.raw_txs.emplace(liquid::Txid::from_internal(id), base::Bytes(raw.begin(), raw.end()));
+            if (auto r = each_tx(liquid::Txid::from_internal(id), s.col_blob(1)); !r) return std::unexpected(r.error());
         }
     }
     {
@@ -292,6 +303,11 @@ base::Result<void> Store::write(const StoreWrite& w)
         if (!tx.ok() || !state.ok() || !header.ok() || !out.ok() || !meta.ok() || !meta_delete.ok())
             return m_impl->error("preparing the write");
         for (const auto& [id, raw] : w.new_raw_txs) {
+            tx.blob(1, id.span());
+            tx.blob(2, raw);
+            if (!tx.step_done()) return m_impl->error("writing a transaction");
+        }
+        for (const auto& [id, raw] : w.new_raw_views) {
             tx.blob(1, id.span());
             tx.blob(2, raw);
             if (!tx.step_done()) return m_impl->error("writing a transaction");

@@ -7,6 +7,7 @@
 // Thread safety: one owner (the wallet, under its lock).
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ struct StoreContents {
 /// One write: new rows, and the full new set of transaction states.
 struct StoreWrite {
     std::map<liquid::Txid, base::Bytes> new_raw_txs;
+    /// More new transactions, not owned: the writer keeps the bytes alive until write()
+    /// returns (a first sync's transactions are written without a copy).
+    std::map<liquid::Txid, base::ByteSpan> new_raw_views;
     std::map<liquid::Txid, TxState> tx_states;  ///< replaces the stored set
     std::map<std::uint32_t, HeaderInfo> new_headers;
     std::vector<UnblindRecord> new_unblinded;
@@ -50,6 +54,11 @@ public:
 
     /// Reads everything. Errors (io): a row that does not read or unseal.
     [[nodiscard]] base::Result<StoreContents> load();
+    /// As load, handing each transaction row to `each_tx` (its id and bytes, valid during
+    /// the call) instead of keeping it in raw_txs, which stays empty: a large wallet's
+    /// transactions never sit in memory twice. An error from `each_tx` ends the load.
+    using TxRow = std::function<base::Result<void>(const liquid::Txid&, base::ByteSpan)>;
+    [[nodiscard]] base::Result<StoreContents> load(const TxRow& each_tx);
     /// Writes in one transaction; on failure nothing changes.
     [[nodiscard]] base::Result<void> write(const StoreWrite& w);
 

@@ -4,14 +4,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <condition_variable>
+#include <deque>
 #include <set>
 #include <thread>
 
 #if defined(__linux__)
 #include <sched.h>
 #endif
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#endif
 
 #include "liquid/crypto/hash.h"
+#include "liquid/ct/parallel.h"
 #include "liquid/ct/unblind.h"
 #include "liquid/tx/network.h"
 
@@ -24,7 +31,7 @@ using liquid::Script;
 using liquid::Transaction;
 using liquid::Txid;
 
-using TxMap = std::map<Txid, std::shared_ptr<const Transaction>>;
+using TxMap = std::map<Txid, std::shared_ptr<const KeptTx>>;
 
 struct Wallet::State {
     TxMap txs;
@@ -41,12 +48,59 @@ struct Wallet::ScriptCache {
     std::map<base::Bytes, std::pair<Chain, std::uint32_t>> positions;
 };
 
+RawBlock::RawBlock(std::size_t size) : m_size{size}
+{
+    if (size == 0) return;
+#if defined(__unix__) || defined(__APPLE__)
+    void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages != MAP_FAILED) {
+        m_data = static_cast<std::uint8_t*>(pages);
+        m_mapped = true;
+        return;
+    }
+#endif
+    m_data = new std::uint8_t[size];
+}
+
+RawBlock::~RawBlock()
+{
+    if (m_data == nullptr) return;
+#if defined(__unix__) || defined(__APPLE__)
+    if (m_mapped) {
+        ::munmap(m_data, m_size);
+        return;
+    }
+#endif
+    delete[] m_data;
+}
+
 WalletTxOut WalletTxOut::clone() const
 {
     return WalletTxOut{outpoint, script_pubkey, chain, index, height, secrets.clone(), spent, value_field, asset_field};
 }
 
 namespace {
+
+/// What the wallet keeps of a full transaction.
+std::shared_ptr<const KeptTx> keep(const Transaction& full, liquid::Network network)
+{
+    auto kept = std::make_shared<KeptTx>();
+    kept->prevouts.reserve(full.inputs.size());
+    for (const auto& in : full.inputs) kept->prevouts.push_back(in.prevout);
+    kept->outputs.reserve(full.outputs.size());
+    for (const auto& out : full.outputs) kept->outputs.push_back(KeptTx::Output{out.script_pubkey, out.asset, out.value});
+    if (auto policy = liquid::policy_asset(network)) {
+        if (auto fee = full.fee(*policy)) kept->fee = fee->sat();
+    }
+    kept->vsize = static_cast<std::uint32_t>(full.vsize());
+    return kept;
+}
+
+/// Whether unblinding an output needs the transaction's witness data (its range proof).
+bool needs_proofs(const KeptTx::Output& out)
+{
+    return !(out.asset.is_explicit() && out.value.is_explicit());
+}
 
 std::int64_t now_seconds()
 {
@@ -72,11 +126,6 @@ std::optional<TxOutSecrets> open_output(const liquid::TxOut& out, const liquid::
     return TxOutSecrets{liquid::AssetId{opened->asset_id}, std::move(opened->abf), std::move(opened->vbf), opened->value};
 }
 
-struct UnblindJob {
-    OutPoint outpoint;
-    const liquid::TxOut* out;
-};
-
 /// The cores this process may run on: fewer than the machine has when the process is
 /// confined to a CPU set, where more threads would only take turns.
 std::size_t usable_cores()
@@ -91,30 +140,127 @@ std::size_t usable_cores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-/// Rewinds every job's range proof, spread over the cores the process may use.
-std::vector<UnblindRecord> unblind_all(const std::vector<UnblindJob>& jobs, const liquid::MasterBlindingKey& master,
-                                       std::uint64_t& threads_used)
-{
-    std::vector<std::optional<TxOutSecrets>> results(jobs.size());
-    std::size_t cores = usable_cores();
-    std::size_t threads = std::min(cores, (jobs.size() + 3) / 4);
-    threads_used = threads;
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) results[i] = open_output(*jobs[i].out, master);
-    };
-    if (threads <= 1) {
-        work();
-    } else {
-        std::vector<std::jthread> pool;
-        pool.reserve(threads);
-        for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(work);
+/// Rewinds the wallet's new outputs on worker threads while the scan goes on
+/// downloading. Workers start with the outputs, one per queued output up to the usable
+/// cores; none starts when nothing is queued.
+class Unblinder {
+public:
+    explicit Unblinder(const liquid::MasterBlindingKey& master) : m_master{master}, m_max_threads{usable_cores()} {}
+    ~Unblinder() { stop(true); }
+    Unblinder(const Unblinder&) = delete;
+    Unblinder& operator=(const Unblinder&) = delete;
+
+    void add(const OutPoint& outpoint, std::shared_ptr<const Transaction> tx, std::uint32_t vout)
+    {
+        const std::lock_guard lock{m_mutex};
+        m_jobs.push_back(Job{outpoint, std::move(tx), vout, std::nullopt});
+        m_queue.push_back(m_jobs.size() - 1);
+        ++m_unfinished;
+        if (m_workers.size() < m_max_threads && m_workers.size() < m_jobs.size()) {
+            m_workers.emplace_back([this] { work(); });
+        }
+        m_wake.notify_one();
     }
-    std::vector<UnblindRecord> records;
-    records.reserve(jobs.size());
-    for (std::size_t i = 0; i < jobs.size(); ++i) records.push_back(UnblindRecord{jobs[i].outpoint, std::move(results[i])});
-    return records;
-}
+
+    /// An output that needed no rewinding (explicit asset and value), listed in order.
+    void add_opened(const OutPoint& outpoint, TxOutSecrets secrets)
+    {
+        const std::lock_guard lock{m_mutex};
+        m_jobs.push_back(Job{outpoint, nullptr, 0, std::move(secrets)});
+    }
+
+    /// Waits for every queued output; their records in the order they were added.
+    std::vector<UnblindRecord> finish()
+    {
+        {
+            std::unique_lock lock{m_mutex};
+            m_done.wait(lock, [this] { return m_unfinished == 0; });
+        }
+        stop(false);
+        std::vector<UnblindRecord> records;
+        records.reserve(m_jobs.size());
+        for (auto& job : m_jobs) records.push_back(UnblindRecord{job.outpoint, std::move(job.result)});
+        return records;
+    }
+
+    /// Waits until at most `limit` queued outputs are unfinished: the scan stops
+    /// downloading while the workers are that far behind, so the full transactions
+    /// waiting for them stay few.
+    void wait_below(std::size_t limit)
+    {
+        std::unique_lock lock{m_mutex};
+        m_done.wait(lock, [&] { return m_unfinished <= limit; });
+    }
+
+    [[nodiscard]] std::size_t jobs() const { return m_jobs.size(); }
+    [[nodiscard]] std::size_t max_threads() const { return m_max_threads; }
+    [[nodiscard]] std::size_t threads() const { return m_started; }
+
+private:
+    struct Job {
+        OutPoint outpoint;
+        std::shared_ptr<const Transaction> tx;
+        std::uint32_t vout = 0;
+        std::optional<TxOutSecrets> result;
+    };
+
+    void work()
+    {
+        std::unique_lock lock{m_mutex};
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_closing || !m_queue.empty(); });
+            if (m_queue.empty()) return;
+            Job& job = m_jobs[m_queue.front()];  // a deque: other jobs' pushes leave it in place
+            m_queue.pop_front();
+            // While whole proofs keep every worker busy, each proof stays on its worker;
+            // splitting it over the range-proof layer's helper threads would only add
+            // hand-offs. A lone proof (a new payment) may still use them.
+            const bool serial = m_unfinished >= m_max_threads;
+            lock.unlock();
+            std::optional<TxOutSecrets> result;
+            {
+                std::optional<liquid::ct::SerialScope> scope;
+                if (serial) scope.emplace();
+                result = open_output(job.tx->outputs[job.vout], m_master);
+            }
+            lock.lock();
+            job.result = std::move(result);
+            job.tx.reset();  // the full transaction is needed no longer
+            --m_unfinished;
+            m_done.notify_all();
+        }
+    }
+
+    /// Ends the workers; `abandon` drops what is still queued (the scan failed).
+    void stop(bool abandon)
+    {
+        std::vector<std::jthread> workers;
+        {
+            const std::lock_guard lock{m_mutex};
+            if (abandon) m_queue.clear();
+            m_closing = true;
+            m_started = std::max(m_started, m_workers.size());
+            workers.swap(m_workers);
+        }
+        m_wake.notify_all();
+        workers.clear();  // joins
+    }
+
+    const liquid::MasterBlindingKey& m_master;
+    const std::size_t m_max_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::deque<Job> m_jobs;
+    std::deque<std::size_t> m_queue;
+    std::size_t m_unfinished = 0;
+    bool m_closing = false;
+    std::vector<std::jthread> m_workers;
+    std::size_t m_started = 0;
+};
+
+/// Most addresses whose histories one scan step asks for.
+constexpr std::uint32_t MAX_HISTORY_BATCH = 1000;
 
 }  // namespace
 
@@ -166,14 +312,16 @@ base::Result<std::unique_ptr<Wallet>> Wallet::open_or_reset(liquid::Network netw
 
 base::Result<void> Wallet::load()
 {
-    auto contents = m_store->load();
-    if (!contents) return std::unexpected(contents.error());
     auto state = std::make_unique<State>();
-    for (auto& [txid, raw] : contents->raw_txs) {
+    // Parsed one row at a time: a large wallet's bytes never sit in memory beside its
+    // transactions.
+    auto contents = m_store->load([&](const Txid& txid, base::ByteSpan raw) -> base::Result<void> {
         auto tx = Transaction::parse(raw);
         if (!tx || tx->txid() != txid) return fail(ErrorCode::io, "store: a stored transaction does not read");
-        state->txs.emplace(txid, std::make_shared<const Transaction>(std::move(*tx)));
-    }
+        state->txs.emplace(txid, keep(*tx, m_network));
+        return {};
+    });
+    if (!contents) return std::unexpected(contents.error());
     state->tx_states = std::move(contents->tx_states);
     state->headers = std::move(contents->headers);
     state->unblinded = std::move(contents->unblinded);
@@ -241,21 +389,77 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
     Update update;
     update.tip = Tip{tip_header->height, tip_header->hash(), tip_header->time};
 
+    Unblinder unblinder{m_descriptor.master_blinding_key()};
+    std::set<OutPoint> queued;
+    std::set<Txid> refetch;
+    // Hands the outputs of a transaction that pay a script derived so far, and were
+    // never unblinded, to the workers. Without the full transaction (`full` null) there
+    // are no proofs: its confidential outputs wait for the transaction to be fetched again.
+    auto queue_outputs = [&](const Txid& txid, const KeptTx& kept, const std::shared_ptr<const Transaction>& full) {
+        for (std::uint32_t vout = 0; vout < kept.outputs.size(); ++vout) {
+            OutPoint op{txid, vout};
+            const auto& out = kept.outputs[vout];
+            if (known_outputs.contains(op) || queued.contains(op) || !script_position(out.script_pubkey)) continue;
+            if (full) {
+                queued.insert(op);
+                unblinder.add(op, full, vout);
+            } else if (needs_proofs(out)) {
+                refetch.insert(txid);
+            } else {
+                queued.insert(op);
+                unblinder.add_opened(op, TxOutSecrets{*out.asset.explicit_id(), {}, {}, out.value.amount()->sat()});
+            }
+        }
+    };
+    // Downloads; each batch's outputs are unblinded while the next arrives. Only the
+    // workers hold the full transactions, until their outputs are done.
+    const std::size_t backlog = 8 * unblinder.max_threads() + 128;
+    auto download = [&](const std::vector<Txid>& txids) -> base::Result<void> {
+        return client.fetch_transactions(txids, [&](std::size_t first, std::vector<FetchedTx> batch) -> base::Result<void> {
+            m_downloaded += batch.size();
+            std::size_t size = 0;
+            for (const auto& f : batch) size += f.raw.size();
+            auto block = std::make_shared<RawBlock>(size);
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < batch.size(); ++i) {
+                const Txid& txid = txids[first + i];
+                auto kept = keep(*batch[i].tx, m_network);
+                known_txs.emplace(txid, kept);
+                update.new_txs.emplace(txid, kept);
+                const auto& raw = batch[i].raw;
+                if (!raw.empty()) std::memcpy(block->data() + at, raw.data(), raw.size());
+                update.new_raw_txs.emplace(txid, base::ByteSpan{block->data() + at, raw.size()});
+                at += raw.size();
+                batch[i].raw = base::Bytes();
+                queue_outputs(txid, *kept, batch[i].tx);
+            }
+            update.raw_blocks.push_back(std::move(block));
+            unblinder.wait_below(backlog);
+            return {};
+        });
+    };
+
     std::map<Txid, std::optional<std::uint32_t>> heights;
+    std::set<Txid> fetching;
     for (std::uint32_t chain = 0; chain < 2; ++chain) {
         std::optional<std::uint32_t> last_used;
         std::uint32_t start = 0;
         // The first batch reaches the known used range at once: one round trip on a re-sync.
         std::uint32_t end = (old_last_used[chain] ? *old_last_used[chain] + 1 : 0) + gap_limit;
+        // While whole batches turn out used (a first sync), each asks for twice as many
+        // addresses as the last: a few round trips instead of one per gap's worth.
+        std::uint32_t span = gap_limit;
         while (start < end) {
+            const std::uint32_t stop = std::max(end, start + span);
             std::vector<std::string> hashes;
-            for (std::uint32_t i = start; i < end; ++i) {
+            for (std::uint32_t i = start; i < stop; ++i) {
                 auto script = script_at(static_cast<Chain>(chain), i);
                 if (!script) return std::unexpected(script.error());
                 hashes.push_back(script_hash(script->span()));
             }
             auto histories = client.histories(hashes);
             if (!histories) return std::unexpected(histories.error());
+            std::vector<Txid> fresh;
             for (std::size_t k = 0; k < histories->size(); ++k) {
                 const auto& items = (*histories)[k];
                 if (items.empty()) continue;
@@ -263,33 +467,31 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
                 for (const auto& item : items) {
                     auto [it, inserted] = heights.emplace(item.txid, item.height);
                     if (!inserted && !it->second) it->second = item.height;
+                    if (!known_txs.contains(item.txid) && fetching.insert(item.txid).second) fresh.push_back(item.txid);
                 }
             }
-            start = end;
+            // This batch's transactions now, so their outputs are unblinded while the
+            // next histories are fetched.
+            if (auto r = download(fresh); !r) return std::unexpected(r.error());
+            if (last_used && *last_used + gap_limit >= stop) span = std::min(span * 2, MAX_HISTORY_BATCH);
+            start = stop;
             end = std::max(end, (last_used ? *last_used + 1 : 0) + gap_limit);
         }
         update.last_used[chain] = last_used;
     }
 
     auto now = now_seconds();
-    std::vector<Txid> missing;
     for (const auto& [txid, height] : heights) {
         auto old = old_states.find(txid);
         TxState state{height, old != old_states.end() ? old->second.first_seen : now};
         update.tx_states.emplace(txid, state);
         if (old == old_states.end()) update.has_new_transactions = true;
-        if (!known_txs.contains(txid)) missing.push_back(txid);
+        // Outputs of transactions stored before, or paying scripts derived after their
+        // transaction arrived, that were never unblinded.
+        queue_outputs(txid, *known_txs.at(txid), nullptr);
     }
-    if (!missing.empty()) {
-        auto raws = client.transactions(missing);
-        if (!raws) return std::unexpected(raws.error());
-        m_downloaded += missing.size();
-        for (std::size_t i = 0; i < missing.size(); ++i) {
-            auto tx = Transaction::parse((*raws)[i]);
-            if (!tx) return fail(ErrorCode::invalid_input, "electrum: transaction does not parse");
-            known_txs.emplace(missing[i], std::make_shared<const Transaction>(std::move(*tx)));
-            update.new_raw_txs.emplace(missing[i], std::move((*raws)[i]));
-        }
+    if (!refetch.empty()) {
+        if (auto r = download(std::vector<Txid>(refetch.begin(), refetch.end())); !r) return std::unexpected(r.error());
     }
 
     std::vector<std::uint32_t> header_heights;
@@ -303,21 +505,10 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         for (const auto& header : *headers) update.new_headers.emplace(header.height, HeaderInfo{header.hash(), header.time});
     }
 
-    std::vector<UnblindJob> jobs;
-    for (const auto& [txid, state] : update.tx_states) {
-        (void)state;
-        const auto& tx = *known_txs.at(txid);
-        for (std::uint32_t vout = 0; vout < tx.outputs.size(); ++vout) {
-            OutPoint op{txid, vout};
-            if (known_outputs.contains(op) || !script_position(tx.outputs[vout].script_pubkey)) continue;
-            jobs.push_back(UnblindJob{op, &tx.outputs[vout]});
-        }
-    }
-    if (!jobs.empty()) {
-        std::uint64_t threads = 0;
-        update.new_unblinded = unblind_all(jobs, m_descriptor.master_blinding_key(), threads);
-        m_unblinds += jobs.size();
-        m_threads = threads;
+    if (unblinder.jobs() > 0) {
+        update.new_unblinded = unblinder.finish();
+        m_unblinds += update.new_unblinded.size();
+        m_threads = unblinder.threads();
     }
 
     bool same_states = update.tx_states.size() == old_states.size() &&
@@ -335,14 +526,14 @@ base::Result<void> Wallet::apply_update(const Update& update)
     auto& state = *m_state;
     StoreWrite write;
     for (const auto& [txid, raw] : update.new_raw_txs)
-        if (!state.txs.contains(txid)) write.new_raw_txs.emplace(txid, raw);
+        if (!state.txs.contains(txid)) write.new_raw_views.emplace(txid, raw);
     write.tx_states = update.tx_states;
     for (auto& [txid, st] : write.tx_states) {
         // Another update may have been applied since this scan's snapshot: keep the
         // earliest sighting.
         auto old = state.tx_states.find(txid);
         if (old != state.tx_states.end()) st.first_seen = std::min(st.first_seen, old->second.first_seen);
-        if (!state.txs.contains(txid) && !write.new_raw_txs.contains(txid))
+        if (!state.txs.contains(txid) && !write.new_raw_views.contains(txid))
             return fail(ErrorCode::invalid_input, "update lists a transaction it does not carry");
     }
     for (const auto& [h, info] : update.new_headers)
@@ -358,10 +549,15 @@ base::Result<void> Wallet::apply_update(const Update& update)
     }
     if (auto r = m_store->write(write); !r) return r;
 
-    for (const auto& [txid, raw] : write.new_raw_txs) {
+    for (const auto& [txid, raw] : write.new_raw_views) {
+        // What the scan kept of these bytes, when it has it.
+        if (auto kept = update.new_txs.find(txid); kept != update.new_txs.end() && kept->second) {
+            state.txs.emplace(txid, kept->second);
+            continue;
+        }
         auto tx = Transaction::parse(raw);
         if (!tx) return fail(ErrorCode::internal, "stored transaction does not parse");
-        state.txs.emplace(txid, std::make_shared<const Transaction>(std::move(*tx)));
+        state.txs.emplace(txid, keep(*tx, m_network));
     }
     state.tx_states = std::move(write.tx_states);
     for (const auto& [h, info] : write.new_headers) state.headers[h] = info;
@@ -394,8 +590,8 @@ std::map<OutPoint, WalletTxOut> Wallet::all_outputs(const State& state) const
     }
     for (const auto& [txid, st] : state.tx_states) {
         (void)st;
-        for (const auto& in : state.txs.at(txid)->inputs) {
-            auto it = outs.find(in.prevout);
+        for (const auto& prevout : state.txs.at(txid)->prevouts) {
+            auto it = outs.find(prevout);
             if (it != outs.end()) it->second.spent = true;
         }
     }
@@ -407,24 +603,22 @@ WalletTx Wallet::describe(const State& state, const Txid& txid, const std::map<O
     const auto& st = state.tx_states.at(txid);
     WalletTx w;
     w.txid = txid;
-    w.tx = state.txs.at(txid);
+    const KeptTx& kept = *state.txs.at(txid);
     w.height = st.height;
     w.timestamp = st.first_seen;
     if (st.height) {
         auto h = state.headers.find(*st.height);
         if (h != state.headers.end()) w.timestamp = h->second.time;
     }
-    auto policy = liquid::policy_asset(m_network);
-    auto fee = w.tx->fee(*policy);
-    w.fee = fee ? fee->sat() : 0;
-    w.vsize = w.tx->vsize();
-    for (std::uint32_t i = 0; i < w.tx->inputs.size(); ++i) {
-        auto it = outs.find(w.tx->inputs[i].prevout);
+    w.fee = kept.fee;
+    w.vsize = kept.vsize;
+    for (std::uint32_t i = 0; i < kept.prevouts.size(); ++i) {
+        auto it = outs.find(kept.prevouts[i]);
         if (it == outs.end()) continue;
         w.balance[it->second.secrets.asset] -= static_cast<std::int64_t>(it->second.secrets.value);
         w.own_inputs.emplace_back(i, it->second.clone());
     }
-    for (std::uint32_t vout = 0; vout < w.tx->outputs.size(); ++vout) {
+    for (std::uint32_t vout = 0; vout < kept.outputs.size(); ++vout) {
         auto it = outs.find(OutPoint{txid, vout});
         if (it == outs.end()) continue;
         w.balance[it->second.secrets.asset] += static_cast<std::int64_t>(it->second.secrets.value);

@@ -1,8 +1,11 @@
 #pragma once
 // A descriptor wallet of the kit: one (network, confidential descriptor) pair with its
 // store directory. It finds its coins with a gap-limit scan of both chains through an
-// Electrum client, unblinds each of its outputs once (in parallel, cached in the store),
-// and answers the queries the sessions need.
+// Electrum client, unblinds each of its outputs once (cached in the store), and answers
+// the queries the sessions need. A scan downloads the transactions of each batch of
+// histories as soon as that batch is in, and hands each downloaded batch's outputs to
+// worker threads on every core the process may use, so the unblinding goes on while the
+// next histories and transactions arrive.
 //
 // Locking: a scan works on a snapshot taken under the wallet's lock and talks to the
 // server without it; only apply_update and the queries take the lock, briefly. So a
@@ -44,6 +47,23 @@ struct WalletTxOut {
     [[nodiscard]] WalletTxOut clone() const;
 };
 
+/// What the wallet keeps in memory of one of its transactions: only what the queries and
+/// the scans read (the inputs' outpoints; each output's script, asset and value fields),
+/// the fee in the policy asset and the full transaction's virtual size (weight / 4
+/// rounded up). Proofs, signatures, nonces and issuance records, most of a confidential
+/// transaction's size, stay in the store's full bytes.
+struct KeptTx {
+    struct Output {
+        liquid::Script script_pubkey;
+        liquid::ConfidentialAsset asset;
+        liquid::ConfidentialValue value;
+    };
+    std::vector<liquid::OutPoint> prevouts;  ///< input order
+    std::vector<Output> outputs;
+    std::uint64_t fee = 0;
+    std::uint32_t vsize = 0;
+};
+
 /// A transaction of the wallet, as the queries report it.
 struct WalletTx {
     liquid::Txid txid;
@@ -59,13 +79,38 @@ struct WalletTx {
     std::map<liquid::AssetId, std::int64_t> balance;
     std::vector<std::pair<std::uint32_t, WalletTxOut>> own_inputs;  ///< input index, spent output
     std::vector<WalletTxOut> own_outputs;
-    std::shared_ptr<const liquid::Transaction> tx;
+};
+
+/// Bytes in memory pages of their own (mapped for them alone where the system allows),
+/// so that releasing the block returns its memory to the system at once.
+class RawBlock {
+public:
+    explicit RawBlock(std::size_t size);
+    ~RawBlock();
+    RawBlock(const RawBlock&) = delete;
+    RawBlock& operator=(const RawBlock&) = delete;
+
+    [[nodiscard]] std::uint8_t* data() { return m_data; }
+    [[nodiscard]] const std::uint8_t* data() const { return m_data; }
+    [[nodiscard]] std::size_t size() const { return m_size; }
+
+private:
+    std::uint8_t* m_data = nullptr;
+    std::size_t m_size = 0;
+    bool m_mapped = false;
 };
 
 /// What a scan found; applied with Wallet::apply_update.
 struct Update {
     std::map<liquid::Txid, TxState> tx_states;  ///< the complete listing after the scan
-    std::map<liquid::Txid, base::Bytes> new_raw_txs;
+    /// The new transactions' bytes as served, for the store: views into raw_blocks, one
+    /// block per download batch in pages of its own, which go back to the system as
+    /// soon as the update is released (many small buffers would stay in the heap).
+    std::map<liquid::Txid, base::ByteSpan> new_raw_txs;
+    std::vector<std::shared_ptr<const RawBlock>> raw_blocks;
+    /// The transactions of new_raw_txs as the wallet keeps them; apply_update parses the
+    /// bytes of any transaction missing here.
+    std::map<liquid::Txid, std::shared_ptr<const KeptTx>> new_txs;
     std::map<std::uint32_t, HeaderInfo> new_headers;
     std::vector<UnblindRecord> new_unblinded;
     Tip tip;
@@ -79,7 +124,7 @@ struct Update {
 struct WalletStats {
     std::uint64_t unblinds = 0;          ///< range-proof rewinds attempted
     std::uint64_t downloaded_txs = 0;
-    std::uint64_t unblind_threads = 0;   ///< threads used by the last parallel unblinding
+    std::uint64_t unblind_threads = 0;   ///< worker threads of the last scan that unblinded anything
 };
 
 class Wallet {

@@ -78,7 +78,7 @@ void ConnectHub::attachWindow(DesktopAttention& channel, AttentionWindow& window
 
 Links::Result ConnectHub::checkLink(const QString& text)
 {
-    return m_links.handleAppUrlStr(text, false).result;
+    return m_links.checkAppUrlStr(text).result;
 }
 
 void ConnectHub::submitLink(const QString& text)

@@ -111,6 +111,9 @@ Links::LinkResult LinkHandler::send(const QUrl& url)
     if (!address) {
         return plain(Result::Failed);
     }
+    if (m_checkOnly) {
+        return plain(Result::Success);
+    }
     Links::Payment payment;
     payment.address = QString::fromStdString(*address);
     m_state.links().setPayment(payment);
@@ -175,9 +178,20 @@ Links::LinkResult LinkHandler::app2app(const QUrl& url)
     payment.label = QString::fromStdString(parsed->label);
     payment.message = QString::fromStdString(parsed->message);
     payment.addressType = QString::fromStdString(std::string{wallet::asString(parsed->addressType)});
+    if (m_checkOnly) {
+        return plain(Result::Success);
+    }
     m_state.links().setPayment(payment);
     m_state.pageStatus().set(Status::PaymentAmountPage);
     return plain(Result::Success);
+}
+
+Links::LinkResult LinkHandler::checkAppUrlStr(const QString& text)
+{
+    m_checkOnly = true;
+    Links::LinkResult result = handleAppUrlStr(text, false);
+    m_checkOnly = false;
+    return result;
 }
 
 bool LinkHandler::handleSwapLinkResult(const Links::LinkResult& result,

@@ -30,6 +30,9 @@ public:
     /// Classifies `text` and runs its handler. `handleTolvane` false checks a
     /// wallet-connect link without sending it (the import dialog while the user types).
     Links::LinkResult handleAppUrlStr(const QString& text, bool handleTolvane = true);
+    /// What `text` is, with no effect at all: nothing is sent and no payment or page is
+    /// set (a field that checks the text while the user types).
+    Links::LinkResult checkAppUrlStr(const QString& text);
 
     /// For a swap result whose order id is a signed 64-bit decimal: calls `action` with
     /// it and the private id and answers true. Any other result answers false (an
@@ -45,6 +48,8 @@ private:
 
     AppState& m_state;
     Sender m_send;
+    /// Inside checkAppUrlStr: the handlers classify only.
+    bool m_checkOnly = false;
 };
 
 }  // namespace corvanta::app

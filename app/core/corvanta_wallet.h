@@ -200,6 +200,18 @@ public:
     [[nodiscard]] bool validateMnemonic(const base::SecretBytes& phrase);
     /// A new 12-word mnemonic from the library (empty when it cannot make one).
     [[nodiscard]] base::SecretBytes getNewMnemonic();
+    /// The first-launch page's CREATE NEW WALLET: the terms, then a new phrase. While a
+    /// wallet is still stored (its login failed), only after a confirmed deletion.
+    Q_INVOKABLE void createWalletFromLaunch();
+    /// The first-launch page's IMPORT WALLET: an empty word table, the terms, then the
+    /// import page; guarded like `createWalletFromLaunch`.
+    Q_INVOKABLE void importWalletFromLaunch();
+    /// The first-launch page's JADE button.
+    Q_INVOKABLE void openJadeImport();
+    /// Escape on the new-wallet PIN offer: back to the first-launch page, no flow started.
+    Q_INVOKABLE void leavePinWelcome();
+    /// A wallet is stored in the settings (a sealed phrase, PIN data or a Jade).
+    [[nodiscard]] bool walletStored() const;
     Q_INVOKABLE void setLicenseAccepted();
     Q_INVOKABLE void setReviewLicenseCreateWallet();
     Q_INVOKABLE void setNewWalletPinWelcome();
@@ -212,6 +224,9 @@ public:
     /// The typed words, once every one is a list word: checked by the library, then
     /// imported in a later turn (or the import error page).
     Q_INVOKABLE void importTypedMnemonic();
+    /// The import page's paste: a clipboard of exactly 12 or 24 words replaces the word
+    /// table and is cleared from the clipboard; anything else is left alone. True when taken.
+    Q_INVOKABLE bool pasteMnemonic();
     void importMnemonic(base::SecretBytes phrase);
     Q_INVOKABLE void setImportWalletResult(bool ok);
     Q_INVOKABLE void setPinWelcome();
@@ -232,6 +247,20 @@ public:
     /// Jade is asked to unlock instead).
     Q_INVOKABLE void openWalletDescriptors();
     Q_INVOKABLE void settingsViewPage();
+    /// The recovery page's copy: only after the user confirms, and the clipboard is
+    /// emptied 60 s later if it still holds the phrase.
+    Q_INVOKABLE void copyMnemonic();
+    /// A settings page reached from the settings dialog (about, network, logs,
+    /// currency); any other status is refused and logged.
+    Q_INVOKABLE void openSettingsPage(corvanta::app::PageStatus::Status status);
+    /// The network page's SAVE without a change of environment: the pending choice is
+    /// applied and sent to the library.
+    Q_INVOKABLE void applyNetworkSettings();
+    /// The main page with no settings page over it.
+    Q_INVOKABLE void showMainPage();
+    /// "Use local api server": turning it off is immediate; turning it on opens an
+    /// endpoint that can start payments, so it needs the user's consent first.
+    Q_INVOKABLE void toggleEndpoint();
     /// The settings' delete button: the user's consent, then the deletion.
     Q_INVOKABLE void deleteWalletFromSettings();
     /// Closes every dialog, shows the first-launch page and deletes the wallet.
@@ -272,6 +301,7 @@ private:
     void unlockFailed(const QString& reason, QObject* context, std::function<void()> done);
     void registerWallet(QObject* context, std::function<void(bool)> done);
     void startCreateWallet();
+    void afterStoredWalletDeleted(std::function<void()> next);
     [[nodiscard]] quint64 handle() const;
 
     AppState& m_state;
@@ -287,6 +317,7 @@ private:
     std::unique_ptr<security::KeyStore> m_keyStore;
     std::unique_ptr<security::MnemonicStorage> m_storage;
     std::function<std::uint64_t()> m_quizRandom;
+    std::unique_ptr<Timer> m_clipboardClear;
 };
 
 }  // namespace corvanta::app

@@ -258,6 +258,127 @@ base::SecretBytes CorvantaWallet::getNewMnemonic()
     return std::move(*words);
 }
 
+bool CorvantaWallet::walletStored() const
+{
+    const Configuration& config = m_state.configuration();
+    return config.hasMnemonicEncrypted() || config.pinProtection() || config.isJadeWallet();
+}
+
+void CorvantaWallet::afterStoredWalletDeleted(std::function<void()> next)
+{
+    if (!walletStored()) {
+        next();
+        return;
+    }
+    // A failed login leaves the wallet stored under the first-launch page: a new phrase
+    // must never replace it without the user's explicit deletion.
+    Prompts::Request request;
+    request.kind = Prompts::Kind::DeleteWallet;
+    m_state.prompts().ask(request, this, [this, next = std::move(next)](bool confirmed) {
+        if (!confirmed) {
+            return;
+        }
+        deleteWalletAndCleanup(this, next);
+    });
+}
+
+void CorvantaWallet::createWalletFromLaunch()
+{
+    afterStoredWalletDeleted([this] {
+        m_state.login().setFirstLaunch(Login::FirstLaunch::CreateWallet);
+        setReviewLicenseCreateWallet();
+    });
+}
+
+void CorvantaWallet::importWalletFromLaunch()
+{
+    afterStoredWalletDeleted([this] {
+        cleanAppStates();
+        m_state.walletFlows().invalidateWordItems();
+        setReviewLicenseImportWallet();
+        m_state.login().setFirstLaunch(Login::FirstLaunch::ImportWallet);
+    });
+}
+
+void CorvantaWallet::copyMnemonic()
+{
+    Prompts::Request request;
+    request.kind = Prompts::Kind::Confirm;
+    request.title = tr("Copy recovery phrase");
+    request.text = tr("Other programs can read the clipboard. The phrase stays there for 60 seconds. Copy it?");
+    m_state.prompts().ask(request, this, [this](bool confirmed) {
+        if (!confirmed || mnemonic().empty()) {
+            return;
+        }
+        const std::string_view phrase = mnemonic().view();
+        QString text = QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size()));
+        m_platform->setClipboardText(text);
+        text.fill(QChar(u' '));
+        m_clipboardClear = m_state.clock().once(std::chrono::seconds{60}, [this] {
+            QString held = m_platform->clipboardText();
+            const std::string_view current = mnemonic().view();
+            // Something the user copied since stays.
+            if (held == QString::fromUtf8(current.data(), static_cast<qsizetype>(current.size()))) {
+                m_platform->setClipboardText({});
+            }
+            held.fill(QChar(u' '));
+        });
+    });
+}
+
+void CorvantaWallet::openSettingsPage(Status status)
+{
+    switch (status) {
+    case Status::SettingsAboutUs:
+    case Status::SettingsNetwork:
+    case Status::SettingsLogs:
+    case Status::SettingsCurrency:
+        m_state.pageStatus().set(status);
+        return;
+    default:
+        logger().w(QStringLiteral("openSettingsPage: not a settings page"));
+        return;
+    }
+}
+
+void CorvantaWallet::applyNetworkSettings()
+{
+    m_state.networkSettings().applySettings();
+    if (auto sent = sendNetworkSettings(); !sent) {
+        logger().w(QStringLiteral("network settings not sent: ") + QString::fromStdString(sent.error().text()));
+    }
+}
+
+void CorvantaWallet::showMainPage()
+{
+    m_state.pageStatus().set(Status::Registered);
+}
+
+void CorvantaWallet::toggleEndpoint()
+{
+    Configuration& config = m_state.configuration();
+    if (config.enableEndpoint()) {
+        config.setEnableEndpoint(false);
+        return;
+    }
+    isAuthenticated(AuthPurpose::Generic, this, [this](bool ok) {
+        if (ok) {
+            m_state.configuration().setEnableEndpoint(true);
+        }
+    });
+}
+
+void CorvantaWallet::openJadeImport()
+{
+    m_state.pageStatus().set(Status::JadeImport);
+}
+
+void CorvantaWallet::leavePinWelcome()
+{
+    m_state.login().setFirstLaunch(Login::FirstLaunch::Empty);
+    m_state.pageStatus().set(Status::NoWallet);
+}
+
 void CorvantaWallet::setLicenseAccepted()
 {
     m_state.configuration().setLicenseAccepted();
@@ -363,6 +484,18 @@ void CorvantaWallet::startMnemonicImport()
     m_state.pageStatus().set(Status::ImportWallet);
 }
 
+bool CorvantaWallet::pasteMnemonic()
+{
+    QString text = m_platform->clipboardText();
+    const bool taken = m_state.walletFlows().paste(text);
+    text.fill(QChar(u' '));
+    if (taken) {
+        // A phrase left on the clipboard is readable by every program of the session.
+        m_platform->setClipboardText({});
+    }
+    return taken;
+}
+
 void CorvantaWallet::importTypedMnemonic()
 {
     WalletFlows& flows = m_state.walletFlows();
@@ -396,6 +529,10 @@ void CorvantaWallet::importMnemonic(base::SecretBytes phrase)
 
 void CorvantaWallet::setImportWalletResult(bool ok)
 {
+    if (!ok) {
+        // RETRY starts from empty words of the same count.
+        m_state.walletFlows().invalidateWordItems();
+    }
     m_state.pageStatus().set(ok ? Status::ImportWalletSuccess : Status::ImportWalletError);
     notifyListeners();
 }

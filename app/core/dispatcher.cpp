@@ -180,6 +180,7 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
             return {};
         }
         if (values.has_error_msg()) {
+            emit m_state.client().explorerLinkFailed(qtext(values.txid()));
             m_state.dialogs().showErrorDialog(qtext(values.error_msg()), continueText);
             return {};
         }

@@ -172,7 +172,10 @@ int DesktopShell::showTx(const proto::TransItem& item, bool isPeg, Closed closed
 {
     closePopups();
     m_state->transactions().setCurrentTxPopupItem(popupItemId(item));
-    return openPopup(isPeg ? Popup::PegTx : Popup::Tx, {}, std::move(closed));
+    // The pop-up finds its entry by the entry's own key: a peg-in's receiving txid is
+    // empty until the payout, so it cannot name the peg.
+    return openPopup(isPeg ? Popup::PegTx : Popup::Tx, {{QStringLiteral("itemId"), qtext(item.id())}},
+                     std::move(closed));
 }
 
 void DesktopShell::routeRemoved(RouteStack* stack, int key, const QVariant& result)

@@ -38,6 +38,15 @@ PopupSpec popupSpec(Popup popup)
         return {u"DExportTxSuccess", POPUP, Navigator::Outer};
     case Popup::NeedRestart:
         return {u"DNeedRestartPopupDialog", POPUP, Navigator::Outer};
+    // The trading dialogs lie over the trading desk and go with it.
+    case Popup::OrderPreview:
+        return {u"DPreviewOrderDialog", u"/desktopOrderPreview", Navigator::Route};
+    case Popup::LimitReview:
+        return {u"DLimitPanelReviewOrderDialog", u"/desktopLimitPanelReviewOrder", Navigator::Route};
+    case Popup::OrderEdit:
+        return {u"DEditOrderDialog", u"/desktopOrderEdit", Navigator::Route};
+    case Popup::OrderSubmitResult:
+        return {u"DOrderSubmitDialog", u"/orderSubmitDialog", Navigator::Route};
     }
     return {u"ERROR", POPUP, Navigator::Outer};
 }
@@ -101,6 +110,13 @@ void DesktopDialog::showSendTx()
     open(Popup::SendTx, {}, {});
 }
 
+void DesktopDialog::openRoute(const QString& name)
+{
+    if (DesktopShell* shell = shellFor("openRoute")) {
+        shell->pushNamed(name);
+    }
+}
+
 void DesktopDialog::openTxImport()
 {
     open(Popup::TxImport, {}, {});
@@ -124,6 +140,26 @@ void DesktopDialog::showSelectInputs()
 void DesktopDialog::showAcceptQuoteErrorDialog(const QJSValue& closed)
 {
     open(Popup::AcceptQuoteError, {}, closed);
+}
+
+void DesktopDialog::showOrderPreview(const QJSValue& closed)
+{
+    open(Popup::OrderPreview, {}, closed);
+}
+
+void DesktopDialog::showLimitReview(const QJSValue& closed)
+{
+    open(Popup::LimitReview, {}, closed);
+}
+
+void DesktopDialog::showOrderEdit(const QJSValue& closed)
+{
+    open(Popup::OrderEdit, {}, closed);
+}
+
+void DesktopDialog::showOrderSubmitResult(const QJSValue& closed)
+{
+    open(Popup::OrderSubmitResult, {}, closed);
 }
 
 void DesktopDialog::showAssetInfoDialog(const QString& assetId)

@@ -33,11 +33,20 @@ public:
     /// transaction and opens the peg or the transaction pop-up.
     Q_INVOKABLE void showTx(const QString& itemId, bool isPeg, const QJSValue& closed = {});
     Q_INVOKABLE void showSendTx();
+    /// Pushes the named route (a route of the table) on the named-route navigator; its
+    /// view closes it.
+    Q_INVOKABLE void openRoute(const QString& name);
     Q_INVOKABLE void openTxImport();
     Q_INVOKABLE void showGenerateAddress();
     Q_INVOKABLE void showRecvAddress();
     Q_INVOKABLE void showSelectInputs();
     Q_INVOKABLE void showAcceptQuoteErrorDialog(const QJSValue& closed = {});
+    /// The trading desk's dialogs: the market order preview (Quotes.preview), the limit
+    /// order review, the edit of OrderEntry.editOrder, the outcome of a submission.
+    Q_INVOKABLE void showOrderPreview(const QJSValue& closed = {});
+    Q_INVOKABLE void showLimitReview(const QJSValue& closed = {});
+    Q_INVOKABLE void showOrderEdit(const QJSValue& closed = {});
+    Q_INVOKABLE void showOrderSubmitResult(const QJSValue& closed = {});
     Q_INVOKABLE void showAssetInfoDialog(const QString& assetId);
     Q_INVOKABLE void showExportCsv(const QJSValue& closed = {});
     /// `closed` gets a DialogReturnValue: Cancelled when the pop-up gave none.

@@ -20,6 +20,10 @@ enum class Popup {
     ViewTx,
     ExportTxSuccess,
     NeedRestart,
+    OrderPreview,
+    LimitReview,
+    OrderEdit,
+    OrderSubmitResult,
 };
 
 /// The outer navigator covers everything and outlives page-status changes; a pop-up on
@@ -28,7 +32,8 @@ enum class Navigator { Outer, Route };
 
 struct PopupSpec {
     QStringView view;
-    /// "/desktopPopup", or "/desktopQuoteError" for the accept-quote error.
+    /// "/desktopPopup", "/desktopQuoteError" for the accept-quote error, or the trading
+    /// dialogs' own names ("/desktopOrderPreview", ...).
     QStringView route;
     Navigator navigator;
 };

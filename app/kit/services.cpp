@@ -137,6 +137,12 @@ ExplorerLinks::ExplorerLinks(AppState& state, CorvantaWallet& wallet, KitService
     : QObject{parent}, m_state{state}, m_wallet{wallet}, m_services{services}
 {
     connect(&m_state.client(), &ClientState::explorerLinkPublished, this, &ExplorerLinks::onLinkPublished);
+    // A refused request ends its wait: a later answer belongs to another request.
+    connect(&m_state.client(), &ClientState::explorerLinkFailed, this, [this](const QString& txid) {
+        if (txid == m_pendingTxid) {
+            setPending({});
+        }
+    });
 }
 
 ExplorerLinks* ExplorerLinks::create(QQmlEngine*, QJSEngine*)

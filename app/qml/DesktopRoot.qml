@@ -44,4 +44,6 @@ Item {
     }
 
     ScreenDialogPresenter { objectName: "dialogPresenter" }
+
+    DesktopPrompts { objectName: "desktopPrompts" }
 }

@@ -58,6 +58,7 @@ base::Result<AppReleasesModel> readModel(const QByteArray& body)
 }  // namespace
 
 QUrl releaseListUrl() { return QUrl{QStringLiteral("https://" CORVANTA_APP_WEB_HOST "/app_releases.json")}; }
+QUrl downloadsPageUrl() { return QUrl{QStringLiteral("https://" CORVANTA_APP_WEB_HOST "/downloads/")}; }
 
 ReleaseList readReleaseList(int status, const QByteArray& body)
 {

@@ -38,6 +38,8 @@ using ReleaseList = std::optional<AppReleasesModel>;
 
 /// "https://<web host>/app_releases.json".
 [[nodiscard]] QUrl releaseListUrl();
+/// The product's downloads page, which the new-release notice's "Yes" opens.
+[[nodiscard]] QUrl downloadsPageUrl();
 
 /// Reads a reply: status 200 with a JSON object gives the list; any other status,
 /// or a body that is no such object (a failure that is logged), gives none.

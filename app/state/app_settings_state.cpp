@@ -91,7 +91,9 @@ bool NetworkSettings::choosePersonal(const QString& host, const QString& port, b
     if (!number) {
         return false;
     }
-    setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, NetworkType::personal, 0, host, *number, useTls});
+    // The user's own server serves the network in use: a Testnet user stays on Testnet.
+    setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, NetworkType::personal, m_configuration.env(),
+                                  host, *number, useTls});
     return true;
 }
 

@@ -72,8 +72,8 @@ public:
     void setModel(const NetworkSettingsModel& choice);
     /// A preset: a server set on an environment.
     Q_INVOKABLE void choosePreset(const QString& networkType, int env);
-    /// The user's own Electrum server (environment 0); a port outside 1 to 65535 is
-    /// not taken.
+    /// The user's own Electrum server on the network in use; a port outside 1 to 65535
+    /// is not taken.
     Q_INVOKABLE bool choosePersonal(const QString& host, const QString& port, bool useTls);
     /// The `empty` case: the edited choice falls back to the effective settings.
     Q_INVOKABLE void clearChoice();

@@ -238,6 +238,8 @@ signals:
     void serverConnectedChanged();
     void syncCompleteChanged();
     void explorerLinkPublished(const QString& txid, const QString& url);
+    /// The link of `txid` will not come (the library refused its blinding data).
+    void explorerLinkFailed(const QString& txid);
 
 private:
     quint64 m_handle = 0;

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <algorithm>
 
@@ -130,6 +132,16 @@ QString Markets::marketTypeName(MarketType type) const
 Markets::MarketType Markets::assetMarketType(const QString& assetId) const
 {
     return static_cast<MarketType>(trading::assetMarketType(m_trading.asset(assetId)));
+}
+
+QVariantList Markets::marketsOfType(MarketType type) const
+{
+    QVariantList out;
+    for (const trading::MarketEntry& entry : m_markets.ofType(static_cast<proto::MarketType>(type))) {
+        out.append(QVariantMap{{QStringLiteral("base"), QString::fromStdString(entry.info.asset_pair().base())},
+                               {QStringLiteral("quote"), QString::fromStdString(entry.info.asset_pair().quote())}});
+    }
+    return out;
 }
 
 void Markets::subscribe(const QString& base, const QString& quote)

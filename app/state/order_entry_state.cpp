@@ -463,10 +463,10 @@ void OrderEntry::submitLimitOrder(bool fromReview)
     m_submitting = true;
     emit submitChanged();
     auto send = [this, fromReview](bool granted) {
-        m_submitting = false;
-        emit submitChanged();
         const auto pair = m_trading.state().markets().subscribedPair();
         if (!granted || !pair) {
+            m_submitting = false;
+            emit submitChanged();
             return;
         }
         trading::LimitOrderInput input;
@@ -480,7 +480,14 @@ void OrderEntry::submitLimitOrder(bool fromReview)
         if (fromReview && m_tracking) {
             input.tracking = m_trackingValue;
         }
-        (void)m_trading.send(trading::orderSubmitRequest(input));
+        // The order stays in flight until the library answers, so that the review's
+        // button and the amount's Enter cannot place it twice.
+        if (!m_trading.send(trading::orderSubmitRequest(input))) {
+            m_submitting = false;
+            emit submitChanged();
+            return;
+        }
+        emit limitOrderSent();
     };
     if (m_trading.isDesktop()) {
         m_trading.authorizeTrade(std::move(send));
@@ -493,6 +500,7 @@ void OrderEntry::setOrderSubmit(const proto::From_OrderSubmit& answer)
 {
     note("orderSubmit", QStringLiteral(".setState"));
     m_submit = answer;
+    m_submitting = false;
     m_confirmTimer.reset();
     m_scopes.written(Scope::OrderEntry);
     emit submitChanged();

@@ -233,6 +233,8 @@ signals:
     void formChanged();
     void optionsChanged();
     void submitChanged();
+    /// A limit order left for the library (the review closes on it).
+    void limitOrderSent();
     void editChanged();
 
 private:

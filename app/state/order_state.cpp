@@ -157,6 +157,7 @@ Orders::Orders(StateJournal& journal, ViewScopes& scopes, TradingContext& tradin
     });
     scopes.onRelease(Scope::History, [this] {
         m_historyStore.clear();
+        m_historyLoaded = 0;
         m_history.clear();
         if (m_historyTotal != 0) {
             m_historyTotal = 0;
@@ -343,6 +344,7 @@ void Orders::loadHistory(const proto::From_LoadHistory& history)
 {
     note("marketHistoryOrder", QStringLiteral(".loadHistory"));
     const auto merge = m_historyStore.merge(history.list());
+    m_historyLoaded += history.list_size();
     for (const std::size_t at : merge.replaced) {
         m_history.replace(static_cast<int>(at), m_historyStore.entries()[at]);
     }
@@ -376,13 +378,11 @@ void Orders::requestHistory(int skip, int count)
     (void)m_trading.send(to);
 }
 
-void Orders::requestMoreHistory(double scrollOffsetPixels)
+void Orders::requestMoreHistory()
 {
-    const int held = static_cast<int>(m_historyStore.size());
-    const int count = trading::historyPageCount(held, static_cast<int>(std::min<qint64>(m_historyTotal, 1 << 30)),
-                                                scrollOffsetPixels);
+    const int count = trading::historyPageCount(m_historyLoaded, m_historyTotal);
     if (count > 0) {
-        requestHistory(held, count);
+        requestHistory(m_historyLoaded, count);
     }
 }
 
@@ -532,6 +532,7 @@ void Orders::reset()
     m_own.clear();
     m_ownTick.reset();
     m_historyStore.clear();
+    m_historyLoaded = 0;
     m_history.clear();
     m_historyTotal = 0;
     m_startOrder.reset();

@@ -121,9 +121,9 @@ public:
     void historyUpdated(const proto::From_HistoryUpdated& update);
     /// Sends `To.loadHistory` with skip and count.
     Q_INVOKABLE void requestHistory(int skip, int count);
-    /// The history list was scrolled to its end: asks for the next entries (none while
-    /// all are held).
-    Q_INVOKABLE void requestMoreHistory(double scrollOffsetPixels);
+    /// The history list was scrolled to its end: asks for the next page after the rows
+    /// the server has sent (none once its total is reached).
+    Q_INVOKABLE void requestMoreHistory();
 
     // Started orders.
     /// Sends `To.startOrder` with the id and, when given, the private id.
@@ -181,6 +181,8 @@ private:
     trading::HistoryStore m_historyStore;
     RowList<proto::HistoryOrder, std::uint64_t> m_history;
     qint64 m_historyTotal = 0;
+    /// Rows the server has sent in pages (the next page's offset).
+    int m_historyLoaded = 0;
     std::optional<proto::From_StartOrder> m_startOrder;
     QString m_startError;
     QString m_startErrorOrderId;

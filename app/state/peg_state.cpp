@@ -251,6 +251,22 @@ double Pegs::defaultFeeRate(const QString& currentRate) const
     return feeRateHelper(currentRate).defaultFeeRate();
 }
 
+QVariantList Pegs::quickFeeRates() const
+{
+    QVariantList out;
+    for (const FeeRate& rate : m_feeRates) {
+        if (out.isEmpty() || out.back().toDouble() != rate.satPerVbyte) {
+            out.append(rate.satPerVbyte);
+        }
+    }
+    return out;
+}
+
+QString Pegs::feeRateLabel(double rate, bool twoDecimals) const
+{
+    return twoDecimals ? QString::number(rate, 'f', 2) : QString::fromStdString(trading::feeRateText(rate));
+}
+
 QVariantList Pegs::sliderValues(const QString& currentRate) const
 {
     const auto values = feeRateHelper(currentRate).sliderValues();
@@ -353,6 +369,10 @@ void Pegs::setSwapNetworkError(const QString& error)
         note("swapNetworkError", QLatin1Char('=') + error);
         if (!error.isEmpty()) {
             written();
+            // A failure ends the request that was waiting: its button acts again.
+            if (m_sent) {
+                resetSwapState();
+            }
         }
         emit swapNetworkErrorChanged();
         emit pageChanged();

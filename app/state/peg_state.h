@@ -145,6 +145,12 @@ public:
     /// The peg-out fee control's start: for a new peg-out (empty) or an order's current
     /// rate text.
     Q_INVOKABLE [[nodiscard]] double defaultFeeRate(const QString& currentRate = {}) const;
+    /// The fee dialogs' quick picks: each distinct estimate once, lowest first; bind it
+    /// together with `bitcoinFeeRateCount`.
+    Q_INVOKABLE [[nodiscard]] QVariantList quickFeeRates() const;
+    /// A fee rate as the fee dialogs write it: its shortest text with at least one
+    /// decimal ("1.0"), or with exactly two decimals for an existing order ("1.00").
+    Q_INVOKABLE [[nodiscard]] QString feeRateLabel(double rate, bool twoDecimals = false) const;
     /// [start, maximum, minimum], each rounded to 2 decimals.
     Q_INVOKABLE [[nodiscard]] QVariantList sliderValues(const QString& currentRate = {}) const;
     [[nodiscard]] trading::PegOutFeeRateHelper feeRateHelper(const QString& currentRate = {}) const;
@@ -216,6 +222,11 @@ public:
     Q_INVOKABLE void swapAccept();
     /// The desktop peg-in panel sent its own request: the page waits for the answer.
     Q_INVOKABLE void markSwapSent();
+    /// The desktop peg-in panel's "Generate address": sends `To.pegInRequest` unless one
+    /// is already waiting for its answer (the address or a failure).
+    Q_INVOKABLE void requestPegInAddress();
+    /// The peg page opened again: an address of an earlier visit is not shown.
+    Q_INVOKABLE void clearPegInAddress();
     /// Leaves the waiting page of a peg-in.
     Q_INVOKABLE void pegStop();
     /// The library's peg-out amounts; fails with "unexpected message" for an answer that

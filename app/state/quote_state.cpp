@@ -231,7 +231,9 @@ void Quotes::followPreview()
 
 void Quotes::acceptPreview()
 {
-    if (!m_preview || m_previewAcceptSent || previewAcceptState() != AcceptState::Empty) {
+    updateSecondsLeft();
+    if (!m_preview || !m_previewOpen || m_secondsLeft <= 0 || m_previewAcceptSent ||
+        previewAcceptState() != AcceptState::Empty) {
         return;
     }
     m_previewAcceptSent = true;
@@ -242,7 +244,10 @@ void Quotes::acceptPreview()
     }
     const trading::QuoteSuccessPtr quote = m_preview;
     m_trading.authorizeTrade([this, quote](bool granted) {
-        if (!granted || m_preview != quote) {
+        // The question may have taken longer than the quote lives, or the preview may
+        // have closed meanwhile: only the quote still shown, with time left, is taken.
+        updateSecondsLeft();
+        if (!granted || m_preview != quote || !m_previewOpen || m_secondsLeft <= 0) {
             m_previewAcceptSent = false;
             return;
         }

@@ -22,6 +22,12 @@ void Dialogs::showErrorDialog(const QString& text, const QString& button)
     note("dialogs", QStringLiteral(".showErrorDialog"));
     const QString shown = errorDialogText(text);
     m_lastError = ErrorDialog{shown, button};
+    // The library's exact words for a swap whose signing time ran out have a dialog of
+    // their own; the same words inside a longer text are an ordinary error.
+    if (text == QLatin1String("quote expired")) {
+        emit quoteExpiredRequested();
+        return;
+    }
     emit errorDialogRequested(shown, button);
 }
 

@@ -57,6 +57,8 @@ public:
 
 signals:
     void errorDialogRequested(const QString& text, const QString& button);
+    /// The signing time of a swap ran out ("Quote expired" in place of the error dialog).
+    void quoteExpiredRequested();
     /// Amounts in smallest units as decimal text.
     void insufficientFundsRequested(const QString& assetId, const QString& available, const QString& required);
     void txDialogRequested(const QString& txid, bool knownPeg);

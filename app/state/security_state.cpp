@@ -839,7 +839,11 @@ void WalletFlows::reset()
     if (assign(m_deleteWallet, false)) {
         emit launchPageDeleteWalletChanged();
     }
-    m_registerAmp.reset();
+    // The AMP ID belonged to the wallet that is gone.
+    if (m_registerAmp) {
+        m_registerAmp.reset();
+        emit registerAmpResultChanged();
+    }
 }
 
 Jade* Jade::create(QQmlEngine*, QJSEngine*)

@@ -368,6 +368,23 @@ void Pegs::markSwapSent()
     emit pageChanged();
 }
 
+void Pegs::requestPegInAddress()
+{
+    if (m_sent) {
+        return;
+    }
+    proto::To to;
+    to.mutable_peg_in_request();
+    if (m_trading.send(to)) {
+        markSwapSent();
+    }
+}
+
+void Pegs::clearPegInAddress()
+{
+    setPegAddresses({}, m_recvAddressExternal);
+}
+
 void Pegs::pegStop()
 {
     swapReset();

@@ -121,14 +121,13 @@ std::string historyDate(const proto::HistoryOrder& entry)
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
 }
 
-int historyPageCount(int held, int total, double scrollOffsetPixels)
+int historyPageCount(int loaded, std::int64_t total)
 {
-    if (held >= total) {
+    constexpr std::int64_t PAGE = 20;
+    if (loaded < 0 || loaded >= total) {
         return 0;
     }
-    constexpr double ROW_HEIGHT = 43.0;
-    const double rows = std::isfinite(scrollOffsetPixels) ? std::floor(std::max(0.0, scrollOffsetPixels) / ROW_HEIGHT) : 0.0;
-    return static_cast<int>(std::min<double>(total - held, rows));
+    return static_cast<int>(std::min<std::int64_t>(PAGE, total - loaded));
 }
 
 }  // namespace corvanta::app::trading

@@ -53,9 +53,10 @@ private:
 /// The entry's id as milliseconds since the epoch, local time, "yyyy-MM-dd HH:mm:ss".
 [[nodiscard]] std::string historyDate(const proto::HistoryOrder& entry);
 
-/// How many entries a scroll to the end of the history asks for: none while all are
-/// held; else the smaller of the missing count and the whole rows that the scroll
-/// offset covers (43 pixels a row).
-[[nodiscard]] int historyPageCount(int held, int total, double scrollOffsetPixels);
+/// How many entries the next page of the history asks for, given the rows the server
+/// has sent in pages so far (entries that arrived as updates are not among them, so
+/// they do not move the offset): none once the server's total is reached, else 20 or
+/// the rest when fewer are left.
+[[nodiscard]] int historyPageCount(int loaded, std::int64_t total);
 
 }  // namespace corvanta::app::trading

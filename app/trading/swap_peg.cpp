@@ -200,6 +200,18 @@ PegOutFeeRateHelper::PegOutFeeRateHelper(const std::vector<proto::FeeRate>& sort
     m_twoBlock = it != sortedRates.end() ? it->value() : 1.0;
 }
 
+double PegOutFeeRateHelper::cap() const
+{
+    constexpr double FLOOR = 1.0;
+    double top = std::max(m_twoBlock * 1.5, FLOOR + 0.01);
+    if (m_current) {
+        if (const auto current = readRate(*m_current); current && std::isfinite(*current)) {
+            top = std::max(top, *current);
+        }
+    }
+    return top;
+}
+
 double PegOutFeeRateHelper::defaultFeeRate() const
 {
     if (!m_current) {

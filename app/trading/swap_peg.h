@@ -99,8 +99,10 @@ public:
     PegOutFeeRateHelper(const std::vector<proto::FeeRate>& sortedRates, std::optional<std::string> currentRate);
     /// The first two-block rate, 1.0 without one.
     [[nodiscard]] double twoBlockRate() const { return m_twoBlock; }
-    /// 1.5 x the two-block rate.
-    [[nodiscard]] double cap() const { return m_twoBlock * 1.5; }
+    /// The slider's top: 1.5 x the two-block rate, but never at or under the 1.0 floor
+    /// (at least 1.01, so the range is never empty or upside down) and never under an
+    /// order's current rate (the control must not offer only lower fees than it has).
+    [[nodiscard]] double cap() const;
     /// Without a current rate the two-block rate; with one that rate (the two-block rate
     /// when it does not read) capped at `cap`.
     [[nodiscard]] double defaultFeeRate() const;

@@ -4,22 +4,14 @@
 // navigator), and from the wallet-loaded page status to the first frame of the main
 // page ("/registered" with its bar). Rendering is in software, offscreen. Start-up's
 // own two-second pause before the root view is not part of the figures.
-#include "app/core/corvanta_wallet.h"
-#include "app/core/options.h"
-#include "app/core/qml_types.h"
-#include "app/core/translations.h"
-#include "app/desktop/desktop_types.h"
-#include "app/kit/kit.h"
-#include "tests/app/recording_platform.h"
+#include "bench/app/quick_program.h"
+#include "tests/app/quick_items.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <functional>
@@ -35,50 +27,15 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// Runs the event loop until `done` or `ms` have passed.
+using test::findItem;
+
 bool waitFor(const std::function<bool()>& done, int ms)
 {
-    const Clock::time_point until = Clock::now() + std::chrono::milliseconds{ms};
-    while (!done()) {
-        if (Clock::now() > until) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return test::runEventsUntil(done, std::chrono::milliseconds{ms});
 }
 
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// The program's objects, once for the run (QML types register once per process).
-struct Program {
-    Program()
-        : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})},
-          kit{platform, state, wallet, dir.path()}
-    {
-        registerQmlTypes(state, wallet, flavor, &translations);
-        kit.install();
-        desktop::registerDesktopTypes();
-    }
-    QTemporaryDir dir;
-    AppState state;
-    CorvantaWallet wallet;
-    FlavorView flavor;
-    TranslationHost translations;
-    test::RecordingPlatform platform;
-    kit::Kit kit;
-};
+// The program's objects, once for the run.
+using Program = bench::QuickProgram;
 
 // Waits for the window's next frame after `since` frames had been drawn.
 bool nextFrame(const int& frames, int since)
@@ -159,16 +116,3 @@ void BM_DesktopStart(benchmark::State& state)
 BENCHMARK(BM_DesktopStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication application{argc, argv};
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    (void)FlavorConfig::set(FlavorValues{});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

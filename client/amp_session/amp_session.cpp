@@ -77,10 +77,13 @@ struct SetActive {
 struct CheckConnection {};
 }  // namespace request
 
+/// `connection` numbers the connect attempt whose client sent the event.
 struct ClientEvent {
+    std::uint64_t connection = 0;
     amp::Event event;
 };
 struct ConnectResult {
+    std::uint64_t connection = 0;
     amp::Result<amp::AmpClient> result;
 };
 
@@ -225,10 +228,16 @@ struct AmpSession::Impl {
     std::optional<notification::Connected> connected_pending;
     common::types::Backoff backoff;
     bool active = true;
+    /// The number of the last connect attempt, and of the one whose client is `client`:
+    /// a client replaced by another (a hardware wallet's full login for signing) still
+    /// reports its end, which must not take the new client with it.
+    std::uint64_t last_connection = 0;
+    std::uint64_t pending_connection = 0;
+    std::uint64_t client_connection = 0;
 
-    amp::EventSink event_sink()
+    amp::EventSink event_sink(std::uint64_t connection)
     {
-        return [this](amp::Event e) { inputs.push(Input{ClientEvent{std::move(e)}}); };
+        return [this, connection](amp::Event e) { inputs.push(Input{ClientEvent{connection, std::move(e)}}); };
     }
     amp::KnownSecrets known_secrets()
     {
@@ -269,7 +278,8 @@ struct AmpSession::Impl {
         return p;
     }
 
-    asio::awaitable<amp::Result<amp::AmpClient>> connect_amp_wallet(std::chrono::nanoseconds delay, bool full)
+    asio::awaitable<amp::Result<amp::AmpClient>> connect_amp_wallet(std::chrono::nanoseconds delay, bool full,
+                                                                    std::uint64_t connection)
     {
         if (delay.count() > 0) {
             sleep.emplace(strand, delay);
@@ -281,11 +291,17 @@ struct AmpSession::Impl {
         if (const auto* signer = std::get_if<amp::SignerLogin>(&connect.login); signer && !signer->signer) {
             co_return amp::fail(amp::Error::signer("no signer for this wallet"));
         }
+        if (full && std::holds_alternative<HardwareLogin>(params.login)) {
+            // The device is unlocked before the connect time-out starts: the user's PIN entry
+            // and the PIN server's round trips must not count against the backend's time.
+            const auto& signer = std::get<amp::SignerLogin>(connect.login).signer;
+            if (auto unlocked = signer->get_master_blinding_key(); !unlocked) co_return amp::fail(std::move(unlocked.error()));
+        }
         amp::ConnectOptions options;
         options.timeout = params.timings.connect_timeout;
         options.proxy = params.proxy;
         options.cancel = connect_cancel = std::make_shared<amp::ConnectCancel>();
-        amp::EventSink sink = event_sink();
+        amp::EventSink sink = event_sink(connection);
         co_return co_await amp::amp_connect(std::move(connect), std::move(options), std::move(sink));
     }
 
@@ -295,19 +311,21 @@ struct AmpSession::Impl {
         if (connect_pending) return;
         connect_pending = true;
         const auto delay = common::types::backoff_next_delay(backoff);
-        asio::co_spawn(strand, [this, delay]() -> asio::awaitable<void> {
-            auto result = co_await connect_amp_wallet(delay, false);
-            inputs.push(Input{ConnectResult{std::move(result)}});
+        const auto connection = pending_connection = ++last_connection;
+        asio::co_spawn(strand, [this, delay, connection]() -> asio::awaitable<void> {
+            auto result = co_await connect_amp_wallet(delay, false, connection);
+            inputs.push(Input{ConnectResult{connection, std::move(result)}});
         }, asio::detached);
     }
 
-    void on_connect_result(amp::Result<amp::AmpClient> result)
+    void on_connect_result(std::uint64_t connection, amp::Result<amp::AmpClient> result)
     {
         connect_pending = false;
         if (result) {
             CORVANTA_LOG(debug, MODULE, "amp connection succeed");
             backoff.reset();
             client = std::move(*result);
+            client_connection = connection;
             if (connected_pending) notify(std::move(*connected_pending));
             connected_pending.reset();
             return;
@@ -340,8 +358,15 @@ struct AmpSession::Impl {
         }, asio::detached);
     }
 
-    void on_event(amp::Event event)
+    void on_event(std::uint64_t connection, amp::Event event)
     {
+        // Only the current client's end or a pending attempt's counts; an attempt that is
+        // neither was replaced and its end is expected.
+        const bool superseded = connection != client_connection && !(connect_pending && connection == pending_connection);
+        if (superseded && std::holds_alternative<amp::event::Disconnected>(event)) {
+            CORVANTA_LOG(debug, MODULE, "replaced AMP connection ended");
+            return;
+        }
         std::visit(
             [this]<typename E>(E& e) {
                 if constexpr (std::same_as<E, amp::event::Connected>) {
@@ -497,9 +522,11 @@ struct AmpSession::Impl {
     {
         if (client && client->watch_only() && std::holds_alternative<HardwareLogin>(params.login)) {
             CORVANTA_LOG(debug, MODULE, "start full jade session");
-            auto full = co_await connect_amp_wallet(std::chrono::nanoseconds{0}, true);
+            const auto connection = ++last_connection;
+            auto full = co_await connect_amp_wallet(std::chrono::nanoseconds{0}, true, connection);
             if (!full) co_return std::unexpected(to_error(full.error()));
             client = std::move(*full);
+            client_connection = connection;
         }
         if (!client) co_return base::fail(base::ErrorCode::network, std::string{DISCONNECTED});
         const amp::AmpClient c = *client;
@@ -587,9 +614,10 @@ struct AmpSession::Impl {
             } else if (std::holds_alternative<request::CheckConnection>(input)) {
                 check_or_reconnect();
             } else if (auto* e = std::get_if<ClientEvent>(&input)) {
-                on_event(std::move(e->event));
+                on_event(e->connection, std::move(e->event));
             } else {
-                on_connect_result(std::move(std::get<ConnectResult>(input).result));
+                auto& done = std::get<ConnectResult>(input);
+                on_connect_result(done.connection, std::move(done.result));
             }
         }
         client.reset();

@@ -45,7 +45,9 @@ struct MnemonicLogin {
 };
 
 /// A hardware wallet: the session logs in watch-only, and with the device's signer
-/// (made by `make_signer`, which may block for the device) when it must sign.
+/// (made by `make_signer`, which may block for the device) when it must sign. The device
+/// is unlocked before that login's time-out starts; the full login then serves until its
+/// connection ends.
 struct HardwareLogin {
     std::function<std::shared_ptr<const amp::AmpSigner>()> make_signer;
     liquid::ExtendedPublicKey amp_user_xpub;

@@ -96,6 +96,19 @@ CORVANTA_EXPORT uint8_t corvanta_verify_mnemonic(const char* mnemonic) CORVANTA_
 /* Wipes and releases a text returned by corvanta_generate_mnemonic12 (once). Null is ignored. */
 CORVANTA_EXPORT void corvanta_string_free(char* text) CORVANTA_NOEXCEPT;
 
+/* The Jade's Bluetooth LE host interface (jade/transports/ble_host.h). `BleClient.new`:
+ * copies the host's table and returns the client, or 0 when one was made already (a
+ * second would cut the first loop off). */
+struct CorvantaBleApi;
+CORVANTA_EXPORT uint64_t corvanta_jade_ble_client_new(const struct CorvantaBleApi* api) CORVANTA_NOEXCEPT;
+
+/* `BleClient.run`: serves the Jade's Bluetooth requests on the calling thread; does not
+ * return. Once per client. */
+CORVANTA_EXPORT void corvanta_jade_ble_client_run(uint64_t client) CORVANTA_NOEXCEPT;
+
+/* `log`: one line of the host into the library log (info level). Any thread. */
+CORVANTA_EXPORT void corvanta_jade_log(const char* msg) CORVANTA_NOEXCEPT;
+
 #ifdef __cplusplus
 }
 #endif

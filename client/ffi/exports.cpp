@@ -3,7 +3,13 @@
 // std::terminate, which the panic hook turns into a logged stop.
 
 #include "client/ffi/corvanta_client.h"
+
+#include <memory>
+#include <mutex>
+
 #include "client/ffi/ffi_core.h"
+#include "common/log/panic_handler.h"
+#include "jade/transports/ble_host.h"
 
 using namespace corvanta::client;
 
@@ -39,5 +45,41 @@ char* corvanta_generate_mnemonic12(void) noexcept { return ffi::generate_mnemoni
 uint8_t corvanta_verify_mnemonic(const char* mnemonic) noexcept { return ffi::verify_mnemonic(mnemonic) ? 1 : 0; }
 
 void corvanta_string_free(char* text) noexcept { ffi::string_free(text); }
+
+// The one Bluetooth client of the process: made once, lives as long as the process (its
+// loop never ends).
+namespace {
+std::mutex g_ble_mutex;
+corvanta::jade::ble::BleClient* g_ble_client = nullptr;
+}  // namespace
+
+uint64_t corvanta_jade_ble_client_new(const CorvantaBleApi* api) noexcept
+{
+    if (api == nullptr) corvanta::common::panic("assertion failed: !api.is_null()");
+    auto client = corvanta::jade::ble::BleClient::create(corvanta::jade::ble::from_c_table(*api));
+    if (!client) return 0;
+    std::lock_guard lock{g_ble_mutex};
+    g_ble_client = new corvanta::jade::ble::BleClient{std::move(*client)};
+    return reinterpret_cast<uint64_t>(g_ble_client);
+}
+
+void corvanta_jade_ble_client_run(uint64_t client) noexcept
+{
+    corvanta::jade::ble::BleClient* found = nullptr;
+    {
+        std::lock_guard lock{g_ble_mutex};
+        if (client == 0 || client != reinterpret_cast<uint64_t>(g_ble_client)) {
+            corvanta::common::panic("assertion failed: client is a ble client");
+        }
+        found = g_ble_client;
+    }
+    found->run();
+}
+
+void corvanta_jade_log(const char* msg) noexcept
+{
+    if (msg == nullptr) corvanta::common::panic("assertion failed: !msg.is_null()");
+    corvanta::jade::ble::log(msg);
+}
 
 }  // extern "C"

@@ -65,10 +65,19 @@ void MarketSession::on_challenge(MarketResult answer)
     MLOG(debug, "received challenge: {}", challenge->challenge);
     const auto text = market_login_message(m_config.login_prefix, challenge->challenge);
     MLOG(debug, "sign message: {}", text);
-    // Registration by a Jade needs the device; without software keys this session cannot sign.
-    if (!m_keys) return registration_failed("xprivs are not set");
-    const auto public_key = m_keys->wallet_key.public_key();
-    const auto signature = sign_login_message(m_keys->wallet_key, text);
+    // Without software keys the wallet's device signs, with the same key a software wallet
+    // of the same seed would use.
+    std::optional<liquid::PublicKey> device_key;
+    std::string signature;
+    if (!m_keys) {
+        auto signed_text = m_host.device_sign_login(text);
+        if (!signed_text) return registration_failed(signed_text.error().text());
+        device_key = signed_text->first;
+        signature = std::move(signed_text->second);
+    } else {
+        signature = sign_login_message(m_keys->wallet_key, text);
+    }
+    const auto public_key = device_key ? *device_key : m_keys->wallet_key.public_key();
     MLOG(debug, "received wallet key, public key: {}", public_key.to_hex());
     auto key = api::PublicKey::from_hex(public_key.to_hex());
     if (!key) return registration_failed(key.error().text());

@@ -71,7 +71,8 @@ struct MarketUtxo {
 struct OfflineFunding {
     liquid::Transaction tx;  ///< signed, not yet broadcast
     FundingOutput output;
-    liquid::PrivateKey key;  ///< the key of the funding output
+    std::optional<liquid::PrivateKey> key;  ///< the key of the funding output (software wallets)
+    SpendSigner device;                     ///< signs the spend on the device (a device wallet)
 };
 
 /// What the session needs from the rest of the worker. Every call is on the worker thread.
@@ -118,6 +119,14 @@ public:
     /// the secrets of its outputs. Blocks the worker for the broadcast (bounded). Errors: the
     /// broadcast's.
     [[nodiscard]] virtual base::Result<void> broadcast_funding(const liquid::Transaction& tx) = 0;
+    /// A wallet without software keys signs the registration text on its device: the
+    /// market public key and the signature as lower-case hex DER. Blocks while the device
+    /// answers. The default has no device ("xprivs are not set").
+    [[nodiscard]] virtual base::Result<std::pair<liquid::PublicKey, std::string>> device_sign_login(const std::string& text)
+    {
+        (void)text;
+        return base::fail(base::ErrorCode::unsupported, "xprivs are not set");
+    }
 };
 
 /// Software key material of the logged-in wallet (absent for a Jade).

@@ -41,12 +41,26 @@ base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding, con
                                                const liquid::AssetId& asset, std::uint64_t amount,
                                                const liquid::PrivateKey& key)
 {
+    const auto pub = key.public_key().compressed();
+    const liquid::Script expected = funding.nested ? liquid::p2sh_p2wpkh_of_pubkey(pub) : liquid::p2wpkh_of_pubkey(pub);
+    if (funding.value_field.is_commitment() && receive.blinding_pubkey && amount != 0 && expected != funding.script_pubkey) {
+        return std::unexpected(refused("signing key does not match the funding output"));
+    }
+    return build_offline_spend(funding, receive, asset, amount, [&key](liquid::Transaction& spend, const FundingOutput& f) {
+        const liquid::SighashType type{OFFLINE_SIGHASH};
+        auto signed_input = f.nested ? liquid::sign_p2sh_p2wpkh_input(spend, 0, key, f.value_field, type)
+                                     : liquid::sign_p2wpkh_input(spend, 0, key, f.value_field, type);
+        if (!signed_input) return base::Result<void>{std::unexpected(signed_input.error())};
+        return base::Result<void>{};
+    });
+}
+
+base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding, const liquid::Address& receive,
+                                               const liquid::AssetId& asset, std::uint64_t amount, const SpendSigner& sign)
+{
     if (!funding.value_field.is_commitment()) return std::unexpected(refused("input must be blinded"));
     if (!receive.blinding_pubkey) return std::unexpected(refused("address must be confidential"));
     if (amount == 0) return std::unexpected(refused("Condition failed: `amount > 0`"));
-    const auto pub = key.public_key().compressed();
-    const liquid::Script expected = funding.nested ? liquid::p2sh_p2wpkh_of_pubkey(pub) : liquid::p2wpkh_of_pubkey(pub);
-    if (expected != funding.script_pubkey) return std::unexpected(refused("signing key does not match the funding output"));
 
     auto abf = random_scalar();
     if (!abf) return std::unexpected(abf.error());
@@ -78,10 +92,7 @@ base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding, con
     output.script_pubkey = receive.script_pubkey;
     spend.tx.outputs.push_back(std::move(output));
 
-    const liquid::SighashType type{OFFLINE_SIGHASH};
-    auto signed_input = funding.nested ? liquid::sign_p2sh_p2wpkh_input(spend.tx, 0, key, funding.value_field, type)
-                                       : liquid::sign_p2wpkh_input(spend.tx, 0, key, funding.value_field, type);
-    if (!signed_input) return std::unexpected(signed_input.error());
+    if (auto signed_input = sign(spend.tx, funding); !signed_input) return std::unexpected(signed_input.error());
     spend.output_asset_bf = std::move(*abf);
     spend.output_value_bf = std::move(*vbf);
     spend.output_ephemeral_sk = ephemeral->secret().clone();

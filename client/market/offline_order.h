@@ -10,6 +10,7 @@
 // from the OS random source through libsecp256k1 key generation.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "base/error.h"
@@ -52,6 +53,15 @@ struct OfflineSpend {
     base::Secret<32> output_value_bf;
     base::Secret<32> output_ephemeral_sk;
 };
+
+/// Signs input 0 of a spend with hash type SINGLE|ANYONECANPAY over the funding output's
+/// value field, storing its final witness (and, for nested segwit, its scriptSig).
+using SpendSigner = std::function<base::Result<void>(liquid::Transaction& spend, const FundingOutput& funding)>;
+
+/// As below, with the signature made by `sign` (a device) instead of a key.
+[[nodiscard]] base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding, const liquid::Address& receive,
+                                                             const liquid::AssetId& asset, std::uint64_t amount,
+                                                             const SpendSigner& sign);
 
 /// Builds the spend of `funding` paying `amount` of `asset` to `receive` (a confidential
 /// address), with fresh random blinders and ephemeral key, and signs input 0 with `key` and

@@ -148,7 +148,9 @@ void MarketSession::submit_offline_order(const protocol::To::OrderSubmit& reques
     }
     if (!funding) return fail(funding.error().text());
 
-    auto spend = build_offline_spend(funding->output, *receive_address, *receive_id, receive_amount, funding->key);
+    if (!funding->key && !funding->device) return fail("jade is not set");
+    auto spend = funding->key ? build_offline_spend(funding->output, *receive_address, *receive_id, receive_amount, *funding->key)
+                              : build_offline_spend(funding->output, *receive_address, *receive_id, receive_amount, funding->device);
     if (!spend) return fail(spend.error().text());
     auto funding_tx = funding->tx.serialize();
     if (!funding_tx) return fail(funding_tx.error().text());

@@ -106,12 +106,23 @@ base::Result<std::size_t> sign_wallet_inputs(liquid::Pset& pset, std::span<const
     // Everything is signed before the PSET is touched: an error leaves it as it was.
     std::vector<Finalised> signed_inputs;
     signed_inputs.reserve(own.size());
-    for (const auto& [index, out] : own) {
-        auto k = key(*out);
-        if (!k) return std::unexpected(k.error());
-        auto done = sign_one(*tx, index, *out, *k);
+    if (key.device_signer()) {
+        std::vector<DeviceInput> inputs;
+        for (const auto& [index, out] : own) inputs.push_back(DeviceInput{index, out});
+        auto done = key.device_signer()(pset, *tx, inputs);
         if (!done) return std::unexpected(done.error());
-        signed_inputs.push_back(std::move(*done));
+        if (done->size() != inputs.size()) return std::unexpected(refused("the device did not sign every wallet input"));
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            signed_inputs.push_back(Finalised{inputs[i].index, std::move((*done)[i].witness), std::move((*done)[i].script_sig)});
+        }
+    } else {
+        for (const auto& [index, out] : own) {
+            auto k = key.lookup()(*out);
+            if (!k) return std::unexpected(k.error());
+            auto done = sign_one(*tx, index, *out, *k);
+            if (!done) return std::unexpected(done.error());
+            signed_inputs.push_back(std::move(*done));
+        }
     }
     for (auto& done : signed_inputs) {
         auto& input = pset.inputs()[done.index];

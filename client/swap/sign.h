@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <vector>
 
 #include "base/error.h"
 #include "liquid/crypto/keys.h"
@@ -32,7 +34,46 @@ struct WalletOutput {
 };
 
 /// The signing key of a wallet output (the market session's account keys).
-using SigningKey = std::function<base::Result<liquid::PrivateKey>(const WalletOutput&)>;
+using KeyLookup = std::function<base::Result<liquid::PrivateKey>(const WalletOutput&)>;
+
+/// One wallet input as a device signs it: its index in the transaction and its output.
+struct DeviceInput {
+    std::size_t index = 0;
+    const WalletOutput* output = nullptr;
+};
+/// What a device gives back for one input: the final witness and, for nested segwit, the
+/// final scriptSig.
+struct DeviceSigned {
+    std::vector<base::Bytes> witness;
+    std::optional<liquid::Script> script_sig;
+};
+/// Signs all the wallet inputs of a transaction at once (a hardware wallet is shown the
+/// whole transaction), one result per input in the given order. It must sign with hash
+/// type ALL over the spent value field the wallet recorded.
+using DeviceSigner = std::function<base::Result<std::vector<DeviceSigned>>(
+    const liquid::Pset& pset, const liquid::Transaction& tx, std::span<const DeviceInput> inputs)>;
+
+/// How the wallet's inputs are signed: software keys looked up per output, or a device.
+class SigningKey {
+public:
+    template <typename F>
+        requires std::is_invocable_r_v<base::Result<liquid::PrivateKey>, F, const WalletOutput&>
+    SigningKey(F lookup) : m_lookup{std::move(lookup)}  // NOLINT: a key lookup is a signing key
+    {
+    }
+    [[nodiscard]] static SigningKey device(DeviceSigner signer)
+    {
+        SigningKey key{KeyLookup{}};
+        key.m_device = std::move(signer);
+        return key;
+    }
+    [[nodiscard]] const KeyLookup& lookup() const { return m_lookup; }
+    [[nodiscard]] const DeviceSigner& device_signer() const { return m_device; }
+
+private:
+    KeyLookup m_lookup;
+    DeviceSigner m_device;
+};
 
 /// `wallet` holds every unspent output of every loaded wallet (not only the offered
 /// ones), so that a PSET reaching for any of them is recognised.

@@ -59,13 +59,47 @@ base::Result<std::shared_ptr<SingleSigSession>> SingleSigSession::create(SingleS
                                                                          WalletNotify notify)
 {
     const env::EnvData env = env::env_data(params.env);
+    auto signer = wallet_kit::SoftwareSigner::from_mnemonic(mnemonic.view(), kit_network(env.network));
+    if (!signer) return std::unexpected(signer.error());
+    std::vector<AccountKeys> accounts;
+    for (const auto type : {AccountType::native_segwit, AccountType::nested_segwit}) {
+        const auto script =
+            type == AccountType::native_segwit ? liquid::DescriptorScript::elwpkh : liquid::DescriptorScript::elsh_wpkh;
+        auto xpub = signer->account_xpub(script);
+        if (!xpub) return std::unexpected(xpub.error());
+        auto descriptor = signer->descriptor(script);
+        if (!descriptor) return std::unexpected(descriptor.error());
+        accounts.push_back(AccountKeys{type, std::move(*descriptor), xpub->serialize()});
+    }
+    return open(std::move(params), std::move(accounts), std::move(notify));
+}
+
+base::Result<std::shared_ptr<SingleSigSession>> SingleSigSession::create_watch_only(SingleSigParams params,
+                                                                                    std::string native_descriptor,
+                                                                                    std::string nested_descriptor,
+                                                                                    WalletNotify notify)
+{
+    std::vector<AccountKeys> accounts;
+    for (auto& [type, text] : {std::pair{AccountType::native_segwit, std::move(native_descriptor)},
+                               std::pair{AccountType::nested_segwit, std::move(nested_descriptor)}}) {
+        auto parsed = liquid::CtDescriptor::parse(text);
+        if (!parsed) return std::unexpected(parsed.error());
+        const auto* xpub = std::get_if<liquid::ExtendedPublicKey>(&parsed->key().key);
+        if (xpub == nullptr) return base::fail(base::ErrorCode::invalid_input, "descriptor without an extended key");
+        accounts.push_back(AccountKeys{type, text, xpub->serialize()});
+    }
+    return open(std::move(params), std::move(accounts), std::move(notify));
+}
+
+base::Result<std::shared_ptr<SingleSigSession>> SingleSigSession::open(SingleSigParams params,
+                                                                       std::vector<AccountKeys> keys, WalletNotify notify)
+{
+    const env::EnvData env = env::env_data(params.env);
     auto endpoint = electrum_endpoint(params.env, params.server);
     if (!endpoint) return std::unexpected(endpoint.error());
     std::shared_ptr<SingleSigSession> session{new SingleSigSession{}};
     session->m_network = kit_network(env.network);
     session->m_mainnet = env.mainnet_keys;
-    auto signer = wallet_kit::SoftwareSigner::from_mnemonic(mnemonic.view(), session->m_network);
-    if (!signer) return std::unexpected(signer.error());
 
     std::error_code ignored;
     std::filesystem::remove_all(params.data_dir / OLD_STORE_DIR, ignored);
@@ -75,23 +109,16 @@ base::Result<std::shared_ptr<SingleSigSession>> SingleSigSession::create(SingleS
         return std::unexpected(made.error());
 
     auto synced_count = std::make_shared<std::atomic<std::uint32_t>>(0);
-    for (const auto type : {AccountType::native_segwit, AccountType::nested_segwit}) {
-        const auto script =
-            type == AccountType::native_segwit ? liquid::DescriptorScript::elwpkh : liquid::DescriptorScript::elsh_wpkh;
-        auto xpub = signer->account_xpub(script);
-        if (!xpub) return std::unexpected(xpub.error());
-        auto descriptor = signer->descriptor(script);
-        if (!descriptor) return std::unexpected(descriptor.error());
-        const auto serialized = xpub->serialize();
-        const auto dir = params.data_dir / STORE_DIR / store_dir_name(serialized);
-        auto wallet = wallet_kit::Wallet::open_or_reset(session->m_network, *descriptor, dir, [&](const base::Error& error) {
+    for (auto& keys_of : keys) {
+        const auto dir = params.data_dir / STORE_DIR / store_dir_name(keys_of.account_xpub);
+        auto wallet = wallet_kit::Wallet::open_or_reset(session->m_network, keys_of.descriptor, dir, [&](const base::Error& error) {
             CORVANTA_LOG(warn, MODULE, "loading wallet failed: {}", error.text());
             CORVANTA_LOG(debug, MODULE, "try to remove the cache directory: {}", dir.string());
         });
         if (!wallet) return std::unexpected(wallet.error().context("creating the wallet with a clean cache directory: "));
         CORVANTA_LOG(debug, MODULE, "wallet loaded from {}", dir.string());
-        Account account{type, std::move(*descriptor), dir, std::shared_ptr<wallet_kit::Wallet>{std::move(*wallet)},
-                        std::make_shared<CommandQueue>()};
+        Account account{keys_of.type, std::move(keys_of.descriptor), dir,
+                        std::shared_ptr<wallet_kit::Wallet>{std::move(*wallet)}, std::make_shared<CommandQueue>()};
         session->m_accounts.push_back(std::move(account));
     }
     for (const auto& account : session->m_accounts) {

@@ -6,6 +6,7 @@
 // Owner: the worker creates and drops it (shared, so job threads can finish with it).
 // Every const member may run on any thread; the kit wallets lock themselves.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -107,6 +108,13 @@ public:
     [[nodiscard]] static base::Result<std::shared_ptr<SingleSigSession>> create(SingleSigParams params,
                                                                                 const base::SecretBytes& mnemonic,
                                                                                 WalletNotify notify);
+    /// A watch-only session over the account descriptors of a hardware wallet (native
+    /// segwit, then nested segwit; texts as descriptor() writes them). Errors as create,
+    /// and a descriptor that does not parse. Blocking file I/O.
+    [[nodiscard]] static base::Result<std::shared_ptr<SingleSigSession>> create_watch_only(SingleSigParams params,
+                                                                                           std::string native_descriptor,
+                                                                                           std::string nested_descriptor,
+                                                                                           WalletNotify notify);
     /// Closes the command queues: the update threads end at their next look.
     ~SingleSigSession();
     SingleSigSession(const SingleSigSession&) = delete;
@@ -168,6 +176,14 @@ public:
     };
 
 private:
+    struct AccountKeys {
+        AccountType type;
+        std::string descriptor;
+        std::array<std::uint8_t, 78> account_xpub;
+    };
+    [[nodiscard]] static base::Result<std::shared_ptr<SingleSigSession>> open(SingleSigParams params,
+                                                                               std::vector<AccountKeys> keys,
+                                                                               WalletNotify notify);
     SingleSigSession() = default;
     liquid::Network m_network = liquid::Network::liquid;
     bool m_mainnet = true;

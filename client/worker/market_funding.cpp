@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "client/env/env.h"
+#include "client/worker/jade_wiring.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/send_requests.h"
 #include "client/worker/server_wiring.h"
@@ -77,8 +78,8 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
                                                                            const std::set<liquid::OutPoint>& excluded)
 {
     if (!m_state.wallet_data || !m_state.wallet_data->single_sig) return fail(ErrorCode::not_found, "no wallet_data");
-    // Without software keys the signing device would sign; none is connected to this client.
-    if (!m_state.wallet_data->mnemonic) return fail(ErrorCode::unsupported, "jade is not set");
+    const bool jade = wallet_jade(m_state) != nullptr;
+    if (!m_state.wallet_data->mnemonic && !jade) return fail(ErrorCode::unsupported, "jade is not set");
     const auto& session = *m_state.wallet_data->single_sig;
     m_funding_secrets.clear();
     auto target = fresh_external_address(m_state);
@@ -92,7 +93,13 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
     if (!built) return std::unexpected(built.error());
     auto tx = built->pset.to_transaction();
     if (!tx) return std::unexpected(tx.error());
-    {
+    if (jade) {
+        JadeSignOptions options;
+        options.status = jade::JadeStatus::SignTx;
+        options.pset = &built->pset;
+        auto count = jade_sign_transaction(m_state, *tx, options);
+        if (!count) return std::unexpected(count.error());
+    } else {
         auto signer = wallet_kit::SoftwareSigner::from_mnemonic(m_state.wallet_data->mnemonic->view(), session.network());
         if (!signer) return std::unexpected(signer.error());
         auto count = session.sign_transaction(*tx, *signer);
@@ -117,8 +124,15 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
         return fail(ErrorCode::internal, "funding output does not open with its secrets");
     }
 
-    auto key = derive_key(m_state, target->path);
-    if (!key) return std::unexpected(key.error());
+    std::optional<liquid::PrivateKey> key;
+    market::SpendSigner device;
+    if (jade) {
+        device = jade_offline_spend_signer(m_state, *target, tx->outputs[*vout].asset);
+    } else {
+        auto derived = derive_key(m_state, target->path);
+        if (!derived) return std::unexpected(derived.error());
+        key = std::move(*derived);
+    }
     const auto& secrets = built->output_secrets[blinded];
     market::FundingOutput output{liquid::OutPoint{tx->txid(), static_cast<std::uint32_t>(*vout)},
                                  tx->outputs[*vout].script_pubkey,
@@ -129,7 +143,7 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
                                  secrets.value_bf.clone(),
                                  target->account_type == wallet::AccountType::nested_segwit};
     m_funding_secrets.insert_or_assign(tx->txid().to_display_hex(), std::move(built->output_secrets));
-    return market::OfflineFunding{std::move(*tx), std::move(output), std::move(*key)};
+    return market::OfflineFunding{std::move(*tx), std::move(output), std::move(key), std::move(device)};
 }
 
 base::Result<void> WorkerMarketHost::broadcast_funding(const liquid::Transaction& tx)

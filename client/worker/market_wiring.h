@@ -48,6 +48,7 @@ public:
     [[nodiscard]] base::Result<market::OfflineFunding> fund_offline_order(const liquid::AssetId& asset, std::uint64_t amount,
                                                                           const std::set<liquid::OutPoint>& excluded) override;
     [[nodiscard]] base::Result<void> broadcast_funding(const liquid::Transaction& tx) override;
+    [[nodiscard]] base::Result<std::pair<liquid::PublicKey, std::string>> device_sign_login(const std::string& text) override;
 
 private:
     WorkerState& m_state;

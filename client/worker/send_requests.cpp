@@ -9,6 +9,7 @@
 #include "client/env/env.h"
 #include "client/wallet/helpers.h"
 #include "client/worker/amp_wiring.h"
+#include "client/worker/jade_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
 #include "common/log/log.h"
@@ -403,7 +404,7 @@ base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id)
     auto found = entries.find(id);
     if (found == entries.end()) return fail(ErrorCode::not_found, "can't find created tx");
     const auto& session = *state.wallet_data->single_sig;
-    if (!state.wallet_data->mnemonic) return fail(ErrorCode::unsupported, "no signer for this wallet");
+    if (!state.wallet_data->mnemonic && !state.wallet_data->jade) return fail(ErrorCode::unsupported, "no signer for this wallet");
 
     // The AMP account's inputs first: signed by the user, co-signed by the backend and
     // finalised in the PSET; then the single-signature inputs of the transaction.
@@ -415,7 +416,13 @@ base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id)
     }
     auto tx = pset.to_transaction();
     if (!tx) return std::unexpected(tx.error());
-    {
+    if (state.wallet_data->jade) {
+        JadeSignOptions options;
+        options.status = jade::JadeStatus::SignTx;
+        options.pset = &pset;
+        auto count = jade_sign_transaction(state, *tx, options);
+        if (!count) return std::unexpected(count.error());
+    } else {
         auto signer = wallet_kit::SoftwareSigner::from_mnemonic(state.wallet_data->mnemonic->view(), session.network());
         if (!signer) return std::unexpected(signer.error());
         auto count = session.sign_transaction(*tx, *signer);

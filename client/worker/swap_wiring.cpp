@@ -14,6 +14,7 @@
 #include "client/swap/accept.h"
 #include "client/swap/maker_fills.h"
 #include "client/wallet/helpers.h"
+#include "client/worker/jade_wiring.h"
 #include "client/worker/jobs.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/server_wiring.h"
@@ -445,9 +446,9 @@ void on_quote_offer(WorkerState& state, MarketWiring& market, std::uint64_t quot
     const auto* offer = std::get_if<mapi::GetQuoteResponse>(&got->value);
     if (!offer) return send_accept_answer(state, quote_id, base::fail(base::ErrorCode::io, "Unexpected response"));
     const WalletView view = wallet_view(state);
-    // Software keys only: a wallet without them would sign on a Jade, which this worker has no
-    // transport for.
+    // A wallet without software keys signs on its Jade.
     swap::SigningKey key = market.session.keys() ? signing_key(state, view)
+                           : wallet_jade(state)  ? jade_swap_signer(state, jade::JadeStatus::SignSwap)
                                                  : swap::SigningKey{[](const swap::WalletOutput&) -> base::Result<liquid::PrivateKey> {
                                                        return base::fail(base::ErrorCode::unsupported, "jade is not set");
                                                    }};

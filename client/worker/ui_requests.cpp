@@ -1,7 +1,5 @@
-// Dispatch of `To` requests. Login, wallet sessions, the server session, the PIN
-// server, the Jade and the market session are later layers: until they exist, each of
-// their requests gets the answer the worker gives without a wallet or without a server
-// connection, so the UI sees the same texts it will see in those states later.
+// Dispatch of `To` requests. Requests of a layer that is not running (no wallet, no
+// server connection) get the answer the worker gives in that state.
 
 #include <chrono>
 #include <variant>
@@ -10,6 +8,7 @@
 #include "client/debug_json/debug_json.h"
 #include "client/protocol/codec.h"
 #include "client/worker/amp_wiring.h"
+#include "client/worker/jade_wiring.h"
 #include "client/worker/pin_requests.h"
 #include "client/worker/proxy_choice.h"
 #include "client/worker/registry_wiring.h"
@@ -78,14 +77,6 @@ From::Msg::Variant generic_failure(auto alt, std::string_view text)
     return alt;
 }
 
-// Only software wallets log in here: there is no device to unlock, so a logged-in wallet is
-// ready at once.
-void jade_unlock(WorkerState& state)
-{
-    if (!state.wallet_data) return state.ui.send_msg(generic_failure(From::Msg::JadeUnlock{}, NO_WALLET_DATA));
-    state.ui.send_msg(From::Msg::JadeUnlock{.value = protocol::GenericResponse{.success = true}});
-}
-
 // Showing an address on a device needs a device wallet; the checks of the address itself
 // come first, so a mismatch is reported as such whatever the wallet.
 void jade_verify_address(WorkerState& state, const std::string& addr)
@@ -97,7 +88,7 @@ void jade_verify_address(WorkerState& state, const std::string& addr)
     const auto& last = state.wallet_data->last_recv_address;
     if (!last) return fail("no last_recv_address");
     if (*last != addr) return fail("Condition failed: `latest_address.address.to_string() == msg.addr`");
-    fail("jade only request");
+    process_jade_verify_address(state, addr);
 }
 
 void start_quotes(WorkerState& state, To::StartQuotes&& request)
@@ -188,9 +179,9 @@ void dispatch(WorkerState& state, To::Msg::Variant&& msg)
                                         .error = std::string{NOT_CONNECTED_CALLBACK}};
                 state.ui.send_msg(From::Msg::GaidStatus{.value = std::move(answer)});
             } else if constexpr (std::same_as<T, R::JadeRescan>) {
-                state.ui.send_msg(From::Msg::JadePorts{});  // no device transport: no ports
+                process_jade_rescan(state);
             } else if constexpr (std::same_as<T, R::JadeUnlock>) {
-                jade_unlock(state);
+                process_jade_unlock(state);
             } else if constexpr (std::same_as<T, R::JadeVerifyAddress>) {
                 jade_verify_address(state, m.value.addr);
             } else if constexpr (std::same_as<T, R::OrderSubmit>) {

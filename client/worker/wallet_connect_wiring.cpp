@@ -15,6 +15,7 @@
 #include "client/wallet_connect/kit_account.h"
 #include "client/wallet_connect/pset_sign_requests.h"
 #include "client/wallet_connect/wallet_connect_side.h"
+#include "client/worker/jade_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
@@ -81,13 +82,28 @@ struct CoinPlace {
     std::uint32_t index = 0;
 };
 
+/// Software keys for a mnemonic wallet, the device for a Jade wallet.
+class WalletInputSigner final : public cwc::InputSigner {
+public:
+    WalletInputSigner(WorkerState& state, cwc::CoinKeyLookup lookup) : m_state{state}, m_keys{std::move(lookup)} {}
+    base::Result<void> sign_inputs(liquid::Pset& pset, std::span<const std::uint32_t> inputs) override
+    {
+        if (wallet_jade(m_state)) return jade_sign_pset_inputs(m_state, pset, inputs);
+        return m_keys.sign_inputs(pset, inputs);
+    }
+
+private:
+    WorkerState& m_state;
+    cwc::KeyInputSigner m_keys;
+};
+
 /// The sign check and the signing over the logged-in wallet: views of both accounts of the
 /// single-signature session, keys derived from the mnemonic only while signing.
 class WalletSigning {
 public:
     explicit WalletSigning(WorkerState& state)
         : m_state{state},
-          m_signer{[this](const liquid::OutPoint& outpoint) { return coin_key(outpoint); }},
+          m_signer{state, [this](const liquid::OutPoint& outpoint) { return coin_key(outpoint); }},
           m_requests{network(state), policy_asset(state), [this] { return accounts(); }, m_signer,
                      [this](const liquid::AssetId& asset) { ensure_known(asset); }}
     {
@@ -183,7 +199,7 @@ private:
     }
 
     WorkerState& m_state;
-    cwc::KeyInputSigner m_signer;
+    WalletInputSigner m_signer;
     cwc::PsetSignRequests m_requests;
     std::vector<std::unique_ptr<SessionAccountView>> m_views;
     std::map<liquid::OutPoint, CoinPlace> m_places;
@@ -288,7 +304,7 @@ void start_wallet_connect(WorkerState& state)
 {
     if (!state.wallet_connect) return;
     auto& wiring = *state.wallet_connect;
-    if (!state.wallet_data || !state.wallet_data->single_sig || !state.wallet_data->mnemonic) {
+    if (!state.wallet_data || !state.wallet_data->single_sig || (!state.wallet_data->mnemonic && !state.wallet_data->jade)) {
         wiring.client.reset();
         return;
     }
@@ -296,7 +312,12 @@ void start_wallet_connect(WorkerState& state)
     if (wiring.client && wiring.client->session == session) return;  // the login failed; the wallet stays
     wiring.client.reset();
 
-    auto key = wallet_connect_key(*state.wallet_data->mnemonic, session->network());
+    std::optional<liquid::PrivateKey> key;
+    if (state.wallet_data->mnemonic) {
+        key = wallet_connect_key(*state.wallet_data->mnemonic, session->network());
+    } else if (auto material = jade_wallet_connect_material(*state.wallet_data->jade)) {
+        key = common::wallet_key::derive(material->span(), session->network());
+    }
     auto id = install_id(state);
     if (!key || !id) {
         CORVANTA_LOG(error, MODULE, "wallet-connect not started: no wallet key or install id");

@@ -12,6 +12,7 @@
 #include "client/wallet/records.h"
 #include "common/cipher/cipher.h"
 #include "client/worker/amp_wiring.h"
+#include "client/worker/jade_wiring.h"
 #include "client/worker/jobs.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/server_wiring.h"
@@ -217,6 +218,12 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
 /// The login id of a mnemonic wallet: a key derived from the wallet kind written as
 /// JSON, {"Mnemonic":{"mnemonic":"..."}}, as hex. The mnemonic has been validated, so
 /// it holds only words and single spaces and needs no escaping.
+std::string login_id_of(base::ByteSpan wallet_kind_json)
+{
+    const auto key = common::cipher::derive_key(wallet_kind_json, LOGIN_ID_LABEL);
+    return base::to_hex(std::span<const std::uint8_t>{key.data(), 32});
+}
+
 std::string mnemonic_login_id(const base::SecretBytes& mnemonic)
 {
     constexpr std::string_view prefix = R"({"Mnemonic":{"mnemonic":")";
@@ -225,8 +232,7 @@ std::string mnemonic_login_id(const base::SecretBytes& mnemonic)
     std::copy(prefix.begin(), prefix.end(), text.data());
     std::copy(mnemonic.span().begin(), mnemonic.span().end(), text.data() + prefix.size());
     std::copy(suffix.begin(), suffix.end(), text.data() + prefix.size() + mnemonic.size());
-    const auto key = common::cipher::derive_key(text.span(), LOGIN_ID_LABEL);
-    return base::to_hex(std::span<const std::uint8_t>{key.data(), 32});
+    return login_id_of(text.span());
 }
 
 void apply_login_id(WorkerState& state, const std::string& login_id)
@@ -246,8 +252,8 @@ void apply_login_id(WorkerState& state, const std::string& login_id)
     }
 }
 
-base::Result<std::shared_ptr<wallet::SingleSigSession>> create_session(const WorkerState& state,
-                                                                       const base::SecretBytes& mnemonic)
+/// What every single-signature session of this worker is made with.
+wallet::SingleSigParams session_params(const WorkerState& state)
 {
     wallet::SingleSigParams params;
     params.data_dir = state.data_dir;
@@ -255,10 +261,26 @@ base::Result<std::shared_ptr<wallet::SingleSigSession>> create_session(const Wor
     params.server = electrum_choice(state.network_choice);
     params.proxy = proxy_text(state.proxy);
     params.timings = update_timings();
+    return params;
+}
+
+wallet::WalletNotify session_callback(const WorkerState& state)
+{
     WalletCallbackSender sender = state.wallet_callback_sender;
-    return wallet::SingleSigSession::create(std::move(params), mnemonic, [sender](wallet::WalletEvent event) {
-        sender.notify(Account::REG, to_notification(std::move(event)));
-    });
+    return [sender](wallet::WalletEvent event) { sender.notify(Account::REG, to_notification(std::move(event))); };
+}
+
+base::Result<std::shared_ptr<wallet::SingleSigSession>> create_session(const WorkerState& state,
+                                                                       const base::SecretBytes& mnemonic)
+{
+    return wallet::SingleSigSession::create(session_params(state), mnemonic, session_callback(state));
+}
+
+base::Result<std::shared_ptr<wallet::SingleSigSession>> create_jade_session(const WorkerState& state,
+                                                                            const JadeWallet& jade)
+{
+    return wallet::SingleSigSession::create_watch_only(session_params(state), jade.native_descriptor, jade.nested_descriptor,
+                                                       session_callback(state));
 }
 
 }  // namespace
@@ -287,6 +309,27 @@ void request_wallet_sync(WorkerState& state)
     sync_wallet(state, Account::REG);
 }
 
+namespace {
+
+void finish_login(WorkerState& state, From::Login answer, const wallet::SingleSigSession& session)
+{
+    start_amp_session(state);
+
+    state.ui.send_msg(From::Msg::SessionList{});
+    CORVANTA_LOG(info, MODULE, "skip wallet sync delay");
+    if (!state.wallet_data->wallet_loaded_sent) {
+        state.wallet_data->wallet_loaded_sent = true;
+        state.ui.send_msg(From::Msg::WalletLoaded{});
+    }
+    sync_wallet(state, Account::REG);
+    if (get_wallet_session(state, Account::AMP_)) sync_wallet(state, Account::AMP_);
+    answer.result = From::Login::Result::Success{.value = {.native_segwit_descriptor = session.native_segwit_descriptor(),
+                                                           .nested_segwit_descriptor = session.nested_segwit_descriptor()}};
+    state.ui.send_msg(From::Msg::Login{.value = std::move(answer)});
+}
+
+}  // namespace
+
 void process_login(WorkerState& state, To::Login&& request)
 {
     CORVANTA_LOG(debug, MODULE, "process login request...");
@@ -297,7 +340,23 @@ void process_login(WorkerState& state, To::Login&& request)
     };
     auto* mnemonic = std::get_if<To::Login::Wallet::Mnemonic>(&request.wallet);
     if (std::holds_alternative<std::monostate>(request.wallet)) return fail("empty login request");
-    if (!mnemonic) return fail("jade login is not available in this build");
+    if (!mnemonic) {
+        const auto& jade_id = std::get<To::Login::Wallet::JadeId>(request.wallet).value;
+        auto jade = open_jade_wallet(state, jade_id);
+        if (!jade) return fail(jade.error().text());
+        auto session = create_jade_session(state, **jade);
+        if (!session) return fail(session.error().text());
+        if (state.wallet_data) state.wallet_data.reset();
+        const auto login_json = jade_login_json(jade_id);
+        apply_login_id(state, login_id_of(base::ByteSpan{reinterpret_cast<const std::uint8_t*>(login_json.data()),
+                                                         login_json.size()}));
+        WalletData data;
+        data.single_sig = *session;
+        data.reg = std::make_shared<SingleSigWalletSession>(*session);
+        data.jade = std::move(*jade);
+        state.wallet_data = std::move(data);
+        return finish_login(state, std::move(answer), **session);
+    }
 
     auto session = create_session(state, mnemonic->value);
     if (!session) return fail(session.error().text());
@@ -314,20 +373,7 @@ void process_login(WorkerState& state, To::Login&& request)
     data.mnemonic = mnemonic->value.clone();
     data.master_key = std::move(*master_key);
     state.wallet_data = std::move(data);
-
-    start_amp_session(state);
-
-    state.ui.send_msg(From::Msg::SessionList{});
-    CORVANTA_LOG(info, MODULE, "skip wallet sync delay");
-    if (!state.wallet_data->wallet_loaded_sent) {
-        state.wallet_data->wallet_loaded_sent = true;
-        state.ui.send_msg(From::Msg::WalletLoaded{});
-    }
-    sync_wallet(state, Account::REG);
-    sync_wallet(state, Account::AMP_);
-    answer.result = From::Login::Result::Success{.value = {.native_segwit_descriptor = (*session)->native_segwit_descriptor(),
-                                                           .nested_segwit_descriptor = (*session)->nested_segwit_descriptor()}};
-    state.ui.send_msg(From::Msg::Login{.value = std::move(answer)});
+    finish_login(state, std::move(answer), **session);
 }
 
 void process_logout(WorkerState& state)
@@ -350,8 +396,9 @@ namespace {
 // the current server and proxy.
 void rebuild_wallet_session(WorkerState& state)
 {
-    if (!state.wallet_data || !state.wallet_data->mnemonic) return;
-    auto session = create_session(state, *state.wallet_data->mnemonic);
+    if (!state.wallet_data || (!state.wallet_data->mnemonic && !state.wallet_data->jade)) return;
+    auto session = state.wallet_data->mnemonic ? create_session(state, *state.wallet_data->mnemonic)
+                                               : create_jade_session(state, *state.wallet_data->jade);
     if (!session) {
         // The old session goes on with the old connection rather than leaving the wallet empty.
         CORVANTA_LOG(error, MODULE, "rebuilding the wallet session failed: {}", session.error().text());

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "client/settings/files.h"
+#include "client/worker/jade_wiring.h"
 #include "client/worker/proxy_choice.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/server_wiring.h"
@@ -166,6 +167,7 @@ void worker_main_loop(env::Env env, WorkerSender self_sender, WorkerReceiver rec
 {
     WorkerState state{env, std::move(work_dir), std::move(version), UiSender{std::move(sink)}, self_sender};
     start_worker(state);
+    start_jade_wiring(state);
     state.wallet_connect = make_wallet_connect_wiring(self_sender);
     state.server = start_server_wiring(state, std::move(self_sender));
     // Before any connection is made: a proxy named by SOCKS_SERVER applies to all of them.

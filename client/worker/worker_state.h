@@ -49,6 +49,9 @@ public:
     }
 };
 
+/// The Jade of a Jade login (jade_wiring.h).
+struct JadeWallet;
+
 /// Present from a login to the next logout.
 struct WalletData {
     std::shared_ptr<WalletSession> reg;
@@ -78,6 +81,8 @@ struct WalletData {
     std::optional<liquid::Txid> pending_send_result;
     /// The last receive address handed out by GetRecvAddress (JadeVerifyAddress checks it).
     std::optional<std::string> last_recv_address;
+    /// A Jade login's device and keys; none for a mnemonic login.
+    std::shared_ptr<JadeWallet> jade;
 };
 
 /// `send_wallet_callback` as a function object that jobs and sessions keep: puts an
@@ -102,6 +107,9 @@ struct ServerWiring;
 
 /// The wallet-connect relay client of the logged-in wallet (wallet_connect_wiring.h).
 struct WalletConnectWiring;
+
+/// The Jade manager (jade_wiring.h).
+struct JadeWiring;
 
 struct WorkerState {
     WorkerState(env::Env env_, std::filesystem::path work_dir_, std::string version_, UiSender ui_,
@@ -143,6 +151,7 @@ struct WorkerState {
     /// The persisted settings ("settings.json"), read at start; save with save_settings.
     records::Settings settings;
     std::uint64_t dropped_server_events = 0;
+    std::shared_ptr<JadeWiring> jade;
     /// Last member, so it goes first: its hooks reach the members above.
     std::shared_ptr<ServerWiring> server;
     /// After `server`, so it goes before the runtime its relay connection runs on.

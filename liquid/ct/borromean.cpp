@@ -129,6 +129,8 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
     std::vector<std::size_t> offsets(rings);
     for (std::size_t ring = 0, offset = 0; ring < rings; offset += ring_sizes[ring], ++ring) offsets[ring] = offset;
     std::vector<std::array<std::uint8_t, 33>> closing(rings);
+    // Every member's multiplication table, made affine in one pass for all of them.
+    const EcmultTables tables{pubkeys};
 
     // Within a group the rings are walked side by side, one member of each per step, so
     // the points of a step share one field inversion when they are made affine for
@@ -158,7 +160,7 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
                 const Ge& p = pubkeys[member];
                 if (scalar_is_zero(s[member]) || p.infinity) return false;
                 if (!challenges.empty()) challenges[member] = e[k];
-                const Gej q = ecmult_var(gej_from_ge(p), e[k], s[member]);
+                const Gej q = tables.mul(member, e[k], s[member]);
                 if (gej_is_infinity(q)) return false;
                 active.push_back(k);
                 points.push_back(q);

@@ -1,27 +1,31 @@
 // Scalar multiplication.
 //
-// ecmult_gen: k*G = sum over 64 nibbles of T[w][nibble], where T[w][i] = i*16^w*G + 2^w*U
-// for a fixed offset point U (so no entry is infinity), minus (2^64 - 1)*U at the end. Every
-// entry of a window is read and selected with conditional moves.
+// ecmult_gen: G's FixedBaseTable (43 additions over signed odd 6-bit digits, every entry
+// of a window read).
 // ecmult_const: 4-bit fixed windows over 0..15 multiples of P, same selection rule.
-// ecmult_var / ecmult_multi_var: Strauss with width-5 wNAF for the points and a width-12
-// wNAF over a precomputed table of odd multiples of G; every scalar is first split with
-// the curve's endomorphism into two halves of about 128 bits.
+// ecmult_var / ecmult_multi_var: Strauss (one run of doublings shared by every term).
+// Each point's scalar is split with the curve's endomorphism into two halves of about
+// 128 bits, each recoded as a width-5 wNAF over the point's odd multiples (and those of
+// lambda*P); the odd multiples are built with mixed additions on an isomorphic curve and
+// made affine together with one inversion. G's scalar is split into its low and high
+// 128 bits, recoded as width-15 wNAFs over precomputed odd multiples of G and 2^128*G.
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
-#include "liquid/crypto/hash.h"
+#include "liquid/ct/fixed_base.h"
 #include "liquid/ct/group.h"
+#include "liquid/ct/group_impl.h"
 
 namespace corvanta::liquid::ct {
 namespace {
 
-constexpr int WINDOW_G = 12;
-constexpr int TABLE_G = 1 << (WINDOW_G - 2);
+constexpr int WINDOW_G = 15;
+constexpr std::size_t TABLE_G = std::size_t{1} << (WINDOW_G - 2);
 constexpr int WINDOW_P = 5;
-constexpr int TABLE_P = 1 << (WINDOW_P - 2);
-constexpr int WNAF_LEN = 257;
+constexpr std::size_t TABLE_P = std::size_t{1} << (WINDOW_P - 2);
+constexpr std::size_t WNAF_LEN = 257;
 
 __extension__ typedef unsigned __int128 u128;
 
@@ -89,216 +93,270 @@ const Fe& beta()
     return b;
 }
 
-Ge lambda_point(const Ge& p)
-{
-    Ge r = p;
-    r.x = fe_mul(p.x, beta());
-    fe_normalize_var(r.x);
-    return r;
-}
+using group_detail::odd_multiples_affine_var;
 
-// Offset point: the x = SHA256("corvanta ecmult offset") lifted (or the next hash if not
-// on the curve). Nothing-up-my-sleeve, so no table entry or partial sum hits infinity.
-Ge offset_point()
-{
-    Digest32 seed = sha256(base::as_bytes("corvanta ecmult offset"));
-    for (;;) {
-        Fe x;
-        Ge p;
-        if (fe_set_b32(x, std::span<const std::uint8_t, 32>{seed}) && ge_set_xquad(p, x)) return p;
-        seed = sha256(seed);
-    }
-}
-
-struct GenTable {
-    Ge entries[64][16];
-    Ge minus_offset;  // -(2^64 - 1)*U
+// An affine point in 64 bytes (four 64-bit words per coordinate), for the large tables.
+struct GeStorage {
+    std::uint64_t x[4];
+    std::uint64_t y[4];
 };
 
-// entries[w][i] = i*16^w*G + 2^w*U: after w windows the sum carries (2^w - 1)*U and the
-// next entry 2^w*U, so a partial sum never equals an entry or its negation.
-const GenTable& gen_table()
+// Odd multiples of G and of 2^128*G, the tables of the G term.
+struct GTables {
+    std::vector<GeStorage> low;
+    std::vector<GeStorage> high;
+};
+
+const GTables& g_tables()
 {
-    static const GenTable* table = [] {
-        auto* t = new GenTable;
-        std::vector<Gej> points(64 * 16 + 1);
-        Gej base = gej_from_ge(ge_generator());  // 16^w * G
-        Gej offset = gej_from_ge(offset_point());  // 2^w * U
-        Gej total = gej_infinity();                // (2^w - 1) * U
-        for (int w = 0; w < 64; ++w) {
-            Gej acc = offset;
-            for (int i = 0; i < 16; ++i) {
-                points[static_cast<std::size_t>(w * 16 + i)] = acc;
-                acc = gej_add_var(acc, base);
-            }
-            total = gej_add_var(total, offset);
-            offset = gej_double_var(offset);
-            for (int k = 0; k < 4; ++k) base = gej_double_var(base);
+    static const GTables* tables = [] {
+        Gej high_base = gej_from_ge(ge_generator());
+        for (int i = 0; i < 128; ++i) high_base = gej_double_var(high_base);
+        const Gej bases[2] = {gej_from_ge(ge_generator()), high_base};
+        std::vector<Ge> affine(2 * TABLE_G);
+        odd_multiples_affine_var(affine, bases, TABLE_G);
+        auto* t = new GTables;
+        t->low.resize(TABLE_G);
+        t->high.resize(TABLE_G);
+        for (std::size_t i = 0; i < TABLE_G; ++i) {
+            fe_to_words(t->low[i].x, affine[i].x);
+            fe_to_words(t->low[i].y, affine[i].y);
+            fe_to_words(t->high[i].x, affine[TABLE_G + i].x);
+            fe_to_words(t->high[i].y, affine[TABLE_G + i].y);
         }
-        points[64 * 16] = gej_neg(total);
-        std::vector<Ge> affine(points.size());
-        ge_set_all_gej_var(affine, points);
-        for (int w = 0; w < 64; ++w) {
-            for (int i = 0; i < 16; ++i) t->entries[w][i] = affine[static_cast<std::size_t>(w * 16 + i)];
-        }
-        t->minus_offset = affine[64 * 16];
         return t;
     }();
-    return *table;
+    return *tables;
 }
 
-// Odd multiples 1P, 3P, ..., (2*count - 1)P as affine points (P finite).
-void odd_multiples_var(std::span<Gej> out, const Gej& p)
+// Width-w NAF of the number in `words` (little-endian): out[i] is 0 or odd in
+// (-2^(w-1), 2^(w-1)); returns the length (index of the highest non-zero digit + 1).
+// out must hold 64 * words.size() + 1 digits. Variable time.
+int wnaf_var(std::span<std::int16_t> out, std::span<const std::uint64_t> words, int w)
 {
-    out[0] = p;
-    const Gej p2 = gej_double_var(p);
-    for (std::size_t i = 1; i < out.size(); ++i) out[i] = gej_add_var(out[i - 1], p2);
-}
-
-// Odd multiples of G followed by the same multiples of lambda*G.
-const std::vector<Ge>& g_odd_table()
-{
-    static const std::vector<Ge>* table = [] {
-        std::vector<Gej> j(TABLE_G);
-        odd_multiples_var(j, gej_from_ge(ge_generator()));
-        auto* t = new std::vector<Ge>(2 * TABLE_G);
-        ge_set_all_gej_var(std::span<Ge>{t->data(), TABLE_G}, j);
-        for (int i = 0; i < TABLE_G; ++i) (*t)[TABLE_G + i] = lambda_point((*t)[i]);
-        return t;
-    }();
-    return *table;
-}
-
-// Width-w NAF of s: out[i] is 0 or odd in (-2^(w-1), 2^(w-1)); returns the length
-// (index of the highest non-zero digit + 1).
-int wnaf_var(int (&out)[WNAF_LEN], const Scalar& s, int w)
-{
-    for (int& d : out) d = 0;
+    std::fill(out.begin(), out.end(), std::int16_t{0});
+    const int nbits = 64 * static_cast<int>(words.size());
+    const auto bits_at = [&](int pos, int count) {
+        const auto limb = static_cast<std::size_t>(pos >> 6);
+        const int shift = pos & 63;
+        std::uint64_t v = words[limb] >> shift;
+        if (shift + count > 64 && limb + 1 < words.size()) v |= words[limb + 1] << (64 - shift);
+        return static_cast<int>(v & ((std::uint64_t{1} << count) - 1));
+    };
     int bit = 0;
     int carry = 0;
     int last = -1;
-    while (bit < 256) {
-        if (static_cast<int>(scalar_get_bits(s, static_cast<unsigned>(bit), 1)) == carry) {
-            ++bit;
+    while (bit < nbits) {
+        // Skip the run of bits equal to the carry (zeros, or ones under a carry).
+        const auto limb = static_cast<std::size_t>(bit >> 6);
+        const std::uint64_t rest = (carry != 0 ? ~words[limb] : words[limb]) >> (bit & 63);
+        if (rest == 0) {
+            bit = 64 * static_cast<int>(limb + 1);
             continue;
         }
-        int now = w;
-        if (now > 256 - bit) now = 256 - bit;
-        int word = static_cast<int>(scalar_get_bits(s, static_cast<unsigned>(bit), static_cast<unsigned>(now))) + carry;
+        bit += __builtin_ctzll(rest);
+        if (bit >= nbits) break;
+        const int now = std::min(w, nbits - bit);
+        int word = bits_at(bit, now) + carry;
         carry = (word >> (w - 1)) & 1;
         word -= carry << w;
-        out[bit] = word;
+        out[static_cast<std::size_t>(bit)] = static_cast<std::int16_t>(word);
         last = bit;
         bit += now;
     }
     if (carry != 0) {
-        out[256] = 1;
-        last = 256;
+        out[static_cast<std::size_t>(nbits)] = 1;
+        last = nbits;
     }
     return last + 1;
 }
 
-// The entry for `digit`, negated when exactly one of the digit and the stream is negative.
-Ge table_entry_signed_var(const std::vector<Ge>& table, std::size_t offset, int digit, bool negate)
-{
-    const int magnitude = digit < 0 ? -digit : digit;
-    const Ge& e = table[offset + static_cast<std::size_t>((magnitude - 1) / 2)];
-    return ((digit < 0) != negate) ? ge_neg(e) : e;
-}
-
-// One wNAF stream: digits over a table slice, with the sign of the split half folded in.
-struct Stream {
-    std::array<int, WNAF_LEN> digits{};
-    std::size_t offset = 0;
-    bool negate = false;
-    const std::vector<Ge>* table = nullptr;
+// The odd multiples of one point and of lambda times it (same y, x times beta).
+struct PointTable {
+    std::array<Ge, TABLE_P> odd;
+    std::array<Fe, TABLE_P> lambda_x;
 };
 
-Gej strauss_var(std::span<const Gej> points, std::span<const Scalar> scalars, const Scalar* g_scalar)
+// One wNAF stream: digits over a point's table (plain or lambda) or a G table.
+struct Stream {
+    std::array<std::int16_t, WNAF_LEN> digits;
+    int length = 0;
+    bool negate = false;
+    const PointTable* point = nullptr;  // null for a G stream
+    bool lambda = false;
+    const std::vector<GeStorage>* g = nullptr;
+};
+
+// Recodes k (negated first when above n/2, which the stream's sign undoes).
+void make_stream(Stream& st, Scalar k, int window)
 {
-    const std::size_t count = points.size();
-    std::vector<Gej> jac;
-    jac.reserve(count * TABLE_P);
-    std::vector<std::size_t> used;
-    std::vector<std::pair<Scalar, Scalar>> halves;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (points[i].infinity || scalar_is_zero(scalars[i])) continue;
-        jac.resize(jac.size() + TABLE_P);
-        odd_multiples_var(std::span<Gej>{jac.data() + jac.size() - TABLE_P, TABLE_P}, points[i]);
-        Scalar k1;
-        Scalar k2;
-        split_lambda(k1, k2, scalars[i]);
-        halves.emplace_back(k1, k2);
-        used.push_back(i);
-    }
-    // Affine tables: for point k, entries [2k*T, 2k*T + T) are odd multiples of P_k and
-    // [2k*T + T, 2(k+1)*T) the same multiples of lambda*P_k.
-    std::vector<Ge> affine(jac.size());
-    ge_set_all_gej_var(affine, jac);
-    std::vector<Ge> table(2 * jac.size());
-    for (std::size_t k = 0; k < used.size(); ++k) {
+    st.negate = scalar_is_high_var(k);
+    if (st.negate) k = scalar_negate(k);
+    const std::size_t used = (k.d[2] | k.d[3]) == 0 ? 2 : 4;
+    st.length = wnaf_var(std::span<std::int16_t>{st.digits.data(), 64 * used + 1},
+                         std::span<const std::uint64_t>{k.d, used}, window);
+}
+
+// Tables of finite points, made affine with one inversion for all of them.
+void build_tables(std::span<PointTable> out, std::span<const Gej> points)
+{
+    std::vector<Ge> affine(points.size() * TABLE_P);
+    odd_multiples_affine_var(affine, points, TABLE_P);
+    for (std::size_t p = 0; p < points.size(); ++p) {
         for (std::size_t e = 0; e < TABLE_P; ++e) {
-            table[2 * k * TABLE_P + e] = affine[k * TABLE_P + e];
-            table[2 * k * TABLE_P + TABLE_P + e] = lambda_point(affine[k * TABLE_P + e]);
+            const Ge& a = affine[p * TABLE_P + e];
+            out[p].odd[e] = a;
+            out[p].lambda_x[e] = fe_mul(a.x, beta());
+            fe_normalize_var(out[p].lambda_x[e]);
         }
     }
+}
 
-    std::vector<Stream> streams;
-    streams.reserve(2 * used.size() + 2);
+// The table of one finite point without an inversion: the odd multiples are built on
+// the curve scaled by (2P).z (as in odd_multiples_affine_var) and then brought to the
+// last one's z through the products of the additions' z ratios; sharing one z, their
+// (x, y) are affine points of the curve scaled once more by that z. `scale` receives
+// the total factor: a point (x, y) of the real curve is (x scale^2, y scale^3) on the
+// table's.
+void build_scaled_table(PointTable& out, Fe& scale, const Gej& p)
+{
+    Gej two;
+    group_detail::double_point(two, p);
+    const Fe zz = fe_sqr(two.z);
+    std::array<Gej, TABLE_P> multiples;
+    std::array<Fe, TABLE_P> ratios;  // ratios[k]: multiples[k + 1].z / multiples[k].z
+    multiples[0].x = fe_mul(p.x, zz);
+    multiples[0].y = fe_mul(p.y, fe_mul(zz, two.z));
+    multiples[0].z = p.z;
+    multiples[0].infinity = false;
+    for (std::size_t k = 1; k < TABLE_P; ++k) {
+        Fe rr;
+        group_detail::add_affine_core(multiples[k], ratios[k - 1], rr, multiples[k - 1], multiples[k - 1].z, two.x, two.y);
+    }
+    Fe ratio = fe_from_int(1);  // multiples.back().z / multiples[k].z
+    for (std::size_t k = TABLE_P; k-- > 0;) {
+        Ge& e = out.odd[k];
+        if (k + 1 < TABLE_P) {
+            ratio = fe_mul(ratio, ratios[k]);
+            const Fe r2 = fe_sqr(ratio);
+            e.x = fe_mul(multiples[k].x, r2);
+            e.y = fe_mul(multiples[k].y, fe_mul(r2, ratio));
+        } else {
+            e.x = multiples[k].x;
+            e.y = multiples[k].y;
+        }
+        fe_normalize_var(e.x);
+        fe_normalize_var(e.y);
+        e.infinity = false;
+        out.lambda_x[k] = fe_mul(e.x, beta());
+        fe_normalize_var(out.lambda_x[k]);
+    }
+    scale = fe_mul(two.z, multiples[TABLE_P - 1].z);
+}
+
+// sum scalars[i] * (point of tables[i]) + g_scalar * G; zero scalars are skipped. With
+// `scale`, the tables' points live on the curve scaled by it (build_scaled_table): the
+// sum is kept there and brought back at the end.
+Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<const Scalar> scalars, const Scalar* g_scalar,
+                       const Fe* scale = nullptr)
+{
+    // One point and G (the common case) fit on the stack.
+    std::array<Stream, 4> local;
+    std::vector<Stream> heap;
+    std::span<Stream> streams{local};
+    if (2 * tables.size() + 2 > local.size()) {
+        heap.resize(2 * tables.size() + 2);
+        streams = heap;
+    }
+    std::size_t count = 0;
     int max_len = 0;
-    auto add_stream = [&](Scalar k, const std::vector<Ge>* tab, std::size_t offset, int window) {
-        Stream st;
-        st.negate = scalar_is_high_var(k);
-        if (st.negate) k = scalar_negate(k);
-        if (scalar_is_zero(k)) return;
-        int digits[WNAF_LEN];
-        const int len = wnaf_var(digits, k, window);
-        std::copy(std::begin(digits), std::end(digits), st.digits.begin());
-        st.offset = offset;
-        st.table = tab;
-        if (len > max_len) max_len = len;
-        streams.push_back(st);
-    };
-    for (std::size_t k = 0; k < used.size(); ++k) {
-        add_stream(halves[k].first, &table, 2 * k * TABLE_P, WINDOW_P);
-        add_stream(halves[k].second, &table, 2 * k * TABLE_P + TABLE_P, WINDOW_P);
+    for (std::size_t p = 0; p < tables.size(); ++p) {
+        if (scalar_is_zero(scalars[p])) continue;
+        Scalar halves[2];
+        split_lambda(halves[0], halves[1], scalars[p]);
+        for (int h = 0; h < 2; ++h) {
+            if (scalar_is_zero(halves[h])) continue;
+            Stream& st = streams[count++];
+            make_stream(st, halves[h], WINDOW_P);
+            st.point = tables[p];
+            st.lambda = h == 1;
+            max_len = std::max(max_len, st.length);
+        }
     }
     if (g_scalar != nullptr && !scalar_is_zero(*g_scalar)) {
-        Scalar g1;
-        Scalar g2;
-        split_lambda(g1, g2, *g_scalar);
-        add_stream(g1, &g_odd_table(), 0, WINDOW_G);
-        add_stream(g2, &g_odd_table(), TABLE_G, WINDOW_G);
+        const GTables& g = g_tables();
+        // k = low + high * 2^128, both halves below 2^128: no negation needed.
+        const std::uint64_t words[2][2] = {{g_scalar->d[0], g_scalar->d[1]}, {g_scalar->d[2], g_scalar->d[3]}};
+        for (int h = 0; h < 2; ++h) {
+            if ((words[h][0] | words[h][1]) == 0) continue;
+            Stream& st = streams[count++];
+            st.length = wnaf_var(std::span<std::int16_t>{st.digits.data(), 129},
+                                 std::span<const std::uint64_t>{words[h], 2}, WINDOW_G);
+            st.point = nullptr;
+            st.g = h == 0 ? &g.low : &g.high;
+            max_len = std::max(max_len, st.length);
+        }
     }
 
     Gej r = gej_infinity();
     for (int bit = max_len - 1; bit >= 0; --bit) {
-        r = gej_double_var(r);
-        for (const Stream& st : streams) {
+        if (!r.infinity) group_detail::double_point(r, r);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Stream& st = streams[i];
+            if (bit >= st.length) continue;  // digits past a stream's length are not written
             const int d = st.digits[static_cast<std::size_t>(bit)];
-            if (d != 0) r = gej_add_ge_var(r, table_entry_signed_var(*st.table, st.offset, d, st.negate));
+            if (d == 0) continue;
+            const auto index = static_cast<std::size_t>(((d < 0 ? -d : d) - 1) / 2);
+            Fe x;
+            Fe y;
+            if (st.point != nullptr) {
+                x = st.lambda ? st.point->lambda_x[index] : st.point->odd[index].x;
+                y = st.point->odd[index].y;
+            } else {
+                x = fe_from_words((*st.g)[index].x);
+                y = fe_from_words((*st.g)[index].y);
+            }
+            if ((d < 0) != st.negate) y = fe_negate(y, 1);
+            if (scale != nullptr && st.point == nullptr) {
+                group_detail::add_affine_scaled_var(r, x, y, *scale);
+            } else {
+                group_detail::add_affine_var(r, x, y);
+            }
         }
     }
+    if (scale != nullptr && !r.infinity) r.z = fe_mul(r.z, *scale);
     return r;
+}
+
+Gej strauss_var(std::span<const Gej> points, std::span<const Scalar> scalars, const Scalar* g_scalar)
+{
+    std::vector<Gej> used_points;
+    std::vector<Scalar> used_scalars;
+    used_points.reserve(points.size());
+    used_scalars.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].infinity || scalar_is_zero(scalars[i])) continue;
+        used_points.push_back(points[i]);
+        used_scalars.push_back(scalars[i]);
+    }
+    if (used_points.size() == 1) {
+        // One point (a*P + b*G): no inversion for its table.
+        PointTable table;
+        Fe scale;
+        build_scaled_table(table, scale, used_points[0]);
+        const PointTable* pointer = &table;
+        return strauss_tables_var(std::span<const PointTable* const>{&pointer, 1}, used_scalars, g_scalar, &scale);
+    }
+    std::vector<PointTable> tables(used_points.size());
+    build_tables(tables, used_points);
+    std::vector<const PointTable*> pointers(tables.size());
+    for (std::size_t p = 0; p < tables.size(); ++p) pointers[p] = &tables[p];
+    return strauss_tables_var(pointers, used_scalars, g_scalar);
 }
 
 }  // namespace
 
-Gej ecmult_gen(const Scalar& k)
-{
-    // Partial sums and entries carry different multiples of U, whose discrete logarithm
-    // nobody knows: they never coincide, so the addition without the doubling case is
-    // exact.
-    const GenTable& t = gen_table();
-    Gej r = gej_infinity();
-    for (unsigned w = 0; w < 64; ++w) {
-        const std::uint32_t nibble = scalar_get_bits(k, 4 * w, 4);
-        Ge entry = t.entries[w][0];
-        for (std::uint32_t i = 1; i < 16; ++i) ge_cmov(entry, t.entries[w][i], i == nibble);
-        r = gej_add_ge_no_double(r, entry);
-    }
-    return gej_add_ge_no_double(r, t.minus_offset);
-}
+Gej ecmult_gen(const Scalar& k) { return FixedBaseTable::generator().mul(k); }
 
 Gej ecmult_const(const Ge& p, const Scalar& k, unsigned bits)
 {
@@ -327,6 +385,35 @@ Gej ecmult_const(const Ge& p, const Scalar& k, unsigned bits)
         r = gej_add_ge_no_double(r, entry);
     }
     return r;
+}
+
+struct EcmultTables::Table : PointTable {};
+
+EcmultTables::EcmultTables(std::span<const Ge> points) : m_count{points.size()}
+{
+    m_tables = std::make_unique<Table[]>(points.size());
+    m_finite.assign(points.size(), false);
+    std::vector<Gej> finite;
+    std::vector<std::size_t> where;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].infinity) continue;
+        finite.push_back(gej_from_ge(points[i]));
+        where.push_back(i);
+        m_finite[i] = true;
+    }
+    std::vector<PointTable> built(finite.size());
+    build_tables(built, finite);
+    for (std::size_t k = 0; k < built.size(); ++k) static_cast<PointTable&>(m_tables[where[k]]) = built[k];
+}
+
+EcmultTables::~EcmultTables() = default;
+
+Gej EcmultTables::mul(std::size_t i, const Scalar& na, const Scalar& ng) const
+{
+    const PointTable* table = &m_tables[i];
+    const Scalar zero{};
+    return strauss_tables_var(std::span<const PointTable* const>{&table, 1},
+                              std::span<const Scalar>{m_finite[i] ? &na : &zero, 1}, &ng);
 }
 
 Gej ecmult_var(const Gej& a, const Scalar& na, const Scalar& ng)

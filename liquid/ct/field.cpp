@@ -14,8 +14,8 @@ Fe sqr_n(Fe a, int n)
     return a;
 }
 
-// a^(2^k - 1) for the run lengths of ones the two exponents need, by the usual
-// addition chain (11 multiplications, 222 squarings).
+// a^(2^k - 1) for the run lengths of ones the square root's exponent needs, by the
+// usual addition chain (11 multiplications, 222 squarings).
 struct Runs {
     Fe x1, x2, x22, x223;
 };
@@ -49,11 +49,7 @@ bool fe_set_b32(Fe& r, std::span<const std::uint8_t, 32> b)
         for (int j = 0; j < 8; ++j) v = (v << 8) | b[static_cast<std::size_t>(31 - 8 * i - 7 + j)];
         w[i] = v;
     }
-    r.n[0] = w[0] & M52;
-    r.n[1] = (w[0] >> 52) | ((w[1] & 0xFFFFFFFFFFULL) << 12);
-    r.n[2] = (w[1] >> 40) | ((w[2] & 0xFFFFFFFULL) << 24);
-    r.n[3] = (w[2] >> 28) | ((w[3] & 0xFFFFULL) << 36);
-    r.n[4] = w[3] >> 16;
+    r = fe_from_words(w);
     const std::uint64_t top = static_cast<std::uint64_t>(r.n[4] == M48) &
                               static_cast<std::uint64_t>((r.n[1] & r.n[2] & r.n[3]) == M52) &
                               static_cast<std::uint64_t>(r.n[0] >= P0);
@@ -62,8 +58,8 @@ bool fe_set_b32(Fe& r, std::span<const std::uint8_t, 32> b)
 
 void fe_get_b32(std::span<std::uint8_t, 32> out, const Fe& a)
 {
-    const std::uint64_t w[4] = {a.n[0] | (a.n[1] << 52), (a.n[1] >> 12) | (a.n[2] << 40),
-                                (a.n[2] >> 24) | (a.n[3] << 28), (a.n[3] >> 36) | (a.n[4] << 16)};
+    std::uint64_t w[4];
+    fe_to_words(w, a);
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 8; ++j) {
             out[static_cast<std::size_t>(31 - 8 * i - j)] = static_cast<std::uint8_t>(w[i] >> (8 * j));
@@ -125,19 +121,6 @@ int fe_cmp_var(const Fe& a, const Fe& b)
         if (a.n[i] < b.n[i]) return -1;
     }
     return 0;
-}
-
-Fe fe_inv(const Fe& a) 
-{
-    // a^(p-2); p - 2 in binary: 223 ones, 0, 22 ones, 0000, 1, 0, 11, 0, 1.
-    const Runs x = runs_of(a);
-    Fe r = sqr_n(x.x223, 1);
-    r = fe_mul(sqr_n(r, 22), x.x22);
-    r = fe_mul(sqr_n(r, 5), x.x1);
-    r = fe_mul(sqr_n(r, 3), x.x2);
-    r = fe_mul(sqr_n(r, 2), x.x1);
-    fe_normalize(r);
-    return r;
 }
 
 bool fe_sqrt(Fe& r, const Fe& a)

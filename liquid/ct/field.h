@@ -62,6 +62,8 @@ inline void fe_add(Fe& r, const Fe& a);
 [[nodiscard]] inline Fe fe_negate(const Fe& a, int m);
 /// r *= k (k <= 32); the magnitude is multiplied by k. Constant time in: r, k.
 inline void fe_mul_int(Fe& r, std::uint32_t k);
+/// r = r / 2 mod p; a magnitude m becomes m/2 + 1 (rounded down). Constant time in: r.
+inline void fe_half(Fe& r);
 /// a * b; inputs of magnitude <= 8, output magnitude 1. Constant time in: a, b.
 [[nodiscard]] inline Fe fe_mul(const Fe& a, const Fe& b);
 /// a^2; input magnitude <= 8, output magnitude 1. Constant time in: a.

@@ -1,18 +1,35 @@
 #include "liquid/ct/fixed_base.h"
 
+#include <openssl/crypto.h>
+
+#include "liquid/ct/group_impl.h"
 #include "liquid/ct/parallel.h"
 
 namespace corvanta::liquid::ct {
+namespace {
 
-FixedBaseTable::FixedBaseTable(const Ge& point) : m_entries(WINDOWS * MAGNITUDES)
+__extension__ typedef unsigned __int128 u128;
+
+constexpr std::uint64_t N[4] = {0xBFD25E8CD0364141ULL, 0xBAAEDCE6AF48A03BULL, 0xFFFFFFFFFFFFFFFEULL,
+                                0xFFFFFFFFFFFFFFFFULL};
+
+// Wipes secret-derived temporaries in a way the compiler keeps.
+template <typename T>
+void wipe(T& value)
+{
+    OPENSSL_cleanse(&value, sizeof value);
+}
+
+}  // namespace
+
+FixedBaseTable::FixedBaseTable(const Ge& point) : m_entries(WINDOWS * ENTRIES)
 {
     if (point.infinity) {
-        for (auto& entry : m_entries) entry.infinity = true;
+        m_infinity = true;
         return;
     }
-    // The window bases 64^w * P, made affine together so that each window's multiples
-    // are built with mixed additions; the windows are then independent, and each group
-    // of them is built and made affine on its own thread.
+    // The window bases 64^w * P; the windows are then independent, and each group of
+    // them gets its odd multiples (made affine with one inversion) on its own thread.
     std::vector<Gej> bases(WINDOWS);
     bases[0] = gej_from_ge(point);
     for (std::size_t w = 1; w < WINDOWS; ++w) {
@@ -20,22 +37,17 @@ FixedBaseTable::FixedBaseTable(const Ge& point) : m_entries(WINDOWS * MAGNITUDES
         for (unsigned k = 0; k < WINDOW_BITS; ++k) base = gej_double_var(base);
         bases[w] = base;
     }
-    std::vector<Ge> affine_bases(WINDOWS);
-    ge_set_all_gej_var(affine_bases, bases);
-    std::vector<Gej> multiples(WINDOWS * MAGNITUDES);
     const std::size_t groups = parallel_groups(WINDOWS / 2);
     parallel_for_groups(groups, [&](std::size_t g) {
         const GroupRange range = group_range(WINDOWS, groups, g);
-        for (std::size_t w = range.first; w < range.last; ++w) {
-            multiples[MAGNITUDES * w] = gej_from_ge(affine_bases[w]);
-            for (std::size_t m = 1; m < MAGNITUDES; ++m) {
-                multiples[MAGNITUDES * w + m] = gej_add_ge_var(multiples[MAGNITUDES * w + m - 1], affine_bases[w]);
-            }
+        const std::size_t count = range.last - range.first;
+        std::vector<Ge> affine(count * ENTRIES);
+        group_detail::odd_multiples_affine_var(affine, std::span<const Gej>{bases.data() + range.first, count}, ENTRIES);
+        for (std::size_t i = 0; i < affine.size(); ++i) {
+            Entry& e = m_entries[ENTRIES * range.first + i];
+            fe_to_words(e.x, affine[i].x);
+            fe_to_words(e.y, affine[i].y);
         }
-        const std::size_t first = MAGNITUDES * range.first;
-        const std::size_t count = MAGNITUDES * (range.last - range.first);
-        ge_set_all_gej_var(std::span<Ge>{m_entries.data() + first, count},
-                           std::span<const Gej>{multiples.data() + first, count});
     });
 }
 
@@ -45,60 +57,129 @@ const FixedBaseTable& FixedBaseTable::generator()
     return table;
 }
 
-Ge FixedBaseTable::window_entry(unsigned w, const Scalar& k, std::uint32_t& carry) const
+FixedBaseTable::Recoded FixedBaseTable::recode(const Scalar& k)
 {
-    const unsigned offset = WINDOW_BITS * w;
-    const unsigned count = offset + WINDOW_BITS <= 256 ? WINDOW_BITS : 256 - offset;
-    // Signed digit: v in [0, 64]; above 32 it becomes v - 64 with a carry into the next
-    // window. The top window holds at most 4 bits, so no carry leaves it.
-    const std::uint32_t v = scalar_get_bits(k, offset, count) + carry;
-    const std::uint32_t negative = (32u - v) >> 31;
-    const std::uint32_t magnitude = v ^ ((v ^ (64u - v)) & (0u - negative));
-    carry = negative;
-
-    // Every entry of the window is read; the wanted one is kept by masking. (Done on
-    // the limbs here rather than through ge_cmov: this scan is a sixth of signing.)
-    Ge entry;
-    std::uint64_t found = 0;
-    for (std::uint32_t m = 1; m <= MAGNITUDES; ++m) {
-        const std::uint32_t diff = m ^ magnitude;
-        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(((diff | (0u - diff)) >> 31) ^ 1u);
-        const Ge& candidate = m_entries[MAGNITUDES * w + m - 1];
-        for (int limb = 0; limb < 5; ++limb) {
-            entry.x.n[limb] |= candidate.x.n[limb] & mask;
-            entry.y.n[limb] |= candidate.y.n[limb] & mask;
-        }
-        found |= mask;
+    // t = k when k is odd, k + n otherwise (the same point, and odd); t < 2^257.
+    const std::uint64_t even_mask = 0 - ((k.d[0] & 1) ^ 1);
+    std::uint64_t t[5];
+    u128 carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        carry += static_cast<u128>(k.d[i]) + (N[i] & even_mask);
+        t[i] = static_cast<std::uint64_t>(carry);
+        carry >>= 64;
     }
-    entry.infinity = found == 0;
-    Fe negated_y = fe_negate(entry.y, 1);
-    fe_normalize(negated_y);
-    fe_cmov(entry.y, negated_y, negative != 0);
-    return entry;
+    t[4] = static_cast<std::uint64_t>(carry);
+    // E = (t + 2^258 - 1) / 2 = (t - 1) / 2 + 2^257 (t odd: no borrow out of word 0).
+    t[0] -= 1;
+    Recoded r;
+    for (int i = 0; i < 4; ++i) r.e[i] = (t[i] >> 1) | (t[i + 1] << 63);
+    r.e[4] = (t[4] >> 1) + 2;
+    wipe(t);
+    return r;
 }
 
-// Why no doubling can occur for one base: k = sum d_w 64^w exactly (k < n), and the
-// partial sum of the windows below w is less than 64^w in absolute value, so it never
-// equals d_w 64^w, nor (all values being below n in size, or k < n for the top window)
-// anything congruent to it.
+void FixedBaseTable::window_entry(Fe& x, Fe& y, unsigned w, const Recoded& r) const
+{
+    const unsigned bit = WINDOW_BITS * w;
+    const unsigned word = bit / 64;
+    const unsigned shift = bit % 64;
+    std::uint64_t e = r.e[word] >> shift;
+    if (shift > 64 - WINDOW_BITS) e |= r.e[word + 1] << (64 - shift);
+    e &= 63;
+    // d = 2e - 63: negative for e < 32 with |d| = 2(31 - e) + 1, else |d| = 2(e - 32) + 1.
+    const std::uint64_t negative = (e >> 5) ^ 1;
+    const std::uint64_t index = (e ^ (0 - negative)) & 31;
+
+    // Every entry of the window is read; the wanted one is kept by masking, two words at
+    // a time (this scan is a fifth of a multiplication).
+    typedef std::uint64_t Pair __attribute__((vector_size(16), may_alias, aligned(8)));
+    Pair acc[4] = {};
+    const Entry* entries = m_entries.data() + ENTRIES * w;
+    for (std::uint64_t m = 0; m < ENTRIES; ++m) {
+        const std::uint64_t mask = 0 - (((m ^ index) - 1) >> 63);
+        const Pair mask2 = {mask, mask};
+        const Pair* entry = reinterpret_cast<const Pair*>(&entries[m]);
+        for (int k = 0; k < 4; ++k) acc[k] |= entry[k] & mask2;
+    }
+    std::uint64_t words[8];
+    for (int k = 0; k < 4; ++k) {
+        words[2 * k] = acc[k][0];
+        words[2 * k + 1] = acc[k][1];
+    }
+    x = fe_from_words(words);
+    y = fe_from_words(words + 4);
+    const Fe negated = fe_negate(y, 1);
+    fe_cmov(y, negated, negative != 0);
+    wipe(words);
+}
+
+// Why no addition but the last can meet the doubling or the opposite case: after the
+// windows below i the sum is S_i * P with S_i = sum of d_j 64^j, odd, so non-zero, and
+// |S_i| < 64^i. The next entry is d_i 64^i P with |d_i| < 64. For i <= 41 both sides
+// are below 2^252 < n in size, so S_i = +-d_i 64^i mod n only as integers, which
+// |S_i| < 64^i <= |d_i 64^i| rules out. The last window (i = 42) could meet either case
+// for a few scalars (k = 0 gives infinity), so it uses the complete addition.
 Gej FixedBaseTable::mul(const Scalar& k) const
 {
-    Gej r = gej_infinity();
-    std::uint32_t carry = 0;
-    for (unsigned w = 0; w < WINDOWS; ++w) r = gej_add_ge_no_double(r, window_entry(w, k, carry));
-    return r;
+    if (m_infinity) return gej_infinity();
+    Recoded r = recode(k);
+    Fe x;
+    Fe y;
+    window_entry(x, y, 0, r);
+    Gej acc;
+    acc.x = x;
+    acc.y = y;
+    acc.z = fe_from_int(1);
+    for (unsigned w = 1; w + 1 < WINDOWS; ++w) {
+        window_entry(x, y, w, r);
+        Fe h;
+        Fe rr;
+        group_detail::add_affine_core(acc, h, rr, acc, acc.z, x, y);
+    }
+    Ge last;
+    window_entry(last.x, last.y, WINDOWS - 1, r);
+    acc = gej_add_ge(acc, last);
+    wipe(r);
+    wipe(x);
+    wipe(y);
+    wipe(last);
+    return acc;
 }
 
 Gej FixedBaseTable::mul2(const FixedBaseTable& a, const Scalar& ka, const FixedBaseTable& b, const Scalar& kb)
 {
-    Gej r = gej_infinity();
-    std::uint32_t carry_a = 0;
-    std::uint32_t carry_b = 0;
-    for (unsigned w = 0; w < WINDOWS; ++w) {
-        r = gej_add_ge_no_double(r, a.window_entry(w, ka, carry_a));
-        r = gej_add_ge_no_double(r, b.window_entry(w, kb, carry_b));
+    if (a.m_infinity) return b.mul(kb);
+    if (b.m_infinity) return a.mul(ka);
+    Recoded ra = recode(ka);
+    Recoded rb = recode(kb);
+    Fe x;
+    Fe y;
+    a.window_entry(x, y, 0, ra);
+    Gej acc;
+    acc.x = x;
+    acc.y = y;
+    acc.z = fe_from_int(1);
+    Fe h;
+    Fe rr;
+    b.window_entry(x, y, 0, rb);
+    group_detail::add_affine_core(acc, h, rr, acc, acc.z, x, y);
+    for (unsigned w = 1; w + 1 < WINDOWS; ++w) {
+        a.window_entry(x, y, w, ra);
+        group_detail::add_affine_core(acc, h, rr, acc, acc.z, x, y);
+        b.window_entry(x, y, w, rb);
+        group_detail::add_affine_core(acc, h, rr, acc, acc.z, x, y);
     }
-    return r;
+    Ge last;
+    a.window_entry(last.x, last.y, WINDOWS - 1, ra);
+    acc = gej_add_ge(acc, last);
+    b.window_entry(last.x, last.y, WINDOWS - 1, rb);
+    acc = gej_add_ge(acc, last);
+    wipe(ra);
+    wipe(rb);
+    wipe(x);
+    wipe(y);
+    wipe(last);
+    return acc;
 }
 
 }  // namespace corvanta::liquid::ct

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "liquid/ct/group_impl.h"
+
 namespace corvanta::liquid::ct {
 namespace {
 
@@ -196,30 +198,8 @@ bool gej_equal_var(const Gej& a, const Gej& b)
 
 Gej gej_double(const Gej& a)
 {
-    // No point of order 2 exists on secp256k1, so y != 0 for finite points.
     Gej r;
-    const Fe xx = fe_sqr(a.x);
-    const Fe yy = fe_sqr(a.y);
-    const Fe yyyy = fe_sqr(yy);
-    Fe d = fe_mul(a.x, yy);
-    fe_mul_int(d, 4);  // 4*x*y^2, magnitude 4
-    Fe e = xx;
-    fe_mul_int(e, 3);  // 3*x^2, magnitude 3
-    r.x = fe_sqr(e);
-    Fe d2 = d;
-    fe_mul_int(d2, 2);
-    fe_add(r.x, fe_negate(d2, 8));
-    fe_normalize_weak(r.x);
-    Fe t = d;
-    fe_add(t, fe_negate(r.x, 1));  // magnitude 6
-    r.y = fe_mul(e, t);
-    Fe c8 = yyyy;
-    fe_mul_int(c8, 8);
-    fe_add(r.y, fe_negate(c8, 8));
-    fe_normalize_weak(r.y);
-    r.z = fe_mul(a.y, a.z);
-    fe_mul_int(r.z, 2);
-    r.infinity = a.infinity;
+    group_detail::double_point(r, a);
     return r;
 }
 
@@ -235,29 +215,8 @@ namespace {
 // the doubling and opposite-point cases.
 Gej add_ge_core(const Gej& a, const Ge& b, Fe& h, Fe& rr)
 {
-    const Fe z1z1 = fe_sqr(a.z);
-    const Fe u2 = fe_mul(b.x, z1z1);
-    const Fe s2 = fe_mul(b.y, fe_mul(a.z, z1z1));
-    h = u2;
-    fe_add(h, fe_negate(a.x, 4));
-    rr = s2;
-    fe_add(rr, fe_negate(a.y, 4));
-    const Fe hh = fe_sqr(h);
-    const Fe hhh = fe_mul(h, hh);
-    const Fe v = fe_mul(a.x, hh);
     Gej r;
-    r.x = fe_sqr(rr);
-    fe_add(r.x, fe_negate(hhh, 1));
-    Fe v2 = v;
-    fe_mul_int(v2, 2);
-    fe_add(r.x, fe_negate(v2, 2));
-    fe_normalize_weak(r.x);
-    Fe t = v;
-    fe_add(t, fe_negate(r.x, 1));
-    r.y = fe_mul(rr, t);
-    fe_add(r.y, fe_negate(fe_mul(a.y, hhh), 1));
-    fe_normalize_weak(r.y);
-    r.z = fe_mul(a.z, h);
+    group_detail::add_affine_core(r, h, rr, a, a.z, b.x, b.y);
     return r;
 }
 
@@ -296,17 +255,44 @@ Gej add_core(const Gej& a, const Gej& b, Fe& h, Fe& rr)
 
 Gej gej_add_ge(const Gej& a, const Ge& b)
 {
-    Fe h;
-    Fe rr;
-    Gej r = add_ge_core(a, b, h, rr);
-    const bool hz = fe_normalizes_to_zero(h);
-    const bool rz = fe_normalizes_to_zero(rr);
-    r.infinity = static_cast<bool>(static_cast<int>(hz) & static_cast<int>(!rz));
-    const Gej dbl = gej_double(a);
-    gej_cmov(r, dbl, static_cast<bool>(static_cast<int>(hz) & static_cast<int>(rz)));
+    // One formula for every case, so nothing depends on which case it is: on y^2 = x^3 + 7
+    // the slope through a and b is also (x1^2 + x1 x2 + x2^2) / (y1 + y2), which holds
+    // for a == b as well. Only where y1 + y2 = 0 does it fail; then either x1 != x2 and
+    // the ordinary slope (y1 - y2) / (x1 - x2) is taken instead, or b = -a and the
+    // denominator, hence z, is zero: the point at infinity. With U, S the coordinates
+    // at a's scale, T = U1 + U2, R = T^2 - U1 U2 and M = S1 + S2 (slope R / (M z1)):
+    // x3 = R^2 - T M^2, y3 = R (U1 M^2 - x3) - S1 M^3, z3 = z1 M. Magnitudes in the
+    // comments.
+    const Fe zz = fe_sqr(a.z);
+    const Fe& u1 = a.x;                              // 4
+    const Fe u2 = fe_mul(b.x, zz);                   // 1
+    const Fe& s1 = a.y;                              // 4
+    const Fe s2 = fe_mul(b.y, fe_mul(zz, a.z));      // 1
+    Fe t = u1;
+    fe_add(t, u2);                                   // 5
+    Fe m = s1;
+    fe_add(m, s2);                                   // 5
+    Fe rr = fe_sqr(t);
+    fe_add(rr, fe_negate(fe_mul(u1, u2), 1));        // 3
+    Fe m_alt = u1;
+    fe_add(m_alt, fe_negate(u2, 1));                 // 6
+    Fe rr_alt = s1;
+    fe_add(rr_alt, fe_negate(s2, 1));                // 6
+    const bool degenerate = fe_normalizes_to_zero(m);
+    fe_cmov(rr, rr_alt, degenerate);                 // 6
+    fe_cmov(m, m_alt, degenerate);                   // 6
+    const Fe mm = fe_sqr(m);
+    Gej r;
+    r.z = fe_mul(a.z, m);
+    r.infinity = fe_normalizes_to_zero(m);
+    r.x = fe_sqr(rr);
+    fe_add(r.x, fe_negate(fe_mul(t, mm), 1));        // 3
+    Fe w = fe_mul(u1, mm);
+    fe_add(w, fe_negate(r.x, 3));                    // 5
+    r.y = fe_mul(rr, w);
+    fe_add(r.y, fe_negate(fe_mul(s1, fe_mul(mm, m)), 1));  // 3
     gej_cmov(r, gej_from_ge(b), a.infinity);
-    Gej keep = a;
-    gej_cmov(r, keep, b.infinity);
+    gej_cmov(r, a, b.infinity);
     return r;
 }
 
@@ -324,14 +310,8 @@ Gej gej_add_ge_no_double(const Gej& a, const Ge& b)
 Gej gej_add_ge_var(const Gej& a, const Ge& b)
 {
     if (b.infinity) return a;
-    if (a.infinity) return gej_from_ge(b);
-    Fe h;
-    Fe rr;
-    Gej r = add_ge_core(a, b, h, rr);
-    if (fe_normalizes_to_zero_var(h)) {
-        if (fe_normalizes_to_zero_var(rr)) return gej_double(a);
-        return gej_infinity();
-    }
+    Gej r = a;
+    group_detail::add_affine_var(r, b.x, b.y);
     return r;
 }
 

@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "liquid/ct/field.h"
 #include "liquid/ct/scalar.h"
@@ -109,6 +111,29 @@ void ge_cmov(Ge& r, const Ge& a, bool flag);
 /// scalars.size(). Variable time.
 [[nodiscard]] Gej ecmult_multi_var(std::span<const Ge> points, std::span<const Scalar> scalars,
                                    const Scalar* g_scalar = nullptr);
+
+/// Tables for repeated a*P + b*G over the same public points: the odd multiples of each
+/// point and of lambda times it, made for all the points with one field inversion (the
+/// members of a ring signature, walked one multiplication at a time). Read-only once
+/// built: several threads may multiply at once. Variable time (public data only).
+class EcmultTables {
+public:
+    explicit EcmultTables(std::span<const Ge> points);
+    ~EcmultTables();
+    EcmultTables(const EcmultTables&) = delete;
+    EcmultTables& operator=(const EcmultTables&) = delete;
+
+    /// na*points[i] + ng*G (a point at infinity contributes nothing). Variable time.
+    [[nodiscard]] Gej mul(std::size_t i, const Scalar& na, const Scalar& ng) const;
+    [[nodiscard]] std::size_t size() const { return m_count; }
+
+    struct Table;
+
+private:
+    std::unique_ptr<Table[]> m_tables;
+    std::vector<bool> m_finite;
+    std::size_t m_count = 0;
+};
 
 // ---- 33-byte encodings ------------------------------------------------------------
 

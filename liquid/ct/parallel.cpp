@@ -10,6 +10,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace corvanta::liquid::ct {
 namespace {
 
@@ -18,6 +22,21 @@ namespace {
 // have a single ring).
 constexpr std::size_t ITEMS_PER_GROUP = 3;
 constexpr std::size_t MAX_HELPERS = 5;
+
+thread_local unsigned t_serial_depth = 0;
+
+// The cores the calling thread may run on (all the machine's where that is unknown).
+std::size_t usable_cores()
+{
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        if (const int n = CPU_COUNT(&set); n > 0) return static_cast<std::size_t>(n);
+    }
+#endif
+    return std::max<std::size_t>(1, std::thread::hardware_concurrency());
+}
 
 // One parallel_for_groups call. Chunks are claimed through `next`; the caller waits
 // only for chunks that were claimed, so a job never waits on a thread that is not
@@ -75,8 +94,7 @@ public:
 private:
     Pool()
     {
-        const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
-        const std::size_t wanted = std::min(MAX_HELPERS, cores - 1);
+        const std::size_t wanted = std::min(MAX_HELPERS, usable_cores() - 1);
         for (std::size_t t = 0; t < wanted; ++t) {
             try {
                 std::thread{[this] { run(); }}.detach();
@@ -113,9 +131,20 @@ private:
     std::size_t m_helpers = 0;
 };
 
+// True when chunks would only take turns on one core, or the caller asked for that.
+bool runs_serially() { return t_serial_depth > 0 || usable_cores() <= 1 || Pool::shared().helpers() == 0; }
+
 }  // namespace
 
-std::size_t parallel_groups(std::size_t items) { return std::max<std::size_t>(1, items / ITEMS_PER_GROUP); }
+SerialScope::SerialScope() { ++t_serial_depth; }
+
+SerialScope::~SerialScope() { --t_serial_depth; }
+
+std::size_t parallel_groups(std::size_t items)
+{
+    if (items < 2 * ITEMS_PER_GROUP || runs_serially()) return 1;
+    return items / ITEMS_PER_GROUP;
+}
 
 GroupRange group_range(std::size_t items, std::size_t groups, std::size_t g)
 {
@@ -129,7 +158,7 @@ GroupRange group_range(std::size_t items, std::size_t groups, std::size_t g)
 
 void parallel_for_groups(std::size_t groups, const std::function<void(std::size_t)>& body)
 {
-    if (groups <= 1 || Pool::shared().helpers() == 0) {
+    if (groups <= 1 || runs_serially()) {
         for (std::size_t g = 0; g < groups; ++g) body(g);
         return;
     }

@@ -6,6 +6,8 @@
 // claimed one at a time by whichever thread is free, the calling thread included, so on
 // a busy machine a thread that is not scheduled holds up at most the chunk it has
 // started, and a call never waits for a helper that has not begun one of its chunks.
+// A thread that may run on one core only, or that is inside a SerialScope, does all
+// its chunks itself, as one chunk: splitting would only cost extra field inversions.
 
 #include <cstddef>
 #include <functional>
@@ -13,8 +15,9 @@
 namespace corvanta::liquid::ct {
 
 /// How many chunks `items` independent items should be split into: about three items
-/// a chunk (so a chunk's points still share one inversion), 1 for fewer than six items.
-/// Constant time (depends on the public count only).
+/// a chunk (so a chunk's points still share one inversion), 1 for fewer than six items,
+/// and 1 on a thread that runs serially (see SerialScope).
+/// Constant time (depends on the public count and the thread's setting only).
 [[nodiscard]] std::size_t parallel_groups(std::size_t items);
 
 /// Calls body(g) once for every g in [0, groups), on the calling thread and on up to
@@ -25,6 +28,18 @@ namespace corvanta::liquid::ct {
 /// Constant time in: whatever body is constant time in (which thread runs a chunk
 /// depends on scheduling, not on the data).
 void parallel_for_groups(std::size_t groups, const std::function<void(std::size_t)>& body);
+
+/// While alive, the proofs made or checked on the constructing thread keep to that
+/// thread: for callers that already spread many independent proofs over the cores
+/// (wallet sync), where splitting each proof again only adds hand-offs and inversions.
+/// Nests. Constant time.
+class SerialScope {
+public:
+    SerialScope();
+    ~SerialScope();
+    SerialScope(const SerialScope&) = delete;
+    SerialScope& operator=(const SerialScope&) = delete;
+};
 
 /// The half-open range [first, last) of `items` that chunk g of `groups` handles
 /// (contiguous, sizes differing by at most one). Constant time.

@@ -5,12 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "base/bytes.h"
 #include "base/secret.h"
-
-struct evp_md_ctx_st;
 
 namespace corvanta::liquid::ct {
 
@@ -26,12 +25,15 @@ public:
     HmacDrbg(const HmacDrbg&) = delete;
     HmacDrbg& operator=(const HmacDrbg&) = delete;
 
-    /// Writes the next 32-byte block. The first draw costs one HMAC, later ones three.
+    /// Writes the next 32-byte block. The first draw costs one HMAC, later ones three
+    /// (and a new key).
     /// Constant time in: the state.
     void generate(std::span<std::uint8_t, 32> out);
 
+    struct Keyed;
+
 private:
-    evp_md_ctx_st* m_context;  // OpenSSL's EVP_MD_CTX, reused for every HMAC of the stream
+    std::unique_ptr<Keyed> m_keyed;  // the hash states of the current key's padded blocks
     base::Secret<32> m_key;
     base::Secret<32> m_value;
     bool m_drawn = false;

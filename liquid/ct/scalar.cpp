@@ -1,9 +1,12 @@
 // Scalars mod n as four 64-bit limbs. Reduction folds the high half with
-// 2^256 - n (129 bits) three times, then makes one masked final subtraction.
+// 2^256 - n (129 bits) three times, then makes one masked final subtraction. Inversion
+// is safegcd (modinv.h).
 
 #include "liquid/ct/scalar.h"
 
 #include <openssl/crypto.h>
+
+#include "liquid/ct/modinv.h"
 
 namespace corvanta::liquid::ct {
 namespace {
@@ -77,29 +80,6 @@ Scalar reduce512(const std::uint64_t (&l)[8])
     for (int i = 0; i < 4; ++i) out.d[i] = r[i];
     return out;
 }
-
-Scalar pow_fixed(const Scalar& a, const std::uint8_t (&exp)[32])
-{
-    Scalar table[16];
-    table[0] = scalar_from_u64(1);
-    table[1] = a;
-    for (int i = 2; i < 16; ++i) table[i] = scalar_mul(table[i - 1], a);
-    Scalar r = table[0];
-    for (int i = 0; i < 64; ++i) {
-        if (i != 0) {
-            for (int k = 0; k < 4; ++k) r = scalar_mul(r, r);
-        }
-        const unsigned nibble = (i & 1) ? (exp[i / 2] & 0x0Fu) : (exp[i / 2] >> 4);
-        // The exponent is a public constant.
-        if (nibble != 0) r = scalar_mul(r, table[nibble]);
-    }
-    for (auto& t : table) scalar_clear(t);
-    return r;
-}
-
-constexpr std::uint8_t EXP_INV[32] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                      0xff, 0xff, 0xff, 0xff, 0xfe, 0xba, 0xae, 0xdc, 0xe6, 0xaf, 0x48,
-                                      0xa0, 0x3b, 0xbf, 0xd2, 0x5e, 0x8c, 0xd0, 0x36, 0x41, 0x3f};
 
 }  // namespace
 
@@ -190,9 +170,23 @@ Scalar scalar_negate(const Scalar& a)
     return r;
 }
 
-Scalar scalar_inverse(const Scalar& a) { return pow_fixed(a, EXP_INV); }
+Scalar scalar_inverse(const Scalar& a)
+{
+    Signed62 s = signed62_from_u256(a.d);
+    modinv62(s, modinfo_n());
+    Scalar r;
+    signed62_to_u256(r.d, s);
+    return r;
+}
 
-Scalar scalar_inverse_var(const Scalar& a) { return pow_fixed(a, EXP_INV); }
+Scalar scalar_inverse_var(const Scalar& a)
+{
+    Signed62 s = signed62_from_u256(a.d);
+    modinv62_var(s, modinfo_n());
+    Scalar r;
+    signed62_to_u256(r.d, s);
+    return r;
+}
 
 bool scalar_is_zero(const Scalar& a) { return (a.d[0] | a.d[1] | a.d[2] | a.d[3]) == 0; }
 

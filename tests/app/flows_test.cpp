@@ -258,7 +258,7 @@ private slots:
         run.wallet.importTypedMnemonic();  // a word is missing: nothing happens
         QCOMPARE(run.state.pageStatus().status(), Status::NoWallet);
         flows.set12Words();
-        QVERIFY(flows.paste(QStringLiteral("zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo")));
+        QVERIFY(flows.paste(QStringLiteral("zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo wrong")));
         QVERIFY(flows.mnemonicIsValid());
         run.wallet.importTypedMnemonic();
         QVERIFY(waitFor([&] { return run.state.pageStatus().status() == Status::NewWalletPinWelcome; }));

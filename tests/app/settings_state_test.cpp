@@ -298,6 +298,22 @@ private slots:
         QCOMPARE(next.state.networkSettings().modelKind(), NetworkSettings::ModelKind::Empty);
     }
 
+    void personalServerKeepsTheNetworkInUse()
+    {
+        QTemporaryDir dir;
+        security::MemoryKeyStore keys;
+        ProgramRun run{dir.filePath(QStringLiteral("c.conf")), keys};
+        run.state.configuration().setEnv(5);
+        NetworkSettings& network = run.state.networkSettings();
+        QVERIFY(network.choosePersonal(QStringLiteral("electrum.example"), QStringLiteral("50002"), true));
+        QCOMPARE(network.modelEnv(), 5);
+        QVERIFY(network.needSave());
+        QVERIFY(!network.needRestart());
+        network.applySettings();
+        QCOMPARE(run.state.configuration().env(), 5);
+        QCOMPARE(run.state.configuration().networkType(), NetworkType::personal);
+    }
+
     void releaseNotice()
     {
         AppState state;

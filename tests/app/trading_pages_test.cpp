@@ -166,7 +166,8 @@ private slots:
         QCOMPARE(pegs.bitcoinFeeRates()[2].satPerVbyte, 8.0);
         QCOMPARE(pegs.defaultFeeRate(), 5.0);
         QCOMPARE(pegs.sliderValues(), (QVariantList{5.0, 7.5, 1.0}));
-        QCOMPARE(pegs.defaultFeeRate(QStringLiteral("10")), 7.5);
+        // An order that pays more than the top keeps its rate: the top rises to it.
+        QCOMPARE(pegs.defaultFeeRate(QStringLiteral("10")), 10.0);
         QCOMPARE(pegs.defaultFeeRate(QStringLiteral("6.123")), 6.123);
         QCOMPARE(pegs.sliderValues(QStringLiteral("6.123")).first().toDouble(), 6.12);
         QCOMPARE(pegs.defaultFeeRate(QStringLiteral("lots")), 5.0);
@@ -255,6 +256,47 @@ private slots:
         QCOMPARE(rig.variants(), QStringList{});
         QVERIFY(rig.state.pegs().pegMode());
         QCOMPARE(rig.state.pegs().swapType(), Pegs::SwapType::PegIn);
+    }
+
+    void aPegInAddressIsAskedOnceUntilItsAnswer()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::SwapPeg);
+        Pegs& pegs = rig.state.pegs();
+        pegs.switchToPegs();
+        rig.fake.clearRequests();
+        pegs.requestPegInAddress();
+        pegs.requestPegInAddress();
+        QCOMPARE(rig.variants(), QStringList{"pegInRequest"});
+        QVERIFY(pegs.swapSent());
+        // A failure lets the button ask again.
+        proto::From failed;
+        failed.set_swap_failed("server unavailable");
+        QVERIFY(rig.post(failed));
+        QVERIFY(!pegs.swapSent());
+        pegs.requestPegInAddress();
+        QCOMPARE(rig.variants(), (QStringList{"pegInRequest", "pegInRequest"}));
+        proto::From address;
+        address.mutable_pegin_wait_tx()->set_peg_addr("tb1qpegaddress");
+        address.mutable_pegin_wait_tx()->set_recv_addr("tlq1receive");
+        QVERIFY(rig.post(address));
+        QVERIFY(!pegs.swapSent());
+        QCOMPARE(pegs.pegAddressServer(), QStringLiteral("tb1qpegaddress"));
+        // Opening the page again starts without it.
+        pegs.clearPegInAddress();
+        QCOMPARE(pegs.pegAddressServer(), QString{});
+    }
+
+    void feeDialogsWriteRatesTheirOwnWay()
+    {
+        AppState state;
+        // A new peg-out's dialog: the shortest text with a decimal; an existing order's: two.
+        QCOMPARE(state.pegs().feeRateLabel(1.0), QStringLiteral("1.0"));
+        QCOMPARE(state.pegs().feeRateLabel(3.0), QStringLiteral("3.0"));
+        QCOMPARE(state.pegs().feeRateLabel(2.25), QStringLiteral("2.25"));
+        QCOMPARE(state.pegs().feeRateLabel(1.0, true), QStringLiteral("1.00"));
+        QCOMPARE(state.pegs().feeRateLabel(3.0, true), QStringLiteral("3.00"));
     }
 
     void aPegOutSendsWhatWasChecked()

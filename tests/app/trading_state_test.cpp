@@ -317,6 +317,58 @@ private slots:
         QVERIFY(!rig.state.trading().ticker().running());
     }
 
+    void aPreviewAcceptsOnlyTheQuoteStillShownWithTimeLeft()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        // The user's answer waits until the test gives it.
+        std::function<void(bool)> pending;
+        rig.state.trading().setAuthorizer([&pending](std::function<void(bool)> done) { pending = std::move(done); });
+        const auto preview = [&rig] {
+            proto::From_Quote_Success success;
+            success.set_quote_id(9);
+            success.set_ttl_milliseconds(30000);
+            auto quote = std::make_shared<trading::QuoteSuccess>(
+                success, std::nullopt, rig.platform.now(),
+                trading::PairAssets{pair(LBTC, USDT), std::nullopt, std::nullopt}, proto::BASE, proto::SELL, proto::QUOTE);
+            rig.state.quotes().prepareSwapTrade(false, quote);
+        };
+        Quotes& quotes = rig.state.quotes();
+
+        // The time runs out while the user answers: nothing leaves.
+        preview();
+        quotes.acceptPreview();
+        QVERIFY(pending);
+        rig.platform.advance(std::chrono::seconds{31});
+        std::exchange(pending, {})(true);
+        turn();
+        QCOMPARE(rig.variants(), QStringList{});
+
+        // A fresh quote, accepted twice in time (the trade stays authorized once
+        // granted): one request.
+        preview();
+        quotes.acceptPreview();
+        quotes.acceptPreview();
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"acceptQuote"});
+
+        // Closed before the authorization answered (a Jade wallet keeps the quote after
+        // the close): nothing.
+        rig.fake.clearRequests();
+        rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
+        rig.state.jade().setLockState(Jade::LockState::Unlocked);
+        preview();
+        quotes.acceptPreview();
+        quotes.closePreview();
+        QVERIFY(quotes.previewQuote());
+        turn();
+        QCOMPARE(rig.variants(), QStringList{});
+        // With no preview open, an accept does nothing at all.
+        quotes.acceptPreview();
+        turn();
+        QCOMPARE(rig.variants(), QStringList{});
+    }
+
     void aLimitOrderLeavesWithItsOptions_data()
     {
         QTest::addColumn<bool>("desktop");
@@ -324,26 +376,30 @@ private slots:
         QTest::addColumn<int>("ttl");
         QTest::addColumn<bool>("review");
         QTest::addColumn<bool>("tracking");
+        QTest::addColumn<double>("percent");
         QTest::addColumn<QString>("expected");
         const int unlimited = static_cast<int>(OrderEntry::TtlFlag::Unlimited);
         const int oneMonth = static_cast<int>(OrderEntry::TtlFlag::OneMonth);
         QTest::newRow("unlimited sends no time to live")
-            << true << false << unlimited << false << false
+            << true << false << unlimited << false << false << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","twoStep":false,"private":false})";
         QTest::newRow("one month is 30 days")
-            << true << false << oneMonth << false << false
+            << true << false << oneMonth << false << false << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","ttlSeconds":"2592000","twoStep":false,"private":false})";
         QTest::newRow("tracking sends the factor and no price")
-            << true << false << unlimited << true << true
+            << true << false << unlimited << true << true << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","tradeDir":"BUY","twoStep":false,"private":false,"priceTracking":1.025})";
+        QTest::newRow("tracking 1.25 percent is the factor 1.0125")
+            << true << false << static_cast<int>(OrderEntry::TtlFlag::ThreeDays) << true << true << 1.25
+            << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","tradeDir":"BUY","ttlSeconds":"259200","twoStep":false,"private":false,"priceTracking":1.0125})";
         QTest::newRow("the form never sends tracking")
-            << true << false << unlimited << false << true
+            << true << false << unlimited << false << true << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","twoStep":false,"private":false})";
         QTest::newRow("a jade wallet orders offline")
-            << true << true << unlimited << false << false
+            << true << true << unlimited << false << false << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","twoStep":true,"private":false})";
         QTest::newRow("the phone orders offline")
-            << false << false << unlimited << false << false
+            << false << false << unlimited << false << false << 2.5
             << R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","twoStep":true,"private":false})";
     }
     void aLimitOrderLeavesWithItsOptions()
@@ -353,6 +409,7 @@ private slots:
         QFETCH(int, ttl);
         QFETCH(bool, review);
         QFETCH(bool, tracking);
+        QFETCH(double, percent);
         QFETCH(QString, expected);
         Rig rig;
         QVERIFY(rig.start());
@@ -369,7 +426,7 @@ private slots:
         form.setLimitPriceText(QStringLiteral("30000.5"));
         form.setTtlFlag(static_cast<OrderEntry::TtlFlag>(ttl));
         form.setTrackIndexPrice(tracking);
-        form.setTrackingPercent(2.5);
+        form.setTrackingPercent(percent);
         QVERIFY(form.limitTradeButtonEnabled());
         rig.fake.clearRequests();
         // Refused authorization: nothing leaves.
@@ -385,6 +442,35 @@ private slots:
         QCOMPARE(rig.variants(), QStringList{"orderSubmit"});
         const QJsonObject want = QJsonDocument::fromJson(expected.arg(LBTC, USDT).toUtf8()).object();
         QCOMPARE(rig.last("orderSubmit"), want);
+    }
+
+    void aSubmittedLimitOrderStaysInFlightUntilTheAnswer()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.trading().setDesktopFlag([] { return true; });
+        rig.state.scopes().open(Scope::OrderEntry);
+        rig.state.scopes().open(Scope::Market);
+        rig.state.markets().subscribe(LBTC, USDT);
+        OrderEntry& form = rig.state.orderEntry();
+        form.setLimitAmountText(QStringLiteral("1.5"));
+        form.setLimitPriceText(QStringLiteral("30000.5"));
+        rig.fake.clearRequests();
+        // The review's button, then Enter in the amount, before the library answers.
+        form.submitLimitOrder(true);
+        turn();
+        form.submitLimitOrder(false);
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"orderSubmit"});
+        QVERIFY(form.submitting());
+        proto::From answer;
+        answer.mutable_order_submit()->set_error("no funds");
+        QVERIFY(rig.post(answer));
+        QVERIFY(!form.submitting());
+        form.dismissSubmitResult();
+        form.submitLimitOrder(false);
+        turn();
+        QCOMPARE(rig.variants(), (QStringList{"orderSubmit", "orderSubmit"}));
     }
 
     void anEditCarriesThePriceOrTheTrackingFactor()
@@ -657,10 +743,11 @@ private slots:
         QVERIFY(rig.post(updated));
         QCOMPARE(orders.historyList()->count(), 21);
         QCOMPARE(resets.count(), 0);
-        // Scrolled to the end: the next entries, as many as the scroll covers.
+        // Scrolled to the end: the next page after the server's 20 rows (the entry that
+        // came as an update does not move the offset).
         rig.fake.clearRequests();
-        orders.requestMoreHistory(43.0 * 10);
-        QCOMPARE(rig.last("loadHistory"), QJsonDocument::fromJson(R"({"skip":21,"count":10})").object());
+        orders.requestMoreHistory();
+        QCOMPARE(rig.last("loadHistory"), QJsonDocument::fromJson(R"({"skip":20,"count":20})").object());
         // The view gone: the history starts again.
         rig.state.scopes().close(Scope::History);
         turn();

@@ -7,6 +7,7 @@
 #include "app/core/translations.h"
 #include "app/desktop/desktop_types.h"
 #include "app/kit/kit.h"
+#include "tests/app/quick_items.h"
 #include "tests/app/recording_platform.h"
 
 #include <QQmlApplicationEngine>
@@ -24,19 +25,7 @@ QUrl mainQml()
     return QUrl::fromLocalFile(QStringLiteral(CORVANTA_SOURCE_DIR "/app/qml/Main.qml"));
 }
 
-// Items made by a view's repeaters are found in the item tree, not among QObject children.
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using test::findItem;
 
 QObject* findByName(QObject* root, const QString& name)
 {

@@ -6,16 +6,14 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
 #include "client/wallet/helpers.h"
-#include "common/pset_blind/pset_blind.h"
-#include "liquid/crypto/keys.h"
-#include "liquid/tx/address.h"
+#include "tests/app/outside_address.h"
+#include "tests/app/quick_items.h"
 #include "tests/app/recording_platform.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -34,33 +32,12 @@ constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth use
 constexpr const char* ISSUED = "5ac9f65c0efcc4775e0baec4ec03abdde22473cd3cf33c0419ca290e0751b225";
 constexpr int LOCAL_LIQUID = 4;
 
-liquid::PrivateKey keyOf(std::uint8_t fill)
-{
-    std::array<std::uint8_t, 32> bytes{};
-    bytes.fill(fill);
-    return *liquid::PrivateKey::from_bytes(bytes);
-}
-
-/// A confidential address of someone else.
-std::string externalAddress(std::uint8_t fill)
-{
-    const auto blinding = keyOf(fill);
-    const auto script = common::p2wpkh_script(keyOf(static_cast<std::uint8_t>(fill + 1)).public_key());
-    const liquid::Address address{liquid::Network::liquid, script, blinding.public_key().compressed()};
-    return *liquid::encode_address(address);
-}
+using app::test::externalAddress;
 
 /// Runs the UI thread's event loop until `done` or the limit.
 bool waitFor(const std::function<bool()>& done, int limitMs = 60'000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        std::this_thread::sleep_for(std::chrono::milliseconds{10});
-    }
-    return true;
+    return app::test::runEventsUntil(done, std::chrono::milliseconds{limitMs}, std::chrono::milliseconds{5});
 }
 
 std::map<std::string, std::int64_t> regularBalances(const Balances& balances)

@@ -1,5 +1,6 @@
 // A stand-in for libcorvanta_client with the same exported C functions.
 #include "tests/app_fake_library/fake_client.h"
+#include "liquid/crypto/bip39.h"
 
 #include "tests/app_fake_library/message_json.h"
 #include "tests/app_fake_library/script.h"
@@ -7,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -312,17 +314,12 @@ FAKE_EXPORT char* corvanta_generate_mnemonic12()
 
 FAKE_EXPORT bool corvanta_verify_mnemonic(const char* mnemonic)
 {
-    int words = 0;
-    bool inWord = false;
-    for (const char* p = mnemonic; *p != 0; ++p) {
-        if (*p == ' ') {
-            inWord = false;
-        } else if (!inWord) {
-            inWord = true;
-            ++words;
-        }
+    if (mnemonic == nullptr) {
+        return false;
     }
-    return words == 12 || words == 24;
+    const std::string_view text{mnemonic};
+    const auto words = std::count(text.begin(), text.end(), ' ') + 1;
+    return (words == 12 || words == 24) && corvanta::liquid::mnemonic_to_entropy(text).has_value();
 }
 
 FAKE_EXPORT void corvanta_string_free(char* text)

@@ -1,9 +1,15 @@
 #include "tests/app_quick/quick_rig.h"
 
+#include "app/core/asset_images.h"
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
+#include "app/core/window_rules.h"
 #include "app/desktop/desktop_types.h"
+#include "app/desktop/wallet_screens.h"
+#include "app/state/endpoint_state.h"
+#include "app/state/prompts.h"
 #include "app/messages/message_glue.h"
+#include "app/security/key_store.h"
 
 #include <google/protobuf/util/json_util.h>
 
@@ -61,17 +67,23 @@ LaunchPlan desktopPlan()
 
 AppUnderTest::AppUnderTest()
     : wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())},
-      kit{platform, state, wallet, dir.filePath(QStringLiteral("work"))}
+      kit{platform, state, wallet, dir.filePath(QStringLiteral("work"))},
+      connect{state, wallet}
 {
     wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
     wallet.setPlatform(platform);
+    // A stored phrase is sealed under a key in memory, never the session's key ring.
+    wallet.setKeyStore(std::make_unique<security::MemoryKeyStore>());
     registerQmlTypes(state, wallet, flavor, &translations);
     kit.install();
     desktop::registerDesktopTypes();
+    ConnectHub::registerQml(connect);
+    state.releases().setFetcher(&releases);
 }
 
 AppUnderTest::~AppUnderTest()
 {
+    state.releases().setFetcher(nullptr);
     FlavorConfig::clearForTests();
 }
 
@@ -105,17 +117,29 @@ QObject* Rig::launch(QObject* owner, const QVariantMap& options)
     QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
 
     const LaunchPlan plan = mobile ? planPhoneLaunch() : desktopPlan();
-    window->setMinimumSize(plan.minimum.toSize());
-    window->resize(plan.size.toSize());
+    // Pictures at the smallest content the program allows (the window here has no
+    // frame) show what is cut or squeezed.
+    const bool smallest = !mobile && qEnvironmentVariable("CORVANTA_WINDOW_SIZE") == QStringLiteral("minimum");
+    window->setMinimumSize((smallest ? CONTENT_FLOOR : plan.minimum).toSize());
+    window->resize((smallest ? CONTENT_FLOOR : plan.size).toSize());
     window->show();
     // Start-up waits two seconds before it shows the root view; tests need not.
     if (auto* loader = window->findChild<QObject*>(QStringLiteral("rootLoader"))) {
         loader->setProperty("active", true);
     }
+    const bool start = options.value(QStringLiteral("start"), true).toBool();
+    if (options.value(QStringLiteral("listeners")).toBool()) {
+        // Start-up's own set (its warm-up and login-error listeners among them).
+        m_app.listeners = std::make_unique<RootListeners>(m_app.wallet, !mobile, TolvaneNotificationListener::Reject{});
+        if (start) {
+            m_app.listeners->warmup().activate();
+        }
+        return window;
+    }
     if (!mobile) {
         m_app.loginErrors = std::make_unique<ServerLoginErrorListener>(m_app.state);
     }
-    if (options.value(QStringLiteral("start"), true).toBool()) {
+    if (start) {
         m_app.warmup = std::make_unique<WarmupAppListener>(m_app.wallet);
         m_app.warmup->activate();
     }
@@ -187,6 +211,23 @@ int Rig::clientStarts() const
     return m_fake.startCount();
 }
 
+void Rig::setReleaseList(const QString& json)
+{
+    m_app.releases.reply = {200, json.toUtf8()};
+}
+
+QVariantList Rig::openPrompts() const
+{
+    QVariantList prompts;
+    const QMetaEnum kinds = QMetaEnum::fromType<Prompts::Kind>();
+    for (const auto& [key, open] : m_app.state.prompts().openPrompts().rows()) {
+        prompts.append(QVariantMap{{QStringLiteral("id"), open.id},
+                                   {QStringLiteral("kind"), QString::fromLatin1(kinds.valueToKey(static_cast<int>(open.request.kind)))},
+                                   {QStringLiteral("text"), open.request.text}});
+    }
+    return prompts;
+}
+
 QStringList Rig::platformCalls() const
 {
     return m_app.platform.calls;
@@ -195,6 +236,22 @@ QStringList Rig::platformCalls() const
 void Rig::clearPlatformCalls()
 {
     m_app.platform.calls.clear();
+}
+
+void Rig::setChosenPath(const QString& path)
+{
+    m_app.platform.chosenPath = path.isEmpty() ? std::nullopt : std::optional<QString>{path};
+}
+
+void Rig::endpointPayment(const QString& assetId, const QString& address, const QString& amount)
+{
+    m_app.state.endpoint().setCreateTransaction(Endpoint::CreateTransaction{assetId, address, amount});
+    m_app.state.endpoint().requestSendPopup();
+}
+
+void Rig::advanceClock(int ms)
+{
+    m_app.platform.advance(std::chrono::milliseconds{ms});
 }
 
 void Rig::setClipboard(const QString& text)
@@ -281,6 +338,8 @@ void QuickSetup::qmlEngineAvailable(QQmlEngine* engine)
     } else {
         m_fake->reset();
     }
+    // Asset icons as the program has them ("image://asset/<id>"; the engine owns it).
+    engine->addImageProvider(QStringLiteral("asset"), new AssetImageProvider{m_app->state.assets()});
 }
 
 void QuickSetup::cleanupTestCase()

@@ -3,10 +3,12 @@
 // client library, and `Rig`, the QML singleton of `import Corvanta.TestRig` that the
 // tst_*.qml files use:
 //
-//   Rig.launch(owner, {mobile, start, settings})  the program's window (Main.qml), sized
+//   Rig.launch(owner, {mobile, start, settings, listeners})  the program's window (Main.qml), sized
 //       as the program sizes it, shown, its root view active and (unless start is
 //       false) the client started on the next turn, as start-up does; `settings` are
-//       stored settings by key ({"env": 5}); `owner` outlives the window. Once per file.
+//       stored settings by key ({"env": 5}); `listeners` adds start-up's root listeners
+//       (the flows' next steps); `owner` outlives the window. Once per file.
+//       With CORVANTA_WINDOW_SIZE=minimum a desktop window starts at the content floor.
 //   Rig.toLog()          every request so far, as JS objects ({"login": {...}})
 //   Rig.lastTo(variant)  the newest request of that variant, or undefined
 //   Rig.clearToLog()
@@ -19,6 +21,15 @@
 //   Rig.platformCalls()  the kit's platform calls so far, one text each, in order
 //                        ("setClipboardText abc", "openUrl https://...")
 //   Rig.clearPlatformCalls(), Rig.setClipboard(text)
+//   Rig.setReleaseList(json)  the release list's answer from the next check on
+//   Rig.setChosenPath(path)  what the platform's file dialogs answer ("" : cancelled)
+//   Rig.endpointPayment(assetId, address, amount)  a local program's payment request as
+//                        the endpoint hands it over (the request, then the send pop-up)
+//   Connect (import Corvanta.Connect) runs over the program's state
+//   Rig.openPrompts()    the open questions of the Prompts family, oldest first, as
+//                        {id, kind ("PinBlockade", "Confirm", ...), text}; a test that
+//                        sets Prompts.hostReady answers them with Prompts.answer(id, ok)
+//   Rig.advanceClock(ms)  moves the program's manual clock on (its timers fire)
 //   Rig.setPageStatus(name)  the page status by name ("settingsPage"), as a flow sets it
 //   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
 // Malformed input throws a JS error that names the fault, so the test fails on it.
@@ -26,8 +37,10 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/qml_types.h"
 #include "app/core/root_listeners.h"
+#include "app/connect/connect_hub.h"
 #include "app/core/translations.h"
 #include "app/kit/kit.h"
+#include "app/security/app_releases.h"
 #include "tests/app/fake_control.h"
 #include "tests/app/recording_platform.h"
 
@@ -41,6 +54,13 @@
 class QQmlEngine;
 
 namespace corvanta::app::test {
+
+/// The release list as the test sets it (`Rig.setReleaseList`); not found until then.
+class SetReleaseFetcher final : public security::ReleaseFetcher {
+public:
+    void get(const QUrl&, Done done) override { done(reply); }
+    Reply reply{404, {}};
+};
 
 /// The program's objects for one test file: settings in a temporary folder, the state
 /// owner, the bridge on the library found as App finds it (the fake sits next
@@ -61,8 +81,12 @@ public:
     FlavorView flavor;
     TranslationHost translations;
     kit::Kit kit;
+    ConnectHub connect;
+    SetReleaseFetcher releases;
     std::unique_ptr<WarmupAppListener> warmup;
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
+    /// The root listeners of the desktop layout (launch option `listeners`).
+    std::unique_ptr<RootListeners> listeners;
     bool launched = false;
 };
 
@@ -82,9 +106,15 @@ public:
     Q_INVOKABLE [[nodiscard]] int pendingSteps() const;
     Q_INVOKABLE void sendTo(const QJSValue& request);
     Q_INVOKABLE [[nodiscard]] int clientStarts() const;
+    Q_INVOKABLE [[nodiscard]] QVariantList openPrompts() const;
     Q_INVOKABLE [[nodiscard]] QStringList platformCalls() const;
     Q_INVOKABLE void clearPlatformCalls();
     Q_INVOKABLE void setClipboard(const QString& text);
+    Q_INVOKABLE void setReleaseList(const QString& json);
+    Q_INVOKABLE void setChosenPath(const QString& path);
+    Q_INVOKABLE void endpointPayment(const QString& assetId, const QString& address, const QString& amount);
+    /// Moves the program's manual clock on, firing what falls due.
+    Q_INVOKABLE void advanceClock(int ms);
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;
     /// Sets the page status by its name ("settingsPage"), as a flow of the program would.
     Q_INVOKABLE void setPageStatus(const QString& name);

@@ -25,8 +25,12 @@ TestCase {
     function routes() { return Array.from(navigator("desktopNavigator").stack.names) }
     function outerRoutes() { return Array.from(navigator("outerNavigator").stack.names) }
     function button(index) { return findChild(window.contentItem, "navigationButton" + index) }
+    // A section's page, or its placeholder while the section has none.
+    readonly property var sectionPages: ({ "home": "DHome", "transactions": "DTxHistory", "addresses": "DAddresses",
+                                        "markets": "dMarkets", "swap": "dInstantSwap", "pegs": "dPegInOut" })
     function sectionShown(name) {
-        const section = findChild(window.contentItem, "section:" + name)
+        const page = sectionPages[name]
+        const section = findChild(window.contentItem, page !== undefined ? page : "section:" + name)
         return section !== null && section.visible
     }
     // With CORVANTA_KIT_SHOTS set, pictures of the window (shell_<name>.png) go there.
@@ -110,8 +114,8 @@ TestCase {
 
         Rig.setPageStatus("settingsPage")
         tryVerify(() => topOf("desktopNavigator") === "route:settingsPage", 2000, "the same status opens it again")
-        // A click inside the dialog does not close it.
-        mouseClick(window.contentItem, window.width / 2, window.height / 2)
+        // A click inside the dialog (beside its controls) does not close it.
+        mouseClick(window.contentItem, window.width / 2 - 230, window.height / 2)
         wait(50)
         compare(topOf("desktopNavigator"), "route:settingsPage")
         // A settings sub-page steps back to the settings page.
@@ -134,10 +138,10 @@ TestCase {
     function test_5_popupsOpenAndCloseByRouteName() {
         DesktopDialog.showSendTx()
         tryVerify(() => topOf("desktopNavigator") === "route:desktopPopup")
-        verify(findChild(navigator("desktopNavigator").currentItem, "view:DSendPopup") !== null)
+        verify(findChild(navigator("desktopNavigator").currentItem, "DSendPopup") !== null)
         DesktopDialog.showRecvAddress()
         tryVerify(() => topOf("outerNavigator") === "route:desktopPopup")
-        verify(findChild(navigator("outerNavigator").currentItem, "view:DReceiveAddressDialog") !== null)
+        verify(findChild(navigator("outerNavigator").currentItem, "DReceiveAddressDialog") !== null)
         compare(outerRoutes(), ["/", "/desktopPopup"])
 
         // A settings status removes the send pop-up, not the receive one on the outer navigator.
@@ -255,8 +259,9 @@ TestCase {
 
     function test_8_tabStaysInsideTheTopRoute() {
         const below = tabStop.createObject(navigator("desktopNavigator").currentItem)
-        Rig.setPageStatus("settingsPage")
-        tryVerify(() => topOf("desktopNavigator") === "route:settingsPage")
+        // A dialog route whose view has no controls of its own yet.
+        Rig.setPageStatus("settingsCurrency")
+        tryVerify(() => topOf("desktopNavigator") === "route:settingsFiat")
         const dialog = navigator("desktopNavigator").currentItem
         const first = tabStop.createObject(dialog, { x: 300, y: 300 })
         const last = tabStop.createObject(dialog, { x: 300, y: 340 })

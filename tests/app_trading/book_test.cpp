@@ -318,10 +318,14 @@ TEST(History, Texts)
     proto::HistoryOrder odd = h;
     *odd.mutable_asset_pair() = makePair("aa", "bb");
     EXPECT_EQ(historyReceivedAmount(odd, assets.lookup()), "0.00004500");
-    EXPECT_EQ(historyPageCount(20, 100, 430.0), 10);
-    EXPECT_EQ(historyPageCount(95, 100, 4300.0), 5);
-    EXPECT_EQ(historyPageCount(100, 100, 4300.0), 0);
-    EXPECT_EQ(historyPageCount(20, 100, 20.0), 0);
+    // Pages of 20, the rest at the end, never an empty page.
+    EXPECT_EQ(historyPageCount(0, 45), 20);
+    EXPECT_EQ(historyPageCount(20, 45), 20);
+    EXPECT_EQ(historyPageCount(40, 45), 5);
+    EXPECT_EQ(historyPageCount(44, 45), 1);
+    EXPECT_EQ(historyPageCount(45, 45), 0);
+    EXPECT_EQ(historyPageCount(50, 45), 0);
+    EXPECT_EQ(historyPageCount(0, 0), 0);
 }
 
 }  // namespace

@@ -106,11 +106,15 @@ TEST(SwapPeg, PegOutFeeRateControl)
     };
     const Case cases[] = {
         {sorted, std::nullopt, 5.0, {5.0, 7.5, 1.0}},
-        {sorted, "10", 7.5, {7.5, 7.5, 1.0}},
+        // An order's higher rate raises the top: the control never offers only lower fees.
+        {sorted, "10", 10.0, {10.0, 10.0, 1.0}},
         {sorted, "6.123", 6.123, {6.12, 7.5, 1.0}},
         {sorted, "not a rate", 5.0, {5.0, 7.5, 1.0}},
         {{}, std::nullopt, 1.0, {1.0, 1.5, 1.0}},
-        {sortedFeeRates(rates({{2, 4.005}})), "100", 6.0075, {6.01, 6.01, 1.0}},
+        {sortedFeeRates(rates({{2, 4.005}})), "3", 3.0, {3.0, 6.01, 1.0}},
+        // Below 0.67 sat/vB the top would fall under the 1.0 floor: it stays above it.
+        {sortedFeeRates(rates({{2, 0.5}})), std::nullopt, 0.5, {0.5, 1.01, 1.0}},
+        {sortedFeeRates(rates({{2, 0.6}})), "0.8", 0.8, {0.8, 1.01, 1.0}},
     };
     for (const Case& c : cases) {
         const PegOutFeeRateHelper helper{c.rates, c.current};

@@ -27,7 +27,8 @@ TEST(ExportedSymbols, ExactlyTheCInterface)
         "store_post_function",        "corvanta_client_start", "corvanta_send_request",
         "corvanta_process_background", "corvanta_msg_ptr",     "corvanta_msg_len",
         "corvanta_msg_free",          "corvanta_check_addr",   "corvanta_generate_mnemonic12",
-        "corvanta_verify_mnemonic",   "corvanta_string_free",
+        "corvanta_verify_mnemonic",   "corvanta_string_free",  "corvanta_jade_ble_client_new",
+        "corvanta_jade_ble_client_run", "corvanta_jade_log",
     };
     EXPECT_EQ(exported, expected);
 }

@@ -352,7 +352,7 @@ public:
         tx.outputs.push_back(out);
         FundingOutput output{liquid::OutPoint{tx.txid(), 0}, out.script_pubkey, out.value, a, abf.clone(), amount, vbf.clone(),
                              false};
-        return OfflineFunding{std::move(tx), std::move(output), std::move(key)};
+        return OfflineFunding{std::move(tx), std::move(output), std::move(key), {}};
     }
 
     struct FundingCall {

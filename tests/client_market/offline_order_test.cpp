@@ -82,7 +82,7 @@ TEST(OfflineOrder, SpendHasOneInputOneOutputAndSignsSingleAnyoneCanPay)
     const auto funding = FakeHost::make_funding(liquid::AssetId{asset(1).bytes()}, 100000);
     const auto to = receive_address();
     const liquid::AssetId receive_asset{asset(2).bytes()};
-    auto spend = build_offline_spend(funding.output, to, receive_asset, 50000, funding.key);
+    auto spend = build_offline_spend(funding.output, to, receive_asset, 50000, *funding.key);
     ASSERT_TRUE(spend) << spend.error().text();
     ASSERT_EQ(spend->tx.inputs.size(), 1u);
     ASSERT_EQ(spend->tx.outputs.size(), 1u);
@@ -108,7 +108,7 @@ TEST(OfflineOrder, SpendHasOneInputOneOutputAndSignsSingleAnyoneCanPay)
     EXPECT_FALSE(liquid::verify_p2wpkh_input(other, 0, funding.output.value_field));
 
     // Fresh blinders and key every time.
-    auto again = build_offline_spend(funding.output, to, receive_asset, 50000, funding.key);
+    auto again = build_offline_spend(funding.output, to, receive_asset, 50000, *funding.key);
     ASSERT_TRUE(again);
     EXPECT_NE(again->output_asset_bf, spend->output_asset_bf);
     EXPECT_NE(again->output_value_bf, spend->output_value_bf);
@@ -132,9 +132,9 @@ TEST(OfflineOrder, SpendRefusals)
         std::string error;
     };
     const Case cases[] = {
-        {&explicit_funding.output, receive_address(), 1, &funding.key, "input must be blinded"},
-        {&funding.output, receive_address().unconfidential(), 1, &funding.key, "address must be confidential"},
-        {&funding.output, receive_address(), 0, &funding.key, "Condition failed: `amount > 0`"},
+        {&explicit_funding.output, receive_address(), 1, &*funding.key, "input must be blinded"},
+        {&funding.output, receive_address().unconfidential(), 1, &*funding.key, "address must be confidential"},
+        {&funding.output, receive_address(), 0, &*funding.key, "Condition failed: `amount > 0`"},
         {&funding.output, receive_address(), 1, &stranger, "signing key does not match the funding output"},
     };
     for (const auto& c : cases) {

@@ -14,13 +14,17 @@
 //   {"cmd":"fault","mode":"none|refuse|drop|stall|refuse_broadcast|drop_after","count"?:n}
 //   {"cmd":"tx","txid"} -> {"hex","height"}      {"cmd":"state"} -> summary (sessions open, connections accepted)
 //   {"cmd":"policy_asset"} -> display hex
+//   {"cmd":"save","path"} -> {"height"}   every block's and the mempool's transactions to a file
+//   {"cmd":"load","path"} -> {"height"}   replays such a file onto a fresh chain (benchmarks
+//       keep a funded chain between runs: funding blinds every transaction with wallycore);
+//       the faucet keeps its own coins, so funding goes on after a load
 //   {"cmd":"listen_tls","cert":pem path,"key":pem path} -> {"port"}
 //       one more listener on 127.0.0.1 that speaks the same protocol inside TLS with
 //       that certificate chain (the test makes its CA and certificates); each call
 //       opens a listener of its own, so one chain can be served under several names
 import net from 'node:net';
 import tls from 'node:tls';
-import { readFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { randomBytes } from 'node:crypto';
 import { parseArgs } from 'node:util';
 import { announcePort, serveControl } from './lib/control.mjs';
@@ -336,6 +340,25 @@ server.listen(0, '127.0.0.1', () => {
     policy_asset: () => netParams.policyAsset,
     scripthash: ({ script }) => scripthash(bytes(script)),
     header: ({ height }) => ({ hex: chain.headerHex(height), hash: chain.blockHash(height) }),
+    // Blocks from height 2 on: 0 and 1 (the faucet's grant) every double makes itself.
+    save: ({ path }) => {
+      const txHex = (txid) => chain.txs.get(txid).hex;
+      writeFileSync(path, JSON.stringify({
+        blocks: chain.headers.slice(2).map((h) => h.txids.map(txHex)),
+        mempool: chain.mempool.map(txHex),
+      }));
+      return { height: chain.height };
+    },
+    load: ({ path }) => {
+      if (chain.height !== 1 || chain.mempool.length) throw new Error('load needs a fresh chain');
+      const saved = JSON.parse(readFileSync(path, 'utf8'));
+      for (const block of saved.blocks) {
+        for (const txHex of block) chain.addTransaction(txHex);
+        chain.mineBlock();
+      }
+      for (const txHex of saved.mempool) chain.addTransaction(txHex);
+      return { height: chain.height };
+    },
     listen_tls: listenTls,
   });
 });

@@ -14,9 +14,10 @@
 //   {"cmd":"pubkey"} -> server public key hex
 //   {"cmd":"stats"} -> {"handshakes","calls","entries","attempts":{id:n},"rejected":[reasons]}
 import http from 'node:http';
-import { createCipheriv, createDecipheriv, createHmac, randomBytes, timingSafeEqual } from 'node:crypto';
+import { randomBytes, timingSafeEqual } from 'node:crypto';
 import wally from 'wallycore';
 import { announcePort, serveControl } from './lib/control.mjs';
+import { aesDecrypt, aesEncrypt, hmac, sha256 } from './lib/pin_crypto.mjs';
 
 const MAX_ATTEMPTS = 3;
 const hex = (b) => Buffer.from(b).toString('hex');
@@ -41,19 +42,6 @@ function takeFault(modes) {
   if (!modes.includes(fault.mode) || fault.count <= 0) return null;
   fault.count -= 1;
   return fault.mode;
-}
-
-const sha256 = (b) => Buffer.from(wally.sha256(b));
-const hmac = (key, data) => createHmac('sha256', key).update(data).digest();
-
-function aesEncrypt(key, plain) {
-  const iv = randomBytes(16);
-  const c = createCipheriv('aes-256-cbc', key, iv);
-  return Buffer.concat([iv, c.update(plain), c.final()]);
-}
-function aesDecrypt(key, data) {
-  const d = createDecipheriv('aes-256-cbc', key, data.subarray(0, 16));
-  return Buffer.concat([d.update(data.subarray(16)), d.final()]);
 }
 
 function handshake(res) {
@@ -152,7 +140,8 @@ const server = http.createServer((req, res) => {
     const body = Buffer.concat(chunks).toString('utf8');
     if (req.method !== 'POST') return reply(res, 405, 'method');
     if (req.url === '/start_handshake') {
-      if (body.length !== 0) return reject(res, 'handshake with a body');
+      // The PIN client posts nothing; a Jade's relayed handshake carries an empty JSON object.
+      if (body.length !== 0 && body !== '{}') return reject(res, 'handshake with a body');
       return handshake(res);
     }
     if (req.url === '/set_pin' || req.url === '/get_pin') {

@@ -133,6 +133,88 @@ TEST(CtField, OperationsMatchBignum)
     }
 }
 
+// The value a lazily reduced element stands for, as a bignum.
+void bn_of_limbs(Bn& out, const Fe& a)
+{
+    BN_zero(out.v);
+    for (int i = 4; i >= 0; --i) {
+        BN_lshift(out.v, out.v, 52);
+        BN_add_word(out.v, a.n[i]);
+    }
+}
+
+// Limbs at the largest values each magnitude allows (2m(2^52 - 1), 2m(2^48 - 1) on
+// top), single limbs set, p and p - 1 in raw form, zero: the carries of the product
+// columns and of the reduction are at their widest there.
+std::vector<Fe> limb_edge_elements()
+{
+    constexpr std::uint64_t M52 = 0xFFFFFFFFFFFFFULL;
+    constexpr std::uint64_t M48 = 0xFFFFFFFFFFFFULL;
+    std::vector<Fe> out;
+    for (std::uint64_t m = 1; m <= 8; ++m) {
+        Fe top;
+        for (int i = 0; i < 4; ++i) top.n[i] = 2 * m * M52;
+        top.n[4] = 2 * m * M48;
+        out.push_back(top);
+        Fe alternating = top;
+        alternating.n[1] = 0;
+        alternating.n[3] = 0;
+        out.push_back(alternating);
+        Fe high = Fe{};
+        high.n[4] = 2 * m * M48;
+        out.push_back(high);
+    }
+    Fe p{{0xFFFFEFFFFFC2FULL, M52, M52, M52, M48}};
+    out.push_back(p);
+    Fe p_minus_1 = p;
+    p_minus_1.n[0] -= 1;
+    out.push_back(p_minus_1);
+    out.push_back(Fe{});
+    out.push_back(fe_from_int(1));
+    for (int i = 0; i < 5; ++i) {
+        Fe one_limb{};
+        one_limb.n[i] = i == 4 ? M48 : M52;
+        out.push_back(one_limb);
+    }
+    return out;
+}
+
+TEST(CtField, ProductsAtTheLimbLimitsMatchBignum)
+{
+    BnCtx bc;
+    Bn p(P_HEX);
+    const auto elements = limb_edge_elements();
+    for (const Fe& a : elements) {
+        for (const Fe& b : elements) {
+            Bn x;
+            Bn y;
+            bn_of_limbs(x, a);
+            bn_of_limbs(y, b);
+            Bn want;
+            BN_mod_mul(want.v, x.v, y.v, p.v, bc.ctx);
+            const Fe got = fe_mul(a, b);
+            // Magnitude 1 after the product: every limb within 2(2^52 - 1).
+            for (int i = 0; i < 4; ++i) ASSERT_LT(got.n[i], std::uint64_t{2} << 52);
+            Fe normalised = got;
+            fe_normalize(normalised);
+            ASSERT_EQ(fe_to_bytes(normalised), want.bytes());
+        }
+        Bn x;
+        bn_of_limbs(x, a);
+        Bn want;
+        BN_mod_sqr(want.v, x.v, p.v, bc.ctx);
+        Fe squared = fe_sqr(a);
+        fe_normalize(squared);
+        ASSERT_EQ(fe_to_bytes(squared), want.bytes());
+        // Halving: 2 * half(a) == a.
+        Fe half = a;
+        fe_half(half);
+        Fe twice = half;
+        fe_add(twice, half);
+        ASSERT_TRUE(fe_equal(twice, a));
+    }
+}
+
 TEST(CtField, ParsingRejectsValuesFromP)
 {
     Bn p(P_HEX);
@@ -184,6 +266,82 @@ TEST(CtScalar, OperationsMatchBignum)
             std::uint32_t expect = 0;
             for (unsigned i = 0; i < count; ++i) expect |= static_cast<std::uint32_t>(BN_is_bit_set(a.v, static_cast<int>(off + i))) << i;
             ASSERT_EQ(scalar_get_bits(sa, off, count), expect);
+        }
+    }
+}
+
+// Values that stress the division steps and the limb boundaries of the 62-bit form:
+// zero, tiny values, the top of the range, powers of two at and around limb edges, long
+// runs of zero or one bits.
+std::vector<Bytes32> inversion_edge_values(const char* mod_hex)
+{
+    std::vector<Bytes32> out;
+    BnCtx bc;
+    Bn m(mod_hex);
+    auto add = [&](const Bn& v) {
+        if (BN_cmp(v.v, m.v) < 0 && !BN_is_negative(v.v)) out.push_back(v.bytes());
+    };
+    for (unsigned long small : {0ul, 1ul, 2ul, 3ul, 7ul, 0xfffffffful}) {
+        Bn v;
+        BN_set_word(v.v, small);
+        add(v);
+    }
+    for (unsigned long below : {1ul, 2ul, 3ul}) {
+        Bn v(mod_hex);
+        BN_sub_word(v.v, below);
+        add(v);
+    }
+    {
+        Bn half(mod_hex);
+        BN_rshift1(half.v, half.v);
+        add(half);
+        BN_add_word(half.v, 1);
+        add(half);
+    }
+    for (int bit : {1, 52, 61, 62, 63, 64, 104, 123, 124, 125, 128, 156, 186, 208, 248, 254, 255}) {
+        Bn power;
+        BN_set_bit(power.v, bit);
+        add(power);
+        Bn ones;
+        BN_set_bit(ones.v, bit);
+        BN_sub_word(ones.v, 1);
+        add(ones);
+        Bn high;  // a random value shifted up: a long run of low zero bits
+        const auto r = random_bytes<32>();
+        BN_bin2bn(r.data(), 32, high.v);
+        BN_rshift(high.v, high.v, bit);
+        BN_lshift(high.v, high.v, bit);
+        BN_mod(high.v, high.v, m.v, bc.ctx);
+        add(high);
+    }
+    return out;
+}
+
+TEST(CtInversion, EdgeValuesMatchBignum)
+{
+    BnCtx bc;
+    for (const bool field : {true, false}) {
+        const char* mod_hex = field ? P_HEX : N_HEX;
+        Bn m(mod_hex);
+        for (const Bytes32& bytes : inversion_edge_values(mod_hex)) {
+            Bn a(bytes);
+            Bn want;
+            if (!BN_is_zero(a.v)) BN_mod_inverse(want.v, a.v, m.v, bc.ctx);
+            if (field) {
+                const Fe x = fe_of(bytes);
+                ASSERT_EQ(fe_to_bytes(fe_inv(x)), want.bytes()) << "fe_inv " << base::to_hex(bytes);
+                ASSERT_EQ(fe_to_bytes(fe_inv_var(x)), want.bytes()) << "fe_inv_var " << base::to_hex(bytes);
+                // The same value as x + 2p, not normalised.
+                Fe lifted = x;
+                fe_add(lifted, fe_negate(fe_from_int(0), 0));
+                ASSERT_EQ(fe_to_bytes(fe_inv(lifted)), want.bytes()) << "fe_inv of x + 2p";
+                ASSERT_EQ(fe_to_bytes(fe_inv_var(lifted)), want.bytes()) << "fe_inv_var of x + 2p";
+            } else {
+                Scalar x;
+                ASSERT_TRUE(scalar_set_b32_checked(x, bytes));
+                ASSERT_EQ(scalar_to_bytes(scalar_inverse(x)), want.bytes()) << "scalar_inverse " << base::to_hex(bytes);
+                ASSERT_EQ(scalar_to_bytes(scalar_inverse_var(x)), want.bytes()) << "scalar_inverse_var " << base::to_hex(bytes);
+            }
         }
     }
 }
@@ -284,6 +442,34 @@ TEST(CtGroup, MultiScalarOverManyPoints)
     EXPECT_TRUE(gej_is_infinity(ecmult_multi_var({}, {})));
 }
 
+TEST(CtGroup, SharedTablesMultiplyLikeOneOffMultiplications)
+{
+    std::vector<Ge> points;
+    for (int i = 0; i < 6; ++i) {
+        Scalar x;
+        (void)scalar_set_b32(x, random_bytes<32>());
+        points.push_back(ge_from_gej(ecmult_gen(x)));
+    }
+    points.push_back(points[1]);  // the same point twice
+    Ge inf;
+    inf.infinity = true;
+    points.push_back(inf);
+    const EcmultTables tables{points};
+    ASSERT_EQ(tables.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        for (int round = 0; round < 3; ++round) {
+            Scalar a;
+            Scalar b;
+            (void)scalar_set_b32(a, random_bytes<32>());
+            (void)scalar_set_b32(b, random_bytes<32>());
+            if (round == 1) a = Scalar{};
+            if (round == 2) b = scalar_from_u64(1);
+            const Gej want = points[i].infinity ? ecmult_gen(b) : ecmult_var(gej_from_ge(points[i]), a, b);
+            ASSERT_TRUE(gej_equal_var(tables.mul(i, a, b), want)) << "point " << i << " round " << round;
+        }
+    }
+}
+
 TEST(CtGroup, AdditionEdgeCases)
 {
     const Ge g = ge_generator();
@@ -302,6 +488,24 @@ TEST(CtGroup, AdditionEdgeCases)
     EXPECT_TRUE(gej_equal_ge_var(gej_add_ge_no_double(gj, inf), g));
     EXPECT_TRUE(gej_equal_var(gej_add_ge_no_double(two_g, g), ecmult_gen(scalar_from_u64(3))));
     EXPECT_TRUE(gej_is_infinity(gej_add_var(gj, gej_neg(gj))));
+    // y1 + y2 = 0 with x1 != x2: b = (beta * x, -y) = -lambda*G.
+    Fe beta;
+    ASSERT_TRUE(fe_set_b32(beta, *base::from_hex_fixed<32>("7ae96a2b657c07106e64479eac3434e99cf0497512f58995c1396c28719501ee")));
+    Ge minus_lambda_g;
+    minus_lambda_g.x = fe_mul(g.x, beta);
+    fe_normalize(minus_lambda_g.x);
+    minus_lambda_g.y = fe_negate(g.y, 1);
+    fe_normalize(minus_lambda_g.y);
+    ASSERT_TRUE(ge_is_valid_var(minus_lambda_g));
+    const Gej want = gej_add_ge_var(gj, minus_lambda_g);
+    EXPECT_FALSE(gej_is_infinity(want));
+    EXPECT_TRUE(gej_equal_var(gej_add_ge(gj, minus_lambda_g), want));
+    EXPECT_TRUE(gej_equal_var(gej_add_ge(gej_double(gj), ge_from_gej(two_g)), gej_double(two_g)));
+    // A Jacobian input with z != 1.
+    const Gej three_g = ecmult_gen(scalar_from_u64(3));
+    EXPECT_TRUE(gej_equal_var(gej_add_ge(three_g, ge_from_gej(three_g)), ecmult_gen(scalar_from_u64(6))));
+    EXPECT_TRUE(gej_is_infinity(gej_add_ge(three_g, ge_neg(ge_from_gej(three_g)))));
+    EXPECT_TRUE(gej_equal_var(gej_add_ge(three_g, g), ecmult_gen(scalar_from_u64(4))));
     EXPECT_TRUE(gej_is_infinity(ecmult_gen(Scalar{})));
     EXPECT_TRUE(gej_is_infinity(ecmult_const(g, Scalar{})));
     EXPECT_TRUE(gej_is_infinity(ecmult_const(inf, scalar_from_u64(5))));

@@ -96,5 +96,30 @@ TEST(RangeProofThreads, ChunksCoverEveryItemOnce)
     }
 }
 
+TEST(RangeProofThreads, SerialScopeKeepsProofsOnTheCallingThread)
+{
+    const auto proof_case = make_case(LIQUID_OUTPUT_PARAMS, 123456789, 64);
+    const auto caller = std::this_thread::get_id();
+    {
+        const SerialScope serial;
+        const SerialScope nested;
+        EXPECT_EQ(parallel_groups(26), 1u);
+        std::atomic<int> elsewhere{0};
+        parallel_for_groups(4, [&](std::size_t) {
+            if (std::this_thread::get_id() != caller) elsewhere.fetch_add(1);
+        });
+        EXPECT_EQ(elsewhere.load(), 0);
+        // Results do not depend on the split.
+        auto again = rangeproof_sign(proof_case.params, proof_case.value, proof_case.commitment, proof_case.generator,
+                                     proof_case.blind, proof_case.nonce, proof_case.message, proof_case.script);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(*again, proof_case.proof);
+        auto rewound = rangeproof_rewind(proof_case.proof, proof_case.commitment, proof_case.generator,
+                                         proof_case.script, proof_case.nonce, 64);
+        ASSERT_TRUE(rewound);
+        EXPECT_EQ(rewound->value, proof_case.value);
+    }
+}
+
 }  // namespace
 }  // namespace corvanta::liquid::ct

@@ -34,6 +34,30 @@ TEST(ElectrumReply, RefusesMalformedLines)
     }
 }
 
+TEST(ElectrumReply, HexResultsDecodeEitherCaseAndRefuseAnythingElse)
+{
+    const std::pair<nlohmann::json, std::optional<base::Bytes>> cases[] = {
+        {"", base::Bytes{}},
+        {"00ff7f80", base::Bytes{0x00, 0xff, 0x7f, 0x80}},
+        {"ABcdEf09", base::Bytes{0xab, 0xcd, 0xef, 0x09}},
+        {"abc", std::nullopt},            // odd length
+        {"0g", std::nullopt},             // not a digit
+        {"g0", std::nullopt},
+        {"0 ", std::nullopt},
+        {"\xff\xfe", std::nullopt},       // high bytes
+        {std::string("0\0", 2), std::nullopt},
+        {17, std::nullopt},               // not a text
+        {nullptr, std::nullopt},
+    };
+    for (const auto& [input, expected] : cases) {
+        auto bytes = read_hex(input);
+        ASSERT_EQ(bytes.has_value(), expected.has_value()) << input.dump();
+        if (expected) {
+            EXPECT_EQ(*bytes, *expected) << input.dump();
+        }
+    }
+}
+
 TEST(ElectrumReply, ReadsHistoriesWithMempoolHeights)
 {
     const std::string a(64, 'a');

@@ -349,11 +349,43 @@ TEST_F(WalletSync, UnblindingStaysWithinTheCoresTheProcessMayUse)
     EXPECT_EQ(wallet->stats().unblinds, 16u);
     EXPECT_EQ(wallet->stats().unblind_threads, 1u);
 
-    // Free again: one thread per four outputs, up to the cores at hand.
+    // Free again: a worker per output, up to the cores at hand.
     auto free = wallet->full_scan(*client);
     ASSERT_TRUE(free && *free);
-    EXPECT_EQ(wallet->stats().unblind_threads, std::min<std::uint64_t>(cores, 4));
+    EXPECT_EQ(wallet->stats().unblind_threads, std::min<std::uint64_t>(cores, 16));
     EXPECT_EQ((*free)->new_unblinded.size(), (*confined)->new_unblinded.size());
+}
+
+TEST_F(WalletSync, OutputsToAddressesTheScanReachesLaterAreUnblindedToo)
+{
+    open_wallet();
+    // A new wallet knows the scripts of indexes 0..19. With a gap limit of 5 the first
+    // batch of histories covers 0..4, so the transaction paying 0 and 27 is downloaded
+    // (and its first output unblinded) before index 27 is derived; 4, 8, ..., 24 carry
+    // the scan on to 27.
+    auto both = fund({{Chain::external, 0, 1000, ""}, {Chain::external, 27, 27000, ""}}, false);
+    std::map<std::uint32_t, std::uint64_t> expected{{0, 1000}, {27, 27000}};
+    for (std::uint32_t i = 4; i <= 24; i += 8) {
+        fund({{Chain::external, i, i * 1000, ""}, {Chain::external, i + 4, (i + 4) * 1000, ""}}, i == 20);
+        expected[i] = i * 1000;
+        expected[i + 4] = (i + 4) * 1000;
+    }
+    auto client = connect();
+    ASSERT_TRUE(client);
+    auto update = wallet->full_scan(*client, 5);
+    ASSERT_TRUE(update && *update);
+    ASSERT_TRUE(wallet->apply_update(**update));
+    std::map<std::uint32_t, std::uint64_t> by_index;
+    for (const auto& out : wallet->utxos()) by_index[out.index] = out.secrets.value;
+    EXPECT_EQ(by_index, expected);
+    EXPECT_EQ(wallet->stats().unblinds, expected.size());
+    // The wallet keeps no proofs once a transaction's known outputs are unblinded, so the
+    // transaction paying 27 is fetched once more for that output.
+    EXPECT_EQ(wallet->stats().downloaded_txs, 5u);
+    EXPECT_EQ(wallet->next_unused_index(Chain::external), 28u);
+    EXPECT_EQ(std::count_if((*update)->new_unblinded.begin(), (*update)->new_unblinded.end(),
+                            [&](const UnblindRecord& r) { return r.outpoint.txid.to_display_hex() == both && r.secrets; }),
+              2);
 }
 
 TEST(WalletDescriptor, AccountDescriptorsHaveTheStandardShape)

@@ -8,10 +8,53 @@ import QtQml
 QtObject {
     readonly property var routeViews: ({
         "DesktopWalletMain": Qt.resolvedUrl("DesktopWalletMain.qml"),
-        "ERROR": Qt.resolvedUrl("ErrorPage.qml")
+        "DTxPopup": Qt.resolvedUrl("wallet/DTxPopup.qml"),
+        "DPegPopup": Qt.resolvedUrl("wallet/DPegPopup.qml"),
+        "DSendPopup": Qt.resolvedUrl("wallet/DSendPopup.qml"),
+        "DOpenTxImport": Qt.resolvedUrl("wallet/DOpenTxImport.qml"),
+        "DViewTxPopup": Qt.resolvedUrl("wallet/DViewTxPopup.qml"),
+        "DExportTxSuccess": Qt.resolvedUrl("wallet/DExportTxSuccess.qml"),
+        "DGenerateAddressPopup": Qt.resolvedUrl("wallet/DGenerateAddressPopup.qml"),
+        "DReceiveAddressDialog": Qt.resolvedUrl("wallet/DReceiveAddressDialog.qml"),
+        "DSelectInputsPopup": Qt.resolvedUrl("wallet/DSelectInputsPopup.qml"),
+        "DAssetInfo": Qt.resolvedUrl("wallet/DAssetInfo.qml"),
+        "DExportCsvPopup": Qt.resolvedUrl("wallet/DExportCsvPopup.qml"),
+        "DFirstLaunch": Qt.resolvedUrl("DFirstLaunch.qml"),
+        "DLicense": Qt.resolvedUrl("DLicense.qml"),
+        "DWalletImport": Qt.resolvedUrl("DWalletImport.qml"),
+        "DImportWalletError": Qt.resolvedUrl("DImportWalletError.qml"),
+        "DNewWalletBackupPrompt": Qt.resolvedUrl("DNewWalletBackupPrompt.qml"),
+        "DNewWalletBackupSkipPrompt": Qt.resolvedUrl("DNewWalletBackupSkipPrompt.qml"),
+        "DNewWalletBackup": Qt.resolvedUrl("DNewWalletBackup.qml"),
+        "DNewWalletBackupCheck": Qt.resolvedUrl("DNewWalletBackupCheck.qml"),
+        "DNewWalletBackupCheckFailed": Qt.resolvedUrl("DNewWalletBackupCheckFailed.qml"),
+        "DNewWalletBackupCheckSucceed": Qt.resolvedUrl("DNewWalletBackupCheckSucceed.qml"),
+        "NewWalletPinWelcome": Qt.resolvedUrl("NewWalletPinWelcome.qml"),
+        "DPinSetup": Qt.resolvedUrl("DPinSetup.qml"),
+        "DSettings": Qt.resolvedUrl("DSettings.qml"),
+        "DSettingsLogs": Qt.resolvedUrl("DSettingsLogs.qml"),
+        "DSettingsAboutUs": Qt.resolvedUrl("DSettingsAboutUs.qml"),
+        "DNetworkAccessOnboarding": Qt.resolvedUrl("DNetworkAccessOnboarding.qml"),
+        "DSettingsNetworkAccess": Qt.resolvedUrl("DSettingsNetworkAccess.qml"),
+        "DNeedRestartPopupDialog": Qt.resolvedUrl("DNeedRestartPopupDialog.qml"),
+        "DSettingsViewBackup": Qt.resolvedUrl("DSettingsViewBackup.qml"),
+        "DWalletDescriptors": Qt.resolvedUrl("DWalletDescriptors.qml"),
+        "DSettingsPinSuccess": Qt.resolvedUrl("DSettingsPinSuccess.qml"),
+        "ERROR": Qt.resolvedUrl("ErrorPage.qml"),
+        "DPreviewOrderDialog": Qt.resolvedUrl("DPreviewOrderDialog.qml"),
+        "DLimitPanelReviewOrderDialog": Qt.resolvedUrl("DLimitPanelReviewOrderDialog.qml"),
+        "DEditOrderDialog": Qt.resolvedUrl("DEditOrderDialog.qml"),
+        "DOrderSubmitDialog": Qt.resolvedUrl("DOrderSubmitDialog.qml")
     })
 
-    readonly property var sectionViews: ({})
+    readonly property var sectionViews: ({
+        "home": Qt.resolvedUrl("wallet/DHome.qml"),
+        "transactions": Qt.resolvedUrl("wallet/DTxHistory.qml"),
+        "addresses": Qt.resolvedUrl("wallet/DAddresses.qml"),
+        "markets": Qt.resolvedUrl("DMarkets.qml"),
+        "swap": Qt.resolvedUrl("DInstantSwap.qml"),
+        "pegs": Qt.resolvedUrl("DPegInOut.qml")
+    })
 
     /// The URL of the view named `view`, or "" when it does not exist yet.
     function urlOf(view) {

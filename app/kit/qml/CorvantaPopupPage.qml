@@ -23,6 +23,12 @@ CorvantaScaffoldPage {
         anchors.fill: parent
         sourceComponent: page.background
     }
+    // A click inside the frame, beside its controls, stays with the page (a route's
+    // barrier lies under it).
+    MouseArea {
+        anchors.fill: dialog
+        acceptedButtons: Qt.AllButtons
+    }
     DContentDialog {
         id: dialog
         anchors.centerIn: parent

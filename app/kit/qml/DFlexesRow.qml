@@ -31,6 +31,8 @@ Item {
     Item {
         id: holder
         anchors.fill: parent
+        // Cells made later (by a Repeater) take their place as they come.
+        onChildrenChanged: row.layoutCells()
     }
 
     function layoutCells() {

@@ -1,7 +1,8 @@
 // A desktop pop-up panel (#1C6086, corners 8) with a close button 20 from its top and
 // right edge (emits `closeRequested`), the content (children) and an optional `footer`
 // view under it. With `scrollOwner: ScrollOwner.Wrapper` the content scrolls inside the
-// panel; with Child it brings its own scrolling. `onPage` paints a plain page behind it
+// panel; with Child it brings its own scrolling. The panel is at most as high as the
+// pop-up less 16 above and below. `onPage` paints a plain page behind it
 // (for routes that do not close on a click beside them).
 import QtQuick
 import Corvanta.Kit
@@ -13,6 +14,10 @@ Item {
     property real panelHeight: -1
     property int scrollOwner: ScrollOwner.Wrapper
     property Component footer: null
+    /// The footer as an item made by the owner (for owners whose components are bound to
+    /// their own context); shown like `footer`, under the content.
+    property Item footerItem: null
+    onFooterItemChanged: if (footerItem !== null) footerItem.parent = footerSlot
     property bool onPage: false
     signal closeRequested()
     default property alias content: holder.data
@@ -28,7 +33,10 @@ Item {
         objectName: "popupPanel"
         anchors.centerIn: parent
         width: popup.panelWidth
-        height: popup.panelHeight >= 0 ? popup.panelHeight : holder.childrenRect.height + bottomView.height
+        // Never taller than the window leaves room for (16 above and below): a small window
+        // scrolls the content instead of cutting off the title or the footer's buttons.
+        height: Math.min(popup.panelHeight >= 0 ? popup.panelHeight : holder.childrenRect.height + bottomView.height + footerSlot.height,
+                         popup.height > 0 ? Math.max(0, popup.height - 32) : Infinity)
         radius: 8
         color: Theme.dialogBackground
         clip: true
@@ -37,10 +45,12 @@ Item {
         Flickable {
             id: scroller
             width: panel.width
-            height: panel.height - bottomView.height
+            height: panel.height - bottomView.height - footerSlot.height
             contentWidth: width
             contentHeight: Math.max(height, holder.childrenRect.height)
             interactive: popup.scrollOwner === ScrollOwner.Wrapper && holder.childrenRect.height > height
+            // Content taller than its room stays above the footer.
+            clip: holder.childrenRect.height > height
             Item {
                 id: holder
                 width: scroller.width
@@ -54,6 +64,14 @@ Item {
             width: panel.width
             anchors.bottom: parent.bottom
             height: item ? (item as Item).implicitHeight : 0
+        }
+        Item {
+            id: footerSlot
+            width: panel.width
+            anchors.bottom: parent.bottom
+            height: popup.footerItem !== null && popup.footerItem.visible ? popup.footerItem.implicitHeight : 0
+            onWidthChanged: if (popup.footerItem !== null) popup.footerItem.width = width
+            onChildrenChanged: if (popup.footerItem !== null) popup.footerItem.width = width
         }
         DIconButton {
             objectName: "popupClose"

@@ -58,6 +58,7 @@ Item {
         target: Dialogs
         enabled: presenter.followsState
         function onErrorDialogRequested(text, button) { presenter.showErrorDialog(text, button) }
+        function onQuoteExpiredRequested() { presenter.present(quoteExpiredDialog, {}, "quoteExpired") }
         function onInsufficientFundsRequested(assetId, available, required) {
             presenter.showInsufficientFundsDialog(assetId, available, required)
         }
@@ -66,4 +67,5 @@ Item {
     Component { id: errorDialog; ErrorDialog {} }
     Component { id: fundsDialog; InsufficientFundsDialog {} }
     Component { id: settingsDialog; SettingsDialog {} }
+    Component { id: quoteExpiredDialog; QuoteExpiredDialog {} }
 }

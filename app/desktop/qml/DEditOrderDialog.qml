@@ -1,0 +1,109 @@
+// "Edit order": a new amount and, for a fixed-price order, a new price for one of the
+// user's online orders; or its deletion. The typed values belong to this dialog until
+// Accept sends them.
+import QtQuick
+import Corvanta.Kit
+import Corvanta.State
+import Corvanta.Desktop
+
+TradeDialogFrame {
+    id: dialog
+    objectName: "dEditOrderDialog"
+    title: qsTr("Edit order")
+    boxHeight: 635
+    buttonSpacing: (boxWidth - 48 - 3 * 120) / 2
+    signal closed(var result)
+
+    readonly property ownOrder order: OrderEntry.editOrder
+
+    onCloseRequested: closed(undefined)
+
+    Column {
+        width: parent.width
+        spacing: 12
+        visible: dialog.order.valid
+        TradeAmountField {
+            objectName: "editAmount"
+            width: parent.width
+            caption: qsTr("Amount")
+            assetId: dialog.order.base
+            text: OrderEntry.editAmountText
+            onEdited: (text) => OrderEntry.editAmountText = text
+            onReturnPressed: OrderEntry.acceptEdit()
+        }
+        TradeAmountField {
+            objectName: "editPrice"
+            width: parent.width
+            caption: dialog.order.sell ? qsTr("Offer price per unit") : qsTr("Bid price per unit")
+            assetId: dialog.order.quote
+            text: OrderEntry.editPriceText
+            field.readOnly: OrderEntry.editTracks
+            onEdited: (text) => OrderEntry.editPriceText = text
+        }
+        InfoRow {
+            width: parent.width
+            label: qsTr("Deliver")
+            value: dialog.order.sell ? dialog.order.amountString : dialog.order.total
+            assetId: dialog.order.sell ? dialog.order.base : dialog.order.quote
+        }
+        InfoRow {
+            width: parent.width
+            label: qsTr("Receive")
+            value: dialog.order.sell ? dialog.order.total : dialog.order.amountString
+            assetId: dialog.order.sell ? dialog.order.quote : dialog.order.base
+        }
+        InfoRow { width: parent.width; label: qsTr("Order type"); value: dialog.order.isPrivate ? qsTr("Private") : qsTr("Public") }
+        InfoRow {
+            width: parent.width
+            label: qsTr("Side")
+            value: dialog.order.sell ? qsTr("Sell") : qsTr("Buy")
+            valueColor: dialog.order.sell ? Theme.sell : Theme.buy
+        }
+        DTrackingPrice {
+            visible: OrderEntry.editTracks
+            width: parent.width
+            height: implicitHeight
+            on: true
+            toggleEnabled: false
+            percent: OrderEntry.trackingPercent
+            buySide: !dialog.order.sell
+            onPercentChanged2: (p) => OrderEntry.trackingPercent = p
+        }
+    }
+
+    buttons: [
+        DCustomTextBigButton {
+            objectName: "editBack"
+            visible: dialog.order.valid
+            width: 120
+            height: 39
+            text: qsTr("Back")
+            onClicked: dialog.closed(undefined)
+        },
+        DCustomFilledBigButton {
+            objectName: "editAccept"
+            visible: dialog.order.valid
+            width: 120
+            height: 39
+            text: qsTr("Accept")
+            enabled: OrderEntry.editAcceptEnabled
+            onClicked: {
+                OrderEntry.acceptEdit()
+                dialog.closed(undefined)
+            }
+        },
+        DCustomFilledBigButton {
+            objectName: "editDelete"
+            visible: dialog.order.valid
+            width: 120
+            height: 39
+            text: qsTr("Delete")
+            onClicked: deleteDialog.ask(dialog.order.orderId)
+        }
+    ]
+
+    DeleteOrderDialog {
+        id: deleteDialog
+        onDeleted: dialog.closed(undefined)
+    }
+}

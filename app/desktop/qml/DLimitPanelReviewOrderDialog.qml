@@ -1,0 +1,185 @@
+// "Review limit order": the order for a last look, its four options (time-to-live,
+// sign type, order type, index-price tracking), and SUBMIT, which places it once.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQml
+import Corvanta.Kit
+import Corvanta.State
+import Corvanta.Desktop
+
+TradeDialogFrame {
+    id: dialog
+    objectName: "dLimitPanelReviewOrderDialog"
+    title: qsTr("Review limit order")
+    boxHeight: 733
+    signal closed(var result)
+
+    readonly property bool selling: OrderEntry.tradeDir === OrderEntry.TradeDir.Sell
+    readonly property var ttlChoices: [
+        [OrderEntry.TtlFlag.Unlimited, qsTr("Unlimited")],
+        [OrderEntry.TtlFlag.OneHour, qsTr("1h")],
+        [OrderEntry.TtlFlag.SixHours, qsTr("6h")],
+        [OrderEntry.TtlFlag.TwelveHours, qsTr("12h")],
+        [OrderEntry.TtlFlag.TwentyFourHours, qsTr("24h")],
+        [OrderEntry.TtlFlag.ThreeDays, qsTr("3d")],
+        [OrderEntry.TtlFlag.OneWeek, qsTr("7d")],
+        [OrderEntry.TtlFlag.OneMonth, qsTr("30d")]
+    ]
+    function ttlLabel(flag) {
+        for (const choice of ttlChoices)
+            if (choice[0] === flag)
+                return choice[1]
+        return ""
+    }
+
+    onCloseRequested: closed(undefined)
+    Connections {
+        target: OrderEntry
+        function onLimitOrderSent() { dialog.closed(undefined) }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: column
+            width: parent.width
+            spacing: 8
+            Rectangle {
+                width: column.width
+                height: 80
+                radius: 8
+                color: Theme.deepBackground
+                Column {
+                    x: 12
+                    width: parent.width - 24
+                    InfoRow {
+                        objectName: "reviewProduct"
+                        width: parent.width
+                        label: qsTr("Product")
+                        value: Markets.hasSubscribedPair ? Assets.ticker(Markets.subscribedBase) + " / " + Assets.ticker(Markets.subscribedQuote) : ""
+                    }
+                    InfoRow {
+                        objectName: "reviewAmount"
+                        width: parent.width
+                        label: qsTr("Amount")
+                        value: OrderEntry.limitAmountText
+                        assetId: Markets.subscribedBase
+                    }
+                }
+            }
+            InfoRow {
+                objectName: "reviewPrice"
+                width: column.width
+                label: dialog.selling ? qsTr("Offer price per unit") : qsTr("Bid price per unit")
+                value: OrderEntry.reviewPrice
+                assetId: Markets.subscribedQuote
+            }
+            InfoRow {
+                objectName: "reviewTotal"
+                width: column.width
+                label: dialog.selling ? qsTr("Aggregate offer value:") : qsTr("Aggregate bid amount:")
+                value: OrderEntry.reviewAggregateVolume
+                valueColor: !dialog.selling && OrderEntry.reviewAggregateVolumeTooHigh ? Theme.error : "white"
+                assetId: Markets.subscribedQuote
+            }
+            InfoRow {
+                width: column.width
+                label: qsTr("Side")
+                value: dialog.selling ? qsTr("Sell") : qsTr("Buy")
+                valueColor: dialog.selling ? Theme.sell : Theme.buy
+            }
+            OptionBlock {
+                width: column.width
+                label: qsTr("Time-to-live")
+                DButton {
+                    id: ttlButton
+                    objectName: "ttlButton"
+                    width: 110
+                    height: 34
+                    text: dialog.ttlLabel(OrderEntry.ttlFlag)
+                    onClicked: ttlMenu.open()
+                    Menu {
+                        id: ttlMenu
+                        objectName: "ttlMenu"
+                        x: ttlButton.width - 112
+                        y: ttlButton.height + 4
+                        width: 140
+                        property bool chosen: false
+                        onAboutToShow: chosen = false
+                        // Dismissed without a choice: back to Unlimited.
+                        onClosed: if (!chosen) OrderEntry.ttlFlag = OrderEntry.TtlFlag.Unlimited
+                        Instantiator {
+                            model: dialog.ttlChoices
+                            delegate: MenuItem {
+                                required property var modelData
+                                objectName: "ttl:" + modelData[1]
+                                text: modelData[1]
+                                height: 30
+                                font.pixelSize: 13
+                                onTriggered: {
+                                    ttlMenu.chosen = true
+                                    OrderEntry.ttlFlag = modelData[0]
+                                }
+                            }
+                            onObjectAdded: (index, object) => ttlMenu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => ttlMenu.removeItem(object)
+                        }
+                    }
+                }
+            }
+            OptionBlock {
+                width: column.width
+                label: qsTr("Sign type")
+                SwitchButton {
+                    objectName: "signTypeSwitch"
+                    width: 200
+                    height: 34
+                    inactiveText: qsTr("Online")
+                    activeText: qsTr("Offline")
+                    value: OrderEntry.twoStep
+                    enabled: !OrderEntry.twoStepLocked
+                    onToggled: (offline) => OrderEntry.twoStep = offline
+                }
+            }
+            OptionBlock {
+                width: column.width
+                label: qsTr("Order type")
+                SwitchButton {
+                    objectName: "orderTypeSwitch"
+                    width: 200
+                    height: 34
+                    inactiveText: qsTr("Public")
+                    activeText: qsTr("Private")
+                    value: OrderEntry.privateOrder
+                    onToggled: (priv) => OrderEntry.privateOrder = priv
+                }
+            }
+            DTrackingPrice {
+                width: column.width
+                height: implicitHeight
+                on: OrderEntry.trackIndexPrice
+                percent: OrderEntry.trackingPercent
+                buySide: !dialog.selling
+                toggleEnabled: !OrderEntry.twoStep
+                onToggled: (on) => OrderEntry.trackIndexPrice = on
+                onPercentChanged2: (p) => OrderEntry.trackingPercent = p
+            }
+        }
+    }
+
+    buttons: [
+        OrderButton {
+            objectName: "reviewSubmit"
+            width: 2 * 245 + 32
+            height: 54
+            text: qsTr("SUBMIT")
+            color: dialog.selling ? Theme.sell : Theme.buy
+            enabled: OrderEntry.reviewSubmitEnabled && !OrderEntry.submitting
+            onClicked: OrderEntry.submitLimitOrder(true)
+        }
+    ]
+}

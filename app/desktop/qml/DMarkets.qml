@@ -1,0 +1,64 @@
+// The trading desk of the "Swap Markets" section: the order panel and the order book
+// above the orders panel, or the charts over all of it. The trading layout stays built
+// under the charts so that typed amounts survive a look at the candles.
+import QtQuick
+import Corvanta.State
+import Corvanta.Desktop
+
+Item {
+    id: page
+    objectName: "dMarkets"
+
+    // The subscribed market, its book and the order form live while this page shows.
+    StateScope { scope: StateScope.Market }
+    StateScope { scope: StateScope.OrderEntry }
+    StateScope { scope: StateScope.Quotes }
+    StateScope { scope: StateScope.History }
+
+    MarketsPageListener {}
+
+    Item {
+        id: trading
+        objectName: "tradingLayout"
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 16
+        visible: !Markets.chartsSubscribed
+        enabled: visible
+
+        // The upper area keeps at least 380 and the 16 gap; the lower panel never less than 172.
+        readonly property real lowerMax: Math.max(172, height - 16 - 380)
+
+        Row {
+            id: upper
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: trading.height - 16 - lower.height
+            spacing: Math.max(0, Math.min(16, trading.width - 377 - 665))
+            MarketOrderPanel {
+                id: orderPanel
+                width: 377
+                height: upper.height
+            }
+            OrdersView {
+                width: Math.min(665, trading.width - 377 - upper.spacing)
+                height: upper.height
+                onChartRequested: Markets.subscribeCharts()
+            }
+        }
+        WorkingOrdersPanel {
+            id: lower
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Math.min(trading.lowerMax, Math.max(172, implicitHeight))
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: Markets.chartsSubscribed && Markets.hasSubscribedPair
+        sourceComponent: DCharts {
+            onBackRequested: Markets.unsubscribeCharts()
+        }
+    }
+}

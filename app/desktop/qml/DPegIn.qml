@@ -1,0 +1,117 @@
+// The peg-in body: the Bitcoin deposit address (asked for with "Generate address",
+// once until its answer) with the minimum amount and the peg-in explanation.
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+import Corvanta.State
+
+Flickable {
+    id: body
+    objectName: "dPegIn"
+    contentHeight: column.height
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    readonly property bool hasAddress: Pegs.pegAddressServer !== ""
+    // Right after the build: BTC to deliver, amounts and the outside address cleared.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: Pegs.switchToPegs()
+    }
+
+    Column {
+        id: column
+        width: body.width
+        spacing: 16
+        Label {
+            text: qsTr("Send BTC to this address")
+            color: "white"
+            font.pixelSize: 18
+        }
+        Rectangle {
+            objectName: "pegInAddressBox"
+            width: column.width
+            height: 174
+            radius: 8
+            color: Theme.deepBackground
+            Row {
+                x: 16
+                y: 16
+                spacing: 16
+                Rectangle {
+                    width: 142
+                    height: 142
+                    radius: 4
+                    color: body.hasAddress ? "white" : Theme.panel
+                    KitIcon {
+                        visible: !body.hasAddress
+                        anchors.centerIn: parent
+                        name: "currency"
+                        size: 64
+                        color: Theme.secondaryText
+                    }
+                }
+                Column {
+                    width: column.width - 142 - 48
+                    spacing: 10
+                    Label {
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: qsTr("Minimum amount: %1 BTC").arg(Pegs.pegInMinAmount)
+                        color: Theme.secondaryText
+                        font.pixelSize: 13
+                    }
+                    EmptyTextContainer { visible: !body.hasAddress; width: parent.width; barHeight: 12 }
+                    EmptyTextContainer { visible: !body.hasAddress; width: parent.width * 0.7; barHeight: 12 }
+                    TextEdit {
+                        objectName: "pegInAddress"
+                        visible: body.hasAddress
+                        width: parent.width
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: TextEdit.WrapAnywhere
+                        text: Pegs.pegAddressServer
+                        color: "white"
+                        font.pixelSize: 14
+                    }
+                    Row {
+                        spacing: 12
+                        DCustomFilledBigButton {
+                            objectName: "generateAddress"
+                            visible: !body.hasAddress
+                            width: 220
+                            height: 44
+                            text: qsTr("Generate address")
+                            enabled: !Pegs.swapSent
+                            onClicked: Pegs.requestPegInAddress()
+                        }
+                        PulsingDots {
+                            visible: !body.hasAddress && Pegs.swapSent
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        DCustomTextBigButton {
+                            objectName: "copyPegInAddress"
+                            visible: body.hasAddress
+                            width: 220
+                            height: 44
+                            text: qsTr("Copy address")
+                            onClicked: Services.copyToClipboard(Pegs.pegAddressServer, true, ": " + Pegs.pegAddressServer)
+                        }
+                    }
+                }
+            }
+        }
+        Label {
+            objectName: "pegInDescription"
+            visible: Pegs.pegInWalletBalanceLoaded
+            width: column.width
+            wrapMode: Text.Wrap
+            color: Theme.secondaryText
+            font.pixelSize: 13
+            text: qsTr("Send any amount of BTC above the minimum to this address; it arrives as L-BTC once confirmed.")
+                + (Pegs.pegInServerFeePercent !== 0
+                   ? "\n" + qsTr("Conversion rate: %1%").arg((100 - Pegs.pegInServerFeePercent).toFixed(2)) : "")
+        }
+    }
+}

@@ -1,0 +1,82 @@
+// The "Peg-In/Out" section: a card with the Peg-In / Peg-Out switch over either the
+// peg-in address box (a Bitcoin deposit address asked for once) or the peg-out amounts
+// with the receiving Bitcoin address and the fee rate.
+import QtQuick
+import Corvanta.Kit
+import Corvanta.State
+
+Item {
+    id: page
+    objectName: "dPegInOut"
+
+    StateScope { scope: StateScope.SwapPeg }
+    readonly property bool pegIn: Pegs.swapType === Pegs.SwapType.PegIn
+
+    // Once, after the first build: peg-in shows, an earlier address is not shown again.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            Pegs.setActivePage(Pegs.ActivePage.PegIn)
+            Pegs.clearPegInAddress()
+        }
+    }
+
+    Rectangle {
+        id: card
+        objectName: "pegCard"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(8, (page.height - height) / 2)
+        width: 570
+        height: Math.min(680, page.height - 16)
+        radius: 8
+        color: Theme.panel
+
+        Row {
+            id: switcher
+            x: 24
+            y: 16
+            spacing: 8
+            DCustomButton {
+                objectName: "pegInButton"
+                width: (card.width - 48 - 8) / 2
+                height: 40
+                filled: page.pegIn
+                text: qsTr("Peg-In")
+                onClicked: {
+                    Pegs.setActivePage(Pegs.ActivePage.PegIn)
+                    if (!page.pegIn)
+                        Pegs.toggleAssets()
+                }
+            }
+            DCustomButton {
+                objectName: "pegOutButton"
+                width: (card.width - 48 - 8) / 2
+                height: 40
+                filled: !page.pegIn
+                text: qsTr("Peg-Out")
+                onClicked: {
+                    Pegs.setActivePage(Pegs.ActivePage.PegOut)
+                    if (page.pegIn)
+                        Pegs.toggleAssets()
+                }
+            }
+        }
+        Loader {
+            x: 24
+            y: switcher.y + switcher.height + 16
+            width: card.width - 48
+            height: card.height - y - 16
+            sourceComponent: page.pegIn ? pegInBody : pegOutBody
+        }
+    }
+
+    Component {
+        id: pegInBody
+        DPegIn {}
+    }
+    Component {
+        id: pegOutBody
+        DPegOut {}
+    }
+}

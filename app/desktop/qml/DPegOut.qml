@@ -1,0 +1,103 @@
+// The peg-out body: L-BTC to deliver, BTC to receive at a Bitcoin address, the fee rate
+// chosen in the fee dialog, and the submit button at the bottom.
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+import Corvanta.State
+
+Item {
+    id: body
+    objectName: "dPegOut"
+
+    Component.onCompleted: {
+        Pegs.setActivePage(Pegs.ActivePage.PegOut)
+        deliver.field.forceActiveFocus()
+    }
+
+    Flickable {
+        id: scroller
+        width: body.width
+        height: body.height - submit.height - 16
+        contentHeight: column.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: column
+            width: scroller.width
+            spacing: 12
+            SwapAmountRow {
+                id: deliver
+                objectName: "pegOutDeliver"
+                width: column.width
+                caption: qsTr("Deliver")
+                assets: Pegs.deliverAssetIds
+                assetId: Pegs.sendAssetId
+                amount: Pegs.sendAmountText
+                showMax: true
+                onEdited: (text) => Pegs.editSendAmount(text)
+                onMaxRequested: Pegs.onMaxSendPressed()
+            }
+            DButton {
+                objectName: "pegDirection"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 48
+                height: 48
+                style: Theme.dInstantSwapDividerButtonStyle
+                onClicked: Pegs.toggleAssets()
+                Label { anchors.centerIn: parent; text: "\u21C5"; font.pixelSize: 22; color: "white" }
+            }
+            SwapAmountRow {
+                objectName: "pegOutReceive"
+                width: column.width
+                caption: qsTr("Receive")
+                assets: Pegs.receiveAssetIds
+                assetId: Pegs.recvAssetId
+                amount: Pegs.recvAmountText
+                onEdited: (text) => Pegs.editRecvAmount(text)
+            }
+            CorvantaTextField {
+                objectName: "pegOutAddress"
+                width: column.width
+                hintText: qsTr("Bitcoin address")
+                text: Pegs.recvAddressExternal
+                onTextEdited: Pegs.setRecvAddressExternal(text)
+            }
+            Label {
+                visible: Pegs.addressError !== ""
+                text: Pegs.addressError
+                color: Theme.error
+                font.pixelSize: 13
+            }
+            Item {
+                width: column.width
+                height: 40
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Fee suggestions")
+                    color: Theme.secondaryText
+                    font.pixelSize: 14
+                }
+                DButton {
+                    objectName: "feeRateButton"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 36
+                    text: qsTr("Fee rate: %1").arg(Pegs.hasCurrentFeeRate
+                        ? Pegs.feeRateLabel(Pegs.currentFeeRate) + qsTr(" sat/vB") : qsTr("choose"))
+                    onClicked: feeDialog.start()
+                }
+            }
+        }
+    }
+    DCustomFilledBigButton {
+        id: submit
+        objectName: "pegOutSubmit"
+        y: body.height - height
+        width: body.width
+        height: 54
+        text: qsTr("Peg-Out")
+        enabled: Pegs.swapEnabled && !Pegs.swapSent
+        onClicked: Pegs.swapAccept()
+    }
+    DesktopFeeRatesDialog { id: feeDialog }
+}

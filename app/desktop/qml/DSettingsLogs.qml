@@ -1,0 +1,42 @@
+// The logs page ("/settingsLogs"): the library's current and previous log saved where
+// the user chooses.
+import QtQuick
+import Corvanta.Core
+import Corvanta.Kit
+
+CorvantaPopupPage {
+    id: page
+    objectName: "settingsLogs"
+    title: qsTr("Logs")
+    maximumWidth: 580
+    maximumHeight: 400
+    onCloseRequested: Wallet.goBack()
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 344
+        spacing: 8
+        DSettingsButton {
+            objectName: "currentLog"
+            width: 344; height: 44
+            label: qsTr("Current log"); icon: "logs"; arrow: true
+            onClicked: Services.shareLogFile("corvanta.log")
+        }
+        DSettingsButton {
+            objectName: "previousLog"
+            width: 344; height: 44
+            label: qsTr("Previous log"); icon: "logs"; arrow: true
+            onClicked: Services.shareLogFile("corvanta_prev.log")
+        }
+        Item { width: 1; height: 16 }
+    }
+
+    actions: [
+        DCustomTextBigButton {
+            width: 266
+            height: 49
+            text: qsTr("BACK")
+            onClicked: Wallet.goBack()
+        }
+    ]
+}

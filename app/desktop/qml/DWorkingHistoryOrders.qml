@@ -1,0 +1,118 @@
+// The user's past orders and swaps, page by page: the first page when the table shows,
+// the next one each time the list is scrolled to its very end.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+import Corvanta.State
+import Corvanta.Desktop
+
+Item {
+    id: table
+    objectName: "dWorkingHistoryOrders"
+
+    readonly property var weights: [184, 184, 184, 184, 184, 80]
+    function cellWidth(i) { return (width - 16) * weights[i] / 1000 }
+    readonly property int total: Number(Orders.historyTotal)
+
+    // The first page, once the table is built.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: Orders.requestHistory(0, 20)
+    }
+
+    Row {
+        x: 8
+        height: 43
+        Repeater {
+            model: [qsTr("Date"), qsTr("Type"), qsTr("Sent"), qsTr("Received"), qsTr("Status"), qsTr("Link")]
+            Label {
+                required property string modelData
+                required property int index
+                width: table.cellWidth(index)
+                height: 43
+                verticalAlignment: Text.AlignVCenter
+                text: modelData
+                font: Theme.labelSmall.font
+                color: Theme.secondaryText
+            }
+        }
+    }
+    Rectangle { y: 43; width: table.width; height: 1; color: Theme.outline }
+
+    Label {
+        objectName: "historyEmpty"
+        visible: list.count === 0
+        y: 44 + 63
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: ClientState.serverConnected ? qsTr("No transactions history") : qsTr("Connecting ...")
+        color: Theme.secondaryText
+        font.pixelSize: 14
+    }
+
+    ListView {
+        id: list
+        objectName: "historyList"
+        y: 44
+        width: table.width
+        height: table.height - y
+        clip: true
+        model: Orders.history
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        onContentYChanged: {
+            if (count > 0 && atYEnd && count < table.total)
+                Orders.requestMoreHistory()
+        }
+        footer: Item {
+            width: list.width
+            height: list.count > 0 && list.count < table.total ? 43 : 0
+            PulsingDots {
+                anchors.centerIn: parent
+                visible: parent.height > 0
+            }
+        }
+        delegate: Item {
+            id: row
+            required property int index
+            required property string date
+            required property string tradeDirDescription
+            required property string sentAssetId
+            required property string sentAmountString
+            required property string receivedAssetId
+            required property string receivedAmountString
+            required property string status
+            required property string statusDescription
+            required property string txId
+            // Rows beyond the server's total (updates that arrived meanwhile) wait.
+            visible: table.total === 0 || index < table.total
+            width: list.width
+            height: visible ? 43 : 0
+            Row {
+                x: 8
+                height: 43
+                Label { width: table.cellWidth(0); height: 43; verticalAlignment: Text.AlignVCenter; text: row.date; color: "white"; font: Theme.titleSmall.font }
+                Label { width: table.cellWidth(1); height: 43; verticalAlignment: Text.AlignVCenter; text: row.tradeDirDescription; color: "white"; font: Theme.titleSmall.font }
+                AssetCell { width: table.cellWidth(2); assetId: row.sentAssetId; text: row.sentAmountString }
+                AssetCell { width: table.cellWidth(3); assetId: row.receivedAssetId; text: row.receivedAmountString }
+                Label {
+                    width: table.cellWidth(4); height: 43; verticalAlignment: Text.AlignVCenter
+                    text: row.status; color: "white"; font: Theme.titleSmall.font
+                    HoverHandler { id: statusHover }
+                    HintToolTip { shown: statusHover.hovered && row.statusDescription !== ""; text: row.statusDescription }
+                }
+                Item {
+                    width: table.cellWidth(5)
+                    height: 43
+                    RowButton {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: row.txId !== ""
+                        icon: "chevron_right"
+                        onClicked: Explorer.openTxidUrl(row.txId, true, false)
+                    }
+                }
+            }
+        }
+    }
+}

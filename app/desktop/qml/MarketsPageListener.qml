@@ -1,0 +1,65 @@
+// What the trading desk's results open: the preview of a quote to take, the outcome
+// of a placed order, and the accept-quote error. Lives with its page; a result that
+// arrives after the page went opens nothing.
+import QtQuick
+import Corvanta.Kit
+import Corvanta.State
+import Corvanta.Desktop
+
+Item {
+    id: listener
+    visible: false
+
+    property bool previewShown: false
+    property bool submitShown: false
+
+    function showPreview() {
+        if (!Quotes.previewOpen || previewShown)
+            return
+        previewShown = true
+        DesktopDialog.showOrderPreview(() => {
+            listener.previewShown = false
+            Quotes.closePreview()
+        })
+    }
+    function showSubmitResult() {
+        const held = OrderEntry.submitSuccess.valid || OrderEntry.submitError !== ""
+            || OrderEntry.submitUnregisteredGaid !== ""
+        if (!held || submitShown)
+            return
+        submitShown = true
+        DesktopDialog.showOrderSubmitResult(() => {
+            listener.submitShown = false
+            OrderEntry.dismissSubmitResult()
+        })
+    }
+    function showAcceptError() {
+        if (OrderEntry.marketAcceptError === "")
+            return
+        DesktopDialog.showAcceptQuoteErrorDialog(() => {
+            Quotes.resetAcceptResult()
+        })
+    }
+
+    Connections {
+        target: Quotes
+        function onPreviewChanged() { previewLater.start() }
+    }
+    Connections {
+        target: OrderEntry
+        function onSubmitChanged() { submitLater.start() }
+        function onFormChanged() {
+            if (OrderEntry.marketAcceptError !== "" && !listener.acceptErrorShown) {
+                listener.acceptErrorShown = true
+                acceptErrorLater.start()
+            } else if (OrderEntry.marketAcceptError === "") {
+                listener.acceptErrorShown = false
+            }
+        }
+    }
+    property bool acceptErrorShown: false
+    // Reactions run on the next turn, and only while the page lives.
+    Timer { id: previewLater; interval: 0; running: true; onTriggered: listener.showPreview() }
+    Timer { id: submitLater; interval: 0; running: true; onTriggered: listener.showSubmitResult() }
+    Timer { id: acceptErrorLater; interval: 0; onTriggered: listener.showAcceptError() }
+}

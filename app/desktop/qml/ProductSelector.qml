@@ -1,0 +1,60 @@
+// The drop-down of the product header: one column per market type ("Stablecoins",
+// "AMP Listings", "Token Market"), unfolding below the header over the page. A click
+// outside the list only closes it; choosing a market subscribes its pair.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+import Corvanta.State
+
+Popup {
+    id: selector
+    objectName: "productSelector"
+    required property Item anchor
+    property real panelHeight: 400
+
+    parent: Overlay.overlay
+    // Measured when it opens: a mapping is not followed by bindings.
+    property point origin
+    onAboutToShow: origin = anchor.mapToItem(null, 0, anchor.height)
+    x: origin.x
+    y: origin.y
+    width: 2 * anchor.width
+    height: Math.max(0, panelHeight - anchor.height - 8)
+    padding: 0
+    modal: true
+    dim: false
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    enter: Transition { NumberAnimation { property: "unfold"; from: 0; to: 1; duration: 150; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1, 1] } }
+    // Folding away is immediate: a click that chose a market must reach nothing else.
+    property real unfold: 0
+
+    background: Item {}
+    contentItem: Item {
+        clip: true
+        Rectangle {
+            width: selector.width
+            height: selector.height * selector.unfold
+            clip: true
+            color: "#064263"
+            radius: 8
+            // The top-left corner joins the header.
+            Rectangle { width: 8; height: 8; color: parent.color }
+            Row {
+                width: selector.width
+                height: selector.height
+                Repeater {
+                    model: [Markets.MarketType.Stablecoin, Markets.MarketType.Amp, Markets.MarketType.Token]
+                    ProductGroup {
+                        required property int modelData
+                        type: modelData
+                        width: selector.width / 3
+                        height: selector.height
+                        onChosen: selector.close()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,229 @@
+// Coin control: the wallet's outputs by address for one account; tick outputs, whole
+// addresses or everything listed (up to 256); the count and the totals per asset.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+import Corvanta.State
+import Corvanta.Core
+import Corvanta.Desktop
+
+DPopupWithClose {
+    id: popup
+    objectName: "DSelectInputsPopup"
+    signal closed(var result)
+    panelWidth: Math.min(1040, parent ? parent.width - 40 : 1040)
+    // As high as its content, within the window.
+    onCloseRequested: closed(undefined)
+    property var collapsed: ({})
+    readonly property list<int> addressFlexes: [865, 132, 132]
+
+    Component.onCompleted: Wallet.addressesViewOpened()
+    Component.onDestruction: Wallet.addressesViewClosed()
+
+    Column {
+        x: 30
+        width: popup.panelWidth - 60
+        topPadding: 30
+        spacing: 8
+        Label { text: qsTr("Select inputs"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
+        Row {
+            height: 48
+            spacing: 12
+            Label { text: qsTr("Wallet:"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+            DButton {
+                id: walletButton
+                objectName: "inputsWalletButton"
+                anchors.verticalCenter: parent.verticalCenter
+                height: 32
+                implicitWidth: walletChoice.implicitWidth + 6 + 16 + 24
+                style: Theme.addressesButtonStyle
+                onClicked: walletMenu.open()
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Label {
+                        id: walletChoice
+                        text: Payments.inputsAccount === Assets.Account.Amp ? "AMP" : "Regular"
+                        color: "white"
+                        font.pixelSize: 13
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    AnimatedDropdownArrow {
+                        target: walletMenu.visible ? 0 : 1
+                        size: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+                Menu {
+                    id: walletMenu
+                    y: walletButton.height
+                    property bool picked: false
+                    onAboutToShow: picked = false
+                    onClosed: if (!picked) Payments.inputsAccount = Assets.Account.Reg
+                    MenuItem { text: "Regular"; onTriggered: { walletMenu.picked = true; Payments.inputsAccount = Assets.Account.Reg } }
+                    MenuItem { text: "AMP"; onTriggered: { walletMenu.picked = true; Payments.inputsAccount = Assets.Account.Amp } }
+                }
+            }
+        }
+        Row {
+            objectName: "DInputsListHeader"
+            spacing: 8
+            height: 32
+            CustomCheckBox {
+                objectName: "selectAllInputs"
+                visible: list.count > 0
+                anchors.verticalCenter: parent.verticalCenter
+                checked: { Payments.selectedInputCount; return WalletScreens.allListedSelected() }
+                onToggled: (value) => value ? WalletScreens.selectListedInputs() : Payments.removeAllInputs()
+            }
+            Label { text: qsTr("Address/Hash"); color: "#86A2BE"; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
+        }
+        Rectangle { width: parent.width; height: 1; color: Theme.outline }
+        Item {
+            width: parent.width
+            height: Math.max(76, Math.min(307, list.contentHeight))
+            BusyIndicator { anchors.centerIn: parent; running: WalletScreens.inputsLoading && list.count === 0; visible: running }
+            ListView {
+                id: list
+                objectName: "inputsList"
+                anchors.fill: parent
+                clip: true
+                model: WalletScreens.inputAddresses
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                delegate: Column {
+                    id: addressRow
+                    required property var modelData
+                    readonly property bool expanded: popup.collapsed[modelData.hash] !== true
+                    width: ListView.view.width - 14
+                    Rectangle {
+                        width: parent.width
+                        height: 43
+                        color: addressRow.expanded ? "#0F3A57" : "transparent"
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                const next = Object.assign({}, popup.collapsed)
+                                if (addressRow.expanded) next[addressRow.modelData.hash] = true
+                                else delete next[addressRow.modelData.hash]
+                                popup.collapsed = next
+                            }
+                        }
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 8
+                            spacing: 10
+                            CustomCheckBox {
+                                objectName: "addressCheck"
+                                anchors.verticalCenter: parent.verticalCenter
+                                checked: { Payments.selectedInputCount; return WalletScreens.addressSelected(addressRow.modelData.address) }
+                                onToggled: (value) => WalletScreens.setAddressSelected(addressRow.modelData.address, value)
+                            }
+                            MiddleEllipsisText { width: 350; fullText: addressRow.modelData.address; color: "white"; font.pixelSize: 14 }
+                        }
+                        AnimatedDropdownArrow { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; target: addressRow.expanded ? 1 : 0 }
+                    }
+                    Repeater {
+                        model: addressRow.expanded ? addressRow.modelData.utxos : []
+                        Rectangle {
+                            id: utxoRow
+                            required property var modelData
+                            objectName: "utxoRow"
+                            x: 39
+                            width: addressRow.width - 39
+                            height: 42
+                            color: "#0F3A57"
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: Payments.setInputSelected(utxoRow.modelData.txid, utxoRow.modelData.vout, !utxoRow.modelData.selected)
+                            }
+                            DFlexesRow {
+                                anchors.fill: parent
+                                flexes: [804, 156, 135]
+                                Row {
+                                    spacing: 10
+                                    CustomCheckBox { checked: utxoRow.modelData.selected; enabled: false }
+                                    MiddleEllipsisText { width: 420; fullText: utxoRow.modelData.txid; color: "white"; font.pixelSize: 14 }
+                                }
+                                Row {
+                                    spacing: 6
+                                    Image { source: "image://asset/" + utxoRow.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
+                                    Label { text: utxoRow.modelData.ticker; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                                    AmpFlag { visible: utxoRow.modelData.amp; anchors.verticalCenter: parent.verticalCenter }
+                                }
+                                Label { text: utxoRow.modelData.amount; color: "white"; font.pixelSize: 14 }
+                            }
+                            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#2B6F95" }
+                        }
+                    }
+                    Rectangle { width: parent.width; height: 1; color: Theme.outline }
+                }
+            }
+        }
+        Label { text: qsTr("Inputs details"); color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
+        Rectangle {
+            width: parent.width
+            height: 170
+            radius: 8
+            color: "#0F3A57"
+            Column {
+                anchors.fill: parent
+                anchors.margins: 16
+                spacing: 8
+                Item {
+                    width: parent.width
+                    height: 20
+                    Label { text: qsTr("Transaction inputs:"); color: "white"; font.pixelSize: 14 }
+                    Label {
+                        objectName: "inputsCount"
+                        anchors.right: parent.right
+                        text: Payments.selectedInputCount + " / " + Payments.maxSelectedInputs
+                        color: "white"
+                        font.pixelSize: 14
+                    }
+                }
+                Rectangle { width: parent.width; height: 1; color: "#2B6F95" }
+                Label { text: qsTr("Total amounts:"); color: "#86A2BE"; font.pixelSize: 13 }
+                ListView {
+                    width: parent.width
+                    height: 80
+                    clip: true
+                    model: Payments.selectionTotals
+                    delegate: Item {
+                        id: totalRow
+                        required property var modelData
+                        width: ListView.view.width
+                        height: 26
+                        Row {
+                            spacing: 6
+                            Image { source: "image://asset/" + totalRow.modelData.assetId; width: 20; height: 20; sourceSize.width: 20; sourceSize.height: 20 }
+                            Label { text: totalRow.modelData.ticker; color: "white"; font.pixelSize: 14 }
+                        }
+                        Label { objectName: "totalAmount"; anchors.right: parent.right; text: totalRow.modelData.amount; color: "white"; font.pixelSize: 14 }
+                    }
+                }
+            }
+        }
+    }
+    footerItem: Item {
+            implicitHeight: 84
+            Label {
+                x: 30
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Network fees will be visible on the transaction review screen.")
+                color: "#86A2BE"
+                font.pixelSize: 13
+            }
+            DCustomButton {
+                objectName: "inputsContinue"
+                anchors.right: parent.right
+                anchors.rightMargin: 30
+                anchors.verticalCenter: parent.verticalCenter
+                width: 245
+                height: 44
+                filled: true
+                text: qsTr("CONTINUE")
+                onClicked: popup.closed(undefined)
+            }
+        }
+}

@@ -1,0 +1,501 @@
+// The send pop-up: the create page (address, amount, listed outputs, fee choices) until
+// the library has created the transaction, then the review page (its addressees and
+// figures; BACK, EXPORT TX, BROADCAST). While it is open the local endpoint refuses new
+// payment requests.
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+import Corvanta.State
+import Corvanta.Desktop
+
+Item {
+    id: popup
+    objectName: "DSendPopup"
+    signal closed(var result)
+    readonly property bool reviewing: Payments.createTxState === Payments.CreateTxState.Created
+
+    Component.onCompleted: Endpoint.sendPopupOpen = true
+    Component.onDestruction: Endpoint.sendPopupOpen = false
+
+    // A refused creation: the library's text in the common error dialog.
+    Connections {
+        target: Payments
+        function onCreateTxStateChanged() {
+            if (Payments.createTxState === Payments.CreateTxState.Error && Payments.createTxError !== "")
+                errorDialog.show(Payments.createTxError)
+        }
+    }
+    // The close button: nothing of this send stays for the next one.
+    function closeAndForget() {
+        Endpoint.clearCreateTransaction()
+        WalletScreens.startSend()
+        popup.closed(undefined)
+    }
+
+    Loader {
+        id: pageLoader
+        anchors.fill: parent
+        sourceComponent: popup.reviewing ? reviewPage : createPage
+    }
+    Connections {
+        target: pageLoader.item
+        ignoreUnknownSignals: true
+        function onCloseRequested() { popup.closeAndForget() }
+    }
+
+    ErrorDialog {
+        id: errorDialog
+        anchors.fill: parent
+        function show(text) { message = text; open() }
+    }
+
+    Component {
+        id: createPage
+        DPopupWithClose {
+            id: page
+            objectName: "sendCreatePage"
+            panelWidth: 580
+
+            readonly property var parsed: WalletScreens.parseAddress(Payments.sendAddress)
+            readonly property bool creating: Payments.createTxState === Payments.CreateTxState.Creating
+            readonly property var offeredAssets: {
+                Balances.balancesRevision
+                const ids = []
+                const visible = Balances.visibleAssetIds
+                for (let i = 0; i < visible.length; ++i) {
+                    if (visible[i] === Assets.liquidAssetId || Balances.availableBalance(visible[i]) !== "0")
+                        ids.push(visible[i])
+                }
+                return ids
+            }
+            readonly property string balanceText: {
+                Balances.balancesRevision; Payments.selectedInputCount; WalletScreens.listedOutputs
+                return WalletScreens.sendBalanceText(Payments.sendAssetId)
+            }
+            readonly property bool insufficient: {
+                Balances.balancesRevision; Payments.selectedInputCount; WalletScreens.listedOutputs
+                return WalletScreens.amountInsufficient(Payments.sendAmount, Payments.sendAssetId)
+            }
+            readonly property bool validData: parsed.ok && (parsed.addressType === "elements" || parsed.addressType === "liquidnetwork")
+                                              && Payments.sendAmount !== "" && WalletScreens.typedOutputError(parsed.address, Payments.sendAmount, Payments.sendAssetId) === ""
+            readonly property bool hasOutputs: WalletScreens.listedOutputs.length > 0
+            readonly property bool typedSomething: addressField.text !== "" || amountSide.amountRow.field.text !== ""
+            property string insertError: ""
+
+            // A payment request: its bare address, its amount and its asset (after the
+            // change that parsed it, so no holder changes while the page reads them).
+            property var parsedToApply: null
+            onParsedChanged: {
+                parsedToApply = parsed
+                applyTimer.restart()
+            }
+            Timer {
+                id: applyTimer
+                interval: 0
+                onTriggered: page.applyParsed(page.parsedToApply)
+            }
+            function applyParsed(result) {
+                if (!result.ok) {
+                    if (Payments.sendAddress !== "")
+                        console.debug("Invalid address")
+                    return
+                }
+                if (result.amount !== "") {
+                    if (page.offeredAssets.indexOf(result.assetId) >= 0)
+                        Payments.chooseSendAsset(result.assetId)
+                    amountSide.amountRow.field.text = result.amount
+                    Payments.sendAmount = result.amount
+                }
+                if (result.address !== Payments.sendAddress)
+                    addressField.text = result.address
+                amountSide.amountRow.field.forceActiveFocus()
+            }
+
+            Component.onCompleted: {
+                addressField.text = Payments.sendAddress
+                amountSide.amountRow.field.text = Payments.sendAmount
+                takeEndpointRequest()
+                addressField.forceActiveFocus()
+            }
+            // A local program's payment: taken once, by the page that opens for it (the
+            // endpoint refuses new requests while a send pop-up is open).
+            function takeEndpointRequest() {
+                if (!Endpoint.hasCreateTransaction)
+                    return
+                Payments.chooseSendAsset(Endpoint.createTransactionAssetId)
+                addressField.text = Endpoint.createTransactionAddress
+                amountSide.amountRow.field.text = Endpoint.createTransactionAmount
+                Payments.sendAmount = Endpoint.createTransactionAmount.replace(/ /g, "")
+                Endpoint.clearCreateTransaction()
+            }
+            Connections {
+                target: Payments
+                function onOutputsChanged() {
+                    const error = Payments.outputsError
+                    if (error !== "")
+                        page.insertError = error
+                }
+            }
+
+            // Lists the typed output when valid; otherwise says why and lists nothing.
+            function insertTyped() {
+                const error = WalletScreens.insertTypedOutput(Payments.sendAddress, Payments.sendAmount, Payments.sendAssetId)
+                page.insertError = error
+                if (error !== "")
+                    return false
+                addressField.text = ""
+                amountSide.amountRow.field.text = ""
+                Payments.sendAmount = ""
+                return true
+            }
+            function reviewPressed() {
+                if (page.creating)
+                    return
+                if (page.typedSomething || !page.hasOutputs) {
+                    if (!insertTyped())
+                        return
+                }
+                const message = WalletScreens.review()
+                if (message !== "")
+                    page.insertError = message
+            }
+
+            Column {
+                x: 40
+                width: 500
+                topPadding: 40
+                bottomPadding: 16
+                spacing: 14
+                Label { text: qsTr("Create transaction"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
+                Label { text: qsTr("Address"); color: "#86A2BE"; font.pixelSize: 15 }
+                Item {
+                    objectName: "DAddrTextField"
+                    width: parent.width
+                    height: 56
+                    readonly property bool showsAddress: page.parsed.ok && page.parsed.address !== ""
+                    TextField {
+                        id: addressField
+                        objectName: "addressField"
+                        visible: !parent.showsAddress
+                        anchors.fill: parent
+                        rightPadding: 44
+                        placeholderText: qsTr("Address")
+                        placeholderTextColor: "#7F7F7F"
+                        color: "black"
+                        font.pixelSize: 15
+                        background: Rectangle { color: "white"; radius: 8 }
+                        onTextChanged: {
+                            const trimmed = text.trim()
+                            if (trimmed !== text) {
+                                text = trimmed
+                                return
+                            }
+                            if (Payments.sendAddress !== text)
+                                Payments.sendAddress = text
+                        }
+                        DIconButton {
+                            objectName: "addressPaste"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: "paste"
+                            iconColor: "#1C6086"
+                            Accessible.name: qsTr("Paste")
+                            onClicked: Services.handlePasteSingleLine(addressField)
+                        }
+                    }
+                    Rectangle {
+                        objectName: "parsedAddress"
+                        visible: parent.showsAddress
+                        anchors.fill: parent
+                        radius: 8
+                        color: "#0F3A57"
+                        Label {
+                            objectName: "parsedAddressText"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 14
+                            anchors.right: clearAddress.left
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: page.parsed.address ?? ""
+                            color: "white"
+                            font.pixelSize: 14
+                            wrapMode: Text.WrapAnywhere
+                            maximumLineCount: 2
+                        }
+                        DIconButton {
+                            id: clearAddress
+                            objectName: "clearAddress"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: "close"
+                            Accessible.name: qsTr("Clear")
+                            onClicked: {
+                                addressField.text = ""
+                                Payments.sendAddress = ""
+                                addressField.forceActiveFocus()
+                            }
+                        }
+                    }
+                }
+                Label {
+                    objectName: "addressError"
+                    // A payment request that cannot be paid says why; plain typing does not.
+                    visible: !page.parsed.ok && page.parsed.error !== qsTr("Invalid address")
+                    text: page.parsed.error ?? ""
+                    color: Theme.error
+                    font.pixelSize: 13
+                }
+                SwapSideAmount {
+                    id: amountSide
+                    width: parent.width
+                    title: qsTr("Send")
+                    assetId: Payments.sendAssetId
+                    availableAssets: page.offeredAssets
+                    balance: page.balanceText
+                    showInsufficientFunds: page.insufficient
+                    conversion: page.insufficient ? "" : WalletScreens.conversionText(Payments.sendAssetId, Payments.sendAmount)
+                    selectedInputs: Payments.selectedInputCount
+                    onAssetSelected: (id) => {
+                        if (id !== Payments.sendAssetId) {
+                            Payments.chooseSendAsset(id)
+                            amountRow.field.text = ""
+                            Payments.sendAmount = ""
+                        }
+                        amountRow.field.forceActiveFocus()
+                    }
+                    onAmountEdited: (text) => Payments.sendAmount = text.replace(/ /g, "")
+                    onMaxPressed: {
+                        amountRow.field.text = page.balanceText
+                        Payments.sendAmount = page.balanceText
+                    }
+                    onSelectInputsPressed: DesktopDialog.showSelectInputs()
+                    onSubmitted: page.reviewPressed()
+                }
+                // The outputs listed so far (186 high, so the page keeps its height).
+                Item {
+                    objectName: "DSendPopupOutputs"
+                    width: parent.width
+                    height: 186
+                    Label {
+                        id: outputsTitle
+                        visible: page.hasOutputs
+                        text: qsTr("Outputs list")
+                        color: "#86A2BE"
+                        font.pixelSize: 13
+                    }
+                    ListView {
+                        id: outputs
+                        objectName: "outputsList"
+                        anchors.top: outputsTitle.bottom
+                        anchors.topMargin: 6
+                        width: parent.width
+                        height: Math.min(132, count * 44)
+                        clip: true
+                        model: WalletScreens.listedOutputs
+                        ScrollBar.vertical: ScrollBar { policy: outputs.count > 3 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+                        delegate: DSendPopupAddressAmountItem {
+                            required property var modelData
+                            required property int index
+                            width: ListView.view.width - 12
+                            address: modelData.address
+                            amount: modelData.amount
+                            assetId: modelData.assetId
+                            ticker: modelData.ticker
+                            amp: modelData.amp
+                            rowIndex: index
+                            showRadio: ListView.view.count > 1
+                            removable: true
+                            onRemoveRequested: Payments.removeOutput(index)
+                        }
+                    }
+                }
+                // Fee: deducted from an output or not, and in which asset (payjoin).
+                DSendPopupDeductFee {
+                    visible: Payments.outputsCount >= 1
+                    width: parent.width
+                }
+                Label {
+                    objectName: "insertError"
+                    visible: page.insertError !== ""
+                    width: parent.width
+                    text: page.insertError
+                    color: Theme.error
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            footerItem: Item {
+                    implicitHeight: 84
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 10
+                        DCustomButton {
+                            objectName: "addMoreOutputs"
+                            width: 245
+                            height: 44
+                            text: qsTr("Add more outputs").toUpperCase()
+                            enabled: !page.creating && page.validData
+                            onClicked: if (page.insertTyped()) addressField.forceActiveFocus()
+                        }
+                        DCustomButton {
+                            objectName: "reviewButton"
+                            width: 245
+                            height: 44
+                            filled: true
+                            text: qsTr("Review").toUpperCase()
+                            enabled: !page.creating && (page.hasOutputs || page.validData)
+                            onClicked: page.reviewPressed()
+                        }
+                    }
+                }
+        }
+    }
+
+    Component {
+        id: reviewPage
+        DPopupWithClose {
+            id: review
+            objectName: "sendReviewPage"
+            panelWidth: 580
+            panelHeight: 675
+            readonly property var created: Payments.createdTx
+            readonly property bool idle: !WalletScreens.broadcasting && Payments.sendTxState === Payments.SendTxState.Empty
+
+            Column {
+                x: 40
+                width: 500
+                topPadding: 40
+                spacing: 12
+                Label { text: qsTr("Confirm transaction"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
+                Item {
+                    width: parent.width
+                    height: 20
+                    Label { text: qsTr("Address"); color: Theme.accent; font.pixelSize: 14 }
+                    Label { anchors.right: parent.right; text: qsTr("Amount"); color: Theme.accent; font.pixelSize: 14 }
+                }
+                Rectangle {
+                    objectName: "DSendPopupReviewOutputs"
+                    visible: recipients.count > 0
+                    width: parent.width
+                    height: Math.max(52, Math.min(208, recipients.contentHeight))
+                    radius: 8
+                    color: "#0F3A57"
+                    ListView {
+                        id: recipients
+                        objectName: "reviewRecipients"
+                        anchors.fill: parent
+                        clip: true
+                        model: WalletScreens.reviewAddressees
+                        delegate: Item {
+                            id: recipient
+                            required property var modelData
+                            required property int index
+                            objectName: "recipient"
+                            width: ListView.view.width
+                            height: Math.max(52, addressText.implicitHeight + 16)
+                            Rectangle { visible: recipient.index > 0; width: parent.width; height: 1; color: "#2B6F95" }
+                            Label {
+                                id: addressText
+                                objectName: "recipientAddress"
+                                x: 12
+                                width: 290
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: recipient.modelData.address
+                                color: "white"
+                                font.pixelSize: 13
+                                wrapMode: Text.WrapAnywhere
+                            }
+                            Row {
+                                anchors.right: parent.right
+                                anchors.rightMargin: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+                                Label { objectName: "recipientAmount"; text: recipient.modelData.amount; color: "white"; font.pixelSize: 14 }
+                                Image {
+                                    source: "image://asset/" + recipient.modelData.assetId
+                                    width: 20
+                                    height: 20
+                                    sourceSize.width: 20; sourceSize.height: 20
+                                }
+                                Label { text: recipient.modelData.ticker; color: "white"; font.pixelSize: 14 }
+                            }
+                        }
+                    }
+                }
+            }
+
+            footerItem: Rectangle {
+                    implicitHeight: details.implicitHeight + 96
+                    color: "#0B2E45"
+                    Column {
+                        id: details
+                        x: 40
+                        y: 20
+                        width: 500
+                        spacing: 2
+                        component DetailRow: TxDetailsRow { width: 500; implicitHeight: 26 }
+                        DetailRow { label: qsTr("Fee per byte"); value: review.created.feePerByte ?? "" }
+                        DetailRow { label: qsTr("Transaction size"); value: review.created.txSize ?? "" }
+                        DetailRow { label: qsTr("Discount vsize"); value: WalletScreens.discountVsize }
+                        DetailRow { objectName: "networkFeeRow"; label: qsTr("Network Fee"); value: review.created.networkFee ?? "" }
+                        DetailRow { visible: review.created.hasServerFee === true; label: qsTr("Server fee"); value: review.created.serverFee ?? "" }
+                        DetailRow { label: qsTr("Number of inputs"); value: review.created.inputCount ?? "" }
+                        DetailRow { label: qsTr("Number of outputs"); value: review.created.outputCount ?? "" }
+                    }
+                    Row {
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 20
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 10
+                        DCustomButton {
+                            objectName: "backButton"
+                            width: 160
+                            height: 44
+                            text: qsTr("BACK")
+                            enabled: review.idle
+                            onClicked: Payments.resetCreateTx()
+                        }
+                        DCustomButton {
+                            objectName: "exportTxButton"
+                            width: 160
+                            height: 44
+                            text: qsTr("EXPORT TX")
+                            enabled: review.idle
+                            onClicked: DesktopDialog.openViewTx((result) => {
+                                if (result !== DesktopDialog.DialogReturnValue.Accepted)
+                                    return
+                                // Exported: this send is done and nothing of it is sent later.
+                                DesktopDialog.openExportTxSuccess(() => {
+                                    WalletScreens.startSend()
+                                    popup.closed(undefined)
+                                })
+                            })
+                        }
+                        DCustomButton {
+                            id: broadcastButton
+                            objectName: "broadcastButton"
+                            width: 160
+                            height: 44
+                            filled: true
+                            enabled: review.idle
+                            onClicked: WalletScreens.broadcast()
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 8
+                                Label { text: qsTr("BROADCAST"); color: broadcastButton.foreground; font: broadcastButton.look.font }
+                                BusyIndicator {
+                                    visible: !review.idle
+                                    running: visible
+                                    width: 18
+                                    height: 18
+                                }
+                            }
+                        }
+                    }
+                }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+// One row of the transaction tables: date, type, sent, received, status and the
+// explorer link, laid out by `flexes`. `row` is WalletScreens.txRow of the entry.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+import Corvanta.Desktop
+
+DFlexesRow {
+    id: table
+    property var row: ({})
+    property real fontSize: 14
+    readonly property color paleBlue: "#709EB9"
+    implicitHeight: 40
+
+    component AmountCell: Row {
+        id: amountCell
+        property var cell: ({})
+        spacing: 6
+        height: 24
+        Label {
+            visible: amountCell.cell.multiple === true
+            text: qsTr("Multiple outputs")
+            color: "white"
+            font.pixelSize: table.fontSize
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Image {
+            visible: amountCell.cell.multiple !== true && (amountCell.cell.amount ?? "") !== ""
+            source: visible ? "image://asset/" + amountCell.cell.assetId : ""
+            width: 16
+            height: 16
+            sourceSize.width: 16; sourceSize.height: 16
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Label {
+            objectName: "amountText"
+            visible: amountCell.cell.multiple !== true && (amountCell.cell.amount ?? "") !== ""
+            text: (amountCell.cell.amount ?? "") + " " + (amountCell.cell.ticker ?? "")
+            color: "white"
+            font.pixelSize: table.fontSize
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    Row {
+        objectName: "dateCell"
+        Label { text: table.row.date ?? ""; color: table.paleBlue; font.pixelSize: table.fontSize }
+        Label { text: table.row.time ?? ""; color: "white"; font.pixelSize: table.fontSize }
+    }
+    Row {
+        objectName: "typeCell"
+        spacing: 8
+        TxImageSmall { path: table.row.icon ?? ""; anchors.verticalCenter: parent.verticalCenter }
+        Label {
+            objectName: "typeName"
+            text: table.row.typeName ?? ""
+            color: "white"
+            font.pixelSize: table.fontSize
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    AmountCell { objectName: "sentCell"; cell: table.row.sent ?? ({}) }
+    AmountCell { objectName: "receivedCell"; cell: table.row.received ?? ({}) }
+    Label {
+        objectName: "statusCell"
+        text: table.row.statusText ?? ""
+        color: table.row.done === true ? table.paleBlue : "white"
+        font.pixelSize: table.fontSize
+    }
+    DIconButton {
+        objectName: "linkButton"
+        icon: "link2"
+        implicitWidth: 28
+        implicitHeight: 28
+        enabled: (table.row.linkTxid ?? "") !== ""
+        Accessible.name: qsTr("Link to explorer")
+        onClicked: Explorer.openTxidUrl(table.row.linkTxid, table.row.linkLiquid, table.row.linkUnblinded)
+    }
+}

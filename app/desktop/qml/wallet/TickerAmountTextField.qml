@@ -1,0 +1,109 @@
+// The amount row of a transfer: the asset's icon and ticker (a tap opens the asset
+// menu unless `dropdownReadOnly`) and a large right-aligned amount field whose digits
+// are grouped in threes; the rule under it is red on an error, bright while focused.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+import Corvanta.State
+
+Item {
+    id: row
+    property string assetId
+    property var availableAssets: []
+    property bool readOnly: false
+    property bool dropdownReadOnly: false
+    property bool showError: false
+    property string hintText: ""
+    property alias field: amountField
+    readonly property int precision: assetId === "" ? 8 : Assets.precision(assetId)
+    signal assetSelected(string assetId)
+    signal edited(string text)
+    signal submitted()
+    implicitHeight: 43
+    visible: assetId !== ""
+
+    Image {
+        id: icon
+        anchors.verticalCenter: parent.verticalCenter
+        source: row.assetId === "" ? "" : "image://asset/" + row.assetId
+        width: 24
+        height: 24
+        sourceSize.width: 24; sourceSize.height: 24
+    }
+    MouseArea {
+        id: tickerArea
+        objectName: "tickerDropdown"
+        anchors.left: icon.right
+        anchors.leftMargin: 8
+        width: 110
+        height: parent.height
+        enabled: !row.dropdownReadOnly
+        cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: assetMenu.open()
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Label {
+                objectName: "ticker"
+                text: row.assetId === "" ? "" : Assets.ticker(row.assetId)
+                color: "white"
+                font.pixelSize: 22
+                elide: Text.ElideRight
+                width: Math.min(implicitWidth, 84)
+            }
+            KitIcon { visible: !row.dropdownReadOnly; name: "arrow_down"; size: 18; anchors.verticalCenter: parent.verticalCenter }
+        }
+        Menu {
+            id: assetMenu
+            objectName: "assetMenu"
+            y: tickerArea.height
+            Repeater {
+                model: row.availableAssets
+                MenuItem {
+                    required property string modelData
+                    objectName: "assetChoice:" + Assets.ticker(modelData)
+                    text: Assets.ticker(modelData)
+                    icon.source: "image://asset/" + modelData
+                    onTriggered: row.assetSelected(modelData)
+                }
+            }
+        }
+    }
+    TextField {
+        id: amountField
+        objectName: "amountField"
+        anchors.left: tickerArea.right
+        anchors.right: parent.right
+        height: 42
+        readOnly: row.readOnly
+        horizontalAlignment: TextInput.AlignRight
+        color: "white"
+        font.pixelSize: 26
+        placeholderText: activeFocus ? "" : row.hintText
+        placeholderTextColor: Theme.placeholderText
+        background: null
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        onTextEdited: {
+            const result = Formatters.amount(previousText, previousCursor, text, cursorPosition, row.precision, true, true)
+            if (result.text !== text) {
+                text = result.text
+                cursorPosition = result.cursor
+            }
+            previousText = text
+            previousCursor = cursorPosition
+            row.edited(text)
+        }
+        property string previousText: ""
+        property int previousCursor: 0
+        onTextChanged: if (!activeFocus) { previousText = text; previousCursor = cursorPosition }
+        Keys.onReturnPressed: row.submitted()
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: row.showError && !row.readOnly ? Theme.error
+             : amountField.activeFocus && !row.readOnly ? Theme.accent : "#2B6F95"
+    }
+}

@@ -1,0 +1,23 @@
+// An address in groups of four characters wrapped over lines; the first two and the
+// last two groups in the accent colour.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+
+Flow {
+    id: flow
+    property var groups: []
+    spacing: 8
+    Repeater {
+        model: flow.groups
+        Label {
+            required property string modelData
+            required property int index
+            text: modelData
+            color: index < 2 || index >= flow.groups.length - 2 ? Theme.accent : "white"
+            font.family: "DejaVu Sans Mono"
+            font.pixelSize: 16
+        }
+    }
+}

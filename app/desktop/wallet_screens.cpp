@@ -1,0 +1,823 @@
+#include "app/desktop/wallet_screens.h"
+
+#include "app/core/corvanta_wallet.h"
+#include "app/desktop/desktop_shell.h"
+#include "app/state/endpoint_state.h"
+#include "app/core/explorer.h"
+#include "app/kit/kit.h"
+#include "app/platform/platform.h"
+#include "app/logger/logger.h"
+#include "app/money/amount_text.h"
+#include "app/money/decimal.h"
+#include "app/money/satoshi.h"
+#include "app/security/app_releases.h"
+#include "app/state/app_settings_state.h"
+#include "app/state/configuration.h"
+#include "app/state/core_state.h"
+#include "app/state/request_state.h"
+#include "app/state/security_state.h"
+#include "app/state/trading_state.h"
+#include "app/wallet/balances.h"
+#include "app/wallet/outputs_file.h"
+#include "app/wallet/payment_uri.h"
+#include "app/wallet/tx_item.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QUrl>
+
+#include <algorithm>
+#include <set>
+
+namespace corvanta::app::desktop {
+
+namespace {
+
+/// The amount text without the blanks the amount field groups digits with.
+std::string plainAmount(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char(' '));
+    return ptext(plain.trimmed());
+}
+
+}  // namespace
+
+WalletScreens::WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& platform, QObject* parent)
+    : QObject{parent}, m_state{state}, m_wallet{wallet}, m_platform{platform}
+{
+    Payments& payments = m_state.payments();
+    connect(&payments, &Payments::createTxStateChanged, this, &WalletScreens::reviewChanged);
+    connect(&payments, &Payments::outputsChanged, this, &WalletScreens::listedOutputsChanged);
+    connect(&payments, &Payments::addressesChanged, this, &WalletScreens::inputAddressesChanged);
+    connect(&payments, &Payments::selectionChanged, this, &WalletScreens::inputAddressesChanged);
+    connect(&m_state.assets(), &Assets::specialAssetIdsChanged, this, &WalletScreens::listedOutputsChanged);
+    Transactions& transactions = m_state.transactions();
+    connect(&transactions, &Transactions::lastUpdateChanged, this, &WalletScreens::unconfirmedChanged);
+    connect(&transactions, &Transactions::historyCountChanged, this, &WalletScreens::unconfirmedChanged);
+    connect(transactions.history(), &QAbstractItemModel::dataChanged, this, &WalletScreens::unconfirmedChanged);
+    connect(&m_state.jade(), &Jade::verifyAddressChanged, this, [this] {
+        if (m_verifying) {
+            m_verifying = false;
+            m_verifyAnswered = true;
+            emit verifyChanged();
+        }
+    });
+    // The send's answer: a reported transaction means success; either way the next
+    // BROADCAST may go.
+    connect(&m_state.dialogs(), &Dialogs::txDialogRequested, this, [this] {
+        if (m_broadcasting) {
+            m_sendSucceeded = true;
+        }
+    });
+    // A payment asked by a local program: its transaction is already being made; the send
+    // pop-up opens alone, with nothing of an earlier send listed.
+    connect(&m_state.endpoint(), &Endpoint::sendPopupRequested, this, [this] {
+        DesktopShell* shell = DesktopShell::mounted();
+        if (shell == nullptr) {
+            return;
+        }
+        m_state.payments().resetOutputs();
+        m_state.payments().removeAllInputs();
+        shell->closePopups();
+        shell->openPopup(Popup::SendTx, {}, {});
+    });
+    connect(&m_wallet, &CorvantaWallet::eventHandled, this, [this](const QString& variant) {
+        if (variant == QStringLiteral("sendResult")) {
+            sendAnswered();
+        }
+    });
+    connect(&m_state.walletFlows(), &WalletFlows::registerAmpResultChanged, this, &WalletScreens::followAmpId);
+    followAmpId();
+}
+
+void WalletScreens::followAmpId()
+{
+    const auto& result = m_state.walletFlows().registerAmpResult();
+    QString id = m_ampId;
+    if (!result) {
+        id.clear();
+    } else if (result->has_amp_id() && !result->amp_id().empty()) {
+        id = qtext(result->amp_id());
+    }
+    if (id != m_ampId) {
+        m_ampId = id;
+        emit ampIdChanged();
+    }
+}
+
+WalletScreens* WalletScreens::create(QQmlEngine*, QJSEngine*)
+{
+    static QPointer<WalletScreens> instance;
+    AppState* state = AppState::current();
+    CorvantaWallet* wallet = CorvantaWallet::create(nullptr, nullptr);
+    kit::Kit* kit = kit::installedKit();
+    if (instance.isNull() && state != nullptr && wallet != nullptr && kit != nullptr) {
+        instance = new WalletScreens{*state, *wallet, kit->platform()};
+    }
+    if (!instance.isNull()) {
+        QJSEngine::setObjectOwnership(instance.data(), QJSEngine::CppOwnership);
+    }
+    return instance.data();
+}
+
+// ---- send pop-up ----
+
+QVariantMap WalletScreens::parseAddress(const QString& text)
+{
+    const QString liquid = m_state.assets().liquidAssetId();
+    const auto failure = [](const QString& error) {
+        return QVariantMap{{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}};
+    };
+    const auto parsed = [](const QString& address, const QString& type, const QString& amount, const QString& asset) {
+        return QVariantMap{{QStringLiteral("ok"), true},
+                           {QStringLiteral("error"), QString{}},
+                           {QStringLiteral("address"), address},
+                           {QStringLiteral("addressType"), type},
+                           {QStringLiteral("amount"), amount},
+                           {QStringLiteral("assetId"), asset}};
+    };
+    // Bitcoin first: the same text never passes both checks, and a Bitcoin address is
+    // shown but never paid from here.
+    if (m_wallet.isBitcoinAddress(text)) {
+        return parsed(text, QStringLiteral("bitcoin"), {}, bitcoinAssetId());
+    }
+    if (m_wallet.isLiquidAddress(text)) {
+        return parsed(text, QStringLiteral("elements"), {}, liquid);
+    }
+    const QUrl url{text, QUrl::StrictMode};
+    const QString scheme = url.isValid() ? url.scheme().toLower() : QString{};
+    if (scheme != QStringLiteral("bitcoin") && scheme != QStringLiteral("liquidnetwork")) {
+        if (!text.isEmpty() && !url.isValid()) {
+            logger().e(QStringLiteral("address field: not a URI: ") + url.errorString());
+        }
+        return failure(tr("Invalid address"));
+    }
+    const auto type = scheme == QStringLiteral("bitcoin") ? wallet::BIP21AddressTypeEnum::bitcoin
+                                                          : wallet::BIP21AddressTypeEnum::liquidnetwork;
+    const auto uri = wallet::parseBIP21(ptext(text), type, ptext(liquid), m_state.assets().map());
+    if (!uri) {
+        return failure(QString::fromLatin1(wallet::INVALID_BIP21_ADDRESS));
+    }
+    const QString assetId = uri->assetId.empty() ? liquid : qtext(uri->assetId);
+    // The amount of a request is in its asset: a request for an asset this wallet does
+    // not offer would otherwise be paid in whatever asset the field shows.
+    const QStringList offered = [this] {
+        QStringList ids;
+        for (const QString& id : m_state.balances().visibleAssetIds()) {
+            if (id == m_state.assets().liquidAssetId() || m_state.balances().availableBalance(id) != QStringLiteral("0")) {
+                ids.append(id);
+            }
+        }
+        return ids;
+    }();
+    if (type == wallet::BIP21AddressTypeEnum::liquidnetwork && !offered.contains(assetId)) {
+        return failure(tr("This wallet holds none of the requested asset"));
+    }
+    const QString amount = uri->amount.isZero() ? QString{} : QString::fromStdString(uri->amount.normalized().toString());
+    return parsed(qtext(uri->address), QString::fromLatin1(wallet::asString(type).data()), amount, assetId);
+}
+
+QString WalletScreens::sendBalanceText(const QString& assetId) const
+{
+    const Payments& payments = m_state.payments();
+    return qtext(wallet::balanceStringWithInputsForAsset(ptext(assetId), m_state.assets().map(),
+                                                         m_state.balances().assetBalances(), payments.selection(),
+                                                         payments.outputsReader()));
+}
+
+std::optional<std::int64_t> WalletScreens::unitsOf(const QString& amountText, const QString& assetId) const
+{
+    const int precision = m_state.assets().utils().precisionForAssetId(ptext(assetId));
+    return money::parseAssetAmount(plainAmount(amountText), precision);
+}
+
+bool WalletScreens::amountInsufficient(const QString& amountText, const QString& assetId) const
+{
+    const auto units = unitsOf(amountText, assetId);
+    if (!units) {
+        return false;
+    }
+    const Payments& payments = m_state.payments();
+    const std::int64_t left = wallet::balanceWithInputsForAsset(ptext(assetId), m_state.balances().assetBalances(),
+                                                               payments.selection(), payments.outputsReader());
+    return *units > left;
+}
+
+QString WalletScreens::typedOutputError(const QString& address, const QString& amountText, const QString& assetId)
+{
+    if (m_state.assets().asset(assetId) == nullptr) {
+        return tr("Choose an asset");
+    }
+    if (address.isEmpty()) {
+        return tr("Enter an address");
+    }
+    if (!m_wallet.isLiquidAddress(address)) {
+        return tr("Invalid address");
+    }
+    if (plainAmount(amountText).empty()) {
+        return tr("Enter an amount");
+    }
+    const auto units = unitsOf(amountText, assetId);
+    if (!units) {
+        return tr("Invalid amount");
+    }
+    if (*units <= 0) {
+        return tr("Enter an amount above zero");
+    }
+    if (amountInsufficient(amountText, assetId)) {
+        return tr("Insufficient funds");
+    }
+    return {};
+}
+
+QString WalletScreens::insertTypedOutput(const QString& address, const QString& amountText, const QString& assetId)
+{
+    if (QString error = typedOutputError(address, amountText, assetId); !error.isEmpty()) {
+        return error;
+    }
+    const int precision = m_state.assets().utils().precisionForAssetId(ptext(assetId));
+    const auto units = unitsOf(amountText, assetId);
+    // Payments takes the amount as text in the asset's units.
+    const QString text = qtext(money::amountToString({.amount = *units, .precision = precision, .trailingZeroes = true}));
+    if (!m_state.payments().insertOutput(address, assetId, text)) {
+        return tr("Invalid amount");
+    }
+    return {};
+}
+
+bool WalletScreens::hasListedOutputs() const
+{
+    const auto* receivers = wallet::receiversOf(m_state.payments().outputsReader());
+    return receivers != nullptr && !receivers->empty();
+}
+
+void WalletScreens::startSend(const QString& assetId)
+{
+    Payments& payments = m_state.payments();
+    payments.resetCreateTx();
+    payments.resetOutputs();
+    payments.removeAllInputs();
+    payments.setInputsAccount(Assets::Account::Reg);
+    payments.chooseSendAsset(assetId.isEmpty() ? m_state.assets().liquidAssetId() : assetId);
+    m_importAsked = false;
+    emit reviewChanged();
+    emit listedOutputsChanged();
+}
+
+QString WalletScreens::review()
+{
+    return m_wallet.outputsPaymentSend();
+}
+
+void WalletScreens::setBroadcasting(bool on)
+{
+    if (m_broadcasting != on) {
+        m_broadcasting = on;
+        emit broadcastingChanged();
+    }
+}
+
+void WalletScreens::broadcast()
+{
+    Payments& payments = m_state.payments();
+    if (m_broadcasting || payments.sendTxState() == Payments::SendTxState::Sending || !payments.createdTx()) {
+        return;
+    }
+    setBroadcasting(true);
+    m_sendSucceeded = false;
+    const std::string id = payments.createdTx()->id();
+    // The wallet's one consent (the PIN, or a confirmation and the stored phrase).
+    m_wallet.isAuthenticated(CorvantaWallet::AuthPurpose::Send, this, [this, id](bool granted) {
+        const auto& created = m_state.payments().createdTx();
+        // The user may have gone back or closed the pop-up while the question was open.
+        if (!granted || !created || created->id() != id) {
+            setBroadcasting(false);
+            return;
+        }
+        if (auto sent = m_wallet.assetSendConfirmCommon(*created); !sent) {
+            logger().e(QStringLiteral("sending the transaction failed: ") + QString::fromStdString(sent.error().text()));
+            m_state.dialogs().showErrorDialog(QString::fromStdString(sent.error().text()));
+            setBroadcasting(false);
+        }
+    });
+}
+
+void WalletScreens::sendAnswered()
+{
+    if (!m_broadcasting) {
+        return;
+    }
+    const bool succeeded = m_sendSucceeded;
+    m_sendSucceeded = false;
+    setBroadcasting(false);
+    if (succeeded) {
+        // The recipients are paid: nothing of this send may go out again.
+        startSend();
+        emit sendSucceeded();
+    }
+}
+
+bool WalletScreens::exportReviewed()
+{
+    const auto& created = m_state.payments().createdTx();
+    if (!created || created->addressees().empty()) {
+        return false;
+    }
+    const std::int64_t now = m_platform.now().count();
+    wallet::OutputsData data;
+    data.type = "corvanta_app";
+    data.version = "2";
+    data.timestamp = now;
+    std::vector<wallet::OutputsReceiver> receivers;
+    for (const auto& addressee : created->addressees()) {
+        const proto::Asset* asset = m_state.assets().asset(qtext(addressee.asset_id()));
+        wallet::OutputsReceiver receiver;
+        receiver.address = addressee.address();
+        receiver.assetId = addressee.asset_id();
+        receiver.satoshi = addressee.amount();
+        receiver.account = asset != nullptr && asset->amp_market() ? proto::AMP_ : proto::REG;
+        receivers.push_back(std::move(receiver));
+    }
+    data.receivers = std::move(receivers);
+    const auto path = m_platform.saveFileName(m_platform.documentsDirectory(), qtext(wallet::suggestedOutputsFileName(now)),
+                                              tr("Outputs json (*.json)"));
+    if (!path) {
+        return false;
+    }
+    if (auto saved = wallet::saveOutputsFile(std::filesystem::path{path->toStdString()}, data, now); !saved) {
+        logger().e(QStringLiteral("saving the outputs failed: ") + QString::fromStdString(saved.error().text()));
+        m_state.dialogs().showErrorDialog(QString::fromStdString(saved.error().text()));
+        return false;
+    }
+    return true;
+}
+
+QString WalletScreens::importOutputsFile()
+{
+    m_importAsked = false;
+    Payments& payments = m_state.payments();
+    const auto path = m_platform.openFileName(m_platform.documentsDirectory(), tr("Outputs json (*.json)"));
+    if (!path) {
+        const auto* error = std::get_if<wallet::OutputsError>(&payments.outputsReader());
+        return error != nullptr && error->message ? qtext(*error->message) : QString{};
+    }
+    // A new send from the file: nothing of an earlier one is carried over.
+    payments.resetCreateTx();
+    payments.removeAllInputs();
+    payments.setOutputsReader(wallet::readOutputsFile(std::filesystem::path{path->toStdString()}));
+    if (const auto* error = std::get_if<wallet::OutputsError>(&payments.outputsReader())) {
+        return error->message ? qtext(*error->message) : QString{};
+    }
+    if (QString message = m_wallet.outputsPaymentSend(); !message.isEmpty()) {
+        return message;
+    }
+    m_importAsked = m_state.payments().createTxState() == Payments::CreateTxState::Creating;
+    return {};
+}
+
+QString WalletScreens::conversionText(const QString& assetId, const QString& amountText) const
+{
+    const auto amount = money::Decimal::parse(plainAmount(amountText));
+    const auto price = m_state.balances().portfolioPriceUsd(assetId);
+    if (!amount || amount->isZero() || !price) {
+        return {};
+    }
+    const auto priceDecimal = money::Decimal::fromDouble(*price);
+    if (!priceDecimal) {
+        return {};
+    }
+    const auto rate = m_state.balances().defaultRate();
+    auto usd = amount->multiply(*priceDecimal);
+    if (!usd) {
+        return {};
+    }
+    auto value = usd->multiply(wallet::defaultConversionRateMultiplier(rate));
+    if (!value) {
+        return {};
+    }
+    const QString ticker = qtext(wallet::defaultCurrencyTicker(rate));
+    return QString::fromStdString(value->toFixed(2)) + (ticker.isEmpty() ? QString{} : QLatin1Char(' ') + ticker);
+}
+
+QVariantMap WalletScreens::receiverMap(const std::string& address, const std::string& assetId,
+                                       std::int64_t amount) const
+{
+    const auto utils = m_state.assets().utils();
+    const proto::Asset* asset = m_state.assets().asset(qtext(assetId));
+    return {
+        {QStringLiteral("address"), qtext(address)},
+        {QStringLiteral("assetId"), qtext(assetId)},
+        {QStringLiteral("amount"),
+         qtext(money::amountToString(
+             {.amount = amount, .precision = utils.precisionForAssetId(assetId), .trailingZeroes = true}))},
+        {QStringLiteral("ticker"), asset != nullptr ? qtext(asset->ticker()) : QString{}},
+        {QStringLiteral("amp"), asset != nullptr && asset->amp_market()},
+    };
+}
+
+QVariantList WalletScreens::reviewAddressees() const
+{
+    QVariantList rows;
+    const auto& created = m_state.payments().createdTx();
+    if (!created) {
+        return rows;
+    }
+    for (const auto& addressee : created->addressees()) {
+        rows.append(receiverMap(addressee.address(), addressee.asset_id(), addressee.amount()));
+    }
+    return rows;
+}
+
+QString WalletScreens::discountVsize() const
+{
+    const auto& created = m_state.payments().createdTx();
+    return created ? QString::number(created->discount_vsize()) + QStringLiteral(" vB") : QString{};
+}
+
+QVariantList WalletScreens::listedOutputs() const
+{
+    QVariantList rows;
+    const auto* receivers = wallet::receiversOf(m_state.payments().outputsReader());
+    if (receivers == nullptr) {
+        return rows;
+    }
+    for (const auto& receiver : *receivers) {
+        QVariantMap row = receiverMap(receiver.address.value_or(std::string{}), receiver.assetId.value_or(std::string{}),
+                                      receiver.satoshi.value_or(0));
+        row.insert(QStringLiteral("amp"), receiver.account.value_or(proto::REG) == proto::AMP_);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QVariantList WalletScreens::unconfirmed() const
+{
+    QVariantList rows;
+    std::set<std::string> seen;
+    auto items = m_state.transactions().unconfirmed();
+    std::stable_sort(items.begin(), items.end(),
+                     [](const proto::TransItem& a, const proto::TransItem& b) { return a.created_at() > b.created_at(); });
+    for (const auto& item : items) {
+        if (!seen.insert(item.id()).second) {
+            continue;
+        }
+        QVariantMap row = m_state.transactions().details(qtext(item.id()));
+        if (row.isEmpty()) {
+            continue;
+        }
+        row.insert(QStringLiteral("isPeg"), item.has_peg());
+        row.insert(QStringLiteral("createdAt"), QString::number(item.created_at()));
+        rows.append(row);
+    }
+    return rows;
+}
+
+// ---- transaction tables ----
+
+namespace {
+
+const wallet::Translate& translatedTx()
+{
+    static const wallet::Translate translate = [](std::string_view key) {
+        return QCoreApplication::translate("TransItemHelper", std::string{key}.c_str()).toStdString();
+    };
+    return translate;
+}
+
+}  // namespace
+
+QVariantMap WalletScreens::txRow(const QString& id) const
+{
+    const Transactions& transactions = m_state.transactions();
+    const proto::TransItem* item = transactions.store().find(ptext(id));
+    if (item == nullptr) {
+        return {};
+    }
+    const wallet::TransItemHelper helper{*item, transactions.context()};
+    const auto utils = m_state.assets().utils();
+    const auto cell = [&](const wallet::TxBalance& balance, bool multiple) {
+        const proto::Asset* asset = m_state.assets().asset(qtext(balance.assetId));
+        const QString amount =
+            balance.amount == 0
+                ? QString{}
+                : qtext(money::amountToString({.amount = balance.amount,
+                                               .precision = utils.precisionForAssetId(balance.assetId),
+                                               .trailingZeroes = true}));
+        return QVariantMap{{QStringLiteral("multiple"), multiple},
+                           {QStringLiteral("amount"), amount},
+                           {QStringLiteral("ticker"), asset != nullptr ? qtext(asset->ticker()) : QString{}},
+                           {QStringLiteral("assetId"), qtext(balance.assetId)}};
+    };
+    const wallet::TxType type = helper.txType();
+    const bool sentMultiple = type == wallet::TxType::sent && helper.sentMultipleOutputs();
+    const wallet::TxStatus status = helper.txStatus(translatedTx());
+    const auto link = helper.txId();
+    return {
+        {QStringLiteral("id"), id},
+        {QStringLiteral("isPeg"), item->has_peg()},
+        {QStringLiteral("date"), qtext(wallet::formatLocalTime(item->created_at(), "yyyy-MM-dd "))},
+        {QStringLiteral("time"), qtext(wallet::formatLocalTime(item->created_at(), "HH:mm:ss"))},
+        {QStringLiteral("typeName"), qtext(translatedTx()(wallet::txTypeName(type)))},
+        {QStringLiteral("icon"), qtext(std::string{wallet::txImageAssetName(type)})},
+        {QStringLiteral("sent"), cell(helper.sentBalance(), sentMultiple)},
+        {QStringLiteral("received"), cell(helper.recvBalance(), helper.recvMultipleOutputs())},
+        {QStringLiteral("statusText"), qtext(status.text)},
+        {QStringLiteral("done"), status.done},
+        {QStringLiteral("linkTxid"), qtext(link.txid)},
+        {QStringLiteral("linkLiquid"), link.isLiquid},
+        {QStringLiteral("linkUnblinded"), item->has_peg() && item->peg().is_peg_in()},
+    };
+}
+
+QVariantMap WalletScreens::pegDetails(const QString& id) const
+{
+    const Transactions& transactions = m_state.transactions();
+    const proto::TransItem* item = transactions.store().find(ptext(id));
+    if (item == nullptr || !item->has_peg()) {
+        return {};
+    }
+    const wallet::TransItemHelper helper{*item, transactions.context()};
+    const auto paidIn = helper.txPegOutBalance();
+    const auto paidOut = helper.txPegInBalance();
+    const auto feeRate = helper.selectedFeeRate();
+    const auto bitcoinFee = helper.bitcoinNetworkFee();
+    return {
+        {QStringLiteral("pegIn"), item->peg().is_peg_in()},
+        {QStringLiteral("sendAmount"), qtext(paidIn.amount)},
+        {QStringLiteral("sendTicker"), qtext(paidIn.ticker)},
+        {QStringLiteral("recvAmount"), qtext(paidOut.amount)},
+        {QStringLiteral("recvTicker"), qtext(paidOut.ticker)},
+        {QStringLiteral("rate"), qtext(helper.txPegInConversionRate())},
+        {QStringLiteral("statusText"), qtext(helper.txStatus(translatedTx()).text)},
+        {QStringLiteral("dateTime"), qtext(helper.txDateTimeStr())},
+        {QStringLiteral("txidSend"), qtext(item->peg().txid_send())},
+        {QStringLiteral("txidRecv"), qtext(item->peg().txid_recv())},
+        {QStringLiteral("feeRate"), feeRate ? qtext(*feeRate) + tr(" sat/vbyte") : tr("N/A")},
+        {QStringLiteral("bitcoinFee"), bitcoinFee ? qtext(*bitcoinFee) + tr(" sats") : tr("N/A")},
+    };
+}
+
+// ---- pop-ups and pages ----
+
+void WalletScreens::pegDetailsShown(bool shown)
+{
+    // Closing the details gives back the page that was active before them (the peg page
+    // under the pop-up keeps its values coming), not a plain OTHER.
+    int page = proto::PEG_OUT;
+    if (shown) {
+        m_pageBeforeDetails = m_lastActivePage.value_or(proto::OTHER);
+    } else {
+        page = m_pageBeforeDetails.value_or(proto::OTHER);
+        m_pageBeforeDetails.reset();
+    }
+    if (m_lastActivePage == page || !m_state.client().initialized() || !m_state.client().serverConnected()) {
+        return;
+    }
+    proto::To to;
+    to.set_active_page(static_cast<proto::ActivePage>(page));
+    if (auto sent = m_wallet.sendMsg(to); !sent) {
+        logger().e(QStringLiteral("active page request failed: ") + QString::fromStdString(sent.error().text()));
+        return;
+    }
+    m_lastActivePage = page;
+}
+
+void WalletScreens::activePageSent(int page)
+{
+    m_lastActivePage = page;
+}
+
+void WalletScreens::showPage(const QString& page)
+{
+    if (page == QStringLiteral("settingsPage")) {
+        m_wallet.setPageStatus(Status::SettingsPage);
+    } else if (page == QStringLiteral("ampRegister")) {
+        m_wallet.setPageStatus(Status::AmpRegister);
+    }
+}
+
+void WalletScreens::answerNewRelease(bool download)
+{
+    m_state.releases().ackNewDesktopRelease();
+    if (download && !m_platform.openUrl(security::downloadsPageUrl(), OpenMode::Default)) {
+        logger().w(QStringLiteral("the downloads page did not open"));
+    }
+}
+
+QVariantMap WalletScreens::assetInfo(const QString& assetId) const
+{
+    const proto::Asset* asset = m_state.assets().asset(assetId);
+    const int precision = m_state.assets().utils().precisionForAssetId(ptext(assetId));
+    const std::int64_t balance = m_state.balances().assetBalances().available(ptext(assetId));
+    QString circulating;
+    if (const auto* details = m_state.markets().assetDetails(assetId); details != nullptr && details->has_stats()) {
+        const std::int64_t issued = details->stats().issued_amount();
+        const std::int64_t burned = details->stats().burned_amount();
+        if (issued != burned) {
+            circulating = qtext(
+                money::amountToString({.amount = issued - burned, .precision = precision, .trailingZeroes = true}));
+        }
+    }
+    const bool testnet = m_state.configuration().isTestnet();
+    return {
+        {QStringLiteral("ticker"), asset != nullptr ? qtext(asset->ticker()) : QString{}},
+        {QStringLiteral("name"), asset != nullptr ? qtext(asset->name()) : QString{}},
+        {QStringLiteral("amp"), asset != nullptr && asset->amp_market()},
+        {QStringLiteral("precision"), precision},
+        {QStringLiteral("domain"), asset != nullptr && asset->has_domain() ? qtext(asset->domain()) : QString{}},
+        {QStringLiteral("agentLink"),
+         asset != nullptr && asset->has_domain_agent_link() ? qtext(asset->domain_agent_link()) : QString{}},
+        {QStringLiteral("balance"),
+         qtext(money::amountToString({.amount = balance, .precision = precision, .trailingZeroes = true}))},
+        {QStringLiteral("hasPrice"), m_state.balances().hasPortfolioPrice(assetId)},
+        {QStringLiteral("fiat"), m_state.balances().defaultCurrencyValueText(assetId)},
+        {QStringLiteral("currency"), m_state.balances().defaultCurrencyTicker()},
+        {QStringLiteral("circulating"), circulating},
+        {QStringLiteral("explorerUrl"), generateAssetUrl(assetId, testnet)},
+    };
+}
+
+bool WalletScreens::isAmpAsset(const QString& assetId) const
+{
+    const proto::Asset* asset = m_state.assets().asset(assetId);
+    return asset != nullptr && asset->amp_market();
+}
+
+void WalletScreens::requestAssetDetails(const QString& assetId)
+{
+    proto::To to;
+    to.mutable_asset_details()->set_asset_id(ptext(assetId));
+    if (auto sent = m_wallet.sendMsg(to); !sent) {
+        logger().e(QStringLiteral("asset details request failed: ") + QString::fromStdString(sent.error().text()));
+    }
+}
+
+QVariantMap WalletScreens::addressDetails(const QString& address) const
+{
+    const auto merged = m_state.payments().addressLoads().merged();
+    if (!merged) {
+        return {};
+    }
+    for (const auto& item : (*merged)) {
+        if (qtext(item.address) != address) {
+            continue;
+        }
+        QVariantList utxos;
+        for (const auto& utxo : item.utxos) {
+            QVariantMap row = receiverMap(item.address, utxo.assetId, utxo.amount);
+            row.insert(QStringLiteral("txid"), qtext(utxo.txid));
+            row.insert(QStringLiteral("isInternal"), utxo.isInternal);
+            utxos.append(row);
+        }
+        return {
+            {QStringLiteral("address"), qtext(item.address)},
+            {QStringLiteral("unconfidentialAddress"), qtext(item.unconfidentialAddress)},
+            {QStringLiteral("utxoCount"), static_cast<int>(item.utxos.size())},
+            {QStringLiteral("utxos"), utxos},
+        };
+    }
+    return {};
+}
+
+bool WalletScreens::isTestnet() const
+{
+    return m_state.configuration().isTestnet();
+}
+
+int WalletScreens::addressIndex(const QString& address) const
+{
+    for (const auto& item : m_state.payments().filteredAddresses()) {
+        if (qtext(item.address) == address) {
+            return static_cast<int>(item.index);
+        }
+    }
+    return -1;
+}
+
+bool WalletScreens::isJadeWallet() const
+{
+    return !m_state.configuration().jadeId().isEmpty();
+}
+
+void WalletScreens::verifyAddress(const QString& address)
+{
+    proto::To to;
+    to.mutable_jade_verify_address()->set_addr(ptext(address));
+    if (auto sent = m_wallet.sendMsg(to); !sent) {
+        logger().e(QStringLiteral("address check request failed: ") + QString::fromStdString(sent.error().text()));
+        return;
+    }
+    m_verifying = true;
+    emit verifyChanged();
+}
+
+void WalletScreens::resetVerify()
+{
+    m_verifying = false;
+    m_verifyAnswered = false;
+    emit verifyChanged();
+}
+
+QString WalletScreens::verifyState() const
+{
+    if (m_verifying) {
+        return QStringLiteral("verifying");
+    }
+    if (!m_verifyAnswered) {
+        return QStringLiteral("idle");
+    }
+    switch (m_state.jade().verifyAddress()) {
+    case Jade::VerifyAddress::Success:
+        return QStringLiteral("success");
+    case Jade::VerifyAddress::Error:
+        return QStringLiteral("error");
+    case Jade::VerifyAddress::Empty:
+        break;
+    }
+    return QStringLiteral("idle");
+}
+
+QString WalletScreens::verifyError() const
+{
+    return m_state.jade().verifyAddressError();
+}
+
+QVariantList WalletScreens::inputAddresses() const
+{
+    QVariantList rows;
+    const Payments& payments = m_state.payments();
+    for (const auto& item : payments.inputAddresses()) {
+        QVariantList utxos;
+        for (const auto& utxo : item.utxos) {
+            QVariantMap row = receiverMap(item.address, utxo.assetId, utxo.amount);
+            row.insert(QStringLiteral("txid"), qtext(utxo.txid));
+            row.insert(QStringLiteral("vout"), static_cast<int>(utxo.vout));
+            row.insert(QStringLiteral("amp"), utxo.account == proto::AMP_);
+            row.insert(QStringLiteral("selected"), payments.selection().contains(utxo));
+            utxos.append(row);
+        }
+        rows.append(QVariantMap{{QStringLiteral("address"), qtext(item.address)},
+                                {QStringLiteral("hash"), QString::number(wallet::addressesItemHash(item))},
+                                {QStringLiteral("utxos"), utxos}});
+    }
+    return rows;
+}
+
+bool WalletScreens::inputsLoading() const
+{
+    return m_state.payments().addressesState() == Payments::LoadState::Loading ||
+           m_state.payments().addressesState() == Payments::LoadState::Empty;
+}
+
+int WalletScreens::selectListedInputs()
+{
+    return m_state.payments().selectAllInputs();
+}
+
+bool WalletScreens::addressSelected(const QString& address) const
+{
+    for (const auto& item : m_state.payments().inputAddresses()) {
+        if (qtext(item.address) == address) {
+            return !item.utxos.empty() && std::all_of(item.utxos.begin(), item.utxos.end(), [this](const auto& utxo) {
+                return m_state.payments().selection().contains(utxo);
+            });
+        }
+    }
+    return false;
+}
+
+void WalletScreens::setAddressSelected(const QString& address, bool selected)
+{
+    Payments& payments = m_state.payments();
+    if (selected) {
+        payments.selectAllInputs(address);
+        return;
+    }
+    for (const auto& item : payments.inputAddresses()) {
+        if (qtext(item.address) == address) {
+            for (const auto& utxo : item.utxos) {
+                payments.setInputSelected(qtext(utxo.txid), static_cast<int>(utxo.vout), false);
+            }
+        }
+    }
+}
+
+bool WalletScreens::allListedSelected() const
+{
+    const auto model = m_state.payments().inputAddresses();
+    bool any = false;
+    for (const auto& item : model) {
+        for (const auto& utxo : item.utxos) {
+            any = true;
+            if (!m_state.payments().selection().contains(utxo)) {
+                return false;
+            }
+        }
+    }
+    return any;
+}
+
+}  // namespace corvanta::app::desktop

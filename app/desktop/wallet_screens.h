@@ -1,0 +1,196 @@
+#pragma once
+// The operations of the desktop wallet screens that need more than the state families
+// offer one by one: the send pop-up's checks and its one broadcast at a time, the
+// review's addressees and their export, the unconfirmed list, the peg details' page
+// report, asset details, the coin-control list and the receive address check on a Jade.
+// Views reach it as the singleton `WalletScreens` of `import Corvanta.Desktop`.
+
+#include "app/state/app_state.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace corvanta::app {
+class CorvantaWallet;
+class Platform;
+}  // namespace corvanta::app
+
+namespace corvanta::app::desktop {
+
+/// UI thread; one per program (made on first use by the engine, C++ owns it).
+class WalletScreens : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// From BROADCAST until the library answers the send (or the user refuses): no
+    /// second `To.sendTx` leaves meanwhile.
+    Q_PROPERTY(bool broadcasting READ broadcasting NOTIFY broadcastingChanged)
+    /// The wallet's AMP ID: the one of the last successful AMP registration ("" until
+    /// then, and again after a logout); a failed registration keeps it.
+    Q_PROPERTY(QString ampId READ ampId NOTIFY ampIdChanged)
+    /// The recipients of the created transaction: [{address, assetId, amount, ticker}].
+    Q_PROPERTY(QVariantList reviewAddressees READ reviewAddressees NOTIFY reviewChanged)
+    /// The created transaction's discounted virtual size with " vB" ("" without one).
+    Q_PROPERTY(QString discountVsize READ discountVsize NOTIFY reviewChanged)
+    /// The outputs already listed in the send pop-up: [{address, assetId, amount, ticker,
+    /// amp}] (amount with the asset's decimals).
+    Q_PROPERTY(QVariantList listedOutputs READ listedOutputs NOTIFY listedOutputsChanged)
+    /// The latest update's transactions and the pegs waiting for their payout, newest
+    /// first, as Transactions.details maps with `isPeg`.
+    Q_PROPERTY(QVariantList unconfirmed READ unconfirmed NOTIFY unconfirmedChanged)
+    /// Coin control's addresses: [{address, hash, utxos: [{txid, vout, assetId, amount,
+    /// ticker, amp}]}].
+    Q_PROPERTY(QVariantList inputAddresses READ inputAddresses NOTIFY inputAddressesChanged)
+    Q_PROPERTY(bool inputsLoading READ inputsLoading NOTIFY inputAddressesChanged)
+    /// "idle", "verifying", "success" or "error" for the receive address on a Jade.
+    Q_PROPERTY(QString verifyState READ verifyState NOTIFY verifyChanged)
+    Q_PROPERTY(QString verifyError READ verifyError NOTIFY verifyChanged)
+
+public:
+    WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& platform, QObject* parent = nullptr);
+    static WalletScreens* create(QQmlEngine*, QJSEngine*);
+
+    // ---- send pop-up ----
+    /// Reads the address field: {ok, error, address, addressType ("bitcoin", "elements",
+    /// "liquidnetwork"), amount (decimal text, "" for none), assetId}. A payment URI whose
+    /// asset the wallet cannot send is refused, so its amount never goes out in another
+    /// asset.
+    Q_INVOKABLE [[nodiscard]] QVariantMap parseAddress(const QString& text);
+    /// What is left of the asset to send: the selected inputs' or the wallet's total, less
+    /// the listed outputs; with the asset's decimals.
+    Q_INVOKABLE [[nodiscard]] QString sendBalanceText(const QString& assetId) const;
+    /// The amount text (grouping blanks allowed) is above what is left, compared in the
+    /// asset's smallest units. An empty or unreadable amount is never above.
+    Q_INVOKABLE [[nodiscard]] bool amountInsufficient(const QString& amountText, const QString& assetId) const;
+    /// Why the typed output cannot be listed, or "" when it can.
+    Q_INVOKABLE [[nodiscard]] QString typedOutputError(const QString& address, const QString& amountText,
+                                                       const QString& assetId);
+    /// Lists the typed output when it is valid; otherwise lists nothing and answers why.
+    Q_INVOKABLE QString insertTypedOutput(const QString& address, const QString& amountText, const QString& assetId);
+    /// The listed outputs exist (Review may go without a typed one).
+    Q_INVOKABLE [[nodiscard]] bool hasListedOutputs() const;
+    /// A new send: no outputs, created transaction, inputs or typed values are left
+    /// from an earlier one; the asset to send is `assetId` when the wallet holds some of
+    /// it, else L-BTC.
+    Q_INVOKABLE void startSend(const QString& assetId = {});
+    /// Asks the library for the transaction of the listed outputs (or the typed one when
+    /// none is listed). The reason when nothing could be asked, else "".
+    Q_INVOKABLE QString review();
+    /// BROADCAST: after the wallet's consent (`CorvantaWallet::isAuthenticated`, purpose
+    /// Send), one `To.sendTx` with the created transaction until its answer.
+    Q_INVOKABLE void broadcast();
+    /// EXPORT FILE: the reviewed transaction's addressees into an outputs file where the
+    /// user chooses. True when written; the send is then finished.
+    Q_INVOKABLE bool exportReviewed();
+    /// IMPORT FILE: reads an outputs file the user picks and asks for its transaction.
+    /// "" when asked; otherwise the message to show ("" too when cancelled).
+    Q_INVOKABLE QString importOutputsFile();
+    /// The last import asked the library for a transaction.
+    Q_INVOKABLE [[nodiscard]] bool importAsked() const { return m_importAsked; }
+    /// The value of `amountText` of the asset in the default currency ("" for none).
+    Q_INVOKABLE [[nodiscard]] QString conversionText(const QString& assetId, const QString& amountText) const;
+
+    // ---- transaction tables ----
+    /// The cells of one history entry (a key of the store): date, time, typeName, icon,
+    /// sent and received ({multiple, amount, ticker, assetId}, amount "" for nothing),
+    /// statusText, done, link {txid, isLiquid, unblinded}, isPeg; empty for an unknown id.
+    Q_INVOKABLE [[nodiscard]] QVariantMap txRow(const QString& id) const;
+    /// The peg details of one store key: {pegIn, sendAmount, sendTicker, recvAmount,
+    /// recvTicker, rate, statusText, txidSend, txidRecv, feeRate, bitcoinFee}.
+    Q_INVOKABLE [[nodiscard]] QVariantMap pegDetails(const QString& id) const;
+
+    /// Where a page's list was scrolled to (by the page's key, "transactions"), kept
+    /// while the program runs so a page shown again is where it was left.
+    Q_INVOKABLE void keepScroll(const QString& key, qreal contentY) { m_scroll.insert(key, contentY); }
+    Q_INVOKABLE [[nodiscard]] qreal scrollOf(const QString& key) const { return m_scroll.value(key, 0.0); }
+
+    // ---- pop-ups and pages ----
+    /// The peg details are on screen (or gone): the library keeps the peg-out values
+    /// current while they are.
+    Q_INVOKABLE void pegDetailsShown(bool shown);
+    /// Another page (the peg page) told the library which page is active.
+    void activePageSent(int page);
+    /// The toolbar's settings and the AMP ID's registration: "settingsPage" or
+    /// "ampRegister".
+    Q_INVOKABLE void showPage(const QString& page);
+    /// "Yes" (download) or "No" to the new-release notice: the release is acknowledged
+    /// so the notice goes; "Yes" also opens the downloads page in the browser.
+    Q_INVOKABLE void answerNewRelease(bool download);
+    /// The asset information dialog: {ticker, name, precision, domain, agentLink,
+    /// balance, fiat, circulating, explorerUrl}.
+    Q_INVOKABLE [[nodiscard]] QVariantMap assetInfo(const QString& assetId) const;
+    Q_INVOKABLE void requestAssetDetails(const QString& assetId);
+    /// The asset is an AMP asset (its outputs belong to the AMP account).
+    Q_INVOKABLE [[nodiscard]] bool isAmpAsset(const QString& assetId) const;
+    /// An address of the addresses page with its outputs: {address, unconfidentialAddress,
+    /// utxoCount, utxos: [{txid, assetId, ticker, amount, isInternal}]}.
+    Q_INVOKABLE [[nodiscard]] QVariantMap addressDetails(const QString& address) const;
+    /// The network is a test network (explorer links).
+    Q_INVOKABLE [[nodiscard]] bool isTestnet() const;
+    /// The index in its chain of a listed address (-1 when not listed).
+    Q_INVOKABLE [[nodiscard]] int addressIndex(const QString& address) const;
+    /// The wallet lives on a Jade (its id is stored).
+    Q_INVOKABLE [[nodiscard]] bool isJadeWallet() const;
+    Q_INVOKABLE void verifyAddress(const QString& address);
+    Q_INVOKABLE void resetVerify();
+    /// Coin control: the header box; adds outputs in list order up to the cap.
+    Q_INVOKABLE int selectListedInputs();
+    Q_INVOKABLE [[nodiscard]] bool addressSelected(const QString& address) const;
+    Q_INVOKABLE void setAddressSelected(const QString& address, bool selected);
+    Q_INVOKABLE [[nodiscard]] bool allListedSelected() const;
+
+    [[nodiscard]] bool broadcasting() const { return m_broadcasting; }
+    [[nodiscard]] const QString& ampId() const { return m_ampId; }
+    [[nodiscard]] QVariantList reviewAddressees() const;
+    [[nodiscard]] QString discountVsize() const;
+    [[nodiscard]] QVariantList listedOutputs() const;
+    [[nodiscard]] QVariantList unconfirmed() const;
+    [[nodiscard]] QVariantList inputAddresses() const;
+    [[nodiscard]] bool inputsLoading() const;
+    [[nodiscard]] QString verifyState() const;
+    [[nodiscard]] QString verifyError() const;
+
+signals:
+    void broadcastingChanged();
+    void ampIdChanged();
+    void reviewChanged();
+    void listedOutputsChanged();
+    void unconfirmedChanged();
+    void inputAddressesChanged();
+    void verifyChanged();
+    /// A send was broadcast and the library reported its transaction.
+    void sendSucceeded();
+
+private:
+    void followAmpId();
+    void setBroadcasting(bool on);
+    void sendAnswered();
+    [[nodiscard]] std::optional<std::int64_t> unitsOf(const QString& amountText, const QString& assetId) const;
+    [[nodiscard]] QVariantMap receiverMap(const std::string& address, const std::string& assetId,
+                                          std::int64_t amount) const;
+
+    AppState& m_state;
+    CorvantaWallet& m_wallet;
+    Platform& m_platform;
+    bool m_broadcasting = false;
+    QString m_ampId;
+    bool m_sendSucceeded = false;
+    bool m_importAsked = false;
+    bool m_verifying = false;
+    bool m_verifyAnswered = false;
+    std::optional<int> m_lastActivePage;
+    std::optional<int> m_pageBeforeDetails;
+    QHash<QString, qreal> m_scroll;
+};
+
+}  // namespace corvanta::app::desktop

@@ -1,0 +1,258 @@
+// The desktop wallet screens with large histories, in one process, rendered in software
+// offscreen:
+//   BM_HistoryScroll: the transactions page over 10,000 entries, scrolled from top to
+//     bottom in window-high steps; the time per painted step and the most rows alive at
+//     once (`live_rows_max`, which must stay near what one window shows, whatever the
+//     history's length).
+//   BM_LoginToHome: from the wallet-loaded status to the first painted frame of the home
+//     page (assets and the unconfirmed tab) with 1,000 entries in the history.
+#include "app/core/asset_images.h"
+#include "app/messages/message_glue.h"
+#include "bench/app/quick_program.h"
+#include "tests/app/quick_items.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace corvanta::app;
+namespace proto = corvanta::proto;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* LBTC = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+constexpr const char* USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+using test::findItem;
+
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    return test::runEventsUntil(done, std::chrono::milliseconds{ms});
+}
+
+proto::Asset asset(const char* id, const char* ticker)
+{
+    proto::Asset a;
+    a.set_asset_id(id);
+    a.set_name(ticker);
+    a.set_ticker(ticker);
+    a.set_icon("");
+    a.set_precision(8);
+    a.set_instant_swaps(false);
+    a.set_swap_market(false);
+    a.set_amp_market(false);
+    a.set_unregistered(false);
+    return a;
+}
+
+/// `count` entries a minute apart: receipts, sends, swaps; the newest ten unconfirmed.
+proto::From_UpdatedTxs history(int count)
+{
+    proto::From_UpdatedTxs updated;
+    for (int i = 0; i < count; ++i) {
+        proto::TransItem* item = updated.add_items();
+        const std::string txid = std::to_string(1'000'000 + i) + std::string(57, 'a');
+        item->set_id(txid);
+        item->set_created_at(1'700'000'000'000 + static_cast<std::int64_t>(i) * 60'000);
+        if (i >= count - 10) {
+            item->mutable_confs()->set_count(1);
+            item->mutable_confs()->set_total(2);
+        }
+        proto::Tx* tx = item->mutable_tx();
+        tx->set_txid(txid);
+        tx->set_network_fee(250);
+        tx->set_vsize(150);
+        tx->set_memo("");
+        auto* first = tx->add_balances();
+        first->set_asset_id(LBTC);
+        switch (i % 3) {
+        case 0:
+            first->set_amount(100'000 + i);
+            break;
+        case 1:
+            first->set_amount(-(50'000 + i) - 250);
+            break;
+        default: {
+            first->set_amount(-(20'000 + i) - 250);
+            auto* second = tx->add_balances();
+            second->set_asset_id(USDT);
+            second->set_amount(7'000'000 + i);
+            break;
+        }
+        }
+    }
+    return updated;
+}
+
+using Program = bench::QuickProgram;
+
+// The program's objects, once for the run, with the network's two assets known.
+Program& program()
+{
+    static Program instance;
+    static const bool assets = [] {
+        instance.state.assets().setSpecialAssetIds(QString::fromLatin1(LBTC), QString::fromLatin1(USDT),
+                                                   QString(64, QLatin1Char('e')));
+        instance.wallet.addAsset(asset(LBTC, "L-BTC"));
+        instance.wallet.addAsset(asset(USDT, "USDt"));
+        return true;
+    }();
+    (void)assets;
+    return instance;
+}
+
+/// The main window on the main page's home section; null when it does not come.
+struct Window {
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    QQuickItem* navigator = nullptr;
+    int frames = 0;
+
+    bool open()
+    {
+        program().state.pageStatus().set(Status::WalletLoading);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        kit::Kit::addToEngine(*engine);
+        engine->addImageProvider(QStringLiteral("asset"), new AssetImageProvider{program().state.assets()});
+        engine->load(QUrl::fromLocalFile(QStringLiteral(CORVANTA_SOURCE_DIR "/app/qml/Main.qml")));
+        window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        if (window == nullptr) {
+            return false;
+        }
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++frames; });
+        window->resize(1088, 880);
+        window->show();
+        window->findChild<QObject*>(QStringLiteral("rootLoader"))->setProperty("active", true);
+        return waitFor([&] {
+            navigator = findItem(window->contentItem(), QStringLiteral("desktopNavigator"));
+            return navigator != nullptr && frames > 0;
+        }, 10000);
+    }
+    bool nextFrame()
+    {
+        const int since = frames;
+        return waitFor([&] { return frames > since; }, 10000);
+    }
+    void close()
+    {
+        window->close();
+        engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+int liveRows(QQuickItem* list)
+{
+    auto* content = list->property("contentItem").value<QQuickItem*>();
+    int live = 0;
+    for (QQuickItem* child : content->childItems()) {
+        if (child->objectName() == QLatin1String("txEntry") && child->isVisible()) {
+            ++live;
+        }
+    }
+    return live;
+}
+
+void BM_HistoryScroll(benchmark::State& state)
+{
+    Program& p = program();
+    p.state.transactions().reset();
+    p.state.transactions().update(history(10'000));
+    Window w;
+    if (!w.open()) {
+        state.SkipWithError("the window does not open");
+        return;
+    }
+    p.state.pageStatus().set(Status::Registered);
+    p.state.uiStateArgs().set(UiStateArgs::fromIndexDesktop(3));
+    QQuickItem* list = nullptr;
+    if (!waitFor([&] {
+            list = findItem(w.window->contentItem(), QStringLiteral("txList"));
+            return list != nullptr && list->property("count").toInt() == 10'000;
+        }, 20000) || !w.nextFrame()) {
+        state.SkipWithError("the transactions page does not show 10,000 rows");
+        return;
+    }
+    int liveMax = 0;
+    double steps = 0;
+    for (auto _ : state) {
+        const double contentHeight = list->property("contentHeight").toDouble();
+        const double page = list->height();
+        const Clock::time_point start = Clock::now();
+        int count = 0;
+        for (double y = page; y < contentHeight - page; y += page) {
+            list->setProperty("contentY", y);
+            if (!w.nextFrame()) {
+                state.SkipWithError("no frame while scrolling");
+                return;
+            }
+            liveMax = std::max(liveMax, liveRows(list));
+            ++count;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        steps += count;
+        list->setProperty("contentY", 0);
+        (void)w.nextFrame();
+    }
+    state.counters["live_rows_max"] = liveMax;
+    state.counters["steps"] = steps / static_cast<double>(state.iterations());
+    state.counters["s_per_step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    w.close();
+}
+
+void BM_LoginToHome(benchmark::State& state)
+{
+    Program& p = program();
+    double homeMs = 0;
+    for (auto _ : state) {
+        p.state.transactions().reset();
+        p.state.uiStateArgs().set(UiStateArgs::fromIndexDesktop(0));
+        Window w;
+        if (!w.open()) {
+            state.SkipWithError("the window does not open");
+            return;
+        }
+        // The history as the login's updates bring it, the last one the unconfirmed ten.
+        const proto::From_UpdatedTxs all = history(1'000);
+        p.state.transactions().update(all);
+        proto::From_UpdatedTxs latest;
+        for (int i = 990; i < 1'000; ++i) *latest.add_items() = all.items(i);
+        p.state.transactions().update(latest);
+        const Clock::time_point loaded = Clock::now();
+        p.state.pageStatus().set(Status::Registered);
+        QQuickItem* unconfirmed = nullptr;
+        const bool shown = waitFor([&] {
+            unconfirmed = findItem(w.window->contentItem(), QStringLiteral("unconfirmedList"));
+            return unconfirmed != nullptr && unconfirmed->property("count").toInt() == 10 &&
+                   findItem(w.window->contentItem(), QStringLiteral("assetsList")) != nullptr;
+        }, 20000);
+        if (!shown || !w.nextFrame()) {
+            state.SkipWithError("the home page does not show");
+            return;
+        }
+        const Clock::time_point painted = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(painted - loaded).count());
+        homeMs += millisecondsBetween(loaded, painted);
+        w.close();
+    }
+    state.counters["home_ms"] = homeMs / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_HistoryScroll)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_LoginToHome)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace

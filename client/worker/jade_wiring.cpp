@@ -1,0 +1,554 @@
+#include "client/worker/jade_wiring.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "api/json/writer.h"
+#include "client/market/market_key.h"
+#include "client/wallet/helpers.h"
+#include "client/worker/market_wiring.h"
+#include "common/cipher/cipher.h"
+#include "client/worker/worker_state.h"
+#include "common/log/log.h"
+#include "jade/jade_ops.h"
+#include "liquid/crypto/hash.h"
+#include "liquid/descriptor/descriptor.h"
+#include "liquid/tx/script.h"
+
+namespace corvanta::client::worker {
+namespace {
+
+using protocol::From;
+using base::ErrorCode;
+using base::fail;
+
+constexpr std::string_view MODULE = "corvanta_client::worker::jade";
+constexpr std::uint32_t HARDENED = 0x8000'0000U;
+constexpr std::string_view WALLET_CONNECT_LABEL = "corvanta jade wallet-connect key";
+
+From::JadeStatus::Status to_ui_status(jade::JadeStatus status)
+{
+    using S = From::JadeStatus::Status;
+    switch (status) {
+    case jade::JadeStatus::SignTx: return S::SIGN_TX;
+    case jade::JadeStatus::SignSwapOutput: return S::SIGN_SWAP_OUTPUT;
+    case jade::JadeStatus::SignSwap: return S::SIGN_SWAP;
+    case jade::JadeStatus::SignOfflineSwap: return S::SIGN_OFFLINE_SWAP;
+    case jade::JadeStatus::Connecting: return S::CONNECTING;
+    case jade::JadeStatus::ReadStatus: return S::READ_STATUS;
+    case jade::JadeStatus::AuthUser: return S::AUTH_USER;
+    case jade::JadeStatus::MasterBlindingKey: return S::MASTER_BLINDING_KEY;
+    case jade::JadeStatus::SignMessage: return S::SIGN_MESSAGE;
+    case jade::JadeStatus::Idle: return S::IDLE;
+    }
+    return S::IDLE;
+}
+
+From::Msg::Variant generic(auto alt, const base::Result<void>& result)
+{
+    alt.value = protocol::GenericResponse{.success = result.has_value(),
+                                          .error_msg = result ? std::nullopt : std::optional<std::string>{result.error().text()}};
+    return alt;
+}
+
+// The device names keys with the versions of its own network choice; the wallet's
+// descriptors use the environment's.
+base::Result<liquid::ExtendedPublicKey> with_env_version(const liquid::ExtendedPublicKey& key, bool mainnet)
+{
+    auto bytes = key.serialize();
+    const std::array<std::uint8_t, 4> version = mainnet ? std::array<std::uint8_t, 4>{0x04, 0x88, 0xb2, 0x1e}
+                                                        : std::array<std::uint8_t, 4>{0x04, 0x35, 0x87, 0xcf};
+    std::copy(version.begin(), version.end(), bytes.begin());
+    return liquid::ExtendedPublicKey::parse(bytes);
+}
+
+base::Result<std::string> descriptor(const liquid::MasterBlindingKey& blinding, const liquid::Fingerprint& fingerprint,
+                                     std::span<const std::uint32_t> path, const liquid::ExtendedPublicKey& xpub,
+                                     bool native)
+{
+    const std::string key = "[" + base::to_hex(fingerprint) + "/" + liquid::format_bip32_path(path, 'h') + "]" +
+                            xpub.to_base58() + "/<0;1>/*";
+    const std::string body = native ? "elwpkh(" + key + ")" : "elsh(wpkh(" + key + "))";
+    return liquid::add_descriptor_checksum("ct(slip77(" + blinding.to_hex() + ")," + body + ")");
+}
+
+jade::Path account_path(const WorkerState& state, wallet::AccountType type)
+{
+    const auto& data = env::network_data(state.env);
+    const auto& account = type == wallet::AccountType::native_segwit ? data.native_segwit_account : data.nested_segwit_account;
+    return jade::Path{account.begin(), account.end()};
+}
+
+jade::Bytes32 display_order(const liquid::AssetId& asset)
+{
+    jade::Bytes32 out{};
+    std::reverse_copy(asset.bytes().begin(), asset.bytes().end(), out.begin());
+    return out;
+}
+
+jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes)
+{
+    jade::Bytes32 out{};
+    std::copy(bytes.begin(), bytes.end(), out.begin());
+    return out;
+}
+
+}  // namespace
+
+void start_jade_wiring(WorkerState& state, jade::MngOptions options)
+{
+    auto wiring = std::make_shared<JadeWiring>();
+    // Called on whatever thread starts or ends a status guard, under the manager's busy
+    // lock: it only posts.
+    wiring->mng = jade::JadeMng::create(
+        [ui = state.ui](jade::JadeStatus status) {
+            ui.send_msg(From::Msg::JadeStatus{.value = From::JadeStatus{.status = static_cast<std::int32_t>(to_ui_status(status))}});
+        },
+        std::move(options));
+    state.jade = std::move(wiring);
+}
+
+jade::JadeNetwork jade_network_for_env(env::Env env)
+{
+    switch (env::env_data(env).network) {
+    case env::Network::liquid: return jade::JadeNetwork::Liquid;
+    case env::Network::liquid_testnet: return jade::JadeNetwork::TestnetLiquid;
+    case env::Network::liquid_regtest: return jade::JadeNetwork::LocaltestLiquid;
+    }
+    return jade::JadeNetwork::Liquid;
+}
+
+std::string jade_login_json(const std::string& jade_id)
+{
+    std::string out = R"({"Jade":{"jade_id":)";
+    api::json::append_escaped(out, jade_id);
+    out += "}}";
+    return out;
+}
+
+std::shared_ptr<JadeWallet> wallet_jade(const WorkerState& state)
+{
+    if (!state.wallet_data) return nullptr;
+    return state.wallet_data->jade;
+}
+
+base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, const std::string& jade_id)
+{
+    if (!state.jade || !state.jade->mng) return fail(ErrorCode::internal, "jade is not set");
+    // Logging in again with the device of the current wallet keeps its link: a serial port
+    // is held for exclusive use and cannot be opened twice.
+    base::Result<std::shared_ptr<jade::JadeHandle>> handle = fail(ErrorCode::internal, "not opened");
+    if (auto current = wallet_jade(state); current && current->handle->jade_id() == jade_id) {
+        handle = current->handle;
+    } else {
+        handle = state.jade->mng->open_jade(jade_id, state.proxy);
+    }
+    if (!handle) return std::unexpected(handle.error());
+    auto& jade = **handle;
+    const auto network = jade_network_for_env(state.env);
+    if (auto unlocked = jade::unlock_jade(jade, network); !unlocked) return std::unexpected(unlocked.error());
+
+    const bool mainnet = env::env_data(state.env).mainnet_keys;
+    auto root = jade::jade_xpub(jade, network, {});
+    if (!root) return std::unexpected(root.error());
+    const auto nested_path = account_path(state, wallet::AccountType::nested_segwit);
+    auto nested = jade::jade_xpub(jade, network, nested_path);
+    if (!nested) return std::unexpected(nested.error());
+    const auto native_path = account_path(state, wallet::AccountType::native_segwit);
+    auto native = jade::jade_xpub(jade, network, native_path);
+    if (!native) return std::unexpected(native.error());
+    auto blinding = jade::jade_master_blinding_key(jade);
+    if (!blinding) return std::unexpected(blinding.error());
+
+    auto native_key = with_env_version(*native, mainnet);
+    if (!native_key) return std::unexpected(native_key.error());
+    auto nested_key = with_env_version(*nested, mainnet);
+    if (!nested_key) return std::unexpected(nested_key.error());
+    const auto fingerprint = root->fingerprint();
+    auto native_descriptor = descriptor(*blinding, fingerprint, native_path, *native_key, true);
+    if (!native_descriptor) return std::unexpected(native_descriptor.error());
+    auto nested_descriptor = descriptor(*blinding, fingerprint, nested_path, *nested_key, false);
+    if (!nested_descriptor) return std::unexpected(nested_descriptor.error());
+    CORVANTA_LOG(debug, MODULE, "jade keys read, fingerprint: {}", base::to_hex(fingerprint));
+    return std::make_shared<JadeWallet>(JadeWallet{std::move(*handle), std::move(*root), std::move(*native_descriptor),
+                                                   std::move(*nested_descriptor)});
+}
+
+void process_jade_rescan(WorkerState& state)
+{
+    if (!state.jade || !state.jade->mng) return;
+    auto ports = state.jade->mng->list_jade_ports();
+    if (!ports) {
+        CORVANTA_LOG(error, MODULE, "jade port scan failed: {}", ports.error().text());
+        return;
+    }
+    From::JadePorts answer;
+    for (auto& [id, port] : *ports) answer.ports.push_back(From::JadePorts::Port{.jade_id = id, .port = port});
+    state.ui.send_msg(From::Msg::JadePorts{.value = std::move(answer)});
+}
+
+void process_jade_unlock(WorkerState& state)
+{
+    base::Result<void> result;
+    if (!state.wallet_data) {
+        result = fail(ErrorCode::not_found, "no wallet_data");
+    } else if (auto jade = wallet_jade(state)) {
+        result = jade::unlock_jade(*jade->handle, jade_network_for_env(state.env));
+    }
+    state.ui.send_msg(generic(From::Msg::JadeUnlock{}, result));
+}
+
+void process_jade_verify_address(WorkerState& state, const std::string& addr)
+{
+    const auto check = [&]() -> base::Result<void> {
+        auto jade = wallet_jade(state);
+        if (!jade) return fail(ErrorCode::unsupported, "jade only request");
+        const auto network = jade_network_for_env(state.env);
+        if (auto unlocked = jade::unlock_jade(*jade->handle, network); !unlocked) return unlocked;
+        const auto& session = state.wallet_data->single_sig;
+        if (!session) return fail(ErrorCode::not_found, "no wallet_data");
+        auto addresses = session->load_addresses(0);
+        if (!addresses) return std::unexpected(addresses.error());
+        const auto found = std::find_if(addresses->begin(), addresses->end(),
+                                        [&](const wallet::WalletAddress& a) { return a.address == addr; });
+        if (found == addresses->end()) return fail(ErrorCode::not_found, "unexpected jade address");
+        jade::GetReceiveAddressParams params;
+        params.network = network;
+        params.variant = found->account_type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
+                                                                                    : jade::JadeVariant::ShWpkh;
+        params.path = found->path;
+        auto shown = jade::request_get_receive_address(*jade->handle, params);
+        if (!shown) return std::unexpected(shown.error());
+        if (*shown != addr) return fail(ErrorCode::crypto, "unexpected jade address");
+        return {};
+    };
+    state.ui.send_msg(generic(From::Msg::JadeVerifyAddress{}, check()));
+}
+
+namespace {
+
+// One input the Jade signs, with what its witness needs.
+struct PreparedInput {
+    jade::InputToSign request;
+    bool nested = false;
+};
+
+// The "tx_input" record of a P2WPKH or P2SH-P2WPKH input at `path` with key `key`.
+base::Result<PreparedInput> prepare_input(const liquid::Transaction& tx, std::size_t index, jade::Path path,
+                                          const liquid::PublicKey& key, bool nested,
+                                          const liquid::ConfidentialValue& value_field,
+                                          const liquid::ConfidentialAsset& asset_field, const liquid::AssetId& asset,
+                                          std::uint64_t value, std::span<const std::uint8_t, 32> abf,
+                                          std::span<const std::uint8_t, 32> vbf, std::uint32_t sighash)
+{
+    const auto value_commitment = value_field.commitment();
+    const auto asset_commitment = asset_field.commitment();
+    if (!value_commitment || !asset_commitment) return fail(ErrorCode::invalid_input, "the input must be blinded");
+    const auto pub = key.compressed();
+    const auto key_hash = liquid::hash160(pub);
+    auto digest = liquid::segwit_v0_sighash(tx, index, liquid::p2wpkh_script_code(key_hash), value_field,
+                                            liquid::SighashType{sighash});
+    if (!digest) return std::unexpected(digest.error());
+    jade::TxInputParams params;
+    params.is_witness = true;
+    params.path = std::move(path);
+    params.script = liquid::p2wpkh_of_pubkey(pub).bytes();
+    if (sighash != liquid::SighashType::ALL) params.sighash = static_cast<std::uint8_t>(sighash);
+    params.asset_id = display_order(asset);
+    params.value = value;
+    params.abf = copy32(abf);
+    params.vbf = copy32(vbf);
+    params.asset_generator = *asset_commitment;
+    params.value_commitment = *value_commitment;
+    return PreparedInput{jade::InputToSign{std::move(params), key, digest->bytes()}, nested};
+}
+
+jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Transaction& tx, const liquid::Pset* pset)
+{
+    jade::SignLiquidTxParams params;
+    params.network = jade_network_for_env(state.env);
+    params.use_ae_signatures = true;
+    params.num_inputs = static_cast<std::uint32_t>(tx.inputs.size());
+    for (std::size_t o = 0; o < tx.outputs.size(); ++o) {
+        std::optional<jade::JadeCommitment> commitment;
+        if (pset != nullptr && o < pset->outputs().size()) {
+            const auto& out = pset->outputs()[o];
+            const auto value = out.amount();
+            const auto asset = out.asset();
+            const auto value_c = out.value_commitment();
+            const auto asset_c = out.asset_commitment();
+            const auto blinding = out.blinding_pubkey();
+            if (value && asset && value_c && asset_c && blinding) {
+                jade::JadeCommitment c;
+                c.asset_id = display_order(*asset);
+                c.value = value->sat();
+                c.asset_generator = *asset_c;
+                c.value_commitment = *value_c;
+                c.blinding_key = *blinding;
+                if (auto p = out.get(liquid::pset_key(liquid::PsetElementsOutputKey::blind_value_proof))) {
+                    c.value_blind_proof = base::Bytes{p->begin(), p->end()};
+                }
+                if (auto p = out.get(liquid::pset_key(liquid::PsetElementsOutputKey::blind_asset_proof))) {
+                    c.asset_blind_proof = base::Bytes{p->begin(), p->end()};
+                }
+                commitment = std::move(c);
+            }
+        }
+        params.trusted_commitments.push_back(std::move(commitment));
+        params.change.push_back(std::nullopt);
+    }
+    // Outputs that pay the wallet itself are described with their derivation, so the device
+    // shows them as the wallet's own rather than as payments. Fresh change addresses are not
+    // handed out yet: the scan covers a gap beyond the last one that was.
+    const auto jade = wallet_jade(state);
+    if (jade && state.wallet_data->single_sig) {
+        constexpr std::uint32_t GAP = 20;
+        const auto& session = *state.wallet_data->single_sig;
+        std::map<std::pair<wallet::AccountType, std::uint32_t>, std::uint32_t> ends;
+        if (auto addresses = session.load_addresses(state.settings.next_recv_address_index)) {
+            for (const auto& a : *addresses) {
+                auto& end = ends[{a.account_type, a.is_internal ? 1u : 0u}];
+                end = std::max(end, a.index + 1);
+            }
+        }
+        for (const auto type : {wallet::AccountType::native_segwit, wallet::AccountType::nested_segwit}) {
+            auto descriptor = liquid::CtDescriptor::parse(type == wallet::AccountType::native_segwit ? jade->native_descriptor
+                                                                                                     : jade->nested_descriptor);
+            if (!descriptor) continue;
+            for (std::uint32_t chain = 0; chain < 2; ++chain) {
+                const std::uint32_t end = ends[{type, chain}] + GAP;
+                for (std::uint32_t index = 0; index < end; ++index) {
+                    auto script = descriptor->script_pubkey(chain, index);
+                    if (!script) break;
+                    for (std::size_t o = 0; o < tx.outputs.size(); ++o) {
+                        if (tx.outputs[o].script_pubkey != *script || params.change[o]) continue;
+                        jade::JadeChange change;
+                        change.variant = type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
+                                                                                    : jade::JadeVariant::ShWpkh;
+                        change.path = account_path(state, type);
+                        change.path.push_back(chain);
+                        change.path.push_back(index);
+                        change.is_change = chain == 1;
+                        params.change[o] = std::move(change);
+                    }
+                }
+            }
+        }
+    }
+    return params;
+}
+
+// Runs the signing flow over prepared inputs (none for inputs that are not the wallet's)
+// and turns the checked signatures into final witnesses.
+base::Result<std::vector<JadeSignedInput>> run_sign_flow(WorkerState& state, JadeWallet& jade, const liquid::Transaction& tx,
+                                                         const std::vector<std::optional<PreparedInput>>& prepared,
+                                                         const JadeSignOptions& options)
+{
+    auto& handle = *jade.handle;
+    auto params = sign_params(state, tx, options.pset);
+    // The device is shown the outputs; range proofs are not needed for that.
+    liquid::Transaction stripped = tx;
+    for (auto& out : stripped.outputs) out.range_proof.clear();
+    auto txn = stripped.serialize();
+    if (!txn) return std::unexpected(txn.error());
+    params.txn = std::move(*txn);
+    std::vector<std::optional<jade::InputToSign>> requests;
+    for (const auto& p : prepared) requests.push_back(p ? std::optional{p->request} : std::nullopt);
+
+    auto signatures = jade::sign_liquid_tx_flow(handle, params, requests);
+    if (!signatures) return std::unexpected(signatures.error());
+    std::vector<JadeSignedInput> out;
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (!prepared[i] || !(*signatures)[i]) continue;
+        auto sig = (*signatures)[i]->der();
+        sig.push_back(static_cast<std::uint8_t>(options.sighash));
+        const auto pub = prepared[i]->request.key.compressed();
+        JadeSignedInput done{i, {std::move(sig), base::Bytes{pub.begin(), pub.end()}}, std::nullopt};
+        if (prepared[i]->nested) {
+            base::Bytes redeem = liquid::p2wpkh_of_pubkey(pub).bytes();
+            base::Bytes script_sig;
+            liquid::append_push(script_sig, redeem);
+            done.script_sig = liquid::Script{std::move(script_sig)};
+        }
+        out.push_back(std::move(done));
+    }
+    return out;
+}
+
+}  // namespace
+
+base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& state, const liquid::Transaction& tx,
+                                                                   const JadeSignOptions& options)
+{
+    auto jade = wallet_jade(state);
+    if (!jade || !state.wallet_data->single_sig) return fail(ErrorCode::unsupported, "jade is not set");
+    const auto& session = *state.wallet_data->single_sig;
+    auto& handle = *jade->handle;
+    // The whole run is one flow: nothing else reaches the device between its requests.
+    auto flow = handle.lock_flow();
+    if (options.unlock_first) {
+        if (auto unlocked = jade::unlock_jade(handle, jade_network_for_env(state.env)); !unlocked) {
+            return std::unexpected(unlocked.error());
+        }
+    }
+    const auto guard = jade::start_jade_status(handle, options.status);
+
+    auto utxos = session.unspent_outputs();
+    if (!utxos) return std::unexpected(utxos.error());
+    const auto find_utxo = [&](const liquid::OutPoint& point) -> const wallet::WalletUtxo* {
+        for (const auto& [asset, list] : *utxos) {
+            for (const auto& u : list) {
+                if (u.outpoint == point) return &u;
+            }
+        }
+        return nullptr;
+    };
+    std::vector<std::optional<PreparedInput>> prepared(tx.inputs.size());
+    for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+        const auto* utxo = find_utxo(tx.inputs[i].prevout);
+        if (utxo == nullptr) continue;
+        if (options.only_inputs &&
+            std::find(options.only_inputs->begin(), options.only_inputs->end(), i) == options.only_inputs->end()) {
+            continue;
+        }
+        if (!utxo->public_key) return fail(ErrorCode::internal, "can't find public_key in UTXO");
+        auto txout = session.spendable_txout(tx.inputs[i].prevout);
+        if (!txout) return fail(ErrorCode::not_found, "UTXO must exist");
+        if (!utxo->is_confidential) return fail(ErrorCode::invalid_input, "the input must be blinded");
+        auto path = account_path(state, utxo->account_type);
+        path.push_back(utxo->is_internal ? 1 : 0);
+        path.push_back(utxo->index);
+        auto input = prepare_input(tx, i, std::move(path), *utxo->public_key,
+                                   utxo->account_type == wallet::AccountType::nested_segwit, txout->value, txout->asset,
+                                   utxo->secrets.asset, utxo->secrets.value, utxo->secrets.abf.span(),
+                                   utxo->secrets.vbf.span(), options.sighash);
+        if (!input) return std::unexpected(input.error());
+        prepared[i] = std::move(*input);
+    }
+    return run_sign_flow(state, *jade, tx, prepared, options);
+}
+
+market::SpendSigner jade_offline_spend_signer(WorkerState& state, const wallet::WalletAddress& funding_address,
+                                              const liquid::ConfidentialAsset& funding_asset)
+{
+    return [&state, path = funding_address.path, nested = funding_address.account_type == wallet::AccountType::nested_segwit,
+            chain = funding_address.is_internal ? 1u : 0u, index = funding_address.index,
+            funding_asset](liquid::Transaction& spend, const market::FundingOutput& funding) -> base::Result<void> {
+        auto jade = wallet_jade(state);
+        if (!jade) return fail(ErrorCode::unsupported, "jade is not set");
+        // The funding output is not on the chain yet: its key comes from the account descriptor.
+        auto descriptor = liquid::CtDescriptor::parse(nested ? jade->nested_descriptor : jade->native_descriptor);
+        if (!descriptor) return std::unexpected(descriptor.error());
+        auto key = descriptor->derive_key(chain, index);
+        if (!key) return std::unexpected(key.error());
+        auto flow = jade->handle->lock_flow();
+        const auto guard = jade::start_jade_status(*jade->handle, jade::JadeStatus::SignOfflineSwap);
+        JadeSignOptions options;
+        options.status = jade::JadeStatus::SignOfflineSwap;
+        options.unlock_first = false;
+        options.sighash = liquid::SighashType::SINGLE | liquid::SighashType::ANYONECANPAY;
+        auto input = prepare_input(spend, 0, path, *key, nested, funding.value_field, funding_asset, funding.asset,
+                                   funding.value, funding.asset_bf.span(), funding.value_bf.span(), options.sighash);
+        if (!input) return std::unexpected(input.error());
+        std::vector<std::optional<PreparedInput>> prepared(spend.inputs.size());
+        prepared[0] = std::move(*input);
+        auto signed_inputs = run_sign_flow(state, *jade, spend, prepared, options);
+        if (!signed_inputs) return std::unexpected(signed_inputs.error());
+        if (signed_inputs->size() != 1) return fail(ErrorCode::crypto, "sign_tx failed");
+        spend.inputs[0].witness = std::move(signed_inputs->front().witness);
+        if (signed_inputs->front().script_sig) spend.inputs[0].script_sig = std::move(*signed_inputs->front().script_sig);
+        return {};
+    };
+}
+
+swap::SigningKey jade_swap_signer(WorkerState& state, jade::JadeStatus status)
+{
+    return swap::SigningKey::device([&state, status](const liquid::Pset& pset, const liquid::Transaction& tx,
+                                                     std::span<const swap::DeviceInput> inputs)
+                                        -> base::Result<std::vector<swap::DeviceSigned>> {
+        JadeSignOptions options;
+        options.status = status;
+        options.pset = &pset;
+        options.only_inputs.emplace();
+        for (const auto& input : inputs) options.only_inputs->push_back(input.index);
+        auto signed_inputs = jade_sign_wallet_inputs(state, tx, options);
+        if (!signed_inputs) return std::unexpected(signed_inputs.error());
+        std::vector<swap::DeviceSigned> out;
+        for (const auto& input : inputs) {
+            const auto found = std::find_if(signed_inputs->begin(), signed_inputs->end(),
+                                            [&](const JadeSignedInput& s) { return s.index == input.index; });
+            if (found == signed_inputs->end()) return fail(ErrorCode::not_found, "UTXO must exist");
+            out.push_back(swap::DeviceSigned{std::move(found->witness), std::move(found->script_sig)});
+        }
+        return out;
+    });
+}
+
+base::Result<void> jade_sign_pset_inputs(WorkerState& state, liquid::Pset& pset, std::span<const std::uint32_t> inputs)
+{
+    auto tx = pset.to_transaction();
+    if (!tx) return std::unexpected(tx.error());
+    JadeSignOptions options;
+    options.status = jade::JadeStatus::SignTx;
+    options.pset = &pset;
+    options.only_inputs.emplace(inputs.begin(), inputs.end());
+    auto signed_inputs = jade_sign_wallet_inputs(state, *tx, options);
+    if (!signed_inputs) return std::unexpected(signed_inputs.error());
+    for (const auto index : inputs) {
+        const auto found = std::find_if(signed_inputs->begin(), signed_inputs->end(),
+                                        [&](const JadeSignedInput& s) { return s.index == index; });
+        if (found == signed_inputs->end() || found->witness.size() != 2) {
+            return fail(ErrorCode::invalid_input, fmt::format("no key for input {}", index));
+        }
+        auto key = liquid::PublicKey::parse(found->witness[1]);
+        if (!key) return std::unexpected(key.error());
+        pset.inputs()[index].add_partial_sig(*key, found->witness[0]);
+    }
+    return {};
+}
+
+std::optional<base::Secret<32>> jade_wallet_connect_material(const JadeWallet& jade)
+{
+    auto descriptor = liquid::CtDescriptor::parse(jade.native_descriptor);
+    if (!descriptor) return std::nullopt;
+    return common::cipher::derive_key(descriptor->master_blinding_key().secret().span(), WALLET_CONNECT_LABEL);
+}
+
+base::Result<std::pair<liquid::PublicKey, std::string>> jade_sign_login(WorkerState& state, const std::string& text)
+{
+    auto jade = wallet_jade(state);
+    if (!jade) return fail(ErrorCode::unsupported, "xprivs are not set");
+    auto& handle = *jade->handle;
+    auto flow = handle.lock_flow();
+    if (auto unlocked = jade::unlock_jade(handle, jade_network_for_env(state.env)); !unlocked) {
+        return std::unexpected(unlocked.error());
+    }
+    const auto guard = jade::start_jade_status(handle, jade::JadeStatus::SignMessage);
+    // The market key is the unhardened child of the root key, which the login read.
+    auto market_key = jade->master_xpub.derive(market::MARKET_KEY_INDEX);
+    if (!market_key) return std::unexpected(market_key.error());
+    auto signature = jade::sign_message_flow(handle, {market::MARKET_KEY_INDEX}, text, market_key->public_key(),
+                                             jade::SignatureForm::compact64or65);
+    if (!signature) return std::unexpected(signature.error());
+    return std::pair{market_key->public_key(), base::to_hex(signature->der())};
+}
+
+base::Result<std::pair<liquid::PublicKey, std::string>> WorkerMarketHost::device_sign_login(const std::string& text)
+{
+    return jade_sign_login(m_state, text);
+}
+
+base::Result<std::size_t> jade_sign_transaction(WorkerState& state, liquid::Transaction& tx, const JadeSignOptions& options)
+{
+    auto signed_inputs = jade_sign_wallet_inputs(state, tx, options);
+    if (!signed_inputs) return std::unexpected(signed_inputs.error());
+    for (auto& done : *signed_inputs) {
+        tx.inputs[done.index].witness = std::move(done.witness);
+        if (done.script_sig) tx.inputs[done.index].script_sig = std::move(*done.script_sig);
+    }
+    return signed_inputs->size();
+}
+
+}  // namespace corvanta::client::worker

@@ -1,0 +1,130 @@
+#pragma once
+// The worker's side of the Jade: the manager made at worker start, the Jade of a Jade
+// login with the keys read from it, the Jade requests of the UI (rescan, unlock,
+// address check) and signing the wallet's inputs on the device. Every call here runs on
+// the worker thread and blocks it while the device (and, to unlock, the PIN server)
+// answers.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "base/secret.h"
+#include "client/env/env.h"
+#include "client/market/offline_order.h"
+#include "client/swap/sign.h"
+#include "client/wallet/single_sig.h"
+#include "jade/jade_mng.h"
+#include "jade/messages.h"
+#include "liquid/crypto/bip32.h"
+#include "liquid/pset/pset.h"
+#include "liquid/tx/sighash.h"
+#include "liquid/tx/transaction.h"
+
+namespace corvanta::client::worker {
+
+struct WorkerState;
+
+struct JadeWiring {
+    std::shared_ptr<jade::JadeMng> mng;
+};
+
+/// A Jade login: the opened device and what was read from it. The descriptors hold the
+/// master blinding key: never log them.
+struct JadeWallet {
+    std::shared_ptr<jade::JadeHandle> handle;
+    liquid::ExtendedPublicKey master_xpub;
+    std::string native_descriptor;
+    std::string nested_descriptor;
+};
+
+/// Makes the manager; its status callback posts From.JadeStatus from any thread.
+void start_jade_wiring(WorkerState& state, jade::MngOptions options = {});
+
+/// "liquid", "testnet-liquid" or "localtest-liquid" for the environment's network.
+[[nodiscard]] jade::JadeNetwork jade_network_for_env(env::Env env);
+
+/// The login id text of a Jade login ({"Jade":{"jade_id":...}} through the login-id key
+/// derivation `derive`).
+[[nodiscard]] std::string jade_login_json(const std::string& jade_id);
+
+/// Opens and unlocks the Jade, reads the root, nested and native account keys and the
+/// master blinding key, and builds the account descriptors. Errors: the manager's, the
+/// unlock's ("please initialize Jade first", "unlock failed", ...), the key reads'.
+[[nodiscard]] base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, const std::string& jade_id);
+
+/// The logged-in wallet's Jade, or none (no wallet, or a mnemonic wallet).
+[[nodiscard]] std::shared_ptr<JadeWallet> wallet_jade(const WorkerState& state);
+
+/// JadeRescan: From.JadePorts, or the error logged ("jade port scan failed: ...").
+void process_jade_rescan(WorkerState& state);
+/// JadeUnlock: From.JadeUnlock ("no wallet_data"; a mnemonic wallet succeeds at once).
+void process_jade_unlock(WorkerState& state);
+/// The device part of JadeVerifyAddress, after the address itself was checked:
+/// From.JadeVerifyAddress ("jade only request", the unlock's error, "unexpected jade
+/// address", ...).
+void process_jade_verify_address(WorkerState& state, const std::string& addr);
+
+/// What one Jade signing run signs.
+struct JadeSignOptions {
+    jade::JadeStatus status = jade::JadeStatus::SignTx;
+    bool unlock_first = true;
+    /// The hash type of every signature (offline orders sign SINGLE|ANYONECANPAY).
+    std::uint32_t sighash = liquid::SighashType::ALL;
+    /// The PSET the transaction came from: its outputs' blinding data is shown to the device.
+    const liquid::Pset* pset = nullptr;
+    /// When given, only these inputs are signed (the rest must not be the wallet's).
+    std::optional<std::vector<std::size_t>> only_inputs;
+};
+
+/// One signed wallet input: its final witness and, for nested segwit, its scriptSig.
+struct JadeSignedInput {
+    std::size_t index = 0;
+    std::vector<base::Bytes> witness;
+    std::optional<liquid::Script> script_sig;
+};
+
+/// Signs, on the wallet's Jade, every input of `tx` that spends one of the
+/// single-signature wallet's unspent outputs. Nothing is changed in `tx`; the caller
+/// puts the results in. Errors: "jade is not set", "the input must be blinded", the
+/// device's and the anti-exfil check's.
+[[nodiscard]] base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& state,
+                                                                                 const liquid::Transaction& tx,
+                                                                                 const JadeSignOptions& options);
+
+/// Signs the pre-signed spend of a two-step order on the Jade (SINGLE|ANYONECANPAY, the
+/// SignOfflineSwap status, no unlock): its input spends the funding output at
+/// `funding_address`, whose asset commitment is `funding_asset`.
+[[nodiscard]] market::SpendSigner jade_offline_spend_signer(WorkerState& state, const wallet::WalletAddress& funding_address,
+                                                            const liquid::ConfidentialAsset& funding_asset);
+
+/// The wallet's Jade as the signer of a swap PSET's wallet inputs, under `status`
+/// (unlocking first). The inputs must be exactly the ones the Jade signs.
+[[nodiscard]] swap::SigningKey jade_swap_signer(WorkerState& state, jade::JadeStatus status);
+
+/// Signs the given inputs of a connected application's PSET on the Jade (the SignTx
+/// status, unlocking first) and stores each signature as the input's partial signature.
+/// Errors: "jade is not set", an input the Jade does not sign ("no key for input <i>"),
+/// the device's and the anti-exfil check's.
+[[nodiscard]] base::Result<void> jade_sign_pset_inputs(WorkerState& state, liquid::Pset& pset,
+                                                       std::span<const std::uint32_t> inputs);
+
+/// The 32-byte key material of a Jade wallet's wallet-connect identity: derived from its
+/// master blinding key, so the same device has the same identity on every installation.
+/// Never logged.
+[[nodiscard]] std::optional<base::Secret<32>> jade_wallet_connect_material(const JadeWallet& jade);
+
+/// Signs the market registration text with the market key of the wallet's Jade (the
+/// root key's child 82604462), under the SignMessage status. Errors: "xprivs are not set"
+/// without a Jade, the unlock's, the flow's ("unexpected signature size: <n>", ...).
+[[nodiscard]] base::Result<std::pair<liquid::PublicKey, std::string>> jade_sign_login(WorkerState& state,
+                                                                                      const std::string& text);
+
+/// As above, and writes the witnesses and scriptSigs into `tx`; returns how many inputs.
+[[nodiscard]] base::Result<std::size_t> jade_sign_transaction(WorkerState& state, liquid::Transaction& tx,
+                                                              const JadeSignOptions& options);
+
+}  // namespace corvanta::client::worker

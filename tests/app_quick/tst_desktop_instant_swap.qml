@@ -1,0 +1,102 @@
+// The instant swap page on the fake library: typing an amount asks for quotes once it
+// is not zero, Enter without a quote on screen takes nothing, and the swap button takes
+// the quote shown.
+import QtQuick
+import QtTest
+import QtQml
+import Corvanta.State
+import Corvanta.Desktop
+import Corvanta.TestRig
+
+TestCase {
+    id: test
+    name: "DesktopInstantSwap"
+    when: windowShown
+
+    property var window: null
+    readonly property string lbtc: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    readonly property string usdt: "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2"
+
+    Instantiator {
+        id: prompts
+        model: Prompts.open
+        delegate: QtObject { required property int promptId }
+    }
+    function confirmAll() {
+        tryVerify(() => prompts.count > 0)
+        while (prompts.count > 0)
+            Prompts.answer(prompts.objectAt(0).promptId, true)
+    }
+    function visualChild(node, name) {
+        if (node.objectName === name)
+            return node
+        const children = node.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = visualChild(children[i], name)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+    function item(name) { return findChild(window.contentItem, name) || visualChild(window.contentItem.parent, name) }
+    function requests(variant) { return Rig.toLog().filter(r => r[variant] !== undefined).map(r => r[variant]) }
+    function shoot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(300)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/swap_" + name + ".png")
+    }
+    function asset(id, ticker) {
+        return { newAsset: { assetId: id, name: ticker, ticker: ticker, icon: "", precision: 8,
+                             instantSwaps: true, swapMarket: true, ampMarket: false, unregistered: false } }
+    }
+
+    function initTestCase() {
+        window = Rig.launch(test, { settings: { env: 5, jade_id: "jade-1" } })
+        window.requestActivate()
+        tryVerify(() => window.active)
+        tryVerify(() => Rig.clientStarts() === 1)
+        Rig.postFrom({ walletLoaded: {} })
+        tryVerify(() => item("desktopNavigator").currentItem.objectName === "route:registered")
+        Prompts.hostReady = true
+        Rig.postFrom({ jadeUnlock: { success: true } })
+        Rig.postFrom({ envSettings: { policyAssetId: lbtc, usdtAssetId: usdt, eurxAssetId: "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3ced" } })
+        Rig.postFrom(asset(lbtc, "L-BTC"))
+        Rig.postFrom(asset(usdt, "USDt"))
+        Rig.postFrom({ marketList: { markets: [{ assetPair: { base: lbtc, quote: usdt }, feeAsset: "QUOTE", type: "STABLECOIN" }] } })
+        mouseClick(findChild(window.contentItem, "navigationButton2"))
+        tryVerify(() => item("dInstantSwap") !== null)
+    }
+
+    function test_typingAsksForOneQuoteAndOnlyAShownQuoteIsTaken() {
+        const field = findChild(item("deliverSide"), "amountField")
+        tryVerify(() => field.activeFocus)
+        tryCompare(item("deliverSide"), "assetId", lbtc)
+        Rig.clearToLog()
+        keyClick(Qt.Key_0)
+        keyClick(Qt.Key_Period)
+        // Enter with no quote on screen takes nothing, now or later.
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_5)
+        tryVerify(() => requests("startQuotes").length === 1)
+        wait(100)
+        const start = requests("startQuotes")
+        compare(start.length, 1)
+        compare(start[0].amount, "50000000")
+        compare(start[0].tradeDir, "SELL")
+        compare(start[0].instantSwap, true)
+        Rig.postFrom({ quote: { assetPair: { base: lbtc, quote: usdt }, assetType: "BASE", amount: "50000000",
+                                tradeDir: "SELL", clientSubId: start[0].clientSubId,
+                                success: { quoteId: "91", baseAmount: "50000000", quoteAmount: "1500000000000",
+                                           serverFee: "100000", fixedFee: "2000", ttlMilliseconds: "30000",
+                                           priceTaker: 30000, sendAmount: "50000000", recvAmount: "1500000000000" } } })
+        tryVerify(() => item("swapButton").enabled)
+        compare(requests("acceptQuote").length, 0)
+        tryCompare(findChild(item("receiveSide"), "amountField"), "text", "15000.00000000")
+        shoot("quote")
+        mouseClick(item("swapButton"))
+        confirmAll()
+        tryVerify(() => requests("acceptQuote").length === 1)
+        compare(requests("acceptQuote")[0], { quoteId: "91" })
+    }
+}

@@ -1,0 +1,222 @@
+// The desktop trading desk on the fake library: the first stable-coin market is
+// subscribed when the page opens, a pick in the product selector subscribes another,
+// the book's rows take an order or open the edit of the user's own one, the working
+// orders count down and are deleted after a confirmation, and the history pages by
+// the server's rows.
+import QtQuick
+import QtTest
+import Corvanta.State
+import Corvanta.Desktop
+import Corvanta.TestRig
+
+TestCase {
+    id: test
+    name: "DesktopMarkets"
+    when: windowShown
+
+    property var window: null
+    readonly property string lbtc: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    readonly property string usdt: "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2"
+    readonly property string token: "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3cec"
+
+    // Rows made by repeaters are visual children only: the search walks those.
+    function visualChild(node, name) {
+        if (node.objectName === name)
+            return node
+        const children = node.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = visualChild(children[i], name)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+    // The window's root holds the page and the overlay of pop-ups and dialogs.
+    function item(name) { return findChild(window.contentItem, name) || visualChild(window.contentItem.parent, name) }
+    function selector() { return item("marketOrderPanel").productSelector }
+    // The selector lies on the window's overlay, not under the page.
+    function product(name) { return findChild(selector().contentItem, name) }
+    function routes() { return Array.from(findChild(window.contentItem, "desktopNavigator").stack.names) }
+    function requests(variant) { return Rig.toLog().filter(r => r[variant] !== undefined).map(r => r[variant]) }
+    function shoot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(300)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/markets_" + name + ".png")
+    }
+    function asset(id, ticker, precision) {
+        return { newAsset: { assetId: id, name: ticker, ticker: ticker, icon: "", precision: precision,
+                             instantSwaps: true, swapMarket: true, ampMarket: false, unregistered: false } }
+    }
+    function market(base, quote, type) {
+        return { assetPair: { base: base, quote: quote }, feeAsset: "QUOTE", type: type }
+    }
+    function publicOrder(id, dir, price, amount) {
+        return { orderId: { id: String(id) }, assetPair: { base: lbtc, quote: usdt }, tradeDir: dir,
+                 amount: String(amount), price: price, twoStep: false }
+    }
+    function ownOrder(id, ttlSeconds, twoStep) {
+        const order = { orderId: { id: String(id) }, assetPair: { base: lbtc, quote: usdt }, tradeDir: "SELL",
+                        origAmount: "100000000", activeAmount: "100000000", price: 30000.5, twoStep: twoStep }
+        if (ttlSeconds !== undefined)
+            order.ttlSeconds = String(ttlSeconds)
+        return order
+    }
+
+    function initTestCase() {
+        window = Rig.launch(test, { settings: { env: 5 } })
+        window.requestActivate()
+        tryVerify(() => window.active)
+        tryVerify(() => Rig.clientStarts() === 1)
+        Rig.postFrom({ walletLoaded: {} })
+        tryVerify(() => item("desktopNavigator").currentItem.objectName === "route:registered")
+        Rig.postFrom(asset(lbtc, "L-BTC", 8))
+        Rig.postFrom(asset(usdt, "USDt", 8))
+        Rig.postFrom(asset(token, "TKN", 2))
+        Rig.postFrom({ marketList: { markets: [market(lbtc, usdt, "STABLECOIN"), market(token, lbtc, "TOKEN")] } })
+        Rig.clearToLog()
+        mouseClick(item("navigationButton1"))
+        tryVerify(() => item("dMarkets") !== null)
+    }
+
+    function test_1_theFirstStableMarketIsSubscribedAndThePickerChangesIt() {
+        tryVerify(() => requests("marketSubscribe").length === 1)
+        compare(requests("marketSubscribe")[0], { base: lbtc, quote: usdt })
+        tryCompare(item("productBaseTicker"), "fullText", "L-BTC")
+        shoot("empty_book")
+
+        mouseClick(item("productHeader"))
+        tryVerify(() => selector().opened)
+        // Token Market lists the token market; AMP Listings has none and stays empty.
+        tryVerify(() => product("productItem:TKN/L-BTC") !== null)
+        verify(!product("productGroup:AMP Listings").visible)
+        shoot("product_selector")
+        Rig.clearToLog()
+        mouseClick(product("productItem:TKN/L-BTC"))
+        tryVerify(() => requests("marketSubscribe").length === 1)
+        compare(requests("marketSubscribe")[0], { base: token, quote: lbtc })
+        tryVerify(() => !selector().visible)
+        // Choosing the subscribed market again sends nothing.
+        mouseClick(item("productHeader"))
+        tryVerify(() => selector().opened)
+        mouseClick(product("productItem:TKN/L-BTC"))
+        tryVerify(() => !selector().visible)
+        compare(requests("marketSubscribe").length, 1)
+
+        // Back to the stable market for the rest of the file.
+        mouseClick(item("productHeader"))
+        tryVerify(() => selector().opened)
+        tryVerify(() => product("productItem:L-BTC/USDt") !== null)
+        mouseClick(product("productItem:L-BTC/USDt"))
+        tryVerify(() => requests("marketSubscribe").length === 2)
+    }
+
+    function test_2_aBookRowTakesTheOrderAndAnOwnOnlineOrderOpensItsEdit() {
+        Rig.postFrom({ publicOrders: { assetPair: { base: lbtc, quote: usdt }, list: [
+            publicOrder(11, "BUY", 29000, 50000000), publicOrder(12, "BUY", 28000, 150000000),
+            publicOrder(21, "SELL", 31000, 100000000), publicOrder(7, "SELL", 30000.5, 100000000)] } })
+        Rig.postFrom({ ownOrders: { list: [ownOrder(7, 93600, false)] } })
+        Rig.postFrom({ marketPrice: { assetPair: { base: lbtc, quote: usdt }, indPrice: 30100, lastPrice: 30050 } })
+        tryVerify(() => item("bookRow:11") !== null && item("bookRow:7") !== null)
+        // Best prices first: the bid of 29000 above the one of 28000.
+        tryVerify(() => item("bookRow:11").y < item("bookRow:12").y)
+        tryCompare(item("shownPrice"), "text", "30100")
+        shoot("book")
+
+        Rig.clearToLog()
+        mouseClick(item("bookRow:11"))
+        tryVerify(() => requests("startOrder").length === 1)
+        compare(requests("startOrder")[0].orderId, "11")
+
+        Rig.clearToLog()
+        mouseClick(item("bookRow:7"))
+        tryVerify(() => routes().indexOf("/desktopOrderEdit") >= 0)
+        compare(requests("startOrder").length, 0)
+        tryVerify(() => item("dEditOrderDialog") !== null)
+        shoot("edit_dialog")
+        mouseClick(item("editBack"))
+        tryVerify(() => routes().indexOf("/desktopOrderEdit") < 0)
+    }
+
+    function test_3_workingOrdersShowTheirTimeLeftAndAreDeletedOnYes() {
+        Rig.postFrom({ ownOrders: { list: [ownOrder(7, 93600, false), ownOrder(8, undefined, true)] } })
+        tryVerify(() => item("workingOrder:7") !== null && item("workingOrder:8") !== null)
+        tryCompare(findChild(item("workingOrder:7"), "ttlText"), "text", "1d 2h")
+        compare(findChild(item("workingOrder:8"), "ttlText").text, "\u221E")
+        // A two-step order cannot be edited; a public one has no link to copy.
+        verify(!findChild(item("workingOrder:8"), "editOrder").visible)
+        verify(!findChild(item("workingOrder:7"), "copyOrderLink").visible)
+        shoot("working_orders")
+
+        Rig.clearToLog()
+        mouseClick(findChild(item("workingOrder:7"), "deleteOrder"))
+        tryVerify(() => item("deleteOrderNo") !== null && item("deleteOrderNo").visible)
+        // No (which holds the focus) keeps the order.
+        keyClick(Qt.Key_Return)
+        tryVerify(() => item("deleteOrderNo") === null || !item("deleteOrderNo").visible)
+        compare(requests("orderCancel").length, 0)
+        mouseClick(findChild(item("workingOrder:7"), "deleteOrder"))
+        tryVerify(() => item("deleteOrderYes") !== null && item("deleteOrderYes").visible)
+        mouseClick(item("deleteOrderYes"))
+        tryVerify(() => requests("orderCancel").length === 1)
+        compare(requests("orderCancel")[0], { orderId: { id: "7" } })
+        wait(100)
+        compare(requests("orderCancel").length, 1)
+    }
+
+    function test_4_theHistoryPagesByTheServersRows() {
+        Rig.clearToLog()
+        mouseClick(item("ordersTab1"))
+        tryVerify(() => requests("loadHistory").length === 1)
+        compare(requests("loadHistory")[0], { skip: 0, count: 20 })
+        const page = []
+        for (let i = 1; i <= 20; ++i)
+            page.push({ id: String(1700000000000 + i), orderId: { id: String(i) }, assetPair: { base: lbtc, quote: usdt },
+                        tradeDir: "SELL", baseAmount: "100000000", quoteAmount: "3000000000000", price: 30000,
+                        status: "CONFIRMED", txid: "ab".repeat(32) })
+        Rig.postFrom({ loadHistory: { list: page, total: 45 } })
+        tryVerify(() => item("historyList").count === 20)
+        shoot("history")
+        Rig.clearToLog()
+        item("historyList").positionViewAtEnd()
+        tryVerify(() => requests("loadHistory").length >= 1)
+        compare(requests("loadHistory")[0], { skip: 20, count: 20 })
+        mouseClick(item("ordersTab0"))
+    }
+
+    function test_5_theChartButtonShowsTheCandlesAndBackRestoresTheDesk() {
+        Rig.clearToLog()
+        mouseClick(item("chartButton"))
+        tryVerify(() => requests("chartsSubscribe").length === 1)
+        compare(requests("chartsSubscribe")[0], { base: lbtc, quote: usdt })
+        const points = []
+        for (let i = 0; i < 48; ++i) {
+            const open = 30000 + 100 * Math.sin(i / 4)
+            points.push({ time: new Date(Date.UTC(2026, 11, 16, i)).toISOString(), open: open, close: open + 40 * Math.cos(i),
+                          high: open + 90, low: open - 90, volume: 1.5 })
+        }
+        Rig.postFrom({ chartsSubscribe: { assetPair: { base: lbtc, quote: usdt }, data: points } })
+        tryVerify(() => item("candleChart") !== null)
+        const chart = item("candleChart")
+        tryVerify(() => chart.count === 1 && chart.series(0).count === 48)
+        verify(!item("tradingLayout").visible)
+        shoot("charts")
+        mouseClick(item("chartsBack"))
+        tryVerify(() => requests("chartsUnsubscribe").length === 1)
+        tryVerify(() => item("tradingLayout").visible)
+    }
+
+    function test_6_atTheSmallestWindowTheOrderButtonStaysInView() {
+        const size = Qt.size(window.width, window.height)
+        window.width = window.minimumWidth
+        window.height = window.minimumHeight
+        tryCompare(window, "height", window.minimumHeight)
+        waitForRendering(window.contentItem)
+        const button = item("limitOrderButton")
+        const bottom = button.mapToItem(null, 0, button.height).y
+        verify(bottom <= window.height, "the order button's bottom " + bottom + " is inside " + window.height)
+        shoot("smallest_window")
+        window.width = size.width
+        window.height = size.height
+    }
+}

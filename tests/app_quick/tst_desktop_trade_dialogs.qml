@@ -1,0 +1,182 @@
+// The trading desk's dialogs on the fake library, for a Jade wallet (its trades are
+// confirmed once, then the device signs): the preview of a market quote counts down,
+// takes the quote once however often Accept is pressed, and closes when the time is
+// up; the limit review places the order with the options chosen in it (the
+// index-price tracking of an online order is covered by the trading state's tests).
+import QtQuick
+import QtTest
+import QtQml
+import Corvanta.State
+import Corvanta.Desktop
+import Corvanta.TestRig
+
+TestCase {
+    id: test
+    name: "DesktopTradeDialogs"
+    when: windowShown
+
+    property var window: null
+    readonly property string lbtc: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    readonly property string usdt: "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2"
+
+    // The open prompts, to answer the trade's confirmation as the user would.
+    Instantiator {
+        id: prompts
+        model: Prompts.open
+        delegate: QtObject { required property int promptId }
+    }
+    function confirmAll() {
+        tryVerify(() => prompts.count > 0)
+        while (prompts.count > 0)
+            Prompts.answer(prompts.objectAt(0).promptId, true)
+    }
+
+    function visualChild(node, name) {
+        if (node.objectName === name)
+            return node
+        const children = node.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = visualChild(children[i], name)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+    function item(name) { return findChild(window.contentItem, name) || visualChild(window.contentItem.parent, name) }
+    function routes() { return Array.from(findChild(window.contentItem, "desktopNavigator").stack.names) }
+    function requests(variant) { return Rig.toLog().filter(r => r[variant] !== undefined).map(r => r[variant]) }
+    function shoot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(300)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/trade_" + name + ".png")
+    }
+    function asset(id, ticker) {
+        return { newAsset: { assetId: id, name: ticker, ticker: ticker, icon: "", precision: 8,
+                             instantSwaps: true, swapMarket: true, ampMarket: false, unregistered: false } }
+    }
+    function typeInto(field, text) {
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function initTestCase() {
+        window = Rig.launch(test, { settings: { env: 5, jade_id: "jade-1" } })
+        window.requestActivate()
+        tryVerify(() => window.active)
+        tryVerify(() => Rig.clientStarts() === 1)
+        Rig.postFrom({ walletLoaded: {} })
+        tryVerify(() => item("desktopNavigator").currentItem.objectName === "route:registered")
+        Prompts.hostReady = true
+        Rig.postFrom({ jadeUnlock: { success: true } })
+        Rig.postFrom(asset(lbtc, "L-BTC"))
+        Rig.postFrom(asset(usdt, "USDt"))
+        Rig.postFrom({ marketList: { markets: [{ assetPair: { base: lbtc, quote: usdt }, feeAsset: "QUOTE", type: "STABLECOIN" }] } })
+        Rig.postFrom({ marketPrice: { assetPair: { base: lbtc, quote: usdt }, indPrice: 30000 } })
+        mouseClick(findChild(window.contentItem, "navigationButton1"))
+        tryVerify(() => item("limitPanel") !== null)
+    }
+
+    function test_1_thePreviewCountsDownAndTakesTheQuoteOnce() {
+        mouseClick(item("orderTypeSwitch"))
+        tryVerify(() => item("marketPanel") !== null)
+        Rig.clearToLog()
+        typeInto(findChild(item("marketAmount"), "amountField"), "0.5")
+        tryVerify(() => requests("startQuotes").length > 0)
+        const start = requests("startQuotes").pop()
+        compare(start.amount, "50000000")
+        compare(start.assetType, "BASE")
+        Rig.postFrom({ quote: { assetPair: { base: lbtc, quote: usdt }, assetType: "BASE", amount: "50000000",
+                                tradeDir: "BUY", clientSubId: start.clientSubId,
+                                success: { quoteId: "77", baseAmount: "50000000", quoteAmount: "1500000000000",
+                                           serverFee: "100000", fixedFee: "2000", ttlMilliseconds: "3000",
+                                           priceTaker: 30000, sendAmount: "1500000000000", recvAmount: "50000000" } } })
+        tryVerify(() => item("marketOrderButton").enabled)
+        mouseClick(item("marketOrderButton"))
+        tryVerify(() => routes().indexOf("/desktopOrderPreview") >= 0)
+        tryVerify(() => item("timeToLive") !== null)
+        compare(findChild(item("timeToLive"), "value").text, "3 s.")
+        shoot("preview")
+        Rig.advanceClock(1000)
+        tryCompare(findChild(item("timeToLive"), "value"), "text", "2 s.")
+
+        Rig.clearToLog()
+        mouseClick(item("previewAccept"))
+        mouseClick(item("previewAccept"))
+        confirmAll()
+        tryVerify(() => requests("acceptQuote").length === 1)
+        compare(requests("acceptQuote")[0], { quoteId: "77" })
+        wait(100)
+        compare(requests("acceptQuote").length, 1)
+
+        // The time runs out: the dialog closes.
+        Rig.advanceClock(3000)
+        tryVerify(() => routes().indexOf("/desktopOrderPreview") < 0)
+        mouseClick(item("orderTypeSwitch"))
+        tryVerify(() => item("limitPanel") !== null)
+    }
+
+    function test_2_theReviewPlacesTheOrderWithItsOptions() {
+        mouseClick(item("tradeDirSwitch"))
+        tryVerify(() => OrderEntry.tradeDir === OrderEntry.TradeDir.Sell)
+        typeInto(findChild(item("limitAmount"), "amountField"), "0.1")
+        typeInto(findChild(item("limitPrice"), "amountField"), "30000")
+        tryVerify(() => item("limitOrderButton").enabled)
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") >= 0)
+        tryVerify(() => item("ttlButton") !== null)
+        // Let the dialog's column lay itself out before pointing at its rows.
+        waitForRendering(window.contentItem)
+        mouseClick(item("ttlButton"))
+        tryVerify(() => item("ttl:3d") !== null && item("ttl:3d").visible)
+        mouseClick(item("ttl:3d"))
+        tryCompare(item("ttlButton"), "text", "3d")
+        // A Jade signs offline only: the sign type is fixed and tracking cannot be on.
+        verify(!item("signTypeSwitch").enabled)
+        verify(!item("trackingSwitch").enabled)
+        shoot("limit_review")
+
+        Rig.clearToLog()
+        mouseClick(item("reviewSubmit"))
+        if (prompts.count > 0)
+            confirmAll()
+        tryVerify(() => requests("orderSubmit").length === 1)
+        const order = requests("orderSubmit")[0]
+        compare(order.ttlSeconds, "259200")
+        compare(order.price, 30000)
+        compare(order.priceTracking, undefined)
+        compare(order.twoStep, true)
+        compare(order.baseAmount, "10000000")
+        compare(order.tradeDir, "SELL")
+        tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") < 0)
+
+        // The answer opens its dialog; closing it lets the button act again.
+        Rig.postFrom({ orderSubmit: { error: "Insufficient funds" } })
+        tryVerify(() => routes().indexOf("/orderSubmitDialog") >= 0)
+        tryCompare(item("submitErrorText"), "text", "Insufficient funds")
+        shoot("submit_error")
+        mouseClick(item("submitResultClose"))
+        tryVerify(() => routes().indexOf("/orderSubmitDialog") < 0)
+        tryVerify(() => !OrderEntry.hasSubmitAnswer)
+        tryVerify(() => item("limitOrderButton").enabled)
+    }
+
+    function test_3_quoteExpiredHasItsDialogOnlyForTheExactWords() {
+        Rig.postFrom({ swapFailed: "quote expired" })
+        tryVerify(() => item("quoteExpiredDialog") !== null && item("quoteExpiredDialog").visible)
+        verify(item("errorDialog") === null || !item("errorDialog").visible)
+        shoot("quote_expired")
+        mouseClick(item("quoteExpiredContinue"))
+        tryVerify(() => item("quoteExpiredDialog") === null || !item("quoteExpiredDialog").visible)
+        for (const text of ["Quote expired", "the quote expired"]) {
+            Rig.postFrom({ swapFailed: text })
+            tryVerify(() => item("errorDialog") !== null && item("errorDialog").visible)
+            verify(item("quoteExpiredDialog") === null || !item("quoteExpiredDialog").visible)
+            mouseClick(item("errorDialogButton"))
+            tryVerify(() => item("errorDialog") === null || !item("errorDialog").visible)
+        }
+    }
+}

@@ -1,0 +1,217 @@
+// The settings of a loaded software wallet: its entries, the network page's SAVE and
+// BACK (a testnet choice through the restart dialog), the proxy fields whose emptying
+// clears the stored proxy (the next login's `To.proxySettings` then carries none), and
+// the deletion that asks for the PIN first.
+import QtQuick
+import QtTest
+import Corvanta.State
+import Corvanta.Desktop
+import Corvanta.TestRig
+
+TestCase {
+    id: test
+    name: "Settings"
+    when: windowShown
+
+    property var window: null
+
+    function topRoute() {
+        const nav = findChild(window.contentItem, "desktopNavigator")
+        return nav && nav.currentItem ? nav.currentItem.objectName : ""
+    }
+    function item(name) { return findChild(window.contentItem.parent, name) }
+    function click(name) {
+        const target = item(name)
+        verify(target !== null, name + " exists")
+        tryVerify(() => target.visible && target.enabled, 2000, name + " is pressable")
+        mouseClick(target)
+    }
+    function shoot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(300)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/settings_" + name + ".png")
+    }
+    function openSettings() {
+        if (topRoute() !== "route:settingsPage") {
+            Rig.setPageStatus("settingsPage")
+            tryVerify(() => topRoute() === "route:settingsPage")
+        }
+    }
+
+    function initTestCase() {
+        window = Rig.launch(test, { listeners: true, settings: {
+            env: 0, license_accepted: true, pinProtectionField: true,
+            pinSalt: "salt", pinEncryptedData: "data", pinIdentifierField: "id", pinHmac: "hmac" } })
+        window.requestActivate()
+        tryVerify(() => window.active)
+        // The start-up unlock.
+        tryVerify(() => item("pinProtection") !== null, 5000)
+        Rig.loadScript({ replies: [ { to: { decryptPin: {} }, post: { decryptPin: { mnemonic:
+            "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about" } } } ] })
+        for (const key of [0, 1, 2, 3, 4, 5, 11])
+            click("pinKey" + key)
+        tryVerify(() => item("pinProtection") === null, 3000)
+        Rig.postFrom({ walletLoaded: {} })
+        tryVerify(() => topRoute() === "route:registered", 3000)
+    }
+
+    function test_1_softwareWalletEntries() {
+        openSettings()
+        verify(item("settingsRecovery").visible)
+        verify(item("settingsPin").visible)
+        verify(!item("settingsJade").visible)
+        verify(item("settingsDelete").visible)
+        shoot("dialog")
+    }
+
+    function test_2_networkSaveOrBackAndTheRestartDialog() {
+        openSettings()
+        click("settingsNetwork")
+        tryVerify(() => topRoute() === "route:settingsNetwork")
+        compare(item("networkSaveOrBack").text, "BACK")
+        shoot("network_access")
+        // The same network, another server set: applied at once.
+        click("server_corvantaChina_0")
+        tryCompare(item("networkSaveOrBack"), "text", "SAVE")
+        Rig.clearToLog()
+        click("networkSaveOrBack")
+        tryVerify(() => Rig.lastTo("networkSettings") !== undefined)
+        verify(Rig.lastTo("networkSettings").networkSettings.corvantaCn !== undefined)
+        tryCompare(item("networkSaveOrBack"), "text", "BACK")
+        // Testnet: through the restart dialog, and the main page after OK.
+        if (!item("showTestnet").checked)
+            click("showTestnet")
+        click("server_blockstream_5")
+        tryCompare(item("networkSaveOrBack"), "text", "SAVE")
+        click("networkSaveOrBack")
+        tryVerify(() => item("needRestart") !== null)
+        shoot("need_restart")
+        click("restartOk")
+        tryVerify(() => topRoute() === "route:registered")
+        compare(Configuration.env, 0, "the new network waits for the next start")
+        compare(NetworkSettings.modelEnv, 5, "the choice stays pending")
+        // Choosing the applied set again leaves nothing pending.
+        Rig.setPageStatus("settingsNetwork")
+        tryVerify(() => topRoute() === "route:settingsNetwork")
+        compare(item("networkSaveOrBack").text, "SAVE")
+        click("server_corvantaChina_0")
+        tryCompare(item("networkSaveOrBack"), "text", "BACK")
+        click("networkSaveOrBack")
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
+
+    function test_3_emptyingBothProxyFieldsClearsTheProxy() {
+        openSettings()
+        click("settingsNetwork")
+        tryVerify(() => topRoute() === "route:settingsNetwork")
+        click("networkTab")
+        tryVerify(() => item("proxyHost").visible)
+        click("useProxy")
+        tryVerify(() => Configuration.useProxy)
+        mouseClick(item("proxyHost"))
+        for (const c of "127.0.0.1") keyClick(c)
+        mouseClick(item("proxyPort"))
+        for (const c of "9050") keyClick(c)
+        tryCompare(Configuration, "proxyHost", "127.0.0.1")
+        compare(Configuration.proxyPort, "9050")
+        shoot("proxy")
+        for (let i = 0; i < 4; ++i) keyClick(Qt.Key_Backspace)
+        mouseClick(item("proxyHost"))
+        keyClick(Qt.Key_End)
+        for (let i = 0; i < 9; ++i) keyClick(Qt.Key_Backspace)
+        tryCompare(Configuration, "proxyHost", "")
+        compare(Configuration.proxyPort, "")
+        // The next unlock sends proxy settings without a proxy.
+        click("networkSaveOrBack")
+        tryVerify(() => topRoute() === "route:settingsPage")
+        Rig.clearToLog()
+        click("settingsRecovery")
+        tryVerify(() => item("pinProtection") !== null)
+        for (const key of [0, 1, 2, 3, 4, 5, 11])
+            click("pinKey" + key)
+        tryVerify(() => Rig.lastTo("proxySettings") !== undefined)
+        compare(Rig.lastTo("proxySettings").proxySettings.proxy, undefined)
+        tryVerify(() => topRoute() === "route:settingsBackup", 3000)
+        tryVerify(() => findChild(item("wordCell11"), "wordText").text === "about")
+        shoot("recovery_phrase")
+        // Copying asks first; the clipboard is emptied a minute later.
+        Rig.clearPlatformCalls()
+        click("copyMnemonic")
+        tryVerify(() => item("confirmPrompt") !== null)
+        verify(!Rig.platformCalls().some((call) => call.startsWith("setClipboardText")), "nothing copied before the answer")
+        click("promptAccept")
+        tryVerify(() => Rig.platformCalls().some((call) => call.startsWith("setClipboardText abandon")))
+        Rig.advanceClock(60000)
+        tryVerify(() => Rig.platformCalls().indexOf("setClipboardText ") >= 0, 2000, "cleared after 60 s")
+        Wallet.goBack()
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
+
+    function test_4_deletionAsksThePinFirst() {
+        openSettings()
+        Rig.clearToLog()
+        click("settingsDelete")
+        tryVerify(() => item("pinProtection") !== null, 2000, "the PIN comes first")
+        verify(Configuration.usePinProtection)
+        click("unlockBack")
+        tryVerify(() => item("pinProtection") === null)
+        verify(Configuration.usePinProtection, "a refused PIN deletes nothing")
+        compare(topRoute(), "route:settingsPage")
+    }
+
+    function test_5_aboutAndLogs() {
+        openSettings()
+        click("settingsAbout")
+        tryVerify(() => topRoute() === "route:settingsAboutUs")
+        shoot("about")
+        click("openLicenses")
+        tryVerify(() => item("licensesDialog").opened)
+        verify(Licenses.names.length > 1, "the packages' copyright files are there")
+        compare(Licenses.names[0], "Corvanta")
+        verify(item("licenseText").text.indexOf("GNU GENERAL PUBLIC LICENSE") >= 0)
+        click("license_libqt6core6")
+        tryVerify(() => item("licenseText").text.indexOf("Qt") >= 0)
+        compare(Licenses.text("../../etc/passwd"), "", "only listed names are read")
+        shoot("licenses")
+        item("licensesDialog").close()
+        tryVerify(() => !item("licensesDialog").opened)
+        Wallet.goBack()
+        tryVerify(() => topRoute() === "route:settingsPage")
+        click("settingsLogs")
+        tryVerify(() => topRoute() === "route:settingsLogs")
+        Rig.clearPlatformCalls()
+        click("currentLog")
+        tryVerify(() => Rig.platformCalls().some((call) => call.startsWith("shareFile ") && call.indexOf("corvanta.log") >= 0))
+        Wallet.goBack()
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
+
+    function test_6_personalServer() {
+        openSettings()
+        click("settingsNetwork")
+        tryVerify(() => topRoute() === "route:settingsNetwork")
+        if (item("proxyHost").visible)
+            click("networkTab")
+        click("server_personal")
+        tryVerify(() => item("customHostDialog").opened)
+        verify(!item("customHostApply").enabled)
+        mouseClick(item("customHostField"))
+        for (const c of "electrum.example") keyClick(c)
+        mouseClick(item("customPortField"))
+        for (const c of "70000") keyClick(c)
+        compare(item("customPortField").text, "7000", "a port above 65535 is refused")
+        for (let i = 0; i < 4; ++i) keyClick(Qt.Key_Backspace)
+        for (const c of "50002") keyClick(c)
+        shoot("personal_server")
+        click("customHostApply")
+        tryVerify(() => !item("customHostDialog").opened)
+        compare(NetworkSettings.modelNetworkType, "personal")
+        compare(NetworkSettings.modelHost, "electrum.example")
+        compare(NetworkSettings.modelPort, "50002")
+        compare(NetworkSettings.modelEnv, Configuration.env, "the network in use is kept")
+        NetworkSettings.clearChoice()
+        Wallet.goBack()
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
+}

@@ -1,0 +1,250 @@
+// The transaction tables and their pop-ups over the program's own window: what each
+// kind of entry shows in the Sent, Received and status columns, the unconfirmed tab of
+// the home page, and the transaction and peg pop-ups found by the entry's own key.
+import QtQuick
+import QtTest
+import Corvanta.TestRig
+import Corvanta.Desktop
+import Corvanta.State
+import Corvanta.Kit
+import "WalletFixture.js" as F
+
+TestCase {
+    id: test
+    name: "WalletTransactions"
+    when: windowShown
+    property var window: null
+
+    // A picture of the window for scripts/wallet_gallery (only when it asks for them).
+    function shot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(400)
+        waitForRendering(window.contentItem, 2000)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/wallet_" + name + ".png")
+    }
+
+    function initTestCase() {
+        window = Rig.launch(test, { settings: { env: 5 } })
+        window.requestActivate()
+        tryVerify(() => Rig.clientStarts() === 1)
+        F.loadWallet(Rig)
+        tryVerify(() => findChild(window.contentItem, "DHome") !== null, 5000)
+        // Spent L-BTC 100 000 with a fee of 250; two assets sent; only the fee; a
+        // receipt waiting for its second confirmation; a peg-in not paid out yet.
+        Rig.postFrom({ updatedTxs: { items: [
+            F.tx("aa01", 1700000000000, [{ assetId: F.LBTC, amount: "-100250" }], 250),
+            F.tx("aa02", 1700000100000, [{ assetId: F.LBTC, amount: "-50250" }, { assetId: F.USDT, amount: "-1000000" }], 250),
+            F.tx("aa03", 1700000200000, [{ assetId: F.LBTC, amount: "-250" }], 250),
+            F.tx("aa04", 1700000300000, [{ assetId: F.USDT, amount: "2500000000" }], 300, [1, 2])
+        ] } })
+        Rig.postFrom({ updatedPegs: { orderId: "order1", items: [
+            { id: "peg1", createdAt: "1700000400000",
+              peg: { isPegIn: true, amountSend: "100000", amountRecv: "99900", addrSend: "bc1qsend", addrRecv: F.ADDRESS, txidSend: "bb01" } }
+        ] } })
+    }
+
+    function rowTexts(row) {
+        return {
+            type: findChild(row, "typeName").text,
+            sent: findChild(findChild(row, "sentCell"), "amountText").visible
+                  ? findChild(findChild(row, "sentCell"), "amountText").text : (findChild(row, "sentCell").cell.multiple ? "Multiple outputs" : ""),
+            received: findChild(findChild(row, "receivedCell"), "amountText").visible
+                  ? findChild(findChild(row, "receivedCell"), "amountText").text : (findChild(row, "receivedCell").cell.multiple ? "Multiple outputs" : ""),
+            status: findChild(row, "statusCell").text,
+            linkEnabled: findChild(row, "linkButton").enabled
+        }
+    }
+
+    function historyRows() {
+        const list = findChild(window.contentItem, "txList")
+        return F.delegates(list, "txEntry").map(d => findChild(d, "txRow"))
+    }
+
+    function test_1_historyRows() {
+        MainNavigation.press(3)
+        tryVerify(() => findChild(window.contentItem, "txList") !== null)
+        tryCompare(findChild(window.contentItem, "txList"), "count", 5)
+        tryVerify(() => historyRows().length === 5, 3000, "rows: " + F.delegates(findChild(window.contentItem, "txList"), "txEntry").length)
+        const rows = historyRows().map(rowTexts)
+        // Newest first: the peg, the receipt, the fee-only one, the two-asset send, the send.
+        compare(rows[0].type, "Peg-In")
+        compare(rows[0].status, "Initiated")
+        verify(!rows[0].linkEnabled, "a peg-in without its payout has no link")
+        compare(rows[1].type, "Received")
+        compare(rows[1].received, "25.00000000 USDt")
+        compare(rows[1].status, "Unconfirmed 1/2")
+        compare(rows[2].type, "Internal")
+        compare(rows[2].sent, "0.00000250 L-BTC")
+        compare(rows[3].type, "Sent")
+        compare(rows[3].sent, "Multiple outputs")
+        compare(rows[4].type, "Sent")
+        compare(rows[4].sent, "0.00100000 L-BTC")
+        compare(rows[4].received, "")
+        compare(rows[4].status, "Confirmed 2/2")
+        shot("transactions")
+        // The first showing of the history asked for the whole list.
+        tryVerify(() => Rig.toLog().some(r => r.loadTransactions !== undefined), 3000,
+                  "the first showing of the history asks for it")
+    }
+
+    function test_2_txPopupFollowsEntry() {
+        const row = historyRows()[4]
+        mouseClick(row, 5, 5)
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") !== null)
+        const popup = findChild(window.contentItem, "DTxPopup")
+        compare(findChild(popup, "typeName").text, "Sent")
+        compare(findChild(popup, "txid").text, "aa01")
+        compare(findChild(findChild(popup, "statusRow"), "value").text, "Confirmed 2/2")
+        shot("tx_popup")
+        // Removed while open: an empty area and no explorer buttons.
+        Rig.postFrom({ removedTxs: { txids: ["aa01"] } })
+        tryVerify(() => !popup.found)
+        verify(!findChild(popup, "blindedLink").visible, "no explorer buttons")
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") === null)
+    }
+
+    function test_3_pegPopupByItsOwnKey() {
+        Rig.clearToLog()
+        const pegRow = historyRows()[0]
+        mouseClick(pegRow, 5, 5)
+        tryVerify(() => findChild(window.contentItem, "DPegPopup") !== null)
+        const popup = findChild(window.contentItem, "DPegPopup")
+        // Found although its receiving txid is still empty.
+        verify(popup.found)
+        compare(findChild(popup, "typeName").text, "Peg-In")
+        compare(findChild(findChild(popup, "statusRow"), "value").text, "Initiated")
+        verify(!findChild(popup, "payOutLink").enabled)
+        verify(findChild(popup, "payInLink").enabled)
+        shot("peg_popup")
+        compare(Rig.toLog().filter(r => r.activePage !== undefined).map(r => r.activePage), ["PEG_OUT"])
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DPegPopup") === null)
+        tryVerify(() => Rig.toLog().filter(r => r.activePage !== undefined).length === 2)
+        compare(Rig.toLog().filter(r => r.activePage !== undefined).map(r => r.activePage), ["PEG_OUT", "OTHER"])
+    }
+
+    function test_4_unconfirmedTab() {
+        MainNavigation.press(0)
+        tryVerify(() => findChild(window.contentItem, "unconfirmedList") !== null)
+        const list = findChild(window.contentItem, "unconfirmedList")
+        // The latest update (four transactions, one already removed) and the waiting peg.
+        tryVerify(() => F.delegates(list, "unconfirmedEntry").length === 4)
+        const rows = F.delegates(list, "unconfirmedEntry").map(d => rowTexts(findChild(d, "unconfirmedRow")))
+        compare(rows[0].type, "Peg-In")
+        compare(rows[1].status, "Unconfirmed 1/2")
+        shot("home")
+    }
+
+    function test_5_explorerLinkIsOneShot() {
+        Rig.clearPlatformCalls()
+        // An unblinded link whose blinding data the library refuses opens nothing, and a
+        // later answer for the same transaction opens nothing either.
+        Explorer.openTxidUrl("aa04", true, true)
+        Rig.postFrom({ blindedValues: { txid: "aa04", errorMsg: "no such transaction" } })
+        tryCompare(Explorer, "pendingTxid", "")
+        // The refusal shows the library's text in the error dialog (over the window, in
+        // its overlay); its button closes it.
+        const root = window.contentItem.parent
+        tryVerify(() => findChild(root, "errorDialogButton") !== null)
+        mouseClick(findChild(root, "errorDialogButton"))
+        tryVerify(() => findChild(root, "errorDialogButton") === null || !findChild(root, "errorDialogButton").visible)
+
+        Rig.postFrom({ blindedValues: { txid: "aa04", blindedValues: "00ff" } })
+        wait(50)
+        verify(!Rig.platformCalls().some(c => c.startsWith("openUrl")), Rig.platformCalls().join("\n"))
+    }
+
+    function test_6_csvExportCountsTheLoadedHistory() {
+        MainNavigation.press(0)
+        tryVerify(() => findChild(window.contentItem, "exportCsvButton") !== null)
+        Rig.clearToLog()
+        mouseClick(findChild(window.contentItem, "exportCsvButton"))
+        tryVerify(() => findChild(window.contentItem, "DExportCsvPopup") !== null)
+        const popup = findChild(window.contentItem, "DExportCsvPopup")
+        const status = findChild(popup, "exportStatus")
+        // A load is asked or already under way; its answer makes the history ready.
+        Rig.postFrom({ loadTransactions: { txs: [] } })
+        tryCompare(status, "text", "Transactions loaded: " + Transactions.historyCount)
+        verify(findChild(popup, "exportButton").enabled)
+        shot("export_csv")
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DExportCsvPopup") === null)
+    }
+
+    function test_7_theHistoryKeepsItsScrollPosition() {
+        const items = []
+        for (let i = 0; i < 60; ++i)
+            items.push(F.tx("ee" + (100 + i), 1690000000000 + i * 1000, [{ assetId: F.LBTC, amount: "1000" }], 0))
+        Rig.postFrom({ loadTransactions: { txs: items } })
+        MainNavigation.press(3)
+        tryVerify(() => findChild(window.contentItem, "txList") !== null)
+        let list = findChild(window.contentItem, "txList")
+        tryVerify(() => list.count > 60)
+        list.contentY = 600
+        wait(50)
+        MainNavigation.press(0)
+        tryVerify(() => findChild(window.contentItem, "txList") === null)
+        MainNavigation.press(3)
+        tryVerify(() => findChild(window.contentItem, "txList") !== null)
+        list = findChild(window.contentItem, "txList")
+        tryCompare(list, "contentY", 600)
+    }
+
+    // The home page shows anew, so the release list is checked again.
+    function reopenHome() {
+        MainNavigation.press(3)
+        tryVerify(() => findChild(window.contentItem, "DHome") === null)
+        MainNavigation.press(0)
+        tryVerify(() => findChild(window.contentItem, "DTxAndOrdersPanel") !== null)
+        return findChild(window.contentItem, "DTxAndOrdersPanel")
+    }
+
+    function test_8_aNewerReleaseIsAnnouncedUntilAnswered() {
+        Rig.setReleaseList('{"desktop":{"version":"9.1.0","build":9001,"changes":"Faster start"}}')
+        let panel = reopenHome()
+        tryVerify(() => panel.tabs.length === 4)
+        compare(panel.tabs[panel.current], "release")
+        compare(findChild(panel, "releaseText").text, "New app version available: 9.1.0. Would you like to download it now?")
+        shot("release")
+        // "No": the notice goes for this build and nothing opens.
+        Rig.clearPlatformCalls()
+        mouseClick(findChild(panel, "releaseNo"))
+        tryVerify(() => panel.tabs.length === 3)
+        compare(panel.tabs[panel.current], "unconfirmed")
+        panel = reopenHome()
+        wait(50)
+        compare(panel.tabs.length, 3)
+        // A still newer build is announced; "Yes" opens the downloads page.
+        Rig.setReleaseList('{"desktop":{"version":"9.2.0","build":9002}}')
+        panel = reopenHome()
+        tryVerify(() => panel.tabs.length === 4)
+        mouseClick(findChild(panel, "releaseYes"))
+        tryVerify(() => panel.tabs.length === 3)
+        compare(Rig.platformCalls().filter(c => c.startsWith("openUrl")), ["openUrl https://corvanta.app/downloads/"])
+    }
+
+    function test_9_theAmpIdShowsOnceRegistered() {
+        MainNavigation.press(0)
+        tryVerify(() => findChild(window.contentItem, "DHome") !== null)
+        const home = findChild(window.contentItem, "DHome")
+        const panel = findChild(home, "ampIdPanel")
+        verify(!panel.visible)
+        const id = "GA3DS3emT12zDF4RGywBvJqZfhefNp"
+        Rig.postFrom({ registerAmp: { ampId: id } })
+        tryVerify(() => panel.visible)
+        compare(findChild(panel, "ampIdText").text, id)
+        shot("amp_id")
+        // A failed registration says why and keeps the wallet's ID.
+        Rig.postFrom({ registerAmp: { errorMsg: "AMP is not available" } })
+        const root = window.contentItem.parent
+        tryVerify(() => findChild(root, "errorDialogButton") !== null && findChild(root, "errorDialogButton").visible)
+        mouseClick(findChild(root, "errorDialogButton"))
+        compare(findChild(panel, "ampIdText").text, id)
+        verify(panel.visible)
+        Rig.clearPlatformCalls()
+        mouseClick(findChild(panel, "ampIdCopy"))
+        verify(Rig.platformCalls().indexOf("setClipboardText " + id) >= 0, Rig.platformCalls().join("\n"))
+    }
+}

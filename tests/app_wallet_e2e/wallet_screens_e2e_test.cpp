@@ -1,0 +1,337 @@
+// The desktop wallet screens end to end over the tree's real libcorvanta_client on the
+// local network (code 4): the Electrum double is the chain, the payjoin double takes fees
+// in USDt. Through the program's own window and views: the receive dialog shows an
+// address, the double funds it, the home page shows the balances and the transactions
+// page the funding; the send pop-up pays an outside address with the fee in USDt, the
+// review lists the library's addressees, BROADCAST goes after the confirmation, the
+// double mines it and the history follows. With CORVANTA_DEMO set (scripts/demo) the
+// window opens on the display and the steps pause; with CORVANTA_DEMO_KEEP as well the
+// window stays until it is closed.
+#include "app/connect/connect_hub.h"
+#include "app/core/asset_images.h"
+#include "app/core/corvanta_wallet.h"
+#include "app/core/options.h"
+#include "app/core/qml_types.h"
+#include "app/core/translations.h"
+#include "app/desktop/desktop_types.h"
+#include "app/desktop/wallet_screens.h"
+#include "app/kit/kit.h"
+#include "app/state/prompts.h"
+#include "client/env/env.h"
+#include "client/wallet/helpers.h"
+#include "tests/app/outside_address.h"
+#include "tests/app/quick_items.h"
+#include "tests/app/recording_platform.h"
+#include "tests/support/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace corvanta::test {
+namespace {
+
+using namespace corvanta::app;
+using nlohmann::json;
+
+constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+constexpr int LOCAL_LIQUID = 4;
+
+bool demo() { return qEnvironmentVariableIsSet("CORVANTA_DEMO"); }
+
+/// Lets a person follow the demo; nothing in a test run.
+void pause()
+{
+    if (!demo()) return;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+/// Runs the UI thread's event loop until `done` or the limit.
+bool waitFor(const std::function<bool()>& done, int limitMs = 60'000)
+{
+    return app::test::runEventsUntil(done, std::chrono::milliseconds{limitMs}, std::chrono::milliseconds{5});
+}
+
+using app::test::externalAddress;
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) { return app::test::findItem(root, name, true); }
+
+void findAll(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
+{
+    if (root == nullptr) return;
+    if (root->objectName() == name && root->isVisible()) out.append(root);
+    for (QQuickItem* child : root->childItems()) findAll(child, name, out);
+}
+
+/// The program as start-up builds it, with the real library, on the test's platform.
+struct Program {
+    Program()
+        : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_REAL_CLIENT)})},
+          kit{platform, state, wallet, dir.filePath(QStringLiteral("work"))},
+          connect{state, wallet}
+    {
+        wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
+        state.configuration().setEnv(LOCAL_LIQUID);
+        registerQmlTypes(state, wallet, flavor, &translations);
+        kit.install();
+        desktop::registerDesktopTypes();
+        ConnectHub::registerQml(connect);
+        // The test answers the questions a root view would show (the PIN dialog).
+        state.prompts().setHostReady(true);
+    }
+
+    QTemporaryDir dir;
+    AppState state;
+    CorvantaWallet wallet;
+    FlavorView flavor;
+    TranslationHost translations;
+    app::test::RecordingPlatform platform;
+    kit::Kit kit;
+    ConnectHub connect;
+};
+
+class Screen {
+public:
+    explicit Screen(Program& program)
+    {
+        kit::Kit::addToEngine(m_engine);
+        m_engine.addImageProvider(QStringLiteral("asset"), new AssetImageProvider{program.state.assets()});
+        m_engine.load(QUrl::fromLocalFile(QStringLiteral(CORVANTA_SOURCE_DIR "/app/qml/Main.qml")));
+        m_window = m_engine.rootObjects().isEmpty() ? nullptr
+                                                    : qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+        if (m_window == nullptr) return;
+        m_window->resize(1088, 880);
+        m_window->show();
+        m_window->requestActivate();
+        m_window->findChild<QObject*>(QStringLiteral("rootLoader"))->setProperty("active", true);
+    }
+    [[nodiscard]] QQuickWindow* window() const { return m_window; }
+    [[nodiscard]] QQuickItem* item(const QString& name) const { return findItem(m_window->contentItem(), name); }
+    bool waitItem(const QString& name, int limitMs = 20'000) const
+    {
+        return waitFor([&] { return item(name) != nullptr; }, limitMs);
+    }
+    /// A press of the left button in the middle of the item, as a person would.
+    void click(QQuickItem* target) const
+    {
+        ASSERT_NE(target, nullptr);
+        const QPointF centre = target->mapToScene(QPointF{target->width() / 2, target->height() / 2});
+        QTest::mouseClick(static_cast<QWindow*>(m_window), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QCoreApplication::processEvents();
+    }
+    void click(const QString& name) const { click(item(name)); }
+    /// Types into the item after giving it the keyboard focus.
+    void type(QQuickItem* field, const QString& text) const
+    {
+        ASSERT_NE(field, nullptr);
+        QMetaObject::invokeMethod(field, "forceActiveFocus");
+        QMetaObject::invokeMethod(field, "selectAll");
+        QTest::keyClick(static_cast<QWindow*>(m_window), Qt::Key_Backspace);
+        for (const QChar c : text) QTest::keyClick(static_cast<QWindow*>(m_window), c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+    void shot(const QString& name) const
+    {
+        const QString dir = qEnvironmentVariable("CORVANTA_KIT_SHOTS");
+        if (!dir.isEmpty()) (void)m_window->grabWindow().save(dir + QStringLiteral("/e2e_") + name + QStringLiteral(".png"));
+        pause();
+    }
+
+private:
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+};
+
+TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
+{
+    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+    LocalPeer payjoin{"payjoin.mjs", {"--network", "liquid"}};
+    ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
+    ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+    // The payjoin service answers where the trading server's HTTP side would.
+    ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(payjoin.port()).c_str(), 1);
+    const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
+    const std::string usdt{client::env::network_data(client::env::Network::liquid).usdt_asset_id};
+    ASSERT_FALSE(usdt.empty());
+    const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
+    ASSERT_TRUE(master);
+    const json service = payjoin.control({{"cmd", "address"}});
+    // The double opens every output it checks: the wallet's, the service's and the
+    // outside address's (whose blinding key is 32 bytes of 0x41, see externalAddress).
+    std::string outsideBlinding;
+    for (int i = 0; i < 32; ++i) outsideBlinding += "41";
+    electrum.control({{"cmd", "watch"},
+                      {"slip77", master->to_hex()},
+                      {"blinding_keys", {service["blinding_key"].get<std::string>(), outsideBlinding}}});
+    const std::string serviceFunding =
+        electrum.control({{"cmd", "fund"},
+                          {"outputs", {{{"address", service["address"]}, {"value", 40'000}, {"asset", policy}},
+                                       {{"address", service["address"]}, {"value", 30'000}, {"asset", policy}}}},
+                          {"mine", true}})["txid"].get<std::string>();
+    const std::string serviceHex = electrum.control({{"cmd", "tx"}, {"txid", serviceFunding}})["hex"].get<std::string>();
+    ASSERT_EQ(payjoin.control({{"cmd", "add_utxos"}, {"tx", serviceHex}})["count"], 2);
+
+    (void)FlavorConfig::set(FlavorValues{});
+    // The library's worker runs until the process ends and posts to the program's port:
+    // the program (and its work directory) is never torn down under it.
+    Program& program = *new Program;
+    Screen screen{program};
+    ASSERT_NE(screen.window(), nullptr);
+    ASSERT_TRUE(program.wallet.startClient());
+    ASSERT_TRUE(waitFor([&] { return program.state.assets().liquidAssetId() == QString::fromStdString(policy); }));
+    proto::To login;
+    login.mutable_login()->set_mnemonic(MNEMONIC);
+    ASSERT_TRUE(program.wallet.sendMsg(login));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("DHome"), 60'000)) << "the main page does not show";
+    screen.shot(QStringLiteral("home_empty"));
+
+    // Receive: the regular account's address, shown as text and QR code.
+    screen.click(QStringLiteral("toolbarReceive"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("generateButton")));
+    screen.click(QStringLiteral("generateButton"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* qr = screen.item(QStringLiteral("receiveQr"));
+        return qr != nullptr && !qr->property("text").toString().isEmpty();
+    })) << "no receive address";
+    const std::string address = screen.item(QStringLiteral("receiveQr"))->property("text").toString().toStdString();
+    EXPECT_EQ(QString::fromStdString(address), program.state.payments().receiveAddress());
+    screen.shot(QStringLiteral("receive"));
+    screen.click(QStringLiteral("popupClose"));
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DReceiveAddressDialog")) == nullptr; }));
+
+    // The double funds the shown address: 1.5 L-BTC and 100 USDt.
+    electrum.control({{"cmd", "fund"},
+                      {"outputs", {{{"address", address}, {"value", 150'000'000}, {"asset", policy}},
+                                   {{"address", address}, {"value", 10'000'000'000LL}, {"asset", usdt}}}},
+                      {"mine", true}});
+    const auto balanceShown = [&](const QString& ticker, const QString& text) {
+        QQuickItem* tile = screen.item(QStringLiteral("assetTile:") + ticker);
+        QQuickItem* balance = tile == nullptr ? nullptr : findItem(tile, QStringLiteral("assetBalance"));
+        return balance != nullptr && balance->property("text").toString() == text;
+    };
+    ASSERT_TRUE(waitFor([&] { return balanceShown(QStringLiteral("L-BTC"), QStringLiteral("1.50000000")); }))
+        << "the home page does not show the funded L-BTC";
+    ASSERT_TRUE(waitFor([&] { return balanceShown(QStringLiteral("USDt"), QStringLiteral("100.00000000")); }))
+        << "the home page does not show the funded USDt";
+    screen.shot(QStringLiteral("home_funded"));
+
+    // The history shows the funding.
+    screen.click(QStringLiteral("navigationButton3"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* list = screen.item(QStringLiteral("txList"));
+        return list != nullptr && list->property("count").toInt() == 1;
+    })) << "the transactions page does not show the funding";
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* type = screen.item(QStringLiteral("typeName"));
+        return type != nullptr && type->property("text").toString() == QStringLiteral("Received");
+    }));
+    screen.shot(QStringLiteral("transactions_funded"));
+
+    // Send 10 USDt to an outside address, the fee paid in USDt through payjoin.
+    screen.click(QStringLiteral("navigationButton0"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("DHome")));
+    screen.click(QStringLiteral("toolbarSend"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendCreatePage")));
+    const std::string outside = externalAddress(0x41);
+    screen.item(QStringLiteral("addressField"))->setProperty("text", QString::fromStdString(outside));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("parsedAddress"))) << "the address does not read";
+    program.state.payments().chooseSendAsset(QString::fromStdString(usdt));
+    screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("10"));
+    ASSERT_TRUE(waitFor([&] { return program.state.payments().feeAssetIds().contains(QString::fromStdString(usdt)); }))
+        << "USDt cannot pay the fee";
+    ASSERT_TRUE(program.state.payments().setFeeAsset(QString::fromStdString(usdt)));
+    screen.shot(QStringLiteral("send_create"));
+    screen.click(QStringLiteral("reviewButton"));
+    ASSERT_TRUE(waitFor([&] { return program.state.payments().createTxState() != Payments::CreateTxState::Creating; }));
+    ASSERT_EQ(program.state.payments().createTxState(), Payments::CreateTxState::Created)
+        << program.state.payments().createTxError().toStdString();
+    const proto::CreatedTx created = *program.state.payments().createdTx();
+    EXPECT_EQ(created.req().fee_asset_id(), usdt);
+    ASSERT_TRUE(created.has_server_fee());
+    EXPECT_GT(created.server_fee(), 0);
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendReviewPage")));
+    ASSERT_TRUE(waitFor([&] {
+        QList<QQuickItem*> rows;
+        findAll(screen.window()->contentItem(), QStringLiteral("recipientAddress"), rows);
+        return !rows.isEmpty() && rows.first()->property("text").toString() == QString::fromStdString(outside);
+    })) << "the review does not list the outside address";
+    screen.shot(QStringLiteral("send_review"));
+
+    // BROADCAST asks for the PIN first; once it is entered, the transaction goes and
+    // its pop-up shows.
+    ASSERT_TRUE(program.state.configuration().activatePinProtection(
+        {QStringLiteral("salt"), QStringLiteral("sealed"), QStringLiteral("pin-id"), QString{}}));
+    screen.click(QStringLiteral("broadcastButton"));
+    int pin = 0;
+    ASSERT_TRUE(waitFor([&] { return (pin = program.state.prompts().newest(Prompts::Kind::PinBlockade)) != 0; }))
+        << "BROADCAST asked for no PIN";
+    program.state.prompts().answer(pin, true);
+    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Sending; }))
+        << "BROADCAST sent nothing";
+    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Empty; }))
+        << "no answer to the broadcast";
+    const auto& refused = program.state.dialogs().lastErrorDialog();
+    ASSERT_FALSE(refused.has_value()) << "the broadcast was refused: " << refused->text.toStdString();
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("DTxPopup"), 60'000)) << "no transaction pop-up after the broadcast";
+    screen.shot(QStringLiteral("sent"));
+    const json onChain = electrum.control({{"cmd", "tx"}, {"txid", created.id()}});
+    ASSERT_FALSE(onChain.value("hex", std::string{}).empty()) << "the double has not the transaction";
+
+    // The double mines it: L-BTC untouched (the fee went in USDt), the history follows.
+    electrum.control({{"cmd", "mine"}, {"blocks", 2}});
+    const std::int64_t usdtLeft = 10'000'000'000LL - 1'000'000'000LL - created.server_fee();
+    ASSERT_TRUE(waitFor([&] {
+        return program.state.balances().availableBalance(QString::fromStdString(usdt)) == QString::number(usdtLeft) &&
+               program.state.balances().availableBalance(QString::fromStdString(policy)) == QStringLiteral("150000000");
+    })) << "balances: " << program.state.balances().availableBalance(QString::fromStdString(usdt)).toStdString() << " USDt, "
+        << program.state.balances().availableBalance(QString::fromStdString(policy)).toStdString() << " L-BTC";
+    QMetaObject::invokeMethod(screen.item(QStringLiteral("popupClose")), "clicked");
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DTxPopup")) == nullptr; }));
+    screen.click(QStringLiteral("navigationButton3"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* list = screen.item(QStringLiteral("txList"));
+        if (list == nullptr || list->property("count").toInt() != 2) return false;
+        QList<QQuickItem*> statuses;
+        findAll(screen.window()->contentItem(), QStringLiteral("statusCell"), statuses);
+        return statuses.size() == 2 && statuses[0]->property("text").toString().startsWith(QStringLiteral("Confirmed")) &&
+               statuses[1]->property("text").toString().startsWith(QStringLiteral("Confirmed"));
+    })) << "the history does not show the mined send";
+    screen.shot(QStringLiteral("transactions_sent"));
+
+    if (demo() && qEnvironmentVariableIsSet("CORVANTA_DEMO_KEEP")) {
+        // The window stays for the person watching until they close it.
+        (void)waitFor([&] { return !screen.window()->isVisible(); }, 24 * 3600 * 1000);
+    }
+    // The worker outlives the test: the doubles go first.
+    electrum.process().kill();
+    payjoin.process().kill();
+    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+}
+
+}  // namespace
+}  // namespace corvanta::test
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("CORVANTA_DEMO")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    QGuiApplication app{argc, argv};
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
