@@ -10,6 +10,8 @@
 #include <QUuid>
 #include <QWebSocket>
 
+#include <openssl/crypto.h>
+
 namespace corvanta::app::endpoint {
 
 namespace {
@@ -115,6 +117,11 @@ void EndpointServer::serve(QList<QHostAddress> addresses, quint16 port)
     QPointer<EndpointServer> self{this};
     QThreadPool::globalInstance()->start([self, generation, addresses, port] {
         auto keys = KeyPair::generate();
+        // Frees OpenSSL's per-thread state (its random generators) here: the pool thread is
+        // only waited for up to the end of its task, and when the program exits right after,
+        // OpenSSL's own cleanup can run before the thread's exit handlers, which then never
+        // free it.
+        OPENSSL_thread_stop();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, generation, addresses, port, keys = std::move(keys)]() mutable {

@@ -4,10 +4,7 @@
 
 namespace corvanta::app::kit {
 
-KeyWatcher::KeyWatcher(QQuickItem* parent) : QQuickItem{parent}
-{
-    connect(this, &QQuickItem::windowChanged, this, &KeyWatcher::watch);
-}
+KeyWatcher::KeyWatcher(QQuickItem* parent) : QQuickItem{parent} {}
 
 KeyWatcher::~KeyWatcher()
 {
@@ -23,6 +20,16 @@ void KeyWatcher::watch(QQuickWindow* window)
     if (m_window) {
         m_window->installEventFilter(this);
     }
+}
+
+// Follows the window through itemChange, not the windowChanged signal: QQuickItem's own
+// destructor still emits that signal, when this object is no longer a KeyWatcher.
+void KeyWatcher::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemSceneChange) {
+        watch(data.window);
+    }
+    QQuickItem::itemChange(change, data);
 }
 
 bool KeyWatcher::eventFilter(QObject* watched, QEvent* event)

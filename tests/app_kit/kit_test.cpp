@@ -340,6 +340,16 @@ void KitTextTest::keyWatcherHearsOnlyFreshPressesOfTheMainEnterAndEscape()
     QKeyEvent elsewhere{QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier};
     QCoreApplication::sendEvent(&other, &elsewhere);
     QCOMPARE(returns.count(), 1);
+    // It follows its item into another window, and hears none once out of every window.
+    watcher.setParentItem(other.contentItem());
+    send(Qt::Key_Return, QEvent::KeyPress, false);
+    QCoreApplication::sendEvent(&other, &elsewhere);
+    QCOMPARE(returns.count(), 2);
+    watcher.setParentItem(nullptr);
+    QCoreApplication::sendEvent(&other, &elsewhere);
+    QCOMPARE(returns.count(), 2);
+    // Destroyed while still inside a window (the window outlives it here).
+    watcher.setParentItem(window.contentItem());
 }
 
 int main(int argc, char** argv)
