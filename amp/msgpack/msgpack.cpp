@@ -187,6 +187,13 @@ std::string json_quoted(std::string_view s) { return nlohmann::json(std::string{
 
 }  // namespace
 
+// Out of line: a value's destructor needs `Entry` complete, which the header's
+// declaration order cannot give an inline body.
+Value Value::nil()
+{
+    return {};
+}
+
 Value Value::boolean(bool b)
 {
     Value v;

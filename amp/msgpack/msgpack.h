@@ -36,7 +36,7 @@ struct Value {
     std::vector<Value> items;    ///< array
     std::vector<Entry> entries;  ///< map, in wire order
 
-    [[nodiscard]] static Value nil() { return {}; }
+    [[nodiscard]] static Value nil();
     [[nodiscard]] static Value boolean(bool b);
     [[nodiscard]] static Value uint(std::uint64_t n);
     [[nodiscard]] static Value sint(std::int64_t n);

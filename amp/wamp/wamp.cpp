@@ -304,6 +304,13 @@ Result<Msg> read_fields(std::uint64_t code, Fields& f)
 
 }  // namespace
 
+// Out of line for the same reason as `msgpack::Value::nil`: `DictEntry` is incomplete
+// where the struct is declared.
+Arg Arg::none()
+{
+    return {};
+}
+
 Arg Arg::uri(std::string t)
 {
     Arg a;

@@ -45,7 +45,7 @@ struct Arg {
     [[nodiscard]] static Arg boolean(bool b);
     [[nodiscard]] static Arg make_dict(Dict d);
     [[nodiscard]] static Arg make_list(std::vector<Arg> l);
-    [[nodiscard]] static Arg none() { return {}; }
+    [[nodiscard]] static Arg none();
 
     friend bool operator==(const Arg&, const Arg&);
 };
