@@ -150,7 +150,9 @@ TEST_F(AmpThroughFfi, AnAddressWhoseScriptTheBackendDoesNotShareIsRefused)
 {
     start_and_login();
     ASSERT_FALSE(amp_id().empty());
-    green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.vault.fund"}, {"mode", "wrong_script"}});
+    // Every address from here on, so an address the session fetches on its own after the
+    // login cannot take the one fault meant for the request below.
+    green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.vault.fund"}, {"mode", "wrong_script"}, {"count", 1000}});
     send(To::Msg::GetRecvAddress{.value = AMP});
     auto shown = wait_for<From::Msg::ShowMessage>();
     ASSERT_TRUE(shown);
