@@ -5,7 +5,6 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/launch_plan.h"
 #include "app/core/options.h"
-#include "app/core/platform_services.h"
 #include "app/core/qml_types.h"
 #include "app/core/rates_loop.h"
 #include "app/core/root_listeners.h"
@@ -13,9 +12,11 @@
 #include "app/core/window_attention.h"
 #include "app/desktop/desktop_types.h"
 #include "app/kit/kit.h"
-#include "app/kit/platform/platform.h"
+#include "app/kit/platform/desktop_platform.h"
 #include "app/logger/logger.h"
 #include "app/notify/notification_helper.h"
+#include "app/security/http_release_fetcher.h"
+#include "app/shell_requests_wiring.h"
 #include "app/window_adapter.h"
 
 #include <google/protobuf/stubs/logging.h>
@@ -134,23 +135,39 @@ int main(int argc, char** argv)
         }
     }
 
+    // Every platform call of the program (clipboard, links, dialogs, exit, the clock)
+    // goes to the Linux desktop.
+    kit::DesktopPlatform platform;
     AppState state;
     state.configuration().open(std::make_unique<QSettings>());
     CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(ClientLibrary::defaultCandidates())};
+    wallet.setPlatform(platform);
+    security::HttpReleaseFetcher releaseFetcher;
+    state.releases().setFetcher(&releaseFetcher);
     FlavorView flavor;
     TranslationHost translations;
     registerQmlTypes(state, wallet, flavor, &translations);
     ConnectHub connectHub{state, wallet};
+    // Accepting a request and granting auto-sign ask through the PIN dialog (or the
+    // confirmation and the stored phrase), as every other sensitive action does.
+    connectHub.askThroughWallet();
     ConnectHub::registerQml(connectHub);
     FreedesktopNotifications notificationSink;
     LocalNotificationService notificationService{notificationSink};
     NotificationHelper notificationHelper{state, wallet, notificationService, desktop};
+    // Swap links, clicked notifications and endpoint payments move the shell (desktop)
+    // or the main page's tabs (phone).
+    desktop::ShellRequests shellRequests{state};
+    if (desktop) {
+        followShellRequests(shellRequests, connectHub, notificationHelper, state);
+    } else {
+        followPhoneRequests(connectHub, state);
+    }
     // Links handed over by later starts; one that comes before the login waits for it.
     QObject::connect(&instance, &SingleInstance::linkReceived, &connectHub,
                      [&connectHub](const QString& link) { connectHub.incomingLinks().handleIncomingLink(link); });
-    // The kit's platform calls go to the Linux desktop; the library keeps its log files
-    // in its work directory, the application-support folder.
-    kit::DesktopPlatform platform;
+    // The library keeps its log files in its work directory, the application-support
+    // folder.
     kit::Kit kitModule{platform, state, wallet, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
     kitModule.install();
     desktop::registerDesktopTypes();
@@ -163,6 +180,10 @@ int main(int argc, char** argv)
     translations.addEngine(&engine);
     // The texts before the first view: the root is shown two seconds after they are in.
     translations.load(QLocale::system());
+    // The language in use, for the state that depends on it.
+    state.shell().setLocale(translations.language());
+    QObject::connect(&translations, &TranslationHost::languageChanged, &state.shell(),
+                     [&] { state.shell().setLocale(translations.language()); });
     engine.load(QUrl{QStringLiteral("qrc:/qt/qml/Corvanta/App/qml/Main.qml")});
     if (engine.rootObjects().isEmpty()) {
         return 1;
@@ -196,8 +217,7 @@ int main(int argc, char** argv)
             attentionWindow.focus();
         });
     }
-    WarmupAppListener warmup{wallet};
-    std::unique_ptr<ServerLoginErrorListener> loginErrors;
+    std::unique_ptr<RootListeners> listeners;
     std::unique_ptr<RatesLoop> rates;
 
     QTimer::singleShot(2000, window, [&] {
@@ -205,9 +225,11 @@ int main(int argc, char** argv)
         if (auto* loader = window->findChild<QObject*>(QStringLiteral("rootLoader"))) {
             loader->setProperty("active", true);
         }
-        warmup.activate();
+        listeners = std::make_unique<RootListeners>(
+            wallet, desktop, [&connectHub](int id, const QString& reqId) { connectHub.reject(id, reqId); });
+        listeners->warmup().activate();
         // Fiat values of both layouts: prices and rates while a client runs.
-        rates = std::make_unique<RatesLoop>(wallet, qtPlatformServices());
+        rates = std::make_unique<RatesLoop>(wallet, platform);
         if (!desktop) {
             return;
         }
@@ -215,7 +237,6 @@ int main(int argc, char** argv)
         if (FlavorConfig::enableLocalEndpoint()) {
             connectHub.endpoint().followSettings();
         }
-        loginErrors = std::make_unique<ServerLoginErrorListener>(state);
         minimum = std::make_unique<DesktopWindowMinimumListener>(access, plan.workArea);
         minimum->start();
         Configuration& config = state.configuration();

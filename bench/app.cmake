@@ -17,7 +17,7 @@ endif()
 # an address page's answers through Payments.
 if(TARGET app_state)
   corvanta_bench(app_wallet_state_bench
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/wallet_state_bench.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/wallet_state_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/qt_core_main.cpp
     LIBS app_state)
 endif()
 

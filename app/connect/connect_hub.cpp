@@ -25,16 +25,16 @@ LinkHandler::Sender senderOf(CorvantaWallet& wallet)
 
 }  // namespace
 
-ConnectHub::ConnectHub(AppState& state, CorvantaWallet& wallet, MonotonicClock& clock, QObject* parent)
+ConnectHub::ConnectHub(AppState& state, CorvantaWallet& wallet, QObject* parent)
     : QObject{parent},
       m_state{state},
+      m_wallet{wallet},
       m_actions{state, m_gate, senderOf(wallet)},
       m_links{state, senderOf(wallet)},
       m_incoming{state, m_links, FlavorConfig::isSet() && FlavorConfig::isDesktop()},
       m_linkListener{state, senderOf(wallet)},
-      m_endpoint{state, wallet, clock}
+      m_endpoint{state, wallet}
 {
-    state.notifications().setClock(clock);
     connect(&m_gate, &AuthGate::pendingChanged, this, &ConnectHub::pendingAuthenticationChanged);
     wallet.dispatcher().setStoredLinkHandler(
         [this](const QString& link) { m_state.links().setResult(m_links.handleAppUrlStr(link)); });
@@ -61,9 +61,18 @@ void ConnectHub::registerQml(ConnectHub& hub)
     (void)registered;
 }
 
+void ConnectHub::askThroughWallet()
+{
+    m_gate.setAsker([this](const QString& reason, const AuthGate::Answer& answer) {
+        const auto purpose = reason == QLatin1String("autosign") ? CorvantaWallet::AuthPurpose::EnableAutosign
+                                                                   : CorvantaWallet::AuthPurpose::Generic;
+        m_wallet.isAuthenticated(purpose, this, answer);
+    });
+}
+
 void ConnectHub::attachWindow(DesktopAttention& channel, AttentionWindow& window)
 {
-    m_window = std::make_unique<DesktopWindowService>(channel, window, m_state.notifications().clock());
+    m_window = std::make_unique<DesktopWindowService>(channel, window, m_state.clock());
     m_window->follow(m_state.notifications());
 }
 

@@ -32,13 +32,18 @@ class ConnectHub : public QObject {
     Q_PROPERTY(QVariantList pendingAuthentication READ pendingAuthentication NOTIFY pendingAuthenticationChanged)
 
 public:
-    ConnectHub(AppState& state, CorvantaWallet& wallet, MonotonicClock& clock = systemClock(),
-               QObject* parent = nullptr);
+    /// Time comes from the state's clock (the platform's once the bridge has one).
+    ConnectHub(AppState& state, CorvantaWallet& wallet, QObject* parent = nullptr);
     ~ConnectHub() override;
 
     static ConnectHub* create(QQmlEngine*, QJSEngine*);
     /// Makes `Corvanta.Connect` available with this hub (before an engine uses it).
     static void registerQml(ConnectHub& hub);
+
+    /// The questions go to the wallet's consent from now on (the PIN dialog when PIN
+    /// protection is on, else a confirmation and the stored phrase's check) instead of
+    /// waiting in `pendingAuthentication`.
+    void askThroughWallet();
 
     /// Desktop: waiting requests ask for the window's attention through `channel`.
     void attachWindow(DesktopAttention& channel, AttentionWindow& window);
@@ -71,6 +76,7 @@ signals:
 
 private:
     AppState& m_state;
+    CorvantaWallet& m_wallet;
     AuthGate m_gate;
     SignerActions m_actions;
     LinkHandler m_links;

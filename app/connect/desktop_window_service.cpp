@@ -7,7 +7,7 @@
 namespace corvanta::app {
 
 namespace {
-constexpr qint64 EXPECT_MS = 2000;
+constexpr std::chrono::milliseconds EXPECT{2000};
 }
 
 QWindowAttentionWindow::QWindowAttentionWindow(QWindow& window, QObject* parent)
@@ -72,7 +72,7 @@ void QWindowAttentionWindow::minimize()
     }
 }
 
-DesktopWindowService::DesktopWindowService(DesktopAttention& channel, AttentionWindow& window, MonotonicClock& clock,
+DesktopWindowService::DesktopWindowService(DesktopAttention& channel, AttentionWindow& window, Clock& clock,
                                            QObject* parent)
     : QObject{parent}, m_channel{channel}, m_window{window}, m_clock{clock}
 {
@@ -210,17 +210,13 @@ void DesktopWindowService::deliver(int id, Done done)
         m_raised = arrived && m_episode;
         done();
     };
-    m_transitionCall = m_clock.callAt(m_clock.nowMs() + EXPECT_MS, [this] {
-        m_transitionCall = 0;
-        finishWaiting(false);
-    });
+    m_transitionTimer = m_clock.once(EXPECT, [this] { finishWaiting(false); });
     raiseExpecting();
 }
 
 void DesktopWindowService::finishWaiting(bool arrived)
 {
-    m_clock.cancel(m_transitionCall);
-    m_transitionCall = 0;
+    m_transitionTimer.reset();
     if (auto waiter = std::exchange(m_transitionWaiter, nullptr)) {
         waiter(arrived);
     }
@@ -268,11 +264,7 @@ void DesktopWindowService::cancelAttention()
 void DesktopWindowService::raiseExpecting()
 {
     m_expecting = true;
-    m_clock.cancel(m_expectingCall);
-    m_expectingCall = m_clock.callAt(m_clock.nowMs() + EXPECT_MS, [this] {
-        m_expectingCall = 0;
-        m_expecting = false;
-    });
+    m_expectingTimer = m_clock.once(EXPECT, [this] { m_expecting = false; });
     raise();
 }
 
@@ -303,8 +295,7 @@ void DesktopWindowService::closeEpisode(bool forget)
     if (forget) {
         m_pending.clear();
     }
-    m_clock.cancel(m_expectingCall);
-    m_expectingCall = 0;
+    m_expectingTimer.reset();
     finishWaiting(false);
 }
 

@@ -5,7 +5,7 @@
 // and minimised again once the user has answered every request of that raise episode.
 
 #include "app/core/window_attention.h"
-#include "app/state/monotonic_clock.h"
+#include "app/platform/clock.h"
 #include "app/state/request_state.h"
 
 #include <QObject>
@@ -65,7 +65,7 @@ class DesktopWindowService : public QObject {
     Q_OBJECT
 
 public:
-    DesktopWindowService(DesktopAttention& channel, AttentionWindow& window, MonotonicClock& clock,
+    DesktopWindowService(DesktopAttention& channel, AttentionWindow& window, Clock& clock,
                          QObject* parent = nullptr);
     ~DesktopWindowService() override;
 
@@ -97,7 +97,7 @@ private:
 
     DesktopAttention& m_channel;
     AttentionWindow& m_window;
-    MonotonicClock& m_clock;
+    Clock& m_clock;
     std::set<int> m_pending;
     bool m_attention = false;
     std::optional<std::int64_t> m_attentionId;
@@ -105,10 +105,10 @@ private:
     bool m_minimizedAtStart = false;
     bool m_raised = false;
     bool m_expecting = false;
-    quint64 m_expectingCall = 0;
+    std::unique_ptr<Timer> m_expectingTimer;
     /// The wait of an episode's first raise for its transition.
     std::function<void(bool arrived)> m_transitionWaiter;
-    quint64 m_transitionCall = 0;
+    std::unique_ptr<Timer> m_transitionTimer;
     bool m_disposed = false;
     bool m_running = false;
     std::deque<std::function<void(Done)>> m_queue;

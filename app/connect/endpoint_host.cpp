@@ -7,11 +7,10 @@ namespace corvanta::app {
 
 using namespace endpoint;
 
-EndpointHost::EndpointHost(AppState& state, CorvantaWallet& wallet, MonotonicClock& clock, QObject* parent)
+EndpointHost::EndpointHost(AppState& state, CorvantaWallet& wallet, QObject* parent)
     : QObject{parent},
       m_state{state},
       m_wallet{wallet},
-      m_clock{clock},
       m_addresses{QHostAddress{QStringLiteral("127.0.255.254")}, QHostAddress{QHostAddress::LocalHost}}
 {
     connect(&wallet, &CorvantaWallet::eventHandled, this, [this](const QString& variant, bool) {
@@ -34,7 +33,7 @@ void EndpointHost::setBinding(QList<QHostAddress> addresses, quint16 port)
 
 void EndpointHost::followSettings()
 {
-    connect(&m_state.configuration(), &Configuration::changed, this, &EndpointHost::applySetting);
+    connect(&m_state.configuration(), &Configuration::settingsChanged, this, &EndpointHost::applySetting);
     applySetting();
 }
 
@@ -55,7 +54,7 @@ void EndpointHost::serve()
             [this](const PublicKey& key, const QString& clientId, std::function<void(bool)> answer) {
                 askKey(key, clientId, std::move(answer));
             },
-            m_clock);
+            m_state.clock());
         connect(m_server.get(), &EndpointServer::listeningChanged, this, [this] {
             m_state.endpoint().setListening(m_server && m_server->isListening()
                                                 ? m_server->address().toString() + QLatin1Char(':') +
@@ -73,9 +72,6 @@ void EndpointHost::stop()
     }
     // A new start makes a new key pair; the clients must exchange keys again.
     m_server.reset();
-    for (const auto& wait : m_addressWaits) {
-        m_clock.cancel(wait.timeout);
-    }
     m_addressWaits.clear();
     auto questions = std::move(m_keyQuestions);
     for (auto& [ticket, question] : questions) {
@@ -143,8 +139,8 @@ void EndpointHost::newAddress(const QString& sessionId, const QString& requestId
         m_server->sendError(sessionId, requestId, QString::fromLatin1(NOT_NOW));
         return;
     }
-    AddressWait wait{sessionId, requestId, 0};
-    wait.timeout = m_clock.callAt(m_clock.nowMs() + m_addressWaitMs, [this, sessionId, requestId] {
+    AddressWait wait{sessionId, requestId, nullptr};
+    wait.timeout = m_state.clock().once(std::chrono::milliseconds{m_addressWaitMs}, [this, sessionId, requestId] {
         for (auto it = m_addressWaits.begin(); it != m_addressWaits.end(); ++it) {
             if (it->sessionId == sessionId && it->requestId == requestId) {
                 m_addressWaits.erase(it);
@@ -167,9 +163,8 @@ void EndpointHost::addressArrived()
         payments.receiveAddress().isEmpty()) {
         return;
     }
-    const AddressWait wait = m_addressWaits.front();
+    const AddressWait wait = std::move(m_addressWaits.front());
     m_addressWaits.pop_front();
-    m_clock.cancel(wait.timeout);
     if (m_server) {
         m_server->sendEncrypted(wait.sessionId, newAddressReply(wait.requestId, payments.receiveAddress()));
     }

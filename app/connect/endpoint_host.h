@@ -21,7 +21,8 @@ class EndpointHost : public QObject {
     Q_OBJECT
 
 public:
-    EndpointHost(AppState& state, CorvantaWallet& wallet, MonotonicClock& clock, QObject* parent = nullptr);
+    /// Time (the address wait, the server's rate window) comes from the state's clock.
+    EndpointHost(AppState& state, CorvantaWallet& wallet, QObject* parent = nullptr);
     ~EndpointHost() override;
 
     /// Where to listen (tests pick a free port).
@@ -47,7 +48,8 @@ private:
     struct AddressWait {
         QString sessionId;
         QString requestId;
-        quint64 timeout = 0;
+        /// Gone once the address came or the wait ended.
+        std::unique_ptr<Timer> timeout;
     };
     void askKey(const endpoint::PublicKey& key, const QString& clientId, std::function<void(bool)> answer);
     void newAddress(const QString& sessionId, const QString& requestId);
@@ -57,7 +59,6 @@ private:
 
     AppState& m_state;
     CorvantaWallet& m_wallet;
-    MonotonicClock& m_clock;
     std::unique_ptr<endpoint::EndpointServer> m_server;
     QList<QHostAddress> m_addresses;
     quint16 m_port = endpoint::DEFAULT_PORT;

@@ -69,7 +69,7 @@ bool hasToken(const QByteArray& value, const char* token)
 
 }  // namespace
 
-EndpointServer::EndpointServer(RequestCallback onRequest, ConfirmKey confirmKey, MonotonicClock& clock, Limits limits,
+EndpointServer::EndpointServer(RequestCallback onRequest, ConfirmKey confirmKey, Clock& clock, Limits limits,
                                QObject* parent)
     : QObject{parent},
       m_onRequest{std::move(onRequest)},
@@ -399,7 +399,7 @@ void EndpointServer::onData(const QString& sessionId, const SessionRequest& enve
         closeSession(sessionId);
         return;
     }
-    const qint64 now = m_clock.nowMs();
+    const qint64 now = m_clock.steady().count();
     while (!session.recent.empty() && now - session.recent.front() >= m_limits.windowMs) {
         session.recent.pop_front();
     }

@@ -13,7 +13,7 @@
 
 #include "app/connect/endpoint_crypto.h"
 #include "app/connect/endpoint_messages.h"
-#include "app/state/monotonic_clock.h"
+#include "app/platform/clock.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -60,7 +60,7 @@ public:
     using ConfirmKey =
         std::function<void(const PublicKey& key, const QString& clientId, std::function<void(bool)> answer)>;
 
-    EndpointServer(RequestCallback onRequest, ConfirmKey confirmKey, MonotonicClock& clock, Limits limits = {},
+    EndpointServer(RequestCallback onRequest, ConfirmKey confirmKey, Clock& clock, Limits limits = {},
                    QObject* parent = nullptr);
     ~EndpointServer() override;
 
@@ -114,7 +114,7 @@ private:
 
     RequestCallback m_onRequest;
     ConfirmKey m_confirmKey;
-    MonotonicClock& m_clock;
+    Clock& m_clock;
     Limits m_limits;
     QTcpServer m_tcp;
     QWebSocketServer m_ws;

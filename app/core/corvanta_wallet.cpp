@@ -2,7 +2,9 @@
 
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
+#include "app/kit/platform/desktop_platform.h"
 #include "app/logger/logger.h"
+#include "app/security/keychain_key_store.h"
 
 #include <openssl/crypto.h>
 
@@ -71,9 +73,37 @@ CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> l
       m_state{state},
       m_library{std::move(library)},
       m_dispatcher{std::make_unique<Dispatcher>(state, *this)},
-      m_dialogs{&qtPlatformServices()},
-      m_clock{&qtPlatformServices()}
+      m_ownPlatform{std::make_unique<kit::DesktopPlatform>()},
+      m_platform{m_ownPlatform.get()},
+      m_keyStore{std::make_unique<security::KeychainKeyStore>()},
+      m_storage{std::make_unique<security::MnemonicStorage>(*m_keyStore)}
 {
+    state.pin().setRequests(this);
+    // A trade, a quote's acceptance or a peg asks the user's consent as every other
+    // sensitive action does: the PIN, or an explicit confirmation without one.
+    state.trading().setAuthorizer([self = QPointer<CorvantaWallet>{this}](std::function<void(bool)> done) {
+        if (self.isNull()) {
+            done(false);
+            return;
+        }
+        self->isAuthenticated(AuthPurpose::Generic, self, std::move(done));
+    });
+    // The desktop shell asks for these steps through the state when a first-launch PIN
+    // set-up ends.
+    connect(&state.walletFlows(), &WalletFlows::walletBiometricSkipRequested, this, [this] {
+        // The PIN data already carries the phrase: a copy sealed without the PIN would
+        // open the wallet without it.
+        if (!m_state.configuration().pinProtection()) {
+            walletBiometricSkip(this, {});
+        }
+    });
+    connect(&state.walletFlows(), &WalletFlows::importWalletBiometricPromptRequested, this, [this] {
+        if (m_state.configuration().pinProtection()) {
+            loginAndLoadMainPage();
+        } else {
+            setImportWalletBiometricPrompt();
+        }
+    });
     // A load is sent after the event that asked for it: two causes in one step send once.
     connect(&state.transactions(), &Transactions::loadRequested, this, [this] {
         proto::To to;
@@ -84,8 +114,16 @@ CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> l
     }, Qt::QueuedConnection);
 }
 
+void CorvantaWallet::setPlatform(Platform& platform)
+{
+    m_platform = &platform;
+    m_state.setClock(platform);
+}
+
 CorvantaWallet::~CorvantaWallet()
 {
+    m_state.pin().setRequests(nullptr);
+    m_state.trading().setAuthorizer({});
     // Close the port while the library binding still exists, so queued ids are freed.
     m_port.reset();
 }
@@ -162,18 +200,25 @@ base::Result<void> CorvantaWallet::startClient()
 
 void CorvantaWallet::chooseLoginPath()
 {
-    // The login and unlock flows themselves belong to the wallet life-cycle; they are
-    // reached through its entry points.
     const Configuration& config = m_state.configuration();
-    WalletFlows& flows = m_state.walletFlows();
     if (!config.jadeId().isEmpty()) {
-        flows.login(config.jadeId());
-    } else if (config.hasMnemonicEncrypted() || config.pinProtection()) {
-        flows.unlockWallet();
-    } else {
-        m_state.pageStatus().set(Status::NoWallet);
-        notifyListeners();
+        login(config.jadeId());
+        return;
     }
+    if (config.mnemonicUnreadable()) {
+        logger().w(QStringLiteral("the stored mnemonic was unreadable and counts as absent"));
+    }
+    if (config.hasMnemonicEncrypted() || config.pinProtection()) {
+        unlockWallet(this, [this] {
+            // A PIN dialog that ended without unlocking is offered once more.
+            if (m_state.pageStatus().status() == Status::LockedWalet) {
+                unlockWallet();
+            }
+        });
+        return;
+    }
+    m_state.pageStatus().set(Status::NoWallet);
+    notifyListeners();
 }
 
 base::Result<void> CorvantaWallet::addBtcAsset()

@@ -4,9 +4,12 @@
 // and is the only sender of `To` messages.
 
 #include "app/core/client_library.h"
-#include "app/core/platform_services.h"
 #include "app/core/receive_port.h"
 #include "app/messages/message_glue.h"
+#include "app/platform/platform.h"
+#include "app/security/backup_quiz.h"
+#include "app/security/key_store.h"
+#include "app/security/mnemonic_storage.h"
 #include "app/state/app_state.h"
 
 #include "base/error.h"
@@ -38,12 +41,16 @@ inline constexpr const char* CLIENT_NOT_INITIALIZED = "client is not initialized
 /// Owner: the UI thread; one instance for the run. Errors are values: a refused or
 /// failed call returns its error and changes nothing further. Views reach it as the
 /// singleton `Wallet` of `import Corvanta.Core`.
-class CorvantaWallet : public QObject {
+class CorvantaWallet : public QObject, public PinRequests {
     Q_OBJECT
     QML_NAMED_ELEMENT(Wallet)
     QML_SINGLETON
 
 public:
+    /// Why the user is asked to confirm an action (the text of the question).
+    enum class AuthPurpose { Generic, ShowSecret, EnableAutosign, Send, DeleteWallet };
+    Q_ENUM(AuthPurpose)
+
     CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> library, QObject* parent = nullptr);
     ~CorvantaWallet() override;
 
@@ -53,12 +60,11 @@ public:
 
     /// Where the library keeps its files; by default the application-support directory.
     void setWorkDirectory(const QString& path) { m_workDirectory = path; }
-    /// The dialogs and clock the wallet operations use (by default the platform's).
-    void setPlatform(FileDialogs& dialogs, Clock& clock)
-    {
-        m_dialogs = &dialogs;
-        m_clock = &clock;
-    }
+    /// The platform the wallet's operations use (dialogs, clock, exit), which becomes
+    /// the state's clock too; by default the Linux desktop's. `platform` must outlive
+    /// the wallet and its state, or be replaced again.
+    void setPlatform(Platform& platform);
+    [[nodiscard]] Platform& platform() { return *m_platform; }
 
     /// Starts (or restarts) the client: resets the connection state, shows the loading
     /// page, closes the previous receive port, opens the library, starts the client on
@@ -93,16 +99,13 @@ public:
     base::Result<void> jadeRescan();
     base::Result<void> checkGaidStatus(const QString& ampId, const QString& assetId);
     /// False (nothing sent) while no mnemonic is held in memory.
-    base::Result<bool> sendEncryptPin(const base::SecretBytes& pin);
+    base::Result<bool> sendEncryptPin(const base::SecretBytes& pin) override;
     /// First the proxy settings, then the stored PIN data with `pin` for decryption.
-    /// Without stored PIN data logs "pinData is empty!" and sends nothing.
-    base::Result<void> sendDecryptPin(const base::SecretBytes& pin);
-    /// The proxy settings sent with the login and the PIN decryption; without a
-    /// provider, no proxy.
-    void setProxySettingsProvider(std::function<proto::To_ProxySettings()> provider)
-    {
-        m_proxySettings = std::move(provider);
-    }
+    /// Without stored PIN data logs "pinData is empty!", sends nothing and answers false.
+    base::Result<bool> sendDecryptPin(const base::SecretBytes& pin) override;
+    /// The proxy settings of the stored settings (a proxy only when it is switched on
+    /// with a host and a port from 1 to 65535).
+    [[nodiscard]] proto::To_ProxySettings proxySettings() const;
     base::Result<void> sendNetworkSettings();
     base::Result<void> sendProxySettings(const proto::To_ProxySettings& settings);
     base::Result<void> logout();
@@ -160,9 +163,88 @@ public:
     /// Adds an asset to the store (and its markets to the default accounts).
     void addAsset(const proto::Asset& asset);
 
-    /// The in-memory mnemonic (empty when none). Never logged.
-    [[nodiscard]] const base::SecretBytes& mnemonic() const { return m_mnemonic; }
-    void setMnemonic(base::SecretBytes mnemonic) { m_mnemonic = std::move(mnemonic); }
+    /// The in-memory mnemonic (empty when none), held by the wallet flows' state.
+    /// Never logged.
+    [[nodiscard]] const base::SecretBytes& mnemonic() const { return m_state.walletFlows().mnemonic(); }
+    void setMnemonic(base::SecretBytes mnemonic) { m_state.walletFlows().setMnemonic(std::move(mnemonic)); }
+
+    // Platform services (start-up installs the real ones; tests their doubles).
+    /// The key store that keeps the key of the stored mnemonic (default: the desktop's
+    /// Secret Service).
+    void setKeyStore(std::unique_ptr<security::KeyStore> keys);
+    [[nodiscard]] security::MnemonicStorage& mnemonicStorage() { return *m_storage; }
+    /// The random source of the backup quiz (default: the platform's).
+    void setQuizRandom(std::function<std::uint64_t()> next) { m_quizRandom = std::move(next); }
+
+    // Wallet life-cycle flows. Operations that wait take a context object and a
+    // continuation, which runs in a later turn of the event loop and not at all once
+    // the context is gone.
+
+    /// Logs in with the Jade `jadeId`, or with the mnemonic held in memory when empty.
+    void login(const QString& jadeId = {});
+    Q_INVOKABLE void loginWithJade(const QString& jadeId) { login(jadeId); }
+    Q_INVOKABLE void loginAndLoadMainPage() { login(); }
+    /// Opens the stored wallet: with the PIN dialog (no back button) when PIN
+    /// protection is on, else from the key store; then logs in. A PIN dialog that ends
+    /// without unlocking leaves `lockedWalet`; a stored wallet that cannot be opened
+    /// offers to try again or to reset it.
+    void unlockWallet(QObject* context = nullptr, std::function<void()> done = {});
+    Q_INVOKABLE void unlockWalletFromView() { unlockWallet(); }
+    /// The user's consent before a sensitive action: the PIN when PIN protection is on;
+    /// otherwise an explicit confirmation, and for a software wallet the stored phrase
+    /// must open and match.
+    void isAuthenticated(AuthPurpose purpose, QObject* context, std::function<void(bool)> done);
+    /// QML: the answer comes as `authenticationAnswered(purpose, ok)`.
+    Q_INVOKABLE void requestAuthentication(corvanta::app::CorvantaWallet::AuthPurpose purpose);
+    /// The library's check of a whole phrase; false for the empty text.
+    [[nodiscard]] bool validateMnemonic(const base::SecretBytes& phrase);
+    /// A new 12-word mnemonic from the library (empty when it cannot make one).
+    [[nodiscard]] base::SecretBytes getNewMnemonic();
+    Q_INVOKABLE void setLicenseAccepted();
+    Q_INVOKABLE void setReviewLicenseCreateWallet();
+    Q_INVOKABLE void setNewWalletPinWelcome();
+    /// The new-wallet PIN offer was declined: the wallet is stored without a PIN.
+    Q_INVOKABLE void newWalletBiometricPrompt();
+    /// Stores the held mnemonic sealed under the key store's key; `done` gets whether it is stored.
+    void walletBiometricSkip(QObject* context, std::function<void(bool)> done);
+    Q_INVOKABLE void setReviewLicenseImportWallet();
+    Q_INVOKABLE void startMnemonicImport();
+    /// The typed words, once every one is a list word: checked by the library, then
+    /// imported in a later turn (or the import error page).
+    Q_INVOKABLE void importTypedMnemonic();
+    void importMnemonic(base::SecretBytes phrase);
+    Q_INVOKABLE void setImportWalletResult(bool ok);
+    Q_INVOKABLE void setPinWelcome();
+    Q_INVOKABLE void setImportWalletBiometricPrompt();
+    Q_INVOKABLE void newWalletBackupPrompt();
+    /// The backup prompt's skip: logs in.
+    Q_INVOKABLE void skipBackup();
+    Q_INVOKABLE void backupNewWalletEnable();
+    Q_INVOKABLE void backupNewWalletCheck();
+    Q_INVOKABLE void backupNewWalletSelect(int position, int index);
+    Q_INVOKABLE void backupNewWalletVerify();
+    /// Turns PIN protection off after the PIN dialog; `done` gets whether it is off.
+    void disablePinProtection(QObject* context, std::function<void(bool)> done);
+    Q_INVOKABLE void disablePinProtectionFromView();
+    /// The recovery phrase in the settings, after the user's consent.
+    Q_INVOKABLE void settingsViewBackup();
+    /// The wallet's descriptors in the settings, after the user's consent (a locked
+    /// Jade is asked to unlock instead).
+    Q_INVOKABLE void openWalletDescriptors();
+    Q_INVOKABLE void settingsViewPage();
+    /// The settings' delete button: the user's consent, then the deletion.
+    Q_INVOKABLE void deleteWalletFromSettings();
+    /// Closes every dialog, shows the first-launch page and deletes the wallet.
+    Q_INVOKABLE void settingsDeletePromptConfirm() override;
+    /// Settings back to their defaults (network and window kept), logout, clean-up;
+    /// the clean-up happens whether or not the logout could be sent.
+    void deleteWalletAndCleanup(QObject* context = nullptr, std::function<void()> done = {});
+    void cleanupConnectionStates();
+    void cleanAppStates();
+    /// The environment chosen in the dialog is stored, the pending network choice
+    /// dropped, and once stored the program ends with code 0.
+    Q_INVOKABLE void confirmSelectedEnv();
+    void processRegisterAmpResult(const proto::From_RegisterAmp& result);
 
     [[nodiscard]] Dispatcher& dispatcher() { return *m_dispatcher; }
     [[nodiscard]] AppState& state() { return m_state; }
@@ -177,6 +259,7 @@ public:
 signals:
     /// `notifyListeners`.
     void walletChanged();
+    void authenticationAnswered(corvanta::app::CorvantaWallet::AuthPurpose purpose, bool ok);
     /// After each event has been dispatched (whether its handler failed or not).
     void eventHandled(const QString& variant, bool ok);
     /// An event id whose bytes did not decode (already freed).
@@ -186,6 +269,9 @@ private:
     void releaseEvent(std::uint64_t id);
     base::Result<void> addBtcAsset();
     void chooseLoginPath();
+    void unlockFailed(const QString& reason, QObject* context, std::function<void()> done);
+    void registerWallet(QObject* context, std::function<void(bool)> done);
+    void startCreateWallet();
     [[nodiscard]] quint64 handle() const;
 
     AppState& m_state;
@@ -193,13 +279,14 @@ private:
     std::unique_ptr<Dispatcher> m_dispatcher;
     std::unique_ptr<ReceivePort> m_port;
     QString m_workDirectory;
-    base::SecretBytes m_mnemonic;
     QStringList m_pendingPushMessages;
     bool m_clientStarted = false;
     bool m_sendingPush = false;
-    std::function<proto::To_ProxySettings()> m_proxySettings;
-    FileDialogs* m_dialogs;
-    Clock* m_clock;
+    std::unique_ptr<Platform> m_ownPlatform;
+    Platform* m_platform;
+    std::unique_ptr<security::KeyStore> m_keyStore;
+    std::unique_ptr<security::MnemonicStorage> m_storage;
+    std::function<std::uint64_t()> m_quizRandom;
 };
 
 }  // namespace corvanta::app

@@ -41,8 +41,8 @@ void CorvantaWallet::exportCsv()
 {
     Transactions& transactions = m_state.transactions();
     transactions.setCsvState(Transactions::CsvState::Loading);
-    const auto path = m_dialogs->saveFile(m_dialogs->documentsDirectory(), QString::fromLatin1(wallet::CSV_DESKTOP_FILE_NAME),
-                                          tr("CSV files (*.csv)"));
+    const auto path = m_platform->saveFileName(m_platform->documentsDirectory(),
+                                               QString::fromLatin1(wallet::CSV_DESKTOP_FILE_NAME), tr("CSV files (*.csv)"));
     if (!path) {
         const QString cancelled = QString::fromLatin1(wallet::CSV_PATH_CANCELLED);
         logger().e(QStringLiteral("CSV export failed: ") + cancelled);
@@ -62,7 +62,7 @@ void CorvantaWallet::exportCsv()
 
 bool CorvantaWallet::openOutputsFile()
 {
-    const auto path = m_dialogs->openFile(m_dialogs->documentsDirectory(), tr("Outputs json (*.json)"));
+    const auto path = m_platform->openFileName(m_platform->documentsDirectory(), tr("Outputs json (*.json)"));
     if (!path) {
         return false;
     }
@@ -77,10 +77,10 @@ bool CorvantaWallet::saveOutputsFile()
     if (data == nullptr) {
         return false;
     }
-    const std::int64_t now = m_clock->nowMs();
-    const auto path = m_dialogs->saveFile(m_dialogs->documentsDirectory(),
-                                          QString::fromStdString(wallet::suggestedOutputsFileName(now)),
-                                          tr("Outputs json (*.json)"));
+    const std::int64_t now = m_platform->now().count();
+    const auto path = m_platform->saveFileName(m_platform->documentsDirectory(),
+                                               QString::fromStdString(wallet::suggestedOutputsFileName(now)),
+                                               tr("Outputs json (*.json)"));
     if (!path) {
         return false;
     }

@@ -5,6 +5,8 @@
 #include "app/core/options.h"
 #include "app/logger/logger.h"
 #include "app/security/go_back.h"
+#include "app/security/network_rules.h"
+#include "app/security/pin_setup.h"
 
 #include <QMetaEnum>
 
@@ -88,74 +90,50 @@ base::Result<void> CorvantaWallet::checkGaidStatus(const QString& ampId, const Q
 
 base::Result<bool> CorvantaWallet::sendEncryptPin(const base::SecretBytes& pin)
 {
-    if (m_mnemonic.empty()) {
+    if (mnemonic().empty()) {
         return false;
     }
-    proto::To to;
-    auto* request = to.mutable_encrypt_pin();
-    request->set_pin(std::string{pin.view()});
-    request->set_mnemonic(std::string{m_mnemonic.view()});
+    proto::To to = security::encryptPinRequest(pin, mnemonic());
     auto sent = sendMsg(to);
-    // The encoded copy inside `to` holds secrets: wipe it before it is released.
-    request->mutable_pin()->assign(request->pin().size(), '\0');
-    request->mutable_mnemonic()->assign(request->mnemonic().size(), '\0');
+    // The message's copies of the PIN and the phrase are wiped before it is released.
+    security::wipePinRequest(to);
     if (!sent) {
         return std::unexpected{sent.error()};
     }
     return true;
 }
 
-base::Result<void> CorvantaWallet::sendDecryptPin(const base::SecretBytes& pin)
+base::Result<bool> CorvantaWallet::sendDecryptPin(const base::SecretBytes& pin)
 {
-    const auto data = m_state.configuration().pinData();
+    const auto& data = m_state.configuration().pinData();
     if (!data) {
         logger().w(QStringLiteral("pinData is empty!"));
-        return {};
+        return false;
     }
-    if (auto sent = sendProxySettings(m_proxySettings ? m_proxySettings() : proto::To_ProxySettings{}); !sent) {
-        return sent;
+    if (auto sent = sendProxySettings(proxySettings()); !sent) {
+        return std::unexpected{sent.error()};
     }
-    proto::To to;
-    auto* request = to.mutable_decrypt_pin();
-    request->set_pin(std::string{pin.view()});
-    request->set_salt(ptext(data->salt));
-    request->set_encrypted_data(ptext(data->encryptedData));
-    request->set_pin_identifier(ptext(data->pinIdentifier));
-    if (data->hmac) {
-        request->set_hmac(ptext(*data->hmac));
+    proto::To to = security::decryptPinRequest(pin, *data);
+    if (data->hmac.isEmpty()) {
+        // An empty HMAC is stored as none: the record opens by its padding alone.
+        to.mutable_decrypt_pin()->clear_hmac();
     }
     auto sent = sendMsg(to);
-    request->mutable_pin()->assign(request->pin().size(), '\0');
-    return sent;
+    security::wipePinRequest(to);
+    if (!sent) {
+        return std::unexpected{sent.error()};
+    }
+    return true;
+}
+
+proto::To_ProxySettings CorvantaWallet::proxySettings() const
+{
+    return security::proxySettingsRequest(m_state.configuration().settings()).proxy_settings();
 }
 
 base::Result<proto::To_NetworkSettings> CorvantaWallet::getNetworkSettings() const
 {
-    proto::To_NetworkSettings settings;
-    const Configuration& config = m_state.configuration();
-    switch (config.networkType()) {
-    case NetworkType::blockstream:
-        settings.mutable_blockstream();
-        break;
-    case NetworkType::corvanta:
-        settings.mutable_corvanta();
-        break;
-    case NetworkType::corvantaChina:
-        settings.mutable_corvanta_cn();
-        break;
-    case NetworkType::personal: {
-        auto* custom = settings.mutable_custom();
-        custom->set_host(ptext(config.networkHost()));
-        auto port = checkedInt32(*custom, "port", config.networkPort());
-        if (!port) {
-            return std::unexpected{port.error()};
-        }
-        custom->set_port(*port);
-        custom->set_use_tls(config.networkUseTls());
-        break;
-    }
-    }
-    return settings;
+    return security::networkSettingsRequest(m_state.configuration().settings()).network_settings();
 }
 
 base::Result<void> CorvantaWallet::sendNetworkSettings()
@@ -193,7 +171,7 @@ base::Result<void> CorvantaWallet::openTxUrl(const QString& txid, bool isLiquid,
         to.mutable_blinded_values()->set_txid(ptext(txid));
         return sendMsg(to);
     }
-    const bool testnet = isTestnetEnv(m_state.configuration().env());
+    const bool testnet = m_state.configuration().isTestnet();
     m_state.client().publishExplorerLink(txid, generateTxidUrl(txid, isLiquid, testnet));
     return {};
 }

@@ -15,6 +15,7 @@ namespace corvanta::app {
 Dispatcher::Dispatcher(AppState& state, CorvantaWallet& wallet)
     : m_state{state}, m_wallet{wallet}
 {
+    installTradingServices();
 }
 
 base::Result<void> Dispatcher::dispatch(const proto::From& from)
@@ -69,7 +70,7 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         handleWalletLoaded();
         return {};
     case F::kRegisterAmp:
-        m_state.walletFlows().processRegisterAmpResult(from.register_amp());
+        m_wallet.processRegisterAmpResult(from.register_amp());
         return {};
     case F::kAmpAssets: {
         QStringList ids;
@@ -79,42 +80,21 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         m_state.assets().insertAmpAssets(ids);
         return {};
     }
-    case F::kEncryptPin: {
-        const auto& pin = from.encrypt_pin();
-        if (pin.has_error()) {
-            m_state.pin().setPinDataError(qtext(pin.error()));
-        } else {
-            // The encrypted data is not secret by itself; it goes to the settings.
-            const auto& data = pin.data();
-            m_state.pin().setPinData(PinData{qtext(data.salt()), qtext(data.encrypted_data()),
-                                             qtext(data.pin_identifier()),
-                                             data.has_hmac() ? std::optional{qtext(data.hmac())} : std::nullopt});
-        }
+    case F::kEncryptPin:
+        // The encrypted data is not secret by itself; the set-up stores it.
+        m_state.pin().onEncryptPinReply(from.encrypt_pin());
         return {};
-    }
     case F::kDecryptPin: {
         const auto& pin = from.decrypt_pin();
         if (pin.has_error()) {
-            using E = proto::From_DecryptPin;
-            Pin::DecryptResult kind = Pin::DecryptResult::InvalidData;
-            switch (pin.error().error_code()) {
-            case E::WRONG_PIN:
-                kind = Pin::DecryptResult::WrongPin;
-                break;
-            case E::NETWORK_ERROR:
-                kind = Pin::DecryptResult::NetworkError;
-                break;
-            case E::INVALID_DATA:
-                kind = Pin::DecryptResult::InvalidData;
-                break;
-            }
-            m_state.pin().setDecryptResult(kind, qtext(pin.error().error_msg()));
-        } else {
-            // The mnemonic stays in the wallet's secret buffer; the state learns only
-            // that the PIN worked.
-            m_wallet.setMnemonic(base::SecretBytes{std::string_view{pin.mnemonic()}});
-            m_state.pin().setDecryptResult(Pin::DecryptResult::Success);
+            m_state.pin().onDecryptPinReply(pin, {});
+            return {};
         }
+        // The phrase goes into the wallet's memory (a wiping buffer) before the PIN
+        // state learns that the PIN worked; the message's copy is wiped after dispatch.
+        base::SecretBytes phrase{std::string_view{pin.mnemonic()}};
+        m_wallet.setMnemonic(phrase.clone());
+        m_state.pin().onDecryptPinReply(pin, std::move(phrase));
         return {};
     }
     case F::kRemovedTxs:
@@ -137,7 +117,8 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         m_state.pegs().setSubscribedValue(from.subscribed_value());
         return {};
     case F::kLogout:
-        m_state.walletFlows().cleanupConnectionStates();
+        // The phrase, the PIN data of the last unlock and the login request go with it.
+        m_wallet.cleanupConnectionStates();
         m_state.pageStatus().set(Status::NoWallet);
         return {};
     case F::kLogin:
@@ -162,8 +143,7 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         m_state.dialogs().showErrorDialog(qtext(from.swap_failed()));
         return {};
     case F::kPegOutAmount:
-        m_state.pegs().setPegOutAmount(from.peg_out_amount());
-        return {};
+        return m_state.pegs().onPegOutAmountReceived(from.peg_out_amount());
     case F::kPegEdit:
         if (from.peg_edit().success()) {
             m_state.pegs().setPegOutEditResult(Pegs::EditResult::Success);
@@ -193,7 +173,7 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
     case F::kBlindedValues: {
         const auto& values = from.blinded_values();
         if (values.has_blinded_values()) {
-            const bool testnet = isTestnetEnv(m_state.configuration().env());
+            const bool testnet = m_state.configuration().isTestnet();
             const QString txid = qtext(values.txid());
             m_state.client().publishExplorerLink(
                 txid, generateTxidUrl(txid, true, testnet, qtext(values.blinded_values())));

@@ -33,6 +33,8 @@ public:
     void setStoredLinkHandler(StoredLinkHandler handler) { m_storedLinkHandler = std::move(handler); }
 
 private:
+    /// Hands the trading state its request sender, layout flag and address check.
+    void installTradingServices();
     base::Result<void> dispatchWallet(const proto::From& from);
     base::Result<void> dispatchMarket(const proto::From& from);
 

@@ -1,10 +1,29 @@
-// Routing of the market, order, quote, chart, history, signer and session events.
+// Routing of the market, order, quote, chart, history, signer and session events, and
+// the outside services the trading state uses.
 #include "app/connect/autosign.h"
 #include "app/core/corvanta_wallet.h"
 #include "app/core/dispatcher.h"
+#include "app/core/options.h"
 #include "app/logger/logger.h"
 
 namespace corvanta::app {
+
+void Dispatcher::installTradingServices()
+{
+    TradingContext& trading = m_state.trading();
+    CorvantaWallet* wallet = &m_wallet;
+    trading.setSender([wallet](const proto::To& message) { return wallet->sendMsg(message); });
+    trading.setDesktopFlag([] { return !FlavorConfig::isSet() || FlavorConfig::isDesktop(); });
+    trading.setAddressCheck([wallet](const QString& address, trading::AddrType type) {
+        const quint64 client = wallet->state().client().handle();
+        if (client == 0) {
+            return false;
+        }
+        const auto valid = wallet->library().checkAddr(
+            client, address, type == trading::AddrType::bitcoin ? AddressKind::bitcoin : AddressKind::liquid);
+        return valid && *valid;
+    });
+}
 
 base::Result<void> Dispatcher::dispatchMarket(const proto::From& from)
 {
@@ -47,7 +66,7 @@ base::Result<void> Dispatcher::dispatchMarket(const proto::From& from)
         m_state.orders().removeOwnOrder(from.own_order_removed());
         return {};
     case F::kOrderSubmit:
-        m_state.orders().setOrderSubmit(from.order_submit());
+        m_state.orderEntry().setOrderSubmit(from.order_submit());
         return {};
     case F::kOrderEdit:
         if (!from.order_edit().success()) {
@@ -72,11 +91,9 @@ base::Result<void> Dispatcher::dispatchMarket(const proto::From& from)
         handleStartOrder(from.start_order());
         return {};
     case F::kChartsSubscribe:
-        m_state.markets().setChartsData(from.charts_subscribe());
-        return {};
+        return m_state.markets().setChartsData(from.charts_subscribe());
     case F::kChartsUpdate:
-        m_state.markets().updateChartsData(from.charts_update());
-        return {};
+        return m_state.markets().updateChartsData(from.charts_update());
     case F::kLoadHistory:
         m_state.orders().setHistoryTotal(from.load_history().total());
         m_state.orders().loadHistory(from.load_history());
@@ -111,6 +128,7 @@ void Dispatcher::handleStartOrder(const proto::From_StartOrder& order)
     if (logger().enabled()) {
         logger().d(QStringLiteral("Start order: ") + textForm(order));
     }
+    m_state.quotes().cleanupAfterDialog();
     m_state.orders().resetStartOrder();
     m_state.orders().setStartOrder(order);
     if (order.has_success() || !order.has_error()) {

@@ -73,20 +73,4 @@ QString generateAddressUrl(const QString& address, bool isTestnet)
     return itemUrl(networkBase(true, isTestnet), QStringLiteral("address"), address).toString(QUrl::FullyEncoded);
 }
 
-QString envName(int env)
-{
-    switch (env) {
-    case 0:
-        return QStringLiteral("Liquid");
-    case 4:
-        return QStringLiteral("Local Liquid");
-    case 5:
-        return QStringLiteral("Testnet");
-    case 6:
-        return QStringLiteral("Local Testnet");
-    default:
-        return {};
-    }
-}
-
 }  // namespace corvanta::app

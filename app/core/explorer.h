@@ -26,14 +26,4 @@ namespace corvanta::app {
 /// The Liquid explorer's page of an address ("/address/" and the address).
 [[nodiscard]] QString generateAddressUrl(const QString& address, bool isTestnet);
 
-/// Env codes 5 and 6 are the test networks.
-[[nodiscard]] inline bool isTestnetEnv(int env)
-{
-    return env == 5 || env == 6;
-}
-
-/// Display name of a network code ("Liquid", "Local Liquid", "Testnet", "Local Testnet");
-/// empty for an unknown code.
-[[nodiscard]] QString envName(int env);
-
 }  // namespace corvanta::app

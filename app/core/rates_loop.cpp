@@ -15,11 +15,11 @@ RatesLoop::~RatesLoop() = default;
 
 void RatesLoop::restart()
 {
-    m_ticker.reset();
+    m_timer.reset();
     if (!m_wallet.state().client().initialized()) {
         return;
     }
-    m_ticker = m_clock.startTicker(INTERVAL_MS, [this] { sendRequests(); });
+    m_timer = m_clock.repeat(INTERVAL, [this] { sendRequests(); });
     sendRequests();
 }
 

@@ -6,7 +6,7 @@
 // again. Start-up owns one for the run (the root view's listeners of both layouts).
 
 #include "app/core/corvanta_wallet.h"
-#include "app/core/platform_services.h"
+#include "app/platform/clock.h"
 
 #include <QObject>
 
@@ -18,7 +18,7 @@ class RatesLoop : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int INTERVAL_MS = 10'000;
+    static constexpr std::chrono::milliseconds INTERVAL{10'000};
 
     RatesLoop(CorvantaWallet& wallet, Clock& clock, QObject* parent = nullptr);
     ~RatesLoop() override;
@@ -29,7 +29,7 @@ private:
 
     CorvantaWallet& m_wallet;
     Clock& m_clock;
-    std::unique_ptr<Ticker> m_ticker;
+    std::unique_ptr<Timer> m_timer;
 };
 
 }  // namespace corvanta::app

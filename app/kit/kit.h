@@ -6,9 +6,9 @@
 // (the tinted-icon provider is per engine). Tests install a Kit over a recording
 // platform. Owner: start-up; UI thread.
 
-#include "app/kit/platform/platform.h"
 #include "app/kit/services.h"
 #include "app/kit/url_policy.h"
+#include "app/platform/platform.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -5,8 +5,8 @@
 // singletons of `import Corvanta.Kit`; every platform call goes through the installed
 // `Platform`. Owner: start-up (installKit); UI thread.
 
-#include "app/kit/platform/platform.h"
 #include "app/kit/url_policy.h"
+#include "app/platform/platform.h"
 
 #include <QObject>
 #include <QPointer>

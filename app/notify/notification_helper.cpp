@@ -138,7 +138,7 @@ bool NotificationHelper::onNotificationData(const FcmPayload& payload)
         }
     }
     for (const auto& [order, pegs] : m_state.pegs().pegOrders()) {
-        for (const proto::TransItem& item : pegs.items()) {
+        for (const proto::TransItem& item : pegs) {
             if (item.has_peg() && qtext(item.peg().txid_send()) == txid) {
                 return openTransaction(item, payload, m_state.pegs().knowsPegTx(txid));
             }

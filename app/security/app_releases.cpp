@@ -4,7 +4,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -85,17 +84,17 @@ std::optional<qint64> acknowledgedBuild(const std::optional<ReleaseList>& list)
     return (*list)->desktop->build;
 }
 
-ReleaseCheck::ReleaseCheck(ReleaseFetcher& fetcher, Ticker& ticker, QUrl url, std::function<void()> changed)
-    : m_fetcher{fetcher}, m_ticker{ticker}, m_url{std::move(url)}, m_changed{std::move(changed)}
+ReleaseCheck::ReleaseCheck(ReleaseFetcher& fetcher, Clock& clock, QUrl url, std::function<void()> changed)
+    : m_fetcher{fetcher}, m_clock{clock}, m_url{std::move(url)}, m_changed{std::move(changed)}
 {
 }
 
-ReleaseCheck::~ReleaseCheck() { m_ticker.stop(); }
+ReleaseCheck::~ReleaseCheck() = default;
 
 void ReleaseCheck::start()
 {
     fetch();
-    m_ticker.start(kReleaseCheckIntervalMs, [this] { fetch(); });
+    m_timer = m_clock.repeat(kReleaseCheckInterval, [this] { fetch(); });
 }
 
 void ReleaseCheck::fetch()
@@ -113,27 +112,6 @@ void ReleaseCheck::fetch()
         }
         if (m_changed) m_changed();
     });
-}
-
-struct QtTicker::Timer {
-    QTimer timer;
-    QMetaObject::Connection connection;
-};
-
-QtTicker::QtTicker() : m_timer{std::make_unique<Timer>()} {}
-QtTicker::~QtTicker() = default;
-
-void QtTicker::start(int intervalMs, std::function<void()> tick)
-{
-    QObject::disconnect(m_timer->connection);
-    m_timer->connection = QObject::connect(&m_timer->timer, &QTimer::timeout, std::move(tick));
-    m_timer->timer.start(intervalMs);
-}
-
-void QtTicker::stop()
-{
-    m_timer->timer.stop();
-    QObject::disconnect(m_timer->connection);
 }
 
 }  // namespace corvanta::app::security

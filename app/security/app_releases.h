@@ -3,20 +3,23 @@
 // when the notice is first watched and then every 24 hours, compared with the
 // program's own build and the newest build the user acknowledged.
 
+#include "app/platform/clock.h"
 #include "base/error.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace corvanta::app::security {
 
 /// The program's own build number.
 inline constexpr qint64 kAppBuild = 5033;
-inline constexpr int kReleaseCheckIntervalMs = 86'400'000;
+inline constexpr std::chrono::milliseconds kReleaseCheckInterval{86'400'000};
 
 struct AppReleasesDesktop {
     std::optional<QString> version;
@@ -58,26 +61,18 @@ public:
     virtual void get(const QUrl& url, Done done) = 0;
 };
 
-/// A repeating timer.
-class Ticker {
-public:
-    virtual ~Ticker() = default;
-    virtual void start(int intervalMs, std::function<void()> tick) = 0;
-    virtual void stop() = 0;
-};
-
 /// The release state: loading until the first answer, then each answer's list.
 /// Thread: the UI thread only.
 class ReleaseCheck {
 public:
     /// `changed` is called with each new state.
-    ReleaseCheck(ReleaseFetcher& fetcher, Ticker& ticker, QUrl url = releaseListUrl(),
+    ReleaseCheck(ReleaseFetcher& fetcher, Clock& clock, QUrl url = releaseListUrl(),
                  std::function<void()> changed = {});
     ~ReleaseCheck();
     ReleaseCheck(const ReleaseCheck&) = delete;
     ReleaseCheck& operator=(const ReleaseCheck&) = delete;
 
-    /// Fetches now and then on every tick.
+    /// Fetches now and then once a day, until the check is destroyed.
     void start();
     /// none while loading.
     [[nodiscard]] const std::optional<ReleaseList>& state() const { return m_state; }
@@ -86,25 +81,13 @@ private:
     void fetch();
 
     ReleaseFetcher& m_fetcher;
-    Ticker& m_ticker;
+    Clock& m_clock;
+    std::unique_ptr<Timer> m_timer;
     QUrl m_url;
     std::function<void()> m_changed;
     std::optional<ReleaseList> m_state;
     /// Only the newest fetch may set the state; older answers are dropped.
     std::shared_ptr<int> m_generation = std::make_shared<int>(0);
-};
-
-/// The Qt timer behind a Ticker.
-class QtTicker final : public Ticker {
-public:
-    QtTicker();
-    ~QtTicker() override;
-    void start(int intervalMs, std::function<void()> tick) override;
-    void stop() override;
-
-private:
-    struct Timer;
-    std::unique_ptr<Timer> m_timer;
 };
 
 }  // namespace corvanta::app::security

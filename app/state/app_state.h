@@ -6,11 +6,14 @@
 //
 // Owner: start-up; UI thread only. Families live exactly as long as their AppState.
 
+#include "app/platform/clock.h"
+#include "app/state/app_settings_state.h"
 #include "app/state/asset_state.h"
 #include "app/state/configuration.h"
 #include "app/state/core_state.h"
 #include "app/state/endpoint_state.h"
 #include "app/state/family.h"
+#include "app/state/prompts.h"
 #include "app/state/request_state.h"
 #include "app/state/security_state.h"
 #include "app/state/trading_state.h"
@@ -20,6 +23,7 @@
 #include <QJSEngine>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 namespace corvanta::app {
@@ -36,6 +40,15 @@ public:
     [[nodiscard]] StateJournal& journal() { return m_journal; }
     [[nodiscard]] ViewScopes& scopes() { return m_scopes; }
 
+    /// The clock every family's time and timers come from: the system clock until the
+    /// bridge installs the platform's (CorvantaWallet::setPlatform) or a test its own.
+    /// `clock` must outlive this state or be replaced again.
+    [[nodiscard]] Clock& clock() { return *m_clock; }
+    void setClock(Clock& clock);
+    /// The one one-second ticker behind every countdown (order and quote times, request
+    /// deadlines); it follows the clock.
+    [[nodiscard]] SecondTicker& ticker() { return m_ticker; }
+
     [[nodiscard]] PageStatus& pageStatus() { return m_pageStatus; }
     [[nodiscard]] UiStateArgs& uiStateArgs() { return m_uiStateArgs; }
     [[nodiscard]] ClientState& client() { return m_client; }
@@ -44,10 +57,13 @@ public:
     [[nodiscard]] Transactions& transactions() { return m_transactions; }
     [[nodiscard]] Balances& balances() { return m_balances; }
     [[nodiscard]] Payments& payments() { return m_payments; }
+    [[nodiscard]] TradingContext& trading() { return m_trading; }
     [[nodiscard]] Pegs& pegs() { return m_pegs; }
     [[nodiscard]] Markets& markets() { return m_markets; }
     [[nodiscard]] Orders& orders() { return m_orders; }
+    [[nodiscard]] OrderEntry& orderEntry() { return m_orderEntry; }
     [[nodiscard]] Quotes& quotes() { return m_quotes; }
+    [[nodiscard]] InstantSwap& instantSwap() { return m_instantSwap; }
     [[nodiscard]] Login& login() { return m_login; }
     [[nodiscard]] Pin& pin() { return m_pin; }
     [[nodiscard]] WalletFlows& walletFlows() { return m_walletFlows; }
@@ -57,6 +73,10 @@ public:
     [[nodiscard]] Notifications& notifications() { return m_notifications; }
     [[nodiscard]] Links& links() { return m_links; }
     [[nodiscard]] Sessions& sessions() { return m_sessions; }
+    [[nodiscard]] Prompts& prompts() { return m_prompts; }
+    [[nodiscard]] NetworkSettings& networkSettings() { return m_networkSettings; }
+    [[nodiscard]] AppShell& shell() { return m_shell; }
+    [[nodiscard]] Releases& releases() { return m_releases; }
     [[nodiscard]] Endpoint& endpoint() { return m_endpoint; }
 
     /// Every family, in a fixed order.
@@ -88,6 +108,9 @@ public:
 private:
     StateJournal m_journal;
     ViewScopes m_scopes;
+    std::unique_ptr<SystemClock> m_systemClock = std::make_unique<SystemClock>();
+    Clock* m_clock = m_systemClock.get();
+    SecondTicker m_ticker{*m_clock};
     PageStatus m_pageStatus{m_journal};
     UiStateArgs m_uiStateArgs{m_journal};
     ClientState m_client{m_journal};
@@ -96,19 +119,26 @@ private:
     Transactions m_transactions{m_journal, m_scopes, m_assets};
     Balances m_balances{m_journal, m_assets, m_transactions, m_configuration};
     Payments m_payments{m_journal, m_assets, m_balances};
-    Pegs m_pegs{m_journal};
-    Markets m_markets{m_journal};
-    Orders m_orders{m_journal, m_scopes};
-    Quotes m_quotes{m_journal, m_scopes};
+    TradingContext m_trading{*this};
+    Pegs m_pegs{m_journal, m_scopes, m_trading};
+    Markets m_markets{m_journal, m_scopes, m_trading};
+    Orders m_orders{m_journal, m_scopes, m_trading};
+    OrderEntry m_orderEntry{m_journal, m_scopes, m_trading};
+    Quotes m_quotes{m_journal, m_scopes, m_trading};
+    InstantSwap m_instantSwap{m_journal, m_scopes, m_trading};
+    Prompts m_prompts{m_journal};
     Login m_login{m_journal};
-    Pin m_pin{m_journal};
+    Pin m_pin{m_journal, m_configuration, m_prompts, m_pageStatus};
     WalletFlows m_walletFlows{m_journal};
     Jade m_jade{m_journal};
     Amp m_amp{m_journal};
     Dialogs m_dialogs{m_journal};
-    Notifications m_notifications{m_journal};
+    Notifications m_notifications{m_journal, *m_clock, m_ticker};
     Links m_links{m_journal};
     Sessions m_sessions{m_journal};
+    NetworkSettings m_networkSettings{m_journal, m_configuration};
+    AppShell m_shell{m_journal};
+    Releases m_releases{m_journal, m_configuration, *m_clock};
     Endpoint m_endpoint{m_journal};
     std::vector<Family*> m_families;
 };

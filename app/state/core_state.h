@@ -3,14 +3,18 @@
 
 #include "app/state/family.h"
 
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 class QQmlEngine;
 class QJSEngine;
 
 namespace corvanta::app {
 
-/// "pageStatus": one value selects the phone page stack or the desktop route.
+/// "pageStatus": one value selects the phone page stack or the desktop route. Kept for
+/// the run.
 class PageStatus : public corvanta::app::Family {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +22,8 @@ class PageStatus : public corvanta::app::Family {
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     /// The status as the routes name it ("noWallet").
     Q_PROPERTY(QString statusName READ statusName NOTIFY statusChanged)
+    /// The phone layout's pages for the status, bottom first: objects {name, popup}.
+    Q_PROPERTY(QVariantList mobilePages READ mobilePageList NOTIFY statusChanged)
 
 public:
     enum class Status {
@@ -80,6 +86,12 @@ public:
         MarketSwap,
     };
     Q_ENUM(Status)
+    /// A page of the phone stack; a popup is a modal page a tap outside does not close.
+    struct MobilePage {
+        QString name;
+        bool popup = false;
+        friend bool operator==(const MobilePage&, const MobilePage&) = default;
+    };
 
     using Family::Family;
     static PageStatus* create(QQmlEngine*, QJSEngine*);
@@ -87,6 +99,10 @@ public:
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] QString statusName() const { return nameOf(m_status); }
     void set(Status status);
+
+    [[nodiscard]] static std::vector<MobilePage> mobilePages(Status status);
+    [[nodiscard]] QVariantList mobilePageList() const;
+
     void reset() override { set(Status::WalletLoading); }
 
     /// "noWallet" for NoWallet: the enumerator with a lower-case first letter.
@@ -127,6 +143,9 @@ public:
     using Family::Family;
     static UiStateArgs* create(QQmlEngine*, QJSEngine*);
 
+    /// The phone bar's numbering: 1 accounts, 2 markets, 3 swap, 4 pegs, 5 addresses,
+    /// anything else home; the index is kept as given.
+    [[nodiscard]] static Arguments fromIndex(int index);
     /// The desktop bar's numbering: 1 markets, 2 swap, 3 transactions, 4 pegs,
     /// 5 addresses, anything else home; the index is kept as given.
     [[nodiscard]] static Arguments fromIndexDesktop(int index);
@@ -135,6 +154,10 @@ public:
     [[nodiscard]] int currentIndex() const { return m_arguments.currentIndex; }
     [[nodiscard]] NavigationItem navigationItem() const { return m_arguments.navigationItem; }
     void set(const Arguments& arguments);
+    /// The section at `index` of the phone's numbering.
+    Q_INVOKABLE void selectIndex(int index) { set(fromIndex(index)); }
+    /// The section at `index` of the desktop's numbering.
+    Q_INVOKABLE void selectIndexDesktop(int index) { set(fromIndexDesktop(index)); }
     /// Home, index 0.
     void reset() override { set({}); }
 
@@ -143,6 +166,9 @@ public:
 
 signals:
     void argumentsChanged();
+    /// After every change, with the section shown before it (a section's requests stop
+    /// when it is left).
+    void changedFrom(corvanta::app::UiStateArgs::NavigationItem previous);
 
 private:
     Arguments m_arguments;

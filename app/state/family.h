@@ -11,12 +11,33 @@
 // 64-bit integers reach QML as decimal text only: QML numbers are doubles and would
 // round ids and amounts above 2^53.
 
+#include <QMetaEnum>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace corvanta::app {
+
+/// An enumerator's name as declared ("LoginProcessing"), for the journal; empty for a
+/// value outside the enum.
+template <typename E>
+[[nodiscard]] QString enumKey(E value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
+}
+
+/// The name with a lower-case first letter ("loginProcessing"), as the journal and the
+/// log write values; empty for a value outside the enum.
+template <typename E>
+[[nodiscard]] QString enumValueText(E value)
+{
+    QString name = enumKey(value);
+    if (!name.isEmpty()) {
+        name[0] = name[0].toLower();
+    }
+    return name;
+}
 
 /// Every change of every family as "<holder><change>" ("pageStatus=registered",
 /// "markets.addMarketInfo"), recorded only while enabled. Tests compare it row by row;

@@ -6,8 +6,10 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <algorithm>
@@ -32,14 +34,57 @@ signals:
     void countChanged();
 };
 
-/// Rows of `Record` under a text key. UI thread; owned by its family.
+/// The roles of a list of `Record`, given once by the family that owns the list: role
+/// Qt::UserRole + i reads the field `roles[i]` names.
 template <typename Record>
-class KeyedRecordList : public KeyedList {
+class ListRoles {
 public:
     struct Role {
         QByteArray name;
         std::function<QVariant(const Record&)> read;
     };
+
+    explicit ListRoles(std::vector<Role> roles) : m_roles{std::move(roles)} {}
+
+    /// The value of `role` for `record`; invalid for a role the list does not have.
+    [[nodiscard]] QVariant read(const Record& record, int role) const
+    {
+        const int column = role - Qt::UserRole;
+        if (column < 0 || column >= static_cast<int>(m_roles.size())) {
+            return {};
+        }
+        return m_roles[static_cast<std::size_t>(column)].read(record);
+    }
+
+    [[nodiscard]] QHash<int, QByteArray> names() const
+    {
+        QHash<int, QByteArray> names;
+        for (std::size_t i = 0; i < m_roles.size(); ++i) {
+            names.insert(Qt::UserRole + static_cast<int>(i), m_roles[i].name);
+        }
+        return names;
+    }
+
+    /// The role number of a role name; -1 when there is none.
+    [[nodiscard]] int roleOf(const QByteArray& name) const
+    {
+        for (std::size_t i = 0; i < m_roles.size(); ++i) {
+            if (m_roles[i].name == name) {
+                return Qt::UserRole + static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+private:
+    std::vector<Role> m_roles;
+};
+
+/// Rows of `Record` under a text key. UI thread; owned by its family.
+template <typename Record>
+class KeyedRecordList : public KeyedList {
+public:
+    using Role = typename ListRoles<Record>::Role;
 
     explicit KeyedRecordList(std::vector<Role> roles, QObject* parent = nullptr)
         : KeyedList{parent}, m_roles{std::move(roles)}
@@ -54,22 +99,13 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
     {
         const int row = index.row();
-        const int column = role - Qt::UserRole;
-        if (!index.isValid() || row < 0 || row >= rowCount() || column < 0 ||
-            column >= static_cast<int>(m_roles.size())) {
+        if (!index.isValid() || row < 0 || row >= rowCount()) {
             return {};
         }
-        return m_roles[static_cast<std::size_t>(column)].read(m_rows[static_cast<std::size_t>(row)].second);
+        return m_roles.read(m_rows[static_cast<std::size_t>(row)].second, role);
     }
 
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override
-    {
-        QHash<int, QByteArray> names;
-        for (std::size_t i = 0; i < m_roles.size(); ++i) {
-            names.insert(Qt::UserRole + static_cast<int>(i), m_roles[i].name);
-        }
-        return names;
-    }
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override { return m_roles.names(); }
 
     /// The record of `key`, or null.
     [[nodiscard]] const Record* find(const QString& key) const
@@ -151,7 +187,7 @@ private:
         return std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& row) { return row.first == key; });
     }
 
-    std::vector<Role> m_roles;
+    ListRoles<Record> m_roles;
     std::vector<std::pair<QString, Record>> m_rows;
 };
 

@@ -1,6 +1,7 @@
 #include "app/state/request_state.h"
 
 #include "app/state/app_state.h"
+#include "app/state/prompts.h"
 
 #include "app/logger/logger.h"
 
@@ -19,8 +20,9 @@ Dialogs* Dialogs::create(QQmlEngine*, QJSEngine*)
 void Dialogs::showErrorDialog(const QString& text, const QString& button)
 {
     note("dialogs", QStringLiteral(".showErrorDialog"));
-    m_lastError = ErrorDialog{text, button};
-    emit errorDialogRequested(text, button);
+    const QString shown = errorDialogText(text);
+    m_lastError = ErrorDialog{shown, button};
+    emit errorDialogRequested(shown, button);
 }
 
 void Dialogs::showInsufficientFunds(const proto::From_ShowInsufficientFunds& funds)
@@ -70,48 +72,25 @@ QString keyOf(int id)
     return QString::number(id);
 }
 
-QString reasonText(Notifications::RemovalReason reason)
-{
-    switch (reason) {
-    case Notifications::RemovalReason::AcceptedByUser:
-        return QStringLiteral("acceptedByUser");
-    case Notifications::RemovalReason::RejectedByUser:
-        return QStringLiteral("rejectedByUser");
-    case Notifications::RemovalReason::Expired:
-        return QStringLiteral("expired");
-    case Notifications::RemovalReason::RemoteCancel:
-        return QStringLiteral("remoteCancel");
-    }
-    return {};
-}
-
 }  // namespace
 
-Notifications::Notifications(StateJournal& journal, QObject* parent)
-    : Family{journal, parent}, m_requests{requestRoles(), this}, m_clock{&systemClock()}
+Notifications::Notifications(StateJournal& journal, Clock& clock, SecondTicker& ticker, QObject* parent)
+    : Family{journal, parent}, m_requests{requestRoles(), this}, m_clock{&clock}, m_ticker{ticker}
 {
 }
 
-Notifications::~Notifications()
-{
-    m_clock->cancel(m_expiryCall);
-    m_clock->cancel(m_tickCall);
-}
+Notifications::~Notifications() = default;
 
 Notifications* Notifications::create(QQmlEngine*, QJSEngine*)
 {
     return AppState::qmlInstance<Notifications>();
 }
 
-void Notifications::setClock(MonotonicClock& clock)
+void Notifications::setClock(Clock& clock)
 {
-    m_clock->cancel(m_expiryCall);
-    m_clock->cancel(m_tickCall);
-    m_expiryCall = 0;
-    m_tickCall = 0;
+    m_expiry.reset();
     m_clock = &clock;
     rearm();
-    armCountdown();
 }
 
 void Notifications::showNotification(const QString& title, const QString& body)
@@ -143,7 +122,7 @@ void Notifications::operation(Step&& step)
 
 int Notifications::addNotification(const proto::From_SignerRequest& request)
 {
-    const qint64 now = m_clock->nowMs();
+    const qint64 now = m_clock->steady().count();
     const QString reqId = qtext(request.req_id());
     const QString origin = qtext(request.origin());
     std::optional<qint64> ttl;
@@ -180,7 +159,7 @@ int Notifications::addNotification(const proto::From_SignerRequest& request)
 
 void Notifications::removeNotification(int id, RemovalReason reason)
 {
-    note("notifications", QStringLiteral(".remove %1 ").arg(id) + reasonText(reason));
+    note("notifications", QStringLiteral(".remove %1 ").arg(id) + enumValueText(reason));
     operation([&] {
         m_requests.remove(keyOf(id));
         changed();
@@ -237,9 +216,8 @@ void Notifications::clearAll()
 
 void Notifications::sweepExpired()
 {
-    m_clock->cancel(m_expiryCall);
-    m_expiryCall = 0;
-    const qint64 now = m_clock->nowMs();
+    m_expiry.reset();
+    const qint64 now = m_clock->steady().count();
     QList<int> ids;
     for (const auto& [key, row] : m_requests.rows()) {
         if (!row.canceled && row.deadlineMs() && now >= *row.deadlineMs()) {
@@ -254,13 +232,11 @@ void Notifications::rearm()
     if (m_operations > 0) {
         return;
     }
-    m_clock->cancel(m_expiryCall);
-    m_expiryCall = 0;
+    m_expiry.reset();
     if (const auto deadline = nextExpiryDeadline()) {
-        m_expiryCall = m_clock->callAt(*deadline, [this] {
-            m_expiryCall = 0;
-            sweepExpired();
-        });
+        // Past deadlines fall due at once, on the clock's next turn.
+        const std::chrono::milliseconds delay{std::max<qint64>(*deadline - m_clock->steady().count(), 0)};
+        m_expiry = m_clock->once(delay, [this] { sweepExpired(); });
     }
 }
 
@@ -269,18 +245,15 @@ void Notifications::armCountdown()
     const bool wanted = std::any_of(m_requests.rows().begin(), m_requests.rows().end(),
                                     [](const auto& row) { return !row.second.canceled && row.second.ttlMs; });
     if (!wanted) {
-        m_clock->cancel(m_tickCall);
-        m_tickCall = 0;
+        m_countdown.reset();
         return;
     }
-    if (m_tickCall != 0) {
+    if (m_countdown.active()) {
         return;
     }
-    m_tickCall = m_clock->callAt(m_clock->nowMs() + 1000, [this] {
-        m_tickCall = 0;
+    m_countdown = m_ticker.subscribe([this] {
         ++m_tick;
         emit countdownTickChanged();
-        armCountdown();
     });
 }
 
@@ -342,7 +315,7 @@ int Notifications::secondsLeft(int id) const
     if (entry == nullptr || entry->canceled || !entry->deadlineMs()) {
         return -1;
     }
-    const qint64 left = *entry->deadlineMs() - m_clock->nowMs();
+    const qint64 left = *entry->deadlineMs() - m_clock->steady().count();
     return left <= 0 ? 0 : static_cast<int>(left / 1000);
 }
 
@@ -401,8 +374,7 @@ void Notifications::setShowNotificationMenu(int id)
 
 void Notifications::reset()
 {
-    m_clock->cancel(m_expiryCall);
-    m_expiryCall = 0;
+    m_expiry.reset();
     m_requests.clear();
     changed();
     if (!m_accepting.isEmpty()) {

@@ -3,14 +3,15 @@
 // incoming links, and the connected sessions themselves.
 
 #include "app/messages/message_glue.h"
+#include "app/platform/clock.h"
 #include "app/state/family.h"
 #include "app/state/keyed_list.h"
-#include "app/state/monotonic_clock.h"
 
 #include <QDateTime>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 class QQmlEngine;
@@ -127,13 +128,13 @@ public:
     enum class RemovalReason { AcceptedByUser, RejectedByUser, Expired, RemoteCancel };
     Q_ENUM(RemovalReason)
 
-    explicit Notifications(StateJournal& journal, QObject* parent = nullptr);
+    /// Deadlines are measured on `clock`'s steady time; the countdown follows `ticker`.
+    Notifications(StateJournal& journal, Clock& clock, SecondTicker& ticker, QObject* parent = nullptr);
     ~Notifications() override;
     static Notifications* create(QQmlEngine*, QJSEngine*);
 
-    /// Deadlines and countdowns from now on run on `clock` (tests pass a fake one).
-    void setClock(MonotonicClock& clock);
-    [[nodiscard]] MonotonicClock& clock() const { return *m_clock; }
+    /// Deadlines from now on run on `clock` (AppState moves every family together).
+    void setClock(Clock& clock);
 
     void showNotification(const QString& title, const QString& body);
     void requestTxFromBackend();
@@ -214,11 +215,12 @@ private:
     void removeMany(const QList<int>& ids, RemovalReason reason);
 
     KeyedRecordList<NotificationData> m_requests;
-    MonotonicClock* m_clock;
+    Clock* m_clock;
+    SecondTicker& m_ticker;
     int m_lastId = 0;
     int m_operations = 0;
-    quint64 m_expiryCall = 0;
-    quint64 m_tickCall = 0;
+    std::unique_ptr<Timer> m_expiry;
+    SecondTicker::Subscription m_countdown;
     int m_tick = 0;
     QStringList m_accepting;
     int m_showMenu = 0;

@@ -1,22 +1,17 @@
 #include "app/state/security_state.h"
 
 #include "app/state/app_state.h"
+#include "app/state/guarded.h"
 
-#include <QMetaEnum>
+#include "app/logger/logger.h"
+#include "liquid/crypto/bip39.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <openssl/crypto.h>
 
 namespace corvanta::app {
-
-namespace {
-
-template <typename E>
-QString keyOf(E value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
-}
-
-}  // namespace
 
 Login* Login::create(QQmlEngine*, QJSEngine*)
 {
@@ -25,7 +20,7 @@ Login* Login::create(QQmlEngine*, QJSEngine*)
 
 void Login::setServerLogin(ServerLogin state)
 {
-    note("serverLogin", QStringLiteral("=ServerLoginState") + keyOf(state));
+    note("serverLogin", QStringLiteral("=ServerLoginState") + enumKey(state));
     const bool changed = assign(m_serverLogin, state) | assign(m_serverLoginError, LoginError::None) |
                          assign(m_serverLoginMessage, QString{});
     if (changed) {
@@ -45,7 +40,7 @@ void Login::setServerLoginError(LoginError kind, const QString& message)
 
 void Login::setLoginState(LoginRequest state, const QString& jadeId)
 {
-    note("loginState", QStringLiteral("=LoginState") + keyOf(state));
+    note("loginState", QStringLiteral("=LoginState") + enumKey(state));
     if (assign(m_loginState, state) | assign(m_loginJadeId, jadeId)) {
         emit loginStateChanged();
     }
@@ -53,7 +48,7 @@ void Login::setLoginState(LoginRequest state, const QString& jadeId)
 
 void Login::setFirstLaunch(FirstLaunch state)
 {
-    note("firstLaunchState", QStringLiteral("=FirstLaunchStateType") + keyOf(state));
+    note("firstLaunchState", QStringLiteral("=FirstLaunchStateType") + enumKey(state));
     if (assign(m_firstLaunch, state)) {
         emit firstLaunchChanged();
     }
@@ -62,6 +57,11 @@ void Login::setFirstLaunch(FirstLaunch state)
 void Login::setDescriptors(base::SecretBytes native, base::SecretBytes nested)
 {
     note("walletDescriptors", QStringLiteral(".setDescriptors"));
+    // The export needs both accounts: with one missing there are none to export.
+    if (native.empty() || nested.empty()) {
+        native = {};
+        nested = {};
+    }
     m_native = std::move(native);
     m_nested = std::move(nested);
     emit descriptorsChanged();
@@ -111,11 +111,33 @@ void SecretText::setShown(bool shown)
     emit shownChanged();
 }
 
+void SecretText::setIndex(int index)
+{
+    if (index == m_index) {
+        return;
+    }
+    m_index = index;
+    refresh();
+    emit indexChanged();
+}
+
+void SecretText::setChoice(int choice)
+{
+    if (choice == m_choice) {
+        return;
+    }
+    m_choice = choice;
+    refresh();
+    emit choiceChanged();
+}
+
 void SecretText::componentComplete()
 {
     m_complete = true;
     if (AppState* state = AppState::current()) {
         m_watch = connect(&state->login(), &Login::descriptorsChanged, this, &SecretText::refresh);
+        m_watchWords = connect(&state->walletFlows(), &WalletFlows::wordItemsChanged, this, &SecretText::refresh);
+        connect(&state->walletFlows(), &WalletFlows::quizChanged, this, &SecretText::refresh);
     }
     refresh();
 }
@@ -137,71 +159,651 @@ void SecretText::refresh()
     wipe();
     AppState* state = AppState::current();
     if (m_complete && m_shown && state != nullptr) {
-        const Login::Descriptor which = m_source == Source::NativeSegwitDescriptor ? Login::Descriptor::NativeSegwit
-                                                                                   : Login::Descriptor::NestedSegwit;
-        const std::string_view bytes = state->login().descriptor(which).view();
+        std::string_view bytes;
+        switch (m_source) {
+        case Source::NativeSegwitDescriptor:
+            bytes = state->login().descriptor(Login::Descriptor::NativeSegwit).view();
+            break;
+        case Source::NestedSegwitDescriptor:
+            bytes = state->login().descriptor(Login::Descriptor::NestedSegwit).view();
+            break;
+        case Source::MnemonicWord:
+            bytes = state->walletFlows().word(m_index);
+            break;
+        case Source::QuizChoice:
+            bytes = state->walletFlows().quizChoice(m_index, m_choice);
+            break;
+        }
         m_text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
     emit textChanged();
 }
+
+namespace {
+
+// The texts of the PIN forms, by their keys (listed here so that the translation
+// tools find them).
+const char* const PIN_TEXTS[] = {
+    QT_TRANSLATE_NOOP("Pin", "PIN code is too short"),
+    QT_TRANSLATE_NOOP("Pin", "PIN code doesn't match"),
+    QT_TRANSLATE_NOOP("Pin", "Wrong PIN code. Two attempts left."),
+    QT_TRANSLATE_NOOP("Pin", "Wrong PIN code. Last attempt left.\nIf the last attempt fails, the wallet will be "
+                             "deleted and can only be recovered using the recovery phrase."),
+    QT_TRANSLATE_NOOP("Pin", "Connection failed"),
+    QT_TRANSLATE_NOOP("Pin", "Unknown error"),
+    QT_TRANSLATE_NOOP("Pin", "Biometric authentication failed"),
+    QT_TRANSLATE_NOOP("Pin", "Error setup new PIN code - mnemonic error"),
+    QT_TRANSLATE_NOOP("Pin", "Error setup new PIN code"),
+    QT_TRANSLATE_NOOP("Pin", "This is taking longer than usual. Close and reopen the app before trying again."),
+    QT_TRANSLATE_NOOP("Pin", "Disable PIN protection"),
+};
+
+}  // namespace
+
+QString translatedText(const security::UiText& text)
+{
+    (void)PIN_TEXTS;
+    QString out = QCoreApplication::translate("Pin", text.key.toUtf8().constData());
+    for (const QString& arg : text.args) {
+        const qsizetype at = out.indexOf(QStringLiteral("{}"));
+        if (at < 0) {
+            break;
+        }
+        out.replace(at, 2, arg);
+    }
+    return out;
+}
+
+Pin::Pin(StateJournal& journal, Configuration& configuration, Prompts& prompts, PageStatus& pageStatus,
+         QObject* parent)
+    : Family{journal, parent},
+      m_configuration{configuration},
+      m_prompts{prompts},
+      m_pageStatus{pageStatus},
+      m_setup{std::make_unique<security::PinSetup>()},
+      m_overdue{new QTimer(this)}
+{
+    m_overdue->setSingleShot(true);
+    connect(m_overdue, &QTimer::timeout, this, [this] {
+        m_setup->overdueElapsed();
+        note("pinSetupAttempt", QStringLiteral("=PinSetupAttemptStateOutstanding(overdue)"));
+        emit setupChanged();
+    });
+    remakeUnlock();
+    // The wrong-PIN count lives in the store: a new store brings its own.
+    connect(&configuration, &Configuration::storeOpened, this, &Pin::remakeUnlock);
+}
+
+Pin::~Pin() = default;
 
 Pin* Pin::create(QQmlEngine*, QJSEngine*)
 {
     return AppState::qmlInstance<Pin>();
 }
 
-void Pin::setPinData(const PinData& data)
+void Pin::remakeUnlock()
 {
-    note("pinHelper", QStringLiteral(".onPinData"));
-    m_pinDataState = PinDataState::Data;
-    m_pinDataError.clear();
-    m_pinData = data;
-    emit pinDataChanged();
+    m_unlock = std::make_unique<security::PinUnlock>(m_configuration.store());
+    emit unlockChanged();
 }
 
-void Pin::setPinDataError(const QString& error)
+void Pin::keyPressed(int index)
 {
-    note("pinHelper", QStringLiteral(".onPinData"));
-    m_pinDataState = PinDataState::Error;
-    m_pinDataError = error;
-    m_pinData.reset();
-    emit pinDataChanged();
+    emit keyPressedOnPad(static_cast<int>(security::pinKeyAt(index)));
 }
 
-void Pin::setDecryptResult(DecryptResult result, const QString& error)
+void Pin::startSetup(SetupCaller caller)
+{
+    note("pinHelper", QStringLiteral(".initPinSetup=") + enumKey(caller));
+    setSetupExit(SetupExit::Empty);
+    if (assign(m_caller, caller)) {
+        emit setupCallerChanged();
+    }
+    const auto machineCaller = static_cast<security::PinSetupCaller>(static_cast<int>(caller));
+    m_setup->start(machineCaller);
+    m_setupStoreError.reset();
+    emit setupChanged();
+    m_pageStatus.set(Status::PinSetup);
+}
+
+void Pin::setSetupExit(SetupExit exit)
+{
+    note("pinSetupExit", QStringLiteral("=PinSetupExitState") + enumKey(exit));
+    if (assign(m_exit, exit)) {
+        emit setupExitChanged();
+    }
+}
+
+void Pin::setupBack()
+{
+    setSetupExit(SetupExit::Back);
+}
+
+void Pin::setupSuccess()
+{
+    setSetupExit(SetupExit::Success);
+}
+
+void Pin::clearSetupCaller()
+{
+    note("pinSetupCaller", QStringLiteral("=PinSetupCallerStateEmpty"));
+    if (assign(m_caller, SetupCaller::Empty)) {
+        emit setupCallerChanged();
+    }
+}
+
+void Pin::setupKey(int index)
+{
+    m_setupStoreError.reset();
+    applySetup(m_setup->key(security::pinKeyAt(index)));
+    emit setupChanged();
+}
+
+namespace {
+
+// The digits as UTF-16 in a buffer that is wiped after use.
+struct DigitText {
+    explicit DigitText(const security::PinDigits& digits) : text(digits.view().begin(), digits.view().end()) {}
+    ~DigitText()
+    {
+        if (!text.empty()) {
+            OPENSSL_cleanse(text.data(), text.size() * sizeof(char16_t));
+        }
+    }
+    DigitText(const DigitText&) = delete;
+    DigitText& operator=(const DigitText&) = delete;
+    std::u16string text;
+};
+
+std::u16string_view viewOf(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+}  // namespace
+
+void Pin::setupDesktopKeyChanged(const QString& typed)
+{
+    const DigitText current{m_setup->field() == security::PinSetup::Field::first ? m_setup->firstPin()
+                                                                                 : m_setup->secondPin()};
+    for (security::PinKey key : security::desktopPinKeys(current.text, viewOf(typed))) {
+        m_setupStoreError.reset();
+        applySetup(m_setup->key(key));
+    }
+    emit setupChanged();
+}
+
+void Pin::setupTap()
+{
+    m_setup->tap();
+    emit setupChanged();
+}
+
+void Pin::applySetup(security::PinSetup::Effects effects)
+{
+    if (effects.stopOverdueTimer) {
+        m_overdue->stop();
+    }
+    if (effects.startOverdueTimer) {
+        note("pinSetupAttempt", QStringLiteral("=PinSetupAttemptStateOutstanding"));
+        m_overdue->start(m_overdueMs);
+    }
+    if (effects.authenticate) {
+        // Biometric protection is never on in this program: nothing to confirm.
+        applySetup(m_setup->authenticated(true));
+    }
+    if (effects.sendEncryptPin) {
+        base::Result<bool> sent = m_requests != nullptr
+                                      ? m_requests->sendEncryptPin(*effects.sendEncryptPin)
+                                      : base::fail(base::ErrorCode::internal, "no bridge for the PIN request");
+        if (!sent) {
+            logger().e(QStringLiteral("PIN setup threw on the send path: ") +
+                       QString::fromStdString(sent.error().text()));
+            applySetup(m_setup->sendFailed());
+        } else {
+            applySetup(m_setup->sent(*sent));
+        }
+    }
+    if (effects.activatePinProtection) {
+        if (m_configuration.activatePinProtection(*effects.activatePinProtection)) {
+            m_pageStatus.set(Status::PinSuccess);
+        } else {
+            // The store refused: the wallet stays as it was, and the user is told.
+            m_setupStoreError = security::UiText{security::pin_texts::setupFailed, {}};
+        }
+    }
+}
+
+void Pin::onEncryptPinReply(const proto::From_EncryptPin& reply)
+{
+    note("pinHelper", QStringLiteral(".onPinData"));
+    m_setupStoreError.reset();
+    applySetup(m_setup->reply(reply));
+    emit setupChanged();
+}
+
+Pin::SetupField Pin::setupField() const
+{
+    return m_setup->field() == security::PinSetup::Field::first ? SetupField::First : SetupField::Second;
+}
+
+int Pin::firstPinLength() const
+{
+    return static_cast<int>(m_setup->firstPin().size());
+}
+
+int Pin::secondPinLength() const
+{
+    return static_cast<int>(m_setup->secondPin().size());
+}
+
+QString Pin::setupError() const
+{
+    if (m_setup->error()) {
+        return translatedText(*m_setup->error());
+    }
+    return m_setupStoreError ? translatedText(*m_setupStoreError) : QString{};
+}
+
+bool Pin::setupOutstanding() const
+{
+    return m_setup->outstanding();
+}
+
+bool Pin::setupOverdue() const
+{
+    return m_setup->overdue();
+}
+
+bool Pin::firstPinEnabled() const
+{
+    return m_setup->firstEnabled();
+}
+
+bool Pin::secondPinEnabled() const
+{
+    return m_setup->secondEnabled();
+}
+
+void Pin::pinBlockadeUnlocked(const BlockadeOptions& options, QObject* context, std::function<void(bool)> done)
+{
+    note("pinBlockade", QStringLiteral(".pinBlockadeUnlocked"));
+    Prompts::Request request;
+    request.kind = Prompts::Kind::PinBlockade;
+    request.title = options.title;
+    request.showBackButton = options.showBackButton;
+    request.iconType = options.iconType;
+    if (!m_prompts.hostReady()) {
+        logger().w(QStringLiteral("PIN dialog asked for before a root view shows it: not unlocked"));
+        m_prompts.ask(request, context, std::move(done));
+        return;
+    }
+    init();
+    m_prompts.ask(request, this, [this, finish = guarded<bool>(context, std::move(done))](bool unlocked) {
+        init();
+        finish(unlocked);
+    });
+}
+
+void Pin::init()
+{
+    m_unlock->init();
+    m_unlockNotSent.reset();
+    m_outcomeShown = false;
+    emit unlockChanged();
+}
+
+void Pin::unlockKey(int index)
+{
+    m_unlockNotSent.reset();
+    applyUnlock(m_unlock->key(security::pinKeyAt(index)));
+    emit unlockChanged();
+}
+
+void Pin::unlockDesktopKeyChanged(const QString& typed)
+{
+    const DigitText current{m_unlock->typed()};
+    for (security::PinKey key : security::desktopPinKeys(current.text, viewOf(typed))) {
+        m_unlockNotSent.reset();
+        applyUnlock(m_unlock->key(key));
+    }
+    emit unlockChanged();
+}
+
+void Pin::applyUnlock(security::PinUnlock::Effects effects)
+{
+    if (effects.sendDecryptPin) {
+        base::Result<bool> sent = m_requests != nullptr
+                                      ? m_requests->sendDecryptPin(*effects.sendDecryptPin)
+                                      : base::fail(base::ErrorCode::internal, "no bridge for the PIN request");
+        if (!sent || !*sent) {
+            // Nothing went out: the field takes keys again and says why.
+            m_unlock->notSent();
+            m_unlockNotSent = security::UiText{
+                security::pin_texts::unknownError,
+                {sent ? QStringLiteral("no PIN data is stored") : QString::fromStdString(sent.error().text())}};
+        }
+    }
+    if (effects.unlocked) {
+        if (const int open = m_prompts.newest(Prompts::Kind::PinBlockade); open != 0) {
+            m_prompts.answer(open, true);
+        }
+    }
+    if (effects.deleteWallet && m_requests != nullptr) {
+        m_requests->settingsDeletePromptConfirm();
+    }
+}
+
+void Pin::onDecryptPinReply(const proto::From_DecryptPin& reply, base::SecretBytes mnemonic)
 {
     note("pinProtectionHelper", QStringLiteral(".onPinDecrypted"));
-    m_decryptResult = result;
-    m_decryptError = error;
+    m_unlockNotSent.reset();
+    if (reply.has_error()) {
+        using E = proto::From_DecryptPin;
+        switch (reply.error().error_code()) {
+        case E::WRONG_PIN:
+            m_decryptResult = DecryptResult::WrongPin;
+            break;
+        case E::NETWORK_ERROR:
+            m_decryptResult = DecryptResult::NetworkError;
+            break;
+        case E::INVALID_DATA:
+            m_decryptResult = DecryptResult::InvalidData;
+            break;
+        }
+        m_decryptError = qtext(reply.error().error_msg());
+        m_decryptedMnemonic = {};
+    } else {
+        m_decryptResult = DecryptResult::Success;
+        m_decryptError.clear();
+        m_decryptedMnemonic = std::move(mnemonic);
+    }
     emit decryptResultChanged();
+    m_outcomeShown = true;
+    applyUnlock(m_unlock->reply(reply));
+    emit unlockChanged();
+}
+
+void Pin::resetCounter()
+{
+    note("pinProtectionHelper", QStringLiteral(".resetCounter"));
+    m_unlock->resetCounter();
+    clearDecryptedData();
+    emit unlockChanged();
+}
+
+void Pin::clearDecryptedData()
+{
+    m_decryptedMnemonic = {};
+    if (m_decryptResult != DecryptResult::None || !m_decryptError.isEmpty()) {
+        m_decryptResult = DecryptResult::None;
+        m_decryptError.clear();
+        emit decryptResultChanged();
+    }
+}
+
+int Pin::unlockPinLength() const
+{
+    return static_cast<int>(m_unlock->typed().size());
+}
+
+Pin::Protection Pin::protection() const
+{
+    if (m_unlockNotSent) {
+        return Protection::Error;
+    }
+    switch (m_unlock->protection()) {
+    case security::PinUnlock::Protection::idle:
+        return Protection::Idle;
+    case security::PinUnlock::Protection::waiting:
+        return Protection::Waiting;
+    case security::PinUnlock::Protection::error:
+        return Protection::Error;
+    }
+    return Protection::Idle;
+}
+
+QString Pin::protectionMessage() const
+{
+    if (m_unlockNotSent) {
+        return translatedText(*m_unlockNotSent);
+    }
+    return m_unlock->message() ? translatedText(*m_unlock->message()) : QString{};
+}
+
+Pin::UnlockState Pin::unlockState() const
+{
+    if (!m_outcomeShown) {
+        return UnlockState::Empty;
+    }
+    switch (m_unlock->outcome()) {
+    case security::PinUnlock::Outcome::empty:
+        return UnlockState::Empty;
+    case security::PinUnlock::Outcome::success:
+        return UnlockState::Success;
+    case security::PinUnlock::Outcome::wrong:
+        return UnlockState::Wrong;
+    case security::PinUnlock::Outcome::failed:
+        return UnlockState::Failed;
+    }
+    return UnlockState::Empty;
+}
+
+int Pin::wrongAttempts() const
+{
+    return m_unlock->counter();
 }
 
 void Pin::reset()
 {
-    m_pinDataState = PinDataState::Empty;
-    m_pinDataError.clear();
-    m_pinData.reset();
-    m_decryptResult = DecryptResult::None;
-    m_decryptError.clear();
-    emit pinDataChanged();
-    emit decryptResultChanged();
+    m_overdue->stop();
+    m_setup = std::make_unique<security::PinSetup>();
+    m_setupStoreError.reset();
+    if (assign(m_caller, SetupCaller::Empty)) {
+        emit setupCallerChanged();
+    }
+    if (assign(m_exit, SetupExit::Empty)) {
+        emit setupExitChanged();
+    }
+    emit setupChanged();
+    init();
+    clearDecryptedData();
 }
+
+namespace {
+
+std::span<const std::string_view> wordList()
+{
+    const auto words = liquid::bip39_english_words();
+    return {words.data(), words.size()};
+}
+
+}  // namespace
+
+WalletFlows::WalletFlows(StateJournal& journal, QObject* parent)
+    : Family{journal, parent}, m_table{std::make_unique<security::MnemonicTable>(wordList())}
+{
+}
+
+WalletFlows::~WalletFlows() = default;
 
 WalletFlows* WalletFlows::create(QQmlEngine*, QJSEngine*)
 {
     return AppState::qmlInstance<WalletFlows>();
 }
 
-void WalletFlows::login(const QString& jadeId)
+int WalletFlows::mnemonicWordCount() const
 {
-    note("walletFlows", QStringLiteral(".login"));
-    emit loginRequested(jadeId);
+    return static_cast<int>(security::splitWords(m_mnemonic.view()).size());
 }
 
-void WalletFlows::unlockWallet()
+void WalletFlows::setMnemonic(base::SecretBytes phrase)
 {
-    note("walletFlows", QStringLiteral(".unlockWallet"));
-    emit unlockRequested();
+    // Whether a phrase is held, never which.
+    note("mnemonicRepository", phrase.empty() ? QStringLiteral(".clear") : QStringLiteral(".set"));
+    m_mnemonic = std::move(phrase);
+    emit mnemonicChanged();
+    rebuildTable();
+}
+
+void WalletFlows::setQuiz(std::optional<security::BackupQuiz> quiz)
+{
+    note("backupQuiz", quiz ? QStringLiteral(".build") : QStringLiteral(".clear"));
+    m_quiz = std::move(quiz);
+    emit quizChanged();
+}
+
+QVariantList WalletFlows::quizPositions() const
+{
+    QVariantList out;
+    if (m_quiz) {
+        for (const auto& question : m_quiz->questions()) {
+            out.append(question.position);
+        }
+    }
+    return out;
+}
+
+int WalletFlows::quizSelected(int position) const
+{
+    return m_quiz ? m_quiz->selected(position) : -1;
+}
+
+void WalletFlows::selectQuizAnswer(int position, int index)
+{
+    if (!m_quiz) {
+        return;
+    }
+    note("backupQuiz", QStringLiteral(".select=") + QString::number(position));
+    m_quiz->select(position, index);
+    emit quizChanged();
+}
+
+std::string_view WalletFlows::quizChoice(int question, int choice) const
+{
+    if (!m_quiz || question < 0 || question >= static_cast<int>(m_quiz->questions().size()) || choice < 0 ||
+        choice >= security::kQuizChoices) {
+        return {};
+    }
+    return m_quiz->questions()[static_cast<std::size_t>(question)].choices[static_cast<std::size_t>(choice)].view();
+}
+
+void WalletFlows::setWordCount(int count)
+{
+    if (static_cast<int>(m_table->wordCount()) == count) {
+        return;
+    }
+    note("mnemonicWordsCounter", QLatin1Char('=') + QString::number(count));
+    m_table->setWordCount(static_cast<std::size_t>(count));
+    rebuildTable();
+}
+
+void WalletFlows::rebuildTable()
+{
+    m_table->rebuild(m_mnemonic);
+    m_table->setCurrentIndex(0);
+    emit wordItemsChanged();
+    emit currentWordIndexChanged();
+}
+
+void WalletFlows::invalidateWordItems()
+{
+    note("mnemonicWordItems", QStringLiteral(".invalidate"));
+    rebuildTable();
+}
+
+void WalletFlows::setCurrentWordIndex(int index)
+{
+    if (index == m_table->currentIndex()) {
+        return;
+    }
+    m_table->setCurrentIndex(index);
+    emit currentWordIndexChanged();
+}
+
+void WalletFlows::validate(const QString& text, int index)
+{
+    m_table->validate(text, index);
+    emit wordItemsChanged();
+}
+
+bool WalletFlows::validateOnSubmit(const QString& text, int index)
+{
+    const int before = m_table->currentIndex();
+    const bool taken = m_table->validateOnSubmit(text, index);
+    if (taken) {
+        emit wordItemsChanged();
+    }
+    if (before != m_table->currentIndex()) {
+        emit currentWordIndexChanged();
+    }
+    return taken;
+}
+
+void WalletFlows::nextWord(int index)
+{
+    const int before = m_table->currentIndex();
+    m_table->nextWord(index);
+    if (before != m_table->currentIndex()) {
+        emit currentWordIndexChanged();
+    }
+}
+
+void WalletFlows::validateAllItems()
+{
+    m_table->validateAllItems();
+    emit wordItemsChanged();
+}
+
+QStringList WalletFlows::suggestions(const QString& prefix) const
+{
+    QStringList out;
+    const QByteArray utf8 = prefix.toUtf8();
+    for (std::string_view word : m_table->suggestions(std::string_view{utf8.constData(), static_cast<std::size_t>(utf8.size())})) {
+        out.append(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
+    }
+    return out;
+}
+
+bool WalletFlows::paste(const QString& text)
+{
+    if (!m_table->paste(text)) {
+        return false;
+    }
+    emit wordItemsChanged();
+    emit currentWordIndexChanged();
+    return true;
+}
+
+void WalletFlows::setSkipState()
+{
+    note("skipForNow", QStringLiteral("=SkipForNowStateSkipped"));
+    if (assign(m_skipForNow, true)) {
+        emit skipForNowChanged();
+    }
+}
+
+void WalletFlows::resetSkipState()
+{
+    if (assign(m_skipForNow, false)) {
+        emit skipForNowChanged();
+    }
+}
+
+void WalletFlows::setLaunchPageDeleteWallet()
+{
+    note("launchPageDeleteWallet", QStringLiteral("=LaunchPageDeleteWalletStateDelete"));
+    if (assign(m_deleteWallet, true)) {
+        emit launchPageDeleteWalletChanged();
+    }
+}
+
+void WalletFlows::resetLaunchPageDeleteWallet()
+{
+    note("launchPageDeleteWallet", QStringLiteral("=LaunchPageDeleteWalletStateEmpty"));
+    if (assign(m_deleteWallet, false)) {
+        emit launchPageDeleteWalletChanged();
+    }
 }
 
 void WalletFlows::processRegisterAmpResult(const proto::From_RegisterAmp& result)
@@ -229,6 +831,17 @@ void WalletFlows::walletBiometricSkip()
     emit walletBiometricSkipRequested();
 }
 
+void WalletFlows::reset()
+{
+    clearMnemonic();
+    setQuiz(std::nullopt);
+    resetSkipState();
+    if (assign(m_deleteWallet, false)) {
+        emit launchPageDeleteWalletChanged();
+    }
+    m_registerAmp.reset();
+}
+
 Jade* Jade::create(QQmlEngine*, QJSEngine*)
 {
     return AppState::qmlInstance<Jade>();
@@ -247,13 +860,13 @@ void Jade::setPorts(const proto::From_JadePorts& ports)
 {
     m_ports.assign(ports.ports().begin(), ports.ports().end());
     m_devices = m_ports.empty() ? Devices::Unavailable : Devices::Available;
-    note("jadeDevice", QStringLiteral("=JadeDevicesState") + keyOf(m_devices));
+    note("jadeDevice", QStringLiteral("=JadeDevicesState") + enumKey(m_devices));
     emit devicesChanged();
 }
 
 void Jade::setLockState(LockState state, const QString& error)
 {
-    note("jadeLockState", QStringLiteral("=JadeLockState") + keyOf(state));
+    note("jadeLockState", QStringLiteral("=JadeLockState") + enumKey(state));
     m_lockState = state;
     m_lockError = error;
     emit lockStateChanged();
@@ -261,7 +874,7 @@ void Jade::setLockState(LockState state, const QString& error)
 
 void Jade::setVerifyAddress(VerifyAddress state, const QString& error)
 {
-    note("jadeVerifyAddressState", QStringLiteral("=JadeVerifyAddressState") + keyOf(state));
+    note("jadeVerifyAddressState", QStringLiteral("=JadeVerifyAddressState") + enumKey(state));
     m_verify = state;
     m_verifyError = error;
     emit verifyAddressChanged();
@@ -269,7 +882,7 @@ void Jade::setVerifyAddress(VerifyAddress state, const QString& error)
 
 void Jade::setStatus(Status status)
 {
-    note("jadeStatus", QStringLiteral("=JadeStatus") + keyOf(status));
+    note("jadeStatus", QStringLiteral("=JadeStatus") + enumKey(status));
     if (assign(m_status, status)) {
         emit statusChanged();
     }
@@ -305,7 +918,7 @@ std::optional<Jade::Status> Jade::statusOf(proto::From_JadeStatus_Status status)
 
 void Jade::setOnboardingRegistration(Registration state)
 {
-    note("jadeOnboardingRegistration", QStringLiteral("=JadeOnboardingRegistrationState") + keyOf(state));
+    note("jadeOnboardingRegistration", QStringLiteral("=JadeOnboardingRegistrationState") + enumKey(state));
     if (assign(m_registration, state)) {
         emit onboardingRegistrationChanged();
     }
@@ -338,7 +951,7 @@ void Amp::setSecurities(const QStringList& stokr, const QStringList& rozi)
 
 void Amp::setStokrGaid(GaidState state)
 {
-    note("stokrGaid", QStringLiteral("=StokrGaidState") + keyOf(state));
+    note("stokrGaid", QStringLiteral("=StokrGaidState") + enumKey(state));
     if (assign(m_stokrGaid, state)) {
         emit gaidChanged();
     }
@@ -346,7 +959,7 @@ void Amp::setStokrGaid(GaidState state)
 
 void Amp::setRoziGaid(GaidState state)
 {
-    note("roziGaid", QStringLiteral("=RoziGaidState") + keyOf(state));
+    note("roziGaid", QStringLiteral("=RoziGaidState") + enumKey(state));
     if (assign(m_roziGaid, state)) {
         emit gaidChanged();
     }

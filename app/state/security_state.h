@@ -3,17 +3,28 @@
 // state as the dispatcher fills it.
 
 #include "app/messages/message_glue.h"
+#include "app/security/backup_quiz.h"
+#include "app/security/mnemonic_entry.h"
+#include "app/security/pin_setup.h"
+#include "app/security/pin_unlock.h"
 #include "app/state/configuration.h"
+#include "app/state/core_state.h"
 #include "app/state/family.h"
+#include "app/state/prompts.h"
 
+#include "base/error.h"
 #include "base/secret.h"
 
 #include <QQmlParserStatus>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QQmlEngine;
+class QTimer;
 class QJSEngine;
 
 namespace corvanta::app {
@@ -74,7 +85,7 @@ public:
     void setFirstLaunch(FirstLaunch state);
 
     [[nodiscard]] bool hasDescriptors() const { return !m_native.empty() || !m_nested.empty(); }
-    /// Takes the descriptors into wiping buffers.
+    /// Takes the descriptors into wiping buffers; none unless both are given.
     void setDescriptors(base::SecretBytes native, base::SecretBytes nested);
     [[nodiscard]] const base::SecretBytes& descriptor(Descriptor which) const
     {
@@ -102,6 +113,8 @@ private:
 
 /// QML: the text of a secret while the view shows it, and only then.
 ///   SecretText { id: d; source: SecretText.NativeSegwitDescriptor; shown: page.visible }
+///   SecretText { source: SecretText.MnemonicWord; index: 3; shown: field.visible }
+///   SecretText { source: SecretText.QuizChoice; index: 0; choice: 2; shown: true }
 /// `text` is empty while `shown` is false; hiding or destroying the element overwrites
 /// the copy it held. (QML may keep copies of its own in bindings: a view binds `text`
 /// to the one control that shows it, nothing else.)
@@ -111,10 +124,14 @@ class SecretText : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Source source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
+    /// MnemonicWord: the word's index in the word table; QuizChoice: the question's index.
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
+    /// QuizChoice: which of the question's three words.
+    Q_PROPERTY(int choice READ choice WRITE setChoice NOTIFY choiceChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
 
 public:
-    enum class Source { NativeSegwitDescriptor, NestedSegwitDescriptor };
+    enum class Source { NativeSegwitDescriptor, NestedSegwitDescriptor, MnemonicWord, QuizChoice };
     Q_ENUM(Source)
 
     explicit SecretText(QObject* parent = nullptr);
@@ -124,6 +141,10 @@ public:
     void setSource(Source source);
     [[nodiscard]] bool shown() const { return m_shown; }
     void setShown(bool shown);
+    [[nodiscard]] int index() const { return m_index; }
+    void setIndex(int index);
+    [[nodiscard]] int choice() const { return m_choice; }
+    void setChoice(int choice);
     [[nodiscard]] const QString& text() const { return m_text; }
 
     void classBegin() override {}
@@ -132,6 +153,8 @@ public:
 signals:
     void sourceChanged();
     void shownChanged();
+    void indexChanged();
+    void choiceChanged();
     void textChanged();
 
 private:
@@ -141,96 +164,308 @@ private:
     Source m_source = Source::NativeSegwitDescriptor;
     bool m_shown = false;
     bool m_complete = false;
+    int m_index = 0;
+    int m_choice = 0;
     QString m_text;
     QMetaObject::Connection m_watch;
+    QMetaObject::Connection m_watchWords;
 };
 
-/// PIN results: the encrypted wallet data of a PIN set-up ("pinHelper") and the
-/// answer to a PIN unlock ("pinProtectionHelper"). The decrypted mnemonic never comes
-/// here: the wallet keeps it in its wiping buffer.
+/// A PIN form's text, translated, with its "{}" places filled.
+[[nodiscard]] QString translatedText(const security::UiText& text);
+
+/// What the PIN families ask of the bridge (installed by CorvantaWallet; tests install
+/// doubles). UI thread.
+class PinRequests {
+public:
+    virtual ~PinRequests() = default;
+    /// `To.encryptPin` with `pin` and the mnemonic held in memory; false (nothing sent)
+    /// while none is held.
+    virtual base::Result<bool> sendEncryptPin(const base::SecretBytes& pin) = 0;
+    /// The proxy settings, then `To.decryptPin` with the stored PIN data; false (nothing
+    /// sent) when no whole PIN data is stored.
+    virtual base::Result<bool> sendDecryptPin(const base::SecretBytes& pin) = 0;
+    /// The last allowed PIN failed: the wallet is deleted.
+    virtual void settingsDeletePromptConfirm() = 0;
+};
+
+/// The PIN: its set-up ("pinHelper": the PIN and its confirmation, the one encryption
+/// request with its overdue mark, who started it and how it was left) and the unlock
+/// ("pinProtectionHelper": the typed PIN, the decryption request, the wrong-PIN count
+/// and the PIN dialog, "pinBlockade"). Kept for the run.
 ///
-/// Grows with the PIN Parts: the PIN entry, set-up steps and the blockade.
+/// Typed digits live in wiping buffers; views see only how many there are. The
+/// decrypted mnemonic of the last unlock ("pinDecryptedData") is held for the removal
+/// of the PIN protection and wiped by the wallet clean-up.
 class Pin : public corvanta::app::Family {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(PinDataState pinDataState READ pinDataState NOTIFY pinDataChanged)
-    Q_PROPERTY(QString pinDataError READ pinDataError NOTIFY pinDataChanged)
+    // Set-up.
+    Q_PROPERTY(SetupField setupField READ setupField NOTIFY setupChanged)
+    Q_PROPERTY(int firstPinLength READ firstPinLength NOTIFY setupChanged)
+    Q_PROPERTY(int secondPinLength READ secondPinLength NOTIFY setupChanged)
+    /// The set-up form's message, translated; empty when idle.
+    Q_PROPERTY(QString setupError READ setupError NOTIFY setupChanged)
+    Q_PROPERTY(bool setupOutstanding READ setupOutstanding NOTIFY setupChanged)
+    /// The encryption request has taken longer than 20 seconds.
+    Q_PROPERTY(bool setupOverdue READ setupOverdue NOTIFY setupChanged)
+    Q_PROPERTY(bool firstPinEnabled READ firstPinEnabled NOTIFY setupChanged)
+    Q_PROPERTY(bool secondPinEnabled READ secondPinEnabled NOTIFY setupChanged)
+    Q_PROPERTY(SetupCaller setupCaller READ setupCaller NOTIFY setupCallerChanged)
+    Q_PROPERTY(SetupExit setupExit READ setupExit NOTIFY setupExitChanged)
+    // Unlock.
+    Q_PROPERTY(int unlockPinLength READ unlockPinLength NOTIFY unlockChanged)
+    Q_PROPERTY(Protection protection READ protection NOTIFY unlockChanged)
+    /// The unlock field's message, translated; empty unless the state is Error.
+    Q_PROPERTY(QString protectionMessage READ protectionMessage NOTIFY unlockChanged)
+    Q_PROPERTY(UnlockState unlockState READ unlockState NOTIFY unlockChanged)
+    /// Wrong PINs in a row.
+    Q_PROPERTY(int wrongAttempts READ wrongAttempts NOTIFY unlockChanged)
     Q_PROPERTY(DecryptResult decryptResult READ decryptResult NOTIFY decryptResultChanged)
     Q_PROPERTY(QString decryptError READ decryptError NOTIFY decryptResultChanged)
 
 public:
-    enum class PinDataState { Empty, Data, Error };
-    Q_ENUM(PinDataState)
+    enum class SetupField { First, Second };
+    Q_ENUM(SetupField)
+    enum class SetupCaller { Empty, Settings, PinWelcome, NewWalletPinWelcome };
+    Q_ENUM(SetupCaller)
+    enum class SetupExit { Empty, Back, Success };
+    Q_ENUM(SetupExit)
+    enum class Protection { Idle, Waiting, Error };
+    Q_ENUM(Protection)
+    enum class UnlockState { Empty, Success, Wrong, Failed };
+    Q_ENUM(UnlockState)
     /// The PIN unlock's answer, by kind.
     enum class DecryptResult { None, Success, WrongPin, NetworkError, InvalidData };
     Q_ENUM(DecryptResult)
 
-    using Family::Family;
+    /// How the PIN dialog is shown.
+    struct BlockadeOptions {
+        QString title;
+        bool showBackButton = true;
+        Prompts::PinAcceptType iconType = Prompts::PinAcceptType::Unlock;
+    };
+
+    Pin(StateJournal& journal, Configuration& configuration, Prompts& prompts, PageStatus& pageStatus,
+        QObject* parent = nullptr);
+    ~Pin() override;
     static Pin* create(QQmlEngine*, QJSEngine*);
 
-    [[nodiscard]] PinDataState pinDataState() const { return m_pinDataState; }
-    [[nodiscard]] const QString& pinDataError() const { return m_pinDataError; }
-    /// The encrypted data while the state is Data (not secret: the PIN server holds the key).
-    [[nodiscard]] const std::optional<PinData>& pinData() const { return m_pinData; }
-    void setPinData(const PinData& data);
-    void setPinDataError(const QString& error);
+    void setRequests(PinRequests* requests) { m_requests = requests; }
+    /// The overdue mark of a set-up request (20 s; tests shorten it).
+    void setOverdueIntervalMs(int ms) { m_overdueMs = ms; }
 
+    /// The keypad: publishes the key at `index` (0 to 11; any other index is a
+    /// deletion) on `keyPressedOnPad`, which the open PIN view routes.
+    Q_INVOKABLE void keyPressed(int index);
+
+    // Set-up.
+    Q_INVOKABLE void initPinSetupSettings() { startSetup(SetupCaller::Settings); }
+    Q_INVOKABLE void initPinSetupPinWelcome() { startSetup(SetupCaller::PinWelcome); }
+    Q_INVOKABLE void initPinSetupNewWalletPinWelcome() { startSetup(SetupCaller::NewWalletPinWelcome); }
+    Q_INVOKABLE void setupKey(int index);
+    /// A desktop field's text changed to `typed`: the keys that turn the focused
+    /// field's digits into it.
+    Q_INVOKABLE void setupDesktopKeyChanged(const QString& typed);
+    Q_INVOKABLE void setupTap();
+    Q_INVOKABLE void setupBack();
+    Q_INVOKABLE void setupSuccess();
+    /// The root listener is done with the exit.
+    void clearSetupCaller();
+    /// The library's answer to `To.encryptPin`.
+    void onEncryptPinReply(const proto::From_EncryptPin& reply);
+
+    [[nodiscard]] SetupField setupField() const;
+    [[nodiscard]] int firstPinLength() const;
+    [[nodiscard]] int secondPinLength() const;
+    [[nodiscard]] QString setupError() const;
+    [[nodiscard]] bool setupOutstanding() const;
+    [[nodiscard]] bool setupOverdue() const;
+    [[nodiscard]] bool firstPinEnabled() const;
+    [[nodiscard]] bool secondPinEnabled() const;
+    [[nodiscard]] SetupCaller setupCaller() const { return m_caller; }
+    [[nodiscard]] SetupExit setupExit() const { return m_exit; }
+
+    // Unlock.
+    /// The PIN dialog; `done` gets whether the right PIN was entered (false at once
+    /// when no view shows prompts), while `context` lives.
+    void pinBlockadeUnlocked(const BlockadeOptions& options, QObject* context, std::function<void(bool)> done);
+    /// Empty field, idle (before the dialog opens and after it closes).
+    Q_INVOKABLE void init();
+    Q_INVOKABLE void unlockKey(int index);
+    Q_INVOKABLE void unlockDesktopKeyChanged(const QString& typed);
+    /// The library's answer to `To.decryptPin`; `mnemonic` is the phrase of a success
+    /// (already in the wallet's memory).
+    void onDecryptPinReply(const proto::From_DecryptPin& reply, base::SecretBytes mnemonic);
+    /// The wallet clean-up: the count back to 0, the decrypted phrase wiped.
+    void resetCounter();
+    /// The phrase of the last successful unlock; empty when none.
+    [[nodiscard]] const base::SecretBytes& decryptedMnemonic() const { return m_decryptedMnemonic; }
+    [[nodiscard]] bool lastDecryptSucceeded() const { return m_decryptResult == DecryptResult::Success; }
+    void clearDecryptedData();
+
+    [[nodiscard]] int unlockPinLength() const;
+    [[nodiscard]] Protection protection() const;
+    [[nodiscard]] QString protectionMessage() const;
+    [[nodiscard]] UnlockState unlockState() const;
+    [[nodiscard]] int wrongAttempts() const;
     [[nodiscard]] DecryptResult decryptResult() const { return m_decryptResult; }
     [[nodiscard]] const QString& decryptError() const { return m_decryptError; }
-    void setDecryptResult(DecryptResult result, const QString& error = {});
 
+    /// The set-up and the unlock field back to their start; the wrong-PIN count and an
+    /// open dialog stay.
     void reset() override;
 
 signals:
-    void pinDataChanged();
+    void keyPressedOnPad(int index);
+    void setupChanged();
+    void setupCallerChanged();
+    void setupExitChanged();
+    void unlockChanged();
     void decryptResultChanged();
 
 private:
-    PinDataState m_pinDataState = PinDataState::Empty;
-    QString m_pinDataError;
-    std::optional<PinData> m_pinData;
+    void startSetup(SetupCaller caller);
+    void setSetupExit(SetupExit exit);
+    void applySetup(security::PinSetup::Effects effects);
+    void applyUnlock(security::PinUnlock::Effects effects);
+    void remakeUnlock();
+
+    Configuration& m_configuration;
+    Prompts& m_prompts;
+    PageStatus& m_pageStatus;
+    PinRequests* m_requests = nullptr;
+    std::unique_ptr<security::PinSetup> m_setup;
+    std::unique_ptr<security::PinUnlock> m_unlock;
+    std::optional<security::UiText> m_setupStoreError;
+    std::optional<security::UiText> m_unlockNotSent;
+    QTimer* m_overdue = nullptr;
+    int m_overdueMs = security::kPinSetupOverdueMs;
+    SetupCaller m_caller = SetupCaller::Empty;
+    SetupExit m_exit = SetupExit::Empty;
+    /// The unlock state is shown from the first reply after `init` on.
+    bool m_outcomeShown = false;
     DecryptResult m_decryptResult = DecryptResult::None;
     QString m_decryptError;
+    base::SecretBytes m_decryptedMnemonic;
 };
 
-/// The wallet life-cycle flows' entry points ("walletFlows"). Each call is a request
-/// the flows answer; until they arrive the requests are only signalled.
+/// The wallet life-cycle's own state ("walletFlows"): the mnemonic held in memory
+/// ("mnemonicRepository"), the backup quiz of a new wallet ("backupQuiz"), the word
+/// table of an import ("mnemonicWordItems", with the word count and the field the user
+/// is on), the backup-skip and delete-wallet choices of the first pages
+/// ("skipForNow", "launchPageDeleteWallet") and the AMP registration result. The flows
+/// themselves are CorvantaWallet's. Kept for the run.
 ///
-/// Grows with the wallet life-cycle flows: create, import, back up, protect, unlock.
+/// The phrase and the words live in wiping buffers only; views show a word through a
+/// SecretText element.
 class WalletFlows : public corvanta::app::Family {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(bool hasMnemonic READ hasMnemonic NOTIFY mnemonicChanged)
+    Q_PROPERTY(int mnemonicWordCount READ mnemonicWordCount NOTIFY mnemonicChanged)
+    /// The quiz's word positions (0-based), ascending; empty without a quiz.
+    Q_PROPERTY(QVariantList quizPositions READ quizPositions NOTIFY quizChanged)
+    // The import table.
+    Q_PROPERTY(int wordCount READ wordCount NOTIFY wordItemsChanged)
+    Q_PROPERTY(int wordItemCount READ wordItemCount NOTIFY wordItemsChanged)
+    Q_PROPERTY(bool mnemonicIsValid READ mnemonicIsValid NOTIFY wordItemsChanged)
+    Q_PROPERTY(int currentWordIndex READ currentWordIndex WRITE setCurrentWordIndex NOTIFY currentWordIndexChanged)
+    Q_PROPERTY(bool skipForNow READ skipForNow NOTIFY skipForNowChanged)
+    Q_PROPERTY(bool launchPageDeleteWallet READ launchPageDeleteWallet NOTIFY launchPageDeleteWalletChanged)
 
 public:
-    using Family::Family;
+    explicit WalletFlows(StateJournal& journal, QObject* parent = nullptr);
+    ~WalletFlows() override;
     static WalletFlows* create(QQmlEngine*, QJSEngine*);
 
-    /// Log in with the stored Jade.
-    void login(const QString& jadeId);
-    /// Unlock the stored wallet (PIN or key store).
-    void unlockWallet();
+    // The mnemonic held in memory.
+    [[nodiscard]] const base::SecretBytes& mnemonic() const { return m_mnemonic; }
+    [[nodiscard]] bool hasMnemonic() const { return !m_mnemonic.empty(); }
+    [[nodiscard]] int mnemonicWordCount() const;
+    /// Takes the phrase (the word table follows it).
+    void setMnemonic(base::SecretBytes phrase);
+    void clearMnemonic() { setMnemonic({}); }
+
+    // The backup quiz.
+    void setQuiz(std::optional<security::BackupQuiz> quiz);
+    [[nodiscard]] const std::optional<security::BackupQuiz>& quiz() const { return m_quiz; }
+    [[nodiscard]] QVariantList quizPositions() const;
+    Q_INVOKABLE [[nodiscard]] int quizSelected(int position) const;
+    void selectQuizAnswer(int position, int index);
+    /// The word of question `question`'s choice; empty outside the quiz.
+    [[nodiscard]] std::string_view quizChoice(int question, int choice) const;
+
+    // The import table.
+    [[nodiscard]] const security::MnemonicTable& wordTable() const { return *m_table; }
+    [[nodiscard]] int wordCount() const { return static_cast<int>(m_table->wordCount()); }
+    [[nodiscard]] int wordItemCount() const { return m_table->length(); }
+    [[nodiscard]] bool mnemonicIsValid() const { return m_table->mnemonicIsValid(); }
+    [[nodiscard]] int currentWordIndex() const { return m_table->currentIndex(); }
+    void setCurrentWordIndex(int index);
+    Q_INVOKABLE void set12Words() { setWordCount(12); }
+    Q_INVOKABLE void set24Words() { setWordCount(24); }
+    Q_INVOKABLE [[nodiscard]] bool wordCorrect(int index) const { return m_table->correct(index); }
+    Q_INVOKABLE void validate(const QString& text, int index);
+    /// True when the field's word was taken (a complete list word).
+    Q_INVOKABLE bool validateOnSubmit(const QString& text, int index);
+    Q_INVOKABLE void nextWord(int index);
+    Q_INVOKABLE void validateAllItems();
+    Q_INVOKABLE [[nodiscard]] QStringList suggestions(const QString& prefix) const;
+    /// Pasted text: only 12 or 24 blank-separated words replace the table.
+    Q_INVOKABLE bool paste(const QString& text);
+    /// The table from the held mnemonic again (or empty): the start of an import.
+    Q_INVOKABLE void invalidateWordItems();
+    /// The typed phrase (the words trimmed, joined by single blanks).
+    [[nodiscard]] base::SecretBytes typedMnemonic() const { return m_table->mnemonic(); }
+    /// The word at `index` of the table; empty outside it.
+    [[nodiscard]] std::string_view word(int index) const { return m_table->word(index); }
+
+    // First-page choices.
+    [[nodiscard]] bool skipForNow() const { return m_skipForNow; }
+    Q_INVOKABLE void setSkipState();
+    Q_INVOKABLE void resetSkipState();
+    [[nodiscard]] bool launchPageDeleteWallet() const { return m_deleteWallet; }
+    Q_INVOKABLE void setLaunchPageDeleteWallet();
+    void resetLaunchPageDeleteWallet();
+
     void processRegisterAmpResult(const proto::From_RegisterAmp& result);
     [[nodiscard]] const std::optional<proto::From_RegisterAmp>& registerAmpResult() const { return m_registerAmp; }
     /// After a logout: the connection states of the wallet start again.
     void cleanupConnectionStates();
-    /// Store the wallet's recovery phrase as imported (no biometric protection), then
-    /// log in. Whoever answers does so before this call returns.
+    /// The wallet's phrase stored as imported (no biometric protection), then the login;
+    /// the bridge answers, starting before this call returns.
     void setImportWalletBiometricPrompt();
-    /// Register the wallet without biometric protection. Answered before it returns.
+    /// The wallet registered without biometric protection; the bridge answers, starting
+    /// before this call returns.
     void walletBiometricSkip();
-    void reset() override { m_registerAmp.reset(); }
+
+    /// The quiz, the table and the choices back to their start; the mnemonic too.
+    void reset() override;
 
 signals:
-    void loginRequested(const QString& jadeId);
-    void unlockRequested();
+    void mnemonicChanged();
+    void quizChanged();
+    void wordItemsChanged();
+    void currentWordIndexChanged();
+    void skipForNowChanged();
+    void launchPageDeleteWalletChanged();
     void registerAmpResultChanged();
     void connectionStatesCleaned();
     void importWalletBiometricPromptRequested();
     void walletBiometricSkipRequested();
 
 private:
+    void setWordCount(int count);
+    void rebuildTable();
+
+    base::SecretBytes m_mnemonic;
+    std::optional<security::BackupQuiz> m_quiz;
+    std::unique_ptr<security::MnemonicTable> m_table;
+    bool m_skipForNow = false;
+    bool m_deleteWallet = false;
     std::optional<proto::From_RegisterAmp> m_registerAmp;
 };
 

@@ -66,7 +66,9 @@ void ViewScopes::onRelease(Scope scope, std::function<void()> reset)
 
 void ViewScopes::open(Scope scope)
 {
-    ++m_open[index(scope)];
+    if (++m_open[index(scope)] == 1) {
+        emit opened(scope);
+    }
 }
 
 void ViewScopes::close(Scope scope)

@@ -1,7 +1,7 @@
 #pragma once
 // Page state that lives only while a view shows it.
 //
-// Some holders keep what one page asked for (the addresses it loaded, the quote it
+// Some holders keep what one page asked for (the market it subscribed, the quote it
 // shows, an error of its last load) and must start again from their initial value
 // when that page is gone: the next visit loads afresh, and an error does not greet the
 // user on a later page. Each such part of a family belongs to one ViewScope. Views
@@ -31,7 +31,7 @@ class AppState;
 class ViewScopes;
 
 /// QML: keeps one scope open while the element exists and is active:
-///   StateScope { scope: StateScope.Addresses }
+///   StateScope { scope: StateScope.Quotes }
 class StateScope : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -41,19 +41,22 @@ class StateScope : public QObject, public QQmlParserStatus {
 
 public:
     enum class Scope {
-        /// Addresses: the addresses load state (and the address lists that grow on it).
-        Addresses,
-        /// Coin control: the unspent-outputs load state.
-        Utxos,
         /// The transaction list load: its loading or error state.
         TransactionsLoad,
         /// Instant swap and market order quotes: the last quote and its acceptance.
         Quotes,
-        /// Order entry: the started order, its error, its preview quote and the edit error.
+        /// Order entry: the order form, its options and results, the started order, its
+        /// error and the order edit.
         OrderEntry,
+        /// A market page: the subscribed market, its public book, prices and candles.
+        Market,
+        /// The order history list and its total.
+        History,
+        /// The swap and peg page: its amounts, addresses, fee choice and progress.
+        SwapPeg,
     };
     Q_ENUM(Scope)
-    static constexpr int SCOPE_COUNT = 5;
+    static constexpr int SCOPE_COUNT = 6;
 
     explicit StateScope(QObject* parent = nullptr);
     ~StateScope() override;
@@ -72,16 +75,17 @@ signals:
 
 private:
     void update();
-    Scope m_scope = Scope::Addresses;
+    Scope m_scope = Scope::TransactionsLoad;
     bool m_active = true;
     bool m_complete = false;
     bool m_holding = false;
-    Scope m_held = Scope::Addresses;
+    Scope m_held = Scope::TransactionsLoad;
     /// The state whose scope this element holds open.
     QPointer<AppState> m_state;
 };
 
 using Scope = StateScope::Scope;
+static_assert(static_cast<int>(Scope::SwapPeg) + 1 == StateScope::SCOPE_COUNT, "one slot per scope");
 
 /// The open views per scope and the resets of each scope.
 class ViewScopes : public QObject {
@@ -106,6 +110,8 @@ public:
 
 signals:
     void released(Scope scope);
+    /// The first view of a scope opened (none held it).
+    void opened(Scope scope);
 
 private:
     static std::size_t index(Scope scope) { return static_cast<std::size_t>(scope); }

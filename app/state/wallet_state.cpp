@@ -538,7 +538,7 @@ Balances::Balances(StateJournal& journal, const Assets& assets, const Transactio
     connect(&assets, &Assets::specialAssetIdsChanged, this, &Balances::balancesChanged);
     connect(&assets, &Assets::defaultAccountsChanged, this, &Balances::balancesChanged);
     connect(&transactions, &Transactions::assetKeysChanged, this, &Balances::balancesChanged);
-    connect(&configuration, &Configuration::changed, this, &Balances::pricesChanged);
+    connect(&configuration, &Configuration::settingsChanged, this, &Balances::pricesChanged);
     connect(this, &Balances::balancesChanged, this, &Balances::totalsChanged);
     connect(this, &Balances::pricesChanged, this, &Balances::totalsChanged);
 }

@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 #include <string>
 #include <vector>
@@ -151,12 +150,3 @@ void BM_AddressPageAnswers(benchmark::State& state)
 BENCHMARK(BM_AddressPageAnswers)->Args({5'000, 20'000})->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app{argc, argv};
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

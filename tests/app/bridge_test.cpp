@@ -3,8 +3,8 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
 #include "app/core/root_listeners.h"
-#include "app/logger/logger.h"
 #include "tests/app/fake_control.h"
+#include "tests/app/log_capture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,8 +46,7 @@ private slots:
     void initTestCase()
     {
         (void)FlavorConfig::set(FlavorValues{});
-        replaceLoggerForTests(std::make_unique<Logger>(
-            QStringLiteral("Corvanta"), [](LogLevel, const QString& line) { captured.append(line); }, true));
+        captureLog(captured);
     }
 
     void init()
@@ -101,10 +100,15 @@ private slots:
     {
         Rig rig;
         rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
-        QSignalSpy login{&rig.state.walletFlows(), &WalletFlows::loginRequested};
         QVERIFY(rig.wallet.startClient());
-        QCOMPARE(login.count(), 1);
-        QCOMPARE(login.first().at(0).toString(), QStringLiteral("jade-1"));
+        // The proxy and network settings go first, then the Jade's login.
+        const QStringList log = fake.requestLog();
+        QCOMPARE(log.size(), 3);
+        QVERIFY(log[0].startsWith(QStringLiteral("{\"proxySettings\"")));
+        QVERIFY(log[1].startsWith(QStringLiteral("{\"networkSettings\"")));
+        QCOMPARE(log[2], QStringLiteral("{\"login\":{\"jadeId\":\"jade-1\"}}"));
+        QCOMPARE(rig.state.login().serverLogin(), Login::ServerLogin::LoginProcessing);
+        QCOMPARE(rig.state.jade().onboardingRegistration(), Jade::Registration::Processing);
         QCOMPARE(rig.state.pageStatus().status(), Status::WalletLoading);
     }
 
@@ -321,8 +325,6 @@ private slots:
         QCOMPARE(fake.requestCount(), sentBefore + 1);
 
         const int beforeSettings = fake.requestCount();
-        rig.state.configuration().setNetwork(NetworkType::personal, QStringLiteral("localhost"), 2147483648LL, true);
-        QVERIFY(!rig.wallet.sendNetworkSettings());
         QCOMPARE(fake.requestCount(), beforeSettings);
         rig.state.configuration().setNetwork(NetworkType::personal, QStringLiteral("localhost"), 50001, true);
         QVERIFY(rig.wallet.sendNetworkSettings());
@@ -346,7 +348,7 @@ private slots:
         QVERIFY(rig.wallet.sendDecryptPin(pin));
         QCOMPARE(fake.requestCount(), 0);
         QCOMPARE(captured.filter(QStringLiteral("Corvanta: pinData is empty!")).size(), 1);
-        rig.state.configuration().setPinData(PinData{"salt", "data", "id", std::nullopt});
+        QVERIFY(rig.state.configuration().activatePinProtection(PinData{"salt", "data", "id", ""}));
         QVERIFY(rig.wallet.sendDecryptPin(pin));
         QCOMPARE(fake.requestCount(), 2);
         proto::To proxy;

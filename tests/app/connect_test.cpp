@@ -5,9 +5,10 @@
 #include "app/connect/connect_hub.h"
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
-#include "tests/app/fake_clock.h"
 #include "tests/app/fake_control.h"
+#include "tests/app/flow_rig.h"
 #include "tests/app/recording_attention.h"
+#include "tests/app/recording_platform.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,10 +27,12 @@ const std::string OTHER(64, 'd');
 using BalanceList = std::vector<std::pair<std::string, std::int64_t>>;
 
 struct Rig {
-    explicit Rig(FakeClock& clock)
+    /// Time is `platform`'s manual clock, the one every family and the hub run on.
+    explicit Rig(RecordingPlatform& platform)
         : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})},
-          hub{state, wallet, clock}
+          hub{state, wallet}
     {
+        wallet.setPlatform(platform);
         wallet.setWorkDirectory(dir.path());
     }
     QTemporaryDir dir;
@@ -150,7 +153,7 @@ private slots:
 
     void requestsGetIdsInArrivalOrderAndStandNewestFirst()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         rig.connectRequest("a");
         rig.connectRequest("b");
@@ -160,14 +163,14 @@ private slots:
         QCOMPARE(n.pendingBadgeCount(), 2);
         QVERIFY(n.activeNotifications());
         // A request without a lifetime never expires.
-        clock.advance(24LL * 3600 * 1000);
+        clock.advance(std::chrono::milliseconds{24LL * 3600 * 1000});
         QCOMPARE(n.requests().count(), 2);
         QCOMPARE(n.secondsLeft(1), -1);
     }
 
     void aRequestWithoutLifetimeLeftIsDropped()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         QSignalSpy delivered{&rig.state.notifications(), &Notifications::requestDelivered};
@@ -179,30 +182,30 @@ private slots:
 
     void aRequestExpiresAfterItsLifetimeOnTheMonotonicClock()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         QSignalSpy resolved{&rig.state.notifications(), &Notifications::requestResolved};
         rig.connectRequest("r", 1500);
         Notifications& n = rig.state.notifications();
         QCOMPARE(n.secondsLeft(1), 1);
-        clock.advance(1000);
+        clock.advance(std::chrono::milliseconds{1000});
         QCOMPARE(n.secondsLeft(1), 0);
         QVERIFY(n.countdownTick() >= 1);
-        clock.advance(499);
+        clock.advance(std::chrono::milliseconds{499});
         QCOMPARE(n.requests().count(), 1);
-        clock.advance(1);
+        clock.advance(std::chrono::milliseconds{1});
         QCOMPARE(n.requests().count(), 0);
         QCOMPARE(resolved.count(), 1);
         QCOMPARE(resolved.first().at(1).value<Notifications::RemovalReason>(), Notifications::RemovalReason::Expired);
         // Nothing goes to the library for an expired request, and no timer is left behind.
         QCOMPARE(fake.requestLog(), QStringList{});
-        QCOMPARE(clock.pendingCalls(), std::size_t{0});
+        QCOMPARE(clock.pendingTimers(), std::size_t{0});
     }
 
     void acceptingTwiceSendsOneAnswer()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         rig.connectRequest("r1", 60'000);
@@ -219,13 +222,13 @@ private slots:
 
     void aRequestThatExpiresWhileTheUserAuthenticatesGetsNoAnswer()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         rig.connectRequest("r1", 1500);
         rig.hub.accept(1, QStringLiteral("r1"));
         QVERIFY(waitFor([&] { return !rig.tickets().isEmpty(); }));
-        clock.advance(1500);
+        clock.advance(std::chrono::milliseconds{1500});
         QCOMPARE(rig.state.notifications().requests().count(), 0);
         rig.hub.answerAuthentication(rig.tickets().first(), true);
         QCOMPARE(fake.requestLog(), QStringList{});
@@ -234,7 +237,7 @@ private slots:
 
     void aRefusedAuthenticationLeavesTheRequestWaiting()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         rig.connectRequest("r1");
@@ -252,7 +255,7 @@ private slots:
 
     void clearAllAnswersNobody()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         QSignalSpy badge{&rig.state.notifications(), &Notifications::badgeChanged};
@@ -263,12 +266,12 @@ private slots:
         QCOMPARE(rig.state.notifications().requests().count(), 0);
         QCOMPARE(badge.last().at(0).toInt(), 0);
         QCOMPARE(fake.requestLog(), QStringList{});
-        QCOMPARE(clock.pendingCalls(), std::size_t{0});
+        QCOMPARE(clock.pendingTimers(), std::size_t{0});
     }
 
     void aCancelWithdrawsEveryEntryOfTheRequestAfterTheEvent()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         rig.connectRequest("same");
         rig.connectRequest("other");
@@ -287,7 +290,7 @@ private slots:
 
     void disconnectAllStopsEverySessionInOrder()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         rig.addSession("s1", "a.example");
@@ -305,7 +308,7 @@ private slots:
 
     void autosignBelongsToTheSessionTheUserAuthenticatedFor()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         proto::Asset asset;
@@ -348,6 +351,55 @@ private slots:
         rig.hub.answerAuthentication(rig.tickets().first(), true);
         rig.hub.setAutosign(QStringLiteral("s2"), false);
         QVERIFY(rig.state.sessions().autosignSessions().isEmpty());
+    }
+
+    void withTheWalletsConsentNothingWaitsInTheGate()
+    {
+        RecordingPlatform clock;
+        Rig rig{clock};
+        rig.wallet.setKeyStore(std::make_unique<security::MemoryKeyStore>());
+        rig.state.prompts().setHostReady(true);
+        rig.hub.askThroughWallet();
+        QVERIFY(rig.wallet.startClient());
+        rig.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
+        bool stored = false;
+        rig.wallet.walletBiometricSkip(nullptr, [&](bool ok) { stored = ok; });
+        QVERIFY(waitFor([&] { return stored; }));
+        const auto openConfirmation = [&]() -> const Prompts::Open* {
+            int id = 0;
+            if (!waitFor([&] { return (id = rig.state.prompts().newest(Prompts::Kind::Confirm)) != 0; })) {
+                return nullptr;
+            }
+            return rig.state.prompts().openPrompts().find(QString::number(id));
+        };
+
+        // Without a PIN the wallet asks for a confirmation; declining answers nothing.
+        rig.connectRequest("r1");
+        rig.hub.accept(1, QStringLiteral("r1"));
+        const Prompts::Open* prompt = openConfirmation();
+        QVERIFY(prompt != nullptr);
+        QVERIFY(rig.tickets().isEmpty());
+        rig.state.prompts().answer(prompt->id, false);
+        QVERIFY(waitFor([&] { return rig.state.notifications().acceptingReqIds().isEmpty(); }));
+        QVERIFY(!fake.requestLog().contains(signerResponse("r1", true)));
+        QCOMPARE(rig.state.notifications().requests().count(), 1);
+        // Confirmed, with the stored phrase opening and matching: the request is accepted.
+        rig.hub.accept(1, QStringLiteral("r1"));
+        prompt = openConfirmation();
+        QVERIFY(prompt != nullptr);
+        rig.state.prompts().answer(prompt->id, true);
+        QVERIFY(waitFor([&] { return fake.requestLog().contains(signerResponse("r1", true)); }));
+        QCOMPARE(rig.state.notifications().requests().count(), 0);
+
+        // Granting auto-sign says what is granted.
+        rig.addSession("s1", "dex.example");
+        rig.hub.setAutosign(QStringLiteral("s1"), true);
+        prompt = openConfirmation();
+        QVERIFY(prompt != nullptr);
+        QCOMPARE(prompt->request.text, CorvantaWallet::tr("Sign this site's requests without asking?"));
+        rig.state.prompts().answer(prompt->id, true);
+        QVERIFY(waitFor([&] { return rig.state.sessions().isAutosign(QStringLiteral("s1")); }));
+        QVERIFY(rig.tickets().isEmpty());
     }
 
     void autosignLimit_data()
@@ -425,7 +477,7 @@ private slots:
 
     void aMinimisedWindowIsRaisedAndGivenBackAfterTheAnswer()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         RecordingAttention attention;
@@ -446,21 +498,21 @@ private slots:
 
     void anExpiredRequestLeavesTheWindowInFront()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         RecordingAttention attention;
         FakeWindow window;
         window.minimized = true;
         rig.hub.attachWindow(attention, window);
         rig.connectRequest("r1", 1500);
-        clock.advance(1500);
+        clock.advance(std::chrono::milliseconds{1500});
         QVERIFY(!window.calls.contains(QStringLiteral("minimize")));
         QVERIFY(!window.minimized);
     }
 
     void aWindowTheUserMovedStaysWhereTheUserPutIt()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         RecordingAttention attention;
@@ -468,7 +520,7 @@ private slots:
         window.minimized = true;
         rig.hub.attachWindow(attention, window);
         rig.connectRequest("r1");
-        clock.advance(2500);
+        clock.advance(std::chrono::milliseconds{2500});
         window.userFocus();
         rig.hub.reject(1, QStringLiteral("r1"));
         QVERIFY(!window.calls.contains(QStringLiteral("minimize")));
@@ -476,7 +528,7 @@ private slots:
 
     void twoRequestsMakeOneEpisode()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         RecordingAttention attention;
@@ -495,7 +547,7 @@ private slots:
 
     void aVisibleWindowIsNotRaisedAndAttentionEndsWithTheFocus()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         RecordingAttention attention;
         FakeWindow window;
@@ -510,7 +562,7 @@ private slots:
 
     void aHostWithoutAttentionRequestsCancelsAtOnce()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         RecordingAttention attention;
         attention.grantRequests = false;
@@ -525,7 +577,7 @@ private slots:
 
     void clearingTheListEndsTheEpisodeWithoutMinimising()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         RecordingAttention attention;
         FakeWindow window;
@@ -574,7 +626,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, details);
         QFETCH(bool, sent);
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         // Checking a pasted link sends nothing, whatever it is.
@@ -591,7 +643,7 @@ private slots:
 
     void aSwapLinkStartsItsOrderOnceTheServerIsConnected()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         QSignalSpy markets{&rig.hub.linkListener(), &UniversalLinkListener::marketsPageRequested};
@@ -609,7 +661,7 @@ private slots:
 
     void anOrderIdThatIsNotANumberStartsNothing()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         rig.dispatch([](proto::From& f) { f.mutable_server_connected(); });
@@ -625,7 +677,7 @@ private slots:
 
     void sendAndAppToAppLinksOpenThePaymentPage()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         rig.hub.submitLink(QStringLiteral("https://corvanta.app/send/?address=lq1abc"));
         QCOMPARE(rig.state.links().result(), Links::Result::Success);
@@ -657,7 +709,7 @@ private slots:
 
     void aLinkBeforeTheLoginIsHandledOnceTheWalletIsLoaded()
     {
-        FakeClock clock;
+        RecordingPlatform clock;
         Rig rig{clock};
         QVERIFY(rig.wallet.startClient());
         rig.hub.incomingLinks().handleIncomingLink(QStringLiteral("pendrel://login/?request_id=early"));

@@ -61,7 +61,7 @@ private:
 };
 
 struct Rig {
-    Rig() : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})}, host{state, wallet, systemClock()}
+    Rig() : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})}, host{state, wallet}
     {
         wallet.setWorkDirectory(dir.path());
         host.setBinding({QHostAddress{QHostAddress::LocalHost}}, 0);

@@ -1,16 +1,17 @@
 #pragma once
-// A recording stand-in for the kit's platform: keeps every call as one line of text, in
-// order, and answers with what the test set. Nothing reaches the real clipboard, the
-// browser or the file system.
+// The recording stand-in for the App's platform: keeps every call (but the clock's) as
+// one line of text, in order, and answers with what the test set. Nothing reaches the
+// real clipboard, the browser, a file dialog or the program's exit. Time is a manual
+// clock: it stands still until the test moves it with `advance`, which fires every
+// timer that falls due on the way.
 
-#include "app/kit/platform/platform.h"
+#include "app/platform/platform.h"
 
 #include <QStringList>
-#include <QTimeZone>
 
 namespace corvanta::app::test {
 
-class RecordingPlatform : public kit::Platform {
+class RecordingPlatform : public Platform {
 public:
     QString clipboardText() override
     {
@@ -22,21 +23,25 @@ public:
         calls.append(QStringLiteral("setClipboardText ") + text);
         clipboard = text;
     }
-    bool openUrl(const QUrl& url, kit::OpenMode mode) override
+    bool openUrl(const QUrl& url, OpenMode mode) override
     {
         calls.append(QStringLiteral("openUrl%1 %2")
-                         .arg(mode == kit::OpenMode::ExternalApplication ? QStringLiteral(" external") : QString{},
+                         .arg(mode == OpenMode::ExternalApplication ? QStringLiteral(" external") : QString{},
                               url.toString(QUrl::FullyEncoded)));
         return openSucceeds;
     }
-    std::optional<QString> saveFileName(const QString& title, const QString& suggestedName, const QString&) override
+    QString documentsDirectory() override { return documents; }
+    /// Recorded as "saveFileName <directory> <suggested name>".
+    std::optional<QString> saveFileName(const QString& directory, const QString& suggestedName,
+                                        const QString&) override
     {
-        calls.append(QStringLiteral("saveFileName %1 %2").arg(title, suggestedName));
+        calls.append(QStringLiteral("saveFileName %1 %2").arg(directory, suggestedName));
         return chosenPath;
     }
-    std::optional<QString> openFileName(const QString& title, const QString&) override
+    /// Recorded as "openFileName <directory>".
+    std::optional<QString> openFileName(const QString& directory, const QString&) override
     {
-        calls.append(QStringLiteral("openFileName ") + title);
+        calls.append(QStringLiteral("openFileName ") + directory);
         return chosenPath;
     }
     bool shareText(const QString& text) override
@@ -50,14 +55,32 @@ public:
         return shareSucceeds;
     }
     void exit(int code) override { calls.append(QStringLiteral("exit %1").arg(code)); }
-    QDateTime now() override { return clock; }
+
+    TimeMs now() const override { return m_clock.now(); }
+    std::chrono::milliseconds steady() const override { return m_clock.steady(); }
+    std::unique_ptr<Timer> repeat(std::chrono::milliseconds interval, std::function<void()> fire) override
+    {
+        return m_clock.repeat(interval, std::move(fire));
+    }
+    std::unique_ptr<Timer> once(std::chrono::milliseconds delay, std::function<void()> fire) override
+    {
+        return m_clock.once(delay, std::move(fire));
+    }
+    /// Moves the time on by `step`, firing every timer that falls due, in due order.
+    void advance(std::chrono::milliseconds step) { m_clock.advance(step); }
+    /// Timers still set.
+    [[nodiscard]] std::size_t pendingTimers() const { return m_clock.pendingTimers(); }
 
     QStringList calls;
     QString clipboard;
     bool openSucceeds = true;
     bool shareSucceeds = true;
+    /// What the next dialogs answer; none: cancelled.
     std::optional<QString> chosenPath;
-    QDateTime clock = QDateTime::fromSecsSinceEpoch(1'700'000'000, QTimeZone::utc());
+    QString documents = QStringLiteral("/home/user/Documents");
+
+private:
+    ManualClock m_clock;  // 2023-11-14 22:13:20 UTC
 };
 
 }  // namespace corvanta::app::test

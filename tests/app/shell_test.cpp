@@ -176,7 +176,14 @@ private slots:
     void initTestCase()
     {
         replaceLoggerForTests(std::make_unique<Logger>(
-            QStringLiteral("Corvanta"), [](LogLevel, const QString& line) { captured.append(line); }, true));
+            QStringLiteral("Corvanta"),
+            [](LogLevel level, const QString& line) {
+                // Every page status is traced at debug level; the tests look at warnings.
+                if (level != LogLevel::debug) {
+                    captured.append(line);
+                }
+            },
+            true));
     }
 
     void init() { captured.clear(); }
@@ -269,7 +276,8 @@ private slots:
         rig.state.journal().setEnabled(true);
         QVERIFY(!rig.wallet.goBack());
         QCOMPARE(rig.state.journal().entries(), (QStringList{"uiStateArgs=WalletMainArguments(4, pegs)",
-                                                             "swapHelper.swapReset", "pageStatus=registered"}));
+                                                             "swapHelper.swapReset", "swapState.reset",
+                                                             "pageStatus=registered"}));
         rig.state.journal().clear();
 
         rig.state.pageStatus().set(Status::NoWallet);
@@ -547,9 +555,18 @@ private slots:
         navigation.press(2);
         navigation.press(2);  // the highlighted one runs the same steps
         QCOMPARE(state.journal().entries(),
-                 (QStringList{"swapHelper.swapReset", "uiStateArgs=WalletMainArguments(4, pegs)", "swapHelper.switchToPegs",
-                              "swapHelper.swapReset", "uiStateArgs=WalletMainArguments(2, swap)", "swapHelper.switchToSwaps",
-                              "swapHelper.swapReset", "uiStateArgs=WalletMainArguments(2, swap)", "swapHelper.switchToSwaps"}));
+                 (QStringList{// the pegs button
+                              "swapHelper.swapReset", "swapState.reset", "uiStateArgs=WalletMainArguments(4, pegs)",
+                              "swapHelper.switchToPegs", "swapHelper.swapReset", "swapState.reset",
+                              "swapHelper.clearAmounts", "swapHelper.swapReset", "swapState.reset",
+                              // the swap button
+                              "swapHelper.swapReset", "swapState.reset", "uiStateArgs=WalletMainArguments(2, swap)",
+                              "swapHelper.switchToSwaps", "swapHelper.clearAmounts", "swapHelper.swapReset",
+                              "swapState.reset",
+                              // the swap button again
+                              "swapHelper.swapReset", "swapState.reset", "uiStateArgs=WalletMainArguments(2, swap)",
+                              "swapHelper.switchToSwaps", "swapHelper.clearAmounts", "swapHelper.swapReset",
+                              "swapState.reset"}));
         QCOMPARE(MainNavigation::buttons().at(4).toMap().value("index").toInt(), 3);
     }
 };

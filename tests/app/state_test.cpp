@@ -129,13 +129,13 @@ private slots:
         AppState state;
         state.journal().setEnabled(true);
         state.pageStatus().set(Status::Registered);
-        state.walletFlows().login(QStringLiteral("jade-1"));
+        state.walletFlows().setSkipState();
         state.client().setServerConnected(true);
         state.assets().addDefaultAccounts({{Assets::Account::Reg, QStringLiteral("L")},
                                            {Assets::Account::Amp, QStringLiteral("A")}});
         state.assets().addDefaultAccounts({{Assets::Account::Reg, QStringLiteral("L")}});  // no news
         QCOMPARE(state.journal().entries(),
-                 (QStringList{"pageStatus=registered", "walletFlows.login", "serverConnection=true",
+                 (QStringList{"pageStatus=registered", "skipForNow=SkipForNowStateSkipped", "serverConnection=true",
                               "defaultAccountsState=REG:L,AMP_:A"}));
     }
 
@@ -195,8 +195,8 @@ private slots:
         // Other scopes are left alone.
         state.scopes().open(Scope::TransactionsLoad);
         state.transactions().loadFailed(QStringLiteral("boom"));
-        state.scopes().open(Scope::Utxos);
-        state.scopes().close(Scope::Utxos);
+        state.scopes().open(Scope::History);
+        state.scopes().close(Scope::History);
         nextTurn();
         QCOMPARE(state.transactions().loadState(), Transactions::LoadState::Error);
         QCOMPARE(state.transactions().loadError(), QStringLiteral("boom"));
@@ -221,7 +221,8 @@ private slots:
         QVERIFY(state.orders().startOrderError().isEmpty());
         QVERIFY(state.orders().editOrderError().isEmpty());
         // The wallet's own orders are kept.
-        QCOMPARE(state.orders().ownOrders().keys(), QStringList{"9"});
+        QCOMPARE(state.orders().ownOrders().size(), std::size_t{1});
+        QCOMPARE(state.orders().ownOrders().front().order_id().id(), std::uint64_t{9});
     }
 
     void stateScopeElementHoldsItsScopeWhileActive()

@@ -52,6 +52,7 @@ struct Views {
         : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})},
           kit{platform, state, wallet, QString{}}
     {
+        wallet.setPlatform(platform);
         registerQmlTypes(state, wallet, flavor, &translations);
         kit.install();
         desktop::registerDesktopTypes();
@@ -78,10 +79,10 @@ struct Views {
         return loader->property("status").toInt() == 1;  // Loader.Ready
     }
 
+    test::RecordingPlatform platform;
     AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
-    test::RecordingPlatform platform;
     kit::Kit kit;
     // Texts of this test (a Swedish line), compiled from tests/app/i18n.
     TranslationHost translations{QStringLiteral(":/test_i18n")};

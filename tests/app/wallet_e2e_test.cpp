@@ -9,7 +9,7 @@
 #include "common/pset_blind/pset_blind.h"
 #include "liquid/crypto/keys.h"
 #include "liquid/tx/address.h"
-#include "tests/app/recording_wallet_platform.h"
+#include "tests/app/recording_platform.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
@@ -85,10 +85,10 @@ TEST(WalletStateEndToEnd, HoldersHoldWhatTheDoubleFundedAndASendReachesTheLibrar
     (void)FlavorConfig::set(FlavorValues{});
     // The worker stops only at exit: its directory stays until then.
     static QTemporaryDir dir;
+    app::test::RecordingPlatform platform;
     AppState state;
     CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_REAL_CLIENT)})};
-    app::test::RecordingWalletPlatform platform;
-    wallet.setPlatform(platform, platform);
+    wallet.setPlatform(platform);
     wallet.setWorkDirectory(dir.path());
     state.configuration().setEnv(LOCAL_LIQUID);
     ASSERT_TRUE(wallet.startClient());

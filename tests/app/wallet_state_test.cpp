@@ -11,7 +11,7 @@
 #include "app/core/rates_loop.h"
 #include "app/logger/logger.h"
 #include "tests/app/fake_control.h"
-#include "tests/app/recording_wallet_platform.h"
+#include "tests/app/recording_platform.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -86,7 +86,7 @@ struct Rig {
     Rig() : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})}
     {
         wallet.setWorkDirectory(dir.path());
-        wallet.setPlatform(platform, platform);
+        wallet.setPlatform(platform);
     }
     /// Dispatches one event built by `build`.
     void from(const std::function<void(proto::From&)>& build)
@@ -108,7 +108,7 @@ struct Rig {
         state.assets().insertAsset(makeAsset(ASSET_X, "X", 8, "Asset X"));
     }
     QTemporaryDir dir;
-    RecordingWalletPlatform platform;
+    RecordingPlatform platform;
     AppState state;
     CorvantaWallet wallet;
 };
@@ -360,14 +360,14 @@ private slots:
             *f.mutable_updated_txs()->add_items() = makeTx("swaptx", T0, {{LBTC, -1250}, {ASSET_X, 100000000}}, 250);
         });
         QTemporaryDir out;
-        rig.platform.nextPath = out.filePath(QStringLiteral("history.csv"));
+        rig.platform.chosenPath = out.filePath(QStringLiteral("history.csv"));
         rig.wallet.exportCsv();
         QCOMPARE(rig.state.transactions().csvState(), Transactions::CsvState::Success);
-        QCOMPARE(rig.platform.dialogs, QStringList{QStringLiteral("save /home/user/Documents transactions.csv")});
-        QCOMPARE(readFile(*rig.platform.nextPath),
+        QCOMPARE(rig.platform.calls, QStringList{QStringLiteral("saveFileName /home/user/Documents transactions.csv")});
+        QCOMPARE(readFile(*rig.platform.chosenPath),
                  readFile(QStringLiteral(CORVANTA_SOURCE_DIR "/tests/app_wallet/golden/swap.csv")));
 
-        rig.platform.nextPath.reset();
+        rig.platform.chosenPath.reset();
         rig.wallet.exportCsv();
         QCOMPARE(rig.state.transactions().csvState(), Transactions::CsvState::Error);
         QCOMPARE(rig.state.transactions().csvError(), QStringLiteral("Invalid path or canceled by user"));
@@ -375,7 +375,7 @@ private slots:
         QFile blocker{out.filePath(QStringLiteral("file"))};
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        rig.platform.nextPath = out.filePath(QStringLiteral("file/history.csv"));  // under a file: cannot be written
+        rig.platform.chosenPath = out.filePath(QStringLiteral("file/history.csv"));  // under a file: cannot be written
         rig.wallet.exportCsv();
         QCOMPARE(rig.state.transactions().csvState(), Transactions::CsvState::Error);
         QVERIFY(!rig.state.transactions().csvError().isEmpty());
@@ -470,26 +470,26 @@ private slots:
     {
         Rig rig;
         RatesLoop loop{rig.wallet, rig.platform};
-        rig.platform.advance(60'000);
+        rig.platform.advance(std::chrono::milliseconds{60'000});
         QCOMPARE(fake.requestCount(), 0);
-        QCOMPARE(rig.platform.runningTickers(), std::size_t{0});
+        QCOMPARE(rig.platform.pendingTimers(), std::size_t{0});
         QVERIFY(rig.wallet.startClient());
         const auto asked = [&] {
             return std::pair{countOf(proto::To::kPortfolioPrices), countOf(proto::To::kConversionRates)};
         };
         QCOMPARE(asked(), (std::pair{1, 1}));
-        rig.platform.advance(9'999);
+        rig.platform.advance(std::chrono::milliseconds{9'999});
         QCOMPARE(asked(), (std::pair{1, 1}));
-        rig.platform.advance(1);
+        rig.platform.advance(std::chrono::milliseconds{1});
         QCOMPARE(asked(), (std::pair{2, 2}));
-        rig.platform.advance(20'000);
+        rig.platform.advance(std::chrono::milliseconds{20'000});
         QCOMPARE(asked(), (std::pair{4, 4}));
-        QCOMPARE(rig.platform.runningTickers(), std::size_t{1});
+        QCOMPARE(rig.platform.pendingTimers(), std::size_t{1});
         // The client goes: no tick is left running and nothing more is asked.
         rig.state.client().setHandle(0);
-        rig.platform.advance(60'000);
+        rig.platform.advance(std::chrono::milliseconds{60'000});
         QCOMPARE(asked(), (std::pair{4, 4}));
-        QCOMPARE(rig.platform.runningTickers(), std::size_t{0});
+        QCOMPARE(rig.platform.pendingTimers(), std::size_t{0});
     }
 
     // ---- receive addresses --------------------------------------------------------
@@ -797,21 +797,21 @@ private slots:
         rig.standardAssets();
         Payments& payments = rig.state.payments();
         QVERIFY(!rig.wallet.saveOutputsFile());  // nothing to save: no dialog
-        QVERIFY(rig.platform.dialogs.isEmpty());
+        QVERIFY(rig.platform.calls.isEmpty());
         QVERIFY(payments.insertOutput(QStringLiteral("lq1bob"), QString::fromStdString(LBTC), QStringLiteral("0.5")));
         QVERIFY(payments.insertOutput(QStringLiteral("lq1carol"), QString::fromStdString(USDT), QStringLiteral("3.25")));
         QTemporaryDir out;
-        rig.platform.nextPath = out.filePath(QStringLiteral("outputs.json"));
+        rig.platform.chosenPath = out.filePath(QStringLiteral("outputs.json"));
         QVERIFY(rig.wallet.saveOutputsFile());
-        QCOMPARE(rig.platform.dialogs.last(),
-                 QStringLiteral("save /home/user/Documents Corvanta_1700000000000_unsigned.json"));
+        QCOMPARE(rig.platform.calls.last(),
+                 QStringLiteral("saveFileName /home/user/Documents Corvanta_1700000000000_unsigned.json"));
         const auto saved = payments.derivedOutputs();
         payments.resetOutputs();
         QCOMPARE(payments.outputsCount(), 0);
         QVERIFY(rig.wallet.openOutputsFile());
         QCOMPARE(payments.outputsCount(), 2);
         QCOMPARE(*wallet::receiversOf(payments.derivedOutputs()), *wallet::receiversOf(saved));
-        rig.platform.nextPath.reset();
+        rig.platform.chosenPath.reset();
         QVERIFY(!rig.wallet.openOutputsFile());  // cancelled: the list stays
         QCOMPARE(payments.outputsCount(), 2);
     }
@@ -844,7 +844,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        rig.platform.nextPath = path;
+        rig.platform.chosenPath = path;
         QVERIFY(!rig.wallet.openOutputsFile());
         const auto* failed = std::get_if<wallet::OutputsError>(&rig.state.payments().outputsReader());
         QVERIFY(failed != nullptr);

@@ -4,7 +4,7 @@
 #include "app/core/launch_plan.h"
 #include "app/core/window_listeners.h"
 #include "app/core/window_rules.h"
-#include "app/logger/logger.h"
+#include "tests/app/log_capture.h"
 
 #include <QtTest>
 
@@ -48,8 +48,7 @@ class WindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        replaceLoggerForTests(std::make_unique<Logger>(
-            QStringLiteral("Corvanta"), [](LogLevel, const QString& line) { logLines.append(line); }, true));
+        test::captureLog(logLines);
     }
     void init() { logLines.clear(); }
 

@@ -64,6 +64,7 @@ AppUnderTest::AppUnderTest()
       kit{platform, state, wallet, dir.filePath(QStringLiteral("work"))}
 {
     wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
+    wallet.setPlatform(platform);
     registerQmlTypes(state, wallet, flavor, &translations);
     kit.install();
     desktop::registerDesktopTypes();

@@ -54,11 +54,12 @@ public:
     AppUnderTest& operator=(const AppUnderTest&) = delete;
 
     QTemporaryDir dir;
+    /// The program's one platform: the kit's and the bridge's calls, the state's clock.
+    RecordingPlatform platform;
     AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
     TranslationHost translations;
-    RecordingPlatform platform;
     kit::Kit kit;
     std::unique_ptr<WarmupAppListener> warmup;
     std::unique_ptr<ServerLoginErrorListener> loginErrors;

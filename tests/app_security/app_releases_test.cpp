@@ -98,30 +98,19 @@ public:
     std::deque<Done> pending;
 };
 
-class FakeTicker final : public Ticker {
-public:
-    void start(int ms, std::function<void()> fn) override
-    {
-        intervalMs = ms;
-        tick = std::move(fn);
-    }
-    void stop() override { tick = nullptr; }
-    int intervalMs = 0;
-    std::function<void()> tick;
-};
-
 TEST(ReleaseCheck, FetchesAtOnceThenEveryDay)
 {
     LogCapture log;
     FakeFetcher fetcher;
-    FakeTicker ticker;
+    ManualClock clock;
     int changes = 0;
-    ReleaseCheck check{fetcher, ticker, releaseListUrl(), [&] { ++changes; }};
+    ReleaseCheck check{fetcher, clock, releaseListUrl(), [&] { ++changes; }};
     EXPECT_EQ(releaseListUrl().toString(), QStringLiteral("https://corvanta.app/app_releases.json"));
 
     check.start();
     EXPECT_EQ(fetcher.urls.size(), 1U);
-    EXPECT_EQ(ticker.intervalMs, 86'400'000);
+    clock.advance(std::chrono::milliseconds{86'400'000 - 1});
+    EXPECT_EQ(fetcher.urls.size(), 1U) << "not before a day has passed";
     EXPECT_FALSE(check.state()) << "loading";
     EXPECT_FALSE(showNewRelease(check.state(), 0));
 
@@ -129,20 +118,20 @@ TEST(ReleaseCheck, FetchesAtOnceThenEveryDay)
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(showNewRelease(check.state(), 0));
 
-    ticker.tick();
+    clock.advance(std::chrono::milliseconds{1});
     EXPECT_EQ(fetcher.urls.size(), 2U);
     fetcher.answer(ReleaseFetcher::Reply{404, {}});
     EXPECT_EQ(check.state(), std::optional<ReleaseList>{ReleaseList{}});
     EXPECT_FALSE(showNewRelease(check.state(), 0));
 
-    ticker.tick();
+    clock.advance(kReleaseCheckInterval);
     fetcher.answer(std::unexpected{base::Error{base::ErrorCode::network, "no route"}});
     EXPECT_EQ(check.state(), std::optional<ReleaseList>{ReleaseList{}});
     EXPECT_TRUE(log.all().contains(QStringLiteral("no route")));
 
     // A slow answer that an answer to a later tick overtook is dropped.
-    ticker.tick();
-    ticker.tick();
+    clock.advance(kReleaseCheckInterval);
+    clock.advance(kReleaseCheckInterval);
     ASSERT_EQ(fetcher.pending.size(), 2U);
     fetcher.answer(ReleaseFetcher::Reply{200, R"({"desktop":{"build":5041}})"});
     EXPECT_EQ(check.state(), std::optional<ReleaseList>{ReleaseList{}});
@@ -153,13 +142,13 @@ TEST(ReleaseCheck, FetchesAtOnceThenEveryDay)
 TEST(ReleaseCheck, StoppedWithTheHolder)
 {
     FakeFetcher fetcher;
-    FakeTicker ticker;
+    ManualClock clock;
     {
-        ReleaseCheck check{fetcher, ticker};
+        ReleaseCheck check{fetcher, clock};
         check.start();
-        EXPECT_TRUE(ticker.tick);
+        EXPECT_EQ(clock.pendingTimers(), 1U);
     }
-    EXPECT_FALSE(ticker.tick);
+    EXPECT_EQ(clock.pendingTimers(), 0U);
     fetcher.answer(ReleaseFetcher::Reply{200, "{}"});  // nothing to reach: must not crash
 }
 

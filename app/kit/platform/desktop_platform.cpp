@@ -1,4 +1,4 @@
-#include "app/kit/platform/platform.h"
+#include "app/kit/platform/desktop_platform.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStandardPaths>
 
 namespace corvanta::app::kit {
 
@@ -33,20 +34,24 @@ bool DesktopPlatform::openUrl(const QUrl& url, OpenMode)
     return QDesktopServices::openUrl(url);
 }
 
-std::optional<QString> DesktopPlatform::saveFileName(const QString& title, const QString& suggestedName,
+QString DesktopPlatform::documentsDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+std::optional<QString> DesktopPlatform::saveFileName(const QString& directory, const QString& suggestedName,
                                                      const QString& filter)
 {
-    const QString start = QDir{QDir::homePath()}.filePath(suggestedName);
-    const QString path = QFileDialog::getSaveFileName(nullptr, title, start, filter);
+    const QString path = QFileDialog::getSaveFileName(nullptr, {}, QDir{directory}.filePath(suggestedName), filter);
     if (path.isEmpty()) {
         return std::nullopt;
     }
     return path;
 }
 
-std::optional<QString> DesktopPlatform::openFileName(const QString& title, const QString& filter)
+std::optional<QString> DesktopPlatform::openFileName(const QString& directory, const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(nullptr, title, QDir::homePath(), filter);
+    const QString path = QFileDialog::getOpenFileName(nullptr, {}, directory, filter);
     if (path.isEmpty()) {
         return std::nullopt;
     }
@@ -65,7 +70,7 @@ bool DesktopPlatform::shareFile(const QString& path, const QString&)
     if (!source.isFile()) {
         return false;
     }
-    const auto target = saveFileName(QString{}, source.fileName(), QString{});
+    const auto target = saveFileName(QDir::homePath(), source.fileName(), QString{});
     if (!target) {
         return false;
     }
@@ -78,11 +83,6 @@ bool DesktopPlatform::shareFile(const QString& path, const QString&)
 void DesktopPlatform::exit(int code)
 {
     QCoreApplication::exit(code);
-}
-
-QDateTime DesktopPlatform::now()
-{
-    return QDateTime::currentDateTimeUtc();
 }
 
 }  // namespace corvanta::app::kit

@@ -1,0 +1,177 @@
+// The order edit of the order form: an own order's copy, its texts, the tracked price
+// of an order that follows the index price, and the edit request.
+#include "app/state/order_entry_state.h"
+
+#include "app/state/app_state.h"
+#include "app/state/trading_context.h"
+#include "app/state/view_scopes.h"
+
+namespace corvanta::app {
+
+namespace {
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+base::Result<void> OrderEntry::beginEdit(std::uint64_t orderId)
+{
+    const proto::OwnOrder* listed = m_trading.state().orders().ownOrder(orderId);
+    if (listed == nullptr) {
+        return base::fail(base::ErrorCode::not_found, "unknown order");
+    }
+    if (listed->two_step()) {
+        return base::fail(base::ErrorCode::invalid_input, "Offline order cant be edited");
+    }
+    note("marketEditDetailsOrder", QStringLiteral(".setState"));
+    // The dialog works on its own copy: the listed order stays as the library said.
+    m_edit = *listed;
+    const OwnOrderView view = OwnOrderView::of(*m_edit, m_trading.assets());
+    m_editAmountText = view.amountTextInputString;
+    m_editPriceText = view.priceMobileString;
+    m_editPreviousPair.reset();
+    if (m_edit->has_price_tracking()) {
+        const auto texts = trading::ownOrderTexts(*m_edit, m_trading.assets());
+        setTrackingPercent(std::strtod(texts.priceTrackingPercent.toString().c_str(), nullptr));
+        Markets& markets = m_trading.state().markets();
+        m_editPreviousPair = markets.subscribedPair();
+        markets.setSubscribedPair(m_edit->asset_pair());
+    }
+    m_scopes.written(Scope::OrderEntry);
+    emit editChanged();
+    return {};
+}
+
+QString OrderEntry::editOrderById(const QString& orderId)
+{
+    bool ok = false;
+    const quint64 id = orderId.toULongLong(&ok);
+    if (!ok) {
+        return QStringLiteral("unknown order");
+    }
+    const auto begun = beginEdit(id);
+    return begun ? QString{} : QString::fromStdString(begun.error().text());
+}
+
+OwnOrderView OrderEntry::editOrderView() const
+{
+    return m_edit ? OwnOrderView::of(*m_edit, m_trading.assets()) : OwnOrderView{};
+}
+
+bool OrderEntry::editTracks() const
+{
+    return m_edit && m_edit->has_price_tracking();
+}
+
+void OrderEntry::setEditAmountText(const QString& text)
+{
+    if (!m_edit || text == m_editAmountText) {
+        return;
+    }
+    m_editAmountText = text;
+    followEditTexts();
+    emit editChanged();
+}
+
+QString OrderEntry::editPriceText() const
+{
+    if (editTracks()) {
+        const auto price = editPrice();
+        return price ? q(price->asString()) : QString{};
+    }
+    return m_editPriceText;
+}
+
+void OrderEntry::setEditPriceText(const QString& text)
+{
+    if (!m_edit || editTracks() || text == m_editPriceText) {
+        return;
+    }
+    m_editPriceText = text;
+    followEditTexts();
+    emit editChanged();
+}
+
+std::optional<trading::OrderAmount> OrderEntry::editAmount() const
+{
+    if (!m_edit) {
+        return std::nullopt;
+    }
+    return trading::orderAmountOf(ptext(m_editAmountText), m_edit->asset_pair(), m_edit->asset_pair().base(),
+                                  m_trading.assets());
+}
+
+std::optional<trading::OrderAmount> OrderEntry::editPrice() const
+{
+    if (!m_edit) {
+        return std::nullopt;
+    }
+    if (m_edit->has_price_tracking()) {
+        const Markets& markets = m_trading.state().markets();
+        return trading::editTrackedPrice(*m_edit, trading::ownOrderAmountDecimal(*m_edit, m_trading.assets()),
+                                         m_trackingValue, markets.decimalIndexPrice(), markets.decimalLastPrice(),
+                                         m_trading.assets());
+    }
+    return trading::orderAmountOf(ptext(m_editPriceText), m_edit->asset_pair(), m_edit->asset_pair().quote(),
+                                  m_trading.assets());
+}
+
+bool OrderEntry::editAcceptEnabled() const
+{
+    const auto amount = editAmount();
+    const auto price = editPrice();
+    return amount && price && amount->satoshi != 0 && price->satoshi != 0;
+}
+
+void OrderEntry::followEditTexts()
+{
+    // The edited copy follows the texts (its amount and price are what the dialog shows).
+    if (!m_edit) {
+        return;
+    }
+    const auto amount = editAmount();
+    if (amount && amount->satoshi > 0) {
+        m_edit->set_orig_amount(static_cast<std::uint64_t>(amount->satoshi));
+    }
+    const auto price = editPrice();
+    if (price && !price->amount.isZero()) {
+        m_edit->set_price(price->asDouble());
+    }
+    emit editChanged();
+}
+
+void OrderEntry::acceptEdit()
+{
+    if (!editAcceptEnabled()) {
+        return;
+    }
+    note("marketEditOrder", QStringLiteral(".accept"));
+    (void)m_trading.send(trading::orderEditRequest(m_edit->order_id().id(), *editAmount(), *editPrice(), editTracks(),
+                                                   m_trackingValue));
+    endEdit();
+}
+
+void OrderEntry::cancelEdit()
+{
+    endEdit();
+}
+
+void OrderEntry::endEdit()
+{
+    if (!m_edit) {
+        return;
+    }
+    note("marketEditDetailsOrder", QStringLiteral(".reset"));
+    m_edit.reset();
+    m_editAmountText.clear();
+    m_editPriceText.clear();
+    emit editChanged();
+    if (const auto previous = std::exchange(m_editPreviousPair, std::nullopt); previous) {
+        m_trading.defer(this, [this, pair = *previous] { m_trading.state().markets().setSubscribedPair(pair); });
+    }
+}
+
+}  // namespace corvanta::app

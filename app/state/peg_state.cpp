@@ -1,0 +1,423 @@
+#include "app/state/peg_state.h"
+
+#include "app/logger/logger.h"
+#include "app/money/amount_text.h"
+#include "app/money/satoshi.h"
+#include "app/state/app_state.h"
+#include "app/state/trading_context.h"
+#include "app/state/view_scopes.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace corvanta::app {
+
+namespace {
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+Pegs::Pegs(StateJournal& journal, ViewScopes& scopes, TradingContext& trading, QObject* parent)
+    : Family{journal, parent}, m_scopes{scopes}, m_trading{trading}
+{
+    scopes.onRelease(Scope::SwapPeg, [this] { releasePage(); });
+}
+
+Pegs* Pegs::create(QQmlEngine*, QJSEngine*)
+{
+    return AppState::qmlInstance<Pegs>();
+}
+
+void Pegs::wire()
+{
+    ClientState& client = m_trading.state().client();
+    // A new peg service after each of these: the library hears the page again.
+    connect(&client, &ClientState::initializedChanged, this, &Pegs::forgetActivePage);
+    connect(&client, &ClientState::serverConnectedChanged, this, &Pegs::forgetActivePage);
+    connect(&m_trading.state().assets(), &Assets::specialAssetIdsChanged, this, [this] {
+        forgetActivePage();
+        m_sendAssetId.reset();
+        m_recvAssetId.reset();
+        emit pageChanged();
+        emit subscribedValueChanged();
+    });
+    connect(&m_trading, &TradingContext::walletDataChanged, this, [this] {
+        emit pageChanged();
+        emit subscribedValueChanged();
+    });
+}
+
+void Pegs::forgetActivePage()
+{
+    m_lastPage = ActivePage::Other;
+}
+
+void Pegs::written()
+{
+    m_scopes.written(Scope::SwapPeg);
+}
+
+void Pegs::updatePegs(const proto::From_UpdatedPegs& pegs)
+{
+    note("allPegsNotifier", QStringLiteral(".update"));
+    const QString id = q(pegs.order_id());
+    std::vector<proto::TransItem> items(pegs.items().begin(), pegs.items().end());
+    const auto it = std::find_if(m_pegOrders.begin(), m_pegOrders.end(), [&](const auto& e) { return e.first == id; });
+    if (it != m_pegOrders.end()) {
+        it->second = std::move(items);
+    } else {
+        m_pegOrders.emplace_back(id, std::move(items));
+    }
+    note("pegOrderFeesNotifier", QStringLiteral(".setState"));
+    if (const auto fee = trading::pegOrderFeeData(pegs)) {
+        m_fees[id] = *fee;
+    }
+    emit pegOrdersChanged();
+}
+
+void Pegs::clearPegOrders()
+{
+    note("allPegsNotifier", QStringLiteral(".reset"));
+    m_pegOrders.clear();
+    m_fees.clear();
+    emit pegOrdersChanged();
+}
+
+bool Pegs::knowsPegTx(const QString& txid) const
+{
+    const std::string id = ptext(txid);
+    for (const auto& [order, items] : m_pegOrders) {
+        for (const auto& item : items) {
+            if (item.id() == id || (item.has_peg() && (item.peg().txid_send() == id || item.peg().txid_recv() == id))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<QString> Pegs::pegOrderIdForTransItem(const proto::TransItem& item) const
+{
+    for (const auto& [order, items] : m_pegOrders) {
+        for (const auto& listed : items) {
+            if (messagesEqual(listed, item)) {
+                return order;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<trading::PegOrderFeeData> Pegs::pegOrderFeeRates(const proto::TransItem& item) const
+{
+    const auto order = pegOrderIdForTransItem(item);
+    if (!order) {
+        return std::nullopt;
+    }
+    const auto it = m_fees.find(*order);
+    return it == m_fees.end() ? std::nullopt : std::optional{it->second};
+}
+
+std::optional<proto::TransItem> Pegs::pegDetailsTransItem(const QString& txid) const
+{
+    const std::string id = ptext(txid);
+    for (const auto& [order, items] : m_pegOrders) {
+        for (const auto& item : items) {
+            if (item.has_peg() && (item.peg().txid_recv() == id || item.peg().txid_send() == id)) {
+                return item;
+            }
+        }
+    }
+    if (const proto::TransItem* item = m_trading.state().transactions().store().find(id)) {
+        return *item;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+const proto::TransItem* itemById(const std::vector<std::pair<QString, std::vector<proto::TransItem>>>& orders,
+                                 const QString& itemId)
+{
+    const std::string id = ptext(itemId);
+    for (const auto& [order, items] : orders) {
+        for (const auto& item : items) {
+            if (item.id() == id) {
+                return &item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Pegs::feeChangeAvailable(const QString& itemId) const
+{
+    const proto::TransItem* item = itemById(m_pegOrders, itemId);
+    return item != nullptr && trading::pegFeeChangeAvailable(*item);
+}
+
+QString Pegs::pegOrderIdOf(const QString& itemId) const
+{
+    const proto::TransItem* item = itemById(m_pegOrders, itemId);
+    return item != nullptr ? pegOrderIdForTransItem(*item).value_or(QString{}) : QString{};
+}
+
+QString Pegs::pegOrderFeeRateOf(const QString& itemId) const
+{
+    const proto::TransItem* item = itemById(m_pegOrders, itemId);
+    const auto fee = item != nullptr ? pegOrderFeeRates(*item) : std::nullopt;
+    return fee ? q(fee->feeRate.toString()) : QString{};
+}
+
+void Pegs::editPegFee(const QString& orderId, double feeRate)
+{
+    proto::To to;
+    to.mutable_peg_edit()->set_order_id(ptext(orderId));
+    to.mutable_peg_edit()->set_fee_rate(feeRate);
+    (void)m_trading.send(to);
+}
+
+void Pegs::setPegOutEditResult(EditResult result, const QString& error)
+{
+    note("pegOutEditFeeRateResult", QStringLiteral(".setResult"));
+    m_editResult = result;
+    m_editError = error;
+    written();
+    emit pegOutEditResultChanged();
+}
+
+void Pegs::setLimits(const proto::ServerStatus& status)
+{
+    bool changed = false;
+    if (status.has_min_peg_in_amount()) {
+        note("pegInMinimumAmount", QLatin1Char('=') + QString::number(status.min_peg_in_amount()));
+        changed |= assign(m_pegInMinimum, std::optional<qint64>{status.min_peg_in_amount()});
+    }
+    if (status.has_server_fee_percent_peg_in()) {
+        note("pegInServerFeePercent", QLatin1Char('=') + QString::number(status.server_fee_percent_peg_in(), 'g', 17));
+        changed |= assign(m_pegInFeePercent, status.server_fee_percent_peg_in());
+    }
+    if (status.has_min_peg_out_amount()) {
+        note("pegOutMinimumAmount", QLatin1Char('=') + QString::number(status.min_peg_out_amount()));
+        changed |= assign(m_pegOutMinimum, std::optional<qint64>{status.min_peg_out_amount()});
+    }
+    if (status.has_server_fee_percent_peg_out()) {
+        note("pegOutServerFeePercent",
+             QLatin1Char('=') + QString::number(status.server_fee_percent_peg_out(), 'g', 17));
+        changed |= assign(m_pegOutFeePercent, status.server_fee_percent_peg_out());
+    }
+    if (changed) {
+        emit limitsChanged();
+        emit pageChanged();
+    }
+}
+
+QString Pegs::pegInMinimumAmountText() const
+{
+    return m_pegInMinimum ? QString::number(*m_pegInMinimum) : QString{};
+}
+
+QString Pegs::pegOutMinimumAmountText() const
+{
+    return m_pegOutMinimum ? QString::number(*m_pegOutMinimum) : QString{};
+}
+
+void Pegs::setBitcoinFeeRates(const proto::ServerStatus& status)
+{
+    note("bitcoinFeeRates", QStringLiteral(".setState"));
+    m_sortedRates = trading::sortedFeeRates(status.bitcoin_fee_rates());
+    m_feeRates.clear();
+    for (const auto& rate : m_sortedRates) {
+        m_feeRates.push_back(FeeRate{rate.blocks(), rate.value()});
+    }
+    emit bitcoinFeeRatesChanged();
+}
+
+trading::PegOutFeeRateHelper Pegs::feeRateHelper(const QString& currentRate) const
+{
+    return trading::PegOutFeeRateHelper{m_sortedRates,
+                                        currentRate.isEmpty() ? std::nullopt : std::optional{ptext(currentRate)}};
+}
+
+double Pegs::defaultFeeRate(const QString& currentRate) const
+{
+    return feeRateHelper(currentRate).defaultFeeRate();
+}
+
+QVariantList Pegs::sliderValues(const QString& currentRate) const
+{
+    const auto values = feeRateHelper(currentRate).sliderValues();
+    return {values[0], values[1], values[2]};
+}
+
+void Pegs::refreshPegOutAmount()
+{
+    note("pegRepository", QStringLiteral(".getPegOutAmount"));
+    emit pegOutAmountWanted();
+    getPegOutAmount();
+}
+
+void Pegs::setSubscribedValue(const proto::From_SubscribedValue& value)
+{
+    note("pegSubscribedValue", QStringLiteral(".setState"));
+    const auto next = trading::applySubscribedValue(m_subscribed, value);
+    if (next == m_subscribed) {
+        return;
+    }
+    m_subscribed = next;
+    forgetActivePage();
+    emit subscribedValueChanged();
+}
+
+QString Pegs::pegInMinAmount() const
+{
+    return q(trading::pegAmountText(m_subscribed.pegInMinimumAmount,
+                                    m_trading.asset(m_trading.state().assets().liquidAssetId())));
+}
+
+QString Pegs::pegInWalletBalance() const
+{
+    return q(trading::pegAmountText(m_subscribed.pegInWalletBalance,
+                                    m_trading.asset(m_trading.state().assets().liquidAssetId())));
+}
+
+QString Pegs::pegOutNextBlockFeeRate() const
+{
+    return q(trading::feeRateText(m_subscribed.pegOutNextBlockFeeRate));
+}
+
+void Pegs::setActivePage(ActivePage page)
+{
+    if (page == m_lastPage) {
+        return;
+    }
+    const ClientState& client = m_trading.state().client();
+    if (!client.initialized() || !client.serverConnected()) {
+        return;
+    }
+    proto::To to;
+    to.set_active_page(static_cast<proto::ActivePage>(page));
+    if (m_trading.send(to)) {
+        m_lastPage = page;
+    }
+}
+
+void Pegs::getPegOutAmount()
+{
+    clearNetworkStates();
+    if (type() != trading::SwapType::pegOut) {
+        return;
+    }
+    std::optional<std::int64_t> send;
+    std::optional<std::int64_t> recv;
+    if (m_typed == TypedSide::Send) {
+        send = sendSatoshi();
+    } else if (m_typed == TypedSide::Recv) {
+        recv = recvSatoshi();
+    }
+    if (!(send && *send >= 1) && !(recv && *recv >= 1)) {
+        return;
+    }
+    if (!m_feeRate) {
+        return;
+    }
+    proto::To to;
+    auto* request = to.mutable_peg_out_amount();
+    request->set_fee_rate(*m_feeRate);
+    request->set_is_send_entered(send.has_value());
+    request->set_amount(send ? *send : *recv);
+    (void)m_trading.send(to);
+}
+
+void Pegs::setPegAddresses(const QString& pegAddressServer, const QString& recvAddressExternal)
+{
+    note("swapPegAddressServer", QLatin1Char('=') + pegAddressServer);
+    note("swapRecvAddressExternal", QLatin1Char('=') + recvAddressExternal);
+    if (assign(m_pegAddressServer, pegAddressServer) | assign(m_recvAddressExternal, recvAddressExternal)) {
+        written();
+        emit pegAddressesChanged();
+        emit pageChanged();
+    }
+}
+
+void Pegs::setSwapNetworkError(const QString& error)
+{
+    if (assign(m_swapNetworkError, error)) {
+        note("swapNetworkError", QLatin1Char('=') + error);
+        if (!error.isEmpty()) {
+            written();
+        }
+        emit swapNetworkErrorChanged();
+        emit pageChanged();
+    }
+}
+
+void Pegs::resetSwapState()
+{
+    note("swapState", QStringLiteral(".reset"));
+    if (m_sent) {
+        m_sent = false;
+        emit pageChanged();
+    }
+}
+
+void Pegs::sectionChanged(bool toPegs, bool toInstantSwap)
+{
+    swapReset();
+    if (toPegs) {
+        switchToPegs();
+        return;
+    }
+    setActivePage(ActivePage::Other);
+    if (toInstantSwap) {
+        switchToSwaps();
+    }
+}
+
+void Pegs::releasePage()
+{
+    m_recvAssetId.reset();
+    m_sendText.clear();
+    m_recvText.clear();
+    m_typed = TypedSide::Empty;
+    m_feeRate = 1.0;
+    m_recvAddressExternal.clear();
+    m_swapNetworkError.clear();
+    m_sent = false;
+    m_editResult = EditResult::None;
+    m_editError.clear();
+    emit pegAddressesChanged();
+    emit swapNetworkErrorChanged();
+    emit pegOutEditResultChanged();
+    emit pageChanged();
+}
+
+void Pegs::reset()
+{
+    clearPegOrders();
+    m_pegInMinimum.reset();
+    m_pegOutMinimum.reset();
+    m_pegInFeePercent = 0.0;
+    m_pegOutFeePercent = 0.0;
+    m_feeRates.clear();
+    m_sortedRates.clear();
+    m_subscribed = {};
+    m_lastPage = ActivePage::Other;
+    m_pegMode = false;
+    m_sendAssetId.reset();
+    m_pegAddressServer.clear();
+    releasePage();
+    emit pegOrdersChanged();
+    emit limitsChanged();
+    emit bitcoinFeeRatesChanged();
+    emit subscribedValueChanged();
+}
+
+}  // namespace corvanta::app

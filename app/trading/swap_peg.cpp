@@ -1,0 +1,248 @@
+#include "app/trading/swap_peg.h"
+
+#include "app/money/amount_text.h"
+#include "app/trading/market_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace corvanta::app::trading {
+
+std::string toText(SwapType type)
+{
+    switch (type) {
+    case SwapType::atomic:
+        return "SwapType.atomic()";
+    case SwapType::pegIn:
+        return "SwapType.pegIn()";
+    case SwapType::pegOut:
+        return "SwapType.pegOut()";
+    }
+    return {};
+}
+
+std::vector<std::string> swapDeliverAssetIds(bool pegMode, const PegAssetIds& ids,
+                                             const std::vector<SwapListAsset>& assets)
+{
+    if (pegMode) {
+        return {ids.bitcoin, ids.liquid};
+    }
+    std::vector<std::string> out;
+    for (const auto& asset : assets) {
+        if (asset.assetId == ids.liquid || asset.instantSwaps) {
+            out.push_back(asset.assetId);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> swapReceiveAssetIds(bool pegMode, const std::string& sendId, const PegAssetIds& ids,
+                                             const std::vector<SwapListAsset>& assets)
+{
+    if (pegMode) {
+        return {sendId == ids.liquid ? ids.bitcoin : ids.liquid};
+    }
+    if (sendId != ids.liquid) {
+        return {ids.liquid};
+    }
+    std::vector<std::string> out;
+    for (const auto& asset : assets) {
+        if (asset.instantSwaps) {
+            out.push_back(asset.assetId);
+        }
+    }
+    return out;
+}
+
+std::string swapReceiveAssetId(bool pegMode, const std::string& sendId, const std::string& storedRecvId,
+                               const std::vector<std::string>& receiveList, const PegAssetIds& ids)
+{
+    if (!pegMode && sendId == ids.liquid) {
+        return storedRecvId;
+    }
+    return receiveList.empty() ? std::string{} : receiveList.front();
+}
+
+SwapType swapType(const std::string& sendId, const std::string& recvId, const PegAssetIds& ids)
+{
+    if (sendId == ids.bitcoin && recvId == ids.liquid) {
+        return SwapType::pegIn;
+    }
+    if (sendId == ids.liquid && recvId == ids.bitcoin) {
+        return SwapType::pegOut;
+    }
+    return SwapType::atomic;
+}
+
+SwapWallet sendWallet(SwapType type)
+{
+    return type == SwapType::pegIn ? SwapWallet::external : SwapWallet::local;
+}
+
+SwapWallet recvWallet(SwapType type)
+{
+    return type == SwapType::pegOut ? SwapWallet::external : SwapWallet::local;
+}
+
+AddrType swapAddrType(SwapType type)
+{
+    return type == SwapType::pegOut ? AddrType::bitcoin : AddrType::elements;
+}
+
+bool swapEnabled(const SwapSubmitState& s)
+{
+    if (!s.idle) {
+        return false;
+    }
+    switch (s.type) {
+    case SwapType::atomic:
+        return s.sendAmount > 0 && s.recvAmount > 0 && !s.insufficientFunds;
+    case SwapType::pegIn:
+        return true;
+    case SwapType::pegOut:
+        return s.sendAmount > 0 && !s.insufficientFunds && !s.addressEmpty && !s.addressError;
+    }
+    return false;
+}
+
+std::optional<std::string> swapPriceText(double feePercent)
+{
+    if (feePercent == 0.0 || !std::isfinite(feePercent)) {
+        return std::nullopt;
+    }
+    const auto rate = money::Decimal{100}.subtract(decimalOf(feePercent));
+    if (!rate) {
+        return std::nullopt;
+    }
+    return "Conversion rate " + rate->toFixed(2) + "%";
+}
+
+std::string pegOutAmountText(std::int64_t amount)
+{
+    return money::amountToString({.amount = amount, .precision = 8, .trailingZeroes = true});
+}
+
+PegSubscribedValues applySubscribedValue(PegSubscribedValues values, const proto::From_SubscribedValue& value)
+{
+    using V = proto::From_SubscribedValue;
+    switch (value.result_case()) {
+    case V::kPegInMinAmount:
+        values.pegInMinimumAmount = value.peg_in_min_amount();
+        break;
+    case V::kPegInWalletBalance:
+        values.pegInWalletBalance = value.peg_in_wallet_balance();
+        values.pegInWalletBalanceLoaded = true;
+        break;
+    case V::kPegOutMinAmount:
+        values.pegOutMinimumAmount = value.peg_out_min_amount();
+        break;
+    case V::kPegOutWalletBalance:
+        values.pegOutWalletBalance = value.peg_out_wallet_balance();
+        break;
+    case V::kPegOutNextBlockFeeRate:
+        values.pegOutNextBlockFeeRate = value.peg_out_next_block_fee_rate();
+        break;
+    case V::RESULT_NOT_SET:
+        break;
+    }
+    return values;
+}
+
+std::string feeRateText(double rate)
+{
+    std::string text = shortestText(rate);
+    if (text.find('.') == std::string::npos) {
+        text += ".0";
+    }
+    return text;
+}
+
+std::vector<proto::FeeRate> sortedFeeRates(const google::protobuf::RepeatedPtrField<proto::FeeRate>& rates)
+{
+    std::vector<proto::FeeRate> out(rates.begin(), rates.end());
+    std::stable_sort(out.begin(), out.end(),
+                     [](const proto::FeeRate& a, const proto::FeeRate& b) { return a.value() < b.value(); });
+    return out;
+}
+
+namespace {
+
+double roundedTo2(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return std::strtod(text, nullptr);
+}
+
+std::optional<double> readRate(const std::string& text)
+{
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || std::isnan(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+PegOutFeeRateHelper::PegOutFeeRateHelper(const std::vector<proto::FeeRate>& sortedRates,
+                                         std::optional<std::string> currentRate)
+    : m_current{std::move(currentRate)}
+{
+    const auto it = std::find_if(sortedRates.begin(), sortedRates.end(),
+                                 [](const proto::FeeRate& r) { return r.blocks() == 2; });
+    m_twoBlock = it != sortedRates.end() ? it->value() : 1.0;
+}
+
+double PegOutFeeRateHelper::defaultFeeRate() const
+{
+    if (!m_current) {
+        return m_twoBlock;
+    }
+    const double current = readRate(*m_current).value_or(m_twoBlock);
+    return current < cap() ? current : cap();
+}
+
+std::array<double, 3> PegOutFeeRateHelper::sliderValues() const
+{
+    return {roundedTo2(defaultFeeRate()), roundedTo2(cap()), roundedTo2(1.0)};
+}
+
+std::optional<PegOrderFeeData> pegOrderFeeData(const proto::From_UpdatedPegs& pegs)
+{
+    if (!pegs.has_fee_rate() || !std::isfinite(pegs.fee_rate())) {
+        return std::nullopt;
+    }
+    const money::Decimal rate = decimalOf(pegs.fee_rate());
+    if (rate.isZero()) {
+        return std::nullopt;
+    }
+    return PegOrderFeeData{rate, pegs.bitcoin_network_fee()};
+}
+
+bool pegFeeChangeAvailable(const proto::TransItem& item)
+{
+    return item.has_peg() && !item.peg().is_peg_in() && item.peg().txid_recv().empty();
+}
+
+std::string pegAmountText(std::uint64_t amount, const proto::Asset* liquid)
+{
+    if (liquid == nullptr) {
+        return {};
+    }
+    const int precision = static_cast<int>(liquid->precision());
+    const std::string text = money::amountToString({.amount = static_cast<std::int64_t>(amount),
+                                                    .precision = precision,
+                                                    .trailingZeroes = true,
+                                                    .useNumberFormatter = true});
+    const auto decimal = money::Decimal::parse(text);
+    return money::amountToMobileFormatted(decimal ? *decimal : money::Decimal{}, precision);
+}
+
+}  // namespace corvanta::app::trading

@@ -1,0 +1,131 @@
+#pragma once
+// The swap and peg page: which assets each side offers, what the chosen pair does (a
+// swap, a peg-in or a peg-out), when the submit acts, the peg values the server
+// subscribes the page to, the peg-out fee rate control and the peg orders' fee data.
+// Pure functions. Variable time.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/messages/message_glue.h"
+#include "app/money/decimal.h"
+
+namespace corvanta::app::trading {
+
+enum class SwapType { atomic, pegIn, pegOut };
+enum class SwapWallet { local, external };
+/// The kind of address the outside side of the page takes.
+enum class AddrType { elements, bitcoin };
+
+/// "SwapType.atomic()", "SwapType.pegIn()", "SwapType.pegOut()".
+[[nodiscard]] std::string toText(SwapType type);
+
+/// The ids the page uses: Bitcoin (the 64-zero pseudo id) and L-BTC of the network.
+struct PegAssetIds {
+    std::string bitcoin;
+    std::string liquid;
+};
+
+/// The asset as the swap lists see it: its id and whether it may be swapped instantly.
+struct SwapListAsset {
+    std::string assetId;
+    bool instantSwaps = false;
+};
+
+/// Peg mode: Bitcoin then L-BTC. Swap mode: every known asset (in the map's order) that
+/// is L-BTC or allows instant swaps.
+[[nodiscard]] std::vector<std::string> swapDeliverAssetIds(bool pegMode, const PegAssetIds& ids,
+                                                           const std::vector<SwapListAsset>& assets);
+/// Peg mode: Bitcoin alone when sending L-BTC, else L-BTC alone. Swap mode: the instant
+/// swap assets when sending L-BTC, else L-BTC alone.
+[[nodiscard]] std::vector<std::string> swapReceiveAssetIds(bool pegMode, const std::string& sendId,
+                                                           const PegAssetIds& ids,
+                                                           const std::vector<SwapListAsset>& assets);
+/// Swap mode sending L-BTC: the stored receive id; otherwise the list's first id.
+[[nodiscard]] std::string swapReceiveAssetId(bool pegMode, const std::string& sendId, const std::string& storedRecvId,
+                                             const std::vector<std::string>& receiveList, const PegAssetIds& ids);
+
+[[nodiscard]] SwapType swapType(const std::string& sendId, const std::string& recvId, const PegAssetIds& ids);
+[[nodiscard]] SwapWallet sendWallet(SwapType type);
+[[nodiscard]] SwapWallet recvWallet(SwapType type);
+/// Bitcoin for a peg-out (the user types a Bitcoin address), else Liquid.
+[[nodiscard]] AddrType swapAddrType(SwapType type);
+
+/// What the submit depends on.
+struct SwapSubmitState {
+    bool idle = true;
+    SwapType type = SwapType::atomic;
+    std::int64_t sendAmount = 0;
+    std::int64_t recvAmount = 0;
+    bool insufficientFunds = false;
+    bool addressEmpty = true;
+    bool addressError = false;
+};
+[[nodiscard]] bool swapEnabled(const SwapSubmitState& state);
+
+/// "Conversion rate 99.90%" for a fee percent of 0.1; none for 0.
+[[nodiscard]] std::optional<std::string> swapPriceText(double feePercent);
+
+/// An amount of a peg-out answer: 8 decimals, trailing zeros kept.
+[[nodiscard]] std::string pegOutAmountText(std::int64_t amount);
+
+/// The peg values the server subscribes the peg pages to.
+struct PegSubscribedValues {
+    std::uint64_t pegInMinimumAmount = 0;
+    std::uint64_t pegInWalletBalance = 0;
+    bool pegInWalletBalanceLoaded = false;
+    std::uint64_t pegOutMinimumAmount = 0;
+    std::uint64_t pegOutWalletBalance = 0;
+    double pegOutNextBlockFeeRate = 0.0;
+    friend bool operator==(const PegSubscribedValues&, const PegSubscribedValues&) = default;
+};
+/// The values with the one field the message carries changed.
+[[nodiscard]] PegSubscribedValues applySubscribedValue(PegSubscribedValues values,
+                                                       const proto::From_SubscribedValue& value);
+
+/// A fee rate as the page writes it: its shortest text, a whole value with ".0".
+[[nodiscard]] std::string feeRateText(double rate);
+
+/// The fee rates sorted by value, lowest first.
+[[nodiscard]] std::vector<proto::FeeRate> sortedFeeRates(const google::protobuf::RepeatedPtrField<proto::FeeRate>& rates);
+
+/// The peg-out fee rate control, for a new peg-out (no current rate) or an order's
+/// current rate text.
+class PegOutFeeRateHelper {
+public:
+    PegOutFeeRateHelper(const std::vector<proto::FeeRate>& sortedRates, std::optional<std::string> currentRate);
+    /// The first two-block rate, 1.0 without one.
+    [[nodiscard]] double twoBlockRate() const { return m_twoBlock; }
+    /// 1.5 x the two-block rate.
+    [[nodiscard]] double cap() const { return m_twoBlock * 1.5; }
+    /// Without a current rate the two-block rate; with one that rate (the two-block rate
+    /// when it does not read) capped at `cap`.
+    [[nodiscard]] double defaultFeeRate() const;
+    /// Start, maximum, minimum, each rounded to 2 decimals.
+    [[nodiscard]] std::array<double, 3> sliderValues() const;
+
+private:
+    double m_twoBlock = 1.0;
+    std::optional<std::string> m_current;
+};
+
+/// The fee data of a peg order, from its update: none when the fee rate is 0 or not a
+/// finite number.
+struct PegOrderFeeData {
+    money::Decimal feeRate;
+    std::uint64_t bitcoinNetworkFee = 0;
+    friend bool operator==(const PegOrderFeeData&, const PegOrderFeeData&) = default;
+};
+[[nodiscard]] std::optional<PegOrderFeeData> pegOrderFeeData(const proto::From_UpdatedPegs& pegs);
+
+/// A peg-out not yet paid out: its fee may still be raised.
+[[nodiscard]] bool pegFeeChangeAvailable(const proto::TransItem& item);
+
+/// The text a peg page shows for an L-BTC amount: the mobile amount format at L-BTC's
+/// precision; empty while the L-BTC asset is unknown (null).
+[[nodiscard]] std::string pegAmountText(std::uint64_t amount, const proto::Asset* liquid);
+
+}  // namespace corvanta::app::trading

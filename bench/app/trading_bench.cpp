@@ -1,0 +1,161 @@
+// The trading families at the sizes a busy market reaches: a 5,000-order book taking a
+// 200-event burst into its rows, 500 own orders ticking once a second with their
+// countdowns read, and 10,000 history entries merged in pages of 20.
+
+
+#include <benchmark/benchmark.h>
+
+#include "app/platform/clock.h"
+#include "app/state/app_state.h"
+
+namespace {
+
+using namespace corvanta;
+using namespace corvanta::app;
+
+const char* const LBTC = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+const char* const USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+
+proto::AssetPair pair()
+{
+    proto::AssetPair p;
+    p.set_base(LBTC);
+    p.set_quote(USDT);
+    return p;
+}
+
+proto::PublicOrder order(std::uint64_t id, double price)
+{
+    proto::PublicOrder o;
+    o.mutable_order_id()->set_id(id);
+    *o.mutable_asset_pair() = pair();
+    o.set_trade_dir(id % 2 == 0 ? proto::BUY : proto::SELL);
+    o.set_price(price);
+    o.set_amount(1000 + id % 977);
+    return o;
+}
+
+/// A state with L-BTC, USDt and their market subscribed on an open market page.
+struct Market {
+    Market()
+    {
+        state.assets().setSpecialAssetIds(LBTC, USDT, {});
+        for (const auto& [id, ticker] : {std::pair{LBTC, "L-BTC"}, std::pair{USDT, "USDt"}}) {
+            proto::Asset asset;
+            asset.set_asset_id(id);
+            asset.set_ticker(ticker);
+            asset.set_precision(8);
+            state.assets().insertAsset(asset);
+        }
+        proto::From_MarketList list;
+        auto* market = list.add_markets();
+        *market->mutable_asset_pair() = pair();
+        market->set_type(proto::STABLECOIN);
+        market->set_fee_asset(proto::QUOTE);
+        state.markets().setMarkets(list);
+        state.scopes().open(Scope::Market);
+        state.markets().setSubscribedPair(pair());
+        state.setClock(clock);
+    }
+    ManualClock clock;
+    AppState state;
+};
+
+void BookBurst(benchmark::State& run)
+{
+    Market market;
+    Orders& orders = market.state.orders();
+    proto::From_PublicOrders book;
+    *book.mutable_asset_pair() = pair();
+    for (std::uint64_t id = 0; id < 5000; ++id) {
+        *book.add_list() = order(id, 30'000.0 + static_cast<double>(id % 1000) * 0.5);
+    }
+    orders.setPublicOrders(book);
+    orders.refreshBook();
+    std::uint64_t next = 5000;
+    for (auto _ : run) {
+        // 200 events: new orders, changed prices of known ones, and removals.
+        for (int i = 0; i < 200; ++i) {
+            switch (i % 3) {
+            case 0:
+                orders.publicOrderCreated(order(next++, 30'000.0 + static_cast<double>(i) * 0.25));
+                break;
+            case 1:
+                orders.publicOrderCreated(order(static_cast<std::uint64_t>(i * 7), 29'000.0 + i));
+                break;
+            default: {
+                proto::OrderId id;
+                id.set_id(next - 1);
+                orders.removePublicOrder(id);
+            }
+            }
+        }
+        orders.refreshBook();
+        benchmark::DoNotOptimize(orders.bidList()->rowCount());
+    }
+    run.counters["rows"] = static_cast<double>(orders.bids().size() + orders.asks().size());
+}
+BENCHMARK(BookBurst)->Unit(benchmark::kMillisecond);
+
+void OwnOrdersTick(benchmark::State& run)
+{
+    Market market;
+    Orders& orders = market.state.orders();
+    proto::From_OwnOrders list;
+    for (std::uint64_t id = 1; id <= 500; ++id) {
+        auto* o = list.add_list();
+        o->mutable_order_id()->set_id(id);
+        *o->mutable_asset_pair() = pair();
+        o->set_trade_dir(proto::SELL);
+        o->set_orig_amount(100'000'000);
+        o->set_active_amount(100'000'000);
+        o->set_price(30'000.5);
+        o->set_ttl_seconds(86'400 + id);
+    }
+    orders.setOwnOrders(list);
+    KeyedList* rows = orders.ownOrderList();
+    const int expire = rows->roleNames().key("expireDescription");
+    for (auto _ : run) {
+        market.clock.advance(std::chrono::seconds{1});
+        // What the views do on each tick: read every row's countdown again.
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            benchmark::DoNotOptimize(rows->data(rows->index(row), expire));
+        }
+    }
+}
+BENCHMARK(OwnOrdersTick)->Unit(benchmark::kMicrosecond);
+
+void HistoryPages(benchmark::State& run)
+{
+    std::vector<proto::From_LoadHistory> pages(500);
+    for (std::uint64_t n = 0; n < 10'000; ++n) {
+        auto* entry = pages[n / 20].add_list();
+        entry->set_id(1'700'000'000'000 + n);
+        entry->mutable_order_id()->set_id(n);
+        *entry->mutable_asset_pair() = pair();
+        entry->set_trade_dir(proto::BUY);
+        entry->set_base_amount(1000 + n);
+        entry->set_quote_amount(30'000'000 + n);
+        entry->set_status(proto::CONFIRMED);
+    }
+    for (auto& page : pages) {
+        page.set_total(10'000);
+    }
+    for (auto _ : run) {
+        run.PauseTiming();
+        auto market = std::make_unique<Market>();
+        market->state.scopes().open(Scope::History);
+        run.ResumeTiming();
+        for (const auto& page : pages) {
+            market->state.orders().setHistoryTotal(page.total());
+            market->state.orders().loadHistory(page);
+        }
+        benchmark::DoNotOptimize(market->state.orders().historyList()->rowCount());
+        run.PauseTiming();
+        market.reset();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(HistoryPages)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,255 @@
+// The root listeners against the current families: the PIN set-up's exit table, a
+// failed login while locked, the life cycle, leaving trading tabs, the Jade's dialogs,
+// the connected-session requests and the first page's delete button.
+#include "app/core/options.h"
+#include "app/core/root_listeners.h"
+#include "app/logger/logger.h"
+#include "tests/app/flow_rig.h"
+
+using namespace corvanta;
+using namespace corvanta::app;
+using namespace corvanta::app::test;
+
+namespace {
+
+using Init = void (Pin::*)();
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Init)
+
+class RootListenersTest : public QObject {
+    Q_OBJECT
+
+    FakeControl fake;
+    std::unique_ptr<QTemporaryDir> dir;
+    security::MemoryKeyStore keys;
+
+    std::unique_ptr<ProgramRun> run(bool host = true)
+    {
+        return std::make_unique<ProgramRun>(dir->filePath(QStringLiteral("c.conf")), keys, host);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        (void)FlavorConfig::set(FlavorValues{});
+        replaceLoggerForTests(std::make_unique<Logger>(QStringLiteral("Corvanta"), [](LogLevel, const QString&) {}, true));
+    }
+
+    void init()
+    {
+        fake.reset();
+        dir = std::make_unique<QTemporaryDir>();
+    }
+
+    void pinExitTable_data()
+    {
+        QTest::addColumn<Init>("start");
+        QTest::addColumn<Pin::SetupExit>("exit");
+        QTest::addColumn<Status>("page");
+        QTest::addColumn<bool>("login");
+        QTest::newRow("settings, back") << &Pin::initPinSetupSettings << Pin::SetupExit::Back << Status::SettingsPage << false;
+        QTest::newRow("settings, success") << &Pin::initPinSetupSettings << Pin::SetupExit::Success << Status::SettingsPage
+                                           << false;
+        QTest::newRow("import PIN welcome, back") << &Pin::initPinSetupPinWelcome << Pin::SetupExit::Back
+                                                  << Status::PinWelcome << false;
+        QTest::newRow("import PIN welcome, success") << &Pin::initPinSetupPinWelcome << Pin::SetupExit::Success
+                                                     << Status::PinSetup << true;
+        QTest::newRow("new wallet PIN welcome, back") << &Pin::initPinSetupNewWalletPinWelcome << Pin::SetupExit::Back
+                                                      << Status::NewWalletPinWelcome << false;
+        QTest::newRow("new wallet PIN welcome, success") << &Pin::initPinSetupNewWalletPinWelcome
+                                                         << Pin::SetupExit::Success << Status::NewWalletBackupPrompt
+                                                         << false;
+    }
+
+    void pinExitTable()
+    {
+        QFETCH(Init, start);
+        QFETCH(Pin::SetupExit, exit);
+        QFETCH(Status, page);
+        QFETCH(bool, login);
+        auto r = run();
+        PinListener listener{r->wallet};
+        QVERIFY(r->wallet.startClient());
+        r->wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
+        fake.clearRequests();
+        Pin& pin = r->state.pin();
+        (pin.*start)();
+        QCOMPARE(r->state.pageStatus().status(), Status::PinSetup);
+        if (exit == Pin::SetupExit::Back) {
+            pin.setupBack();
+        } else {
+            pin.setupSuccess();
+        }
+        QCOMPARE(r->state.pageStatus().status(), page);
+        QCOMPARE(requestsOf(fake, QStringLiteral("login")).size(), login ? 1 : 0);
+        QCOMPARE(pin.setupCaller(), Pin::SetupCaller::Empty);
+        // Backing out never makes a new phrase over the one held.
+        QCOMPARE(r->wallet.mnemonic().view(), std::string_view{kPhrase12});
+    }
+
+    void loginErrorWhileLockedShowsNoDialog()
+    {
+        auto r = run();
+        ServerLoginErrorListener listener{r->state};
+        r->state.pageStatus().set(Status::LockedWalet);
+        r->state.login().setServerLoginError(Login::LoginError::Other, QStringLiteral("Wrong pin"));
+        QVERIFY(waitFor([&] { return r->state.login().serverLogin() == Login::ServerLogin::Empty; }));
+        QVERIFY(!r->state.dialogs().lastErrorDialog().has_value());
+        QCOMPARE(r->state.pageStatus().status(), Status::LockedWalet);
+        // Unlocked, the same error shows its dialog and the first page.
+        r->state.pageStatus().set(Status::Registered);
+        r->state.login().setServerLoginError(Login::LoginError::Other, QStringLiteral("server says no"));
+        QVERIFY(waitFor([&] { return r->state.pageStatus().status() == Status::NoWallet; }));
+        QCOMPARE(r->state.dialogs().lastErrorDialog()->text, QStringLiteral("server says no"));
+    }
+
+    void errorTextsForTheUser()
+    {
+        auto r = run();
+        r->state.dialogs().showErrorDialog(QStringLiteral("sign failed: jade response timeout after 30s"));
+        QCOMPARE(r->state.dialogs().lastErrorDialog()->text, QStringLiteral("Please ensure your Jade is turned on"));
+        r->state.dialogs().showErrorDialog(QStringLiteral("User declined to sign transaction"));
+        QCOMPARE(r->state.dialogs().lastErrorDialog()->text, QStringLiteral("Transaction sign declined"));
+        r->state.dialogs().showErrorDialog(QStringLiteral("error: jade is not connected"));
+        QCOMPARE(r->state.dialogs().lastErrorDialog()->text,
+                 QStringLiteral("Please ensure your Jade device is connected"));
+        r->state.dialogs().showErrorDialog(QStringLiteral("Insufficient funds"));
+        QCOMPARE(r->state.dialogs().lastErrorDialog()->text, QStringLiteral("Insufficient funds"));
+    }
+
+    void lifecycle()
+    {
+        auto r = run();
+        AppLifecycleWalletListener listener{r->wallet};
+        listener.onApplicationStateChanged(Qt::ApplicationActive);  // no client: nothing, no failure
+        QCOMPARE(fake.requestCount(), 0);
+        QVERIFY(r->wallet.startClient());
+        fake.clearRequests();
+        listener.onApplicationStateChanged(Qt::ApplicationInactive);
+        listener.onApplicationStateChanged(Qt::ApplicationHidden);
+        QCOMPARE(fake.requestCount(), 0);
+        QCOMPARE(r->state.shell().lifecycle(), AppShell::Lifecycle::Hidden);
+        listener.onApplicationStateChanged(Qt::ApplicationSuspended);
+        listener.onApplicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(fake.requestLog(),
+                 (QStringList{"{\"appState\":{\"active\":false}}", "{\"appState\":{\"active\":true}}"}));
+    }
+
+    void leavingTradingTabs()
+    {
+        auto r = run();
+        UiStatesListener listener{r->wallet};
+        QVERIFY(r->wallet.startClient());
+        fake.clearRequests();
+        UiStateArgs& page = r->state.uiStateArgs();
+        // Connected: the page OTHER is reported once.
+        r->state.client().setServerConnected(true);
+        QCOMPARE(requestVariants(fake), QStringList{"activePage"});
+        page.selectIndexDesktop(1);  // markets
+        fake.clearRequests();
+        page.selectIndexDesktop(0);  // home
+        QCOMPARE(requestVariants(fake), (QStringList{"chartsUnsubscribe", "stopQuotes", "marketUnsubscribe"}));
+        page.selectIndexDesktop(2);  // swap
+        fake.clearRequests();
+        page.selectIndexDesktop(4);  // pegs: that page reports itself
+        QCOMPARE(requestVariants(fake), QStringList{"stopQuotes"});
+        fake.clearRequests();
+        page.selectIndexDesktop(0);
+        QCOMPARE(requestVariants(fake), QStringList{"activePage"});
+    }
+
+    void jadeDialogs_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::newRow("desktop") << true;
+        QTest::newRow("phone") << false;
+    }
+
+    void jadeDialogs()
+    {
+        QFETCH(bool, desktop);
+        auto r = run();
+        JadeStatusListener listener{r->wallet, desktop};
+        Jade& jade = r->state.jade();
+        Prompts& prompts = r->state.prompts();
+        jade.setStatus(Jade::Status::SignTx);
+        QVERIFY(waitFor([&] { return prompts.newest(Prompts::Kind::JadeInfo) != 0; }));
+        jade.setStatus(Jade::Status::SignMessage);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts.openPrompts().count(), 1);  // still the one dialog
+        jade.setStatus(Jade::Status::Idle);
+        QVERIFY(waitFor([&] { return prompts.openPrompts().count() == 0; }));
+        if (desktop) {
+            // The end of a message signature finishes the registration, which then goes idle.
+            QVERIFY(waitFor([&] { return jade.onboardingRegistration() == Jade::Registration::Idle; }));
+        }
+        // An unlock error: its notice, and the lock state back to its start once closed.
+        jade.setLockState(Jade::LockState::Error, QStringLiteral("x"));
+        const int notice = r->waitPrompt(Prompts::Kind::JadeUnlockError);
+        QVERIFY(notice != 0);
+        QCOMPARE(prompts.openPrompts().find(QString::number(notice))->request.title, QStringLiteral("Jade Unlock Error"));
+        prompts.answer(notice, false);
+        QVERIFY(waitFor([&] { return jade.lockState() == Jade::LockState::Empty; }));
+    }
+
+    void sessionRequestsOneAfterAnother()
+    {
+        auto r = run(false);
+        QList<QPair<int, QString>> rejected;
+        TolvaneNotificationListener listener{r->wallet, [&](int id, const QString& reqId) {
+                                                 rejected.append({id, reqId});
+                                                 r->state.notifications().removeNotification(
+                                                     id, Notifications::RemovalReason::RejectedByUser);
+                                             }};
+        proto::From_SignerRequest first;
+        first.set_req_id("r1");
+        first.set_origin("a.example");
+        first.mutable_connect();
+        proto::From_SignerRequest second = first;
+        second.set_req_id("r2");
+        r->state.notifications().addNotification(first);
+        r->state.notifications().addNotification(second);
+        QCoreApplication::processEvents();
+        // No view shows them yet: they wait.
+        QVERIFY(!listener.running());
+        QCOMPARE(r->state.notifications().requests().rows().size(), std::size_t{2});
+        r->state.prompts().setHostReady(true);
+        int shown = r->waitPrompt(Prompts::Kind::SessionRequest);
+        QCOMPARE(r->state.prompts().openPrompts().find(QString::number(shown))->request.ref, QStringLiteral("r1"));
+        QCOMPARE(r->state.prompts().openPrompts().count(), 1);
+        // Closed without an answer: rejected by the user, and the next one follows.
+        r->state.prompts().answer(shown, false);
+        QVERIFY(waitFor([&] { return r->state.prompts().newest(Prompts::Kind::SessionRequest) > shown; }));
+        shown = r->state.prompts().newest(Prompts::Kind::SessionRequest);
+        QCOMPARE(r->state.prompts().openPrompts().find(QString::number(shown))->request.ref, QStringLiteral("r2"));
+        QCOMPARE(rejected, (QList<QPair<int, QString>>{{1, QStringLiteral("r1")}}));
+        r->state.prompts().answer(shown, false);
+        QVERIFY(waitFor([&] { return !listener.running(); }));
+        QVERIFY(r->state.notifications().requests().rows().empty());
+        QCOMPARE(rejected.size(), 2);
+    }
+
+    void launchPageDeleteButton()
+    {
+        auto r = run();
+        LaunchPageDeleteWalletListener listener{r->wallet};
+        r->state.configuration().setLicenseAccepted();
+        r->state.configuration().setMnemonicEncrypted(QByteArray{"sealed"});
+        WalletFlows& flows = r->state.walletFlows();
+        flows.setLaunchPageDeleteWallet();
+        QVERIFY(r->answer(Prompts::Kind::DeleteWallet, false));
+        QVERIFY(waitFor([&] { return !flows.launchPageDeleteWallet(); }));
+        QVERIFY(r->state.configuration().hasMnemonicEncrypted());
+        // A second press asks again; yes deletes.
+        flows.setLaunchPageDeleteWallet();
+        QVERIFY(r->answer(Prompts::Kind::DeleteWallet, true));
+        QVERIFY(waitFor([&] { return !r->state.configuration().hasMnemonicEncrypted(); }));
+        QVERIFY(!r->state.configuration().licenseAccepted());
+        QVERIFY(!flows.launchPageDeleteWallet());
+    }
+};
+
+QTEST_MAIN(RootListenersTest)
+#include "root_listeners_test.moc"

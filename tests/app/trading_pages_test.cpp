@@ -1,0 +1,326 @@
+// The trading pages against the fake client library: the instant swap, the swap and peg
+// page, fee rates, charts and the navigation between sections. Time runs on a clock the
+// tests move by hand.
+#include "app/core/corvanta_wallet.h"
+#include "app/core/dispatcher.h"
+#include "app/core/options.h"
+#include "tests/app/trading_rig.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace corvanta;
+using namespace corvanta::app;
+using namespace corvanta::app::test;
+using namespace corvanta::app::test::trading_rig;
+
+class TradingPagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { (void)FlavorConfig::set(FlavorValues{}); }
+
+    void theInstantSwapAsksForWhatIsTyped()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::Quotes);
+        InstantSwap& swap = rig.state.instantSwap();
+        swap.pageShown();
+        QCOMPARE(swap.topAssetId(), QString{LBTC});
+        QCOMPARE(swap.bottomAssetId(), QString{USDT});
+        turn();
+        // The page asks for the index price when it opens.
+        QCOMPARE(rig.variants(), QStringList{"startQuotes"});
+        QCOMPARE(rig.last("startQuotes").value("amount").toString(), QStringLiteral("0"));
+        rig.fake.clearRequests();
+
+        swap.editTopAmount(QStringLiteral("0.5"));
+        swap.editTopAmount(QStringLiteral("0.50"));  // the same amount: no new request
+        QCOMPARE(rig.variants(), QStringList{"startQuotes"});
+        QJsonObject start = rig.last("startQuotes");
+        QCOMPARE(start.value("amount").toString(), QStringLiteral("50000000"));
+        QCOMPARE(start.value("assetType").toString(), QStringLiteral("BASE"));
+        QCOMPARE(start.value("tradeDir").toString(), QStringLiteral("SELL"));
+        QCOMPARE(start.value("instantSwap").toBool(), true);
+
+        // The quote fills the receive field.
+        proto::From quote;
+        auto* q = quote.mutable_quote();
+        *q->mutable_asset_pair() = pair(LBTC, USDT);
+        q->set_asset_type(proto::BASE);
+        q->set_trade_dir(proto::SELL);
+        q->set_client_sub_id(rig.state.quotes().clientSubId());
+        auto* success = q->mutable_success();
+        success->set_quote_id(5);
+        success->set_base_amount(50'000'000);
+        success->set_quote_amount(4'750'000'000'000);
+        success->set_send_amount(50'000'000);
+        success->set_recv_amount(4'750'000'000'000);
+        success->set_ttl_milliseconds(30'000);
+        success->set_price_taker(95000.0);
+        QVERIFY(rig.post(quote));
+        QCOMPARE(swap.bottomAmount(), QStringLiteral("47500.00000000"));
+        QVERIFY(swap.swapButtonEnabled());
+        QCOMPARE(swap.indexPriceText(), QStringLiteral("1 L-BTC = 95000 USDt"));
+
+        rig.fake.clearRequests();
+        swap.editBottomAmount(QStringLiteral("100"));
+        start = rig.last("startQuotes");
+        QCOMPARE(start.value("assetType").toString(), QStringLiteral("QUOTE"));
+        QCOMPARE(start.value("tradeDir").toString(), QStringLiteral("BUY"));
+        QCOMPARE(start.value("amount").toString(), QStringLiteral("10000000000"));
+
+        // Erasing the deliver amount stops the quotes and asks for the index price.
+        swap.editTopAmount(QStringLiteral("1"));
+        rig.fake.clearRequests();
+        swap.editTopAmount(QString{});
+        turn();
+        QCOMPARE(rig.variants(), (QStringList{"stopQuotes", "startQuotes"}));
+        QCOMPARE(rig.last("startQuotes").value("amount").toString(), QStringLiteral("0"));
+        QCOMPARE(swap.bottomAmount(), QString{});
+
+        // A low balance is the deliver field's error.
+        proto::From low;
+        *low.mutable_quote()->mutable_asset_pair() = pair(LBTC, USDT);
+        low.mutable_quote()->set_asset_type(proto::BASE);
+        low.mutable_quote()->set_trade_dir(proto::SELL);
+        low.mutable_quote()->mutable_low_balance()->set_available(10);
+        QVERIFY(rig.post(low));
+        QCOMPARE(swap.topDropdownError(), QStringLiteral("Low balance"));
+        QVERIFY(!swap.swapButtonEnabled());
+    }
+
+    void acceptingAnInstantSwap()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::Quotes);
+        InstantSwap& swap = rig.state.instantSwap();
+        swap.pageShown();
+        turn();
+        swap.editTopAmount(QStringLiteral("0.5"));
+        proto::From quote;
+        *quote.mutable_quote()->mutable_asset_pair() = pair(LBTC, USDT);
+        quote.mutable_quote()->set_asset_type(proto::BASE);
+        quote.mutable_quote()->set_trade_dir(proto::SELL);
+        quote.mutable_quote()->mutable_success()->set_quote_id(0x7000000000000005ULL);
+        quote.mutable_quote()->mutable_success()->set_ttl_milliseconds(10'000);
+        QVERIFY(rig.post(quote));
+
+        // A locked Jade is asked to unlock, and nothing else leaves.
+        rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
+        rig.fake.clearRequests();
+        swap.accept();
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"jadeUnlock"});
+        QCOMPARE(rig.authorizations, 0);
+        QCOMPARE(swap.swapButtonText(), QStringLiteral("Unlock"));
+
+        // A software wallet: authorized, accepted, the quotes stop.
+        rig.state.configuration().setJadeId(QString{});
+        rig.fake.clearRequests();
+        swap.accept();
+        QVERIFY(swap.inputLocked());
+        turn();
+        QCOMPARE(rig.variants(), (QStringList{"acceptQuote", "stopQuotes"}));
+        QCOMPARE(rig.last("acceptQuote").value("quoteId").toString(), QStringLiteral("8070450532247928837"));
+        QVERIFY(swap.accepting());
+        QVERIFY(!swap.swapButtonEnabled());
+
+        // The swap's transaction reaches the wallet: the page shows it and starts again.
+        proto::From accepted;
+        accepted.mutable_accept_quote()->set_quote_id(0x7000000000000005ULL);
+        accepted.mutable_accept_quote()->mutable_success()->set_txid("ab01");
+        QVERIFY(rig.post(accepted));
+        turn();
+        QVERIFY(swap.completedTxid().isEmpty());
+        proto::From tx;
+        auto* item = tx.mutable_updated_txs()->add_items();
+        item->set_id("ab01");
+        item->mutable_tx()->set_txid("ab01");
+        QVERIFY(rig.post(tx));
+        turn();
+        QCOMPARE(swap.completedTxid(), QStringLiteral("ab01"));
+        QVERIFY(!swap.inputLocked());
+        QVERIFY(!rig.state.quotes().hasAcceptResult());
+    }
+
+    void feeRatesGiveThePegOutDefaultAndCap()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        proto::From status;
+        for (const auto& [blocks, value] : {std::pair{6, 3.0}, std::pair{2, 5.0}, std::pair{1, 8.0}}) {
+            auto* rate = status.mutable_server_status()->add_bitcoin_fee_rates();
+            rate->set_blocks(blocks);
+            rate->set_value(value);
+        }
+        QVERIFY(rig.post(status));
+        Pegs& pegs = rig.state.pegs();
+        QCOMPARE(pegs.bitcoinFeeRates().size(), std::size_t{3});
+        QCOMPARE(pegs.bitcoinFeeRates()[0].satPerVbyte, 3.0);
+        QCOMPARE(pegs.bitcoinFeeRates()[2].satPerVbyte, 8.0);
+        QCOMPARE(pegs.defaultFeeRate(), 5.0);
+        QCOMPARE(pegs.sliderValues(), (QVariantList{5.0, 7.5, 1.0}));
+        QCOMPARE(pegs.defaultFeeRate(QStringLiteral("10")), 7.5);
+        QCOMPARE(pegs.defaultFeeRate(QStringLiteral("6.123")), 6.123);
+        QCOMPARE(pegs.sliderValues(QStringLiteral("6.123")).first().toDouble(), 6.12);
+        QCOMPARE(pegs.defaultFeeRate(QStringLiteral("lots")), 5.0);
+        // An empty list: the two-block rate is 1.0.
+        proto::From empty;
+        empty.mutable_server_status()->set_min_peg_in_amount(1);
+        QVERIFY(rig.post(empty));
+        QCOMPARE(pegs.sliderValues(), (QVariantList{1.0, 1.5, 1.0}));
+    }
+
+    void chartsAreNewestFirst()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::Market);
+        rig.state.markets().subscribe(LBTC, USDT);
+        proto::From subscribed;
+        *subscribed.mutable_charts_subscribe()->mutable_asset_pair() = pair(LBTC, USDT);
+        for (int day = 1; day <= 40; ++day) {
+            auto* point = subscribed.mutable_charts_subscribe()->add_data();
+            point->set_time(QDateTime{QDate{2024, 1, 1}.addDays(day - 1), QTime{0, 0}, Qt::UTC}
+                                .toString(Qt::ISODate)
+                                .toStdString());
+            point->set_open(day);
+            point->set_close(day + 0.5);
+            point->set_high(day + 1);
+            point->set_low(day - 1);
+            point->set_volume(1.5);
+        }
+        QVERIFY(rig.post(subscribed));
+        Markets& markets = rig.state.markets();
+        KeyedList* candles = markets.candleList();
+        QCOMPARE(candles->count(), 40);
+        QCOMPARE(columnOf(*candles, "open").mid(0, 3), (QStringList{"40", "39", "38"}));
+        // Over the 30 newest: days 40 down to 11.
+        QCOMPARE(markets.statsLast(), 40.5);
+        QCOMPARE(markets.statsHigh(), 41.0);
+        QCOMPARE(markets.statsLow(), 10.0);
+        QCOMPARE(markets.statsVolume(), 45.0);
+        QCOMPARE(markets.statsChangePercent(), (40.5 / 11.0 - 1.0) * 100.0);
+
+        const auto update = [&](int day, double open) {
+            proto::From f;
+            *f.mutable_charts_update()->mutable_asset_pair() = pair(LBTC, USDT);
+            auto* point = f.mutable_charts_update()->mutable_update();
+            point->set_time(
+                QDateTime{QDate{2024, 1, 1}.addDays(day - 1), QTime{0, 0}, Qt::UTC}.toString(Qt::ISODate).toStdString());
+            point->set_open(open);
+            point->set_close(7);
+            return f;
+        };
+        QVERIFY(rig.post(update(41, 1)));
+        QCOMPARE(columnOf(*candles, "open").mid(0, 2), (QStringList{"1", "40"}));
+        QVERIFY(rig.post(update(5, 2)));  // an older time moves to the front
+        QCOMPARE(candles->count(), 41);
+        QCOMPARE(columnOf(*candles, "open").mid(0, 3), (QStringList{"2", "1", "40"}));
+
+        // A chart time that does not read fails and changes nothing.
+        proto::From bad = update(50, 3);
+        bad.mutable_charts_update()->mutable_update()->set_time("yesterday");
+        QVERIFY(!rig.post(bad));
+        QCOMPARE(candles->count(), 41);
+
+        // An opening price of 0 has no change.
+        proto::From flat;
+        *flat.mutable_charts_subscribe()->mutable_asset_pair() = pair(LBTC, USDT);
+        auto* point = flat.mutable_charts_subscribe()->add_data();
+        point->set_time("2024-03-01T00:00:00Z");
+        point->set_close(5);
+        QVERIFY(rig.post(flat));
+        QCOMPARE(markets.statsChangePercent(), 0.0);
+        QCOMPARE(markets.statsLast(), 5.0);
+    }
+
+    void leavingASectionStopsWhatItStarted()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.markets().sectionChanged(Markets::Section::Markets, Markets::Section::Other);
+        QCOMPARE(rig.variants(), (QStringList{"chartsUnsubscribe", "stopQuotes", "marketUnsubscribe"}));
+        rig.fake.clearRequests();
+        rig.state.markets().sectionChanged(Markets::Section::InstantSwap, Markets::Section::Other);
+        QCOMPARE(rig.variants(), QStringList{"stopQuotes"});
+        rig.fake.clearRequests();
+        rig.state.markets().sectionChanged(Markets::Section::Other, Markets::Section::Pegs);
+        QCOMPARE(rig.variants(), QStringList{});
+        QVERIFY(rig.state.pegs().pegMode());
+        QCOMPARE(rig.state.pegs().swapType(), Pegs::SwapType::PegIn);
+    }
+
+    void aPegOutSendsWhatWasChecked()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::SwapPeg);
+        QStringList checked;
+        rig.state.trading().setAddressCheck([&](const QString& address, trading::AddrType type) {
+            checked.append(address + (type == trading::AddrType::bitcoin ? ":btc" : ":liquid"));
+            return address.startsWith(type == trading::AddrType::bitcoin ? QStringLiteral("bc1") : QStringLiteral("lq1"));
+        });
+        // The authorization answers later, after the page changed.
+        std::function<void(bool)> answer;
+        rig.state.trading().setAuthorizer([&](std::function<void(bool)> done) { answer = std::move(done); });
+        proto::From balances;
+        balances.mutable_balance_update()->set_account(proto::REG);
+        auto* balance = balances.mutable_balance_update()->add_balances();
+        balance->set_asset_id(LBTC);
+        balance->set_amount(200'000'000);
+        QVERIFY(rig.post(balances));
+
+        Pegs& pegs = rig.state.pegs();
+        pegs.switchToPegs();
+        // A peg-in's outside address is a Liquid one.
+        pegs.setRecvAddressExternal(QStringLiteral("lq1receive"));
+        QCOMPARE(pegs.addressError(), QString{});
+        pegs.toggleAssets();
+        QCOMPARE(pegs.swapType(), Pegs::SwapType::PegOut);
+        pegs.setRecvAddressExternal(QStringLiteral("bc1payout"));
+        pegs.setFeeRate(2.0);
+        rig.fake.clearRequests();
+        pegs.editSendAmount(QStringLiteral("1"));
+        QCOMPARE(rig.last("pegOutAmount"),
+                 QJsonDocument::fromJson(R"({"amount":"100000000","isSendEntered":true,"feeRate":2})").object());
+        proto::From amounts;
+        amounts.mutable_peg_out_amount()->mutable_amounts()->set_recv_amount(99'000'000);
+        amounts.mutable_peg_out_amount()->mutable_amounts()->set_is_send_entered(true);
+        QVERIFY(rig.post(amounts));
+        QCOMPARE(pegs.recvAmountText(), QStringLiteral("0.99000000"));
+        QVERIFY(pegs.swapEnabled());
+
+        pegs.swapAccept();
+        QVERIFY(answer);
+        pegs.setRecvAddressExternal(QStringLiteral("bc1other"));
+        pegs.setFeeRate(9.0);
+        pegs.editSendAmount(QStringLiteral("1.5"));
+        rig.fake.clearRequests();
+        answer(true);
+        turn();
+        QCOMPARE(rig.last("pegOutRequest"),
+                 QJsonDocument::fromJson(
+                     R"({"sendAmount":"100000000","recvAmount":"99000000","isSendEntered":true,"feeRate":2,"recvAddr":"bc1payout"})")
+                     .object());
+        QVERIFY(pegs.swapSent());
+        QVERIFY(!pegs.swapEnabled());
+
+        // A peg-out answer without a result is refused.
+        proto::From empty;
+        empty.mutable_peg_out_amount();
+        const auto refused = rig.wallet.dispatcher().dispatch(empty);
+        QVERIFY(!refused);
+        QCOMPARE(QString::fromStdString(refused.error().text()), QStringLiteral("unexpected message"));
+    }
+
+};
+
+QTEST_GUILESS_MAIN(TradingPagesTest)
+#include "trading_pages_test.moc"
