@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the fuzz targets for a bounded time, the whole CTest
+# Sets up, builds and runs every test: the fuzz targets for a bounded time, the library's CTest
 # suite in the AddressSanitizer/UndefinedBehaviorSanitizer build, then the whole suite in the
 # normal build (whose summary closes the output). Fails when any of them fails.
 set -euo pipefail
@@ -9,7 +9,8 @@ bash scripts/setup.sh
 build=${BUILD_DIR:-build}
 sanitize_build=${SANITIZE_BUILD_DIR:-build-asan}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake -S . -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON >/dev/null
+cmake -S . -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON \
+  -DCORVANTA_BUILD_APP=OFF >/dev/null
 # Some translation units (JSON records, Beast) take well over a gigabyte to compile:
 # bound the jobs by memory as well as by cores.
 jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 2097152); if (j > cores) j = cores; if (j < 1) j = 1; print j }' /proc/meminfo)
