@@ -33,6 +33,22 @@ private:
     security::KeyStore& m_target;
 };
 
+/// What runs of one test share: the fake library's controls, a fresh folder for the
+/// settings file and an in-memory key store, renewed before every test function.
+struct RunFolder {
+    FakeControl fake;
+    std::unique_ptr<QTemporaryDir> dir;
+    security::MemoryKeyStore keys;
+
+    [[nodiscard]] QString settingsFile() const { return dir->filePath(QStringLiteral("Corvanta.conf")); }
+    void renew()
+    {
+        fake.reset();
+        dir = std::make_unique<QTemporaryDir>();
+        keys.forget();
+    }
+};
+
 /// One run of the program: state, bridge and settings file. Several runs may follow
 /// one another on the same folder and key store.
 struct ProgramRun {

@@ -30,14 +30,8 @@ const char* const kFakeNewPhrase =
 
 }  // namespace
 
-class FlowsTest : public QObject {
+class FlowsTest : public QObject, RunFolder {
     Q_OBJECT
-
-    FakeControl fake;
-    std::unique_ptr<QTemporaryDir> dir;
-    security::MemoryKeyStore keys;
-
-    QString settingsFile() const { return dir->filePath(QStringLiteral("Corvanta.conf")); }
 
     /// Answers the quiz of the held phrase: right, or wrong at the question `wrong`.
     static void answerQuiz(ProgramRun& run, int wrong = -1)
@@ -67,10 +61,8 @@ private slots:
 
     void init()
     {
-        fake.reset();
+        renew();
         captured.clear();
-        dir = std::make_unique<QTemporaryDir>();
-        keys.forget();
     }
 
     void quizOverManySeeds()

@@ -27,14 +27,8 @@ QStringList captured;
 
 }  // namespace
 
-class PinStateTest : public QObject {
+class PinStateTest : public QObject, RunFolder {
     Q_OBJECT
-
-    FakeControl fake;
-    std::unique_ptr<QTemporaryDir> dir;
-    security::MemoryKeyStore keys;
-
-    QString settingsFile() const { return dir->filePath(QStringLiteral("Corvanta.conf")); }
 
     /// A run whose stored wallet is protected by a PIN; the client started, the PIN
     /// dialog of the start-up open.
@@ -78,10 +72,8 @@ private slots:
 
     void init()
     {
-        fake.reset();
+        renew();
         captured.clear();
-        dir = std::make_unique<QTemporaryDir>();
-        keys.forget();
     }
 
     void setupFormRules()
