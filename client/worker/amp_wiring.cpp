@@ -238,12 +238,11 @@ base::Result<liquid::Pset> sign_amp_inputs(const WorkerState& state, liquid::Pse
 base::Result<std::pair<liquid::Script, std::vector<base::Bytes>>> amp_placeholder_input(const wallet::WalletUtxo& utxo)
 {
     if (!utxo.witness_script) return base::fail(base::ErrorCode::internal, "AMP output without its witness script");
-    // Two DER signatures of the longest standard form (an R with its top bit set, a low S:
-    // 72 bytes with the hash type). The backend's signature is not ground to a short R, so
-    // counting the usual 71 bytes left the fee one vbyte short of the relay minimum about
-    // every other time.
-    base::Bytes placeholder{0x30, 0x45, 0x02, 0x21, 0x00};
-    placeholder.insert(placeholder.end(), 32, 0x7f);
+    // Two DER signatures of the longest standard form (an R with its top bit set, so padded
+    // to 33 bytes, and a low S: 72 bytes with the hash type), both valid strict DER. Neither
+    // signer grinds R, so both signatures may take that form at once.
+    base::Bytes placeholder{0x30, 0x45, 0x02, 0x21, 0x00, 0x80};
+    placeholder.insert(placeholder.end(), 31, 0x7f);
     placeholder.insert(placeholder.end(), {0x02, 0x20});
     placeholder.insert(placeholder.end(), 32, 0x7f);
     placeholder.push_back(0x01);

@@ -24,14 +24,21 @@ std::string Error::text() const
 
 base::Error Error::to_error() const { return base::Error{base::ErrorCode::invalid_input, text()}; }
 
+// The largest each input can get once signed, so that the fee is never short of the relay
+// minimum: a DER signature with its hash type takes at most 72 bytes (a 33-byte R, a low S).
+// The AMP 2-of-2 input (P2SH-P2WSH) is 4 x 76 (outpoint 36, scriptSig 35 with its length
+// byte, sequence 4) plus a witness of 223: the two issuance proof lengths, the stack
+// count, the empty dummy, two signatures of 72 and the 71-byte script (each with its
+// length byte), and the peg-in count. Neither the user's signer nor the service's grinds
+// R, so both signatures may take the long form at once.
 std::uint64_t input_weight(WalletType wallet)
 {
     switch (wallet) {
     case WalletType::Native: return 275;
     case WalletType::Nested: return 367;
-    case WalletType::AMP: return 526;
+    case WalletType::AMP: return 527;
     }
-    return 526;
+    return 527;
 }
 
 std::uint64_t change_weight(WalletType wallet) { return wallet == WalletType::Native ? 266 : 270; }

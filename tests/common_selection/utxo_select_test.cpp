@@ -66,7 +66,7 @@ TEST(UtxoSelect, WeightTableAndFee)
 {
     EXPECT_EQ(input_weight(WalletType::Native), 275u);
     EXPECT_EQ(input_weight(WalletType::Nested), 367u);
-    EXPECT_EQ(input_weight(WalletType::AMP), 526u);
+    EXPECT_EQ(input_weight(WalletType::AMP), 527u);
     EXPECT_EQ(change_weight(WalletType::Native), 266u);
     EXPECT_EQ(change_weight(WalletType::AMP), 270u);
     EXPECT_EQ(recipient_weight(to_known(1, 5)), 266u);
