@@ -36,11 +36,8 @@ rm -f "$sanitize_log"
 
 sanitized=0
 echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
-# Known fault, left out here only: after a logout with the AMP backend unreachable, a sync job
-# keeps waiting on the AMP session it holds; LeakSanitizer's exit check then hangs on that thread.
 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$sanitize_build" --output-on-failure --parallel "$(nproc)" --timeout 900 \
-  -E '^LoginTest\.LogoutClearsTheWalletAndItsRegistrationFlag$' || sanitized=1
+  ctest --test-dir "$sanitize_build" --output-on-failure --parallel "$(nproc)" --timeout 900 || sanitized=1
 echo "== the suite in the normal build"
 normal=0
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 900 || normal=1

@@ -123,6 +123,10 @@ public:
                                                                    base::SecretBytes password) const;
     /// A short-deadline call; a failure ends the connection.
     [[nodiscard]] boost::asio::awaitable<Result<void>> check_connection() const;
+    /// Ends the connection for every copy of this client, without waiting for the last to
+    /// go: calls still waiting fail with "connection closed" (commands not yet sent with a
+    /// closed reply channel), later ones fail at once. Any thread.
+    void close() const;
 
     [[nodiscard]] const base::Secret<32>& master_blinding_key() const;
     [[nodiscard]] bool watch_only() const;

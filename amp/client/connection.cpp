@@ -52,6 +52,8 @@ ClientShared::~ClientShared() { inbox->queue.push(Input{CommandsClosed{}}); }
 
 bool ClientShared::send(Command command) const { return inbox->queue.push(Input{std::move(command)}); }
 
+void ClientShared::close() const { inbox->queue.close(); }
+
 asio::awaitable<Result<void>> send_msg(common::ws_stream::Stream& ws, const wamp::Msg& msg)
 {
     base::Bytes bytes = wamp::encode_msg(msg);
@@ -520,7 +522,8 @@ asio::awaitable<void> run_wamp_connection(std::unique_ptr<Connection> owned)
 
         auto popped = co_await c.inbox->queue.pop_until(wake);
         std::optional<Ending> end;
-        if (std::holds_alternative<async::Queue<Input>::Closed>(popped)) {
+        if (c.inbox->queue.closed() || std::holds_alternative<async::Queue<Input>::Closed>(popped)) {
+            // A client closed the connection: whatever is still queued goes with it.
             end = Ending{};
         } else if (std::holds_alternative<async::Queue<Input>::Timeout>(popped)) {
             if (earliest && c.requests.at(*earliest).deadline <= Clock::now()) {

@@ -81,7 +81,8 @@ struct CommandsClosed {};
 using Input = std::variant<Command, Incoming, CommandsClosed>;
 
 /// What the loop waits on: commands from the clients and frames from the reader. Closed
-/// when the loop has ended, so later commands fail at once.
+/// when the loop has ended, so later commands fail at once; closed by a client, it ends
+/// the loop.
 struct Inbox {
     explicit Inbox(const boost::asio::any_io_executor& executor) : queue{executor} {}
     async::Queue<Input> queue;
@@ -96,8 +97,10 @@ struct ClientShared {
     std::string gaid;
     AmpNetwork network = AmpNetwork::liquid;
     ~ClientShared();
-    /// Queues a command; false when the loop has ended.
+    /// Queues a command; false when the loop has ended or the connection was closed.
     bool send(Command command) const;
+    /// Ends the loop whatever copies remain: see AmpClient::close.
+    void close() const;
 };
 
 enum class TimeoutClass { normal, short_class };

@@ -520,6 +520,8 @@ asio::awaitable<Result<void>> AmpClient::check_connection() const
     co_return Result<void>{};
 }
 
+void AmpClient::close() const { m_shared->close(); }
+
 const base::Secret<32>& AmpClient::master_blinding_key() const { return m_shared->master_blinding_key; }
 bool AmpClient::watch_only() const { return m_shared->watch_only; }
 std::uint32_t AmpClient::subaccount() const { return m_shared->subaccount; }

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <future>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -48,28 +49,94 @@ base::Result<T> from_amp(amp::Result<T> r)
     return std::move(*r);
 }
 
+base::Error channel_closed() { return base::Error{base::ErrorCode::network, std::string{CHANNEL_CLOSED}}; }
+
+/// A request's answer as the session sets it: the first of the session's answer and the
+/// stop's error counts. Any thread.
+class PendingReply {
+public:
+    virtual ~PendingReply() = default;
+    virtual void fail(base::Error error) = 0;
+};
+
+template <typename R>
+class ReplySlot final : public PendingReply {
+public:
+    [[nodiscard]] std::future<base::Result<R>> future() { return m_promise.get_future(); }
+    void set(base::Result<R> result)
+    {
+        const std::lock_guard lock{m_mutex};
+        if (m_done) return;
+        m_done = true;
+        m_promise.set_value(std::move(result));
+    }
+    void fail(base::Error error) override { set(std::unexpected(std::move(error))); }
+
+private:
+    std::mutex m_mutex;
+    bool m_done = false;
+    std::promise<base::Result<R>> m_promise;
+};
+
+/// Held by the request while the session works on it; a request dropped unanswered breaks
+/// its promise, which the asker reads as "channel closed".
+template <typename R>
+using Reply = std::shared_ptr<ReplySlot<R>>;
+
+/// Every request still waiting for its answer, so that a stop fails them all at once
+/// whatever they wait on (a silent backend, a connection being made). Any thread.
+class PendingReplies {
+public:
+    /// False once stopped: the request is not to be made.
+    bool add(const std::shared_ptr<PendingReply>& reply)
+    {
+        const std::lock_guard lock{m_mutex};
+        if (m_stopped) return false;
+        std::erase_if(m_replies, [](const std::weak_ptr<PendingReply>& r) { return r.expired(); });
+        m_replies.push_back(reply);
+        return true;
+    }
+    void stop()
+    {
+        std::vector<std::weak_ptr<PendingReply>> replies;
+        {
+            const std::lock_guard lock{m_mutex};
+            m_stopped = true;
+            replies.swap(m_replies);
+        }
+        for (const auto& weak : replies) {
+            if (const auto reply = weak.lock()) reply->fail(channel_closed());
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    bool m_stopped = false;
+    std::vector<std::weak_ptr<PendingReply>> m_replies;
+};
+
 namespace request {
 struct LoadTransactions {
     std::optional<wallet::TxFilter> filter;
-    std::promise<base::Result<wallet::WalletTxList>> reply;
+    Reply<wallet::WalletTxList> reply;
 };
 struct ReceiveAddress {
-    std::promise<base::Result<amp_session::ReceiveAddress>> reply;
+    Reply<amp_session::ReceiveAddress> reply;
 };
 struct UnspentOutputs {
-    std::promise<base::Result<wallet::UtxoMap>> reply;
+    Reply<wallet::UtxoMap> reply;
 };
 struct Addresses {
-    std::promise<base::Result<std::vector<wallet::WalletAddress>>> reply;
+    Reply<std::vector<wallet::WalletAddress>> reply;
 };
 struct BroadcastTx {
     std::string tx_hex;
-    std::promise<base::Result<void>> reply;
+    Reply<void> reply;
 };
 struct SignPset {
     liquid::Pset pset;
     std::vector<std::string> nonces;
-    std::promise<base::Result<liquid::Pset>> reply;
+    Reply<liquid::Pset> reply;
 };
 struct SetActive {
     bool active = true;
@@ -211,10 +278,14 @@ struct AmpSession::Impl {
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work{io.get_executor()};
     std::thread thread;
     std::promise<void> ran;
+    /// Ready once the runtime has run out of work after a stop (its thread then returns).
+    std::shared_future<void> ended = ran.get_future().share();
 
     SessionParams params;
     Notify notify;
     amp::async::Queue<Input> inputs;
+    /// The askers' replies, failed at once by a stop (any thread).
+    PendingReplies pending;
 
     // Session state.
     bool stopping = false;
@@ -308,7 +379,7 @@ struct AmpSession::Impl {
     void schedule_connect()
     {
         client.reset();
-        if (connect_pending) return;
+        if (connect_pending || stopping) return;
         connect_pending = true;
         const auto delay = common::types::backoff_next_delay(backoff);
         const auto connection = pending_connection = ++last_connection;
@@ -321,6 +392,7 @@ struct AmpSession::Impl {
     void on_connect_result(std::uint64_t connection, amp::Result<amp::AmpClient> result)
     {
         connect_pending = false;
+        if (stopping) return;  // a client made meanwhile goes with the result
         if (result) {
             CORVANTA_LOG(debug, MODULE, "amp connection succeed");
             backoff.reset();
@@ -360,6 +432,7 @@ struct AmpSession::Impl {
 
     void on_event(std::uint64_t connection, amp::Event event)
     {
+        if (stopping) return;  // a stopped session reports nothing more
         // Only the current client's end or a pending attempt's counts; an attempt that is
         // neither was replaced and its end is expected.
         const bool superseded = connection != client_connection && !(connect_pending && connection == pending_connection);
@@ -395,7 +468,7 @@ struct AmpSession::Impl {
 
     asio::awaitable<void> load_transactions(request::LoadTransactions r)
     {
-        r.reply.set_value(co_await load_transactions_inner(std::move(r.filter)));
+        r.reply->set(co_await load_transactions_inner(std::move(r.filter)));
     }
 
     asio::awaitable<base::Result<wallet::WalletTxList>> load_transactions_inner(std::optional<wallet::TxFilter> filter)
@@ -443,15 +516,15 @@ struct AmpSession::Impl {
     }
 
     template <typename R, typename Body>
-    void spawn_request(std::promise<base::Result<R>> reply, Body body)
+    void spawn_request(Reply<R> reply, Body body)
     {
         if (!client) {
-            reply.set_value(base::fail(base::ErrorCode::network, std::string{DISCONNECTED}));
+            reply->set(base::fail(base::ErrorCode::network, std::string{DISCONNECTED}));
             return;
         }
         asio::co_spawn(strand,
                        [c = *client, reply = std::move(reply), body = std::move(body)]() mutable -> asio::awaitable<void> {
-                           reply.set_value(co_await body(c));
+                           reply->set(co_await body(c));
                        },
                        asio::detached);
     }
@@ -515,7 +588,7 @@ struct AmpSession::Impl {
 
     asio::awaitable<void> sign_pset(request::SignPset r)
     {
-        r.reply.set_value(co_await sign_pset_inner(std::move(r.pset), std::move(r.nonces)));
+        r.reply->set(co_await sign_pset_inner(std::move(r.pset), std::move(r.nonces)));
     }
 
     asio::awaitable<base::Result<liquid::Pset>> sign_pset_inner(liquid::Pset pset, std::vector<std::string> nonces)
@@ -575,24 +648,33 @@ struct AmpSession::Impl {
                                               [](const std::string& w) { CORVANTA_LOG(warn, MODULE, "{}", w); }));
     }
 
-    /// Ends what still waits: the connection (by dropping the client), a connect attempt
-    /// asleep or running. On the strand.
+    /// Ends what still waits: the connection (closed, so that requests holding a copy of
+    /// the client fail too), a connect attempt asleep or running. On the strand.
     void stop()
     {
         stopping = true;
+        if (client) client->close();
         client.reset();
         if (sleep) sleep->cancel();
         if (connect_cancel) connect_cancel->cancel();
         inputs.close();
+        work.reset();  // the runtime ends once what was started has wound down
     }
 
     asio::awaitable<void> run()
     {
-        open_cache();
-        schedule_connect();
+        // A session stopped before its task began has nothing to open (the cache key costs a
+        // seed derivation).
+        if (!inputs.closed()) {
+            open_cache();
+            schedule_connect();
+        }
         for (;;) {
             auto popped = co_await inputs.pop();
             if (!std::holds_alternative<Input>(popped)) break;
+            // Stopped from outside: what is still queued is only drained (its askers have
+            // their answer), nothing new is started.
+            if (inputs.closed()) stop();
             auto& input = std::get<Input>(popped);
             if (auto* r = std::get_if<request::LoadTransactions>(&input)) {
                 co_await load_transactions(std::move(*r));
@@ -620,7 +702,7 @@ struct AmpSession::Impl {
                 on_connect_result(done.connection, std::move(done.result));
             }
         }
-        client.reset();
+        stop();
         cache.reset();
     }
 };
@@ -636,15 +718,26 @@ std::shared_ptr<AmpSession> AmpSession::start(SessionParams params, Notify notif
     return std::shared_ptr<AmpSession>{new AmpSession{std::move(impl)}};
 }
 
+void AmpSession::stop() const
+{
+    // The askers are answered here and now: the task may be busy with a call that only its
+    // deadline would end. Then everything the task started is ended on the strand.
+    m_impl->pending.stop();
+    m_impl->inputs.close();
+    asio::post(m_impl->strand, [impl = m_impl.get()] { impl->stop(); });
+}
+
+bool AmpSession::wait_ended(std::chrono::milliseconds limit) const
+{
+    return m_impl->ended.wait_for(limit) == std::future_status::ready;
+}
+
 AmpSession::~AmpSession()
 {
-    // Everything the task started is ended on the strand, so the runtime runs out of work
-    // and its thread returns. A signer blocked on its device is waited for (bounded), then
-    // the runtime is stopped.
-    asio::post(m_impl->strand, [impl = m_impl.get()] { impl->stop(); });
-    m_impl->work.reset();
-    auto done = m_impl->ran.get_future();
-    if (done.wait_for(std::chrono::seconds{5}) != std::future_status::ready) {
+    // The runtime runs out of work once stopped, and its thread returns. A signer blocked
+    // on its device is waited for (bounded), then the runtime is stopped.
+    stop();
+    if (!wait_ended(std::chrono::seconds{5})) {
         CORVANTA_LOG(warn, MODULE, "AMP session did not end in time, stopping its runtime");
         m_impl->io.stop();
     }
@@ -654,15 +747,15 @@ AmpSession::~AmpSession()
 namespace {
 
 template <typename R, typename Make>
-base::Result<R> ask(amp::async::Queue<Input>& inputs, Make make)
+base::Result<R> ask(AmpSession::Impl& impl, Make make)
 {
-    std::promise<base::Result<R>> promise;
-    auto future = promise.get_future();
-    if (!inputs.push(Input{make(std::move(promise))})) return base::fail(base::ErrorCode::network, std::string{CHANNEL_CLOSED});
+    auto reply = std::make_shared<ReplySlot<R>>();
+    auto future = reply->future();
+    if (!impl.pending.add(reply) || !impl.inputs.push(Input{make(std::move(reply))})) return std::unexpected(channel_closed());
     try {
         return future.get();
     } catch (const std::future_error&) {
-        return base::fail(base::ErrorCode::network, std::string{CHANNEL_CLOSED});
+        return std::unexpected(channel_closed());
     }
 }
 
@@ -670,32 +763,32 @@ base::Result<R> ask(amp::async::Queue<Input>& inputs, Make make)
 
 base::Result<wallet::WalletTxList> AmpSession::load_transactions(std::optional<wallet::TxFilter> filter) const
 {
-    return ask<wallet::WalletTxList>(m_impl->inputs, [&](auto p) { return request::LoadTransactions{std::move(filter), std::move(p)}; });
+    return ask<wallet::WalletTxList>(*m_impl, [&](auto p) { return request::LoadTransactions{std::move(filter), std::move(p)}; });
 }
 
 base::Result<ReceiveAddress> AmpSession::receive_address() const
 {
-    return ask<ReceiveAddress>(m_impl->inputs, [](auto p) { return request::ReceiveAddress{std::move(p)}; });
+    return ask<ReceiveAddress>(*m_impl, [](auto p) { return request::ReceiveAddress{std::move(p)}; });
 }
 
 base::Result<wallet::UtxoMap> AmpSession::unspent_outputs() const
 {
-    return ask<wallet::UtxoMap>(m_impl->inputs, [](auto p) { return request::UnspentOutputs{std::move(p)}; });
+    return ask<wallet::UtxoMap>(*m_impl, [](auto p) { return request::UnspentOutputs{std::move(p)}; });
 }
 
 base::Result<std::vector<wallet::WalletAddress>> AmpSession::addresses() const
 {
-    return ask<std::vector<wallet::WalletAddress>>(m_impl->inputs, [](auto p) { return request::Addresses{std::move(p)}; });
+    return ask<std::vector<wallet::WalletAddress>>(*m_impl, [](auto p) { return request::Addresses{std::move(p)}; });
 }
 
 base::Result<void> AmpSession::broadcast_tx(std::string tx_hex) const
 {
-    return ask<void>(m_impl->inputs, [&](auto p) { return request::BroadcastTx{std::move(tx_hex), std::move(p)}; });
+    return ask<void>(*m_impl, [&](auto p) { return request::BroadcastTx{std::move(tx_hex), std::move(p)}; });
 }
 
 base::Result<liquid::Pset> AmpSession::sign_pset(liquid::Pset pset, std::vector<std::string> blinding_nonces) const
 {
-    return ask<liquid::Pset>(m_impl->inputs, [&](auto p) {
+    return ask<liquid::Pset>(*m_impl, [&](auto p) {
         return request::SignPset{std::move(pset), std::move(blinding_nonces), std::move(p)};
     });
 }

@@ -9,8 +9,9 @@
 //
 // Owner: the worker keeps the handle (shared: job threads may hold it while they wait).
 // The requests block the calling thread until the session answers; call them from the
-// worker or a job thread, never from the session's own thread. Dropping the last handle
-// ends the task, its connection and its thread. Variable time; the mnemonic, the
+// worker or a job thread, never from the session's own thread. stop() ends the session
+// for every holder (a request waiting then fails at once); dropping the last handle stops
+// it too and ends its thread. Variable time; the mnemonic, the
 // watch-only password and the cache key stay in wiping memory and are never logged.
 
 #include <boost/asio/ssl/context.hpp>
@@ -143,6 +144,15 @@ public:
     void set_active(bool active) const;
     /// After a suspend: check a live connection, or reconnect a dead one now.
     void check_connection() const;
+
+    /// Ends the session although handles remain (a job may hold one while it waits): every
+    /// request still waiting fails with "channel closed" at once, whatever it waits on,
+    /// and so does every later one; the connection and any connect attempt end. Does not
+    /// block; any thread; idempotent.
+    void stop() const;
+    /// After stop(): waits up to `limit` for the session's own work to end (its runtime
+    /// thread then only returns); true when it has. Not on the session's own thread.
+    [[nodiscard]] bool wait_ended(std::chrono::milliseconds limit) const;
 
     struct Impl;
 

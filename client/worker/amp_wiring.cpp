@@ -31,6 +31,15 @@ public:
     {
         return m_session->broadcast_tx(std::string{tx_hex});
     }
+    void stop() const override
+    {
+        m_session->stop();
+        // Its thread must not outlive the wallet (the process may be ending); a signer stuck
+        // on its device is not waited for past the bound.
+        if (!m_session->wait_ended(std::chrono::seconds{5})) {
+            CORVANTA_LOG(warn, MODULE, "AMP session did not end in time");
+        }
+    }
     [[nodiscard]] const std::shared_ptr<amp_session::AmpSession>& session() const { return m_session; }
 
 private:
@@ -92,7 +101,7 @@ void start_amp_session(WorkerState& state)
     auto session = amp_session::AmpSession::start(std::move(params), [sender](amp_session::AmpNotification n) {
         sender.notify(Account::AMP_, to_notification(std::move(n)));
     });
-    // The old session (if any) ends when its last job lets go of it.
+    // The old session (if any) is stopped: a job still waiting on it fails now and lets go.
     state.wallet_data->amp = std::make_shared<AmpWalletSession>(std::move(session));
     if (!state.app_active) amp_set_active(state, false);
 }
@@ -100,7 +109,7 @@ void start_amp_session(WorkerState& state)
 std::shared_ptr<amp_session::AmpSession> amp_session_of(const WorkerState& state)
 {
     if (!state.wallet_data) return nullptr;
-    const auto amp = std::dynamic_pointer_cast<AmpWalletSession>(state.wallet_data->amp);
+    const auto amp = std::dynamic_pointer_cast<AmpWalletSession>(state.wallet_data->amp.get());
     return amp ? amp->session() : nullptr;
 }
 

@@ -93,7 +93,7 @@ void WalletCallbackSender::notify(Account account, WalletNotificationKind kind) 
 base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerState& state, Account account)
 {
     if (!state.wallet_data) return base::fail(base::ErrorCode::not_found, "wallet not found");
-    const auto& session = account == Account::REG ? state.wallet_data->reg : state.wallet_data->amp;
+    const auto& session = account == Account::REG ? state.wallet_data->reg : state.wallet_data->amp.get();
     if (!session) return base::fail(base::ErrorCode::not_found, "wallet not found");
     return session;
 }

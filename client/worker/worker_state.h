@@ -47,6 +47,43 @@ public:
         (void)tx_hex;
         return base::fail(base::ErrorCode::unsupported, "not supported");
     }
+    /// The wallet has gone: requests still waiting fail now, later ones at once, whoever
+    /// holds the session, and its own work ends before this returns (bounded). The default
+    /// does nothing.
+    virtual void stop() const {}
+};
+
+/// A wallet session the wallet data owns, stopped when it is replaced or the wallet data
+/// goes (logout, another login, the worker's end): a job still waiting on it then gets
+/// its error instead of keeping the session, and its own thread, alive.
+class OwnedWalletSession {
+public:
+    OwnedWalletSession() = default;
+    OwnedWalletSession(OwnedWalletSession&& other) noexcept = default;
+    OwnedWalletSession& operator=(OwnedWalletSession&& other) noexcept
+    {
+        if (this != &other) {
+            stop();
+            m_session = std::move(other.m_session);
+        }
+        return *this;
+    }
+    OwnedWalletSession& operator=(std::shared_ptr<WalletSession> session)
+    {
+        stop();
+        m_session = std::move(session);
+        return *this;
+    }
+    ~OwnedWalletSession() { stop(); }
+
+    [[nodiscard]] const std::shared_ptr<WalletSession>& get() const { return m_session; }
+
+private:
+    void stop() const
+    {
+        if (m_session) m_session->stop();
+    }
+    std::shared_ptr<WalletSession> m_session;
 };
 
 /// The Jade of a Jade login (jade_wiring.h).
@@ -55,7 +92,7 @@ struct JadeWallet;
 /// Present from a login to the next logout.
 struct WalletData {
     std::shared_ptr<WalletSession> reg;
-    std::shared_ptr<WalletSession> amp;
+    OwnedWalletSession amp;
     bool sync_complete = false;
     bool wallet_loaded_sent = false;
     std::optional<std::string> amp_id;

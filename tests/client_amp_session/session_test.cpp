@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <set>
 #include <unistd.h>
 
@@ -300,6 +301,52 @@ TEST_F(AmpSessionTest, InactiveSessionsStayDisconnectedUntilActiveAgain)
     session->set_active(true);
     ASSERT_TRUE(notes.wait<note::Connected>());
     EXPECT_TRUE(session->receive_address());
+}
+
+TEST_F(AmpSessionTest, StoppingFailsTheRequestsWaitingOnASilentBackend)
+{
+    // A request answered from a call (the address) and one the task works on itself (the
+    // history); each waits on a backend that never answers that call.
+    struct Case {
+        const char* procedure;
+        std::function<std::string(AmpSession&)> ask;
+    };
+    const Case cases[] = {
+        {"com.greenaddress.vault.fund",
+         [](AmpSession& s) {
+             auto r = s.receive_address();
+             return r ? std::string{"answered"} : std::string{r.error().text()};
+         }},
+        {"com.greenaddress.txs.get_list_v3",
+         [](AmpSession& s) {
+             auto r = s.load_transactions(std::nullopt);
+             return r ? std::string{"answered"} : std::string{r.error().text()};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        Notes seen;
+        auto session = AmpSession::start(params(mnemonic()), seen.sink());
+        ASSERT_TRUE(seen.wait<note::Connected>());
+        ASSERT_TRUE(seen.wait<note::UtxosChanged>());
+        const auto calls = doubles.count(c.procedure);
+        doubles.green.control({{"cmd", "fault"}, {"procedure", c.procedure}, {"mode", "silence"}, {"count", 1000}});
+        auto pending = std::async(std::launch::async, [&] { return c.ask(*session); });
+        for (int k = 0; k < 100 && doubles.count(c.procedure) == calls; ++k) std::this_thread::sleep_for(50ms);
+        ASSERT_GT(doubles.count(c.procedure), calls) << "the request never reached the backend";
+
+        session->stop();
+        // Only a guard against a hang: the call's own deadline is a minute away.
+        ASSERT_EQ(pending.wait_for(30s), std::future_status::ready);
+        EXPECT_EQ(pending.get(), "channel closed");
+        EXPECT_EQ(c.ask(*session), "channel closed");  // and at once from now on
+        EXPECT_EQ(session->unspent_outputs().error().text(), "channel closed");
+        // The connection ends with the stop, though the handle is still held.
+        const auto connections = [&] { return doubles.green.control({{"cmd", "state"}})["connections"].get<int>(); };
+        for (int k = 0; k < 100 && connections() > 0; ++k) std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(connections(), 0);
+        doubles.green.control({{"cmd", "clear_faults"}});
+    }
 }
 
 TEST_F(AmpSessionTest, DroppingTheSessionEndsEverythingAtOnce)

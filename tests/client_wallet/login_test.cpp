@@ -8,6 +8,7 @@
 
 #include "client/debug_json/debug_json.h"
 #include "client/settings/files.h"
+#include "client/worker/amp_wiring.h"
 #include "client/worker/channel.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
@@ -135,8 +136,13 @@ TEST_F(LoginTest, LogoutClearsTheWalletAndItsRegistrationFlag)
 {
     ASSERT_NE(login(FIRST).find("Success"), std::string::npos);
     m_state->wallet_data->registration_in_flight = true;
+    const auto amp = amp_session_of(*m_state);
+    ASSERT_TRUE(amp);
     process_ui_message(*m_state, To::Msg::Logout{});
     EXPECT_FALSE(m_state->wallet_data);
+    // The AMP session goes with the wallet although a job may still hold it: what it is
+    // asked now fails at once, so no job is left waiting on it.
+    EXPECT_EQ(amp->unspent_outputs().error().text(), "channel closed");
     EXPECT_FALSE(saved().login_id);
     ASSERT_NE(login(FIRST).find("Success"), std::string::npos);
     EXPECT_FALSE(m_state->wallet_data->registration_in_flight);
