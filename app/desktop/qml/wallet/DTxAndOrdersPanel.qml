@@ -131,7 +131,7 @@ DBackgroundPanel {
             objectName: "workingOrdersTab"
             anchors.fill: parent
             active: view.tab === "orders"
-            // By its file: a component of this file could not be made in the loader's context.
+            // Loaded by file: Qt 6.4 makes no bound component of this file in a loader's context.
             source: Qt.resolvedUrl("../DWorkingOrders.qml")
         }
         Loader {
@@ -140,6 +140,5 @@ DBackgroundPanel {
             active: view.tab === "history"
             source: Qt.resolvedUrl("../DWorkingHistoryOrders.qml")
         }
-
     }
 }
