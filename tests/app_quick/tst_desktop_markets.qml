@@ -139,6 +139,10 @@ TestCase {
     }
 
     function test_3_workingOrdersShowTheirTimeLeftAndAreDeletedOnYes() {
+        // The home page's panel without its unconfirmed tab, on the working orders.
+        const panel = findChild(item("dMarkets"), "DTxAndOrdersPanel")
+        compare(panel.tabs, ["orders", "history"])
+        compare(panel.current, 0)
         Rig.postFrom({ ownOrders: { list: [ownOrder(7, 93600, false), ownOrder(8, undefined, true)] } })
         tryVerify(() => item("workingOrder:7") !== null && item("workingOrder:8") !== null)
         tryCompare(findChild(item("workingOrder:7"), "ttlText"), "text", "1d 2h")
@@ -166,7 +170,7 @@ TestCase {
 
     function test_4_theHistoryPagesByTheServersRows() {
         Rig.clearToLog()
-        mouseClick(item("ordersTab1"))
+        mouseClick(item("tab:history"))
         tryVerify(() => requests("loadHistory").length === 1)
         compare(requests("loadHistory")[0], { skip: 0, count: 20 })
         const page = []
@@ -181,7 +185,7 @@ TestCase {
         item("historyList").positionViewAtEnd()
         tryVerify(() => requests("loadHistory").length >= 1)
         compare(requests("loadHistory")[0], { skip: 20, count: 20 })
-        mouseClick(item("ordersTab0"))
+        mouseClick(item("tab:orders"))
     }
 
     function test_5_theChartButtonShowsTheCandlesAndBackRestoresTheDesk() {

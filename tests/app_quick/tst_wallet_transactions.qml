@@ -1,6 +1,7 @@
 // The transaction tables and their pop-ups over the program's own window: what each
 // kind of entry shows in the Sent, Received and status columns, the unconfirmed tab of
-// the home page, and the transaction and peg pop-ups found by the entry's own key.
+// the home page, the transaction and peg pop-ups found by the entry's own key, and the
+// home page's working-orders and order-history tabs (the trading desk's own tables).
 import QtQuick
 import QtTest
 import Corvanta.TestRig
@@ -246,5 +247,101 @@ TestCase {
         Rig.clearPlatformCalls()
         mouseClick(findChild(panel, "ampIdCopy"))
         verify(Rig.platformCalls().indexOf("setClipboardText " + id) >= 0, Rig.platformCalls().join("\n"))
+    }
+
+    // Tabs made by the repeater are visual children only.
+    function visualChild(node, name) {
+        if (node.objectName === name)
+            return node
+        const children = node.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = visualChild(children[i], name)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+    function ownOrder(id, ttlSeconds, twoStep) {
+        const order = { orderId: { id: String(id) }, assetPair: { base: F.LBTC, quote: F.USDT }, tradeDir: "SELL",
+                        origAmount: "100000000", activeAmount: "100000000", price: 30000.5, twoStep: twoStep }
+        if (ttlSeconds !== undefined)
+            order.ttlSeconds = String(ttlSeconds)
+        return order
+    }
+    function homePanel() {
+        MainNavigation.press(0)
+        tryVerify(() => findChild(window.contentItem, "DTxAndOrdersPanel") !== null)
+        return findChild(window.contentItem, "DTxAndOrdersPanel")
+    }
+
+    function test_9a_homeShowsTheWorkingOrdersWithTheirTimeLeft() {
+        const panel = homePanel()
+        compare(panel.tabs, ["unconfirmed", "orders", "history"])
+        compare(panel.current, 0)
+        // The tables are built only once their tab shows.
+        compare(findChild(panel, "dWorkingOrders"), null)
+        Rig.postFrom({ ownOrders: { list: [ownOrder(7, 93600, false), ownOrder(8, undefined, true)] } })
+        mouseClick(visualChild(panel, "tab:orders"))
+        tryCompare(panel, "current", 1)
+        tryVerify(() => findChild(panel, "workingOrder:7") !== null && findChild(panel, "workingOrder:8") !== null)
+        tryCompare(findChild(findChild(panel, "workingOrder:7"), "ttlText"), "text", "1d 2h")
+        compare(findChild(findChild(panel, "workingOrder:8"), "ttlText").text, "\u221E")
+        verify(!findChild(findChild(panel, "workingOrder:8"), "editOrder").visible, "a two-step order cannot be edited")
+        // The countdown follows the clock.
+        Rig.advanceClock(2 * 3600 * 1000)
+        tryCompare(findChild(findChild(panel, "workingOrder:7"), "ttlText"), "text", "1d 0h")
+        shot("home_working_orders")
+    }
+
+    function test_9b_deleteOrderYesOnHomeCancelsItOnce() {
+        const panel = homePanel()
+        mouseClick(visualChild(panel, "tab:orders"))
+        tryVerify(() => findChild(panel, "workingOrder:7") !== null)
+        const root = window.contentItem.parent
+        const dialogItem = name => findChild(root, name) || visualChild(root, name)
+        Rig.clearToLog()
+        // No (which holds the focus) keeps the order.
+        mouseClick(findChild(findChild(panel, "workingOrder:7"), "deleteOrder"))
+        tryVerify(() => dialogItem("deleteOrderNo") !== null && dialogItem("deleteOrderNo").visible)
+        mouseClick(dialogItem("deleteOrderNo"))
+        tryVerify(() => dialogItem("deleteOrderNo") === null || !dialogItem("deleteOrderNo").visible)
+        compare(Rig.toLog().filter(r => r.orderCancel !== undefined).length, 0)
+        mouseClick(findChild(findChild(panel, "workingOrder:7"), "deleteOrder"))
+        tryVerify(() => dialogItem("deleteOrderYes") !== null && dialogItem("deleteOrderYes").visible)
+        mouseClick(dialogItem("deleteOrderYes"))
+        tryVerify(() => Rig.toLog().some(r => r.orderCancel !== undefined))
+        wait(100)
+        compare(Rig.toLog().filter(r => r.orderCancel !== undefined), [{ orderCancel: { orderId: { id: "7" } } }])
+        // The row goes when the library reports the order removed.
+        Rig.postFrom({ ownOrderRemoved: { id: "7" } })
+        tryVerify(() => findChild(panel, "workingOrder:7") === null)
+        verify(findChild(panel, "workingOrder:8") !== null)
+    }
+
+    function test_9c_homeHistoryTabAsksForItsFirstPageEachTimeItShows() {
+        const panel = homePanel()
+        Rig.clearToLog()
+        mouseClick(visualChild(panel, "tab:history"))
+        tryVerify(() => Rig.toLog().some(r => r.loadHistory !== undefined))
+        compare(Rig.toLog().filter(r => r.loadHistory !== undefined).map(r => r.loadHistory), [{ skip: 0, count: 20 }])
+        const page = []
+        for (let i = 1; i <= 3; ++i)
+            page.push({ id: String(1700000000000 + i * 1000), orderId: { id: String(i) },
+                        assetPair: { base: F.LBTC, quote: F.USDT }, tradeDir: i === 2 ? "BUY" : "SELL",
+                        baseAmount: "100000000", quoteAmount: "3000000000000", price: 30000,
+                        status: "CONFIRMED", txid: "ab".repeat(32) })
+        Rig.postFrom({ loadHistory: { list: page, total: 3 } })
+        tryVerify(() => findChild(panel, "historyList") !== null && findChild(panel, "historyList").count === 3)
+        shot("home_order_history")
+        // Left and shown again: the first page is asked again, never offset by the old one.
+        mouseClick(visualChild(panel, "tab:orders"))
+        tryVerify(() => findChild(panel, "historyList") === null)
+        wait(50)
+        Rig.clearToLog()
+        mouseClick(visualChild(panel, "tab:history"))
+        tryVerify(() => Rig.toLog().some(r => r.loadHistory !== undefined))
+        compare(Rig.toLog().filter(r => r.loadHistory !== undefined).map(r => r.loadHistory), [{ skip: 0, count: 20 }])
+        tryCompare(findChild(panel, "historyList"), "count", 0)
+        mouseClick(visualChild(panel, "tab:unconfirmed"))
     }
 }

@@ -1,5 +1,6 @@
 // The trading desk of the "Swap Markets" section: the order panel and the order book
-// above the orders panel, or the charts over all of it. The trading layout stays built
+// above the home page's transactions-and-orders panel (without its unconfirmed tab), or
+// the charts over all of it. The trading layout stays built
 // under the charts so that typed amounts survive a look at the candles.
 import QtQuick
 import Corvanta.State
@@ -13,7 +14,6 @@ Item {
     StateScope { scope: StateScope.Market }
     StateScope { scope: StateScope.OrderEntry }
     StateScope { scope: StateScope.Quotes }
-    StateScope { scope: StateScope.History }
 
     MarketsPageListener {}
 
@@ -46,11 +46,14 @@ Item {
                 onChartRequested: Markets.subscribeCharts()
             }
         }
-        WorkingOrdersPanel {
+        DTxAndOrdersPanel {
             id: lower
             anchors.bottom: parent.bottom
             width: parent.width
             height: Math.min(trading.lowerMax, Math.max(172, implicitHeight))
+            withoutUnconfirmed: true
+            newRelease: Releases.showNewRelease ? { version: Releases.version, changes: Releases.changes } : null
+            onReleaseAnswered: (download) => WalletScreens.answerNewRelease(download)
         }
     }
 

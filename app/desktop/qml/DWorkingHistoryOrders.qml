@@ -1,5 +1,7 @@
 // The user's past orders and swaps, page by page: the first page when the table shows,
-// the next one each time the list is scrolled to its very end.
+// the next one each time the list is scrolled to its very end. The pages live as long as
+// the table: a table built again starts from the first page, so pages are never counted
+// twice.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -14,6 +16,8 @@ Item {
     readonly property var weights: [184, 184, 184, 184, 184, 80]
     function cellWidth(i) { return (width - 16) * weights[i] / 1000 }
     readonly property int total: Number(Orders.historyTotal)
+
+    StateScope { scope: StateScope.History }
 
     // The first page, once the table is built.
     Timer {

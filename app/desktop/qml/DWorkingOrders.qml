@@ -13,6 +13,11 @@ Item {
     objectName: "dWorkingOrders"
 
     readonly property var weights: [115, 180, 150, 180, 60, 105, 80, 110]
+
+    // The edited order lives in the order form's state: held while its dialog is open,
+    // so an edit begun from the home page (where no order form shows) keeps it.
+    property bool editing: false
+    StateScope { scope: StateScope.OrderEntry; active: table.editing }
     function cellWidth(i) { return (width - 16) * weights[i] / 980 }
 
     Row {
@@ -156,8 +161,15 @@ Item {
                             visible: !row.twoStep
                             icon: "edit"
                             onClicked: {
-                                if (OrderEntry.editOrderById(row.orderId) === "")
-                                    DesktopDialog.showOrderEdit(() => OrderEntry.cancelEdit())
+                                table.editing = true
+                                if (OrderEntry.editOrderById(row.orderId) === "") {
+                                    DesktopDialog.showOrderEdit(() => {
+                                        OrderEntry.cancelEdit()
+                                        table.editing = false
+                                    })
+                                } else {
+                                    table.editing = false
+                                }
                             }
                         }
                         RowButton {

@@ -1,6 +1,8 @@
-// The tabbed panel under the assets: the new-release notice while a newer desktop
-// build is known, the unconfirmed transactions (not on the markets page), working
-// orders and the order history. A change in the number of tabs selects the first.
+// The tabbed panel under the assets of the home page and under the trading desk: the
+// new-release notice while a newer desktop build is known, the unconfirmed transactions
+// (not on the markets page), the working orders and the order history. A change in the
+// number of tabs selects the first. The order tables are built when their tab shows
+// and go when it is left, so showing the history again asks for its first page again.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -33,37 +35,49 @@ DBackgroundPanel {
     onTabsChanged: current = 0
     implicitHeight: 6 + bar.height + 186
 
-    Row {
+    // The titles scroll sideways when the panel is narrower than they are.
+    Flickable {
         id: bar
+        objectName: "tabBar"
         x: 16
         y: 6
+        width: panel.width - 32
         height: 36
-        spacing: 24
-        Repeater {
-            model: panel.tabs
-            Item {
-                id: tabButton
-                required property string modelData
-                required property int index
-                objectName: "tab:" + modelData
-                width: title.implicitWidth
-                height: bar.height
-                Label {
-                    id: title
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: panel.titles[tabButton.modelData]
-                    color: panel.current === tabButton.index ? "white" : "#709EB9"
-                    font.pixelSize: 14
-                    font.weight: Font.Medium
+        contentWidth: titlesRow.implicitWidth
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Row {
+            id: titlesRow
+            height: bar.height
+            spacing: 24
+            Repeater {
+                model: panel.tabs
+                Item {
+                    id: tabButton
+                    required property string modelData
+                    required property int index
+                    objectName: "tab:" + modelData
+                    width: title.implicitWidth
+                    height: bar.height
+                    Label {
+                        id: title
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: panel.titles[tabButton.modelData]
+                        color: panel.current === tabButton.index ? "white" : "#709EB9"
+                        font.pixelSize: 14
+                        font.weight: Font.Medium
+                    }
+                    Rectangle {
+                        visible: panel.current === tabButton.index
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 2
+                        color: Theme.accent
+                    }
+                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: panel.current = tabButton.index }
                 }
-                Rectangle {
-                    visible: panel.current === tabButton.index
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 2
-                    color: Theme.accent
-                }
-                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: panel.current = tabButton.index }
             }
         }
     }
@@ -113,12 +127,18 @@ DBackgroundPanel {
                 }
             }
         }
-        Label {
-            visible: view.tab === "orders" || view.tab === "history"
-            anchors.centerIn: parent
-            text: view.tab === "orders" ? qsTr("No working orders") : qsTr("No orders")
-            color: "#709EB9"
-            font.pixelSize: 14
+        Loader {
+            objectName: "workingOrdersTab"
+            anchors.fill: parent
+            active: view.tab === "orders"
+            // Loaded by file: Qt 6.4 makes no bound component of this file in a loader's context.
+            source: Qt.resolvedUrl("../DWorkingOrders.qml")
+        }
+        Loader {
+            objectName: "historyTab"
+            anchors.fill: parent
+            active: view.tab === "history"
+            source: Qt.resolvedUrl("../DWorkingHistoryOrders.qml")
         }
     }
 }

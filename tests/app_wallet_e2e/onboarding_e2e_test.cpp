@@ -1,0 +1,138 @@
+// A newcomer's first road end to end over the tree's real libcorvanta_client on the local
+// network (code 4), the Electrum double being the chain: on the first launch the wallet is
+// imported through the onboarding screens (the words pasted, the PIN offer declined), the
+// phrase is stored and the library logs in; the receive dialog shows an address, the
+// double funds it, and the home page shows the balance and the transactions page the
+// funding.
+#include "app/core/options.h"
+#include "app/core/root_listeners.h"
+#include "client/env/env.h"
+#include "tests/app_wallet_e2e/wallet_e2e_rig.h"
+#include "tests/support/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickStyle>
+
+#include <chrono>
+#include <thread>
+
+namespace corvanta::test {
+namespace {
+
+using namespace corvanta::app;
+
+constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+
+QString topRoute(const Screen& screen)
+{
+    QQuickItem* navigator = screen.item(QStringLiteral("desktopNavigator"));
+    auto* current = navigator == nullptr ? nullptr : navigator->property("currentItem").value<QQuickItem*>();
+    return current == nullptr ? QString{} : current->objectName();
+}
+
+/// Presses a control once it shows and takes input.
+void press(const Screen& screen, const QString& name)
+{
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* target = screen.item(name);
+        return target != nullptr && target->isVisible() && target->isEnabled();
+    })) << name.toStdString() << " is not pressable";
+    screen.click(name);
+}
+
+TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeTheHistory)
+{
+    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+    ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
+    ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+    // No trading server: the wallet's road needs none.
+    ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(free_port()).c_str(), 1);
+    const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
+
+    (void)FlavorConfig::set(FlavorValues{});
+    // The library's worker runs until the process ends and posts to the program's port:
+    // the program and its listeners are never torn down under it.
+    Program& program = *new Program;
+    program.state.configuration().setLicenseAccepted();
+    Screen screen{program};
+    ASSERT_NE(screen.window(), nullptr);
+    // Start-up's listeners: the warm-up starts the client, the flows take their next steps.
+    auto& listeners = *new RootListeners{program.wallet, true, [](int, const QString&) {}};
+    listeners.warmup().activate();
+
+    // The first launch: no wallet yet.
+    ASSERT_TRUE(waitFor([&] { return topRoute(screen) == QStringLiteral("route:noWallet"); }))
+        << "the first-launch page does not show: " << topRoute(screen).toStdString();
+    screen.shot(QStringLiteral("onboarding_first_launch"));
+    press(screen, QStringLiteral("importWalletButton"));
+    ASSERT_TRUE(waitFor([&] { return topRoute(screen) == QStringLiteral("route:importWallet"); }));
+    // The words come from the clipboard, which the paste empties again.
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(MNEMONIC));
+    press(screen, QStringLiteral("pasteButton"));
+    ASSERT_TRUE(waitFor([&] { return topRoute(screen) == QStringLiteral("route:newWalletPinWelcome"); }))
+        << "the pasted words lead nowhere: " << topRoute(screen).toStdString();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty()) << "the phrase stays on the clipboard";
+    screen.shot(QStringLiteral("onboarding_pin_offer"));
+    press(screen, QStringLiteral("pinWelcomeNotNow"));
+
+    // The phrase is stored and the library logs the wallet in.
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("DHome"), 60'000))
+        << "the home page does not show: " << topRoute(screen).toStdString();
+    EXPECT_FALSE(!program.state.configuration().hasMnemonicEncrypted()) << "the phrase was not stored";
+    ASSERT_TRUE(waitFor([&] { return program.state.assets().liquidAssetId() == QString::fromStdString(policy); }));
+
+    // Receive: the regular account's address.
+    screen.click(QStringLiteral("toolbarReceive"));
+    press(screen, QStringLiteral("generateButton"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* qr = screen.item(QStringLiteral("receiveQr"));
+        return qr != nullptr && !qr->property("text").toString().isEmpty();
+    })) << "no receive address";
+    const std::string address = screen.item(QStringLiteral("receiveQr"))->property("text").toString().toStdString();
+    screen.shot(QStringLiteral("onboarding_receive"));
+    screen.click(QStringLiteral("popupClose"));
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DReceiveAddressDialog")) == nullptr; }));
+
+    // The double funds the shown address; the home page and the history follow.
+    const std::string funding =
+        electrum.control({{"cmd", "fund"},
+                          {"outputs", {{{"address", address}, {"value", 250'000'000}, {"asset", policy}}}},
+                          {"mine", true}})["txid"].get<std::string>();
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* tile = screen.item(QStringLiteral("assetTile:L-BTC"));
+        QQuickItem* balance = tile == nullptr ? nullptr : findItem(tile, QStringLiteral("assetBalance"));
+        return balance != nullptr && balance->property("text").toString() == QStringLiteral("2.50000000");
+    })) << "the home page does not show the funded L-BTC";
+    screen.shot(QStringLiteral("onboarding_home_funded"));
+    screen.click(QStringLiteral("navigationButton3"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* list = screen.item(QStringLiteral("txList"));
+        QQuickItem* type = screen.item(QStringLiteral("typeName"));
+        return list != nullptr && list->property("count").toInt() == 1 && type != nullptr &&
+               type->property("text").toString() == QStringLiteral("Received");
+    })) << "the transactions page does not show the funding";
+    const proto::TransItem* entry = program.state.transactions().history()->itemAt(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->tx().txid(), funding);
+    screen.shot(QStringLiteral("onboarding_history"));
+
+    // The worker outlives the test: the double goes first.
+    electrum.process().kill();
+    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+}
+
+}  // namespace
+}  // namespace corvanta::test
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app{argc, argv};
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
