@@ -62,6 +62,14 @@ TestCase {
     }
 
     function notificationMenu() { return findChild(window.contentItem, "notificationMenu") }
+    function outsideMenus(item) {
+        const layer = findChild(window.contentItem, "toolbarMenuLayer")
+        for (let it = item; it !== null; it = it.parent) {
+            if (it === layer)
+                return false
+        }
+        return item !== null
+    }
     // The menu has unfolded: what it shows can be clicked.
     function menuOpened(menu) { tryCompare(menu, "unfold", 1) }
     // Requests that answer a site or end a session.
@@ -147,6 +155,8 @@ TestCase {
         mouseClick(accept)
         tryVerify(() => Rig.openPrompts().length === 1)
         compare(Rig.openPrompts()[0].kind, "PinBlockade")
+        // The PIN dialog has the keyboard, not the menu under it.
+        tryVerify(() => outsideMenus(window.activeFocusItem))
         verify(!accept.enabled)
         mouseClick(accept)
         Connect.accept(id, "r-double")
@@ -203,7 +213,7 @@ TestCase {
         // The menu fits the newest card; the older one is reached by scrolling.
         menuOpened(notificationMenu())
         compare(notificationMenu().height, 475 + 58)
-        verify(card(signId).y < card(connectId).y)
+        tryVerify(() => card(signId).y < card(connectId).y)
         compare(findChild(card(signId), "signBalances") !== null, true)
         const findings = findChild(notificationMenu(), "notificationList")
         verify(findings.contentHeight > findings.height)
@@ -314,7 +324,19 @@ TestCase {
         compare(Sessions.autosignSessions, [])
         mouseClick(box)
         tryVerify(() => Rig.openPrompts().length === 1)
+        // A request arriving meanwhile opens its menu, but the PIN dialog keeps the
+        // keyboard.
+        connectRequest("r-during-pin", "shop.example", 600000)
+        tryVerify(() => ToolbarMenus.notificationsOpen)
+        menuOpened(notificationMenu())
+        verify(!ToolbarMenus.sessionsOpen)
+        verify(outsideMenus(window.activeFocusItem))
         Prompts.answer(Rig.openPrompts()[0].id, true)
+        tryCompare(Sessions, "autosignSessions", ["s2"])
+        Connect.clearAll()
+        ToolbarMenus.notificationsOpen = false
+        mouseClick(findChild(window.contentItem, "toolbarSessions"))
+        menuOpened(sessionsMenu())
         tryVerify(() => box.checked)
         compare(Sessions.autosignSessions, ["s2"])
         // Unticking asks nothing.
@@ -383,5 +405,33 @@ TestCase {
         shot("endpoint_send_filled")
         DesktopDialog.closePopups()
         tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+    }
+
+    function test_15_theKeyboardAcceptsOnlyWhatTheUserTabbedTo() {
+        connectRequest("r-keys", "shop.example", 600000)
+        const id = listedId(1)
+        tryVerify(() => card(id) !== null)
+        menuOpened(notificationMenu())
+        const accept = cardChild(id, "notificationAccept")
+        // Tab walks the menu's own buttons: Clear all, Cancel, Connect.
+        let steps = 0
+        while (!accept.activeFocus && steps < 6) {
+            keyClick(Qt.Key_Tab)
+            ++steps
+        }
+        verify(accept.activeFocus)
+        compare(steps, 3)
+        // A newer request goes on top; the card the user was on keeps the focus.
+        signRequest("r-keys2", "shop.example", 600000)
+        const newer = listedId(2)
+        tryVerify(() => card(newer) !== null)
+        tryVerify(() => card(newer).y < card(id).y)
+        verify(accept.activeFocus)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => Rig.openPrompts().length === 1)
+        Prompts.answer(Rig.openPrompts()[0].id, true)
+        tryVerify(() => responses().length === 1)
+        compare(responses(), [{ reqId: "r-keys", accept: true }])
+        compare(Notifications.requests.count, 1)
     }
 }

@@ -2,8 +2,10 @@
 // barrier behind an open menu (a click on it closes the menu and goes no further) and
 // the two menus, hanging under the toolbar 4 before the right edge, so they keep that
 // distance when the window is resized. An open menu holds the keyboard: Enter reaches
-// no button of it or of the page until the user tabs to one, and Escape closes it.
+// no button of it or of the page until the user tabs to one, Tab goes round the open
+// menu's own buttons, and Escape closes it.
 import QtQuick
+import Corvanta.State
 import Corvanta.Desktop
 
 Item {
@@ -24,7 +26,8 @@ Item {
         }
     }
     onAnyOpenChanged: {
-        if (anyOpen) {
+        // A question of the program (the PIN dialog) keeps the keyboard.
+        if (anyOpen && Prompts.open.count === 0) {
             const window = layer.Window.window
             layer.focusBefore = window !== null ? window.activeFocusItem : null
             keys.forceActiveFocus()
@@ -34,6 +37,31 @@ Item {
             else
                 keys.focus = false
             layer.focusBefore = null
+        }
+    }
+
+    function contains(outer, item) {
+        for (let it = item; it !== null; it = it.parent) {
+            if (it === outer)
+                return true
+        }
+        return false
+    }
+    // Moves the focus to the next (or previous) button of the open menu.
+    function cycle(forward) {
+        const menu = ToolbarMenus.notificationsOpen ? notifications : sessions
+        const window = layer.Window.window
+        let item = window !== null ? window.activeFocusItem : null
+        if (item === null)
+            return
+        for (let i = 0; i < 500; ++i) {
+            item = item.nextItemInFocusChain(forward)
+            if (item === null)
+                return
+            if (layer.contains(menu, item)) {
+                item.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                return
+            }
         }
     }
 
@@ -59,6 +87,14 @@ Item {
         // Enter on the menu itself does nothing; only a button the user tabbed to acts.
         Keys.onReturnPressed: (event) => { event.accepted = true }
         Keys.onEnterPressed: (event) => { event.accepted = true }
+        Keys.onTabPressed: (event) => {
+            event.accepted = true
+            layer.cycle(true)
+        }
+        Keys.onBacktabPressed: (event) => {
+            event.accepted = true
+            layer.cycle(false)
+        }
 
         TolvaneConnectionsMenu {
             id: sessions
