@@ -434,4 +434,15 @@ TestCase {
         compare(responses(), [{ reqId: "r-keys", accept: true }])
         compare(Notifications.requests.count, 1)
     }
+
+    function test_16_aWithdrawnRequestLeavesWithoutAnAnswer() {
+        connectRequest("r-gone", "shop.example", 600000)
+        const id = listedId(1)
+        tryVerify(() => card(id) !== null)
+        menuOpened(notificationMenu())
+        Rig.postFrom({ signerCancel: { reqId: "r-gone" } })
+        tryCompare(Notifications.requests, "count", 0)
+        tryVerify(() => !notificationMenu().visible)
+        compare(responses(), [])
+    }
 }
