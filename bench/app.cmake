@@ -37,7 +37,7 @@ if(TARGET app_desktop)
   find_package(Qt6 REQUIRED COMPONENTS Quick QuickControls2)
   corvanta_bench(app_start_bench
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/start_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/quick_main.cpp
-    LIBS app_desktop Qt6::Quick Qt6::QuickControls2)
+    LIBS app_desktop app_connect Qt6::Quick Qt6::QuickControls2)
 endif()
 
 # The desktop wallet screens at large-wallet sizes: the live rows of a 10,000-entry
@@ -46,5 +46,5 @@ endif()
 if(TARGET app_desktop)
   corvanta_bench(app_wallet_screens_bench
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/wallet_screens_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/quick_main.cpp
-    LIBS app_desktop Qt6::Quick Qt6::QuickControls2)
+    LIBS app_desktop app_connect Qt6::Quick Qt6::QuickControls2)
 endif()

@@ -36,6 +36,9 @@ public:
     void serve();
     void stop();
 
+    /// Asks the user about a client's key (`answer` runs with the user's word), unless
+    /// the user allowed that key before in this run (then at once with true).
+    void askKey(const endpoint::PublicKey& key, const QString& clientId, std::function<void(bool)> answer);
     /// The user's answer about the key of confirmation `ticket`.
     void confirmKey(int ticket, bool accepted);
 
@@ -51,7 +54,6 @@ private:
         /// Gone once the address came or the wait ended.
         std::unique_ptr<Timer> timeout;
     };
-    void askKey(const endpoint::PublicKey& key, const QString& clientId, std::function<void(bool)> answer);
     void newAddress(const QString& sessionId, const QString& requestId);
     void addressArrived();
     void createTransaction(const endpoint::Request& request, const QString& sessionId, const QString& requestId);

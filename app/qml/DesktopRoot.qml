@@ -43,6 +43,12 @@ Item {
         Item {}
     }
 
+    // The toolbar's menus and the local programs' key questions lie over every route;
+    // the program's questions (the PIN dialog an acceptance asks for) above them.
+    ToolbarMenuLayer {}
+
+    DEndpointKeyPrompts { objectName: "endpointKeyPrompts" }
+
     ScreenDialogPresenter { objectName: "dialogPresenter" }
 
     DesktopPrompts { objectName: "desktopPrompts" }

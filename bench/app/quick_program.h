@@ -1,9 +1,11 @@
 #pragma once
 // The program's objects for the Qt Quick benchmarks: the state, the bridge on a library
 // that is not there (the benchmarks post the library's events themselves), the kit on the
-// recording platform and the desktop views' registration. Make one per process: QML
+// recording platform, the connect hub the desktop root's menus call and the desktop
+// views' registration. Make one per process: QML
 // types register once.
 
+#include "app/connect/connect_hub.h"
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
 #include "app/core/qml_types.h"
@@ -21,11 +23,13 @@ namespace corvanta::app::bench {
 struct QuickProgram {
     QuickProgram()
         : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})},
-          kit{platform, state, wallet, dir.path()}
+          kit{platform, state, wallet, dir.path()},
+          connect{state, wallet}
     {
         registerQmlTypes(state, wallet, flavor, &translations);
         kit.install();
         desktop::registerDesktopTypes();
+        ConnectHub::registerQml(connect);
     }
     QTemporaryDir dir;
     AppState state;
@@ -34,6 +38,7 @@ struct QuickProgram {
     TranslationHost translations;
     test::RecordingPlatform platform;
     kit::Kit kit;
+    ConnectHub connect;
 };
 
 }  // namespace corvanta::app::bench

@@ -1,6 +1,7 @@
 // The program's QML views load without errors and follow the state they read: the
 // loading page with the start error, the route on a new page status, the environment
 // banner, the phone variant, and a change of language.
+#include "app/connect/connect_hub.h"
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
 #include "app/core/qml_types.h"
@@ -39,12 +40,15 @@ QObject* findByName(QObject* root, const QString& name)
 struct Views {
     Views()
         : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})},
-          kit{platform, state, wallet, QString{}}
+          kit{platform, state, wallet, QString{}},
+          connect{state, wallet}
     {
         wallet.setPlatform(platform);
         registerQmlTypes(state, wallet, flavor, &translations);
         kit.install();
         desktop::registerDesktopTypes();
+        // The desktop root's menus answer requests through it, as in the program.
+        ConnectHub::registerQml(connect);
         kit::Kit::addToEngine(engine);
         translations.addEngine(&engine);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
@@ -73,6 +77,7 @@ struct Views {
     CorvantaWallet wallet;
     FlavorView flavor;
     kit::Kit kit;
+    ConnectHub connect;
     // Texts of this test (a Swedish line), compiled from tests/app/i18n.
     TranslationHost translations{QStringLiteral(":/test_i18n")};
     QQmlApplicationEngine engine;

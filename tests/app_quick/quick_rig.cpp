@@ -6,6 +6,7 @@
 #include "app/core/window_rules.h"
 #include "app/desktop/desktop_types.h"
 #include "app/desktop/wallet_screens.h"
+#include "app/connect/endpoint_crypto.h"
 #include "app/state/endpoint_state.h"
 #include "app/state/prompts.h"
 #include "app/messages/message_glue.h"
@@ -21,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -78,6 +80,7 @@ AppUnderTest::AppUnderTest()
     kit.install();
     desktop::registerDesktopTypes();
     ConnectHub::registerQml(connect);
+    connect.askThroughWallet();
     state.releases().setFetcher(&releases);
 }
 
@@ -247,6 +250,21 @@ void Rig::endpointPayment(const QString& assetId, const QString& address, const 
 {
     m_app.state.endpoint().setCreateTransaction(Endpoint::CreateTransaction{assetId, address, amount});
     m_app.state.endpoint().requestSendPopup();
+}
+
+void Rig::askEndpointKey(const QString& derBase64, const QString& clientId)
+{
+    auto key = endpoint::PublicKey::fromDer(QByteArray::fromBase64(derBase64.toLatin1()));
+    if (!key) {
+        fail(QStringLiteral("Rig.askEndpointKey: ") + QString::fromStdString(key.error().text()));
+        return;
+    }
+    QPointer<Rig> self{this};
+    m_app.connect.endpoint().askKey(*key, clientId, [self](bool allowed) {
+        if (self) {
+            self->m_keyAnswers.append(allowed);
+        }
+    });
 }
 
 void Rig::advanceClock(int ms)

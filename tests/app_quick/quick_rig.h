@@ -25,7 +25,11 @@
 //   Rig.setChosenPath(path)  what the platform's file dialogs answer ("" : cancelled)
 //   Rig.endpointPayment(assetId, address, amount)  a local program's payment request as
 //                        the endpoint hands it over (the request, then the send pop-up)
-//   Connect (import Corvanta.Connect) runs over the program's state
+//   Rig.askEndpointKey(derBase64, clientId)  a local program's key (DER, base64) as the
+//                        endpoint asks the user about it; Rig.endpointKeyAnswers() the
+//                        answers so far, in order (true: allowed)
+//   Connect (import Corvanta.Connect) runs over the program's state; its questions go
+//                        through the wallet's consent (the PIN dialog), as at start-up
 //   Rig.openPrompts()    the open questions of the Prompts family, oldest first, as
 //                        {id, kind ("PinBlockade", "Confirm", ...), text}; a test that
 //                        sets Prompts.hostReady answers them with Prompts.answer(id, ok)
@@ -113,6 +117,8 @@ public:
     Q_INVOKABLE void setReleaseList(const QString& json);
     Q_INVOKABLE void setChosenPath(const QString& path);
     Q_INVOKABLE void endpointPayment(const QString& assetId, const QString& address, const QString& amount);
+    Q_INVOKABLE void askEndpointKey(const QString& derBase64, const QString& clientId);
+    Q_INVOKABLE [[nodiscard]] QVariantList endpointKeyAnswers() const { return m_keyAnswers; }
     /// Moves the program's manual clock on, firing what falls due.
     Q_INVOKABLE void advanceClock(int ms);
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;
@@ -127,6 +133,7 @@ private:
     FakeControl& m_fake;
     AppUnderTest& m_app;
     QQmlEngine& m_engine;
+    QVariantList m_keyAnswers;
 };
 
 /// quick_test_main's set-up object: the test platform, the bundled fonts, the types,

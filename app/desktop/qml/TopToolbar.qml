@@ -1,5 +1,5 @@
-// The main page's top toolbar, 34 high: Send, Receive, Import and the settings,
-// right-aligned.
+// The main page's top toolbar, 34 high: Send, Receive, Import, the requests' bell, the
+// connected sessions and the settings, right-aligned.
 import QtQuick
 import Corvanta.Kit
 import Corvanta.Desktop
@@ -33,6 +33,8 @@ Item {
             icon: "toolbar_import"
             onClicked: DesktopDialog.openTxImport()
         }
+        DNotificationToolbarButton {}
+        DTolvaneConnectionsButton {}
         DTopToolbarButton {
             objectName: "toolbarSettings"
             icon: "toolbar_settings"

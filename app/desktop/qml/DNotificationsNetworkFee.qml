@@ -1,0 +1,18 @@
+// "Network fee:" of a sign request, in L-BTC, on one row.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Corvanta.State
+import Corvanta.Desktop
+
+SignDetailsBox {
+    id: section
+    objectName: "signNetworkFee"
+    property string fee: "0"
+    heading: qsTr("Network fee:")
+    scrolls: false
+    rows: [{ assetId: Assets.liquidAssetId, amount: section.fee }]
+    row: SignDetailsRow {
+        width: ListView.view.width
+        rowCount: 1
+    }
+}

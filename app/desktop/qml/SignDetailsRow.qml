@@ -1,0 +1,99 @@
+// A row of a sign request's section, 40 high: its content 16 in from both sides, the
+// asset's amount and its icon and ticker, with a thin divider under every row but the
+// last. Amounts keep all the asset's decimals.
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+
+Item {
+    id: line
+    required property var modelData
+    required property int index
+    /// The number of rows of the section.
+    property int rowCount: 0
+    /// The ticker after the amount (recipients) instead of beside the icon.
+    property bool tickerInAmount: false
+    /// The recipient's address at the left, before the amount.
+    property bool showAddress: false
+    objectName: "signDetailsRow"
+    height: 40
+
+    AssetAmount {
+        id: asset
+        assetId: line.modelData.assetId
+        amount: line.modelData.amount
+    }
+    // All the asset's decimals; the recipients' amounts carry the ticker.
+    readonly property string ticker: asset.ticker
+    readonly property int precision: asset.precision
+    readonly property string amountText: line.tickerInAmount && line.ticker !== ""
+        ? Amounts.amountToStringNamed(line.modelData.amount, line.ticker, line.precision)
+        : Amounts.amountToString(line.modelData.amount, line.precision, false, true)
+
+    Item {
+        id: content
+        x: 16
+        width: line.width - 32
+        height: line.height
+        MiddleEllipsisText {
+            objectName: "recipientAddress"
+            visible: line.showAddress
+            anchors.verticalCenter: parent.verticalCenter
+            // At most 170, and never under the amount.
+            width: Math.max(0, Math.min(170, content.width - amountRow.width - 12))
+            softWrap: false
+            fullText: line.showAddress ? line.modelData.address : ""
+            font.pixelSize: 14
+        }
+        Row {
+            id: amountRow
+            anchors.verticalCenter: parent.verticalCenter
+            x: line.showAddress ? content.width - width - 6 : 0
+            spacing: 6
+            Label {
+                objectName: "rowAmount"
+                anchors.verticalCenter: parent.verticalCenter
+                text: line.amountText
+                color: "white"
+                font.pixelSize: 14
+            }
+            Image {
+                visible: line.showAddress
+                source: visible && asset.assetId !== "" ? "image://asset/" + asset.assetId : ""
+                width: 24
+                height: 24
+                sourceSize.width: 24
+                sourceSize.height: 24
+            }
+        }
+        Row {
+            visible: !line.showAddress
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            Image {
+                source: visible && asset.assetId !== "" ? "image://asset/" + asset.assetId : ""
+                width: 24
+                height: 24
+                sourceSize.width: 24
+                sourceSize.height: 24
+            }
+            Label {
+                objectName: "rowTicker"
+                anchors.verticalCenter: parent.verticalCenter
+                text: line.ticker
+                color: "white"
+                font.pixelSize: 14
+            }
+        }
+    }
+    Rectangle {
+        visible: line.index < line.rowCount - 1
+        anchors.bottom: parent.bottom
+        x: 16
+        width: line.width - 32
+        height: 1
+        color: "#2B6F95"
+    }
+}
