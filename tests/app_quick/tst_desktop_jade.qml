@@ -137,6 +137,7 @@ TestCase {
 
         Rig.postFrom({ jadeUnlock: { success: false, errorMsg: "unlock failed" } })
         tryVerify(() => item("confirmPrompt") !== null)
+        compare(item("confirmPrompt").title, "Jade Unlock Error")
         compare(item("promptText").text, "There was an error with the Jade unlock. Please try again.")
         verify(!item("promptReject").visible)
         shoot("unlock_error")
