@@ -97,6 +97,10 @@ public:
     base::Result<void> loadUtxos(proto::Account account);
     base::Result<void> loadAddresses(proto::Account account);
     base::Result<void> jadeRescan();
+    /// While a view watches the Jade ports (`JadeRescanListener`), `To.jadeRescan` goes
+    /// out at once and then every second; the count of watchers goes up with `true` and
+    /// down with `false`.
+    void watchJadeRescan(bool watch);
     base::Result<void> checkGaidStatus(const QString& ampId, const QString& assetId);
     /// False (nothing sent) while no mnemonic is held in memory.
     base::Result<bool> sendEncryptPin(const base::SecretBytes& pin) override;
@@ -318,6 +322,8 @@ private:
     std::unique_ptr<security::MnemonicStorage> m_storage;
     std::function<std::uint64_t()> m_quizRandom;
     std::unique_ptr<Timer> m_clipboardClear;
+    int m_jadeRescanWatchers = 0;
+    std::unique_ptr<Timer> m_jadeRescanTimer;
 };
 
 }  // namespace corvanta::app

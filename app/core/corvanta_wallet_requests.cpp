@@ -10,6 +10,8 @@
 
 #include <QMetaEnum>
 
+#include <algorithm>
+
 namespace corvanta::app {
 
 base::Result<void> CorvantaWallet::toggleRecvAddrType(proto::Account account)
@@ -77,6 +79,25 @@ base::Result<void> CorvantaWallet::jadeRescan()
     proto::To to;
     to.mutable_jade_rescan();
     return sendMsg(to);
+}
+
+void CorvantaWallet::watchJadeRescan(bool watch)
+{
+    m_jadeRescanWatchers = std::max(0, m_jadeRescanWatchers + (watch ? 1 : -1));
+    if (m_jadeRescanWatchers == 0) {
+        m_jadeRescanTimer.reset();
+        return;
+    }
+    if (m_jadeRescanTimer) {
+        return;
+    }
+    const auto rescan = [this] {
+        if (auto sent = jadeRescan(); !sent) {
+            logger().w(QStringLiteral("Jade rescan not sent: ") + QString::fromStdString(sent.error().text()));
+        }
+    };
+    rescan();
+    m_jadeRescanTimer = m_state.clock().repeat(std::chrono::seconds{1}, rescan);
 }
 
 base::Result<void> CorvantaWallet::checkGaidStatus(const QString& ampId, const QString& assetId)

@@ -251,8 +251,11 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
     case F::kJadeVerifyAddress:
         if (from.jade_verify_address().has_error_msg()) {
             m_state.jade().setVerifyAddress(Jade::VerifyAddress::Error, qtext(from.jade_verify_address().error_msg()));
-        } else {
+        } else if (from.jade_verify_address().success()) {
             m_state.jade().setVerifyAddress(Jade::VerifyAddress::Success);
+        } else {
+            // Not confirmed, even without a reason: never shown as verified.
+            m_state.jade().setVerifyAddress(Jade::VerifyAddress::Error);
         }
         return {};
     case F::kJadeStatus: {
@@ -315,7 +318,8 @@ void Dispatcher::handleLogin(const proto::From_Login& login)
     Configuration& config = m_state.configuration();
     Login& state = m_state.login();
     if (login.has_error_msg()) {
-        if (loginErrorKind(login.error_msg()) == LoginErrorKind::jadeUnusable) {
+        const bool jadeLogin = config.isJadeWallet() || !state.loginJadeId().isEmpty();
+        if (loginErrorKind(login.error_msg(), jadeLogin) == LoginErrorKind::jadeUnusable) {
             config.setJadeId({});
             state.setServerLoginError(Login::LoginError::JadeUnusable, qtext(login.error_msg()));
         } else {

@@ -7,13 +7,15 @@
 namespace corvanta::app {
 
 enum class LoginErrorKind {
-    /// The stored Jade cannot be used as it is: not initialised, the port failed, or it
-    /// was set up for another network. The program forgets the stored Jade id.
+    /// The stored Jade cannot be used as it is: not initialised, its port could not be
+    /// opened or written to, or it was set up for another network. The program forgets
+    /// the stored Jade id.
     jadeUnusable,
     other,
 };
 
-/// The kind of a login's `errorMsg`.
-[[nodiscard]] LoginErrorKind loginErrorKind(std::string_view errorMsg);
+/// The kind of a login's `errorMsg`; only the failure of a login with a Jade id
+/// (`jadeLogin`) can be about the Jade.
+[[nodiscard]] LoginErrorKind loginErrorKind(std::string_view errorMsg, bool jadeLogin);
 
 }  // namespace corvanta::app

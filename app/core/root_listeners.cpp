@@ -258,6 +258,21 @@ void JadeStatusListener::statusChanged()
         });
     }
     QTimer::singleShot(0, this, &JadeStatusListener::syncDialog);
+    if (m_desktop) {
+        QTimer::singleShot(0, this, &JadeStatusListener::leaveOnboarding);
+    }
+}
+
+void JadeStatusListener::leaveOnboarding()
+{
+    // The device hands out its blinding key only once the registration login has
+    // unlocked it: the main page can open while it finishes.
+    AppState& state = m_wallet.state();
+    if (state.jade().status() == Jade::Status::MasterBlindingKey &&
+        state.jade().onboardingRegistration() == Jade::Registration::Processing &&
+        !state.configuration().showAmpOnboarding()) {
+        state.pageStatus().set(Status::Registered);
+    }
 }
 
 void JadeStatusListener::syncDialog()
@@ -270,6 +285,8 @@ void JadeStatusListener::syncDialog()
     if (idle && m_dialog != 0) {
         const int open = std::exchange(m_dialog, 0);
         prompts.answer(open, false);
+        // The preview a Jade wallet kept while the device signed goes now.
+        m_wallet.state().quotes().cleanupAfterDialog();
         return;
     }
     if (!idle && m_dialog == 0) {

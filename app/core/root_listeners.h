@@ -104,9 +104,11 @@ private:
     std::optional<proto::ActivePage> m_lastSent;
 };
 
-/// The Jade's dialogs: the "working" dialog while the device is busy, the unlock error
-/// notice, and the end of a message signature (desktop: the onboarding registration is
-/// done; phone: the top dialog closes).
+/// The Jade's dialogs: the "working" dialog while the device is busy (its end also ends
+/// the preview a Jade wallet kept), the unlock error notice, and the end of a message
+/// signature (desktop: the onboarding registration is done; phone: the top dialog
+/// closes). Desktop: a registration login whose device exports its blinding key opens
+/// the main page.
 class JadeStatusListener : public QObject {
     Q_OBJECT
 
@@ -117,6 +119,7 @@ public:
 private:
     void statusChanged();
     void syncDialog();
+    void leaveOnboarding();
     CorvantaWallet& m_wallet;
     bool m_desktop;
     Jade::Status m_status;

@@ -50,6 +50,8 @@ constexpr std::array ROUTES{
     TableRow{u"/roziSubmitFinish", u"DRoziSubmitFinishDialog", DIALOG, true},
     TableRow{u"/jadeImport", u"DJadeImport", DIALOG, true},
     TableRow{u"/jadeInfoDialog", u"DJadeInfoDialog", DIALOG, true},
+    // Over the settings dialog; no page status opens it.
+    TableRow{u"/settingsJadeDevice", u"DSettingsJadeDevice", DIALOG, true},
     TableRow{u"/settingsFiat", u"DSettingsDefaultCurrency", DIALOG, true},
     TableRow{u"/stokrRestrictionsInfo", u"DStokrCountryRestrictionsInfoPopup", DIALOG, false},
     TableRow{u"/stokrRegister", u"DStokrNeedRegisterPopup", DIALOG, false},

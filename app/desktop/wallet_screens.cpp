@@ -742,7 +742,12 @@ QString WalletScreens::verifyState() const
 
 QString WalletScreens::verifyError() const
 {
-    return m_state.jade().verifyAddressError();
+    const QString& text = m_state.jade().verifyAddressError();
+    if (text.isEmpty() && m_state.jade().verifyAddress() == Jade::VerifyAddress::Error) {
+        // A refusal without a reason still says what happened.
+        return tr("The Jade did not confirm this address");
+    }
+    return text;
 }
 
 QVariantList WalletScreens::inputAddresses() const

@@ -860,6 +860,25 @@ QStringList Jade::portNames() const
     return out;
 }
 
+QVariantList Jade::deviceList() const
+{
+    QVariantList out;
+    for (const auto& port : m_ports) {
+        out.append(QVariantMap{{QStringLiteral("jadeId"), qtext(port.jade_id())}, {QStringLiteral("port"), qtext(port.port())}});
+    }
+    return out;
+}
+
+QString Jade::guideUrl()
+{
+    return QStringLiteral("https://help.blockstream.com/hc/en-us/categories/900000061906-Blockstream-Jade");
+}
+
+QString Jade::shopUrl()
+{
+    return QStringLiteral("https://store.blockstream.com/products/blockstream-jade-hardware-wallet");
+}
+
 void Jade::setPorts(const proto::From_JadePorts& ports)
 {
     m_ports.assign(ports.ports().begin(), ports.ports().end());

@@ -481,6 +481,11 @@ class Jade : public corvanta::app::Family {
     Q_PROPERTY(Devices devices READ devices NOTIFY devicesChanged)
     /// The serial ports of the Jades found.
     Q_PROPERTY(QStringList portNames READ portNames NOTIFY devicesChanged)
+    /// The Jades found, in the library's order: objects {jadeId, port}.
+    Q_PROPERTY(QVariantList deviceList READ deviceList NOTIFY devicesChanged)
+    /// The device maker's getting-started guide and its shop page.
+    Q_PROPERTY(QString guideUrl READ guideUrl CONSTANT)
+    Q_PROPERTY(QString shopUrl READ shopUrl CONSTANT)
     Q_PROPERTY(LockState lockState READ lockState NOTIFY lockStateChanged)
     Q_PROPERTY(QString lockError READ lockError NOTIFY lockStateChanged)
     Q_PROPERTY(VerifyAddress verifyAddress READ verifyAddress NOTIFY verifyAddressChanged)
@@ -517,6 +522,9 @@ public:
     [[nodiscard]] Devices devices() const { return m_devices; }
     [[nodiscard]] const std::vector<proto::From_JadePorts_Port>& ports() const { return m_ports; }
     [[nodiscard]] QStringList portNames() const;
+    [[nodiscard]] QVariantList deviceList() const;
+    [[nodiscard]] static QString guideUrl();
+    [[nodiscard]] static QString shopUrl();
     /// Available with the ports, or Unavailable when there are none.
     void setPorts(const proto::From_JadePorts& ports);
 

@@ -18,6 +18,22 @@ TradingContext::~TradingContext() = default;
 
 void TradingContext::wire()
 {
+    Jade& jade = m_state.jade();
+    connect(&jade, &Jade::lockStateChanged, this, [this] {
+        if (m_state.jade().lockState() == Jade::LockState::Unlocked) {
+            extendJadeLock();
+            return;
+        }
+        // A consent given while the device was unlocked does not outlive its lock.
+        if (isJadeWallet()) {
+            forgetTradeAuthorization();
+        }
+    });
+    connect(&m_state.pageStatus(), &PageStatus::statusChanged, this, [this] {
+        if (m_state.pageStatus().status() == Status::LockedWalet) {
+            forgetTradeAuthorization();
+        }
+    });
     KeyedList* assets = m_state.assets().assetList();
     for (const auto signal : {&KeyedList::rowsInserted, &KeyedList::rowsRemoved}) {
         connect(assets, signal, this, &TradingContext::walletDataChanged);
@@ -42,15 +58,43 @@ bool TradingContext::walletHasTx(const QString& txid) const
 
 void TradingContext::authorizeTrade(std::function<void(bool)> done)
 {
+    const auto keepFor = [this] {
+        // Counted from the last trade that used it: a desk left open and unattended
+        // asks again.
+        m_tradeExpiry = clock().once(TRADE_AUTHORIZATION_IDLE, [this] {
+            logger().d(QStringLiteral("trade authorization expired"));
+            forgetTradeAuthorization();
+        });
+    };
     if (m_tradeAuthorized) {
+        keepFor();
         defer(this, [done = std::move(done)] { done(true); });
         return;
     }
-    authorize([this, done = std::move(done)](bool granted) {
+    authorize([this, keepFor, done = std::move(done)](bool granted) {
         if (granted) {
             m_tradeAuthorized = true;
+            keepFor();
         }
         done(granted);
+    });
+}
+
+void TradingContext::forgetTradeAuthorization()
+{
+    m_tradeAuthorized = false;
+    m_tradeExpiry.reset();
+}
+
+void TradingContext::extendJadeLock()
+{
+    m_jadeLockFallback = clock().once(JADE_LOCK_FALLBACK, [this] {
+        m_jadeLockFallback.reset();
+        Jade& jade = m_state.jade();
+        if (isJadeWallet() && jade.lockState() == Jade::LockState::Unlocked) {
+            logger().d(QStringLiteral("the Jade counts as locked again"));
+            jade.setLockState(Jade::LockState::Locked);
+        }
     });
 }
 
@@ -96,6 +140,7 @@ void TradingContext::refreshJadeLockState()
         logger().w(QStringLiteral("Its not a jade wallet!"));
         return;
     }
+    extendJadeLock();
     defer(this, [this] {
         proto::To to;
         to.mutable_jade_unlock();

@@ -98,9 +98,16 @@ public:
     [[nodiscard]] bool walletHasTx(const QString& txid) const;
 
     /// Authorization for trading while the trading pages are open: asked once, then
-    /// granted until `forgetTradeAuthorization`.
+    /// granted until `forgetTradeAuthorization`, until no trade used it for
+    /// `TRADE_AUTHORIZATION_IDLE`, until a Jade wallet's device locks again and until the
+    /// wallet is locked.
     void authorizeTrade(std::function<void(bool)> done);
-    void forgetTradeAuthorization() { m_tradeAuthorized = false; }
+    void forgetTradeAuthorization();
+    [[nodiscard]] bool tradeAuthorized() const { return m_tradeAuthorized; }
+    static constexpr std::chrono::minutes TRADE_AUTHORIZATION_IDLE{5};
+    /// A Jade wallet's device counts as locked again this long after the last unlock
+    /// request (or the unlock it answered), even while it stays connected.
+    static constexpr std::chrono::seconds JADE_LOCK_FALLBACK{300};
 
     /// How long a submitted order may take to reach the own-order list before the form
     /// gives up waiting and says so.
@@ -122,6 +129,9 @@ private:
     Authorizer m_authorizer;
     int m_authorizing = 0;
     bool m_tradeAuthorized = false;
+    std::unique_ptr<Timer> m_tradeExpiry;
+    std::unique_ptr<Timer> m_jadeLockFallback;
+    void extendJadeLock();
     AddressCheck m_addressCheck;
     std::chrono::milliseconds m_orderConfirmTimeout{15'000};
 };

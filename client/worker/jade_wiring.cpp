@@ -209,7 +209,9 @@ void process_jade_verify_address(WorkerState& state, const std::string& addr)
         if (auto unlocked = jade::unlock_jade(*jade->handle, network); !unlocked) return unlocked;
         const auto& session = state.wallet_data->single_sig;
         if (!session) return fail(ErrorCode::not_found, "no wallet_data");
-        auto addresses = session->load_addresses(0);
+        // Every receive address handed out so far, the fresh unused ones included: the
+        // check matters most before anything is received.
+        auto addresses = session->load_addresses(state.settings.next_recv_address_index);
         if (!addresses) return std::unexpected(addresses.error());
         const auto found = std::find_if(addresses->begin(), addresses->end(),
                                         [&](const wallet::WalletAddress& a) { return a.address == addr; });

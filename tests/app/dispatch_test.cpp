@@ -355,27 +355,64 @@ private slots:
     void loginErrors_data()
     {
         QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("jadeWallet");
         QTest::addColumn<bool>("clearsJade");
-        QTest::newRow("open failed") << "open failed" << true;
-        QTest::newRow("write failed") << "write failed" << true;
-        QTest::newRow("initialize") << "please initialize Jade first" << true;
-        QTest::newRow("network type") << "Jade error: Network type inconsistent with prior usage" << true;
-        QTest::newRow("other") << "server unreachable" << false;
-        QTest::newRow("a Jade text inside another") << "open failed twice" << false;
+        QTest::newRow("open failed") << "open failed" << true << true;
+        QTest::newRow("write failed") << "write failed" << true << true;
+        QTest::newRow("initialize") << "please initialize Jade first" << true << true;
+        QTest::newRow("network type") << "Jade error: Network type inconsistent with prior usage" << true << true;
+        QTest::newRow("other") << "server unreachable" << true << false;
+        QTest::newRow("a Jade text inside another") << "open failed twice" << true << false;
+        // The library's own texts: the system's reason follows the failed step.
+        QTest::newRow("serial port refused") << "opening /dev/ttyACM0 failed: Permission denied" << true << true;
+        QTest::newRow("serial port busy") << "serial port busy: /dev/ttyACM0" << true << true;
+        QTest::newRow("serial lock") << "locking the serial port failed: Operation not permitted" << true << true;
+        QTest::newRow("serial settings") << "writing the serial settings failed: Input/output error" << true << true;
+        QTest::newRow("serial write") << "serial write failed: Input/output error" << true << true;
+        QTest::newRow("tcp connect") << "tcp connect failed: Connection refused" << true << true;
+        QTest::newRow("tcp write") << "tcp write failed: Broken pipe" << true << true;
+        QTest::newRow("opening without a reason") << "opening /dev/ttyACM0 failed" << true << false;
+        QTest::newRow("a step without a reason") << "serial write failed: " << true << false;
+        // A device that is only unplugged, or a wrong PIN, keeps the wallet.
+        QTest::newRow("device not found") << "jade device not found" << true << false;
+        QTest::newRow("unlock failed") << "unlock failed" << true << false;
+        QTest::newRow("timeout") << "timeout" << true << false;
+        // A software wallet's failure is never about a Jade.
+        QTest::newRow("software wallet") << "opening /home/u/wallet.db failed: Permission denied" << false << false;
     }
 
     void loginErrors()
     {
         QFETCH(QString, error);
+        QFETCH(bool, jadeWallet);
         QFETCH(bool, clearsJade);
         Rig rig;
-        rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
+        if (jadeWallet) {
+            rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
+        }
         QVERIFY(dispatch(rig, [&](proto::From& f) { f.mutable_login()->set_error_msg(error.toStdString()); }));
-        QCOMPARE(rig.state.configuration().jadeId().isEmpty(), clearsJade);
+        QCOMPARE(rig.state.configuration().jadeId().isEmpty(), clearsJade || !jadeWallet);
         QCOMPARE(rig.state.login().serverLogin(), Login::ServerLogin::Error);
         QCOMPARE(rig.state.login().serverLoginError(),
                  clearsJade ? Login::LoginError::JadeUnusable : Login::LoginError::Other);
         QCOMPARE(rig.state.login().serverLoginMessage(), error);
+    }
+
+    void anAddressCheckIsVerifiedOnlyWhenTheDeviceConfirmed()
+    {
+        Rig rig;
+        Jade& jade = rig.state.jade();
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_jade_verify_address()->set_success(false); }));
+        QCOMPARE(jade.verifyAddress(), Jade::VerifyAddress::Error);
+        QVERIFY(jade.verifyAddressError().isEmpty());
+        QVERIFY(dispatch(rig, [](proto::From& f) {
+            f.mutable_jade_verify_address()->set_success(true);
+            f.mutable_jade_verify_address()->set_error_msg("unexpected jade address");
+        }));
+        QCOMPARE(jade.verifyAddress(), Jade::VerifyAddress::Error);
+        QCOMPARE(jade.verifyAddressError(), QStringLiteral("unexpected jade address"));
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_jade_verify_address()->set_success(true); }));
+        QCOMPARE(jade.verifyAddress(), Jade::VerifyAddress::Success);
     }
 
     void loginSuccessStoresTheJadeOfAJadeLoginOnly()

@@ -185,6 +185,19 @@ private slots:
             // The end of a message signature finishes the registration, which then goes idle.
             QVERIFY(waitFor([&] { return jade.onboardingRegistration() == Jade::Registration::Idle; }));
         }
+        // A registration login whose device exports its blinding key opens the main page
+        // on the desktop (the phone's pages follow their own flow).
+        r->state.pageStatus().set(Status::JadeImport);
+        jade.setOnboardingRegistration(Jade::Registration::Processing);
+        jade.setStatus(Jade::Status::MasterBlindingKey);
+        if (desktop) {
+            QVERIFY(waitFor([&] { return r->state.pageStatus().status() == Status::Registered; }));
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(r->state.pageStatus().status(), Status::JadeImport);
+        }
+        jade.setStatus(Jade::Status::Idle);
+        QVERIFY(waitFor([&] { return prompts.openPrompts().count() == 0; }));
         // An unlock error: its notice, and the lock state back to its start once closed.
         jade.setLockState(Jade::LockState::Error, QStringLiteral("x"));
         const int notice = r->waitPrompt(Prompts::Kind::JadeUnlockError);

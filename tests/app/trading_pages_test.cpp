@@ -149,6 +149,73 @@ private slots:
         QVERIFY(!rig.state.quotes().hasAcceptResult());
     }
 
+    void theTradeAuthorizationLastsWhileTradesGoOnAndEndsWithALock()
+    {
+        using namespace std::chrono_literals;
+        Rig rig;
+        QVERIFY(rig.start());
+        TradingContext& trading = rig.state.trading();
+        int granted = 0;
+        const auto trade = [&] {
+            trading.authorizeTrade([&](bool ok) { granted += ok ? 1 : 0; });
+            turn();
+        };
+        // Asked once, then kept while trades follow each other.
+        trade();
+        QCOMPARE(rig.authorizations, 1);
+        rig.platform.advance(4min);
+        trade();
+        rig.platform.advance(4min);
+        trade();
+        QCOMPARE(rig.authorizations, 1);
+        QCOMPARE(granted, 3);
+        // Five minutes without a trade: asked again.
+        rig.platform.advance(5min);
+        QVERIFY(!trading.tradeAuthorized());
+        trade();
+        QCOMPARE(rig.authorizations, 2);
+        // The wallet locked, or its states cleaned at a logout or deletion: asked again.
+        rig.state.pageStatus().set(Status::LockedWalet);
+        QVERIFY(!trading.tradeAuthorized());
+        trade();
+        QCOMPARE(rig.authorizations, 3);
+        rig.wallet.cleanAppStates();
+        QVERIFY(!trading.tradeAuthorized());
+
+        // A Jade wallet: the device counts as locked again five minutes after it was
+        // unlocked, and the authorization goes with the unlock.
+        rig.state.pageStatus().set(Status::Registered);
+        rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
+        rig.state.jade().setLockState(Jade::LockState::Unlocked);
+        trade();
+        QCOMPARE(rig.authorizations, 4);
+        rig.platform.advance(299s);
+        QVERIFY(trading.walletUnlocked());
+        QVERIFY(trading.tradeAuthorized());
+        rig.platform.advance(1s);
+        QCOMPARE(rig.state.jade().lockState(), Jade::LockState::Locked);
+        QVERIFY(!trading.tradeAuthorized());
+        // Each unlock request starts the count again.
+        rig.fake.clearRequests();
+        trading.refreshJadeLockState();
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"jadeUnlock"});
+        rig.state.jade().setLockState(Jade::LockState::Unlocked);
+        rig.platform.advance(200s);
+        trading.refreshJadeLockState();
+        turn();
+        rig.platform.advance(200s);
+        QVERIFY(trading.walletUnlocked());
+        rig.platform.advance(100s);
+        QVERIFY(!trading.walletUnlocked());
+        // An unlock error locks at once, and so ends an authorization.
+        rig.state.jade().setLockState(Jade::LockState::Unlocked);
+        trade();
+        QVERIFY(trading.tradeAuthorized());
+        rig.state.jade().setLockState(Jade::LockState::Error, QStringLiteral("unlock failed"));
+        QVERIFY(!trading.tradeAuthorized());
+    }
+
     void feeRatesGiveThePegOutDefaultAndCap()
     {
         Rig rig;

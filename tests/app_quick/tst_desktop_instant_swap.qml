@@ -1,6 +1,7 @@
 // The instant swap page on the fake library: typing an amount asks for quotes once it
 // is not zero, Enter without a quote on screen takes nothing, and the swap button takes
-// the quote shown.
+// the quote shown. The consent to trade is asked once and kept while trades follow,
+// and goes when the Jade counts as locked again five minutes later.
 import QtQuick
 import QtTest
 import QtQml
@@ -68,7 +69,7 @@ TestCase {
         tryVerify(() => item("dInstantSwap") !== null)
     }
 
-    function test_typingAsksForOneQuoteAndOnlyAShownQuoteIsTaken() {
+    function test_1_typingAsksForOneQuoteAndOnlyAShownQuoteIsTaken() {
         const field = findChild(item("deliverSide"), "amountField")
         tryVerify(() => field.activeFocus)
         tryCompare(item("deliverSide"), "assetId", lbtc)
@@ -98,5 +99,57 @@ TestCase {
         confirmAll()
         tryVerify(() => requests("acceptQuote").length === 1)
         compare(requests("acceptQuote")[0], { quoteId: "91" })
+    }
+
+    // A quote of the current stream, shown once it arrived (the receive field holds its
+    // amount); posted again if the page restarted its stream meanwhile.
+    function quote(id) {
+        const field = findChild(item("receiveSide"), "amountField")
+        for (let attempt = 0; attempt < 5; ++attempt) {
+            Rig.postFrom({ quote: { assetPair: { base: lbtc, quote: usdt }, assetType: "BASE", amount: "50000000",
+                                    tradeDir: "SELL", clientSubId: Quotes.clientSubId,
+                                    success: { quoteId: id, baseAmount: "50000000", quoteAmount: id + "00000000",
+                                               serverFee: "100000", fixedFee: "2000", ttlMilliseconds: "30000",
+                                               priceTaker: 30000, sendAmount: "50000000", recvAmount: id + "00000000" } } })
+            for (let i = 0; i < 25 && field.text !== id + ".00000000"; ++i)
+                wait(20)
+            if (field.text === id + ".00000000")
+                return
+        }
+        fail("quote " + id + " not shown")
+    }
+    function refuse(id) {
+        Rig.postFrom({ acceptQuote: { quoteId: id, error: "quote expired" } })
+        tryVerify(() => !InstantSwap.accepting)
+        InstantSwap.dismissAcceptError()
+    }
+
+    function test_2_theConsentToTradeLastsUntilTheJadeLocksAgain() {
+        refuse("91")
+        // A second trade soon after: no question.
+        quote("92")
+        tryVerify(() => item("swapButton").enabled)
+        mouseClick(item("swapButton"))
+        tryVerify(() => requests("acceptQuote").length === 2)
+        compare(JSON.stringify(requests("acceptQuote")), JSON.stringify([{ quoteId: "91" }, { quoteId: "92" }]))
+        compare(prompts.count, 0)
+        refuse("92")
+        // Five minutes on, the Jade counts as locked: the button asks it to unlock, and
+        // the consent went with the lock.
+        Rig.advanceClock(300000)
+        tryCompare(Jade, "lockState", Jade.LockState.Locked)
+        quote("93")
+        tryCompare(InstantSwap, "swapButtonText", "Unlock")
+        Rig.clearToLog()
+        mouseClick(item("swapButton"))
+        tryVerify(() => requests("jadeUnlock").length === 1)
+        compare(requests("acceptQuote").length, 0)
+        Rig.postFrom({ jadeUnlock: { success: true } })
+        tryCompare(InstantSwap, "swapButtonText", "Swap")
+        tryVerify(() => item("swapButton").enabled)
+        mouseClick(item("swapButton"))
+        confirmAll()
+        tryVerify(() => requests("acceptQuote").length === 1)
+        compare(requests("acceptQuote")[0], { quoteId: "93" })
     }
 }

@@ -179,6 +179,8 @@ TEST_F(JadeThroughFfi, LoginUnlockSyncAddressCheckAndPaymentSignedOnTheDevice)
     EXPECT_EQ(unlock(), std::nullopt);
 
     const auto address = recv_address();
+    // A fresh address is shown on the device before anything reaches it.
+    EXPECT_EQ(verify(address), std::nullopt);
     electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", address}, {"value", 1'000'000}, {"asset", policy}}}}, {"mine", true}});
     ASSERT_TRUE(balances_become({{policy, 1'000'000}}));
 
@@ -189,6 +191,10 @@ TEST_F(JadeThroughFfi, LoginUnlockSyncAddressCheckAndPaymentSignedOnTheDevice)
     EXPECT_TRUE(jade.control({{"cmd", "requests"}, {"clear", true}}).empty());  // refused before the device
     jade.control({{"cmd", "fault"}, {"mode", "other_address"}, {"method", "get_receive_address"}});
     EXPECT_EQ(verify(other), "unexpected jade address");
+    // The device was asked: it showed another address.
+    const json asked = jade.control({{"cmd", "requests"}, {"clear", true}});
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(),
+                            [](const json& r) { return r.value("method", std::string{}) == "get_receive_address"; }));
     (void)statuses();
 
     // A payment to another address of the wallet, signed on the device and checked by the

@@ -5,6 +5,7 @@ import QtQuick
 import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
+import Corvanta.Desktop
 
 CorvantaPopupPage {
     id: page
@@ -66,6 +67,7 @@ CorvantaPopupPage {
             width: 344; height: 44
             // Deliberately not translated.
             label: "Jade device"; icon: "recovery"; arrow: true
+            onClicked: DesktopDialog.openRoute("/settingsJadeDevice")
         }
         DSettingsButton {
             objectName: "settingsLogs"

@@ -1,6 +1,6 @@
 // Shows the program's open questions, one dialog per open prompt, newest on top, over
-// every route: the PIN dialog, confirmations (the wallet deletion's among them) and
-// notices. Its presence tells the state that questions can be answered.
+// every route: the PIN dialog, confirmations (the wallet deletion's among them),
+// notices and the Jade's working dialog. Its presence tells the state that questions can be answered.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta.State
@@ -26,9 +26,12 @@ Item {
             width: host.width
             height: host.height
             focus: true
-            source: kind === Prompts.Kind.PinBlockade ? "DPinProtection.qml" : "DConfirmPrompt.qml"
+            source: kind === Prompts.Kind.PinBlockade ? "DPinProtection.qml"
+                : kind === Prompts.Kind.JadeInfo ? "DJadeInfoDialog.qml" : "DConfirmPrompt.qml"
             onLoaded: {
                 item.promptId = prompt.promptId
+                if (prompt.kind === Prompts.Kind.JadeInfo)
+                    return
                 if (prompt.kind === Prompts.Kind.PinBlockade) {
                     item.dialogTitle = prompt.title
                     item.showBackButton = prompt.showBackButton
@@ -43,7 +46,6 @@ Item {
                 if (prompt.rejectText !== "")
                     item.rejectText = prompt.rejectText
                 item.notice = prompt.kind === Prompts.Kind.Error || prompt.kind === Prompts.Kind.JadeUnlockError
-                    || prompt.kind === Prompts.Kind.JadeInfo
             }
         }
     }

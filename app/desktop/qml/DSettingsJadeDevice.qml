@@ -1,0 +1,30 @@
+// The settings' Jade page ("/settingsJadeDevice", over the settings dialog): whether the
+// wallet's Jade is connected, searched every second while none is listed. Closing it
+// returns to the settings.
+import QtQuick
+import Corvanta.Core
+import Corvanta.Kit
+
+CorvantaPopupPage {
+    id: page
+    objectName: "settingsJadeDevice"
+    signal closed(var result)
+    // Deliberately not translated, as the settings entry.
+    title: "Jade device"
+    maximumWidth: 580
+    maximumHeight: 605
+    onCloseRequested: page.closed(undefined)
+    onEscapePressed: page.closed(undefined)
+
+    JadeRescanListener {
+        active: !waiting.available
+    }
+
+    JadeWaiting {
+        id: waiting
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 344
+        height: Math.max(implicitHeight + 24, 400)
+        showRegister: false
+    }
+}
