@@ -285,6 +285,8 @@ void CorvantaWallet::afterStoredWalletDeleted(std::function<void()> next)
 void CorvantaWallet::createWalletFromLaunch()
 {
     afterStoredWalletDeleted([this] {
+        // A new wallet leaves an earlier failed login behind.
+        m_state.login().setServerLogin(Login::ServerLogin::Empty);
         m_state.login().setFirstLaunch(Login::FirstLaunch::CreateWallet);
         setReviewLicenseCreateWallet();
     });
