@@ -240,6 +240,7 @@ public:
     Q_INVOKABLE void backupNewWalletVerify();
     /// Turns PIN protection off after the PIN dialog; `done` gets whether it is off.
     void disablePinProtection(QObject* context, std::function<void(bool)> done);
+    /// The settings' entry: `pinProtectionDisabled` follows once it is off.
     Q_INVOKABLE void disablePinProtectionFromView();
     /// The recovery phrase in the settings, after the user's consent.
     Q_INVOKABLE void settingsViewBackup();
@@ -289,6 +290,8 @@ signals:
     /// `notifyListeners`.
     void walletChanged();
     void authenticationAnswered(corvanta::app::CorvantaWallet::AuthPurpose purpose, bool ok);
+    /// PIN protection was switched off through `disablePinProtectionFromView`.
+    void pinProtectionDisabled();
     /// After each event has been dispatched (whether its handler failed or not).
     void eventHandled(const QString& variant, bool ok);
     /// An event id whose bytes did not decode (already freed).

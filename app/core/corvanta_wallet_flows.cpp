@@ -634,7 +634,12 @@ void CorvantaWallet::disablePinProtection(QObject* context, std::function<void(b
 
 void CorvantaWallet::disablePinProtectionFromView()
 {
-    disablePinProtection(this, [this](bool) { notifyListeners(); });
+    disablePinProtection(this, [this](bool off) {
+        notifyListeners();
+        if (off) {
+            emit pinProtectionDisabled();
+        }
+    });
 }
 
 void CorvantaWallet::settingsViewBackup()

@@ -4,6 +4,7 @@
 // the deletion that asks for the PIN first.
 import QtQuick
 import QtTest
+import QtQuick.Window
 import Corvanta.State
 import Corvanta.Desktop
 import Corvanta.TestRig
@@ -152,12 +153,23 @@ TestCase {
         openSettings()
         Rig.clearToLog()
         click("settingsDelete")
+        tryVerify(() => topRoute() === "route:settingsDeleteWallet")
+        verify(item("route:settingsPage") === null, "the dialog takes the settings' place")
+        shoot("delete_wallet")
+        click("deleteWalletNo")
+        tryVerify(() => topRoute() === "route:settingsPage", 2000, "NO brings the settings back")
+        click("settingsDelete")
+        tryVerify(() => topRoute() === "route:settingsDeleteWallet")
+        click("deleteWalletYes")
         tryVerify(() => item("pinProtection") !== null, 2000, "the PIN comes first")
         verify(Configuration.usePinProtection)
         click("unlockBack")
         tryVerify(() => item("pinProtection") === null)
         verify(Configuration.usePinProtection, "a refused PIN deletes nothing")
-        compare(topRoute(), "route:settingsPage")
+        compare(topRoute(), "route:settingsDeleteWallet", "the dialog stays")
+        compare(Rig.lastTo("logout"), undefined)
+        click("dialogClose")
+        tryVerify(() => topRoute() === "route:settingsPage", 2000, "the close button brings the settings back")
     }
 
     function test_5_aboutAndLogs() {
@@ -214,4 +226,71 @@ TestCase {
         Wallet.goBack()
         tryVerify(() => topRoute() === "route:settingsPage")
     }
+
+    function test_7_currency() {
+        openSettings()
+        click("settingsCurrency")
+        tryVerify(() => topRoute() === "route:settingsFiat")
+        verify(item("currenciesLoading").visible, "no rates yet")
+        Rig.postFrom({ conversionRates: { usdConversionRates: { USD: 1, EUR: 0.92, CHF: 0.88 } } })
+        tryVerify(() => item("currency_EUR") !== null)
+        verify(!item("currenciesLoading").visible)
+        compare(Configuration.defaultCurrency, "", "nothing stored yet")
+        verify(item("currency_USD").checked, "USD without a stored choice")
+        verify(!item("currency_EUR").checked)
+        shoot("currency")
+        click("currency_EUR")
+        tryCompare(Configuration, "defaultCurrency", "EUR")
+        verify(item("currency_EUR").checked)
+        verify(!item("currency_USD").checked)
+        compare(Balances.defaultCurrencyTicker, "EUR")
+        compare(Rig.lastTo("defaultCurrency"), undefined, "nothing goes to the library")
+        click("currencyBack")
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
+
+    function test_9_pinResultDialogs() {
+        // Enabled (the set-up's success from the settings): back to the settings.
+        Rig.setPageStatus("pinSuccess")
+        tryVerify(() => topRoute() === "route:pinSuccess")
+        compare(item("pinResultText").text, "PIN successfully enabled")
+        shoot("pin_enabled")
+        click("pinResultOk")
+        tryVerify(() => topRoute() === "route:settingsPage")
+        // Switched off: the PIN first, then the result over the main page.
+        click("settingsPin")
+        tryVerify(() => item("pinProtection") !== null)
+        click("unlockBack")
+        tryVerify(() => item("pinProtection") === null)
+        verify(Configuration.usePinProtection, "a cancelled PIN keeps the protection")
+        compare(topRoute(), "route:settingsPage")
+        click("settingsPin")
+        tryVerify(() => item("pinProtection") !== null)
+        for (const key of [0, 1, 2, 3, 4, 5, 11])
+            click("pinKey" + key)
+        tryVerify(() => topRoute() === "route:pinDisableSuccess", 3000)
+        verify(!Configuration.usePinProtection)
+        compare(item("pinResultText").text, "PIN successfully disabled")
+        verify(item("route:settingsPage") === null)
+        shoot("pin_disabled")
+        click("dialogClose")
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
+
+    function test_zz_deletion() {
+        // Without the PIN now: the deletion asks for a confirmation, then deletes.
+        openSettings()
+        click("settingsDelete")
+        tryVerify(() => topRoute() === "route:settingsDeleteWallet")
+        Rig.clearToLog()
+        click("deleteWalletYes")
+        tryVerify(() => item("confirmPrompt") !== null)
+        click("promptAccept")
+        tryVerify(() => topRoute() === "route:noWallet", 3000)
+        verify(Rig.lastTo("logout") !== undefined)
+        compare(Configuration.env, 0, "the network stays")
+        compare(Configuration.licenseAccepted, false)
+    }
+
+    Window { id: other; width: 40; height: 40; visible: true }
 }

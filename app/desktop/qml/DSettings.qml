@@ -5,6 +5,7 @@ import QtQuick
 import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
+import Corvanta.Desktop
 
 CorvantaPopupPage {
     id: page
@@ -15,6 +16,11 @@ CorvantaPopupPage {
     onCloseRequested: Wallet.goBack()
 
     readonly property bool jade: Configuration.isJadeWallet
+
+    Connections {
+        target: Wallet
+        function onPinProtectionDisabled() { DesktopDialog.showPinDisableSuccess() }
+    }
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -107,7 +113,7 @@ CorvantaPopupPage {
             objectName: "settingsDelete"
             width: 344; height: 44
             label: qsTr("Delete wallet"); icon: "delete"
-            onClicked: Wallet.deleteWalletFromSettings()
+            onClicked: DesktopDialog.openOverFirst("/settingsDeleteWallet")
         }
     ]
 }
