@@ -249,6 +249,77 @@ TestCase {
         tryVerify(() => topRoute() === "route:settingsPage")
     }
 
+    // The copy keys of the descriptors page: the first copy of an opening asks, later
+    // ones do not; C alone copies the native segwit one; nothing while the window is
+    // in the back; the clipboard is emptied a minute later.
+    function test_8_descriptorCopy() {
+        const nativeText = "ct(slip77(ab12),elwpkh([73c5da0a/84h/1h/0h]tpubNATIVE/<0;1>/*))#native"
+        const nestedText = "ct(slip77(ab12),elsh(wpkh([73c5da0a/49h/1h/0h]tpubNESTED/<0;1>/*)))#nested"
+        Rig.postFrom({ login: { success: { nativeSegwitDescriptor: nativeText, nestedSegwitDescriptor: nestedText } } })
+        tryVerify(() => Login.hasDescriptors)
+        openSettings()
+        click("settingsDescriptors")
+        tryVerify(() => item("pinProtection") !== null)
+        for (const key of [0, 1, 2, 3, 4, 5, 11])
+            click("pinKey" + key)
+        tryVerify(() => topRoute() === "route:settingsDescriptors", 3000)
+        tryVerify(() => item("copy_native_segwit_descriptor") !== null)
+        shoot("descriptors")
+        const copies = () => Rig.platformCalls().filter((call) => call.startsWith("setClipboardText"))
+
+        Rig.clearPlatformCalls()
+        click("copy_native_segwit_descriptor")
+        tryVerify(() => item("confirmPrompt") !== null)
+        compare(item("promptText").text, "The descriptor will be copied to your system clipboard and may remain there, outside Corvanta's control, until you clear it.")
+        click("promptReject")
+        tryVerify(() => item("confirmPrompt") === null)
+        compare(copies(), [], "a declined warning copies nothing")
+
+        click("copy_nested_segwit_descriptor")
+        tryVerify(() => item("confirmPrompt") !== null, 2000, "still not acknowledged")
+        click("promptAccept")
+        tryVerify(() => copies().length === 1)
+        compare(copies()[0], "setClipboardText " + nestedText)
+
+        click("copy_native_segwit_descriptor")
+        tryVerify(() => copies().length === 2)
+        verify(item("confirmPrompt") === null, "asked once per opening")
+        compare(copies()[1], "setClipboardText " + nativeText)
+
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        wait(50)
+        compare(copies().length, 2, "Ctrl+C is not the copy key")
+        keyClick(Qt.Key_C)
+        tryVerify(() => copies().length === 3)
+        compare(copies()[2], "setClipboardText " + nativeText, "C copies the native segwit one")
+
+        // In the back, nothing copies.
+        other.requestActivate()
+        tryVerify(() => !window.active)
+        verify(!item("copy_native_segwit_descriptor").enabled)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        verify(item("copy_native_segwit_descriptor").enabled)
+
+        Rig.advanceClock(60000)
+        tryVerify(() => copies().indexOf("setClipboardText ") >= 0, 2000, "cleared after 60 s")
+
+        // A new opening asks again.
+        click("descriptorsBack")
+        tryVerify(() => topRoute() === "route:settingsPage")
+        click("settingsDescriptors")
+        tryVerify(() => item("pinProtection") !== null)
+        for (const key of [0, 1, 2, 3, 4, 5, 11])
+            click("pinKey" + key)
+        tryVerify(() => topRoute() === "route:settingsDescriptors", 3000)
+        click("copy_nested_segwit_descriptor")
+        tryVerify(() => item("confirmPrompt") !== null, 2000, "a new opening asks again")
+        click("promptReject")
+        tryVerify(() => item("confirmPrompt") === null)
+        click("descriptorsBack")
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
+
     function test_9_pinResultDialogs() {
         // Enabled (the set-up's success from the settings): back to the settings.
         Rig.setPageStatus("pinSuccess")
