@@ -23,6 +23,7 @@
 //   Rig.clearPlatformCalls(), Rig.setClipboard(text)
 //   Rig.setReleaseList(json)  the release list's answer from the next check on
 //   Rig.setChosenPath(path)  what the platform's file dialogs answer ("" : cancelled)
+//   Rig.setShareResult(r)  what the platform's shares answer: "saved", "cancelled", "failed"
 //   Rig.endpointPayment(assetId, address, amount)  a local program's payment request as
 //                        the endpoint hands it over (the request, then the send pop-up)
 //   Connect (import Corvanta.Connect) runs over the program's state
@@ -112,6 +113,7 @@ public:
     Q_INVOKABLE void setClipboard(const QString& text);
     Q_INVOKABLE void setReleaseList(const QString& json);
     Q_INVOKABLE void setChosenPath(const QString& path);
+    Q_INVOKABLE void setShareResult(const QString& result);
     Q_INVOKABLE void endpointPayment(const QString& assetId, const QString& address, const QString& amount);
     /// Moves the program's manual clock on, firing what falls due.
     Q_INVOKABLE void advanceClock(int ms);
