@@ -47,7 +47,7 @@ CorvantaPopupPage {
 
     ErrorDialog {
         id: exportError
-        message: qsTr("The log could not be saved. Check that the folder you chose can be written to.")
+        message: qsTr("The log could not be saved.")
         buttonText: qsTr("OK")
     }
 }
