@@ -68,6 +68,11 @@ void CorvantaWallet::setCurrent(CorvantaWallet* wallet)
     currentWallet() = wallet;
 }
 
+CorvantaWallet* CorvantaWallet::current()
+{
+    return currentWallet().data();
+}
+
 CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> library, QObject* parent)
     : QObject{parent},
       m_state{state},

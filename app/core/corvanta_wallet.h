@@ -57,6 +57,8 @@ public:
     /// The instance views see (set by registerQmlTypes); owned by C++.
     static CorvantaWallet* create(QQmlEngine*, QJSEngine*);
     static void setCurrent(CorvantaWallet* wallet);
+    /// The installed wallet (setCurrent), or null.
+    [[nodiscard]] static CorvantaWallet* current();
 
     /// Where the library keeps its files; by default the application-support directory.
     void setWorkDirectory(const QString& path) { m_workDirectory = path; }
@@ -244,6 +246,7 @@ public:
     Q_INVOKABLE void backupNewWalletVerify();
     /// Turns PIN protection off after the PIN dialog; `done` gets whether it is off.
     void disablePinProtection(QObject* context, std::function<void(bool)> done);
+    /// The settings' entry: `pinProtectionDisabled` follows once it is off.
     Q_INVOKABLE void disablePinProtectionFromView();
     /// The recovery phrase in the settings, after the user's consent.
     Q_INVOKABLE void settingsViewBackup();
@@ -254,6 +257,9 @@ public:
     /// The recovery page's copy: only after the user confirms, and the clipboard is
     /// emptied 60 s later if it still holds the phrase.
     Q_INVOKABLE void copyMnemonic();
+    /// Puts `secret` on the clipboard and empties the clipboard 60 s later if it still
+    /// holds the same text (compared by digest: the text itself is not kept).
+    void copyForAMinute(std::string_view secret);
     /// A settings page reached from the settings dialog (about, network, logs,
     /// currency); any other status is refused and logged.
     Q_INVOKABLE void openSettingsPage(corvanta::app::PageStatus::Status status);
@@ -293,6 +299,8 @@ signals:
     /// `notifyListeners`.
     void walletChanged();
     void authenticationAnswered(corvanta::app::CorvantaWallet::AuthPurpose purpose, bool ok);
+    /// PIN protection was switched off through `disablePinProtectionFromView`.
+    void pinProtectionDisabled();
     /// After each event has been dispatched (whether its handler failed or not).
     void eventHandled(const QString& variant, bool ok);
     /// An event id whose bytes did not decode (already freed).

@@ -11,6 +11,7 @@
 #include "liquid/crypto/bip39.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -285,6 +286,8 @@ void CorvantaWallet::afterStoredWalletDeleted(std::function<void()> next)
 void CorvantaWallet::createWalletFromLaunch()
 {
     afterStoredWalletDeleted([this] {
+        // A new wallet leaves an earlier failed login behind.
+        m_state.login().setServerLogin(Login::ServerLogin::Empty);
         m_state.login().setFirstLaunch(Login::FirstLaunch::CreateWallet);
         setReviewLicenseCreateWallet();
     });
@@ -310,19 +313,29 @@ void CorvantaWallet::copyMnemonic()
         if (!confirmed || mnemonic().empty()) {
             return;
         }
-        const std::string_view phrase = mnemonic().view();
-        QString text = QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size()));
-        m_platform->setClipboardText(text);
-        text.fill(QChar(u' '));
-        m_clipboardClear = m_state.clock().once(std::chrono::seconds{60}, [this] {
-            QString held = m_platform->clipboardText();
-            const std::string_view current = mnemonic().view();
-            // Something the user copied since stays.
-            if (held == QString::fromUtf8(current.data(), static_cast<qsizetype>(current.size()))) {
-                m_platform->setClipboardText({});
-            }
-            held.fill(QChar(u' '));
-        });
+        copyForAMinute(mnemonic().view());
+    });
+}
+
+void CorvantaWallet::copyForAMinute(std::string_view secret)
+{
+    QString text = QString::fromUtf8(secret.data(), static_cast<qsizetype>(secret.size()));
+    m_platform->setClipboardText(text);
+    text.fill(QChar(u' '));
+    // Only a digest is kept: the phrase may be gone from memory (a logout, a deletion)
+    // by the time the clipboard is checked, and must be cleared all the same.
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArrayView{secret.data(), static_cast<qsizetype>(secret.size())},
+                                 QCryptographicHash::Sha256);
+    m_clipboardClear = m_state.clock().once(std::chrono::seconds{60}, [this, digest] {
+        QString held = m_platform->clipboardText();
+        QByteArray heldBytes = held.toUtf8();
+        // Something the user copied since stays.
+        if (QCryptographicHash::hash(heldBytes, QCryptographicHash::Sha256) == digest) {
+            m_platform->setClipboardText({});
+        }
+        heldBytes.fill('\0');
+        held.fill(QChar(u' '));
     });
 }
 
@@ -632,7 +645,12 @@ void CorvantaWallet::disablePinProtection(QObject* context, std::function<void(b
 
 void CorvantaWallet::disablePinProtectionFromView()
 {
-    disablePinProtection(this, [this](bool) { notifyListeners(); });
+    disablePinProtection(this, [this](bool off) {
+        notifyListeners();
+        if (off) {
+            emit pinProtectionDisabled();
+        }
+    });
 }
 
 void CorvantaWallet::settingsViewBackup()

@@ -1,5 +1,6 @@
 #include "app/desktop/dialog_facade.h"
 
+#include "app/desktop/route_table.h"
 #include "app/logger/logger.h"
 
 #include <QJSEngine>
@@ -115,6 +116,35 @@ void DesktopDialog::openRoute(const QString& name)
     if (DesktopShell* shell = shellFor("openRoute")) {
         shell->pushNamed(name);
     }
+}
+
+void DesktopDialog::openOverFirst(const QString& name)
+{
+    DesktopShell* shell = shellFor("openOverFirst");
+    AppState* state = AppState::current();
+    if (shell == nullptr || state == nullptr) {
+        return;
+    }
+    shell->routes()->overFirst(routeFor(name, state->login().firstLaunch()));
+}
+
+void DesktopDialog::showPinDisableSuccess()
+{
+    DesktopShell* shell = shellFor("showPinDisableSuccess");
+    AppState* state = AppState::current();
+    if (shell == nullptr || state == nullptr) {
+        return;
+    }
+    state->pageStatus().set(Status::Registered);
+    // The status maps on the next turn and would clear a dialog pushed now: the
+    // dialog goes over what the mapping leaves.
+    QMetaObject::invokeMethod(
+        shell,
+        [shell] {
+            shell->mapPending();
+            shell->pushNamed(QStringLiteral("/pinDisableSuccess"));
+        },
+        Qt::QueuedConnection);
 }
 
 void DesktopDialog::openTxImport()

@@ -36,6 +36,12 @@ public:
     /// Pushes the named route (a route of the table) on the named-route navigator; its
     /// view closes it.
     Q_INVOKABLE void openRoute(const QString& name);
+    /// Closes the named routes above the first (the main page) and pushes the named
+    /// route in their place; the page status stays (the settings' delete dialog).
+    Q_INVOKABLE void openOverFirst(const QString& name);
+    /// PIN protection was switched off from the settings: the main page alone, then
+    /// "/pinDisableSuccess" over it (its OK brings the settings back).
+    Q_INVOKABLE void showPinDisableSuccess();
     Q_INVOKABLE void openTxImport();
     Q_INVOKABLE void showGenerateAddress();
     Q_INVOKABLE void showRecvAddress();

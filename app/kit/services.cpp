@@ -105,18 +105,23 @@ bool KitServices::shareAddress(const QString& address)
     return shareText(address);
 }
 
-bool KitServices::shareLogFile(const QString& fileName)
+KitServices::ShareOutcome KitServices::shareLogFile(const QString& fileName)
 {
     // Only the two log files of the work directory, never a path the caller builds.
     if (fileName != QStringLiteral("corvanta.log") && fileName != QStringLiteral("corvanta_prev.log")) {
         logger().e(QStringLiteral("share log failed"), fileName);
-        return false;
+        return ShareFailed;
     }
-    const bool shared = m_platform.shareFile(QDir{m_logDirectory}.filePath(fileName), QStringLiteral("text/plain"));
-    if (!shared) {
-        logger().e(QStringLiteral("share log failed"));
+    switch (m_platform.shareFile(QDir{m_logDirectory}.filePath(fileName), QStringLiteral("text/plain"))) {
+    case ShareResult::Saved:
+        return Shared;
+    case ShareResult::Cancelled:
+        return ShareCancelled;
+    case ShareResult::Failed:
+        break;
     }
-    return shared;
+    logger().e(QStringLiteral("share log failed"));
+    return ShareFailed;
 }
 
 QString KitServices::localeName(const QString& language) const

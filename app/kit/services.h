@@ -36,6 +36,9 @@ class KitServices : public QObject {
 public:
     enum LaunchMode { PlatformDefault, ExternalApplication };
     Q_ENUM(LaunchMode)
+    /// What became of a shared file (the platform's ShareResult, for the views).
+    enum ShareOutcome { Shared, ShareCancelled, ShareFailed };
+    Q_ENUM(ShareOutcome)
 
     /// How long the bar stays.
     static constexpr int NOTICE_MS = 3000;
@@ -71,8 +74,10 @@ public:
     /// Logs the address at debug level, then shares it like shareText.
     Q_INVOKABLE bool shareAddress(const QString& address);
     /// Shares a log file of the work directory ("corvanta.log" or "corvanta_prev.log")
-    /// as "text/plain". A failure is logged ("share log failed"); the user sees nothing.
-    Q_INVOKABLE bool shareLogFile(const QString& fileName);
+    /// as "text/plain" (the desktop: saves a copy where the user chooses). A failure is
+    /// logged ("share log failed") and answered ShareFailed, for the view to say so; a
+    /// cancel is ShareCancelled and needs no word. Any other name: ShareFailed.
+    Q_INVOKABLE corvanta::app::kit::KitServices::ShareOutcome shareLogFile(const QString& fileName);
 
     /// A language's own name ("Svenska" for "sv"), first letter upper case.
     Q_INVOKABLE [[nodiscard]] QString localeName(const QString& language) const;

@@ -24,6 +24,10 @@ namespace corvanta::app {
 /// application that is not a browser (the registration services' app links).
 enum class OpenMode { Default, ExternalApplication };
 
+/// What became of a file offered to the user (saved where they chose, or shared): the
+/// user cancelling is not a failure and needs no message; a failure does.
+enum class ShareResult { Saved, Cancelled, Failed };
+
 /// Owner: start-up (or a test); every call on the UI thread.
 class Platform : public Clock {
 public:
@@ -48,8 +52,9 @@ public:
 
     /// Offers `text` to the platform's share sheet. False when nothing was shared.
     [[nodiscard]] virtual bool shareText(const QString& text) = 0;
-    /// Offers the file at `path` (of `mimeType`) to the share sheet.
-    [[nodiscard]] virtual bool shareFile(const QString& path, const QString& mimeType) = 0;
+    /// Offers the file at `path` (of `mimeType`) to the share sheet (on the desktop: the
+    /// save dialog, then a copy where the user chose).
+    [[nodiscard]] virtual ShareResult shareFile(const QString& path, const QString& mimeType) = 0;
 
     /// Ends the program with `code` once the event loop is back.
     virtual void exit(int code) = 0;

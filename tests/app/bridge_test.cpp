@@ -386,7 +386,8 @@ private slots:
         QVERIFY(waitFor([&] { return rig.state.pageStatus().status() == Status::NoWallet; }));
         QVERIFY(rig.state.dialogs().lastErrorDialog().has_value());
         QCOMPARE(rig.state.dialogs().lastErrorDialog()->text, QString{});
-        QCOMPARE(rig.state.login().serverLogin(), Login::ServerLogin::Empty);
+        // Failed stays failed: the first page shows the connection problem from it.
+        QCOMPARE(rig.state.login().serverLogin(), Login::ServerLogin::Error);
         QCOMPARE(rig.state.jade().onboardingRegistration(), Jade::Registration::Idle);
         rig.state.pageStatus().set(Status::Registered);
         rig.state.login().setServerLogin(Login::ServerLogin::Login);

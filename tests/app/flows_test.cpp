@@ -515,6 +515,28 @@ private slots:
         QCOMPARE(run.state.login().loginState(), Login::LoginRequest::Empty);
     }
 
+    void copiedPhraseLeavesTheClipboardAMinuteLater()
+    {
+        ProgramRun run{settingsFile(), keys};
+        run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
+        run.wallet.copyMnemonic();
+        QVERIFY(run.answer(Prompts::Kind::Confirm, true));
+        QVERIFY(waitFor([&] { return run.platform.clipboard == QLatin1String(kPhrase12); }));
+        // The phrase is gone from memory (a logout) before the minute is up: the
+        // clipboard is still emptied.
+        run.wallet.cleanupConnectionStates();
+        QVERIFY(run.wallet.mnemonic().empty());
+        run.platform.advance(std::chrono::seconds{59});
+        QCOMPARE(run.platform.clipboard, QLatin1String(kPhrase12));
+        run.platform.advance(std::chrono::seconds{1});
+        QCOMPARE(run.platform.clipboard, QString{});
+        // What the user copied since stays.
+        run.wallet.copyForAMinute("xpub-descriptor");
+        run.platform.clipboard = QStringLiteral("the user's own text");
+        run.platform.advance(std::chrono::seconds{60});
+        QCOMPARE(run.platform.clipboard, QStringLiteral("the user's own text"));
+    }
+
     void descriptorsNeedBothAccounts()
     {
         ProgramRun run{settingsFile(), keys};

@@ -49,10 +49,10 @@ public:
         calls.append(QStringLiteral("shareText ") + text);
         return true;
     }
-    bool shareFile(const QString& path, const QString& mimeType) override
+    ShareResult shareFile(const QString& path, const QString& mimeType) override
     {
         calls.append(QStringLiteral("shareFile %1 %2").arg(path, mimeType));
-        return shareSucceeds;
+        return shareResult;
     }
     void exit(int code) override { calls.append(QStringLiteral("exit %1").arg(code)); }
 
@@ -74,7 +74,8 @@ public:
     QStringList calls;
     QString clipboard;
     bool openSucceeds = true;
-    bool shareSucceeds = true;
+    /// What the next shares answer.
+    ShareResult shareResult = ShareResult::Saved;
     /// What the next dialogs answer; none: cancelled.
     std::optional<QString> chosenPath;
     QString documents = QStringLiteral("/home/user/Documents");

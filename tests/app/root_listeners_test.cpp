@@ -103,6 +103,9 @@ private slots:
         r->state.login().setServerLoginError(Login::LoginError::Other, QStringLiteral("server says no"));
         QVERIFY(waitFor([&] { return r->state.pageStatus().status() == Status::NoWallet; }));
         QCOMPARE(r->state.dialogs().lastErrorDialog()->text, QStringLiteral("server says no"));
+        // The failure stays for the first-launch page's connection-problem form.
+        QTest::qWait(20);
+        QCOMPARE(r->state.login().serverLogin(), Login::ServerLogin::Error);
     }
 
     void errorTextsForTheUser()

@@ -39,6 +39,7 @@ private slots:
     void openUrlHandsOnlyAllowedUrlsToThePlatform();
     void pasteSingleLineCleansTheClipboardText();
     void shareLogFileSharesOnlyTheTwoLogFiles();
+    void savedCopyReplacesOnlyWhenWhole();
     void transactionLinkOpensOnlyForTheTxidAskedFor();
     void assetAmountFollowsTheWalletsAssets();
     void formattersReturnTextAndCursor();

@@ -6,11 +6,13 @@
 #include "app/kit/amounts.h"
 #include "app/kit/asset_amount.h"
 #include "app/kit/kit.h"
+#include "app/kit/platform/desktop_platform.h"
 #include "app/kit/url_policy.h"
 #include "app/state/app_state.h"
 #include "tests/app/recording_platform.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace corvanta::app;
@@ -176,14 +178,17 @@ void KitServicesTest::shareLogFileSharesOnlyTheTwoLogFiles()
 {
     KitRig rig;
     KitServices& services = rig.kit.services();
-    QVERIFY(services.shareLogFile(QStringLiteral("corvanta.log")));
-    QVERIFY(services.shareLogFile(QStringLiteral("corvanta_prev.log")));
-    QVERIFY(!services.shareLogFile(QStringLiteral("../settings.json")));
-    QVERIFY(!services.shareLogFile(QStringLiteral("/etc/passwd")));
+    QCOMPARE(services.shareLogFile(QStringLiteral("corvanta.log")), KitServices::Shared);
+    QCOMPARE(services.shareLogFile(QStringLiteral("corvanta_prev.log")), KitServices::Shared);
+    QCOMPARE(services.shareLogFile(QStringLiteral("../settings.json")), KitServices::ShareFailed);
+    QCOMPARE(services.shareLogFile(QStringLiteral("/etc/passwd")), KitServices::ShareFailed);
     QCOMPARE(rig.platform.calls, (QStringList{QStringLiteral("shareFile /work/dir/corvanta.log text/plain"),
                                               QStringLiteral("shareFile /work/dir/corvanta_prev.log text/plain")}));
-    rig.platform.shareSucceeds = false;
-    QVERIFY(!services.shareLogFile(QStringLiteral("corvanta.log")));
+    // The user's cancel and a failed copy are told apart.
+    rig.platform.shareResult = ShareResult::Cancelled;
+    QCOMPARE(services.shareLogFile(QStringLiteral("corvanta.log")), KitServices::ShareCancelled);
+    rig.platform.shareResult = ShareResult::Failed;
+    QCOMPARE(services.shareLogFile(QStringLiteral("corvanta.log")), KitServices::ShareFailed);
     QVERIFY(services.shareAddress(QStringLiteral("lq1xyz")));
     QCOMPARE(rig.platform.calls.last(), QStringLiteral("shareText lq1xyz"));
 }
@@ -261,3 +266,32 @@ void KitServicesTest::formattersReturnTextAndCursor()
 }
 
 #include "services_test.moc"
+
+void KitServicesTest::savedCopyReplacesOnlyWhenWhole()
+{
+    QTemporaryDir dir;
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file{path};
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    const auto read = [](const QString& path) {
+        QFile file{path};
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
+    };
+    const QString log = dir.filePath(QStringLiteral("corvanta.log"));
+    const QString chosen = dir.filePath(QStringLiteral("corvanta.txt"));
+    QByteArray large(300 * 1024, 'x');
+    large.append("end");
+    write(log, large);
+    // A file the user chose to overwrite is replaced.
+    write(chosen, "the user's older file");
+    QCOMPARE(copyFileReplacing(log, chosen), ShareResult::Saved);
+    QCOMPARE(read(chosen), large);
+    // A missing log fails and leaves the earlier file as it was.
+    QCOMPARE(copyFileReplacing(dir.filePath(QStringLiteral("absent.log")), chosen), ShareResult::Failed);
+    QCOMPARE(read(chosen), large);
+    // A folder that cannot hold the copy fails.
+    QCOMPARE(copyFileReplacing(log, dir.filePath(QStringLiteral("no/such/folder/corvanta.txt"))), ShareResult::Failed);
+    QCOMPARE(copyFileReplacing(dir.path(), chosen), ShareResult::Failed);
+}

@@ -246,6 +246,19 @@ void Rig::setChosenPath(const QString& path)
     m_app.platform.chosenPath = path.isEmpty() ? std::nullopt : std::optional<QString>{path};
 }
 
+void Rig::setShareResult(const QString& result)
+{
+    if (result == QStringLiteral("saved")) {
+        m_app.platform.shareResult = ShareResult::Saved;
+    } else if (result == QStringLiteral("cancelled")) {
+        m_app.platform.shareResult = ShareResult::Cancelled;
+    } else if (result == QStringLiteral("failed")) {
+        m_app.platform.shareResult = ShareResult::Failed;
+    } else {
+        fail(QStringLiteral("Rig.setShareResult: not saved, cancelled or failed: ") + result);
+    }
+}
+
 void Rig::endpointPayment(const QString& assetId, const QString& address, const QString& amount)
 {
     m_app.state.endpoint().setCreateTransaction(Endpoint::CreateTransaction{assetId, address, amount});

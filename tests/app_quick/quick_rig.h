@@ -23,6 +23,7 @@
 //   Rig.clearPlatformCalls(), Rig.setClipboard(text)
 //   Rig.setReleaseList(json)  the release list's answer from the next check on
 //   Rig.setChosenPath(path)  what the platform's file dialogs answer ("" : cancelled)
+//   Rig.setShareResult(r)  what the platform's shares answer: "saved", "cancelled", "failed"
 //   Rig.endpointPayment(assetId, address, amount)  a local program's payment request as
 //                        the endpoint hands it over (the request, then the send pop-up)
 //   Rig.askEndpointKey(derBase64, clientId)  a local program's key (DER, base64) as the
@@ -116,6 +117,7 @@ public:
     Q_INVOKABLE void setClipboard(const QString& text);
     Q_INVOKABLE void setReleaseList(const QString& json);
     Q_INVOKABLE void setChosenPath(const QString& path);
+    Q_INVOKABLE void setShareResult(const QString& result);
     Q_INVOKABLE void endpointPayment(const QString& assetId, const QString& address, const QString& amount);
     Q_INVOKABLE void askEndpointKey(const QString& derBase64, const QString& clientId);
     Q_INVOKABLE [[nodiscard]] QVariantList endpointKeyAnswers() const { return m_keyAnswers; }

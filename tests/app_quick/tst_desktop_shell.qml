@@ -259,7 +259,7 @@ TestCase {
 
     function test_8_tabStaysInsideTheTopRoute() {
         const below = tabStop.createObject(navigator("desktopNavigator").currentItem)
-        // A dialog route whose view has no controls of its own yet.
+        // A dialog route (its view's own controls come round with the two added here).
         Rig.setPageStatus("settingsCurrency")
         tryVerify(() => topOf("desktopNavigator") === "route:settingsFiat")
         const dialog = navigator("desktopNavigator").currentItem
@@ -268,11 +268,20 @@ TestCase {
         first.forceActiveFocus()
         keyClick(Qt.Key_Tab)
         verify(last.activeFocus)
-        keyClick(Qt.Key_Tab)
+        let steps = 0
+        do {
+            keyClick(Qt.Key_Tab)
+            verify(!below.activeFocus, "Tab never leaves the top route")
+        } while (!first.activeFocus && ++steps < 20)
         verify(first.activeFocus, "Tab comes round to the route's first control")
+        steps = 0
+        do {
+            keyClick(Qt.Key_Backtab)
+            verify(!below.activeFocus, "nor does Backtab")
+        } while (!last.activeFocus && ++steps < 20)
+        verify(last.activeFocus, "and Backtab round to its last")
         keyClick(Qt.Key_Backtab)
-        verify(last.activeFocus, "and Backtab to its last")
-        verify(!below.activeFocus)
+        verify(first.activeFocus)
         below.destroy()
     }
 }

@@ -99,6 +99,7 @@ TestCase {
         click("agreeButton")
         tryVerify(() => topRoute() === "route:newWalletPinWelcome")
         verify(Configuration.licenseAccepted)
+        shoot("pin_welcome")
         click("pinWelcomeNotNow")
         tryVerify(() => topRoute() === "route:newWalletBackupPrompt", 3000)
         shoot("backup_prompt")

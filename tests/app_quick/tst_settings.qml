@@ -4,6 +4,7 @@
 // the deletion that asks for the PIN first.
 import QtQuick
 import QtTest
+import QtQuick.Window
 import Corvanta.State
 import Corvanta.Desktop
 import Corvanta.TestRig
@@ -152,12 +153,23 @@ TestCase {
         openSettings()
         Rig.clearToLog()
         click("settingsDelete")
+        tryVerify(() => topRoute() === "route:settingsDeleteWallet")
+        verify(item("route:settingsPage") === null, "the dialog takes the settings' place")
+        shoot("delete_wallet")
+        click("deleteWalletNo")
+        tryVerify(() => topRoute() === "route:settingsPage", 2000, "NO brings the settings back")
+        click("settingsDelete")
+        tryVerify(() => topRoute() === "route:settingsDeleteWallet")
+        click("deleteWalletYes")
         tryVerify(() => item("pinProtection") !== null, 2000, "the PIN comes first")
         verify(Configuration.usePinProtection)
         click("unlockBack")
         tryVerify(() => item("pinProtection") === null)
         verify(Configuration.usePinProtection, "a refused PIN deletes nothing")
-        compare(topRoute(), "route:settingsPage")
+        compare(topRoute(), "route:settingsDeleteWallet", "the dialog stays")
+        compare(Rig.lastTo("logout"), undefined)
+        click("dialogClose")
+        tryVerify(() => topRoute() === "route:settingsPage", 2000, "the close button brings the settings back")
     }
 
     function test_5_aboutAndLogs() {
@@ -183,6 +195,20 @@ TestCase {
         Rig.clearPlatformCalls()
         click("currentLog")
         tryVerify(() => Rig.platformCalls().some((call) => call.startsWith("shareFile ") && call.indexOf("corvanta.log") >= 0))
+        verify(item("errorDialog") === null, "saved: nothing to say")
+        // A cancel says nothing, a failure says so.
+        Rig.setShareResult("cancelled")
+        click("previousLog")
+        tryVerify(() => Rig.platformCalls().some((call) => call.indexOf("corvanta_prev.log") >= 0))
+        wait(50)
+        verify(item("errorDialog") === null, "cancelled: nothing to say")
+        Rig.setShareResult("failed")
+        click("currentLog")
+        tryVerify(() => item("errorDialog") !== null)
+        shoot("log_export_failed")
+        click("errorDialogButton")
+        tryVerify(() => item("errorDialog") === null)
+        Rig.setShareResult("saved")
         Wallet.goBack()
         tryVerify(() => topRoute() === "route:settingsPage")
     }
@@ -214,4 +240,142 @@ TestCase {
         Wallet.goBack()
         tryVerify(() => topRoute() === "route:settingsPage")
     }
+
+    function test_7_currency() {
+        openSettings()
+        click("settingsCurrency")
+        tryVerify(() => topRoute() === "route:settingsFiat")
+        verify(item("currenciesLoading").visible, "no rates yet")
+        Rig.postFrom({ conversionRates: { usdConversionRates: { USD: 1, EUR: 0.92, CHF: 0.88 } } })
+        tryVerify(() => item("currency_EUR") !== null)
+        verify(!item("currenciesLoading").visible)
+        compare(Configuration.defaultCurrency, "", "nothing stored yet")
+        verify(item("currency_USD").checked, "USD without a stored choice")
+        verify(!item("currency_EUR").checked)
+        shoot("currency")
+        click("currency_EUR")
+        tryCompare(Configuration, "defaultCurrency", "EUR")
+        verify(item("currency_EUR").checked)
+        verify(!item("currency_USD").checked)
+        compare(Balances.defaultCurrencyTicker, "EUR")
+        compare(Rig.lastTo("defaultCurrency"), undefined, "nothing goes to the library")
+        click("currencyBack")
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
+
+    // The copy keys of the descriptors page: the first copy of an opening asks, later
+    // ones do not; C alone copies the native segwit one; nothing while the window is
+    // in the back; the clipboard is emptied a minute later.
+    function test_8_descriptorCopy() {
+        const nativeText = "ct(slip77(ab12),elwpkh([73c5da0a/84h/1h/0h]tpubNATIVE/<0;1>/*))#native"
+        const nestedText = "ct(slip77(ab12),elsh(wpkh([73c5da0a/49h/1h/0h]tpubNESTED/<0;1>/*)))#nested"
+        Rig.postFrom({ login: { success: { nativeSegwitDescriptor: nativeText, nestedSegwitDescriptor: nestedText } } })
+        tryVerify(() => Login.hasDescriptors)
+        openSettings()
+        click("settingsDescriptors")
+        tryVerify(() => item("pinProtection") !== null)
+        for (const key of [0, 1, 2, 3, 4, 5, 11])
+            click("pinKey" + key)
+        tryVerify(() => topRoute() === "route:settingsDescriptors", 3000)
+        tryVerify(() => item("copy_native_segwit_descriptor") !== null)
+        shoot("descriptors")
+        const copies = () => Rig.platformCalls().filter((call) => call.startsWith("setClipboardText"))
+
+        Rig.clearPlatformCalls()
+        click("copy_native_segwit_descriptor")
+        tryVerify(() => item("confirmPrompt") !== null)
+        compare(item("promptText").text, "The descriptor will be copied to your system clipboard and may remain there, outside Corvanta's control, until you clear it.")
+        click("promptReject")
+        tryVerify(() => item("confirmPrompt") === null)
+        compare(copies(), [], "a declined warning copies nothing")
+
+        click("copy_nested_segwit_descriptor")
+        tryVerify(() => item("confirmPrompt") !== null, 2000, "still not acknowledged")
+        click("promptAccept")
+        tryVerify(() => copies().length === 1)
+        compare(copies()[0], "setClipboardText " + nestedText)
+
+        click("copy_native_segwit_descriptor")
+        tryVerify(() => copies().length === 2)
+        verify(item("confirmPrompt") === null, "asked once per opening")
+        compare(copies()[1], "setClipboardText " + nativeText)
+
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        wait(50)
+        compare(copies().length, 2, "Ctrl+C is not the copy key")
+        keyClick(Qt.Key_C)
+        tryVerify(() => copies().length === 3)
+        compare(copies()[2], "setClipboardText " + nativeText, "C copies the native segwit one")
+
+        // In the back, nothing copies.
+        other.requestActivate()
+        tryVerify(() => !window.active)
+        verify(!item("copy_native_segwit_descriptor").enabled)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        verify(item("copy_native_segwit_descriptor").enabled)
+
+        Rig.advanceClock(60000)
+        tryVerify(() => copies().indexOf("setClipboardText ") >= 0, 2000, "cleared after 60 s")
+
+        // A new opening asks again.
+        click("descriptorsBack")
+        tryVerify(() => topRoute() === "route:settingsPage")
+        click("settingsDescriptors")
+        tryVerify(() => item("pinProtection") !== null)
+        for (const key of [0, 1, 2, 3, 4, 5, 11])
+            click("pinKey" + key)
+        tryVerify(() => topRoute() === "route:settingsDescriptors", 3000)
+        click("copy_nested_segwit_descriptor")
+        tryVerify(() => item("confirmPrompt") !== null, 2000, "a new opening asks again")
+        click("promptReject")
+        tryVerify(() => item("confirmPrompt") === null)
+        click("descriptorsBack")
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
+
+    function test_9_pinResultDialogs() {
+        // Enabled (the set-up's success from the settings): back to the settings.
+        Rig.setPageStatus("pinSuccess")
+        tryVerify(() => topRoute() === "route:pinSuccess")
+        compare(item("pinResultText").text, "PIN successfully enabled")
+        shoot("pin_enabled")
+        click("pinResultOk")
+        tryVerify(() => topRoute() === "route:settingsPage")
+        // Switched off: the PIN first, then the result over the main page.
+        click("settingsPin")
+        tryVerify(() => item("pinProtection") !== null)
+        click("unlockBack")
+        tryVerify(() => item("pinProtection") === null)
+        verify(Configuration.usePinProtection, "a cancelled PIN keeps the protection")
+        compare(topRoute(), "route:settingsPage")
+        click("settingsPin")
+        tryVerify(() => item("pinProtection") !== null)
+        for (const key of [0, 1, 2, 3, 4, 5, 11])
+            click("pinKey" + key)
+        tryVerify(() => topRoute() === "route:pinDisableSuccess", 3000)
+        verify(!Configuration.usePinProtection)
+        compare(item("pinResultText").text, "PIN successfully disabled")
+        verify(item("route:settingsPage") === null)
+        shoot("pin_disabled")
+        click("dialogClose")
+        tryVerify(() => topRoute() === "route:settingsPage")
+    }
+
+    function test_zz_deletion() {
+        // Without the PIN now: the deletion asks for a confirmation, then deletes.
+        openSettings()
+        click("settingsDelete")
+        tryVerify(() => topRoute() === "route:settingsDeleteWallet")
+        Rig.clearToLog()
+        click("deleteWalletYes")
+        tryVerify(() => item("confirmPrompt") !== null)
+        click("promptAccept")
+        tryVerify(() => topRoute() === "route:noWallet", 3000)
+        verify(Rig.lastTo("logout") !== undefined)
+        compare(Configuration.env, 0, "the network stays")
+        compare(Configuration.licenseAccepted, false)
+    }
+
+    Window { id: other; width: 40; height: 40; visible: true }
 }

@@ -116,13 +116,24 @@ CorvantaScaffoldPage {
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
 
-        DCustomTextBigButton {
+        DButton {
             objectName: "launchDeleteWallet"
             visible: page.connectionProblem
             width: 170
             height: 39
-            text: qsTr("Delete wallet")
+            style: Theme.buttonWithoutBorderStyle
             onClicked: WalletFlows.setLaunchPageDeleteWallet()
+            Row {
+                anchors.centerIn: parent
+                spacing: 10
+                KitIcon { name: "delete"; size: 24; anchors.verticalCenter: parent.verticalCenter }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Delete wallet")
+                    color: "white"
+                    font.pixelSize: 16
+                }
+            }
         }
         LangSelector {}
         DButton {

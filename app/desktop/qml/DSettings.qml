@@ -17,6 +17,11 @@ CorvantaPopupPage {
 
     readonly property bool jade: Configuration.isJadeWallet
 
+    Connections {
+        target: Wallet
+        function onPinProtectionDisabled() { DesktopDialog.showPinDisableSuccess() }
+    }
+
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 344
@@ -109,7 +114,7 @@ CorvantaPopupPage {
             objectName: "settingsDelete"
             width: 344; height: 44
             label: qsTr("Delete wallet"); icon: "delete"
-            onClicked: Wallet.deleteWalletFromSettings()
+            onClicked: DesktopDialog.openOverFirst("/settingsDeleteWallet")
         }
     ]
 }

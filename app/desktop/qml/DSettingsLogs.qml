@@ -1,5 +1,5 @@
 // The logs page ("/settingsLogs"): the library's current and previous log saved where
-// the user chooses.
+// the user chooses. A failed copy says so; a cancelled dialog says nothing.
 import QtQuick
 import Corvanta.Core
 import Corvanta.Kit
@@ -12,6 +12,11 @@ CorvantaPopupPage {
     maximumHeight: 400
     onCloseRequested: Wallet.goBack()
 
+    function exportLog(fileName) {
+        if (Services.shareLogFile(fileName) === Services.ShareFailed)
+            exportError.open()
+    }
+
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 344
@@ -20,13 +25,13 @@ CorvantaPopupPage {
             objectName: "currentLog"
             width: 344; height: 44
             label: qsTr("Current log"); icon: "logs"; arrow: true
-            onClicked: Services.shareLogFile("corvanta.log")
+            onClicked: page.exportLog("corvanta.log")
         }
         DSettingsButton {
             objectName: "previousLog"
             width: 344; height: 44
             label: qsTr("Previous log"); icon: "logs"; arrow: true
-            onClicked: Services.shareLogFile("corvanta_prev.log")
+            onClicked: page.exportLog("corvanta_prev.log")
         }
         Item { width: 1; height: 16 }
     }
@@ -39,4 +44,10 @@ CorvantaPopupPage {
             onClicked: Wallet.goBack()
         }
     ]
+
+    ErrorDialog {
+        id: exportError
+        message: qsTr("The log could not be saved.")
+        buttonText: qsTr("OK")
+    }
 }

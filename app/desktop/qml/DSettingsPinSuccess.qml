@@ -1,32 +1,25 @@
-// PIN protection is on ("/pinSuccess" from the settings).
+// PIN protection is on ("/pinSuccess" from the settings); OK and the close button bring
+// the settings back.
 import QtQuick
 import Corvanta.Core
 import Corvanta.Kit
 
 CorvantaPopupPage {
     objectName: "pinSuccess"
+    title: qsTr("Protect your wallet")
     maximumWidth: 580
-    maximumHeight: 420
-    onCloseRequested: Wallet.showMainPage()
+    maximumHeight: 605
+    onCloseRequested: Wallet.settingsViewPage()
 
-    DErrorResult {
-        title: qsTr("PIN protection enabled")
-        text: ""
-        mark: Component {
-            Rectangle {
-                width: 66; height: 66; radius: 33
-                color: "#CAF3FF"
-                KitIcon { anchors.centerIn: parent; name: "check"; size: 32; color: "#002241" }
-            }
-        }
-    }
+    DPinResultBody { text: qsTr("PIN successfully enabled") }
 
     actions: [
         DCustomFilledBigButton {
-            width: 266
+            objectName: "pinResultOk"
+            width: 500
             height: 49
             text: qsTr("OK")
-            onClicked: Wallet.showMainPage()
+            onClicked: Wallet.settingsViewPage()
         }
     ]
 }

@@ -16,6 +16,9 @@ CorvantaScaffoldPage {
     DOnboardingBlock {
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
+            // Centred in its box: at the smallest window its top stays clear of the
+            // environment banner.
+            anchors.verticalCenter: parent.verticalCenter
             width: 428
             spacing: 0
             Item {

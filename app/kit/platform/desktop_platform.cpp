@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace corvanta::app::kit {
@@ -64,20 +65,51 @@ bool DesktopPlatform::shareText(const QString& text)
     return true;
 }
 
-bool DesktopPlatform::shareFile(const QString& path, const QString&)
+ShareResult copyFileReplacing(const QString& source, const QString& target)
+{
+    QFile in{source};
+    if (!QFileInfo{source}.isFile() || !in.open(QIODevice::ReadOnly)) {
+        return ShareResult::Failed;
+    }
+    // Written beside the target and renamed over it at the end: the user's earlier
+    // file goes only once the new one is whole.
+    QSaveFile out{target};
+    if (!out.open(QIODevice::WriteOnly)) {
+        return ShareResult::Failed;
+    }
+    constexpr qint64 CHUNK = 64 * 1024;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(CHUNK);
+        if (chunk.isEmpty()) {
+            if (in.error() != QFileDevice::NoError) {
+                out.cancelWriting();
+                return ShareResult::Failed;
+            }
+            break;
+        }
+        if (out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return ShareResult::Failed;
+        }
+    }
+    return out.commit() ? ShareResult::Saved : ShareResult::Failed;
+}
+
+ShareResult DesktopPlatform::shareFile(const QString& path, const QString& mimeType)
 {
     const QFileInfo source{path};
     if (!source.isFile()) {
-        return false;
+        return ShareResult::Failed;
     }
-    const auto target = saveFileName(QDir::homePath(), source.fileName(), QString{});
+    // A text file opens in the user's editor under ".txt".
+    const QString suggested = mimeType == QStringLiteral("text/plain") && source.suffix() != QStringLiteral("txt")
+                                  ? source.completeBaseName() + QStringLiteral(".txt")
+                                  : source.fileName();
+    const auto target = saveFileName(documentsDirectory(), suggested, QString{});
     if (!target) {
-        return false;
+        return ShareResult::Cancelled;
     }
-    if (QFile::exists(*target) && !QFile::remove(*target)) {
-        return false;
-    }
-    return QFile::copy(path, *target);
+    return copyFileReplacing(path, *target);
 }
 
 void DesktopPlatform::exit(int code)

@@ -5,6 +5,11 @@
 
 namespace corvanta::app::kit {
 
+/// Copies the file `source` to `target`, replacing a file there only once the whole
+/// copy is written (an earlier file survives a failed copy). Saved, or Failed when the
+/// source cannot be read or the target not written.
+[[nodiscard]] ShareResult copyFileReplacing(const QString& source, const QString& target);
+
 /// The system clipboard, the desktop's URL handler (xdg-open through Qt), Qt's file
 /// dialogs, the system clock with Qt timers. Linux desktops have no share sheet: text is
 /// shared by putting it on the clipboard, a file by saving a copy where the user chooses.
@@ -18,7 +23,8 @@ public:
                                                       const QString& filter) override;
     [[nodiscard]] std::optional<QString> openFileName(const QString& directory, const QString& filter) override;
     [[nodiscard]] bool shareText(const QString& text) override;
-    [[nodiscard]] bool shareFile(const QString& path, const QString& mimeType) override;
+    /// The save dialog in the documents directory; a text file is offered with ".txt".
+    [[nodiscard]] ShareResult shareFile(const QString& path, const QString& mimeType) override;
     void exit(int code) override;
 
     [[nodiscard]] TimeMs now() const override { return m_clock.now(); }

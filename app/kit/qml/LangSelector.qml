@@ -24,6 +24,9 @@ ComboBox {
     }
     contentItem: Label {
         leftPadding: 10
+        // Clear of the arrow: a long language name ends in an ellipsis instead.
+        rightPadding: 34
+        elide: Text.ElideRight
         text: selector.displayText
         color: "white"
         font.pixelSize: 16
