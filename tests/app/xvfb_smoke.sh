@@ -23,7 +23,7 @@ geometry() {
 }
 
 geometry_once() {
-  xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
+  xvfb-run -a -n "$((100 + RANDOM % 3000))" -s "-screen 0 1920x1080x24" bash -c '
     "$0" "${@}" >/dev/null 2>&1 & pid=$!
     for _ in $(seq 50); do
       info=$(xwininfo -name Corvanta 2>/dev/null) && break
