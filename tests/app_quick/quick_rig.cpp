@@ -6,6 +6,7 @@
 #include "app/core/window_rules.h"
 #include "app/desktop/desktop_types.h"
 #include "app/desktop/wallet_screens.h"
+#include "app/mobile/mobile_types.h"
 #include "app/state/endpoint_state.h"
 #include "app/state/prompts.h"
 #include "app/messages/message_glue.h"
@@ -77,6 +78,7 @@ AppUnderTest::AppUnderTest()
     registerQmlTypes(state, wallet, flavor, &translations);
     kit.install();
     desktop::registerDesktopTypes();
+    mobile::registerMobileTypes();
     ConnectHub::registerQml(connect);
     state.releases().setFetcher(&releases);
 }
