@@ -20,6 +20,8 @@ Item {
         id: pages
         objectName: "mobilePages"
         anchors.fill: parent
+        // The network's banner gets its own band above the pages.
+        anchors.topMargin: banner.visible ? 28 : 0
         /// The top page's host, named "page:" and its page name.
         property var currentItem: null
 
@@ -75,17 +77,41 @@ Item {
         }
     }
 
-    // Every back goes through the bridge; on the wallet shell's Home the shell decides
-    // whether the program ends.
+    // Every back goes through the bridge's back step; on the wallet shell's Home the
+    // shell then decides whether the program ends. A page with a back step of its own
+    // (the PIN set-up) takes the back itself; an open question is answered false first.
     KeyWatcher {
         onBackPressed: {
+            if (prompts.back())
+                return
             const status = PageStatus.status
-            Wallet.goBack()
             const view = pages.currentItem ? pages.currentItem.view : null
+            if (view && view.systemBack) {
+                view.systemBack()
+                return
+            }
+            Wallet.goBack()
             if (status === PageStatus.Status.Registered && view && view.homeBack)
                 view.homeBack()
         }
     }
 
-    EnvBanner { anchors.top: parent.top; anchors.topMargin: 24 }
+    // The open questions (the PIN dialog among them) over every page.
+    MobilePrompts {
+        id: prompts
+        anchors.fill: pages
+        z: 10
+    }
+
+    Rectangle {
+        visible: banner.visible
+        width: parent.width
+        height: 28
+        color: "#0a1724"
+    }
+    EnvBanner {
+        id: banner
+        anchors.top: parent.top
+        anchors.topMargin: 4
+    }
 }

@@ -7,7 +7,22 @@ import QtQml
 QtObject {
     readonly property var pageViews: ({
         "WalletMain": Qt.resolvedUrl("WalletMain.qml"),
-        "Home": Qt.resolvedUrl("Home.qml")
+        "Home": Qt.resolvedUrl("Home.qml"),
+        "FirstLaunchPage": Qt.resolvedUrl("FirstLaunchPage.qml"),
+        "LicenseTerms": Qt.resolvedUrl("LicenseTerms.qml"),
+        "PinWelcome": Qt.resolvedUrl("PinWelcome.qml"),
+        "PinSetup": Qt.resolvedUrl("PinSetup.qml"),
+        "PinSuccess": Qt.resolvedUrl("PinSuccess.qml"),
+        "WalletBackupNewPrompt": Qt.resolvedUrl("WalletBackupNewPrompt.qml"),
+        "WalletBackup": Qt.resolvedUrl("WalletBackup.qml"),
+        "WalletBackupCheck": Qt.resolvedUrl("WalletBackupCheck.qml"),
+        "WalletBackupCheckSucceed": Qt.resolvedUrl("WalletBackupCheckSucceed.qml"),
+        "WalletBackupCheckFailed": Qt.resolvedUrl("WalletBackupCheckFailed.qml"),
+        "WalletImport": Qt.resolvedUrl("WalletImport.qml"),
+        "ImportWalletSuccess": Qt.resolvedUrl("ImportWalletSuccess.qml"),
+        "ImportWalletError": Qt.resolvedUrl("ImportWalletError.qml"),
+        "NewWalletPinWelcome": Qt.resolvedUrl("PinWelcome.qml"),
+        "WalletLocked": Qt.resolvedUrl("WalletLocked.qml")
     })
 
     /// Whether the page named `name` has its own view.
