@@ -132,7 +132,9 @@ QObject* Rig::launch(QObject* owner, const QVariantMap& options)
     const bool start = options.value(QStringLiteral("start"), true).toBool();
     if (options.value(QStringLiteral("listeners")).toBool()) {
         // Start-up's own set (its warm-up and login-error listeners among them).
-        m_app.listeners = std::make_unique<RootListeners>(m_app.wallet, !mobile, TolvaneNotificationListener::Reject{});
+        // A session request closed unanswered is refused as the program refuses it.
+        m_app.listeners = std::make_unique<RootListeners>(
+            m_app.wallet, !mobile, [this](int id, const QString& reqId) { m_app.connect.reject(id, reqId); });
         if (start) {
             m_app.listeners->warmup().activate();
         }

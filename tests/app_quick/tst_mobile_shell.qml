@@ -36,6 +36,7 @@ TestCase {
         window.requestActivate()
         tryVerify(() => Rig.clientStarts() === 1)
         F.loadWallet(Rig)
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" }] } })
         tryVerify(() => topPage() === "page:WalletMain", 5000)
     }
 
@@ -60,6 +61,10 @@ TestCase {
         tryCompare(UiStateArgs, "currentIndex", 1)
         compare(UiStateArgs.navigationItem, UiStateArgs.NavigationItem.Accounts)
         compare(PageStatus.status, PageStatus.Status.Registered)
+        tryVerify(() => item("assetRow_" + F.LBTC) !== null)
+        const balance = findChild(item("assetRow_" + F.LBTC), "assetBalance").text
+        verify(balance.startsWith("1"), balance)
+        shot("assets")
         mouseClick(item("tab4"))
         tryCompare(UiStateArgs, "navigationItem", UiStateArgs.NavigationItem.Pegs)
         compare(PageStatus.status, PageStatus.Status.Registered)
@@ -83,6 +88,20 @@ TestCase {
         Rig.setPageStatus("registered")
         tryVerify(() => topPage() === "page:WalletMain")
         verify(pages().currentItem === shell)
+    }
+
+    function test_settingsFromHomeAndBack() {
+        mouseClick(item("settingsButton"))
+        tryVerify(() => topPage() === "page:Settings")
+        verify(item("settingsRecovery").visible)
+        shot("settings")
+        mouseClick(item("settingsAbout"))
+        tryVerify(() => topPage() === "page:SettingsAboutUs")
+        back()
+        tryVerify(() => topPage() === "page:Settings")
+        back()
+        tryVerify(() => topPage() === "page:WalletMain")
+        compare(exits(), 0)
     }
 
     function test_backOnAnotherTabDoesNothing() {

@@ -38,10 +38,28 @@ Item {
             width: host.width
             height: host.height
             focus: true
+            // A question takes every tap beside it; a tap there closes nothing.
+            Rectangle {
+                z: -1
+                anchors.fill: parent
+                color: "#99000000"
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.AllButtons
+                    onWheel: (wheel) => wheel.accepted = true
+                }
+            }
+            required property string ref
             source: kind === Prompts.Kind.PinBlockade ? "PinProtection.qml"
+                : kind === Prompts.Kind.SessionRequest ? "TolvaneDialog.qml"
                 : Qt.resolvedUrl("../../Desktop/qml/DConfirmPrompt.qml")
             onLoaded: {
                 item.promptId = prompt.promptId
+                if (prompt.kind === Prompts.Kind.SessionRequest) {
+                    item.reqId = prompt.ref
+                    item.origin = prompt.text
+                    return
+                }
                 if (prompt.kind === Prompts.Kind.PinBlockade) {
                     item.dialogTitle = prompt.title
                     item.iconType = prompt.iconType

@@ -8,6 +8,7 @@ QtObject {
     readonly property var pageViews: ({
         "WalletMain": Qt.resolvedUrl("WalletMain.qml"),
         "Home": Qt.resolvedUrl("Home.qml"),
+        "Accounts": Qt.resolvedUrl("Accounts.qml"),
         "FirstLaunchPage": Qt.resolvedUrl("FirstLaunchPage.qml"),
         "LicenseTerms": Qt.resolvedUrl("LicenseTerms.qml"),
         "PinWelcome": Qt.resolvedUrl("PinWelcome.qml"),
@@ -22,7 +23,16 @@ QtObject {
         "ImportWalletSuccess": Qt.resolvedUrl("ImportWalletSuccess.qml"),
         "ImportWalletError": Qt.resolvedUrl("ImportWalletError.qml"),
         "NewWalletPinWelcome": Qt.resolvedUrl("PinWelcome.qml"),
-        "WalletLocked": Qt.resolvedUrl("WalletLocked.qml")
+        "WalletLocked": Qt.resolvedUrl("WalletLocked.qml"),
+        "Transactions": Qt.resolvedUrl("Transactions.qml"),
+        "TxDetailsPopup": Qt.resolvedUrl("TxDetailsPopup.qml"),
+        "TxMemo": Qt.resolvedUrl("TxMemo.qml"),
+        "GenerateAddressScreen": Qt.resolvedUrl("GenerateAddressScreen.qml"),
+        "AssetReceiveScreen": Qt.resolvedUrl("AssetReceiveScreen.qml"),
+        "PaymentPage": Qt.resolvedUrl("PaymentPage.qml"),
+        "PaymentAmountPage": Qt.resolvedUrl("PaymentAmountPage.qml"),
+        "PaymentSendPopup": Qt.resolvedUrl("PaymentSendPopup.qml"),
+        "Settings": Qt.resolvedUrl("Settings.qml")
     })
 
     /// Whether the page named `name` has its own view.
