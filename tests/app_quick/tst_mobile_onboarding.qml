@@ -122,6 +122,24 @@ TestCase {
         }
     }
 
+    function test_0_eightLogoTapsOpenTheEnvironmentPicker() {
+        const logo = item("launchLogo")
+        for (let tap = 0; tap < 7; ++tap)
+            mouseClick(logo)
+        wait(50)
+        compare(topPage(), "page:FirstLaunchPage", "seven taps open nothing")
+        mouseClick(logo)
+        tryVerify(() => topPage() === "page:SelectEnv")
+        compare(item("envSwitchButton").text, "CLOSE")
+        mouseClick(item("env0"))
+        tryCompare(item("envSwitchButton"), "text", "SWITCH AND EXIT")
+        shot("select_env")
+        // The close button of the picker (the language menu has one too).
+        mouseClick(findChild(pages().currentItem, "popupClose"))
+        tryVerify(() => topPage() === "page:FirstLaunchPage")
+        compare(Configuration.env, 5, "closing stores nothing")
+    }
+
     function test_1_importTakesTheFirstSuggestionOnDoneAndABadChecksumFails() {
         shot("first_launch")
         click("importWalletButton")

@@ -32,7 +32,10 @@ QtObject {
         "PaymentPage": Qt.resolvedUrl("PaymentPage.qml"),
         "PaymentAmountPage": Qt.resolvedUrl("PaymentAmountPage.qml"),
         "PaymentSendPopup": Qt.resolvedUrl("PaymentSendPopup.qml"),
-        "Settings": Qt.resolvedUrl("Settings.qml")
+        "Settings": Qt.resolvedUrl("Settings.qml"),
+        "SelectEnv": Qt.resolvedUrl("SelectEnv.qml"),
+        "SettingsNetwork": Qt.resolvedUrl("SettingsNetwork.qml"),
+        "SettingsViewBackup": Qt.resolvedUrl("SettingsViewBackup.qml")
     })
 
     /// Whether the page named `name` has its own view.

@@ -26,6 +26,7 @@ Item {
 
         CustomBackButton {
             objectName: "popupClose"
+            z: 1
             visible: !popup.hideClose
             anchors.right: parent.right
             anchors.top: parent.top
