@@ -65,6 +65,11 @@ TestCase {
         const balance = findChild(item("assetRow_" + F.LBTC), "assetBalance").text
         verify(balance.startsWith("1"), balance)
         shot("assets")
+        // The history is one tap away.
+        mouseClick(item("walletTransactions"))
+        tryVerify(() => topPage() === "page:Transactions")
+        back()
+        tryVerify(() => topPage() === "page:WalletMain")
         mouseClick(item("tab4"))
         tryCompare(UiStateArgs, "navigationItem", UiStateArgs.NavigationItem.Pegs)
         compare(PageStatus.status, PageStatus.Status.Registered)

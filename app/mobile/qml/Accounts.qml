@@ -17,18 +17,45 @@ Item {
         width: parent.width - 32
         spacing: 4
         Label {
-            text: qsTr("Assets")
+            text: qsTr("Total Value")
+            color: Theme.secondaryText
+            font.pixelSize: 14
+        }
+        Label {
+            objectName: "assetsTotalLbtc"
+            text: Balances.totalLbtc + " L-BTC"
             color: "white"
-            font.pixelSize: 22
-            font.bold: true
+            font.pixelSize: 28
         }
         Label {
             objectName: "assetsTotal"
             visible: Balances.totalDefaultCurrency !== ""
-            text: Balances.totalDefaultCurrency + " " + Balances.defaultCurrencyTicker
+            text: Balances.defaultCurrencyTicker + " " + Balances.totalDefaultCurrency
             color: Theme.secondaryText
             font.pixelSize: 16
         }
+    }
+    // The wallet's history.
+    Rectangle {
+        objectName: "walletTransactions"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 24
+        width: 32
+        height: 32
+        radius: 8
+        color: Theme.panel
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Transactions")
+        Image {
+            anchors.centerIn: parent
+            width: 20
+            height: 20
+            sourceSize.width: 20
+            sourceSize.height: 20
+            source: "qrc:/assets/transactions.svg"
+        }
+        TapHandler { onTapped: PageStatus.open(PageStatus.Status.Transactions) }
     }
 
     ListView {
