@@ -35,7 +35,10 @@ QtObject {
         "Settings": Qt.resolvedUrl("Settings.qml"),
         "SelectEnv": Qt.resolvedUrl("SelectEnv.qml"),
         "SettingsNetwork": Qt.resolvedUrl("SettingsNetwork.qml"),
-        "SettingsViewBackup": Qt.resolvedUrl("SettingsViewBackup.qml")
+        "SettingsViewBackup": Qt.resolvedUrl("SettingsViewBackup.qml"),
+        "SettingsLogs": Qt.resolvedUrl("SettingsLogs.qml"),
+        "SettingsAboutUs": Qt.resolvedUrl("SettingsAboutUs.qml"),
+        "SettingsDefaultCurrency": Qt.resolvedUrl("SettingsDefaultCurrency.qml")
     })
 
     /// Whether the page named `name` has its own view.
