@@ -14,6 +14,7 @@
 #include "app/kit/kit.h"
 #include "app/kit/platform/desktop_platform.h"
 #include "app/logger/logger.h"
+#include "app/mobile/mobile_types.h"
 #include "app/notify/notification_helper.h"
 #include "app/security/http_release_fetcher.h"
 #include "app/shell_requests_wiring.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv)
     kit::Kit kitModule{platform, state, wallet, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
     kitModule.install();
     desktop::registerDesktopTypes();
+    mobile::registerMobileTypes();
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;

@@ -131,6 +131,12 @@ public:
     /// Writes the history as CSV where the user chooses (a save dialog in the documents
     /// directory proposing "transactions.csv"); the result lands in `Transactions.csvState`.
     Q_INVOKABLE void exportCsv();
+    /// The phone's export: the history as "data.csv" in a private folder of its own
+    /// (the file 0600), handed to the platform's share, then removed. True when shared.
+    Q_INVOKABLE bool shareCsvHistory();
+    /// The memo of the entry `id` as typed so far: sent to the library (not awaited)
+    /// and stored locally at once.
+    Q_INVOKABLE void setMemo(const QString& id, const QString& memo);
     /// Reads an outputs file the user picks into `Payments`; false when cancelled or refused.
     Q_INVOKABLE bool openOutputsFile();
     /// Saves the send's outputs where the user chooses; false when there is nothing to save,
@@ -152,6 +158,8 @@ public:
 
     // Page operations.
     void showTxDetails(const proto::TransItem& item);
+    /// The details of the history entry `id` (nothing for an unknown id).
+    Q_INVOKABLE void openTxDetails(const QString& id);
     void showSwapTxDetails(const proto::TransItem& item);
     base::Result<void> selectAssetReceive(proto::Account account);
     void setPageStatus(Status status);

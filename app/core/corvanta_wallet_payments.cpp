@@ -10,6 +10,7 @@
 #include "app/wallet/payment_uri.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace corvanta::app {
 
@@ -37,6 +38,22 @@ void CorvantaWallet::requestReceiveAddress(Assets::Account account)
     }
 }
 
+void CorvantaWallet::setMemo(const QString& id, const QString& memo)
+{
+    if (m_state.transactions().store().find(id.toStdString()) == nullptr) {
+        return;
+    }
+    proto::To to;
+    auto* request = to.mutable_set_memo();
+    request->set_account(proto::REG);
+    request->set_txid(id.toStdString());
+    request->set_memo(memo.toStdString());
+    if (auto sent = sendMsg(to); !sent) {
+        logger().e(QString::fromStdString(sent.error().text()));
+    }
+    (void)m_state.transactions().setMemo(id, memo);
+}
+
 void CorvantaWallet::exportCsv()
 {
     Transactions& transactions = m_state.transactions();
@@ -58,6 +75,32 @@ void CorvantaWallet::exportCsv()
         return;
     }
     transactions.setCsvState(Transactions::CsvState::Success);
+}
+
+bool CorvantaWallet::shareCsvHistory()
+{
+    Transactions& transactions = m_state.transactions();
+    transactions.setCsvState(Transactions::CsvState::Loading);
+    // A folder only this user may enter, gone (with the file) when this call ends: the
+    // history never stays readable in the shared temporary directory.
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        const QString error = folder.errorString();
+        logger().e(QStringLiteral("CSV export failed: ") + error);
+        transactions.setCsvState(Transactions::CsvState::Error, error);
+        return false;
+    }
+    const QString path = folder.filePath(QString::fromLatin1(wallet::CSV_MOBILE_FILE_NAME));
+    if (auto written = wallet::writeCsvFile(std::filesystem::path{path.toStdString()}, transactions.csvText());
+        !written) {
+        const QString error = QString::fromStdString(written.error().text());
+        logger().e(QStringLiteral("CSV export failed: ") + error);
+        transactions.setCsvState(Transactions::CsvState::Error, error);
+        return false;
+    }
+    const bool shared = m_platform->shareFile(path, QStringLiteral("text/csv")) == ShareResult::Saved;
+    transactions.setCsvState(shared ? Transactions::CsvState::Success : Transactions::CsvState::Empty);
+    return shared;
 }
 
 bool CorvantaWallet::openOutputsFile()

@@ -221,6 +221,13 @@ void CorvantaWallet::showTxDetails(const proto::TransItem& item)
     m_state.pageStatus().set(Status::TxDetails);
 }
 
+void CorvantaWallet::openTxDetails(const QString& id)
+{
+    if (const proto::TransItem* item = m_state.transactions().store().find(id.toStdString())) {
+        showTxDetails(*item);
+    }
+}
+
 void CorvantaWallet::showSwapTxDetails(const proto::TransItem& item)
 {
     m_state.transactions().setCurrentTxPopupItem(popupItemId(item));

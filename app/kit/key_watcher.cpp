@@ -42,6 +42,9 @@ bool KeyWatcher::eventFilter(QObject* watched, QEvent* event)
             } else if (key->key() == Qt::Key_Escape) {
                 emit escapePressed();
             }
+            if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
+                emit backPressed();
+            }
         }
     }
     return false;

@@ -2,7 +2,8 @@
 // `KeyWatcher`: sees every key press of its window, whoever has the focus, and never
 // takes it away from them. The desktop page frame runs its Escape and Enter actions
 // from it. Only key-downs count (no repeats, no releases), and only the main keyboard's
-// Enter (Qt::Key_Return), not the keypad's.
+// Enter (Qt::Key_Return), not the keypad's. The phone shell takes Escape and the back key
+// as the system back.
 
 #include <QPointer>
 #include <QQuickItem>
@@ -22,6 +23,8 @@ public:
 signals:
     void returnPressed();
     void escapePressed();
+    /// The system back: Escape or the phone's back key.
+    void backPressed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

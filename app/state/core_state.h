@@ -99,6 +99,8 @@ public:
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] QString statusName() const { return nameOf(m_status); }
     void set(Status status);
+    /// A phone page moves on by setting the status itself.
+    Q_INVOKABLE void open(corvanta::app::PageStatus::Status next) { set(next); }
 
     [[nodiscard]] static std::vector<MobilePage> mobilePages(Status status);
     [[nodiscard]] QVariantList mobilePageList() const;

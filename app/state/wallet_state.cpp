@@ -375,6 +375,19 @@ void Transactions::update(const proto::From_UpdatedTxs& updated)
     emit lastUpdateChanged();
 }
 
+bool Transactions::setMemo(const QString& id, const QString& memo)
+{
+    const proto::TransItem* found = m_store.find(id.toStdString());
+    if (found == nullptr || !found->has_tx()) {
+        return false;
+    }
+    note("allTxsNotifier", QStringLiteral(".updateList"));
+    proto::TransItem changed = *found;
+    changed.mutable_tx()->set_memo(memo.toStdString());
+    apply(m_store.upsert(std::vector<proto::TransItem>{std::move(changed)}));
+    return true;
+}
+
 void Transactions::remove(const proto::From_RemovedTxs& removed)
 {
     note("updatedTxsNotifier", QStringLiteral(".remove"));

@@ -173,6 +173,9 @@ public:
     /// The answer of a load: an error keeps the store as it is; otherwise its items are
     /// merged by id (a load never removes an entry).
     void loadAnswered(const proto::From_LoadTransactions& answer);
+    /// The user's memo of the entry `id` stored locally, so every view of it shows the
+    /// new text at once; false for an unknown id.
+    bool setMemo(const QString& id, const QString& memo);
     /// The peg items of one peg order (the trading state's) join the history.
     void upsertPegs(std::span<const proto::TransItem> items);
     [[nodiscard]] const std::vector<proto::TransItem>& lastUpdate() const { return m_lastUpdate; }

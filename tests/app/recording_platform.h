@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace corvanta::app::test {
 
 class RecordingPlatform : public Platform {
@@ -52,9 +54,14 @@ public:
     ShareResult shareFile(const QString& path, const QString& mimeType) override
     {
         calls.append(QStringLiteral("shareFile %1 %2").arg(path, mimeType));
+        if (onShareFile) {
+            onShareFile(path);
+        }
         return shareResult;
     }
     void exit(int code) override { calls.append(QStringLiteral("exit %1").arg(code)); }
+    /// Looks at a shared file while the share has it.
+    std::function<void(const QString& path)> onShareFile;
 
     TimeMs now() const override { return m_clock.now(); }
     std::chrono::milliseconds steady() const override { return m_clock.steady(); }

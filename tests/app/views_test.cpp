@@ -8,8 +8,11 @@
 #include "app/core/translations.h"
 #include "app/desktop/desktop_types.h"
 #include "app/kit/kit.h"
+#include "app/mobile/mobile_types.h"
 #include "tests/app/quick_items.h"
 #include "tests/app/recording_platform.h"
+
+#include <algorithm>
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -49,6 +52,7 @@ struct Views {
         desktop::registerDesktopTypes();
         // The desktop root's menus answer requests through it, as in the program.
         ConnectHub::registerQml(connect);
+        mobile::registerMobileTypes();
         kit::Kit::addToEngine(engine);
         translations.addEngine(&engine);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
@@ -83,6 +87,25 @@ struct Views {
     QQmlApplicationEngine engine;
     QStringList warnings;
 };
+
+// A shown item with `text` in the window's item tree (the phone's pages are made by a
+// repeater, so they are not among the window's QObject children).
+bool showsText(QQuickItem* root, const QString& text)
+{
+    if (root == nullptr || !root->isVisible()) {
+        return false;
+    }
+    if (root->property("text").toString() == text) {
+        return true;
+    }
+    const QList<QQuickItem*> children = root->childItems();
+    return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return showsText(child, text); });
+}
+
+bool showsText(QQuickWindow* window, const QString& text)
+{
+    return window != nullptr && showsText(window->contentItem(), text);
+}
 
 }  // namespace
 
@@ -145,11 +168,7 @@ private slots:
         Views views;
         QVERIFY2(views.activateRoot(), qPrintable(views.warnings.join('\n')));
         QVERIFY(findByName(views.window(), QStringLiteral("mobilePages")) != nullptr);
-        bool loadingShown = false;
-        for (QQuickItem* item : views.window()->findChildren<QQuickItem*>()) {
-            loadingShown |= item->property("text").toString() == QLatin1String("Wallet loading...") && item->isVisible();
-        }
-        QVERIFY(loadingShown);
+        QVERIFY(showsText(views.window(), QStringLiteral("Wallet loading...")));
         QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
         FlavorConfig::clearForTests();
     }
@@ -161,14 +180,7 @@ private slots:
         (void)FlavorConfig::set(FlavorValues{.isDesktop = false});
         Views views;
         QVERIFY(views.activateRoot());
-        const auto shows = [&](const QString& text) {
-            for (QQuickItem* item : views.window()->findChildren<QQuickItem*>()) {
-                if (item->isVisible() && item->property("text").toString() == text) {
-                    return true;
-                }
-            }
-            return false;
-        };
+        const auto shows = [&](const QString& text) { return showsText(views.window(), text); };
         QVERIFY(shows(QStringLiteral("Wallet loading...")));
         QCOMPARE(views.translations.setLanguage(QStringLiteral("sv")), QStringLiteral("sv"));
         QVERIFY(shows(QStringLiteral("Plånboken laddas...")));

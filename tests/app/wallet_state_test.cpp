@@ -15,6 +15,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -379,6 +380,43 @@ private slots:
         rig.wallet.exportCsv();
         QCOMPARE(rig.state.transactions().csvState(), Transactions::CsvState::Error);
         QVERIFY(!rig.state.transactions().csvError().isEmpty());
+    }
+
+    // The phone's export: a private file while it is shared, nothing left afterwards.
+    void phoneCsvShareLeavesNoFileBehind()
+    {
+        Rig rig;
+        rig.standardAssets();
+        rig.from([](proto::From& f) {
+            *f.mutable_updated_txs()->add_items() = makeTx("recvtx", T0 + 60'000, {{USDT, 150}});
+            *f.mutable_updated_txs()->add_items() = makeTx("swaptx", T0, {{LBTC, -1250}, {ASSET_X, 100000000}}, 250);
+        });
+        QString sharedPath;
+        QFileDevice::Permissions filePermissions;
+        QFileDevice::Permissions folderPermissions;
+        QString sharedText;
+        rig.platform.onShareFile = [&](const QString& path) {
+            sharedPath = path;
+            filePermissions = QFile::permissions(path);
+            folderPermissions = QFile::permissions(QFileInfo{path}.absolutePath());
+            sharedText = readFile(path);
+        };
+        QVERIFY(rig.wallet.shareCsvHistory());
+        QCOMPARE(QFileInfo{sharedPath}.fileName(), QStringLiteral("data.csv"));
+        QCOMPARE(rig.platform.calls, QStringList{QStringLiteral("shareFile %1 text/csv").arg(sharedPath)});
+        QCOMPARE(sharedText, readFile(QStringLiteral(CORVANTA_SOURCE_DIR "/tests/app_wallet/golden/swap.csv")));
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(filePermissions & others, QFileDevice::Permissions{});
+        QCOMPARE(folderPermissions & others, QFileDevice::Permissions{});
+        QVERIFY2(!QFileInfo::exists(sharedPath), "the file is removed once shared");
+        QVERIFY(!QFileInfo::exists(QFileInfo{sharedPath}.absolutePath()));
+        QCOMPARE(rig.state.transactions().csvState(), Transactions::CsvState::Success);
+
+        // A share that does not happen leaves nothing either.
+        rig.platform.shareResult = ShareResult::Cancelled;
+        QVERIFY(!rig.wallet.shareCsvHistory());
+        QVERIFY(!QFileInfo::exists(sharedPath));
     }
 
     // ---- balances and prices ------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "app/desktop/desktop_types.h"
 #include "app/desktop/wallet_screens.h"
 #include "app/connect/endpoint_crypto.h"
+#include "app/mobile/mobile_types.h"
 #include "app/state/endpoint_state.h"
 #include "app/state/prompts.h"
 #include "app/messages/message_glue.h"
@@ -79,6 +80,7 @@ AppUnderTest::AppUnderTest()
     registerQmlTypes(state, wallet, flavor, &translations);
     kit.install();
     desktop::registerDesktopTypes();
+    mobile::registerMobileTypes();
     ConnectHub::registerQml(connect);
     connect.askThroughWallet();
     state.releases().setFetcher(&releases);
@@ -133,7 +135,9 @@ QObject* Rig::launch(QObject* owner, const QVariantMap& options)
     const bool start = options.value(QStringLiteral("start"), true).toBool();
     if (options.value(QStringLiteral("listeners")).toBool()) {
         // Start-up's own set (its warm-up and login-error listeners among them).
-        m_app.listeners = std::make_unique<RootListeners>(m_app.wallet, !mobile, TolvaneNotificationListener::Reject{});
+        // A session request closed unanswered is refused as the program refuses it.
+        m_app.listeners = std::make_unique<RootListeners>(
+            m_app.wallet, !mobile, [this](int id, const QString& reqId) { m_app.connect.reject(id, reqId); });
         if (start) {
             m_app.listeners->warmup().activate();
         }

@@ -30,7 +30,7 @@ TestCase {
         compare(window.height, 800)
         const pages = findChild(window, "mobilePages")
         verify(pages, "the phone root is shown")
-        tryVerify(() => pages.currentItem && pages.currentItem.objectName === "route:noWallet", 5000)
+        tryVerify(() => pages.currentItem && pages.currentItem.objectName === "page:FirstLaunchPage", 5000)
         compare(Rig.clientStarts(), 1)
         verify(visibleText(window.contentItem, "Testnet"), "the banner names the stored network")
     }

@@ -16,6 +16,8 @@ Grid {
     property bool interactive: true
     /// Words not marked correct are drawn in the error colour (the import's table).
     property bool markErrors: true
+    /// The phone's narrower table sets its own cell width.
+    property real cellWidth: 150
     readonly property bool windowActive: Window.window !== null && Window.window.active
     signal tapped(int index)
 
@@ -28,7 +30,7 @@ Grid {
             id: cell
             required property int index
             objectName: "wordCell" + index
-            width: 150
+            width: table.cellWidth
             height: 39
             enabled: table.interactive
             onClicked: table.tapped(index)

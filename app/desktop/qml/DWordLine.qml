@@ -11,7 +11,10 @@ Rectangle {
     /// The row's place among the questions (what SecretText's quiz choices are keyed by).
     property int question: 0
     property int position: 0
-    width: 456
+    /// The phone's narrower rows set their own widths.
+    property real labelWidth: 105
+    property real choiceWidth: 109
+    width: labelWidth + 3 * choiceWidth + 3 * 8
     height: 55
     radius: 8
     color: Theme.panel
@@ -26,7 +29,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 8
         Label {
-            width: 105
+            width: line.labelWidth
             height: 39
             leftPadding: 8
             verticalAlignment: Text.AlignVCenter
@@ -40,6 +43,7 @@ Rectangle {
                 id: choice
                 required property int index
                 objectName: "quizChoice" + line.question + "_" + index
+                width: line.choiceWidth
                 selected: line.selectedChoice === index
                 word: secret.text
                 onClicked: Wallet.backupNewWalletSelect(line.position, index)

@@ -10,6 +10,8 @@ Item {
     property string title
     property color backButtonColor: Theme.customBackButtonStyle.color
     property Component trailing: null
+    /// A long title may take a smaller size rather than be cut.
+    property int titlePixelSize: 22
     signal backRequested()
     implicitHeight: 56
     height: 56
@@ -24,7 +26,7 @@ Item {
     Label {
         text: bar.title
         color: "white"
-        font.pixelSize: 22
+        font.pixelSize: bar.titlePixelSize
         font.weight: Font.Bold
         anchors.centerIn: parent
         width: Math.min(implicitWidth, bar.width - 112)

@@ -1,0 +1,91 @@
+// Whom to pay: the recipient's address (or a payment URI); a valid one moves on to the
+// amount by itself, another network's or a broken one reads "Invalid address".
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Core
+import Corvanta.Kit
+import Corvanta.State
+import Corvanta.Desktop
+
+CorvantaScaffold {
+    id: page
+    objectName: "paymentPage"
+    withBackground: true
+
+    readonly property var parsed: WalletScreens.parseAddress(field.text)
+    readonly property string errorText: field.text === "" || parsed.ok ? "" : qsTr("Invalid address")
+    readonly property bool valid: field.text !== "" && parsed.ok === true
+
+    // A new send: nothing of an earlier one is left.
+    Component.onCompleted: WalletScreens.startSend()
+
+    function moveOn() {
+        Payments.sendAddress = page.valid ? page.parsed.address : field.text
+        if (page.valid && page.parsed.assetId !== undefined && page.parsed.assetId !== "")
+            Payments.sendAssetId = page.parsed.assetId
+        if (page.valid && page.parsed.amount !== undefined && page.parsed.amount !== "")
+            Payments.sendAmount = page.parsed.amount
+        PageStatus.open(PageStatus.Status.PaymentAmountPage)
+    }
+    // After the edit that made it valid has finished.
+    onValidChanged: if (valid) moveOnLater.start()
+    Timer {
+        id: moveOnLater
+        interval: 0
+        onTriggered: if (page.valid) page.moveOn()
+    }
+
+
+    CustomAppBar {
+        id: bar
+        width: parent.width
+        title: qsTr("Whom to pay")
+        onBackRequested: Wallet.goBack()
+    }
+
+    Column {
+        x: 16
+        y: bar.height + 32
+        width: parent.width - 32
+        spacing: 8
+        CorvantaTextField {
+            id: field
+            objectName: "recipientField"
+            width: parent.width
+            hintText: qsTr("Recipient address")
+            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+        }
+        Label {
+            objectName: "recipientError"
+            visible: page.errorText !== ""
+            text: page.errorText
+            color: Theme.error
+            font.pixelSize: 14
+        }
+        CustomBigButton {
+            objectName: "pasteFromClipboard"
+            readonly property string clip: Services.clipboardText()
+            readonly property var clipParsed: WalletScreens.parseAddress(clip)
+            visible: field.text === "" && clip !== "" && clipParsed.ok === true
+            width: parent.width
+            height: 54
+            backgroundColor: "transparent"
+            borderColor: Theme.accent
+            borderWidth: 1
+            text: qsTr("Paste from clipboard")
+            onClicked: field.text = clip
+        }
+    }
+
+    CustomBigButton {
+        objectName: "paymentContinue"
+        x: 16
+        width: parent.width - 32
+        height: 54
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        enabled: page.errorText === ""
+        text: qsTr("CONTINUE")
+        onClicked: page.moveOn()
+    }
+}

@@ -1,0 +1,140 @@
+// The phone's settings: the version, the AMP ID, the recovery phrase, about, PIN
+// protection, the descriptors, network, logs and currency, and the wallet's deletion at
+// the bottom.
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Core
+import Corvanta.Kit
+import Corvanta.State
+import Corvanta.Desktop
+
+CorvantaScaffold {
+    id: page
+    objectName: "settings"
+    withBackground: true
+    readonly property bool jade: Configuration.isJadeWallet
+
+    CustomAppBar {
+        id: bar
+        width: parent.width
+        title: qsTr("Settings")
+        onBackRequested: Wallet.goBack()
+    }
+
+    Flickable {
+        y: bar.height
+        width: parent.width
+        height: parent.height - y
+        contentWidth: width
+        contentHeight: Math.max(height + 1, rows.implicitHeight + 16)
+        clip: true
+        Column {
+            id: rows
+            x: 16
+            width: parent.width - 32
+            spacing: 8
+            Rectangle {
+                width: parent.width
+                height: 72
+                radius: 8
+                color: "transparent"
+                border.color: Theme.outline
+                Image {
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32
+                    height: 32
+                    sourceSize.width: 32
+                    sourceSize.height: 32
+                    source: "qrc:/assets/logo.svg"
+                }
+                Label {
+                    objectName: "settingsVersion"
+                    anchors.centerIn: parent
+                    text: qsTr("VERSION: %1").arg(Qt.application.version)
+                    color: Theme.accent
+                    font.pixelSize: 14
+                    font.bold: true
+                }
+            }
+            AmpIdPanel {
+                width: parent.width
+                ampId: WalletScreens.ampId
+            }
+            DSettingsButton {
+                objectName: "settingsRecovery"
+                visible: !page.jade
+                width: parent.width; height: 60
+                label: qsTr("View my recovery phrase"); icon: "recovery"; arrow: true
+                onClicked: Wallet.settingsViewBackup()
+            }
+            DSettingsButton {
+                objectName: "settingsAbout"
+                width: parent.width; height: 60
+                label: qsTr("About us"); icon: "about"; arrow: true
+                onClicked: Wallet.openSettingsPage(PageStatus.Status.SettingsAboutUs)
+            }
+            DSettingsButton {
+                objectName: "settingsPin"
+                visible: !page.jade
+                width: parent.width; height: 60
+                label: qsTr("PIN protection"); icon: "locker3"; arrow: false
+                onClicked: Configuration.usePinProtection ? Wallet.disablePinProtectionFromView() : Pin.initPinSetupSettings()
+                // Shows the state; the row's tap changes it (through the PIN).
+                Rectangle {
+                    objectName: "settingsPinSwitch"
+                    readonly property bool on: Configuration.usePinProtection
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 44
+                    height: 24
+                    radius: 12
+                    color: on ? Theme.accent : Theme.outline
+                    Rectangle {
+                        x: parent.on ? parent.width - width - 2 : 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        radius: 10
+                        color: "white"
+                        Behavior on x { NumberAnimation { duration: 200 } }
+                    }
+                }
+            }
+            DSettingsButton {
+                objectName: "settingsDescriptors"
+                width: parent.width; height: 60
+                enabled: Login.hasDescriptors
+                label: qsTr("Export watch-only descriptors"); icon: "settings_export"; arrow: true
+                onClicked: Wallet.openWalletDescriptors()
+            }
+            DSettingsButton {
+                objectName: "settingsNetwork"
+                visible: Flavor.enableNetworkSettings
+                width: parent.width; height: 60
+                label: qsTr("Network access"); icon: "network"; arrow: true
+                onClicked: Wallet.openSettingsPage(PageStatus.Status.SettingsNetwork)
+            }
+            DSettingsButton {
+                objectName: "settingsLogs"
+                width: parent.width; height: 60
+                label: qsTr("Logs"); icon: "logs"; arrow: true
+                onClicked: Wallet.openSettingsPage(PageStatus.Status.SettingsLogs)
+            }
+            DSettingsButton {
+                objectName: "settingsCurrency"
+                width: parent.width; height: 60
+                label: qsTr("Currency"); icon: "currency"; arrow: true
+                onClicked: Wallet.openSettingsPage(PageStatus.Status.SettingsCurrency)
+            }
+            Item { width: 1; height: 24 }
+            DSettingsButton {
+                objectName: "settingsDelete"
+                width: parent.width; height: 60
+                label: qsTr("Delete wallet"); icon: "delete"
+                onClicked: Wallet.deleteWalletFromSettings()
+            }
+        }
+    }
+}

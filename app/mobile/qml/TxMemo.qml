@@ -1,0 +1,57 @@
+// The memo of the shown entry: every change is sent and stored at once (the library's
+// answer is not awaited).
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Core
+import Corvanta.Kit
+import Corvanta.State
+
+CorvantaScaffold {
+    id: page
+    objectName: "txMemo"
+    withBackground: true
+    readonly property string itemId: Transactions.currentTxPopupItem
+    // The stored memo only when the page is built; later changes do not replace typing.
+    readonly property var initial: Transactions.details(itemId)
+
+    CustomAppBar {
+        id: bar
+        width: parent.width
+        title: qsTr("Memo")
+        onBackRequested: Wallet.goBack()
+    }
+
+    Column {
+        visible: page.initial.id !== undefined
+        x: 16
+        y: bar.height + 16
+        width: parent.width - 32
+        spacing: 12
+        Item {
+            width: parent.width
+            height: 24
+            Label {
+                text: qsTr("My notes")
+                color: "white"
+                font.pixelSize: 15
+            }
+            Label {
+                anchors.right: parent.right
+                text: qsTr("Only visible to you")
+                color: Theme.secondaryText
+                font.pixelSize: 14
+            }
+        }
+        CorvantaTextField {
+            id: field
+            objectName: "memoField"
+            width: parent.width
+            hintText: ""
+            Component.onCompleted: {
+                text = page.initial.memo !== undefined ? page.initial.memo : ""
+                forceActiveFocus()
+            }
+            onTextEdited: Wallet.setMemo(page.itemId, text)
+        }
+    }
+}

@@ -1,0 +1,111 @@
+// The backup offer of a new wallet: YES shows the words; NOT NOW warns first, and the
+// warning's SKIP FOR NOW logs in without a backup.
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Core
+import Corvanta.Kit
+import Corvanta.State
+
+CorvantaScaffold {
+    id: page
+    objectName: "backupPrompt"
+    withBackground: true
+
+    Column {
+        x: 16
+        y: 120
+        width: parent.width - 32
+        spacing: 16
+        KitIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "recovery"
+            size: 120
+            color: Theme.accent
+        }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Do you wish to backup your wallet?")
+            color: "white"
+            font.pixelSize: 22
+            font.bold: true
+        }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Protect your assets by ensuring you save the 12 word recovery phrase which can restore your wallet")
+            color: "white"
+            font.pixelSize: 16
+        }
+    }
+    Column {
+        x: 16
+        width: parent.width - 32
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 32
+        spacing: 12
+        CustomBigButton {
+            objectName: "backupYes"
+            width: parent.width
+            height: 54
+            text: qsTr("YES")
+            onClicked: Wallet.backupNewWalletEnable()
+        }
+        CustomBigButton {
+            objectName: "backupNotNow"
+            width: parent.width
+            height: 54
+            backgroundColor: "transparent"
+            foregroundColor: Theme.accent
+            text: qsTr("NOT NOW")
+            onClicked: skipWarning.open()
+        }
+    }
+
+    KitDialog {
+        id: skipWarning
+        objectName: "backupSkipPrompt"
+        dialogWidth: page.width - 32
+        Column {
+            x: 24
+            width: skipWarning.dialogWidth - 48
+            topPadding: 32
+            bottomPadding: 24
+            spacing: 16
+            Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTr("Corvanta strongly recommends that you backup your wallet prior to holding any balances or your funds may be irretrievably lost forever")
+                color: "white"
+                font.pixelSize: 16
+            }
+            CustomBigButton {
+                objectName: "backupMyWallet"
+                width: parent.width
+                height: 54
+                text: qsTr("BACKUP MY WALLET")
+                onClicked: {
+                    skipWarning.close(DialogReturnValue.Accepted)
+                    Wallet.backupNewWalletEnable()
+                }
+            }
+            CustomBigButton {
+                objectName: "skipForNow"
+                width: parent.width
+                height: 54
+                enabled: !WalletFlows.skipForNow
+                backgroundColor: "transparent"
+                foregroundColor: Theme.accent
+                text: qsTr("SKIP FOR NOW")
+                onClicked: {
+                    skipWarning.close(DialogReturnValue.Cancelled)
+                    WalletFlows.setSkipState()
+                    Wallet.skipBackup()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,172 @@
+// A new user on the phone, in the 400 x 800 window: create -> terms -> PIN set-up ->
+// backup words -> quiz -> the login with the new phrase; then an import whose words are
+// typed and taken with Done and a bad checksum ending on "Oops!".
+import QtQuick
+import QtTest
+import Corvanta.State
+import Corvanta.TestRig
+
+TestCase {
+    id: test
+    name: "MobileOnboarding"
+    when: windowShown
+    property var window: null
+
+    function pages() { return findChild(window.contentItem, "mobilePages") }
+    function topPage() { return pages().currentItem ? pages().currentItem.objectName : "" }
+    // From the window's root item: dialogs lie on its overlay, beside the content.
+    function item(name) { return findChild(window.contentItem.parent, name) }
+    function click(name) {
+        const target = item(name)
+        verify(target !== null, name + " exists")
+        tryVerify(() => target.visible && target.enabled, 2000, name + " is pressable")
+        mouseClick(target)
+    }
+    function pad(digits) {
+        for (const digit of digits)
+            click("pinKey" + (digit === "0" ? 10 : Number(digit) - 1))
+    }
+    function shot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(300)
+        waitForRendering(window.contentItem, 2000)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/phone_" + name + ".png")
+    }
+    function type(text) {
+        for (const letter of text)
+            keyClick(letter)
+    }
+    function cellText(index) { return findChild(item("wordCell" + index), "wordText").text }
+
+    function initTestCase() {
+        window = Rig.launch(test, { mobile: true, settings: { env: 5 }, listeners: true })
+        window.requestActivate()
+        tryVerify(() => window.active)
+        tryVerify(() => topPage() === "page:FirstLaunchPage", 5000)
+        compare(window.width, 400)
+        compare(window.height, 800)
+    }
+
+    function test_3_createPinBackupQuizThenLogin() {
+        Rig.setPageStatus("noWallet")
+        tryVerify(() => topPage() === "page:FirstLaunchPage")
+        click("createWalletButton")
+        tryVerify(() => topPage() === "page:NewWalletPinWelcome")
+        shot("pin_welcome")
+        click("pinWelcomeYes")
+        tryVerify(() => topPage() === "page:PinSetup")
+        // The system back takes the set-up's own back step: the offer again.
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => topPage() === "page:NewWalletPinWelcome")
+        click("pinWelcomeYes")
+        tryVerify(() => topPage() === "page:PinSetup")
+        shot("pin_setup")
+        pad("123456")
+        click("pinKey11")
+        tryCompare(Pin, "setupField", Pin.SetupField.Second)
+        pad("123457")
+        click("pinKey11")
+        tryCompare(findChild(item("secondPinField"), "pinFieldError"), "text", "PIN code doesn't match")
+        shot("pin_setup_mismatch")
+        click("pinKey9")
+        pad("6")
+        compare(Rig.lastTo("encryptPin"), undefined)
+        click("pinKey11")
+        tryVerify(() => Rig.lastTo("encryptPin") !== undefined)
+        compare(Rig.lastTo("encryptPin").encryptPin.pin, "123456")
+        Rig.postFrom({ encryptPin: { data: { salt: "s", encryptedData: "e", pinIdentifier: "i", hmac: "h" } } })
+        tryVerify(() => topPage() === "page:PinSuccess", 3000)
+        verify(Configuration.usePinProtection)
+        shot("pin_success")
+        click("pinSuccessContinue")
+        tryVerify(() => topPage() === "page:WalletBackupNewPrompt", 3000)
+        shot("backup_prompt")
+        click("backupYes")
+        tryVerify(() => topPage() === "page:WalletBackup")
+        tryVerify(() => cellText(11) === "about")
+        compare(cellText(0), "abandon")
+        shot("backup_words")
+        const prompt = pages().children[0]
+        click("confirmWords")
+        tryVerify(() => topPage() === "page:WalletBackupCheck")
+        verify(pages().children[0] === prompt, "the offer under the pop-ups is the same live page")
+        answerQuiz(WalletFlows.quizPositions, false)
+        shot("quiz")
+        click("quizConfirm")
+        tryVerify(() => topPage() === "page:WalletBackupCheckFailed")
+        compare(item("resultTitle").text, "Oops!")
+        click("quizRetry")
+        tryVerify(() => topPage() === "page:WalletBackupCheck")
+        answerQuiz(WalletFlows.quizPositions, true)
+        click("quizConfirm")
+        tryVerify(() => topPage() === "page:WalletBackupCheckSucceed")
+        compare(Rig.lastTo("login"), undefined)
+        click("backupContinue")
+        tryVerify(() => Rig.lastTo("login") !== undefined, 3000)
+        compare(Rig.lastTo("login").login.mnemonic,
+                "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about")
+    }
+
+    // Picks, on each row, the candidate equal to the phrase's word (or another one).
+    function answerQuiz(positions, right) {
+        for (let row = 0; row < positions.length; ++row) {
+            const expected = positions[row] === 11 ? "about" : "abandon"
+            for (let choice = 0; choice < 3; ++choice) {
+                const button = item("quizChoice" + row + "_" + choice)
+                if ((button.word.toLowerCase() === expected) === right) {
+                    mouseClick(button)
+                    break
+                }
+            }
+        }
+    }
+
+    function test_0_eightLogoTapsOpenTheEnvironmentPicker() {
+        const logo = item("launchLogo")
+        for (let tap = 0; tap < 7; ++tap)
+            mouseClick(logo)
+        wait(50)
+        compare(topPage(), "page:FirstLaunchPage", "seven taps open nothing")
+        mouseClick(logo)
+        tryVerify(() => topPage() === "page:SelectEnv")
+        compare(item("envSwitchButton").text, "CLOSE")
+        mouseClick(item("env0"))
+        tryCompare(item("envSwitchButton"), "text", "SWITCH AND EXIT")
+        shot("select_env")
+        // The close button of the picker (the language menu has one too).
+        mouseClick(findChild(pages().currentItem, "popupClose"))
+        tryVerify(() => topPage() === "page:FirstLaunchPage")
+        compare(Configuration.env, 5, "closing stores nothing")
+    }
+
+    function test_1_importTakesTheFirstSuggestionOnDoneAndABadChecksumFails() {
+        shot("first_launch")
+        click("importWalletButton")
+        tryVerify(() => topPage() === "page:LicenseTerms")
+        shot("terms")
+        click("agreeButton")
+        tryVerify(() => topPage() === "page:WalletImport")
+        verify(Configuration.licenseAccepted)
+        tryVerify(() => item("wordInput").activeFocus)
+        const field = item("wordInput")
+        compare(field.inputMethodHints & (Qt.ImhSensitiveData | Qt.ImhNoPredictiveText),
+                Qt.ImhSensitiveData | Qt.ImhNoPredictiveText, "no keyboard prediction on phrase words")
+        type("aba")
+        shot("import_suggestions")
+        keyClick(Qt.Key_Return)
+        tryCompare(WalletFlows, "currentWordIndex", 1)
+        compare(cellText(0), "abandon")
+        // Eleven more list words, the last one wrong for the checksum.
+        for (let i = 1; i < 12; ++i) {
+            type("abandon")
+            keyClick(Qt.Key_Return)
+        }
+        tryVerify(() => topPage() === "page:ImportWalletError", 3000)
+        compare(item("resultTitle").text, "Oops!")
+        shot("import_error")
+        click("retryButton")
+        tryVerify(() => topPage() === "page:WalletImport")
+        compare(Rig.lastTo("login"), undefined)
+    }
+}

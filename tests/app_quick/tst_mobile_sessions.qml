@@ -1,0 +1,72 @@
+// A connected site's requests on the phone, in the 400 x 800 window: the connect
+// question over the wallet; two taps on "Allow" send one acceptance (after the user's
+// consent); a second request closed with the system back sends one refusal.
+import QtQuick
+import QtTest
+import Corvanta.TestRig
+import Corvanta.State
+import Corvanta.Connect
+import "WalletFixture.js" as F
+
+TestCase {
+    id: test
+    name: "MobileSessions"
+    when: windowShown
+    property var window: null
+
+    function item(name) { return findChild(window.contentItem, name) }
+    function shot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(300)
+        waitForRendering(window.contentItem, 2000)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/phone_" + name + ".png")
+    }
+    function responses() { return Rig.toLog().filter((to) => to.signerResponse !== undefined).map((to) => to.signerResponse) }
+    function request(reqId) {
+        Rig.postFrom({ signerRequest: { reqId: reqId, origin: "https://shop.example", ttlMilliseconds: "600000", connect: {} } })
+    }
+
+    function initTestCase() {
+        window = Rig.launch(test, { mobile: true, listeners: true, settings: { env: 5, license_accepted: true } })
+        window.requestActivate()
+        tryVerify(() => Rig.clientStarts() === 1)
+        F.loadWallet(Rig)
+        tryVerify(() => findChild(window.contentItem, "walletMain") !== null, 5000)
+    }
+
+    function test_1_twoTapsOnAllowSendOneAccept() {
+        Rig.clearToLog()
+        request("req1")
+        tryVerify(() => item("tolvaneDialog") !== null, 3000)
+        tryCompare(item("tolvaneOrigin"), "text", "https://shop.example")
+        shot("session_connect")
+        const allow = item("tolvaneAccept")
+        tryVerify(() => allow.enabled)
+        mouseClick(allow)
+        mouseClick(allow)
+        tryVerify(() => Connect.pendingAuthentication.length === 1)
+        verify(!allow.enabled, "the accept waits for the running acceptance")
+        Connect.answerAuthentication(Connect.pendingAuthentication[0].ticket, true)
+        tryVerify(() => responses().length === 1)
+        compare(responses()[0].reqId, "req1")
+        compare(responses()[0].accept, true)
+        tryVerify(() => item("tolvaneDialog") === null, 3000, "the answered request closes its dialog")
+        wait(100)
+        compare(responses().length, 1)
+    }
+
+    function test_2_closingRejectsOnce() {
+        Rig.clearToLog()
+        request("req2")
+        tryVerify(() => item("tolvaneDialog") !== null, 3000)
+        keyClick(Qt.Key_Back)
+        tryVerify(() => responses().length === 1)
+        compare(responses()[0].reqId, "req2")
+        compare(responses()[0].accept, false)
+        tryVerify(() => item("tolvaneDialog") === null, 3000)
+        wait(100)
+        compare(responses().length, 1)
+        compare(PageStatus.status, PageStatus.Status.Registered, "the back went to the dialog only")
+    }
+}

@@ -1,0 +1,182 @@
+// The phone layout's wallet shell in the 400 x 800 window: the five tabs pick the body
+// without moving the page status, a page that stays in the stack keeps its view, and the
+// system back goes through the back step; on Home a first back shows "Press back again
+// to exit" and a second one within the notice closes the program (time on the test's
+// clock).
+import QtQuick
+import QtTest
+import Corvanta.TestRig
+import Corvanta.State
+import "WalletFixture.js" as F
+
+TestCase {
+    id: test
+    name: "MobileShell"
+    when: windowShown
+    property var window: null
+
+    function pages() { return findChild(window.contentItem, "mobilePages") }
+    function topPage() { return pages().currentItem ? pages().currentItem.objectName : "" }
+    function item(name) { return findChild(window.contentItem, name) }
+    function shot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(300)
+        waitForRendering(window.contentItem, 2000)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/phone_" + name + ".png")
+    }
+    function back(key) {
+        keyClick(key === undefined ? Qt.Key_Escape : key)
+        wait(0)
+    }
+    function exits() { return Rig.platformCalls().filter((call) => call.startsWith("exit")).length }
+
+    function initTestCase() {
+        window = Rig.launch(test, { mobile: true, settings: { env: 5 } })
+        window.requestActivate()
+        tryVerify(() => Rig.clientStarts() === 1)
+        F.loadWallet(Rig)
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" }] } })
+        tryVerify(() => topPage() === "page:WalletMain", 5000)
+    }
+
+    function init() {
+        Rig.setPageStatus("registered")
+        UiStateArgs.selectIndex(0)
+        Rig.clearPlatformCalls()
+        tryVerify(() => topPage() === "page:WalletMain")
+        // Long after the shell was built and any earlier back press.
+        Rig.advanceClock(10000)
+    }
+
+    function test_tabsChangeTheBodyNotTheStatus() {
+        compare(window.width, 400)
+        compare(window.height, 800)
+        verify(item("home") !== null)
+        shot("home")
+        const labels = ["Home", "Assets", "Markets", "Instant Swap", "Peg-In/Out"]
+        for (let i = 0; i < 5; ++i)
+            compare(item("tab" + i).Accessible.name, labels[i])
+        mouseClick(item("tab1"))
+        tryCompare(UiStateArgs, "currentIndex", 1)
+        compare(UiStateArgs.navigationItem, UiStateArgs.NavigationItem.Accounts)
+        compare(PageStatus.status, PageStatus.Status.Registered)
+        tryVerify(() => item("assetRow_" + F.LBTC) !== null)
+        const balance = findChild(item("assetRow_" + F.LBTC), "assetBalance").text
+        verify(balance.startsWith("1"), balance)
+        shot("assets")
+        // The history is one tap away.
+        mouseClick(item("walletTransactions"))
+        tryVerify(() => topPage() === "page:Transactions")
+        back()
+        tryVerify(() => topPage() === "page:WalletMain")
+        mouseClick(item("tab4"))
+        tryCompare(UiStateArgs, "navigationItem", UiStateArgs.NavigationItem.Pegs)
+        compare(PageStatus.status, PageStatus.Status.Registered)
+        // The asset details sit on the Assets tab; tapping it goes back to the list.
+        UiStateArgs.selectIndex(1)
+        mouseClick(item("tab1"))
+        compare(UiStateArgs.navigationItem, UiStateArgs.NavigationItem.Accounts)
+    }
+
+    function test_aPageThatStaysKeepsItsView() {
+        const shell = pages().currentItem
+        Rig.setPageStatus("txDetails")
+        tryVerify(() => topPage() === "page:TxDetailsPopup")
+        const hosts = []
+        for (let i = 0; i < pages().children.length; ++i) {
+            if (pages().children[i].objectName === "page:WalletMain")
+                hosts.push(pages().children[i])
+        }
+        compare(hosts.length, 1)
+        verify(hosts[0] === shell, "the shell under the details is the same live page")
+        Rig.setPageStatus("registered")
+        tryVerify(() => topPage() === "page:WalletMain")
+        verify(pages().currentItem === shell)
+    }
+
+    function test_settingsFromHomeAndBack() {
+        mouseClick(item("settingsButton"))
+        tryVerify(() => topPage() === "page:Settings")
+        verify(item("settingsRecovery").visible)
+        shot("settings")
+        mouseClick(item("settingsAbout"))
+        tryVerify(() => topPage() === "page:SettingsAboutUs")
+        verify(item("openLicenses").visible)
+        shot("settings_about")
+        back()
+        tryVerify(() => topPage() === "page:Settings")
+        mouseClick(item("settingsLogs"))
+        tryVerify(() => topPage() === "page:SettingsLogs")
+        verify(item("currentLog").visible && item("previousLog").visible)
+        back()
+        tryVerify(() => topPage() === "page:Settings")
+        mouseClick(item("settingsCurrency"))
+        tryVerify(() => topPage() === "page:SettingsDefaultCurrency")
+        back()
+        tryVerify(() => topPage() === "page:Settings")
+        mouseClick(item("settingsNetwork"))
+        tryVerify(() => topPage() === "page:SettingsNetwork")
+        compare(item("networkSaveOrBack").text, "BACK")
+        shot("settings_network")
+        mouseClick(item("networkSaveOrBack"))
+        tryVerify(() => topPage() === "page:Settings")
+        back()
+        tryVerify(() => topPage() === "page:WalletMain")
+        compare(exits(), 0)
+    }
+
+    function test_backOnAnotherTabDoesNothing() {
+        mouseClick(item("tab2"))
+        back()
+        back(Qt.Key_Back)
+        compare(PageStatus.status, PageStatus.Status.Registered)
+        compare(UiStateArgs.currentIndex, 2)
+        verify(!item("exitNotice").visible)
+        compare(exits(), 0)
+    }
+
+    function test_backGoesThroughTheBackStep() {
+        Rig.setPageStatus("settingsAboutUs")
+        tryVerify(() => topPage() === "page:SettingsAboutUs")
+        back()
+        tryCompare(PageStatus, "status", PageStatus.Status.SettingsPage)
+        back(Qt.Key_Back)
+        tryCompare(PageStatus, "status", PageStatus.Status.Registered)
+        // Leaving an asset's details brings the shell back to Home.
+        UiStateArgs.selectIndex(1)
+        Rig.setPageStatus("assetDetails")
+        back()
+        tryCompare(PageStatus, "status", PageStatus.Status.Registered)
+        compare(UiStateArgs.currentIndex, 0)
+        compare(exits(), 0)
+    }
+
+    function test_secondBackOnHomeWithinTheNoticeCloses() {
+        back()
+        tryVerify(() => item("exitNotice").visible)
+        compare(item("exitNoticeText").text, "Press back again to exit")
+        shot("exit_notice")
+        compare(exits(), 0)
+        Rig.advanceClock(2900)
+        back(Qt.Key_Back)
+        compare(Rig.platformCalls(), ["exit 0"])
+    }
+
+    function test_aNoticeThatRunsOutLeavesTheProgramOpen() {
+        back()
+        tryVerify(() => item("exitNotice").visible)
+        Rig.advanceClock(3150)
+        tryVerify(() => !item("exitNotice").visible)
+        compare(exits(), 0)
+        // The next press is long after the recorded one: the notice again, no exit.
+        Rig.advanceClock(100)
+        back()
+        tryVerify(() => item("exitNotice").visible)
+        compare(exits(), 0)
+        // A tap on it within three seconds closes.
+        Rig.advanceClock(1000)
+        mouseClick(item("exitNotice"))
+        compare(Rig.platformCalls(), ["exit 0"])
+    }
+}
