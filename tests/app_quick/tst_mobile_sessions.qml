@@ -28,9 +28,15 @@ TestCase {
     }
 
     function initTestCase() {
-        window = Rig.launch(test, { mobile: true, listeners: true, settings: { env: 5, license_accepted: true } })
+        // PIN protection on, so accepting asks for the PIN (the wallet's consent).
+        window = Rig.launch(test, { mobile: true, listeners: true,
+                                    settings: { env: 5, license_accepted: true, pinProtectionField: "true", pinSalt: "salt",
+                                                pinEncryptedData: "data", pinIdentifierField: "id", pinHmac: "hmac" } })
         window.requestActivate()
         tryVerify(() => Rig.clientStarts() === 1)
+        tryVerify(() => Rig.openPrompts().length === 1)
+        Prompts.answer(Rig.openPrompts()[0].id, true)
+        tryVerify(() => Rig.openPrompts().length === 0)
         F.loadWallet(Rig)
         tryVerify(() => findChild(window.contentItem, "walletMain") !== null, 5000)
     }
@@ -45,9 +51,10 @@ TestCase {
         tryVerify(() => allow.enabled)
         mouseClick(allow)
         mouseClick(allow)
-        tryVerify(() => Connect.pendingAuthentication.length === 1)
+        // The acceptance asks the wallet's own consent: the PIN.
+        tryVerify(() => Rig.openPrompts().some((p) => p.kind === "PinBlockade"))
         verify(!allow.enabled, "the accept waits for the running acceptance")
-        Connect.answerAuthentication(Connect.pendingAuthentication[0].ticket, true)
+        Prompts.answer(Rig.openPrompts().find((p) => p.kind === "PinBlockade").id, true)
         tryVerify(() => responses().length === 1)
         compare(responses()[0].reqId, "req1")
         compare(responses()[0].accept, true)
