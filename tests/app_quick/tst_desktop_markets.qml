@@ -199,8 +199,28 @@ TestCase {
         tryVerify(() => item("candleChart") !== null)
         const chart = item("candleChart")
         tryVerify(() => chart.count === 1 && chart.series(0).count === 48)
+        const series = chart.series(0)
+        // 48 hourly candles, two days: the labels read hours; the axes hold every candle.
+        compare(series.axisX.format, "hh:mm")
+        compare(series.axisX.min.getTime(), Date.UTC(2026, 11, 16) - 1800000)
+        compare(series.axisX.max.getTime(), Date.UTC(2026, 11, 17, 23) + 1800000)
+        verify(series.axisY.min < 30000 - 100 - 90 && series.axisY.max > 30000 + 100 + 90)
         verify(!item("tradingLayout").visible)
         shoot("charts")
+
+        // A new candle adds one set; a changed newest one edits its set in place.
+        Rig.postFrom({ chartsUpdate: { assetPair: { base: lbtc, quote: usdt },
+                                       update: { time: new Date(Date.UTC(2026, 11, 18, 0)).toISOString(), open: 30500,
+                                                 close: 30600, high: 30700, low: 30400, volume: 2 } } })
+        tryCompare(series, "count", 49)
+        // Past two days the labels read days.
+        compare(series.axisX.format, "dd MMM")
+        Rig.postFrom({ chartsUpdate: { assetPair: { base: lbtc, quote: usdt },
+                                       update: { time: new Date(Date.UTC(2026, 11, 18, 0)).toISOString(), open: 30500,
+                                                 close: 30900, high: 31000, low: 30400, volume: 3 } } })
+        // The price axis reads the sets: only the edited set reaches 31,000.
+        tryVerify(() => series.axisY.max > 31000)
+        verify(series.axisY.max > 31000)
         mouseClick(item("chartsBack"))
         tryVerify(() => requests("chartsUnsubscribe").length === 1)
         tryVerify(() => item("tradingLayout").visible)
