@@ -369,6 +369,51 @@ private slots:
         QCOMPARE(rig.variants(), QStringList{});
     }
 
+    void anAcceptedPreviewEndsWithTheLibrarysAnswer()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        Quotes& quotes = rig.state.quotes();
+        const auto preview = [&rig] {
+            proto::From_Quote_Success success;
+            success.set_quote_id(9);
+            success.set_ttl_milliseconds(30000);
+            auto quote = std::make_shared<trading::QuoteSuccess>(
+                success, std::nullopt, rig.platform.now(),
+                trading::PairAssets{pair(LBTC, USDT), std::nullopt, std::nullopt}, proto::BASE, proto::SELL, proto::QUOTE);
+            rig.state.quotes().prepareSwapTrade(false, quote);
+        };
+        preview();
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Empty);
+        quotes.acceptPreview();
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"acceptQuote"});
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Accepting);
+
+        // The library confirms with a txid the wallet does not list (and may never, on a
+        // stalled connection): the acceptance is over all the same.
+        QSignalSpy changed{&quotes, &Quotes::previewAcceptStateChanged};
+        proto::From answer;
+        answer.mutable_accept_quote()->mutable_success()->set_txid("ab12");
+        QVERIFY(rig.post(answer));
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Accepted);
+        QCOMPARE(quotes.previewAcceptedTxid(), QStringLiteral("ab12"));
+        QVERIFY(changed.count() >= 1);
+        quotes.closePreview();
+
+        // The next preview starts afresh; a refusal ends its acceptance too.
+        preview();
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Empty);
+        quotes.acceptPreview();
+        turn();
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Accepting);
+        proto::From refused;
+        refused.mutable_accept_quote()->set_error("quote expired");
+        QVERIFY(rig.post(refused));
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Empty);
+        QVERIFY(!quotes.previewOpen());
+    }
+
     void aLimitOrderLeavesWithItsOptions_data()
     {
         QTest::addColumn<bool>("desktop");
