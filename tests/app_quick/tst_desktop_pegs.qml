@@ -86,4 +86,23 @@ TestCase {
         tryCompare(item("feeRateButton"), "text", "Fee rate: 3.0 sat/vB")
         shoot("pegout")
     }
+
+    function test_3_theAmountTakesTheFocusOnlyOnce() {
+        // The first peg-out build (test 2) focused the amount; the user moves to the
+        // address, switches to peg-in and back: the focus is not taken again.
+        tryVerify(() => item("dPegOut") !== null)
+        mouseClick(item("pegOutAddress"))
+        tryVerify(() => item("pegOutAddress").activeFocus)
+        mouseClick(item("pegInButton"))
+        tryVerify(() => item("dPegIn") !== null)
+        mouseClick(item("pegOutButton"))
+        tryVerify(() => item("dPegOut") !== null)
+        waitForRendering(window.contentItem)
+        verify(!item("pegOutDeliver").field.activeFocus)
+        const before = Pegs.sendAmountText
+        keyClick(Qt.Key_9)
+        keyClick(Qt.Key_9)
+        wait(50)
+        compare(Pegs.sendAmountText, before)
+    }
 }
