@@ -239,4 +239,63 @@ TestCase {
         window.width = size.width
         window.height = size.height
     }
+
+    function startedOrder(id) {
+        Rig.postFrom({ startOrder: { orderId: String(id), success: { assetPair: { base: lbtc, quote: usdt }, tradeDir: "SELL",
+                                                                     amount: "100000000", price: 31000, feeAsset: "QUOTE",
+                                                                     twoStep: false } } })
+    }
+    function orderQuote(id, result) {
+        const quote = { assetPair: { base: lbtc, quote: usdt }, assetType: "BASE", amount: "100000000", tradeDir: "BUY",
+                        orderId: String(id) }
+        Object.assign(quote, result)
+        Rig.postFrom({ quote: quote })
+    }
+
+    function test_7_anOrderThatCannotBeTakenSaysWhy() {
+        // Too little balance: the dialog shows what was asked and what is there; Close
+        // stops the order's quotes.
+        Rig.clearToLog()
+        mouseClick(item("bookRow:21"))
+        tryVerify(() => requests("startOrder").length === 1)
+        startedOrder(21)
+        orderQuote(21, { lowBalance: { baseAmount: "100000000", quoteAmount: "3100000000000", serverFee: "1000",
+                                       fixedFee: "100", available: "50000000000", priceTaker: 31000,
+                                       sendAmount: "3100000000000", recvAmount: "100000000" } })
+        tryVerify(() => routes().indexOf("/startOrderLowBalanceErrorDialog") >= 0)
+        tryVerify(() => item("lowBalanceAvailable") !== null)
+        verify(findChild(item("lowBalanceAvailable"), "value").text.indexOf("500") === 0)
+        shoot("start_order_low_balance")
+        Rig.clearToLog()
+        mouseClick(item("startOrderClose"))
+        tryVerify(() => routes().indexOf("/startOrderLowBalanceErrorDialog") < 0)
+        tryCompare(Orders, "startOrderOutcome", Orders.StartOrderOutcome.None)
+        compare(requests("stopQuotes").length, 1)
+
+        // The server's error: its text; closing sends nothing.
+        Rig.clearToLog()
+        mouseClick(item("bookRow:21"))
+        tryVerify(() => requests("startOrder").length === 1)
+        startedOrder(21)
+        orderQuote(21, { error: "order is no longer active" })
+        tryVerify(() => routes().indexOf("/startOrderQuoteErrorDialog") >= 0)
+        tryCompare(item("startOrderErrorText"), "text", "order is no longer active")
+        shoot("start_order_quote_error")
+        Rig.clearToLog()
+        mouseClick(item("dialogClose"))
+        tryVerify(() => routes().indexOf("/startOrderQuoteErrorDialog") < 0)
+        wait(50)
+        compare(requests("stopQuotes").length, 0)
+
+        // An unregistered AMP ID: a link to the registration host.
+        mouseClick(item("bookRow:21"))
+        startedOrder(21)
+        orderQuote(21, { unregisteredGaid: { domainAgent: "amp.example.org" } })
+        tryVerify(() => routes().indexOf("/startOrderUnregisteredGaidDialog") >= 0)
+        tryCompare(item("gaidLink"), "url", "https://amp.example.org")
+        Rig.clearToLog()
+        mouseClick(item("startOrderClose"))
+        tryVerify(() => routes().indexOf("/startOrderUnregisteredGaidDialog") < 0)
+        compare(requests("stopQuotes").length, 1)
+    }
 }
