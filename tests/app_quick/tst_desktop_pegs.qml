@@ -63,6 +63,10 @@ TestCase {
         Rig.postFrom({ peginWaitTx: { pegAddr: "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx", recvAddr: "tlq1qqreceive" } })
         tryVerify(() => item("pegInAddress") !== null && item("pegInAddress").visible)
         compare(item("pegInAddress").text, "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx")
+        // The QR code carries the address exactly as shown.
+        verify(item("pegInQr").visible)
+        compare(item("pegInQr").text, "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx")
+        verify(item("pegInQr").modules > 0)
         shoot("pegin_address")
     }
 
