@@ -35,7 +35,8 @@ TestCase {
     }
 
     function initTestCase() {
-        window = Rig.launch(test, { settings: { env: 5 } })
+        // A Jade wallet: the user's consent is the confirmation alone.
+        window = Rig.launch(test, { settings: { env: 5, jade_id: "jade-1" } })
         window.requestActivate()
         tryVerify(() => window.active)
         tryVerify(() => Rig.clientStarts() === 1)
@@ -108,5 +109,62 @@ TestCase {
         keyClick(Qt.Key_9)
         wait(50)
         compare(Pegs.sendAmountText, before)
+    }
+
+    // The open prompts, to answer the fee edit's confirmation as the user would.
+    Instantiator {
+        id: prompts
+        model: Prompts.open
+        delegate: QtObject { required property int promptId }
+    }
+    function answerPrompts(granted) {
+        tryVerify(() => prompts.count > 0)
+        while (prompts.count > 0)
+            Prompts.answer(prompts.objectAt(0).promptId, granted)
+    }
+
+    function test_4_aWaitingPegOutPaysAHigherFeeOnlyWhenConfirmed() {
+        Rig.postFrom({ serverStatus: { bitcoinFeeRates: [{ blocks: 2, value: 4 }, { blocks: 1, value: 8 }] } })
+        Rig.postFrom({ updatedPegs: { orderId: "order9", feeRate: 3, bitcoinNetworkFee: "1200", items: [
+            { id: "pegout1", createdAt: "1700000400000",
+              peg: { isPegIn: false, amountSend: "1000000", amountRecv: "990000", addrSend: "lq1qsend",
+                     addrRecv: "bc1qrecv", txidSend: "cc01" } }] } })
+        tryVerify(() => Pegs.feeChangeAvailable("pegout1"))
+        DesktopDialog.showTx("pegout1", true)
+        tryVerify(() => findChild(window.contentItem, "DPegPopup") !== null)
+        const popup = findChild(window.contentItem, "DPegPopup")
+        tryVerify(() => findChild(popup, "changePegFee") !== null && findChild(popup, "changePegFee").visible)
+        mouseClick(findChild(popup, "changePegFee"))
+        const dialog = findChild(popup, "desktopFeeRatesDialog")
+        tryVerify(() => findChild(dialog, "feeMinimum") !== null && findChild(dialog, "feeMinimum").visible)
+        // Two decimals; the order's own rate to start, which Save does not send again.
+        compare(findChild(dialog, "feeMinimum").text, "1.00 sats")
+        compare(findChild(dialog, "newFee").text, "New fee: 3.00 sats")
+        verify(!findChild(dialog, "feeSave").enabled)
+        shoot("pegout_edit_fee")
+
+        // A raised rate, refused at the confirmation: nothing leaves.
+        Rig.clearToLog()
+        mouseClick(item("quickFee:8"))
+        tryCompare(findChild(dialog, "newFee"), "text", "New fee: 8.00 sats")
+        mouseClick(findChild(dialog, "feeSave"))
+        answerPrompts(false)
+        wait(50)
+        compare(requests("pegEdit").length, 0)
+
+        // Confirmed: one request with the order and the new rate.
+        mouseClick(findChild(popup, "changePegFee"))
+        tryVerify(() => findChild(dialog, "feeSave") !== null && findChild(dialog, "feeSave").visible)
+        mouseClick(item("quickFee:8"))
+        mouseClick(findChild(dialog, "feeSave"))
+        // (The confirmation may come in more than one question.)
+        tryVerify(() => {
+            while (prompts.count > 0)
+                Prompts.answer(prompts.objectAt(0).promptId, true)
+            return requests("pegEdit").length === 1
+        })
+        compare(requests("pegEdit")[0], { orderId: "order9", feeRate: 8 })
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DPegPopup") === null)
     }
 }
