@@ -80,7 +80,7 @@ Rectangle {
             gridLineColor: Theme.outline
         }
         CandlestickSeries {
-            id: series
+            id: candleSeries
             objectName: "candleSeries"
             axisX: timeAxis
             axisY: priceAxis
@@ -96,6 +96,6 @@ Rectangle {
         id: feed
         objectName: "candleFeed"
         model: Markets.candles
-        series: series
+        series: candleSeries
     }
 }
