@@ -145,6 +145,7 @@ TestCase {
 
         // A raised rate, refused at the confirmation: nothing leaves.
         Rig.clearToLog()
+        tryVerify(() => item("quickFee:8") !== null && item("quickFee:8").visible)
         mouseClick(item("quickFee:8"))
         tryCompare(findChild(dialog, "newFee"), "text", "New fee: 8.00 sats")
         mouseClick(findChild(dialog, "feeSave"))
@@ -152,10 +153,17 @@ TestCase {
         wait(50)
         compare(requests("pegEdit").length, 0)
 
-        // Confirmed: one request with the order and the new rate.
-        mouseClick(findChild(popup, "changePegFee"))
-        tryVerify(() => findChild(dialog, "feeSave") !== null && findChild(dialog, "feeSave").visible)
+        // Confirmed: one request with the order and the new rate. (The confirmation's
+        // box may still be fading out over the details when the button is pressed.)
+        tryVerify(() => !dialog.opened && prompts.count === 0)
+        waitForRendering(window.contentItem)
+        wait(200)
+        mouseClick(item("changePegFee"))
+        tryVerify(() => dialog.opened)
+        tryVerify(() => item("quickFee:8") !== null && item("quickFee:8").visible)
+        waitForRendering(window.contentItem)
         mouseClick(item("quickFee:8"))
+        tryCompare(findChild(dialog, "newFee"), "text", "New fee: 8.00 sats")
         mouseClick(findChild(dialog, "feeSave"))
         // (The confirmation may come in more than one question.)
         tryVerify(() => {
