@@ -48,3 +48,12 @@ if(TARGET app_desktop)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/wallet_screens_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/quick_main.cpp
     LIBS app_desktop app_connect Qt6::Quick Qt6::QuickControls2)
 endif()
+
+# The markets page's chart: 5,000 candles from the library's message into the series of
+# a chart drawn in software, and one new candle on top of them.
+if(TARGET app_desktop)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Quick Charts)
+  corvanta_bench(app_chart_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/chart_bench.cpp
+    LIBS app_desktop Qt6::Widgets Qt6::Quick Qt6::Charts)
+endif()

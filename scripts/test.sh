@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the fuzz targets for a bounded time, the library's CTest
-# suite in the AddressSanitizer/UndefinedBehaviorSanitizer build, then the whole suite in the
-# normal build (whose summary closes the output). Fails when any of them fails.
+# Sets up, builds and runs every test: the fuzz targets for a bounded time, the CTest suite
+# (the library's and the App's) in the AddressSanitizer/UndefinedBehaviorSanitizer build, then
+# the whole suite in the normal build (whose summary closes the output). Fails when any of
+# them fails.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
@@ -9,10 +10,7 @@ bash scripts/setup.sh
 build=${BUILD_DIR:-build}
 sanitize_build=${SANITIZE_BUILD_DIR:-build-asan}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake -S . -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON \
-  -DCORVANTA_BUILD_APP=OFF >/dev/null
-# (The App's tests pass there too, but the chart page's candle sets still leak at exit: the
-# App joins this tree once its candles come from C++.)
+cmake -S . -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON >/dev/null
 # Some translation units (JSON records, Beast) take well over a gigabyte to compile:
 # bound the jobs by memory as well as by cores.
 jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 2097152); if (j > cores) j = cores; if (j < 1) j = 1; print j }' /proc/meminfo)

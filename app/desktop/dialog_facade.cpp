@@ -2,6 +2,7 @@
 
 #include "app/desktop/route_table.h"
 #include "app/logger/logger.h"
+#include "app/state/order_state.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -48,6 +49,12 @@ PopupSpec popupSpec(Popup popup)
         return {u"DEditOrderDialog", u"/desktopOrderEdit", Navigator::Route};
     case Popup::OrderSubmitResult:
         return {u"DOrderSubmitDialog", u"/orderSubmitDialog", Navigator::Route};
+    case Popup::StartOrderLowBalance:
+        return {u"DStartOrderLowBalanceErrorDialog", u"/startOrderLowBalanceErrorDialog", Navigator::Route};
+    case Popup::StartOrderUnregisteredGaid:
+        return {u"DStartOrderUnregisteredGaidDialog", u"/startOrderUnregisteredGaidDialog", Navigator::Route};
+    case Popup::StartOrderQuoteError:
+        return {u"DStartOrderQuoteErrorDialog", u"/startOrderQuoteErrorDialog", Navigator::Route};
     }
     return {u"ERROR", POPUP, Navigator::Outer};
 }
@@ -190,6 +197,23 @@ void DesktopDialog::showOrderEdit(const QJSValue& closed)
 void DesktopDialog::showOrderSubmitResult(const QJSValue& closed)
 {
     open(Popup::OrderSubmitResult, {}, closed);
+}
+
+void DesktopDialog::showStartOrderOutcome(int outcome, const QJSValue& closed)
+{
+    switch (static_cast<Orders::StartOrderOutcome>(outcome)) {
+    case Orders::StartOrderOutcome::LowBalance:
+        open(Popup::StartOrderLowBalance, {}, closed);
+        return;
+    case Orders::StartOrderOutcome::UnregisteredGaid:
+        open(Popup::StartOrderUnregisteredGaid, {}, closed);
+        return;
+    case Orders::StartOrderOutcome::QuoteError:
+        open(Popup::StartOrderQuoteError, {}, closed);
+        return;
+    case Orders::StartOrderOutcome::None:
+        break;
+    }
 }
 
 void DesktopDialog::showAssetInfoDialog(const QString& assetId)

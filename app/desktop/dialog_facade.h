@@ -53,6 +53,9 @@ public:
     Q_INVOKABLE void showLimitReview(const QJSValue& closed = {});
     Q_INVOKABLE void showOrderEdit(const QJSValue& closed = {});
     Q_INVOKABLE void showOrderSubmitResult(const QJSValue& closed = {});
+    /// The dialog of a started order's outcome (`Orders.StartOrderOutcome`: low
+    /// balance, unregistered AMP ID, quote error); nothing for None.
+    Q_INVOKABLE void showStartOrderOutcome(int outcome, const QJSValue& closed = {});
     Q_INVOKABLE void showAssetInfoDialog(const QString& assetId);
     Q_INVOKABLE void showExportCsv(const QJSValue& closed = {});
     /// `closed` gets a DialogReturnValue: Cancelled when the pop-up gave none.

@@ -24,6 +24,9 @@ enum class Popup {
     LimitReview,
     OrderEdit,
     OrderSubmitResult,
+    StartOrderLowBalance,
+    StartOrderUnregisteredGaid,
+    StartOrderQuoteError,
 };
 
 /// The outer navigator covers everything and outlives page-status changes; a pop-up on

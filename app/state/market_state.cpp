@@ -267,6 +267,26 @@ std::optional<money::Decimal> Markets::decimalLastPrice() const
     return forms ? forms->decimal : std::nullopt;
 }
 
+std::optional<money::Decimal> Markets::decimalIndexPriceOf(const proto::AssetPair& pair) const
+{
+    const auto it = m_prices.find(trading::pairKey(pair));
+    if (it == m_prices.end()) {
+        return std::nullopt;
+    }
+    const auto forms = trading::priceForms(it->second.index, m_trading.asset(q(pair.quote())));
+    return forms ? forms->decimal : std::nullopt;
+}
+
+std::optional<money::Decimal> Markets::decimalLastPriceOf(const proto::AssetPair& pair) const
+{
+    const auto it = m_prices.find(trading::pairKey(pair));
+    if (it == m_prices.end()) {
+        return std::nullopt;
+    }
+    const auto forms = trading::priceForms(it->second.last, m_trading.asset(q(pair.quote())));
+    return forms ? forms->decimal : std::nullopt;
+}
+
 QString Markets::indexPrice() const
 {
     const auto forms = indexPriceForms();

@@ -117,6 +117,9 @@ public:
     [[nodiscard]] std::optional<trading::PriceForms> lastPriceForms() const;
     [[nodiscard]] std::optional<money::Decimal> decimalIndexPrice() const;
     [[nodiscard]] std::optional<money::Decimal> decimalLastPrice() const;
+    /// The last known prices of any market (an own order's, whichever market shows).
+    [[nodiscard]] std::optional<money::Decimal> decimalIndexPriceOf(const proto::AssetPair& pair) const;
+    [[nodiscard]] std::optional<money::Decimal> decimalLastPriceOf(const proto::AssetPair& pair) const;
     [[nodiscard]] QString indexPrice() const;
     [[nodiscard]] QString lastPrice() const;
 

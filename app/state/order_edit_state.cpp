@@ -32,13 +32,12 @@ base::Result<void> OrderEntry::beginEdit(std::uint64_t orderId)
     const OwnOrderView view = OwnOrderView::of(*m_edit, m_trading.assets());
     m_editAmountText = view.amountTextInputString;
     m_editPriceText = view.priceMobileString;
-    m_editPreviousPair.reset();
+    // The edit's tracking value is its own: the limit form's stays as the user left it,
+    // and the shown market (with its subscription) does not change under the form.
+    m_editTracking = {};
     if (m_edit->has_price_tracking()) {
         const auto texts = trading::ownOrderTexts(*m_edit, m_trading.assets());
-        setTrackingPercent(std::strtod(texts.priceTrackingPercent.toString().c_str(), nullptr));
-        Markets& markets = m_trading.state().markets();
-        m_editPreviousPair = markets.subscribedPair();
-        markets.setSubscribedPair(m_edit->asset_pair());
+        m_editTracking.percent = std::strtod(texts.priceTrackingPercent.toString().c_str(), nullptr);
     }
     m_scopes.written(Scope::OrderEntry);
     emit editChanged();
@@ -111,9 +110,10 @@ std::optional<trading::OrderAmount> OrderEntry::editPrice() const
     }
     if (m_edit->has_price_tracking()) {
         const Markets& markets = m_trading.state().markets();
+        const proto::AssetPair& pair = m_edit->asset_pair();
         return trading::editTrackedPrice(*m_edit, trading::ownOrderAmountDecimal(*m_edit, m_trading.assets()),
-                                         m_trackingValue, markets.decimalIndexPrice(), markets.decimalLastPrice(),
-                                         m_trading.assets());
+                                         m_editTracking, markets.decimalIndexPriceOf(pair),
+                                         markets.decimalLastPriceOf(pair), m_trading.assets());
     }
     return trading::orderAmountOf(ptext(m_editPriceText), m_edit->asset_pair(), m_edit->asset_pair().quote(),
                                   m_trading.assets());
@@ -122,8 +122,24 @@ std::optional<trading::OrderAmount> OrderEntry::editPrice() const
 bool OrderEntry::editAcceptEnabled() const
 {
     const auto amount = editAmount();
+    if (!amount || amount->satoshi == 0) {
+        return false;
+    }
+    // A tracking order's edit carries the factor only: it needs no known price.
+    if (editTracks()) {
+        return true;
+    }
     const auto price = editPrice();
-    return amount && price && amount->satoshi != 0 && price->satoshi != 0;
+    return price && price->satoshi != 0;
+}
+
+void OrderEntry::setEditTrackingPercent(double percent)
+{
+    if (!editTracks() || percent == m_editTracking.percent) {
+        return;
+    }
+    m_editTracking.percent = percent;
+    followEditTexts();
 }
 
 void OrderEntry::followEditTexts()
@@ -149,9 +165,27 @@ void OrderEntry::acceptEdit()
         return;
     }
     note("marketEditOrder", QStringLiteral(".accept"));
-    (void)m_trading.send(trading::orderEditRequest(m_edit->order_id().id(), *editAmount(), *editPrice(), editTracks(),
-                                                   m_trackingValue));
+    const proto::To request = trading::orderEditRequest(
+        m_edit->order_id().id(), *editAmount(), editPrice().value_or(trading::OrderAmount{}), editTracks(), m_editTracking);
+    const proto::OwnOrder* listed = m_trading.state().orders().ownOrder(m_edit->order_id().id());
+    // What the user commits grows (or the order is no longer listed to compare): ask
+    // first, and send nothing unless granted.
+    const bool raises = listed == nullptr || trading::editRaisesCommitment(*listed, request.order_edit());
     endEdit();
+    if (!raises) {
+        (void)m_trading.send(request);
+        return;
+    }
+    auto send = [this, request](bool granted) {
+        if (granted) {
+            (void)m_trading.send(request);
+        }
+    };
+    if (m_trading.isDesktop()) {
+        m_trading.authorizeTrade(std::move(send));
+    } else {
+        m_trading.authorize(std::move(send));
+    }
 }
 
 void OrderEntry::cancelEdit()
@@ -168,10 +202,8 @@ void OrderEntry::endEdit()
     m_edit.reset();
     m_editAmountText.clear();
     m_editPriceText.clear();
+    m_editTracking = {};
     emit editChanged();
-    if (const auto previous = std::exchange(m_editPreviousPair, std::nullopt); previous) {
-        m_trading.defer(this, [this, pair = *previous] { m_trading.state().markets().setSubscribedPair(pair); });
-    }
 }
 
 }  // namespace corvanta::app

@@ -396,7 +396,6 @@ void OrderEntry::setTrackingPercent(double percent)
     m_scopes.written(Scope::OrderEntry);
     emit optionsChanged();
     emit formChanged();
-    followEditTexts();
 }
 
 double OrderEntry::trackingPercentAt(double position) const
@@ -727,7 +726,7 @@ void OrderEntry::releaseScope()
     m_edit.reset();
     m_editAmountText.clear();
     m_editPriceText.clear();
-    m_editPreviousPair.reset();
+    m_editTracking = {};
     m_trading.forgetTradeAuthorization();
     emit switchesChanged();
     emit textsChanged();

@@ -96,6 +96,9 @@ class OrderEntry : public corvanta::app::Family {
     /// For an order that tracks the index price: the tracked price (read only).
     Q_PROPERTY(QString editPriceText READ editPriceText WRITE setEditPriceText NOTIFY editChanged)
     Q_PROPERTY(bool editTracks READ editTracks NOTIFY editChanged)
+    /// The edited tracking order's distance from the index price, in percent (the
+    /// edit's own value; the limit form's `trackingPercent` stays).
+    Q_PROPERTY(double editTrackingPercent READ editTrackingPercent WRITE setEditTrackingPercent NOTIFY editChanged)
     Q_PROPERTY(bool editAcceptEnabled READ editAcceptEnabled NOTIFY editChanged)
 
 public:
@@ -220,8 +223,11 @@ public:
     [[nodiscard]] std::optional<trading::OrderAmount> editAmount() const;
     [[nodiscard]] std::optional<trading::OrderAmount> editPrice() const;
     [[nodiscard]] bool editAcceptEnabled() const;
-    /// Sends `To.orderEdit` (price or, for a tracking order, the tracking factor) and
-    /// ends the edit.
+    [[nodiscard]] double editTrackingPercent() const { return m_editTracking.percent; }
+    void setEditTrackingPercent(double percent);
+    /// Ends the edit and sends `To.orderEdit` (price or, for a tracking order, the
+    /// tracking factor); an edit that raises what the user commits is sent only once
+    /// the user authorized it.
     Q_INVOKABLE void acceptEdit();
     Q_INVOKABLE void cancelEdit();
 
@@ -282,7 +288,7 @@ private:
     std::optional<proto::OwnOrder> m_edit;
     QString m_editAmountText;
     QString m_editPriceText;
-    std::optional<proto::AssetPair> m_editPreviousPair;
+    trading::TrackingValue m_editTracking;
 };
 
 }  // namespace corvanta::app

@@ -181,7 +181,12 @@ void Pegs::editPegFee(const QString& orderId, double feeRate)
     proto::To to;
     to.mutable_peg_edit()->set_order_id(ptext(orderId));
     to.mutable_peg_edit()->set_fee_rate(feeRate);
-    (void)m_trading.send(to);
+    // A higher fee is paid out of the user's peg-out: only with the user's consent.
+    m_trading.authorize([this, to](bool granted) {
+        if (granted) {
+            (void)m_trading.send(to);
+        }
+    });
 }
 
 void Pegs::setPegOutEditResult(EditResult result, const QString& error)
@@ -328,6 +333,8 @@ void Pegs::setActivePage(ActivePage page)
 void Pegs::getPegOutAmount()
 {
     clearNetworkStates();
+    // Whatever was asked before no longer matches what the page shows.
+    m_pegOutAnswerWanted = false;
     if (type() != trading::SwapType::pegOut) {
         return;
     }
@@ -349,7 +356,10 @@ void Pegs::getPegOutAmount()
     request->set_fee_rate(*m_feeRate);
     request->set_is_send_entered(send.has_value());
     request->set_amount(send ? *send : *recv);
-    (void)m_trading.send(to);
+    if (m_trading.send(to)) {
+        ++m_pegOutQuestions;
+        m_pegOutAnswerWanted = true;
+    }
 }
 
 void Pegs::setPegAddresses(const QString& pegAddressServer, const QString& recvAddressExternal)
@@ -422,6 +432,7 @@ void Pegs::releasePage()
 void Pegs::reset()
 {
     clearPegOrders();
+    m_pegOutAnswerWanted = false;
     m_pegInMinimum.reset();
     m_pegOutMinimum.reset();
     m_pegInFeePercent = 0.0;

@@ -123,7 +123,8 @@ public:
     /// The order id and current fee rate text of an item's order; empty when none.
     Q_INVOKABLE [[nodiscard]] QString pegOrderIdOf(const QString& itemId) const;
     Q_INVOKABLE [[nodiscard]] QString pegOrderFeeRateOf(const QString& itemId) const;
-    /// Sends `To.pegEdit` with the new fee rate of a peg-out order.
+    /// Asks for the user's authorization, then sends `To.pegEdit` with the new fee rate
+    /// of a peg-out order (nothing when refused).
     Q_INVOKABLE void editPegFee(const QString& orderId, double feeRate);
     void setPegOutEditResult(EditResult result, const QString& error = {});
     [[nodiscard]] EditResult pegOutEditResult() const { return m_editResult; }
@@ -287,6 +288,10 @@ private:
     QString m_recvText;
     TypedSide m_typed = TypedSide::Empty;
     std::optional<double> m_feeRate = 1.0;
+    /// Peg-out amount questions sent and not answered yet; whether the answer to the
+    /// latest one is still wanted.
+    int m_pegOutQuestions = 0;
+    bool m_pegOutAnswerWanted = false;
     QString m_pegAddressServer;
     QString m_recvAddressExternal;
     QString m_swapNetworkError;

@@ -145,6 +145,7 @@ void Quotes::setPreviewQuote(const trading::QuoteSuccessPtr& quote)
     note("previewOrderQuoteSuccess", QStringLiteral(".setState"));
     m_preview = quote;
     m_previewAcceptSent = false;
+    m_previewAcceptRequested = false;
     if (m_preview) {
         if (!m_tick.active()) {
             m_tick = m_trading.ticker().subscribe([this] { updateSecondsLeft(); });
@@ -165,6 +166,8 @@ void Quotes::cleanupAfterDialog()
     }
     m_previewOpen = false;
     m_preview.reset();
+    m_previewAcceptSent = false;
+    m_previewAcceptRequested = false;
     m_tick.reset();
     updateSecondsLeft();
     emit previewChanged();
@@ -205,14 +208,16 @@ void Quotes::updateSecondsLeft()
 
 Quotes::AcceptState Quotes::previewAcceptState() const
 {
-    if (!m_preview) {
+    if (!m_preview || !m_previewAcceptRequested) {
         return AcceptState::Empty;
     }
-    const auto txid = acceptSuccessTxid();
-    if (!txid) {
-        return AcceptState::Empty;
+    // The library's answer ends the acceptance: its transaction reaches the wallet
+    // (and its details open) on its own time, which may be long or never on a stalled
+    // connection.
+    if (!m_accept) {
+        return AcceptState::Accepting;
     }
-    return m_trading.walletHasTx(*txid) ? AcceptState::Accepted : AcceptState::Accepting;
+    return acceptSuccessTxid() ? AcceptState::Accepted : AcceptState::Empty;
 }
 
 QString Quotes::previewAcceptedTxid() const
@@ -251,11 +256,19 @@ void Quotes::acceptPreview()
             m_previewAcceptSent = false;
             return;
         }
+        // An earlier answer belongs to an earlier quote.
+        if (m_accept) {
+            m_accept.reset();
+            emit acceptResultChanged();
+        }
         proto::To to;
         to.mutable_accept_quote()->set_quote_id(quote->quoteId());
         if (!m_trading.send(to)) {
             m_previewAcceptSent = false;
+            return;
         }
+        m_previewAcceptRequested = true;
+        followPreview();
     });
 }
 

@@ -51,8 +51,8 @@ class Quotes : public corvanta::app::Family {
     Q_PROPERTY(bool previewShowOrderType READ previewShowOrderType NOTIFY previewChanged)
 
 public:
-    /// Nothing accepted; the library confirmed with a txid the wallet does not list yet;
-    /// the wallet lists it.
+    /// Nothing accepted (or refused); the acceptance left and waits for the library's
+    /// answer; the library confirmed it with a txid.
     enum class AcceptState { Empty, Accepting, Accepted };
     Q_ENUM(AcceptState)
 
@@ -142,6 +142,8 @@ private:
     trading::QuoteSuccessPtr m_preview;
     bool m_previewOpen = false;
     bool m_previewAcceptSent = false;
+    /// `To.acceptQuote` of the preview left; its answer ends the acceptance.
+    bool m_previewAcceptRequested = false;
     bool m_showOrderType = true;
     int m_secondsLeft = 0;
     SecondTicker::Subscription m_tick;

@@ -394,12 +394,28 @@ void Pegs::pegStop()
 base::Result<void> Pegs::onPegOutAmountReceived(const proto::From_PegOutAmount& amount)
 {
     note("swapHelper", QStringLiteral(".onPegOutAmountReceived"));
+    // The library answers in the order it was asked: only the answer to the latest
+    // question counts, and only while the page still shows what was asked. An earlier
+    // one (for an amount, side or fee rate the user has since changed) would fill in a
+    // wrong figure.
+    if (m_pegOutQuestions > 0) {
+        --m_pegOutQuestions;
+    }
+    const bool current = m_pegOutQuestions == 0 && m_pegOutAnswerWanted && type() == trading::SwapType::pegOut;
     switch (amount.result_case()) {
     case proto::From_PegOutAmount::kErrorMsg:
-        setSwapNetworkError(q(amount.error_msg()));
+        if (current) {
+            m_pegOutAnswerWanted = false;
+            setSwapNetworkError(q(amount.error_msg()));
+        }
         return {};
     case proto::From_PegOutAmount::kAmounts: {
         const auto& amounts = amount.amounts();
+        if (!current || amounts.is_send_entered() != (m_typed == TypedSide::Send) ||
+            amounts.fee_rate() != m_feeRate.value_or(-1.0)) {
+            return {};
+        }
+        m_pegOutAnswerWanted = false;
         if (amounts.is_send_entered()) {
             m_recvText = q(trading::pegOutAmountText(amounts.recv_amount()));
         } else {

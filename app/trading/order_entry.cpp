@@ -315,6 +315,21 @@ proto::To orderSubmitRequest(const LimitOrderInput& input)
     return to;
 }
 
+bool editRaisesCommitment(const proto::OwnOrder& listed, const proto::To_OrderEdit& edit)
+{
+    if (edit.has_base_amount() && edit.base_amount() > listed.orig_amount()) {
+        return true;
+    }
+    if (listed.trade_dir() != proto::BUY) {
+        return false;
+    }
+    if (edit.has_price_tracking()) {
+        // A fixed price turned into tracking cannot be compared: ask.
+        return !listed.has_price_tracking() || edit.price_tracking() > listed.price_tracking();
+    }
+    return edit.has_price() && edit.price() > listed.price();
+}
+
 proto::To orderEditRequest(std::uint64_t orderId, const OrderAmount& amount, const OrderAmount& price, bool tracks,
                            const TrackingValue& value)
 {

@@ -146,6 +146,11 @@ struct LimitOrderInput {
 /// the direction, ttlSeconds unless unlimited, twoStep and private.
 [[nodiscard]] proto::To orderSubmitRequest(const LimitOrderInput& input);
 
+/// Whether an edit asks more of the user than the listed order: a larger amount, or
+/// for a buy (which pays amount times price) a higher price or tracking factor. Such an
+/// edit needs the user's authorization; a sell's price and any lowering do not.
+[[nodiscard]] bool editRaisesCommitment(const proto::OwnOrder& listed, const proto::To_OrderEdit& edit);
+
 /// `To.orderEdit` of an order: the new amount's units and either the price or, for an
 /// order that tracks, the tracking factor.
 [[nodiscard]] proto::To orderEditRequest(std::uint64_t orderId, const OrderAmount& amount, const OrderAmount& price,

@@ -1,9 +1,12 @@
 // The trading families at the sizes a busy market reaches: a 5,000-order book taking a
-// 200-event burst into its rows, 500 own orders ticking once a second with their
-// countdowns read, and 10,000 history entries merged in pages of 20.
+// 200-event burst into its rows, one new order in a 2,000-order book to its updated
+// rows, 500 own orders ticking once a second with their countdowns read, and 10,000
+// history entries merged in pages of 20.
 
 
 #include <benchmark/benchmark.h>
+
+#include <QAbstractItemModel>
 
 #include "app/platform/clock.h"
 #include "app/state/app_state.h"
@@ -96,6 +99,45 @@ void BookBurst(benchmark::State& run)
     run.counters["rows"] = static_cast<double>(orders.bids().size() + orders.asks().size());
 }
 BENCHMARK(BookBurst)->Unit(benchmark::kMillisecond);
+
+void BookInsert(benchmark::State& run)
+{
+    Market market;
+    Orders& orders = market.state.orders();
+    proto::From_PublicOrders book;
+    *book.mutable_asset_pair() = pair();
+    for (std::uint64_t id = 0; id < 2000; ++id) {
+        *book.add_list() = order(id, 30'000.0 + static_cast<double>(id % 1000) * 0.5);
+    }
+    orders.setPublicOrders(book);
+    orders.refreshBook();
+    // What the rows' views hear: the inserted and changed rows of both sides.
+    std::int64_t inserted = 0;
+    std::int64_t changed = 0;
+    for (KeyedList* side : {orders.bidList(), orders.askList()}) {
+        QObject::connect(side, &QAbstractItemModel::rowsInserted,
+                         [&inserted](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+        QObject::connect(side, &QAbstractItemModel::dataChanged,
+                         [&changed](const QModelIndex& from, const QModelIndex& to) { changed += to.row() - from.row() + 1; });
+    }
+    std::uint64_t next = 2000;
+    for (auto _ : run) {
+        // A new order at a price of its own, between the levels the book has.
+        orders.publicOrderCreated(order(next, 30'000.25 + static_cast<double>(next % 1000) * 0.5));
+        orders.refreshBook();
+        run.PauseTiming();
+        proto::OrderId id;
+        id.set_id(next++);
+        orders.removePublicOrder(id);
+        orders.refreshBook();
+        run.ResumeTiming();
+    }
+    run.counters["rows"] = static_cast<double>(orders.bids().size() + orders.asks().size());
+    // Per insert and its removal together: 1 each way when only the new row moves.
+    run.counters["inserted_rows"] = benchmark::Counter(static_cast<double>(inserted), benchmark::Counter::kAvgIterations);
+    run.counters["changed_rows"] = benchmark::Counter(static_cast<double>(changed), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BookInsert)->Unit(benchmark::kMicrosecond);
 
 void OwnOrdersTick(benchmark::State& run)
 {

@@ -94,8 +94,9 @@ std::vector<Row> table()
          {"currentTxPopupItem=T", "desktopDialog.showTx", "swapHelper.swapReset", "swapState.reset",
           "swapHelper.clearAmounts"}},
         {"swap_failed", [](F& f) { f.set_swap_failed("boom"); }, {"swapNetworkError=boom", "dialogs.showErrorDialog"}},
+        // A peg-out amount nobody asked for is dropped.
         {"peg_out_amount", [](F& f) { f.mutable_peg_out_amount()->set_error_msg("x"); },
-         {"swapHelper.onPegOutAmountReceived", "swapNetworkError=x"}},
+         {"swapHelper.onPegOutAmountReceived"}},
         {"peg_edit", [](F& f) { f.mutable_peg_edit()->set_success(true); }, {"pegOutEditFeeRateResult.setResult"}},
         // An answer to a request of that account (one not asked for is dropped).
         {"recv_address",

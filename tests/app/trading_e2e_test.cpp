@@ -78,7 +78,11 @@ private slots:
         CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_REAL_CLIENT)})};
         wallet.setWorkDirectory(dir.path());
         state.configuration().setEnv(4);
-        state.trading().setAuthorizer([](std::function<void(bool)> done) { done(true); });
+        int authorizations = 0;
+        state.trading().setAuthorizer([&authorizations](std::function<void(bool)> done) {
+            ++authorizations;
+            done(true);
+        });
         // The pages of the trading screens are open.
         for (const Scope scope : {Scope::Market, Scope::Quotes, Scope::OrderEntry, Scope::SwapPeg}) {
             state.scopes().open(scope);
@@ -135,6 +139,43 @@ private slots:
         QVERIFY(wait([&] { return state.trading().walletHasTx(txid); }, 60000));
         QVERIFY(wait([&] { return swap.completedTxid() == txid; }, 10000));
         QVERIFY(!swap.inputLocked());
+
+        // A limit order: placed from the form, edited to a smaller amount (which asks
+        // nothing more of the user), then cancelled; the own orders follow the server.
+        OrderEntry& form = state.orderEntry();
+        form.setFormType(OrderEntry::FormType::Limit);
+        form.setTradeDir(OrderEntry::TradeDir::Sell);
+        form.setLimitAmountText(QStringLiteral("0.002"));
+        form.setLimitPriceText(QStringLiteral("40000"));
+        form.submitLimitOrder(true);
+        QVERIFY(wait([&] { return form.submitSuccessOrder().has_value() || !form.submitError().isEmpty(); }, 60000));
+        QVERIFY2(form.submitError().isEmpty(), qPrintable(form.submitError()));
+        const std::uint64_t placed = form.submitSuccessOrder()->order_id().id();
+        QVERIFY(wait([&] { return state.orders().ownOrder(placed) != nullptr; }, 30000));
+        QCOMPARE(state.orders().ownOrder(placed)->orig_amount(), std::uint64_t{200'000});
+        QCOMPARE(state.orders().ownOrder(placed)->price(), 40000.0);
+        form.dismissSubmitResult();
+
+        const int asked = authorizations;
+        QCOMPARE(form.editOrderById(QString::number(placed)), QString{});
+        form.setEditAmountText(QStringLiteral("0.0015"));
+        form.acceptEdit();
+        // The server receives the new amount (it reports the edit back only as an answer).
+        QVERIFY(wait([&] {
+            for (const json& request : trading.control({{"cmd", "requests"}})) {
+                const json& params = request.value("params", json::object());
+                if (params.contains("edit_order") && params["edit_order"].value("base_amount", 0) == 150'000) {
+                    return true;
+                }
+            }
+            return false;
+        }, 30000));
+        wait([] { return false; }, 500);
+        QVERIFY2(state.orders().editOrderError().isEmpty(), qPrintable(state.orders().editOrderError()));
+        QCOMPARE(authorizations, asked);
+
+        QVERIFY(state.orders().cancelOrder(QString::number(placed)));
+        QVERIFY(wait([&] { return state.orders().ownOrder(placed) == nullptr; }, 30000));
 
         // A peg-in: the server's deposit address arrives.
         Pegs& pegs = state.pegs();

@@ -402,6 +402,7 @@ private slots:
         proto::From amounts;
         amounts.mutable_peg_out_amount()->mutable_amounts()->set_recv_amount(99'000'000);
         amounts.mutable_peg_out_amount()->mutable_amounts()->set_is_send_entered(true);
+        amounts.mutable_peg_out_amount()->mutable_amounts()->set_fee_rate(2.0);
         QVERIFY(rig.post(amounts));
         QCOMPARE(pegs.recvAmountText(), QStringLiteral("0.99000000"));
         QVERIFY(pegs.swapEnabled());
@@ -427,6 +428,84 @@ private slots:
         const auto refused = rig.wallet.dispatcher().dispatch(empty);
         QVERIFY(!refused);
         QCOMPARE(QString::fromStdString(refused.error().text()), QStringLiteral("unexpected message"));
+    }
+
+    void onlyTheAnswerToTheLatestPegOutQuestionCounts()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::SwapPeg);
+        Pegs& pegs = rig.state.pegs();
+        pegs.switchToPegs();
+        pegs.toggleAssets();
+        QCOMPARE(pegs.swapType(), Pegs::SwapType::PegOut);
+        pegs.setFeeRate(2.0);
+        const auto answer = [&rig](std::int64_t send, std::int64_t recv, bool sendEntered, double feeRate) {
+            proto::From from;
+            auto* amounts = from.mutable_peg_out_amount()->mutable_amounts();
+            amounts->set_send_amount(send);
+            amounts->set_recv_amount(recv);
+            amounts->set_is_send_entered(sendEntered);
+            amounts->set_fee_rate(feeRate);
+            return rig.post(from);
+        };
+        const auto error = [&rig](const char* text) {
+            proto::From from;
+            from.mutable_peg_out_amount()->set_error_msg(text);
+            return rig.post(from);
+        };
+
+        // Typed "1", then "1.5" before the first answer: the first answer is dropped.
+        pegs.editSendAmount(QStringLiteral("1"));
+        pegs.editSendAmount(QStringLiteral("1.5"));
+        QVERIFY(answer(100'000'000, 99'000'000, true, 2.0));
+        QVERIFY(pegs.recvAmountText() != QStringLiteral("0.99000000"));
+        QVERIFY(answer(150'000'000, 148'000'000, true, 2.0));
+        QCOMPARE(pegs.recvAmountText(), QStringLiteral("1.48000000"));
+
+        // An answer nobody asked for (or one more for the same question) changes nothing.
+        QVERIFY(answer(100'000'000, 10'000'000, true, 2.0));
+        QVERIFY(error("late"));
+        QCOMPARE(pegs.recvAmountText(), QStringLiteral("1.48000000"));
+        QCOMPARE(pegs.swapNetworkError(), QString{});
+
+        // A stale error does not stick to the newer amount; the current one shows.
+        pegs.editSendAmount(QStringLiteral("0.0001"));
+        pegs.editSendAmount(QStringLiteral("2"));
+        QVERIFY(error("Min 0.001"));
+        QCOMPARE(pegs.swapNetworkError(), QString{});
+        QVERIFY(error("not connected"));
+        QCOMPARE(pegs.swapNetworkError(), QStringLiteral("not connected"));
+
+        // The page switched to peg-in meanwhile: the answer is dropped.
+        pegs.editSendAmount(QStringLiteral("3"));
+        pegs.toggleAssets();
+        QVERIFY(answer(300'000'000, 297'000'000, true, 2.0));
+        QCOMPARE(pegs.swapType(), Pegs::SwapType::PegIn);
+        QVERIFY(!pegs.recvAmountText().contains(QStringLiteral("2.97")));
+    }
+
+    void aPegOutFeeIsRaisedOnlyWithTheUsersConsent()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        std::function<void(bool)> answer;
+        rig.state.trading().setAuthorizer([&](std::function<void(bool)> done) { answer = std::move(done); });
+        Pegs& pegs = rig.state.pegs();
+        rig.fake.clearRequests();
+
+        pegs.editPegFee(QStringLiteral("peg-1"), 12.5);
+        QVERIFY(answer);
+        turn();
+        QCOMPARE(rig.variants(), QStringList{});
+        std::exchange(answer, {})(false);
+        turn();
+        QCOMPARE(rig.variants(), QStringList{});
+
+        pegs.editPegFee(QStringLiteral("peg-1"), 12.5);
+        std::exchange(answer, {})(true);
+        turn();
+        QCOMPARE(rig.last("pegEdit"), QJsonDocument::fromJson(R"({"orderId":"peg-1","feeRate":12.5})").object());
     }
 
 };

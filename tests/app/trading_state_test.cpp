@@ -369,6 +369,51 @@ private slots:
         QCOMPARE(rig.variants(), QStringList{});
     }
 
+    void anAcceptedPreviewEndsWithTheLibrarysAnswer()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        Quotes& quotes = rig.state.quotes();
+        const auto preview = [&rig] {
+            proto::From_Quote_Success success;
+            success.set_quote_id(9);
+            success.set_ttl_milliseconds(30000);
+            auto quote = std::make_shared<trading::QuoteSuccess>(
+                success, std::nullopt, rig.platform.now(),
+                trading::PairAssets{pair(LBTC, USDT), std::nullopt, std::nullopt}, proto::BASE, proto::SELL, proto::QUOTE);
+            rig.state.quotes().prepareSwapTrade(false, quote);
+        };
+        preview();
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Empty);
+        quotes.acceptPreview();
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"acceptQuote"});
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Accepting);
+
+        // The library confirms with a txid the wallet does not list (and may never, on a
+        // stalled connection): the acceptance is over all the same.
+        QSignalSpy changed{&quotes, &Quotes::previewAcceptStateChanged};
+        proto::From answer;
+        answer.mutable_accept_quote()->mutable_success()->set_txid("ab12");
+        QVERIFY(rig.post(answer));
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Accepted);
+        QCOMPARE(quotes.previewAcceptedTxid(), QStringLiteral("ab12"));
+        QVERIFY(changed.count() >= 1);
+        quotes.closePreview();
+
+        // The next preview starts afresh; a refusal ends its acceptance too.
+        preview();
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Empty);
+        quotes.acceptPreview();
+        turn();
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Accepting);
+        proto::From refused;
+        refused.mutable_accept_quote()->set_error("quote expired");
+        QVERIFY(rig.post(refused));
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Empty);
+        QVERIFY(!quotes.previewOpen());
+    }
+
     void aLimitOrderLeavesWithItsOptions_data()
     {
         QTest::addColumn<bool>("desktop");
@@ -477,6 +522,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.start());
+        rig.state.trading().setDesktopFlag([] { return true; });
         rig.state.scopes().open(Scope::OrderEntry);
         rig.state.scopes().open(Scope::Market);
         proto::From list;
@@ -502,24 +548,90 @@ private slots:
         QCOMPARE(form.editOrderView().amountTextInputString, QStringLiteral("2"));
         QVERIFY(form.editAcceptEnabled());
         form.acceptEdit();
+        QVERIFY(!form.editing());
+        turn();
         QCOMPARE(rig.last("orderEdit"),
                  QJsonDocument::fromJson(R"({"orderId":{"id":"8070450532247928833"},"baseAmount":"200000000","price":31000})")
                      .object());
-        QVERIFY(!form.editing());
 
-        // A tracking order: the market's index price times the factor, no price.
+        // A tracking order of a market the page does not show: the edit keeps its own
+        // factor and prices it at that market's index price; the limit form and the shown
+        // market stay as they were.
+        rig.state.markets().subscribe(USDT, LBTC);
+        const QString shownBase = rig.state.markets().subscribedBase();
+        const QString shownQuote = rig.state.markets().subscribedQuote();
+        form.setTrackingPercent(-3.0);
         proto::From price;
         *price.mutable_market_price()->mutable_asset_pair() = pair(LBTC, USDT);
         price.mutable_market_price()->set_ind_price(30000);
-        QCOMPARE(form.editOrderById(QStringLiteral("8")), QString{});
         QVERIFY(rig.post(price));
-        QCOMPARE(form.trackingPercent(), 1.0);
+        rig.fake.clearRequests();
+        QCOMPARE(form.editOrderById(QStringLiteral("8")), QString{});
+        QCOMPARE(form.editTrackingPercent(), 1.0);
         QCOMPARE(form.editPriceText(), QStringLiteral("30300"));
-        form.setTrackingPercent(2.5);
+        form.setEditTrackingPercent(2.5);
         QCOMPARE(form.editPriceText(), QStringLiteral("30750"));
+        QCOMPARE(form.trackingPercent(), -3.0);
         form.acceptEdit();
+        turn();
         QCOMPARE(rig.last("orderEdit"),
                  QJsonDocument::fromJson(R"({"orderId":{"id":"8"},"baseAmount":"100000000","priceTracking":1.025})").object());
+        QCOMPARE(rig.variants(), QStringList{"orderEdit"});
+        QCOMPARE(rig.state.markets().subscribedBase(), shownBase);
+        QCOMPARE(rig.state.markets().subscribedQuote(), shownQuote);
+        QCOMPARE(form.trackingPercent(), -3.0);
+    }
+
+    void anEditThatAsksMoreOfTheUserIsAuthorizedFirst_data()
+    {
+        QTest::addColumn<int>("dir");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("sell, larger amount") << int(proto::SELL) << "1.5" << "30000.5" << true;
+        QTest::newRow("sell, higher price") << int(proto::SELL) << "1" << "40000" << false;
+        QTest::newRow("sell, smaller amount") << int(proto::SELL) << "0.5" << "30000.5" << false;
+        QTest::newRow("buy, higher price") << int(proto::BUY) << "1" << "30001" << true;
+        QTest::newRow("buy, larger amount") << int(proto::BUY) << "1.1" << "30000.5" << true;
+        QTest::newRow("buy, lower both") << int(proto::BUY) << "0.9" << "29000" << false;
+    }
+    void anEditThatAsksMoreOfTheUserIsAuthorizedFirst()
+    {
+        QFETCH(int, dir);
+        QFETCH(QString, amount);
+        QFETCH(QString, price);
+        QFETCH(bool, asks);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.trading().setDesktopFlag([] { return true; });
+        rig.state.scopes().open(Scope::OrderEntry);
+        proto::OwnOrder order = ownOrder(5, 3600);
+        order.set_trade_dir(static_cast<proto::TradeDir>(dir));
+        proto::From list;
+        *list.mutable_own_orders()->add_list() = order;
+        QVERIFY(rig.post(list));
+        OrderEntry& form = rig.state.orderEntry();
+
+        // Refused: nothing leaves (an edit that asks nothing more leaves without asking).
+        rig.grant = false;
+        rig.fake.clearRequests();
+        QCOMPARE(form.editOrderById(QStringLiteral("5")), QString{});
+        form.setEditAmountText(amount);
+        form.setEditPriceText(price);
+        form.acceptEdit();
+        turn();
+        QCOMPARE(rig.authorizations, asks ? 1 : 0);
+        QCOMPARE(rig.variants(), asks ? QStringList{} : QStringList{"orderEdit"});
+
+        // Granted: the edit leaves once.
+        rig.grant = true;
+        rig.fake.clearRequests();
+        QCOMPARE(form.editOrderById(QStringLiteral("5")), QString{});
+        form.setEditAmountText(amount);
+        form.setEditPriceText(price);
+        form.acceptEdit();
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"orderEdit"});
     }
 
     void theLimitTotalIsRoundedToTheQuotePrecision()

@@ -203,8 +203,28 @@ TestCase {
         tryVerify(() => item("candleChart") !== null)
         const chart = item("candleChart")
         tryVerify(() => chart.count === 1 && chart.series(0).count === 48)
+        const series = chart.series(0)
+        // 48 hourly candles, two days: the labels read hours; the axes hold every candle.
+        compare(series.axisX.format, "hh:mm")
+        compare(series.axisX.min.getTime(), Date.UTC(2026, 11, 16) - 1800000)
+        compare(series.axisX.max.getTime(), Date.UTC(2026, 11, 17, 23) + 1800000)
+        verify(series.axisY.min < 30000 - 100 - 90 && series.axisY.max > 30000 + 100 + 90)
         verify(!item("tradingLayout").visible)
         shoot("charts")
+
+        // A new candle adds one set; a changed newest one edits its set in place.
+        Rig.postFrom({ chartsUpdate: { assetPair: { base: lbtc, quote: usdt },
+                                       update: { time: new Date(Date.UTC(2026, 11, 18, 0)).toISOString(), open: 30500,
+                                                 close: 30600, high: 30700, low: 30400, volume: 2 } } })
+        tryCompare(series, "count", 49)
+        // Past two days the labels read days.
+        compare(series.axisX.format, "dd MMM")
+        Rig.postFrom({ chartsUpdate: { assetPair: { base: lbtc, quote: usdt },
+                                       update: { time: new Date(Date.UTC(2026, 11, 18, 0)).toISOString(), open: 30500,
+                                                 close: 30900, high: 31000, low: 30400, volume: 3 } } })
+        // The price axis reads the sets: only the edited set reaches 31,000.
+        tryVerify(() => series.axisY.max > 31000)
+        verify(series.axisY.max > 31000)
         mouseClick(item("chartsBack"))
         tryVerify(() => requests("chartsUnsubscribe").length === 1)
         tryVerify(() => item("tradingLayout").visible)
@@ -222,5 +242,64 @@ TestCase {
         shoot("smallest_window")
         window.width = size.width
         window.height = size.height
+    }
+
+    function startedOrder(id) {
+        Rig.postFrom({ startOrder: { orderId: String(id), success: { assetPair: { base: lbtc, quote: usdt }, tradeDir: "SELL",
+                                                                     amount: "100000000", price: 31000, feeAsset: "QUOTE",
+                                                                     twoStep: false } } })
+    }
+    function orderQuote(id, result) {
+        const quote = { assetPair: { base: lbtc, quote: usdt }, assetType: "BASE", amount: "100000000", tradeDir: "BUY",
+                        orderId: String(id) }
+        Object.assign(quote, result)
+        Rig.postFrom({ quote: quote })
+    }
+
+    function test_7_anOrderThatCannotBeTakenSaysWhy() {
+        // Too little balance: the dialog shows what was asked and what is there; Close
+        // stops the order's quotes.
+        Rig.clearToLog()
+        mouseClick(item("bookRow:21"))
+        tryVerify(() => requests("startOrder").length === 1)
+        startedOrder(21)
+        orderQuote(21, { lowBalance: { baseAmount: "100000000", quoteAmount: "3100000000000", serverFee: "1000",
+                                       fixedFee: "100", available: "50000000000", priceTaker: 31000,
+                                       sendAmount: "3100000000000", recvAmount: "100000000" } })
+        tryVerify(() => routes().indexOf("/startOrderLowBalanceErrorDialog") >= 0)
+        tryVerify(() => item("lowBalanceAvailable") !== null)
+        verify(findChild(item("lowBalanceAvailable"), "value").text.indexOf("500") === 0)
+        shoot("start_order_low_balance")
+        Rig.clearToLog()
+        mouseClick(item("startOrderClose"))
+        tryVerify(() => routes().indexOf("/startOrderLowBalanceErrorDialog") < 0)
+        tryCompare(Orders, "startOrderOutcome", Orders.StartOrderOutcome.None)
+        compare(requests("stopQuotes").length, 1)
+
+        // The server's error: its text; closing sends nothing.
+        Rig.clearToLog()
+        mouseClick(item("bookRow:21"))
+        tryVerify(() => requests("startOrder").length === 1)
+        startedOrder(21)
+        orderQuote(21, { error: "order is no longer active" })
+        tryVerify(() => routes().indexOf("/startOrderQuoteErrorDialog") >= 0)
+        tryCompare(item("startOrderErrorText"), "text", "order is no longer active")
+        shoot("start_order_quote_error")
+        Rig.clearToLog()
+        mouseClick(item("dialogClose"))
+        tryVerify(() => routes().indexOf("/startOrderQuoteErrorDialog") < 0)
+        wait(50)
+        compare(requests("stopQuotes").length, 0)
+
+        // An unregistered AMP ID: a link to the registration host.
+        mouseClick(item("bookRow:21"))
+        startedOrder(21)
+        orderQuote(21, { unregisteredGaid: { domainAgent: "amp.example.org" } })
+        tryVerify(() => routes().indexOf("/startOrderUnregisteredGaidDialog") >= 0)
+        tryCompare(item("gaidLink"), "url", "https://amp.example.org")
+        Rig.clearToLog()
+        mouseClick(item("startOrderClose"))
+        tryVerify(() => routes().indexOf("/startOrderUnregisteredGaidDialog") < 0)
+        compare(requests("stopQuotes").length, 1)
     }
 }

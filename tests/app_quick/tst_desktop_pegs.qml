@@ -35,7 +35,8 @@ TestCase {
     }
 
     function initTestCase() {
-        window = Rig.launch(test, { settings: { env: 5 } })
+        // A Jade wallet: the user's consent is the confirmation alone.
+        window = Rig.launch(test, { settings: { env: 5, jade_id: "jade-1" } })
         window.requestActivate()
         tryVerify(() => window.active)
         tryVerify(() => Rig.clientStarts() === 1)
@@ -63,6 +64,10 @@ TestCase {
         Rig.postFrom({ peginWaitTx: { pegAddr: "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx", recvAddr: "tlq1qqreceive" } })
         tryVerify(() => item("pegInAddress") !== null && item("pegInAddress").visible)
         compare(item("pegInAddress").text, "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx")
+        // The QR code carries the address exactly as shown.
+        verify(item("pegInQr").visible)
+        compare(item("pegInQr").text, "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx")
+        verify(item("pegInQr").modules > 0)
         shoot("pegin_address")
     }
 
@@ -85,5 +90,89 @@ TestCase {
         tryVerify(() => Pegs.hasCurrentFeeRate && Pegs.currentFeeRate === 3)
         tryCompare(item("feeRateButton"), "text", "Fee rate: 3.0 sat/vB")
         shoot("pegout")
+    }
+
+    function test_3_theAmountTakesTheFocusOnlyOnce() {
+        // The first peg-out build (test 2) focused the amount; the user moves to the
+        // address, switches to peg-in and back: the focus is not taken again.
+        tryVerify(() => item("dPegOut") !== null)
+        mouseClick(item("pegOutAddress"))
+        tryVerify(() => item("pegOutAddress").activeFocus)
+        mouseClick(item("pegInButton"))
+        tryVerify(() => item("dPegIn") !== null)
+        mouseClick(item("pegOutButton"))
+        tryVerify(() => item("dPegOut") !== null)
+        waitForRendering(window.contentItem)
+        verify(!item("pegOutDeliver").field.activeFocus)
+        const before = Pegs.sendAmountText
+        keyClick(Qt.Key_9)
+        keyClick(Qt.Key_9)
+        wait(50)
+        compare(Pegs.sendAmountText, before)
+    }
+
+    // The open prompts, to answer the fee edit's confirmation as the user would.
+    Instantiator {
+        id: prompts
+        model: Prompts.open
+        delegate: QtObject { required property int promptId }
+    }
+    function answerPrompts(granted) {
+        tryVerify(() => prompts.count > 0)
+        while (prompts.count > 0)
+            Prompts.answer(prompts.objectAt(0).promptId, granted)
+    }
+
+    function test_4_aWaitingPegOutPaysAHigherFeeOnlyWhenConfirmed() {
+        Rig.postFrom({ serverStatus: { bitcoinFeeRates: [{ blocks: 2, value: 4 }, { blocks: 1, value: 8 }] } })
+        Rig.postFrom({ updatedPegs: { orderId: "order9", feeRate: 3, bitcoinNetworkFee: "1200", items: [
+            { id: "pegout1", createdAt: "1700000400000",
+              peg: { isPegIn: false, amountSend: "1000000", amountRecv: "990000", addrSend: "lq1qsend",
+                     addrRecv: "bc1qrecv", txidSend: "cc01" } }] } })
+        tryVerify(() => Pegs.feeChangeAvailable("pegout1"))
+        DesktopDialog.showTx("pegout1", true)
+        tryVerify(() => findChild(window.contentItem, "DPegPopup") !== null)
+        const popup = findChild(window.contentItem, "DPegPopup")
+        tryVerify(() => findChild(popup, "changePegFee") !== null && findChild(popup, "changePegFee").visible)
+        mouseClick(findChild(popup, "changePegFee"))
+        const dialog = findChild(popup, "desktopFeeRatesDialog")
+        tryVerify(() => findChild(dialog, "feeMinimum") !== null && findChild(dialog, "feeMinimum").visible)
+        // Two decimals; the order's own rate to start, which Save does not send again.
+        compare(findChild(dialog, "feeMinimum").text, "1.00 sats")
+        compare(findChild(dialog, "newFee").text, "New fee: 3.00 sats")
+        verify(!findChild(dialog, "feeSave").enabled)
+        shoot("pegout_edit_fee")
+
+        // A raised rate, refused at the confirmation: nothing leaves.
+        Rig.clearToLog()
+        tryVerify(() => item("quickFee:8") !== null && item("quickFee:8").visible)
+        mouseClick(item("quickFee:8"))
+        tryCompare(findChild(dialog, "newFee"), "text", "New fee: 8.00 sats")
+        mouseClick(findChild(dialog, "feeSave"))
+        answerPrompts(false)
+        wait(50)
+        compare(requests("pegEdit").length, 0)
+
+        // Confirmed: one request with the order and the new rate. (The confirmation's
+        // box may still be fading out over the details when the button is pressed.)
+        tryVerify(() => !dialog.opened && prompts.count === 0)
+        waitForRendering(window.contentItem)
+        wait(200)
+        mouseClick(item("changePegFee"))
+        tryVerify(() => dialog.opened)
+        tryVerify(() => item("quickFee:8") !== null && item("quickFee:8").visible)
+        waitForRendering(window.contentItem)
+        mouseClick(item("quickFee:8"))
+        tryCompare(findChild(dialog, "newFee"), "text", "New fee: 8.00 sats")
+        mouseClick(findChild(dialog, "feeSave"))
+        // (The confirmation may come in more than one question.)
+        tryVerify(() => {
+            while (prompts.count > 0)
+                Prompts.answer(prompts.objectAt(0).promptId, true)
+            return requests("pegEdit").length === 1
+        })
+        compare(requests("pegEdit")[0], { orderId: "order9", feeRate: 8 })
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DPegPopup") === null)
     }
 }

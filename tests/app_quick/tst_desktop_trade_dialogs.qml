@@ -179,4 +179,14 @@ TestCase {
             tryVerify(() => item("errorDialog") === null || !item("errorDialog").visible)
         }
     }
+
+    function test_4_aRefusedAcceptanceSaysWhy() {
+        Rig.postFrom({ acceptQuote: { error: "UTXO already spent" } })
+        tryVerify(() => routes().indexOf("/desktopQuoteError") >= 0)
+        tryCompare(item("acceptErrorText"), "text", "UTXO already spent")
+        shoot("accept_error")
+        mouseClick(item("acceptErrorClose"))
+        tryVerify(() => routes().indexOf("/desktopQuoteError") < 0)
+        tryVerify(() => !Quotes.hasAcceptResult)
+    }
 }

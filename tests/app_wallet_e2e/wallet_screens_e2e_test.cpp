@@ -191,14 +191,24 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
         // The window stays for the person watching until they close it.
         (void)waitFor([&] { return !screen.window()->isVisible(); }, 24 * 3600 * 1000);
     }
-    // The worker outlives the test: the doubles go first.
+    // The worker outlives the test: the doubles go first. The events it still posts are
+    // taken (and their buffers freed) before the application goes: a queued one would
+    // be dropped with Qt's event queue.
     electrum.process().kill();
     payjoin.process().kill();
-    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    (void)waitFor([] { return false; }, 1500);
 }
 
 }  // namespace
 }  // namespace corvanta::test
+
+#ifdef CORVANTA_SANITIZE
+// The Qt leak suppressions the other App tests get through their environment (the
+// discovered GoogleTest cases do not take it): Qt Quick's pixmap cache is never
+// released at exit, and its stacks are found only with the slow unwinder.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_options() { return "suppressions=" CORVANTA_SOURCE_DIR "/tests/sanitizer/lsan.supp"; }
+#endif
 
 int main(int argc, char** argv)
 {

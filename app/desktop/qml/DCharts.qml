@@ -1,11 +1,13 @@
 // The full-page candles of the subscribed market with its figures. The series follows
-// the candle list row by row: a new candle adds one set, a removed one takes one away.
+// the candle list row by row through the C++ feed: a new candle adds one set, a removed
+// one deletes its set.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtCharts
 import Corvanta.Kit
 import Corvanta.State
+import Corvanta.Desktop
 
 Rectangle {
     id: page
@@ -57,17 +59,29 @@ Rectangle {
 
         DateTimeAxis {
             id: timeAxis
-            format: "dd MMM hh:mm"
+            objectName: "chartTimeAxis"
+            format: feed.timeFormat
+            tickCount: Math.max(2, Math.min(8, Math.floor(chart.plotArea.width / 110)))
+            min: feed.timeMin
+            max: feed.timeMax
             labelsColor: Theme.secondaryText
+            labelsFont.pixelSize: 11
+            labelsVisible: feed.count > 0
             gridLineColor: Theme.outline
         }
         ValuesAxis {
             id: priceAxis
+            objectName: "chartPriceAxis"
+            labelFormat: "%.2f"
+            min: feed.priceMin
+            max: feed.priceMax
             labelsColor: Theme.secondaryText
+            labelsFont.pixelSize: 11
             gridLineColor: Theme.outline
         }
         CandlestickSeries {
-            id: series
+            id: candleSeries
+            objectName: "candleSeries"
             axisX: timeAxis
             axisY: priceAxis
             increasingColor: Theme.buy
@@ -76,44 +90,12 @@ Rectangle {
         }
     }
 
-    // Candles are newest first; the axes follow the series' extent.
-    Instantiator {
-        id: candles
+    // Candles are newest first; the feed keeps one set per candle, owned by the series,
+    // and gives the axes their extent.
+    CandleFeed {
+        id: feed
+        objectName: "candleFeed"
         model: Markets.candles
-        // The set's own open/high/low/close take the roles (required properties of
-        // those names would hide them).
-        delegate: CandlestickSet {
-            required property var model
-            timestamp: model.date.getTime()
-            open: model.open
-            high: model.high
-            low: model.low
-            close: model.close
-        }
-        onObjectAdded: (index, object) => { series.append(object); page.fitAxes() }
-        onObjectRemoved: (index, object) => { series.remove(object); page.fitAxes() }
-    }
-
-    function fitAxes() { fitTimer.restart() }
-    Timer {
-        id: fitTimer
-        interval: 0
-        onTriggered: {
-            let low = Infinity, high = -Infinity, first = Infinity, last = -Infinity
-            for (let i = 0; i < candles.count; ++i) {
-                const c = candles.objectAt(i)
-                low = Math.min(low, c.low)
-                high = Math.max(high, c.high)
-                first = Math.min(first, c.timestamp)
-                last = Math.max(last, c.timestamp)
-            }
-            if (candles.count === 0)
-                return
-            const pad = Math.max((high - low) * 0.05, Math.abs(high) * 0.001)
-            priceAxis.min = low - pad
-            priceAxis.max = high + pad
-            timeAxis.min = new Date(first - 3600000)
-            timeAxis.max = new Date(last + 3600000)
-        }
+        series: candleSeries
     }
 }

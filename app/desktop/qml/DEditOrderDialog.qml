@@ -1,6 +1,7 @@
 // "Edit order": a new amount and, for a fixed-price order, a new price for one of the
-// user's online orders; or its deletion. The typed values belong to this dialog until
-// Accept sends them.
+// user's online orders; or its deletion. The typed values (the tracking distance too)
+// belong to this dialog until Accept sends them; the limit form and the shown market
+// stay as they were. An edit that asks more of the user is authorized first.
 import QtQuick
 import Corvanta.Kit
 import Corvanta.State
@@ -65,9 +66,9 @@ TradeDialogFrame {
             height: implicitHeight
             on: true
             toggleEnabled: false
-            percent: OrderEntry.trackingPercent
+            percent: OrderEntry.editTrackingPercent
             buySide: !dialog.order.sell
-            onPercentChanged2: (p) => OrderEntry.trackingPercent = p
+            onPercentChanged2: (p) => OrderEntry.editTrackingPercent = p
         }
     }
 

@@ -1,9 +1,11 @@
 // The peg-in body: the Bitcoin deposit address (asked for with "Generate address",
-// once until its answer) with the minimum amount and the peg-in explanation.
+// once until its answer) with its QR code, the minimum amount and the peg-in
+// explanation.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
 import Corvanta.State
+import Corvanta.Desktop
 
 Flickable {
     id: body
@@ -44,6 +46,13 @@ Flickable {
                     height: 142
                     radius: 4
                     color: body.hasAddress ? "white" : Theme.panel
+                    QrCode {
+                        objectName: "pegInQr"
+                        visible: body.hasAddress
+                        anchors.fill: parent
+                        margin: 8
+                        text: body.hasAddress ? Pegs.pegAddressServer : ""
+                    }
                     KitIcon {
                         visible: !body.hasAddress
                         anchors.centerIn: parent

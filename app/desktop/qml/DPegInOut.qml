@@ -63,20 +63,24 @@ Item {
             }
         }
         Loader {
+            id: body
             x: 24
             y: switcher.y + switcher.height + 16
             width: card.width - 48
             height: card.height - y - 16
-            sourceComponent: page.pegIn ? pegInBody : pegOutBody
+            Component.onCompleted: page.loadBody()
         }
     }
 
-    Component {
-        id: pegInBody
-        DPegIn {}
-    }
-    Component {
-        id: pegOutBody
-        DPegOut {}
+    // The peg-out amount takes the focus only on its first build on this page.
+    property bool amountFocused: false
+    onPegInChanged: loadBody()
+    function loadBody() {
+        if (pegIn) {
+            body.setSource(Qt.resolvedUrl("DPegIn.qml"))
+            return
+        }
+        body.setSource(Qt.resolvedUrl("DPegOut.qml"), { focusOnStart: !amountFocused })
+        amountFocused = true
     }
 }

@@ -9,9 +9,15 @@ Item {
     id: body
     objectName: "dPegOut"
 
+    // The amount takes the focus only on the page's first peg-out build: a later one
+    // (the switch back from peg-in) leaves it where the user put it, so that typing
+    // meant for the address never lands in the amount.
+    property bool focusOnStart: true
+
     Component.onCompleted: {
         Pegs.setActivePage(Pegs.ActivePage.PegOut)
-        deliver.field.forceActiveFocus()
+        if (focusOnStart)
+            deliver.field.forceActiveFocus()
     }
 
     Flickable {

@@ -1,6 +1,8 @@
 // "Fee Rate" of a peg-out being prepared: a slider from 1.0 to 1.5 times the two-block
 // estimate, quick picks of the server's estimates, and Save, which keeps the choice for
-// the peg-out request.
+// the peg-out request. Opened with `startEdit(itemId)` it changes the fee of an existing
+// peg-out order instead: it starts at the order's rate (numbers with two decimals) and
+// Save sends only a raised rate, for an item of a known order, after the user's consent.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -18,8 +20,37 @@ KitDialog {
     readonly property double minimum: values[2]
     readonly property double maximum: values[1]
     property double newFee: 1
+    /// The peg-out item whose order's fee is changed; empty for a peg-out being prepared.
+    property string editItemId: ""
+    readonly property bool editing: editItemId !== ""
+    property string currentRate: ""
+    readonly property bool canSave: !editing || newFee > Number(currentRate)
 
+    function label(rate) { return Pegs.feeRateLabel(rate, editing) }
+    function startEdit(itemId) {
+        editItemId = itemId
+        currentRate = Pegs.pegOrderFeeRateOf(itemId)
+        values = Pegs.sliderValues(currentRate)
+        newFee = values[0]
+        open()
+    }
+    function save() {
+        if (!editing) {
+            Pegs.setFeeRate(newFee)
+            close(DialogReturnValue.Accepted)
+            return
+        }
+        const orderId = Pegs.pegOrderIdOf(editItemId)
+        // An item of no known order keeps the dialog open; a rate that is not higher
+        // would not move a stuck peg-out.
+        if (orderId === "" || !canSave)
+            return
+        Pegs.editPegFee(orderId, newFee)
+        close(DialogReturnValue.Accepted)
+    }
     function start() {
+        editItemId = ""
+        currentRate = ""
         values = Pegs.sliderValues("")
         const starting = values[0]
         newFee = Pegs.hasCurrentFeeRate ? Math.max(Pegs.currentFeeRate, starting) : starting
@@ -30,7 +61,7 @@ KitDialog {
     Connections {
         target: Pegs
         function onBitcoinFeeRatesChanged() {
-            dialog.values = Pegs.sliderValues("")
+            dialog.values = Pegs.sliderValues(dialog.currentRate)
             if (dialog.newFee > dialog.maximum)
                 dialog.newFee = dialog.maximum
         }
@@ -74,17 +105,18 @@ KitDialog {
                 Item {
                     width: parent.width
                     height: 20
-                    Label { objectName: "feeMinimum"; text: Pegs.feeRateLabel(dialog.minimum) + qsTr(" sats"); color: Theme.secondaryText; font.pixelSize: 13 }
+                    Label { objectName: "feeMinimum"; text: dialog.label(dialog.minimum) + qsTr(" sats"); color: Theme.secondaryText; font.pixelSize: 13 }
                     Label {
                         objectName: "newFee"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: qsTr("New fee: %1").arg(Pegs.feeRateLabel(dialog.newFee) + qsTr(" sats"))
+                        text: qsTr("New fee: %1").arg(dialog.label(dialog.newFee) + qsTr(" sats"))
                         color: "white"
                         font.pixelSize: 13
                     }
                     Label {
                         anchors.right: parent.right
-                        text: Pegs.feeRateLabel(dialog.maximum) + qsTr(" sats")
+                        objectName: "feeMaximum"
+                        text: dialog.label(dialog.maximum) + qsTr(" sats")
                         color: Theme.secondaryText
                         font.pixelSize: 13
                     }
@@ -101,8 +133,9 @@ KitDialog {
                     delegate: DButton {
                         required property double modelData
                         objectName: "quickFee:" + modelData
+                        width: 84
                         height: 24
-                        text: Pegs.feeRateLabel(modelData) + qsTr(" sat")
+                        text: dialog.label(modelData) + qsTr(" sat")
                         style: Theme.dMaxButtonStyle
                         onClicked: dialog.newFee = modelData
                     }
@@ -124,10 +157,8 @@ KitDialog {
                 width: (580 - 48 - 12) / 2
                 height: 44
                 text: qsTr("Save")
-                onClicked: {
-                    Pegs.setFeeRate(dialog.newFee)
-                    dialog.close(DialogReturnValue.Accepted)
-                }
+                enabled: dialog.canSave
+                onClicked: dialog.save()
             }
         }
     }

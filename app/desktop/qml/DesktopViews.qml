@@ -50,7 +50,11 @@ QtObject {
         "DPreviewOrderDialog": Qt.resolvedUrl("DPreviewOrderDialog.qml"),
         "DLimitPanelReviewOrderDialog": Qt.resolvedUrl("DLimitPanelReviewOrderDialog.qml"),
         "DEditOrderDialog": Qt.resolvedUrl("DEditOrderDialog.qml"),
-        "DOrderSubmitDialog": Qt.resolvedUrl("DOrderSubmitDialog.qml")
+        "DOrderSubmitDialog": Qt.resolvedUrl("DOrderSubmitDialog.qml"),
+        "DAcceptQuoteErrorDialog": Qt.resolvedUrl("DAcceptQuoteErrorDialog.qml"),
+        "DStartOrderLowBalanceErrorDialog": Qt.resolvedUrl("DStartOrderErrorDialog.qml"),
+        "DStartOrderUnregisteredGaidDialog": Qt.resolvedUrl("DStartOrderErrorDialog.qml"),
+        "DStartOrderQuoteErrorDialog": Qt.resolvedUrl("DStartOrderErrorDialog.qml")
     })
 
     readonly property var sectionViews: ({

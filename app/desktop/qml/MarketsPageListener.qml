@@ -1,5 +1,5 @@
 // What the trading desk's results open: the preview of a quote to take, the outcome
-// of a placed order, and the accept-quote error. Lives with its page; a result that
+// of a placed order, why an opened order cannot be taken, and the accept-quote error. Lives with its page; a result that
 // arrives after the page went opens nothing.
 import QtQuick
 import Corvanta.Kit
@@ -33,6 +33,16 @@ Item {
             OrderEntry.dismissSubmitResult()
         })
     }
+    property bool startOutcomeShown: false
+    function showStartOrderOutcome() {
+        if (Orders.startOrderOutcome === Orders.StartOrderOutcome.None || startOutcomeShown)
+            return
+        startOutcomeShown = true
+        DesktopDialog.showStartOrderOutcome(Orders.startOrderOutcome, () => {
+            listener.startOutcomeShown = false
+            Orders.dismissStartOrderOutcome()
+        })
+    }
     function showAcceptError() {
         if (OrderEntry.marketAcceptError === "")
             return
@@ -57,9 +67,14 @@ Item {
             }
         }
     }
+    Connections {
+        target: Orders
+        function onStartOrderOutcomeChanged() { startOutcomeLater.start() }
+    }
     property bool acceptErrorShown: false
     // Reactions run on the next turn, and only while the page lives.
     Timer { id: previewLater; interval: 0; running: true; onTriggered: listener.showPreview() }
     Timer { id: submitLater; interval: 0; running: true; onTriggered: listener.showSubmitResult() }
     Timer { id: acceptErrorLater; interval: 0; onTriggered: listener.showAcceptError() }
+    Timer { id: startOutcomeLater; interval: 0; running: true; onTriggered: listener.showStartOrderOutcome() }
 }

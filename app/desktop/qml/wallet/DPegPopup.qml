@@ -27,6 +27,10 @@ DPopupWithClose {
         function onHistoryCountChanged() { popup.revision++ }
         function onLoadStateChanged() { popup.revision++ }
     }
+    Connections {
+        target: Pegs
+        function onPegOrdersChanged() { popup.revision++ }
+    }
     Component.onCompleted: WalletScreens.pegDetailsShown(true)
     Component.onDestruction: WalletScreens.pegDetailsShown(false)
 
@@ -70,6 +74,16 @@ DPopupWithClose {
             TxDetailsRow { width: parent.width; label: qsTr("Conversion rate"); value: popup.peg.rate ?? "" }
             TxDetailsRow { objectName: "statusRow"; width: parent.width; label: qsTr("Status"); value: popup.peg.statusText ?? "" }
             TxDetailsRow { width: parent.width; label: qsTr("Selected fee rate"); value: popup.peg.feeRate ?? "" }
+            // A peg-out still waiting for its Bitcoin payout may pay a higher fee.
+            DButton {
+                objectName: "changePegFee"
+                visible: { popup.revision; return Pegs.feeChangeAvailable(popup.itemId) }
+                anchors.right: parent.right
+                height: 32
+                text: qsTr("Change fee rate")
+                style: Theme.dMaxButtonStyle
+                onClicked: editFee.startEdit(popup.itemId)
+            }
             TxDetailsRow { width: parent.width; label: qsTr("Bitcoin network fee"); value: popup.peg.bitcoinFee ?? "" }
             Item { width: 1; height: 6 }
             DPopupSeparator { width: parent.width }
@@ -111,4 +125,6 @@ DPopupWithClose {
                 }
             }
     }
+
+    DesktopFeeRatesDialog { id: editFee }
 }

@@ -1,0 +1,120 @@
+// Why an order the user opened (from the book, a link or an imported order) cannot be
+// taken: the balance is too low, the asset needs a registered AMP ID, or the server's
+// quote error. One view for the three routes; the route's name says which. Closing the
+// first two stops the order's quotes.
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+import Corvanta.State
+import Corvanta.Desktop
+
+TradeDialogFrame {
+    id: dialog
+    objectName: "dStartOrderErrorDialog"
+    signal closed(var result)
+    property string routeName
+
+    readonly property string kind: routeName === "/startOrderLowBalanceErrorDialog" ? "lowBalance"
+        : routeName === "/startOrderUnregisteredGaidDialog" ? "gaid" : "quoteError"
+    readonly property quoteLowBalance lowBalance: Orders.startOrderLowBalance
+
+    title: kind === "lowBalance" ? qsTr("Insufficient balance")
+        : kind === "gaid" ? qsTr("Unregistered AMP ID") : qsTr("Order quote error")
+    boxWidth: 450
+    boxHeight: kind === "lowBalance" ? 440 : 360
+    buttonSpacing: 0
+
+    property bool closing: false
+    function close() {
+        if (closing)
+            return
+        closing = true
+        if (kind !== "quoteError")
+            Quotes.stopQuotes()
+        closed(undefined)
+    }
+    onCloseRequested: close()
+    Keys.onReturnPressed: close()
+    Keys.onEscapePressed: close()
+    Component.onCompleted: closeButton.forceActiveFocus()
+
+    Column {
+        width: parent.width
+        spacing: 24
+        DErrorIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 60
+            height: 60
+        }
+        Rectangle {
+            visible: dialog.kind === "lowBalance" && dialog.lowBalance.valid
+            width: parent.width
+            height: balanceRows.height + 20
+            radius: 8
+            color: Theme.deepBackground
+            Column {
+                id: balanceRows
+                x: 10
+                y: 10
+                width: parent.width - 20
+                spacing: 4
+                InfoRow {
+                    width: parent.width
+                    label: qsTr("Deliver")
+                    value: dialog.lowBalance.deliverAmount + " " + dialog.lowBalance.deliverTicker
+                }
+                InfoRow {
+                    width: parent.width
+                    label: qsTr("Receive")
+                    value: dialog.lowBalance.receiveAmount + " " + dialog.lowBalance.receiveTicker
+                }
+                InfoRow {
+                    objectName: "lowBalanceAvailable"
+                    width: parent.width
+                    label: qsTr("Available")
+                    value: dialog.lowBalance.availableAmount + " " + dialog.lowBalance.deliverTicker
+                }
+            }
+        }
+        Label {
+            visible: dialog.kind === "lowBalance"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: qsTr("For partial fills, please place a limit order at the bid/offer price, or use the market order function.")
+            color: Theme.secondaryText
+            font.pixelSize: 13
+        }
+        Column {
+            visible: dialog.kind === "gaid"
+            width: parent.width
+            spacing: 8
+            Label { text: qsTr("Please register your AMP ID at"); color: "white"; font.pixelSize: 14 }
+            DUrlLink {
+                objectName: "gaidLink"
+                visible: Orders.startOrderOutcomeText !== ""
+                url: "https://" + Orders.startOrderOutcomeText
+            }
+        }
+        Label {
+            objectName: "startOrderErrorText"
+            visible: dialog.kind === "quoteError"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Orders.startOrderOutcomeText
+            color: "white"
+            font.pixelSize: 14
+        }
+    }
+
+    buttons: [
+        DCustomFilledBigButton {
+            id: closeButton
+            objectName: "startOrderClose"
+            width: 266
+            height: 49
+            text: qsTr("Close")
+            onClicked: dialog.close()
+        }
+    ]
+}
