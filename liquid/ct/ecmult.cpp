@@ -296,6 +296,17 @@ Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<cons
             st.point = nullptr;
             st.g = h == 0 ? &g.low : &g.high;
             max_len = std::max(max_len, st.length);
+            // The G tables (1 MB) do not stay in a core's cache between multiplications,
+            // and a stream reads only some eight entries: ask for all of them now, so the
+            // loads overlap the doublings instead of stalling the additions.
+            const auto* entries = st.g->data();
+            for (int bit = 0; bit < st.length; ++bit) {
+                const int d = st.digits[static_cast<std::size_t>(bit)];
+                if (d == 0) continue;
+                const char* entry = reinterpret_cast<const char*>(&entries[static_cast<std::size_t>(((d < 0 ? -d : d) - 1) / 2)]);
+                __builtin_prefetch(entry);
+                __builtin_prefetch(entry + sizeof(GeStorage) - 1);
+            }
         }
     }
 
