@@ -197,8 +197,9 @@ void make_stream(Stream& st, Scalar k, int window)
                          std::span<const std::uint64_t>{k.d, used}, window);
 }
 
-// Tables of finite points, made affine with one inversion for all of them.
-void build_tables(std::span<PointTable> out, std::span<const Gej> points)
+// Tables of finite points, made affine together.
+template <typename Point>
+void build_tables(std::span<PointTable> out, std::span<const Point> points)
 {
     std::vector<Ge> affine(points.size() * TABLE_P);
     odd_multiples_affine_var(affine, points, TABLE_P);
@@ -295,6 +296,17 @@ Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<cons
             st.point = nullptr;
             st.g = h == 0 ? &g.low : &g.high;
             max_len = std::max(max_len, st.length);
+            // The G tables (1 MB) do not stay in a core's cache between multiplications,
+            // and a stream reads only some eight entries: ask for all of them now, so the
+            // loads overlap the doublings instead of stalling the additions.
+            const auto* entries = st.g->data();
+            for (int bit = 0; bit < st.length; ++bit) {
+                const int d = st.digits[static_cast<std::size_t>(bit)];
+                if (d == 0) continue;
+                const char* entry = reinterpret_cast<const char*>(&entries[static_cast<std::size_t>(((d < 0 ? -d : d) - 1) / 2)]);
+                __builtin_prefetch(entry);
+                __builtin_prefetch(entry + sizeof(GeStorage) - 1);
+            }
         }
     }
 
@@ -348,7 +360,7 @@ Gej strauss_var(std::span<const Gej> points, std::span<const Scalar> scalars, co
         return strauss_tables_var(std::span<const PointTable* const>{&pointer, 1}, used_scalars, g_scalar, &scale);
     }
     std::vector<PointTable> tables(used_points.size());
-    build_tables(tables, used_points);
+    build_tables(std::span<PointTable>{tables}, std::span<const Gej>{used_points});
     std::vector<const PointTable*> pointers(tables.size());
     for (std::size_t p = 0; p < tables.size(); ++p) pointers[p] = &tables[p];
     return strauss_tables_var(pointers, used_scalars, g_scalar);
@@ -393,16 +405,16 @@ EcmultTables::EcmultTables(std::span<const Ge> points) : m_count{points.size()}
 {
     m_tables = std::make_unique<Table[]>(points.size());
     m_finite.assign(points.size(), false);
-    std::vector<Gej> finite;
+    std::vector<Ge> finite;
     std::vector<std::size_t> where;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (points[i].infinity) continue;
-        finite.push_back(gej_from_ge(points[i]));
+        finite.push_back(points[i]);
         where.push_back(i);
         m_finite[i] = true;
     }
     std::vector<PointTable> built(finite.size());
-    build_tables(built, finite);
+    build_tables(std::span<PointTable>{built}, std::span<const Ge>{finite});
     for (std::size_t k = 0; k < built.size(); ++k) static_cast<PointTable&>(m_tables[where[k]]) = built[k];
 }
 

@@ -9,6 +9,10 @@
 namespace corvanta::liquid::ct {
 namespace field_detail {
 
+// GCC stops inlining the product into the point formulas once a file holds enough
+// other inline code, and a call per product costs a tenth of a scalar multiplication.
+#define CORVANTA_CT_INLINE inline __attribute__((always_inline))
+
 __extension__ typedef unsigned __int128 u128;
 
 constexpr std::uint64_t M52 = 0xFFFFFFFFFFFFFULL;
@@ -36,7 +40,7 @@ inline void carry_chain(std::uint64_t (&n)[5])
 // Columns are sums of products of limbs below 2^56 (magnitude 8), so each fits in
 // 115 bits; `column` gives the sum for column k.
 template <typename Column>
-inline Fe reduce_interleaved(const Column& column)
+CORVANTA_CT_INLINE Fe reduce_interleaved(const Column& column)
 {
     Fe r;
     // Column 8 folds onto column 3 (its low 64 bits) and column 4 (the rest, 2^64 above).
@@ -79,10 +83,10 @@ inline Fe reduce_interleaved(const Column& column)
     return r;
 }
 
-inline u128 mul64(std::uint64_t a, std::uint64_t b) { return static_cast<u128>(a) * b; }
+CORVANTA_CT_INLINE u128 mul64(std::uint64_t a, std::uint64_t b) { return static_cast<u128>(a) * b; }
 
 // The product and the square, each reduced as its columns are summed.
-inline Fe mul_interleaved(const Fe& a, const Fe& b)
+CORVANTA_CT_INLINE Fe mul_interleaved(const Fe& a, const Fe& b)
 {
     const std::uint64_t a0 = a.n[0], a1 = a.n[1], a2 = a.n[2], a3 = a.n[3], a4 = a.n[4];
     const std::uint64_t b0 = b.n[0], b1 = b.n[1], b2 = b.n[2], b3 = b.n[3], b4 = b.n[4];
@@ -101,7 +105,7 @@ inline Fe mul_interleaved(const Fe& a, const Fe& b)
     });
 }
 
-inline Fe sqr_interleaved(const Fe& a)
+CORVANTA_CT_INLINE Fe sqr_interleaved(const Fe& a)
 {
     const std::uint64_t a0 = a.n[0], a1 = a.n[1], a2 = a.n[2], a3 = a.n[3], a4 = a.n[4];
     const std::uint64_t d0 = a0 * 2, d1 = a1 * 2, d2 = a2 * 2, d3 = a3 * 2;
@@ -203,9 +207,9 @@ inline void fe_mul_int(Fe& r, std::uint32_t k)
     for (int i = 0; i < 5; ++i) r.n[i] *= k;
 }
 
-inline Fe fe_mul(const Fe& a, const Fe& b) { return field_detail::mul_interleaved(a, b); }
+CORVANTA_CT_INLINE Fe fe_mul(const Fe& a, const Fe& b) { return field_detail::mul_interleaved(a, b); }
 
-inline Fe fe_sqr(const Fe& a) { return field_detail::sqr_interleaved(a); }
+CORVANTA_CT_INLINE Fe fe_sqr(const Fe& a) { return field_detail::sqr_interleaved(a); }
 
 inline void fe_cmov(Fe& r, const Fe& a, bool flag)
 {

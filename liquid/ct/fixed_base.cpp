@@ -20,6 +20,27 @@ void wipe(T& value)
     OPENSSL_cleanse(&value, sizeof value);
 }
 
+// Every entry of a window is read and the wanted one kept by masking, four words at a
+// time (the scan is a fifth of a signature's multiplications; with AVX2 it takes half
+// the instructions, and the same ones whatever the index). Constant time in: index.
+__attribute__((target_clones("avx2", "default"))) void select_entry(std::uint64_t (&words)[8],
+                                                                     const FixedBaseTable::Entry* entries,
+                                                                     std::uint64_t index)
+{
+    typedef std::uint64_t Quad __attribute__((vector_size(32), may_alias, aligned(8)));
+    Quad acc[2] = {};
+    for (std::uint64_t m = 0; m < FixedBaseTable::ENTRIES; ++m) {
+        const std::uint64_t mask = 0 - (((m ^ index) - 1) >> 63);
+        const Quad mask4 = {mask, mask, mask, mask};
+        const Quad* entry = reinterpret_cast<const Quad*>(&entries[m]);
+        acc[0] |= entry[0] & mask4;
+        acc[1] |= entry[1] & mask4;
+    }
+    for (int k = 0; k < 2; ++k) {
+        for (int j = 0; j < 4; ++j) words[4 * k + j] = acc[k][j];
+    }
+}
+
 }  // namespace
 
 FixedBaseTable::FixedBaseTable(const Ge& point) : m_entries(WINDOWS * ENTRIES)
@@ -90,22 +111,8 @@ void FixedBaseTable::window_entry(Fe& x, Fe& y, unsigned w, const Recoded& r) co
     const std::uint64_t negative = (e >> 5) ^ 1;
     const std::uint64_t index = (e ^ (0 - negative)) & 31;
 
-    // Every entry of the window is read; the wanted one is kept by masking, two words at
-    // a time (this scan is a fifth of a multiplication).
-    typedef std::uint64_t Pair __attribute__((vector_size(16), may_alias, aligned(8)));
-    Pair acc[4] = {};
-    const Entry* entries = m_entries.data() + ENTRIES * w;
-    for (std::uint64_t m = 0; m < ENTRIES; ++m) {
-        const std::uint64_t mask = 0 - (((m ^ index) - 1) >> 63);
-        const Pair mask2 = {mask, mask};
-        const Pair* entry = reinterpret_cast<const Pair*>(&entries[m]);
-        for (int k = 0; k < 4; ++k) acc[k] |= entry[k] & mask2;
-    }
     std::uint64_t words[8];
-    for (int k = 0; k < 4; ++k) {
-        words[2 * k] = acc[k][0];
-        words[2 * k + 1] = acc[k][1];
-    }
+    select_entry(words, m_entries.data() + ENTRIES * w, index);
     x = fe_from_words(words);
     y = fe_from_words(words + 4);
     const Fe negated = fe_negate(y, 1);

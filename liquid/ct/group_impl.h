@@ -124,14 +124,108 @@ inline void add_affine_scaled_var(Gej& r, const Fe& bx, const Fe& by, const Fe& 
     }
 }
 
+/// a[i] = 1 / a[i] for non-zero elements of magnitude <= 8, with one field inversion
+/// (Montgomery's trick); the results have magnitude 1. Variable time.
+inline void fe_inv_all_var(std::span<Fe> a, std::vector<Fe>& scratch)
+{
+    const std::size_t n = a.size();
+    if (n == 0) return;
+    scratch.resize(n);
+    scratch[0] = a[0];
+    for (std::size_t i = 1; i < n; ++i) scratch[i] = fe_mul(scratch[i - 1], a[i]);
+    Fe inverse = fe_inv_var(scratch[n - 1]);
+    for (std::size_t i = n - 1; i > 0; --i) {
+        const Fe ai = fe_mul(inverse, scratch[i - 1]);
+        inverse = fe_mul(inverse, a[i]);
+        a[i] = ai;
+    }
+    a[0] = inverse;
+}
+
+/// Odd multiples P, 3P, ..., (2*count - 1)P of every finite affine P in `points`, affine
+/// (out holds count entries per point, in order), by affine additions that share one
+/// field inversion per round across the points: 2P first, then one multiple of every
+/// point per round. An affine addition with its share of the inversion costs about a
+/// third of a Jacobian one followed by the conversion, so this pays once a round has a
+/// few points to share the inversion. (2k + 1)P never equals +-2P on a curve of prime
+/// order, so no round meets the doubling or the opposite case. Variable time.
+inline void odd_multiples_affine_batch_var(std::span<Ge> out, std::span<const Ge> points, std::size_t count)
+{
+    const std::size_t n = points.size();
+    if (n == 0 || count == 0) return;
+    std::vector<Fe> denominators(n);
+    std::vector<Fe> scratch;
+    std::vector<Ge> two(n);
+    // 2P: slope 3x^2 / 2y (y != 0: no point of order two).
+    for (std::size_t p = 0; p < n; ++p) {
+        denominators[p] = points[p].y;
+        fe_mul_int(denominators[p], 2);
+    }
+    fe_inv_all_var(denominators, scratch);
+    for (std::size_t p = 0; p < n; ++p) {
+        const Ge& a = points[p];
+        Fe slope = fe_sqr(a.x);
+        fe_mul_int(slope, 3);
+        slope = fe_mul(slope, denominators[p]);
+        Ge& t = two[p];
+        t.x = fe_sqr(slope);
+        const Fe minus_x = fe_negate(a.x, 1);
+        fe_add(t.x, minus_x);
+        fe_add(t.x, minus_x);      // 5
+        fe_normalize_var(t.x);
+        Fe dx = a.x;
+        fe_add(dx, fe_negate(t.x, 1));  // 3
+        t.y = fe_mul(slope, dx);
+        fe_add(t.y, fe_negate(a.y, 1));  // 3
+        fe_normalize_var(t.y);
+        t.infinity = false;
+        out[p * count] = a;
+    }
+    for (std::size_t k = 1; k < count; ++k) {
+        for (std::size_t p = 0; p < n; ++p) {
+            denominators[p] = two[p].x;
+            fe_add(denominators[p], fe_negate(out[p * count + k - 1].x, 1));  // 3
+        }
+        fe_inv_all_var(denominators, scratch);
+        for (std::size_t p = 0; p < n; ++p) {
+            const Ge& a = out[p * count + k - 1];
+            const Ge& b = two[p];
+            Fe slope = b.y;
+            fe_add(slope, fe_negate(a.y, 1));  // 3
+            slope = fe_mul(slope, denominators[p]);
+            Ge& r = out[p * count + k];
+            r.x = fe_sqr(slope);
+            fe_add(r.x, fe_negate(a.x, 1));
+            fe_add(r.x, fe_negate(b.x, 1));  // 5
+            fe_normalize_var(r.x);
+            Fe dx = a.x;
+            fe_add(dx, fe_negate(r.x, 1));  // 3
+            r.y = fe_mul(slope, dx);
+            fe_add(r.y, fe_negate(a.y, 1));  // 3
+            fe_normalize_var(r.y);
+            r.infinity = false;
+        }
+    }
+}
+
+/// Below this many points a round's inversion costs more than the affine additions save.
+inline constexpr std::size_t AFFINE_BATCH_MIN_POINTS = 6;
+
 /// Odd multiples P, 3P, ..., (2*count - 1)P of every finite P in `points`, affine, with
 /// one field inversion for all of them (out holds count entries per point, in order).
 /// The multiples are sums of P and 2P; to add 2P with the cheaper mixed formula it is
 /// taken as affine on the isomorphic curve scaled by its z, where P has coordinates
 /// (x z^2, y z^3, z) with z = (2P).z; multiplying each result's z by that z brings it
-/// back. Variable time.
+/// back. With enough points, they are made affine first and the multiples are built by
+/// odd_multiples_affine_batch_var. Variable time.
 inline void odd_multiples_affine_var(std::span<Ge> out, std::span<const Gej> points, std::size_t count)
 {
+    if (points.size() >= AFFINE_BATCH_MIN_POINTS) {
+        std::vector<Ge> affine(points.size());
+        ge_set_all_gej_var(affine, points);
+        odd_multiples_affine_batch_var(out, affine, count);
+        return;
+    }
     std::vector<Gej> jacobian(points.size() * count);
     for (std::size_t p = 0; p < points.size(); ++p) {
         Gej two;
@@ -150,6 +244,18 @@ inline void odd_multiples_affine_var(std::span<Ge> out, std::span<const Gej> poi
         for (std::size_t k = 0; k < count; ++k) multiples[k].z = fe_mul(multiples[k].z, two.z);
     }
     ge_set_all_gej_var(out, jacobian);
+}
+
+/// As odd_multiples_affine_var for affine points.
+inline void odd_multiples_affine_var(std::span<Ge> out, std::span<const Ge> points, std::size_t count)
+{
+    if (points.size() >= AFFINE_BATCH_MIN_POINTS) {
+        odd_multiples_affine_batch_var(out, points, count);
+        return;
+    }
+    std::vector<Gej> jacobian(points.size());
+    for (std::size_t p = 0; p < points.size(); ++p) jacobian[p] = gej_from_ge(points[p]);
+    odd_multiples_affine_var(out, std::span<const Gej>{jacobian}, count);
 }
 
 }  // namespace corvanta::liquid::ct::group_detail

@@ -346,6 +346,75 @@ TEST(CtInversion, EdgeValuesMatchBignum)
     }
 }
 
+// a^(m-2) mod m: Fermat's inverse, a second path that shares nothing with safegcd or
+// with OpenSSL's own inversion (0 gives 0, as the inversions define it).
+Bytes32 fermat_inverse(const Bn& a, const char* mod_hex, BnCtx& bc)
+{
+    Bn m(mod_hex);
+    Bn e(mod_hex);
+    BN_sub_word(e.v, 2);
+    Bn r;
+    BN_mod_exp(r.v, a.v, e.v, m.v, bc.ctx);
+    return r.bytes();
+}
+
+// Encodings from the modulus up to 2^256 - 1 (read reduced, or for the field as the
+// unreduced number the parser leaves), the values just below, and random values; both
+// inversions of both moduli against Fermat's.
+TEST(CtInversion, UnreducedAndRandomValuesMatchFermat)
+{
+    BnCtx bc;
+    for (const bool field : {true, false}) {
+        const char* mod_hex = field ? P_HEX : N_HEX;
+        Bn m(mod_hex);
+        std::vector<Bytes32> inputs;
+        for (unsigned long above : {0ul, 1ul, 2ul, 0x3d1ul, 0xfffffffful}) {
+            Bn v(mod_hex);
+            BN_add_word(v.v, above);
+            if (BN_num_bits(v.v) <= 256) inputs.push_back(v.bytes());
+        }
+        for (unsigned long below : {1ul, 2ul, 3ul}) {
+            Bytes32 top{};
+            top.fill(0xff);
+            top[31] = static_cast<std::uint8_t>(0x100 - below);
+            inputs.push_back(top);  // 2^256 - below
+            Bn v(mod_hex);
+            BN_sub_word(v.v, below);
+            inputs.push_back(v.bytes());
+        }
+        inputs.push_back(Bytes32{});
+        Bytes32 one{};
+        one[31] = 1;
+        inputs.push_back(one);
+        for (int i = 0; i < 500; ++i) inputs.push_back(random_bytes<32>());
+
+        for (const Bytes32& bytes : inputs) {
+            Bn a(bytes);
+            BN_mod(a.v, a.v, m.v, bc.ctx);
+            const Bytes32 want = fermat_inverse(a, mod_hex, bc);
+            if (field) {
+                Fe x;
+                const bool reduced = fe_set_b32(x, bytes);
+                ASSERT_EQ(reduced, BN_cmp(Bn(bytes).v, m.v) < 0) << base::to_hex(bytes);
+                // fe_set_b32 leaves a number >= p as it is (magnitude 1, not normalised).
+                ASSERT_EQ(fe_to_bytes(fe_inv(x)), want) << "fe_inv " << base::to_hex(bytes);
+                ASSERT_EQ(fe_to_bytes(fe_inv_var(x)), want) << "fe_inv_var " << base::to_hex(bytes);
+                if (!BN_is_zero(a.v)) {
+                    Fe product = fe_mul(fe_inv(x), x);
+                    fe_normalize(product);
+                    ASSERT_EQ(fe_to_bytes(product), one) << base::to_hex(bytes);
+                }
+            } else {
+                Scalar x;
+                const bool overflow = scalar_set_b32(x, bytes);
+                ASSERT_EQ(overflow, BN_cmp(Bn(bytes).v, m.v) >= 0) << base::to_hex(bytes);
+                ASSERT_EQ(scalar_to_bytes(scalar_inverse(x)), want) << "scalar_inverse " << base::to_hex(bytes);
+                ASSERT_EQ(scalar_to_bytes(scalar_inverse_var(x)), want) << "scalar_inverse_var " << base::to_hex(bytes);
+            }
+        }
+    }
+}
+
 TEST(CtScalar, CheckedParseRejectsOverflow)
 {
     Bn n(N_HEX);
