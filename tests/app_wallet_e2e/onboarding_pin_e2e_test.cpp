@@ -3,7 +3,8 @@
 // created on the first-launch page, the terms accepted, a PIN set on the keypad (the
 // PIN-server double keeps its key), the backup put off, and the main page shows; the
 // program starts again on the same settings, asks for the PIN, and the keypad opens
-// the same wallet. The Electrum double is the chain, the trading-server double the
+// the same wallet; the same phrase imported in a fresh work directory gives the same
+// first receive address. The Electrum double is the chain, the trading-server double the
 // server.
 #include "app/connect/connect_hub.h"
 #include "app/core/asset_images.h"
@@ -129,6 +130,20 @@ struct ProgramRun {
         return click(QStringLiteral("pinKey11"));
     }
 
+    /// The regular account's address the receive dialog shows.
+    [[nodiscard]] QString receiveAddress() const
+    {
+        if (!click(QStringLiteral("toolbarReceive")) || !click(QStringLiteral("generateButton"))) return {};
+        QString address;
+        (void)waitFor([&] {
+            QQuickItem* qr = item(QStringLiteral("receiveQr"));
+            address = qr == nullptr ? QString{} : qr->property("text").toString();
+            return !address.isEmpty();
+        });
+        (void)click(QStringLiteral("popupClose"));
+        return address;
+    }
+
     app::test::RecordingPlatform platform;
     AppState state;
     CorvantaWallet wallet;
@@ -141,7 +156,7 @@ struct ProgramRun {
     QQuickWindow* window = nullptr;
 };
 
-TEST(OnboardingEndToEnd, CreateSetPinRestartAndUnlockOnTheKeypad)
+TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewhere)
 {
     QStringList captured;
     app::test::captureLog(captured);
@@ -164,6 +179,7 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartAndUnlockOnTheKeypad)
     security::MemoryKeyStore keys;
     const QString pin = QStringLiteral("246810");
     QString phrase;
+    QString firstAddress;
     {
         ProgramRun run{settings, work, keys};
         ASSERT_NE(run.window, nullptr);
@@ -212,6 +228,31 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartAndUnlockOnTheKeypad)
                                     static_cast<qsizetype>(run.wallet.mnemonic().view().size())),
                   phrase);
         ASSERT_TRUE(waitFor([&] { return run.state.login().serverLogin() == Login::ServerLogin::Login; }));
+        firstAddress = run.receiveAddress();
+        ASSERT_FALSE(firstAddress.isEmpty()) << "no receive address";
+        run.window->hide();
+    }
+    {
+        // The same phrase imported in a fresh work directory gives the same first address.
+        auto* fresh = new QTemporaryDir;
+        security::MemoryKeyStore freshKeys;
+        ProgramRun run{fresh->filePath(QStringLiteral("Corvanta.conf")), fresh->filePath(QStringLiteral("work")),
+                       freshKeys};
+        ASSERT_NE(run.window, nullptr);
+        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:noWallet"), 20'000)) << run.topRoute().toStdString();
+        ASSERT_TRUE(run.click(QStringLiteral("importWalletButton")));
+        if (run.waitRoute(QStringLiteral("route:reviewLicense"), 3'000)) {
+            ASSERT_TRUE(run.click(QStringLiteral("agreeButton")));
+        }
+        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:importWallet"))) << run.topRoute().toStdString();
+        run.platform.clipboard = phrase;
+        ASSERT_TRUE(run.click(QStringLiteral("pasteButton")));
+        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:newWalletPinWelcome"))) << run.topRoute().toStdString();
+        ASSERT_TRUE(run.click(QStringLiteral("pinWelcomeNotNow")));
+        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:registered"))) << run.topRoute().toStdString();
+        ASSERT_TRUE(waitFor([&] { return run.state.login().serverLogin() == Login::ServerLogin::Login; }));
+        EXPECT_TRUE(run.platform.clipboard.isEmpty()) << "the phrase stays on the clipboard";
+        EXPECT_EQ(run.receiveAddress(), firstAddress);
         run.window->hide();
     }
     // Neither the PIN nor the phrase reached the log.
