@@ -234,7 +234,7 @@ TestCase {
         verify(findChild(item("quoteResults"), "quoteError") === null || !findChild(item("quoteResults"), "quoteError").visible)
         shot("market_order_quote")
         mouseClick(item("marketOrderButton"))
-        tryVerify(() => item("dPreviewOrderDialog") !== null)
+        tryVerify(() => item("mobileOrderPreviewDialog") !== null)
         shot("market_order_preview")
         Rig.clearToLog()
         mouseClick(item("previewAccept"))
@@ -245,7 +245,7 @@ TestCase {
         wait(100)
         compare(requests("acceptQuote").length, 1)
         mouseClick(item("previewCancel"))
-        tryVerify(() => item("dPreviewOrderDialog") === null)
+        tryVerify(() => item("mobileOrderPreviewDialog") === null)
 
         // The system back leaves for the main page.
         keyClick(Qt.Key_Escape)
@@ -308,15 +308,35 @@ TestCase {
         tryVerify(() => item("dOrderSubmitDialog") === null)
     }
 
+    // The texts shown under a field (its caption, balance and error lines).
+    function linesUnder(field) {
+        const texts = []
+        for (let i = 0; i < field.children.length; ++i) {
+            const child = field.children[i]
+            if (child.visible && child.text !== undefined && child.text !== "")
+                texts.push(String(child.text))
+        }
+        return texts
+    }
+
     function test_6_theMinimumShowsUnderTheFieldOfTheFeeAsset() {
         Rig.postFrom({ minMarketAmounts: { lbtc: "100000", usdt: "2000000000", eurx: "0" } })
         // The quote asset pays the fee: amount x price below the USDt minimum.
         typeInto(findChild(item("limitAmount"), "amountField"), "0.0001")
         typeInto(findChild(item("limitPrice"), "amountField"), "1")
-        tryVerify(() => OrderEntry.insufficientPrice)
+        tryVerify(() => linesUnder(item("limitPrice")).some(t => t.startsWith("Minimum total: 20")))
+        verify(!linesUnder(item("limitAmount")).some(t => t.startsWith("Minimum")))
         verify(!item("limitOrderButton").enabled)
-        verify(OrderEntry.minimumFeeAmount !== "")
         shot("limit_order_minimum")
+
+        // The base asset pays it: the amount below the L-BTC minimum.
+        Rig.postFrom({ marketList: { markets: [market(F.LBTC, F.USDT, "STABLECOIN", "BASE"), market(token, F.LBTC, "TOKEN")] } })
+        typeInto(findChild(item("limitPrice"), "amountField"), "30000")
+        typeInto(findChild(item("limitAmount"), "amountField"), "0.0005")
+        tryVerify(() => linesUnder(item("limitAmount")).some(t => t.startsWith("Minimum amount: 0.001")),
+                  2000, linesUnder(item("limitAmount")).join(" | "))
+        verify(!linesUnder(item("limitPrice")).some(t => t.startsWith("Minimum")))
+        verify(!item("limitOrderButton").enabled)
         keyClick(Qt.Key_Escape)
         tryVerify(() => topPage() === "page:WalletMain")
     }

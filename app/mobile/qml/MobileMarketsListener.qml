@@ -48,9 +48,8 @@ Item {
         active: Quotes.previewOpen
         sourceComponent: Item {
             Barrier {}
-            DPreviewOrderDialog {
+            MobileOrderPreviewDialog {
                 anchors.fill: parent
-                boxHeight: 470
                 onClosed: Quotes.closePreview()
             }
         }
