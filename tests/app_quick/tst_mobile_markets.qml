@@ -158,6 +158,19 @@ TestCase {
         mouseClick(findChild(item("assetDetailsExpanded"), "assetDetailsToggle"))
         tryVerify(() => !item("assetDetailsExpanded").visible)
 
+        // Candles arrive: the chart draws them and the change takes its colour.
+        const points = []
+        for (let i = 0; i < 30; ++i) {
+            const open = 30000 + 300 * Math.sin(i / 3)
+            points.push({ time: new Date(Date.UTC(2026, 10, 17 + i)).toISOString(), open: open,
+                          close: open + 150 * Math.cos(i), high: open + 400, low: open - 400, volume: 2 + i })
+        }
+        Rig.postFrom({ chartsSubscribe: { assetPair: { base: F.LBTC, quote: F.USDT }, data: points } })
+        tryVerify(() => item("candleChart").candleCount === 30)
+        tryVerify(() => findChild(change, "value").text !== "0.00%")
+        compare(String(findChild(change, "value").color), Markets.statsChangePercent > 0 ? "#2cccbf" : "#ff7878")
+        shot("chart_candles")
+
         mouseClick(findChild(item("marketChartsPopup"), "appBarBack"))
         tryVerify(() => item("marketChartsPopup") === null)
         compare(requests("chartsUnsubscribe").length, 1)
@@ -257,7 +270,10 @@ TestCase {
         mouseClick(item("limitOrderButton"))
         tryVerify(() => topPage() === "page:MarketLimitPage")
         tryVerify(() => item("marketLimitPage") !== null)
-        compare(findChild(item("offlineSwitch"), "").enabled, false)
+        // The Offline indicator ignores taps.
+        compare(OrderEntry.twoStep, true)
+        mouseClick(item("offlineSwitch"), item("offlineSwitch").width - 10, 10)
+        compare(OrderEntry.twoStep, true)
         typeInto(findChild(item("limitAmount"), "amountField"), "0.1")
         verify(!item("limitOrderButton").enabled)
         typeInto(findChild(item("limitPrice"), "amountField"), "30000")

@@ -108,14 +108,13 @@ CorvantaScaffold {
                 value: !OrderEntry.privateOrder
                 onToggled: (isPublic) => OrderEntry.privateOrder = !isPublic
             }
-            // Phone orders are always two-step: the indicator takes no taps.
+            // Phone orders are always two-step: the indicator has no toggle action.
             SwitchButton {
                 objectName: "offlineSwitch"
                 anchors.right: parent.right
                 width: 142
                 height: 24
                 fontSize: 12
-                enabled: false
                 inactiveText: qsTr("Offline")
                 activeText: qsTr("Online")
                 value: !OrderEntry.twoStep
