@@ -110,6 +110,11 @@ TestCase {
         tryVerify(() => item("bookRow:11") !== null && item("bookRow:21") !== null)
         tryCompare(item("productPriceText"), "text", "30100")
         shot("markets_book")
+        // A row of the book takes that order.
+        Rig.clearToLog()
+        mouseClick(item("bookRow:11"))
+        tryVerify(() => requests("startOrder").length === 1)
+        compare(requests("startOrder")[0].orderId, "11")
 
         mouseClick(item("productButton"))
         tryVerify(() => item("marketSelectPopup").visible)

@@ -236,6 +236,12 @@ Item {
         height: tab.height - y - 8
     }
 
+    // A book row starts an order; its proposal (and any result) opens over the tab.
+    MobileMarketsListener {
+        anchors.fill: parent
+        z: 7
+    }
+
     MarketSelectPopup {
         id: selector
         anchors.fill: parent
