@@ -61,6 +61,9 @@ public:
     /// Opens `url` when the URL policy allows it (https with a host, or under a
     /// configured explorer base); false when refused or when the platform failed.
     Q_INVOKABLE bool openUrl(const QString& url, int mode = PlatformDefault);
+    /// An asset issuer's page ("https://" and the registry's domain); empty unless the
+    /// domain is a plain host name.
+    Q_INVOKABLE [[nodiscard]] QString issuerUrl(const QString& domain) const { return kit::issuerUrl(domain); }
 
     /// Reads the clipboard's plain text; when there is any, puts it into `field` (any
     /// object with `text` and `cursorPosition`, a TextField or TextInput) without line

@@ -1,5 +1,7 @@
 #include "app/kit/url_policy.h"
 
+#include <QStringList>
+
 namespace corvanta::app::kit {
 
 bool isUnderBase(const QUrl& url, const QUrl& base)
@@ -47,6 +49,35 @@ UrlCheck checkUrl(const QString& text, const UrlPolicy& policy)
     }
     check.refusal = UrlRefusal::NotAllowed;
     return check;
+}
+
+QString issuerUrl(const QString& domain)
+{
+    if (domain.isEmpty() || domain.size() > 253) {
+        return {};
+    }
+    const QStringList labels = domain.split(QLatin1Char('.'));
+    for (const QString& label : labels) {
+        if (label.isEmpty() || label.size() > 63 || label.startsWith(QLatin1Char('-')) ||
+            label.endsWith(QLatin1Char('-'))) {
+            return {};
+        }
+        for (const QChar c : label) {
+            const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                               (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                               (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-');
+            if (!plain) {
+                return {};
+            }
+        }
+    }
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(domain, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) {
+        return {};
+    }
+    return url.toString(QUrl::FullyEncoded);
 }
 
 QString singleLinePaste(const QString& clipboard)

@@ -41,6 +41,12 @@ struct UrlCheck {
 /// True when `url` lies under `base` (scheme, host, port equal; path the same or below).
 [[nodiscard]] bool isUnderBase(const QUrl& url, const QUrl& base);
 
+/// The issuer's web page for an asset registry domain: "https://" and the domain, when
+/// the domain is a plain host name (dot-separated labels of letters, digits and inner
+/// hyphens, at most 253 characters); empty for anything else (a path, a port, user
+/// information, a scheme, spaces), so registry data cannot steer the link elsewhere.
+[[nodiscard]] QString issuerUrl(const QString& domain);
+
 /// The clipboard text as a one-line field takes it: every line feed removed (carriage
 /// returns stay), then white space trimmed at both ends. "ab\ncd \n" gives "abcd".
 [[nodiscard]] QString singleLinePaste(const QString& clipboard);

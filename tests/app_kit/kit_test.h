@@ -33,6 +33,8 @@ class KitServicesTest : public QObject {
 private slots:
     void urlPolicy_data();
     void urlPolicy();
+    void issuerLinkTakesOnlyAPlainHostName_data();
+    void issuerLinkTakesOnlyAPlainHostName();
     void explorerLinksKeepIdsInOneSegment();
     void copyPutsTheTextOnTheClipboardBeforeTheNotice();
     void copyWithoutNoticeOnlyCopies();

@@ -79,6 +79,35 @@ void KitServicesTest::urlPolicy()
     QCOMPARE(checkUrl(url, policy).url.has_value(), allowed);
 }
 
+void KitServicesTest::issuerLinkTakesOnlyAPlainHostName_data()
+{
+    QTest::addColumn<QString>("domain");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("host") << "tether.to" << "https://tether.to";
+    QTest::newRow("sub-domain with hyphen") << "my-issuer.example.org" << "https://my-issuer.example.org";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("path") << "example.org/evil" << "";
+    QTest::newRow("port") << "example.org:8080" << "";
+    QTest::newRow("user info") << "bank.example@evil.example" << "";
+    QTest::newRow("scheme") << "javascript:alert(1)" << "";
+    QTest::newRow("query") << "example.org?x=1" << "";
+    QTest::newRow("blank") << "exa mple.org" << "";
+    QTest::newRow("empty label") << "example..org" << "";
+    QTest::newRow("leading hyphen") << "-example.org" << "";
+    QTest::newRow("label too long") << QString(64, QLatin1Char('a')) + ".org" << "";
+}
+
+void KitServicesTest::issuerLinkTakesOnlyAPlainHostName()
+{
+    QFETCH(QString, domain);
+    QFETCH(QString, link);
+    QCOMPARE(issuerUrl(domain), link);
+    // Every link it builds is one the opener takes.
+    if (!link.isEmpty()) {
+        QVERIFY(checkUrl(link, defaultUrlPolicy()).url.has_value());
+    }
+}
+
 void KitServicesTest::explorerLinksKeepIdsInOneSegment()
 {
     const QString txid = QStringLiteral("ab").repeated(32);

@@ -12,6 +12,8 @@ Column {
     property var model
     property bool bid: true
     property string emptyText
+    /// The desktop edits the user's own online order from its row; the phone takes it.
+    property bool ownOrdersEditable: true
     readonly property color sideColor: bid ? Theme.buy : Theme.sell
     spacing: 2
 
@@ -40,7 +42,7 @@ Column {
             cursorShape: Qt.PointingHandCursor
             onClicked: {
                 // The user's own online order is edited; any other one is taken.
-                if (row.own && OrderEntry.editOrderById(row.orderId) === "")
+                if (side.ownOrdersEditable && row.own && OrderEntry.editOrderById(row.orderId) === "")
                     DesktopDialog.showOrderEdit(() => OrderEntry.cancelEdit())
                 else
                     Orders.startOrderFromBook(row.orderId)

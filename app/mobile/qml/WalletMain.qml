@@ -18,8 +18,16 @@ CorvantaScaffold {
             backPress.backPressed()
     }
 
+    // A tab body with something open over it (the market selector, the chart) takes
+    // the back press itself.
+    readonly property var systemBack: bodyName === "Markets" && MarketsTabState.overlayOpen
+                                      ? (() => MarketsTabState.back()) : undefined
+
     function selectTab(index) {
         Pegs.swapReset()
+        // The Markets item always opens on the product view.
+        if (index === 2)
+            MarketsTabState.ordersShown = false
         UiStateArgs.selectIndex(index)
         switch (UiStateArgs.navigationItem) {
         case UiStateArgs.NavigationItem.Pegs:

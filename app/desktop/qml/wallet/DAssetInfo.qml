@@ -104,11 +104,11 @@ DPopupWithClose {
         }
         Field { label: qsTr("Precision"); value: popup.info.precision }
         Field {
-            visible: popup.info.domain !== ""
+            visible: Services.issuerUrl(popup.info.domain) !== ""
             label: qsTr("Issuer Domain")
             value: popup.info.domain
             link: true
-            onActivated: Services.openUrl("https://" + popup.info.domain)
+            onActivated: Services.openUrl(Services.issuerUrl(popup.info.domain))
         }
         Field {
             visible: popup.info.agentLink !== ""

@@ -1,0 +1,144 @@
+// The chart page's panel: the pair with the toggle, the 3 x 3 figures of the subject
+// asset and, expanded, each asset's name with its issuer, explorer and registration
+// agent links. Every build asks the server for the subject asset's details.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+import Corvanta.State
+import Corvanta.Desktop
+
+Rectangle {
+    id: panel
+    property bool expanded: false
+    signal toggled()
+
+    readonly property string base: Markets.subscribedBase
+    readonly property string quote: Markets.subscribedQuote
+    readonly property string subject: Markets.subscribedMarketType === Markets.MarketType.Amp ? base : quote
+    // The figures follow the candles and the details' answer.
+    readonly property assetChart figures: { void Markets.statsLast; void Markets.statsChangePercent; void Markets.candles.count; void panel.detailsRevision; return Markets.assetChart(panel.subject) }
+    property int detailsRevision: 0
+
+    // Each shown panel asks for the subject asset's details (issued, burned, offline).
+    function askDetails() { if (visible && subject !== "") Markets.requestAssetDetails(subject) }
+    onSubjectChanged: askDetails()
+    onVisibleChanged: askDetails()
+    Component.onCompleted: askDetails()
+    // The details' answer arrives later; look again for a while.
+    Timer { interval: 1000; repeat: true; running: panel.visible && !panel.figures.detailsLoaded; onTriggered: panel.detailsRevision++ }
+
+    implicitHeight: content.height + 24
+    color: "#135579"
+    radius: 12
+    // Square bottom corners: the panel stands on the page's bottom.
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 12; color: parent.color }
+
+    component Cell: Column {
+        id: cell
+        property string label
+        property string value
+        property color valueColor: "white"
+        width: (content.width - 16) / 3
+        spacing: 2
+        Label { text: cell.label; color: Theme.accent; font.pixelSize: 12; visible: cell.label !== "" }
+        Label { objectName: "value"; width: cell.width; elide: Text.ElideRight; text: cell.value; color: cell.valueColor; font.pixelSize: 14; visible: cell.label !== "" }
+    }
+    component LinkEntry: Column {
+        id: entry
+        property string label
+        property string url
+        width: content.width
+        visible: url !== ""
+        spacing: 2
+        Label { text: entry.label + ":"; color: Theme.secondaryText; font.pixelSize: 13 }
+        DUrlLink { objectName: "link"; width: entry.width; url: entry.url }
+    }
+    component AssetLinks: Column {
+        id: links
+        property string assetId
+        property bool shorten: false
+        readonly property var info: WalletScreens.assetInfo(assetId)
+        width: content.width
+        spacing: 8
+        Row {
+            spacing: 6
+            Image { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; source: "image://asset/" + links.assetId; anchors.verticalCenter: parent.verticalCenter }
+            MiddleEllipsisText { width: Math.min(100, tickerWidth.advanceWidth + 1); fullText: Assets.ticker(links.assetId); font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+            TextMetrics { id: tickerWidth; font.pixelSize: 14; text: Assets.ticker(links.assetId) }
+            Label { text: " - " + links.info.name; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter; width: content.width - 140; elide: Text.ElideRight }
+        }
+        LinkEntry { objectName: "issuerLink"; label: qsTr("Issuer"); url: Services.issuerUrl(links.info.domain) }
+        LinkEntry { label: qsTr("Asset"); url: Explorer.assetUrl(links.assetId, Configuration.isTestnet) }
+        LinkEntry { objectName: "agentLink"; label: qsTr("Registration Agent"); url: links.info.agentLink }
+    }
+
+    Column {
+        id: content
+        x: 16
+        y: 12
+        width: panel.width - 32
+        spacing: 12
+
+        Item {
+            width: content.width
+            height: 32
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                Image { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; source: "image://asset/" + panel.base; anchors.verticalCenter: parent.verticalCenter }
+                TextMetrics { id: baseWidth; font.pixelSize: 16; text: Assets.ticker(panel.base) }
+                MiddleEllipsisText { width: Math.min(120, Math.ceil(baseWidth.advanceWidth)); fullText: Assets.ticker(panel.base); font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
+                Label { text: " / "; color: "white"; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
+                Image { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; source: "image://asset/" + panel.quote; anchors.verticalCenter: parent.verticalCenter }
+                Label { text: Assets.ticker(panel.quote); color: "white"; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
+            }
+            DHoverButton {
+                objectName: "assetDetailsToggle"
+                anchors.right: parent.right
+                width: 32
+                height: 32
+                onClicked: panel.toggled()
+                KitIcon {
+                    anchors.centerIn: parent
+                    name: "arrow_down"
+                    rotation: panel.expanded ? 0 : 180
+                    color: panel.expanded ? "#00C5FF" : "#709EB9"
+                    size: 20
+                }
+            }
+        }
+
+        Grid {
+            objectName: "chartStats"
+            columns: 3
+            columnSpacing: 8
+            rowSpacing: 10
+            Cell { objectName: "stat30dLow"; label: qsTr("30d Low"); value: panel.figures.statsLowString }
+            Cell { objectName: "stat30dHigh"; label: qsTr("30d High"); value: panel.figures.statsHighString }
+            Cell { objectName: "statLast"; label: qsTr("Last"); value: panel.figures.statsLastString }
+            Cell {
+                objectName: "stat30dChange"
+                label: qsTr("30d Change")
+                value: panel.figures.statsChangePercentString
+                // Uncoloured at exactly 0; anything that is not a rise (a fall, not a number) is red.
+                valueColor: Markets.statsChangePercent > 0 ? Theme.buy
+                          : Markets.statsChangePercent === 0 ? "white" : Theme.sell
+            }
+            Cell { objectName: "stat30dVol"; label: qsTr("30d Vol"); value: panel.figures.statsVolumeString }
+            Cell {
+                objectName: "statMarketCap"
+                label: panel.figures.isNotSwapMarket ? qsTr("Market cap (L-BTC)") : ""
+                value: panel.figures.marketCapString
+            }
+            Cell { objectName: "statFreeFloat"; label: qsTr("Free float"); value: panel.figures.floatAmountString }
+            Cell { objectName: "statTotalFloat"; label: qsTr("Total float"); value: panel.figures.totalAmountString }
+            Cell { label: "" }
+        }
+
+        Rectangle { visible: panel.expanded; width: content.width; height: 1; color: "#2B6F95" }
+        Label { visible: panel.expanded; text: qsTr("Asset info"); color: "white"; font.pixelSize: 16; font.weight: Font.Bold }
+        AssetLinks { visible: panel.expanded; assetId: panel.base }
+        AssetLinks { visible: panel.expanded; assetId: panel.quote }
+    }
+}

@@ -1,0 +1,364 @@
+// The phone Markets tab in the 400 x 800 window on the fake library: the first stable
+// market is subscribed and the product selector picks another, the chart page subscribes
+// the candles and both ways of closing it end the subscription once, the working orders
+// count down and are deleted after a confirmation, the market order page takes a quote
+// once through its preview, and the limit order page places a two-step order after the
+// user's authorization with the chosen time to live.
+import QtQuick
+import QtTest
+import Corvanta.TestRig
+import Corvanta.State
+import Corvanta.Mobile
+import "WalletFixture.js" as F
+
+TestCase {
+    id: test
+    name: "MobileMarkets"
+    when: windowShown
+    property var window: null
+    readonly property string token: "0a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f9"
+
+    // The open prompts, to answer the trade's authorization as the user would.
+    Instantiator {
+        id: prompts
+        model: Prompts.open
+        delegate: QtObject { required property int promptId }
+    }
+    function answerAll(granted) {
+        tryVerify(() => prompts.count > 0)
+        while (prompts.count > 0)
+            Prompts.answer(prompts.objectAt(0).promptId, granted)
+    }
+
+    function pages() { return findChild(window.contentItem, "mobilePages") }
+    function topPage() { return pages().currentItem ? pages().currentItem.objectName : "" }
+    // Items made by repeaters and loaders are visual children only.
+    function visualChild(node, name) {
+        if (node.objectName === name)
+            return node
+        const children = node.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = visualChild(children[i], name)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+    function item(name) { return findChild(window.contentItem, name) || visualChild(window.contentItem.parent, name) }
+    function requests(variant) { return Rig.toLog().filter(r => r[variant] !== undefined).map(r => r[variant]) }
+    function shot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(300)
+        waitForRendering(window.contentItem, 2000)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/phone_" + name + ".png")
+    }
+    function typeInto(field, text) {
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const c of text)
+            keyClick(c)
+    }
+    function market(base, quote, type, fee) {
+        return { assetPair: { base: base, quote: quote }, feeAsset: fee || "QUOTE", type: type }
+    }
+    function ownOrder(id, ttlSeconds, privateId) {
+        const order = { orderId: { id: String(id) }, assetPair: { base: F.LBTC, quote: F.USDT }, tradeDir: "SELL",
+                        origAmount: "100000000", activeAmount: "100000000", price: 30000.5, twoStep: true }
+        if (ttlSeconds !== undefined)
+            order.ttlSeconds = String(ttlSeconds)
+        if (privateId !== undefined)
+            order.privateId = privateId
+        return order
+    }
+    function openTab() {
+        mouseClick(item("tab2"))
+        tryVerify(() => item("marketsTab") !== null)
+    }
+
+    function initTestCase() {
+        // A PIN-protected wallet: each trade asks the PIN dialog, answered by the test.
+        window = Rig.launch(test, { mobile: true, settings: { env: 5, pinProtectionField: "true", pinSalt: "salt",
+                                                              pinEncryptedData: "data", pinIdentifierField: "id", pinHmac: "hmac" } })
+        window.requestActivate()
+        tryVerify(() => window.active)
+        tryVerify(() => Rig.clientStarts() === 1)
+        tryVerify(() => Rig.openPrompts().length === 1)
+        Prompts.answer(Rig.openPrompts()[0].id, true)
+        tryVerify(() => Rig.openPrompts().length === 0)
+        F.loadWallet(Rig)
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" },
+                                                                   { assetId: F.USDT, amount: "5000000000000" }] } })
+        tryVerify(() => topPage() === "page:WalletMain", 5000)
+        Rig.postFrom({ newAsset: F.asset(token, "TKN", 2) })
+        Rig.postFrom({ marketList: { markets: [market(F.LBTC, F.USDT, "STABLECOIN"), market(token, F.LBTC, "TOKEN")] } })
+        Rig.clearToLog()
+        openTab()
+    }
+
+    function test_1_theFirstStableMarketIsSubscribedAndTheSelectorPicksAnother() {
+        tryVerify(() => requests("marketSubscribe").length === 1)
+        compare(requests("marketSubscribe")[0], { base: F.LBTC, quote: F.USDT })
+        tryCompare(item("productBaseTicker"), "fullText", "L-BTC")
+        // No price yet: only the pair line.
+        verify(!item("productPrice").visible)
+        Rig.postFrom({ publicOrders: { assetPair: { base: F.LBTC, quote: F.USDT }, list: [
+            { orderId: { id: "11" }, assetPair: { base: F.LBTC, quote: F.USDT }, tradeDir: "BUY", amount: "50000000", price: 29000, twoStep: false },
+            { orderId: { id: "21" }, assetPair: { base: F.LBTC, quote: F.USDT }, tradeDir: "SELL", amount: "100000000", price: 31000, twoStep: false }] } })
+        Rig.postFrom({ marketPrice: { assetPair: { base: F.LBTC, quote: F.USDT }, indPrice: 30100, lastPrice: 30050 } })
+        tryVerify(() => item("bookRow:11") !== null && item("bookRow:21") !== null)
+        tryCompare(item("productPriceText"), "text", "30100")
+        shot("markets_book")
+        // A row of the book takes that order.
+        Rig.clearToLog()
+        mouseClick(item("bookRow:11"))
+        tryVerify(() => requests("startOrder").length === 1)
+        compare(requests("startOrder")[0].orderId, "11")
+
+        mouseClick(item("productButton"))
+        tryVerify(() => item("marketSelectPopup").visible)
+        tryVerify(() => item("productItem:TKN/L-BTC") !== null)
+        // AMP Listings has no market: no section at all.
+        verify(item("productGroup:Stablecoins").visible)
+        verify(item("productGroup:AMP Listings") === null || !item("productGroup:AMP Listings").parent.visible)
+        shot("product_selector")
+        Rig.clearToLog()
+        mouseClick(item("productItem:TKN/L-BTC"))
+        tryVerify(() => requests("marketSubscribe").length === 1)
+        compare(requests("marketSubscribe")[0], { base: token, quote: F.LBTC })
+        tryVerify(() => !item("marketSelectPopup").visible)
+
+        // The system back closes the selector and stays on the tab.
+        mouseClick(item("productButton"))
+        tryVerify(() => item("marketSelectPopup").visible)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !item("marketSelectPopup").visible)
+        verify(item("marketsTab") !== null)
+
+        mouseClick(item("productButton"))
+        tryVerify(() => item("productItem:L-BTC/USDt") !== null)
+        mouseClick(item("productItem:L-BTC/USDt"))
+        tryVerify(() => requests("marketSubscribe").length === 2)
+    }
+
+    function test_2_theChartPageEndsItsSubscriptionOnceByBackOrEscape() {
+        Rig.clearToLog()
+        mouseClick(item("chartButton"))
+        tryVerify(() => item("marketChartsPopup") !== null)
+        tryVerify(() => requests("chartsSubscribe").length === 1)
+        compare(requests("chartsSubscribe")[0], { base: F.LBTC, quote: F.USDT })
+        // No candles: every figure is 0 and the change has no colour.
+        const change = findChild(item("assetDetailsCollapsed"), "stat30dChange")
+        tryVerify(() => findChild(change, "value").text !== "")
+        compare(findChild(change, "value").text, "0.00%")
+        compare(String(findChild(change, "value").color), "#ffffff")
+        for (const name of ["stat30dLow", "stat30dHigh", "statLast", "stat30dVol"])
+            verify(/^0([.,]0*)?$/.test(findChild(findChild(item("assetDetailsCollapsed"), name), "value").text),
+                   name + ": " + findChild(findChild(item("assetDetailsCollapsed"), name), "value").text)
+        shot("chart_collapsed")
+        mouseClick(findChild(item("assetDetailsCollapsed"), "assetDetailsToggle"))
+        tryVerify(() => item("assetDetailsExpanded").visible)
+        shot("chart_expanded")
+        mouseClick(findChild(item("assetDetailsExpanded"), "assetDetailsToggle"))
+        tryVerify(() => !item("assetDetailsExpanded").visible)
+
+        // Candles arrive: the chart draws them and the change takes its colour.
+        const points = []
+        for (let i = 0; i < 30; ++i) {
+            const open = 30000 + 300 * Math.sin(i / 3)
+            points.push({ time: new Date(Date.UTC(2026, 10, 17 + i)).toISOString(), open: open,
+                          close: open + 150 * Math.cos(i), high: open + 400, low: open - 400, volume: 2 + i })
+        }
+        Rig.postFrom({ chartsSubscribe: { assetPair: { base: F.LBTC, quote: F.USDT }, data: points } })
+        tryVerify(() => item("candleChart").candleCount === 30)
+        tryVerify(() => findChild(change, "value").text !== "0.00%")
+        compare(String(findChild(change, "value").color), Markets.statsChangePercent > 0 ? "#2cccbf" : "#ff7878")
+        shot("chart_candles")
+
+        mouseClick(findChild(item("marketChartsPopup"), "appBarBack"))
+        tryVerify(() => item("marketChartsPopup") === null)
+        compare(requests("chartsUnsubscribe").length, 1)
+
+        Rig.clearToLog()
+        mouseClick(item("chartButton"))
+        tryVerify(() => requests("chartsSubscribe").length === 1)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => item("marketChartsPopup") === null)
+        compare(requests("chartsUnsubscribe").length, 1)
+        wait(100)
+        compare(requests("chartsUnsubscribe").length, 1)
+        verify(item("marketsTab") !== null)
+    }
+
+    function test_3_workingOrdersCountDownAndAreDeletedOnYes() {
+        mouseClick(item("marketTypeButton1"))
+        tryVerify(() => item("workingOrders").visible)
+        tryCompare(item("workingOrdersEmptyText"), "text", "No working orders")
+        shot("orders_empty")
+        Rig.postFrom({ ownOrders: { list: [ownOrder(7, 90), ownOrder(8, undefined, "secret-8")] } })
+        tryVerify(() => item("workingOrder:7") !== null && item("workingOrder:8") !== null)
+        tryCompare(findChild(item("workingOrder:7"), "ttlText"), "text", "1m 30s")
+        compare(findChild(item("workingOrder:8"), "ttlText").text, "\u221E")
+        Rig.advanceClock(1000)
+        tryCompare(findChild(item("workingOrder:7"), "ttlText"), "text", "1m 29s")
+        shot("orders")
+
+        // A public order has no link; a private one copies a link with both ids.
+        verify(!findChild(item("workingOrder:7"), "copyOrderLink").visible)
+        Rig.clearPlatformCalls()
+        mouseClick(findChild(item("workingOrder:8"), "copyOrderLink"))
+        const copied = Rig.platformCalls().filter(call => call.indexOf("secret-8") >= 0)
+        compare(copied.length, 1, Rig.platformCalls().join("\n"))
+        verify(/\b8\b/.test(copied[0].replace("secret-8", "")), copied[0])
+
+        Rig.clearToLog()
+        mouseClick(findChild(item("workingOrder:7"), "deleteOrder"))
+        tryVerify(() => item("deleteOrderNo") !== null && item("deleteOrderNo").visible)
+        mouseClick(item("deleteOrderNo"))
+        tryVerify(() => !item("deleteOrderNo") || !item("deleteOrderNo").visible)
+        compare(requests("orderCancel").length, 0)
+        mouseClick(findChild(item("workingOrder:7"), "deleteOrder"))
+        tryVerify(() => item("deleteOrderYes") !== null && item("deleteOrderYes").visible)
+        mouseClick(item("deleteOrderYes"))
+        tryVerify(() => requests("orderCancel").length === 1)
+        compare(requests("orderCancel")[0], { orderId: { id: "7" } })
+        wait(100)
+        compare(requests("orderCancel").length, 1)
+        mouseClick(item("marketTypeButton0"))
+        tryVerify(() => item("productView").visible)
+    }
+
+    function test_4_theMarketOrderTakesTheQuoteOnceThroughThePreview() {
+        mouseClick(item("marketOrderButton"))
+        tryVerify(() => topPage() === "page:MarketSwapPage")
+        tryVerify(() => item("marketSwapPage") !== null)
+        // The market stayed subscribed across the change of page.
+        compare(Markets.subscribedBase, F.LBTC)
+        Rig.clearToLog()
+        const field = findChild(item("marketAmount"), "amountField")
+        tryVerify(() => field.activeFocus)
+        verify(!item("marketOrderButton").enabled)
+        typeInto(field, "0.5")
+        tryVerify(() => requests("startQuotes").length > 0)
+        const start = requests("startQuotes").pop()
+        compare(start.amount, "50000000")
+        Rig.postFrom({ quote: { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: "50000000",
+                                tradeDir: start.tradeDir, clientSubId: start.clientSubId,
+                                success: { quoteId: "77", baseAmount: "50000000", quoteAmount: "1500000000000",
+                                           serverFee: "100000", fixedFee: "2000", ttlMilliseconds: "30000",
+                                           priceTaker: 30000, sendAmount: "1500000000000", recvAmount: "50000000" } } })
+        tryVerify(() => item("marketOrderButton").enabled)
+        verify(findChild(item("quoteResults"), "quoteError") === null || !findChild(item("quoteResults"), "quoteError").visible)
+        shot("market_order_quote")
+        mouseClick(item("marketOrderButton"))
+        tryVerify(() => item("mobileOrderPreviewDialog") !== null)
+        shot("market_order_preview")
+        Rig.clearToLog()
+        mouseClick(item("previewAccept"))
+        mouseClick(item("previewAccept"))
+        answerAll(true)
+        tryVerify(() => requests("acceptQuote").length === 1)
+        compare(requests("acceptQuote")[0], { quoteId: "77" })
+        wait(100)
+        compare(requests("acceptQuote").length, 1)
+        mouseClick(item("previewCancel"))
+        tryVerify(() => item("mobileOrderPreviewDialog") === null)
+
+        // The system back leaves for the main page.
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => topPage() === "page:WalletMain")
+        tryVerify(() => item("marketsTab") !== null)
+    }
+
+    function test_5_theLimitOrderIsTwoStepAndSentAfterTheAuthorization() {
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => topPage() === "page:MarketLimitPage")
+        tryVerify(() => item("marketLimitPage") !== null)
+        // The Offline indicator ignores taps.
+        compare(OrderEntry.twoStep, true)
+        mouseClick(item("offlineSwitch"), item("offlineSwitch").width - 10, 10)
+        compare(OrderEntry.twoStep, true)
+        typeInto(findChild(item("limitAmount"), "amountField"), "0.1")
+        verify(!item("limitOrderButton").enabled)
+        typeInto(findChild(item("limitPrice"), "amountField"), "30000")
+        tryVerify(() => item("limitOrderButton").enabled)
+        shot("limit_order")
+
+        // A cancelled authorization sends nothing.
+        Rig.clearToLog()
+        mouseClick(item("limitOrderButton"))
+        answerAll(false)
+        wait(100)
+        compare(requests("orderSubmit").length, 0)
+
+        // Unlimited: no time to live.
+        mouseClick(item("limitOrderButton"))
+        answerAll(true)
+        tryVerify(() => requests("orderSubmit").length === 1)
+        let sent = requests("orderSubmit")[0]
+        compare(sent.twoStep, true)
+        verify(sent.ttlSeconds === undefined, JSON.stringify(sent))
+        compare(sent.baseAmount, "10000000")
+        compare(sent.price, 30000)
+        Rig.postFrom({ orderSubmit: { error: "refused" } })
+        tryVerify(() => item("dOrderSubmitDialog") !== null)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => item("dOrderSubmitDialog") === null)
+
+        // Three days, private.
+        mouseClick(item("ttlMenuButton"))
+        tryVerify(() => item("ttlItem5") !== null && item("ttlItem5").visible)
+        shot("limit_order_ttl")
+        mouseClick(item("ttlItem5"))
+        tryVerify(() => OrderEntry.ttlFlag === OrderEntry.TtlFlag.ThreeDays)
+        mouseClick(item("orderTypeSwitch"), 10, 10)
+        tryVerify(() => OrderEntry.privateOrder)
+        Rig.clearToLog()
+        tryVerify(() => item("limitOrderButton").enabled)
+        mouseClick(item("limitOrderButton"))
+        answerAll(true)
+        tryVerify(() => requests("orderSubmit").length === 1)
+        sent = requests("orderSubmit")[0]
+        compare(sent.ttlSeconds, "259200")
+        compare(sent.twoStep, true)
+        compare(sent.private, true)
+        Rig.postFrom({ orderSubmit: { error: "refused" } })
+        tryVerify(() => item("dOrderSubmitDialog") !== null)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => item("dOrderSubmitDialog") === null)
+    }
+
+    // The texts shown under a field (its caption, balance and error lines).
+    function linesUnder(field) {
+        const texts = []
+        for (let i = 0; i < field.children.length; ++i) {
+            const child = field.children[i]
+            if (child.visible && child.text !== undefined && child.text !== "")
+                texts.push(String(child.text))
+        }
+        return texts
+    }
+
+    function test_6_theMinimumShowsUnderTheFieldOfTheFeeAsset() {
+        Rig.postFrom({ minMarketAmounts: { lbtc: "100000", usdt: "2000000000", eurx: "0" } })
+        // The quote asset pays the fee: amount x price below the USDt minimum.
+        typeInto(findChild(item("limitAmount"), "amountField"), "0.0001")
+        typeInto(findChild(item("limitPrice"), "amountField"), "1")
+        tryVerify(() => linesUnder(item("limitPrice")).some(t => t.startsWith("Minimum total: 20")))
+        verify(!linesUnder(item("limitAmount")).some(t => t.startsWith("Minimum")))
+        verify(!item("limitOrderButton").enabled)
+        shot("limit_order_minimum")
+
+        // The base asset pays it: the amount below the L-BTC minimum.
+        Rig.postFrom({ marketList: { markets: [market(F.LBTC, F.USDT, "STABLECOIN", "BASE"), market(token, F.LBTC, "TOKEN")] } })
+        typeInto(findChild(item("limitPrice"), "amountField"), "30000")
+        typeInto(findChild(item("limitAmount"), "amountField"), "0.0005")
+        tryVerify(() => linesUnder(item("limitAmount")).some(t => t.startsWith("Minimum amount: 0.001")),
+                  2000, linesUnder(item("limitAmount")).join(" | "))
+        verify(!linesUnder(item("limitPrice")).some(t => t.startsWith("Minimum")))
+        verify(!item("limitOrderButton").enabled)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => topPage() === "page:WalletMain")
+    }
+}
