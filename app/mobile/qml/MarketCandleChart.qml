@@ -1,11 +1,11 @@
-// The candles of the subscribed market for the phone's chart page. Kept apart from the
-// page so that the feeding of the series can change without touching the page around it:
-// the series follows the candle list row by row.
+// The candles of the subscribed market for the phone's chart page: the series follows the
+// candle list row by row through the C++ feed the desktop chart uses.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtCharts
 import Corvanta.Kit
 import Corvanta.State
+import Corvanta.Desktop
 
 ChartView {
     id: chart
@@ -17,17 +17,22 @@ ChartView {
     animationOptions: ChartView.NoAnimation
     margins { left: 4; right: 4; top: 4; bottom: 4 }
 
-    readonly property int candleCount: candles.count
+    readonly property int candleCount: feed.count
 
     DateTimeAxis {
         id: timeAxis
-        format: "dd MMM"
+        format: feed.timeFormat
         tickCount: 4
+        min: feed.timeMin
+        max: feed.timeMax
         labelsColor: Theme.secondaryText
+        labelsVisible: feed.count > 0
         gridLineColor: Theme.outline
     }
     ValuesAxis {
         id: priceAxis
+        min: feed.priceMin
+        max: feed.priceMax
         labelsColor: Theme.secondaryText
         gridLineColor: Theme.outline
     }
@@ -40,40 +45,11 @@ ChartView {
         bodyOutlineVisible: false
     }
 
-    // Candles are newest first; the axes follow the series' extent.
-    Instantiator {
-        id: candles
+    // Candles are newest first; the feed keeps one set per candle, owned by the series,
+    // and gives the axes their extent.
+    CandleFeed {
+        id: feed
         model: Markets.candles
-        delegate: CandlestickSet {
-            required property var model
-            timestamp: model.date.getTime()
-            open: model.open
-            high: model.high
-            low: model.low
-            close: model.close
-        }
-        onObjectAdded: (index, object) => { series.append(object); fitTimer.restart() }
-        onObjectRemoved: (index, object) => { series.remove(object); fitTimer.restart() }
-    }
-    Timer {
-        id: fitTimer
-        interval: 0
-        onTriggered: {
-            if (candles.count === 0)
-                return
-            let low = Infinity, high = -Infinity, first = Infinity, last = -Infinity
-            for (let i = 0; i < candles.count; ++i) {
-                const c = candles.objectAt(i)
-                low = Math.min(low, c.low)
-                high = Math.max(high, c.high)
-                first = Math.min(first, c.timestamp)
-                last = Math.max(last, c.timestamp)
-            }
-            const pad = Math.max((high - low) * 0.05, Math.abs(high) * 0.001)
-            priceAxis.min = low - pad
-            priceAxis.max = high + pad
-            timeAxis.min = new Date(first - 3600000)
-            timeAxis.max = new Date(last + 3600000)
-        }
+        series: series
     }
 }
