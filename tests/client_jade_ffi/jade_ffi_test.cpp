@@ -538,5 +538,25 @@ TEST_F(JadeAmpThroughFfi, AccountRegisteredWithTheDeviceThenWatchOnlyAndItsPayme
     EXPECT_EQ(broadcast_count(), 1u);
 }
 
+TEST_F(JadeAmpThroughFfi, FailedRegistrationLeavesTheRegularWalletAndIsTriedAgainAtTheNextLogin)
+{
+    green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.login.register"}, {"mode", "false"}});
+    log_in_jade();
+    auto shown = wait_for<From::Msg::ShowMessage>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, "AMP connection failed: protocol error: registration failed");
+    EXPECT_FALSE(recv_address().empty());
+    EXPECT_TRUE(stays_away<From::Msg::RegisterAmp>(1s));
+    EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 0u);
+
+    send(To::Msg::Logout{});
+    ASSERT_TRUE(wait_for<From::Msg::Logout>());
+    log_in_jade();
+    auto registered = wait_for<From::Msg::RegisterAmp>();
+    ASSERT_TRUE(registered);
+    EXPECT_TRUE(std::holds_alternative<From::RegisterAmp::Result::AmpId>(registered->result));
+    EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 1u);
+}
+
 }  // namespace
 }  // namespace corvanta::test
