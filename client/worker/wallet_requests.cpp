@@ -287,6 +287,13 @@ void ensure_jade_amp_registration(WorkerState& state, const JadeWallet& jade)
         stored->watch_only->master_xpub_fingerprint.bytes() == jade.master_xpub.fingerprint()) {
         return;
     }
+    if (stored) {
+        // Another wallet's keys: never used for this one. Its registered AMP addresses
+        // are counted again.
+        state.settings.reg_info.reset();
+        state.settings.multi_sig_registered = 0;
+        save_settings(state);
+    }
     if (amp_session::backend_for_env(state.env).url.empty()) return;  // a network without an AMP backend
     auto reg_info = register_jade_amp(state, jade);
     if (!reg_info) {
@@ -294,8 +301,6 @@ void ensure_jade_amp_registration(WorkerState& state, const JadeWallet& jade)
         show_message(state, "AMP connection failed: " + reg_info.error().text());
         return;
     }
-    // Registered AMP addresses belong to the old keys: count them again.
-    if (stored) state.settings.multi_sig_registered = 0;
     state.settings.reg_info = std::move(*reg_info);
     save_settings(state);
 }
