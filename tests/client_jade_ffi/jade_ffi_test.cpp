@@ -536,6 +536,18 @@ TEST_F(JadeAmpThroughFfi, AccountRegisteredWithTheDeviceThenWatchOnlyAndItsPayme
     EXPECT_NE(std::get<1>(refused).find("signature does not match its commitment"), std::string::npos) << std::get<1>(refused);
     EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 1u);
     EXPECT_EQ(broadcast_count(), 1u);
+
+    // Logging in again uses the stored registration: watch-only at once, no device login.
+    const auto watch_only_logins = green_calls("com.greenaddress.login.watch_only_v2");
+    log_in_jade();
+    for (auto limit = std::chrono::steady_clock::now() + 20s;
+         green_calls("com.greenaddress.login.watch_only_v2") == watch_only_logins && std::chrono::steady_clock::now() < limit;
+         std::this_thread::sleep_for(100ms)) {
+    }
+    EXPECT_GT(green_calls("com.greenaddress.login.watch_only_v2"), watch_only_logins);
+    EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 1u);
+    EXPECT_EQ(green_calls("com.greenaddress.login.authenticate"), authenticated + 1);
+    EXPECT_EQ(green_calls("com.greenaddress.login.register"), 1u);
 }
 
 TEST_F(JadeAmpThroughFfi, FailedRegistrationLeavesTheRegularWalletAndIsTriedAgainAtTheNextLogin)
