@@ -4,8 +4,10 @@
 #include <set>
 
 #include "amp/keys/scripts.h"
+#include "client/amp_session/jade_signer.h"
 #include "client/swap/sign.h"
 #include "client/wallet/helpers.h"
+#include "client/worker/jade_wiring.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
@@ -86,14 +88,41 @@ std::vector<const wallet::WalletUtxo*> amp_outputs(const WalletData& wallet)
     return out;
 }
 
+/// A Jade wallet's AMP login: watch-only with the keys its registration stored, the device's
+/// signer when the account must sign. None without registration data of this device.
+std::optional<amp_session::HardwareLogin> jade_amp_login(const WorkerState& state)
+{
+    const auto jade = state.wallet_data->jade;
+    const auto& reg_info = state.settings.reg_info;
+    if (!jade || !reg_info || !reg_info->watch_only) return std::nullopt;
+    auto user_xpub = liquid::ExtendedPublicKey::from_base58(reg_info->watch_only->amp_user_xpub.text);
+    if (!user_xpub) {
+        CORVANTA_LOG(error, MODULE, "AMP user key unreadable: {}", user_xpub.error().text());
+        return std::nullopt;
+    }
+    const auto network = amp_session::amp_network(state.env);
+    const auto jade_network = jade_network_for_env(state.env);
+    return amp_session::HardwareLogin{
+        [handle = jade->handle, network, jade_network]() -> std::shared_ptr<const amp::AmpSigner> {
+            return std::make_shared<amp_session::JadeSigner>(handle, network, jade_network);
+        },
+        std::move(*user_xpub), jade->master_blinding_key.clone()};
+}
+
 }  // namespace
 
 void start_amp_session(WorkerState& state)
 {
-    if (!state.wallet_data || !state.wallet_data->mnemonic) return;
+    if (!state.wallet_data) return;
     amp_session::SessionParams params;
+    if (state.wallet_data->mnemonic) {
+        params.login = amp_session::MnemonicLogin{state.wallet_data->mnemonic->clone()};
+    } else if (auto login = jade_amp_login(state)) {
+        params.login = std::move(*login);
+    } else {
+        return;
+    }
     params.data_dir = state.data_dir;
-    params.login = amp_session::MnemonicLogin{state.wallet_data->mnemonic->clone()};
     params.proxy = state.proxy;
     params.env = state.env;
     params.backend = amp_session::backend_for_env(state.env);
@@ -176,14 +205,19 @@ base::Result<std::vector<std::string>> amp_registration_addresses(const WorkerSt
     if (!info) return base::fail(base::ErrorCode::not_found, "no reg_info");
     auto service = liquid::ExtendedPublicKey::from_base58(info->amp_service_xpub.text);
     if (!service) return std::unexpected(service.error());
-    auto master = software_master_key(state);
-    if (!master) return std::unexpected(master.error());
-    auto user = master->derive_path(info->amp_user_path);
-    if (!user) return std::unexpected(user.error());
-    const auto user_key = user->neuter();
+    // A hardware wallet's user key was read from its device at registration.
+    const auto user_key = [&]() -> base::Result<liquid::ExtendedPublicKey> {
+        if (info->watch_only) return liquid::ExtendedPublicKey::from_base58(info->watch_only->amp_user_xpub.text);
+        auto master = software_master_key(state);
+        if (!master) return std::unexpected(master.error());
+        auto user = master->derive_path(info->amp_user_path);
+        if (!user) return std::unexpected(user.error());
+        return user->neuter();
+    }();
+    if (!user_key) return std::unexpected(user_key.error());
     std::vector<std::string> out;
     for (std::uint32_t pointer = first; pointer < end; ++pointer) {
-        auto script = amp::amp_multisig_script(user_key, *service, pointer);
+        auto script = amp::amp_multisig_script(*user_key, *service, pointer);
         if (!script) return base::fail(base::ErrorCode::invalid_input, script.error().display());
         auto text = liquid::encode_address(network_of(state), liquid::p2sh_of(liquid::p2wsh_of(*script)), std::nullopt);
         if (!text) return std::unexpected(text.error());

@@ -6,7 +6,12 @@
 #include <fmt/format.h>
 
 #include "api/json/writer.h"
+#include "amp/keys/scripts.h"
+#include "client/amp_session/amp_session.h"
+#include "client/amp_session/jade_signer.h"
+#include "client/amp_session/registration.h"
 #include "client/market/market_key.h"
+#include "client/worker/amp_wiring.h"
 #include "client/wallet/helpers.h"
 #include "client/worker/market_wiring.h"
 #include "common/cipher/cipher.h"
@@ -173,7 +178,34 @@ base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, c
     if (!nested_descriptor) return std::unexpected(nested_descriptor.error());
     CORVANTA_LOG(debug, MODULE, "jade keys read, fingerprint: {}", base::to_hex(fingerprint));
     return std::make_shared<JadeWallet>(JadeWallet{std::move(*handle), std::move(*root), std::move(*native_descriptor),
-                                                   std::move(*nested_descriptor)});
+                                                   std::move(*nested_descriptor), std::move(*native_key),
+                                                   std::move(*nested_key), blinding->secret().clone()});
+}
+
+base::Result<records::RegInfo> register_jade_amp(WorkerState& state, const JadeWallet& jade)
+{
+    CORVANTA_LOG(debug, MODULE, "try register...");
+    const auto network = amp_session::amp_network(state.env);
+    const auto backend = amp_session::backend_for_env(state.env);
+    auto signer = std::make_shared<amp_session::JadeSigner>(jade.handle, network, jade_network_for_env(state.env));
+    auto registered = amp_session::register_hardware_account(signer, backend, state.proxy);
+    if (!registered) return std::unexpected(registered.error());
+    const auto amp_error = [](const amp::Error& e) { return base::Error{ErrorCode::crypto, e.display()}; };
+    auto user_xpub = amp::user_xpub_for_subaccount(*signer, registered->subaccount);
+    if (!user_xpub) return std::unexpected(amp_error(user_xpub.error()));
+    auto gait_path = amp::gait_path_for_signer(*signer);
+    if (!gait_path) return std::unexpected(amp_error(gait_path.error()));
+    auto service = amp::service_xpub_for_subaccount(backend.service, network, base::to_hex(*gait_path),
+                                                    registered->subaccount);
+    if (!service) return std::unexpected(amp_error(service.error()));
+    const auto path = amp::user_path(registered->subaccount);
+    records::WatchOnly watch_only{records::MasterBlindingKey{jade.master_blinding_key.clone()},
+                                  records::ExtendedPubKey{jade.native_xpub.to_base58()},
+                                  records::ExtendedPubKey{jade.nested_xpub.to_base58()},
+                                  records::ExtendedPubKey{user_xpub->to_base58()},
+                                  records::Fingerprint{jade.master_xpub.fingerprint()}};
+    return records::RegInfo{std::move(watch_only), records::ExtendedPubKey{service->to_base58()},
+                            std::vector<std::uint32_t>(path.begin(), path.end())};
 }
 
 void process_jade_rescan(WorkerState& state)
@@ -235,6 +267,8 @@ namespace {
 struct PreparedInput {
     jade::InputToSign request;
     bool nested = false;
+    /// An AMP input: its final scriptSig and witness, the user's slot to be filled.
+    std::optional<std::pair<liquid::Script, std::vector<base::Bytes>>> amp_final;
 };
 
 // The "tx_input" record of a P2WPKH or P2SH-P2WPKH input at `path` with key `key`.
@@ -264,7 +298,7 @@ base::Result<PreparedInput> prepare_input(const liquid::Transaction& tx, std::si
     params.vbf = copy32(vbf);
     params.asset_generator = *asset_commitment;
     params.value_commitment = *value_commitment;
-    return PreparedInput{jade::InputToSign{std::move(params), key, digest->bytes()}, nested};
+    return PreparedInput{jade::InputToSign{std::move(params), key, digest->bytes()}, nested, std::nullopt};
 }
 
 jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Transaction& tx, const liquid::Pset* pset)
@@ -342,6 +376,49 @@ jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Tra
     return params;
 }
 
+// The "tx_input" record of an AMP input: the user's key at its pointer signs over the
+// 2-of-2 script, which must hold that key in the user's place.
+base::Result<PreparedInput> prepare_amp_input(const WorkerState& state, const liquid::Transaction& tx, std::size_t index,
+                                              const wallet::WalletUtxo& utxo)
+{
+    const auto& reg_info = state.settings.reg_info;
+    if (!reg_info || !reg_info->watch_only) return fail(ErrorCode::not_found, "can't find reg_info");
+    const auto path = amp::user_path(utxo.amp_subaccount);
+    if (!std::equal(path.begin(), path.end(), reg_info->amp_user_path.begin(), reg_info->amp_user_path.end())) {
+        return fail(ErrorCode::not_found, "can't find reg_info");
+    }
+    if (!utxo.txout || !utxo.witness_script) return fail(ErrorCode::internal, "AMP output without its witness script");
+    const auto value_commitment = utxo.txout->value.commitment();
+    const auto asset_commitment = utxo.txout->asset.commitment();
+    if (!value_commitment || !asset_commitment) return fail(ErrorCode::invalid_input, "the input must be blinded");
+    auto user_xpub = liquid::ExtendedPublicKey::from_base58(reg_info->watch_only->amp_user_xpub.text);
+    if (!user_xpub) return std::unexpected(user_xpub.error());
+    auto user_key = user_xpub->derive(utxo.index);
+    if (!user_key) return std::unexpected(user_key.error());
+    const auto pub = user_key->public_key().compressed();
+    const auto& script = utxo.witness_script->bytes();
+    if (script.size() != 71 || !std::equal(pub.begin(), pub.end(), script.begin() + 36)) {
+        return fail(ErrorCode::invalid_input, "signing key does not match the wallet output");
+    }
+    auto digest = liquid::segwit_v0_sighash(tx, index, *utxo.witness_script, utxo.txout->value, liquid::SighashType::all());
+    if (!digest) return std::unexpected(digest.error());
+    auto final_shape = amp_placeholder_input(utxo);
+    if (!final_shape) return std::unexpected(final_shape.error());
+    jade::TxInputParams params;
+    params.is_witness = true;
+    params.path = jade::Path{path.begin(), path.end()};
+    params.path.push_back(utxo.index);
+    params.script = script;
+    params.asset_id = display_order(utxo.secrets.asset);
+    params.value = utxo.secrets.value;
+    params.abf = copy32(utxo.secrets.abf.span());
+    params.vbf = copy32(utxo.secrets.vbf.span());
+    params.asset_generator = *asset_commitment;
+    params.value_commitment = *value_commitment;
+    return PreparedInput{jade::InputToSign{std::move(params), user_key->public_key(), digest->bytes()}, false,
+                         std::move(*final_shape)};
+}
+
 // Runs the signing flow over prepared inputs (none for inputs that are not the wallet's)
 // and turns the checked signatures into final witnesses.
 base::Result<std::vector<JadeSignedInput>> run_sign_flow(WorkerState& state, JadeWallet& jade, const liquid::Transaction& tx,
@@ -366,6 +443,12 @@ base::Result<std::vector<JadeSignedInput>> run_sign_flow(WorkerState& state, Jad
         if (!prepared[i] || !(*signatures)[i]) continue;
         auto sig = (*signatures)[i]->der();
         sig.push_back(static_cast<std::uint8_t>(options.sighash));
+        if (prepared[i]->amp_final) {
+            auto [script_sig, witness] = *prepared[i]->amp_final;
+            witness[2] = std::move(sig);  // the user's slot; the service's is filled by the backend
+            out.push_back(JadeSignedInput{i, std::move(witness), std::move(script_sig), true});
+            continue;
+        }
         const auto pub = prepared[i]->request.key.compressed();
         JadeSignedInput done{i, {std::move(sig), base::Bytes{pub.begin(), pub.end()}}, std::nullopt};
         if (prepared[i]->nested) {
@@ -429,7 +512,62 @@ base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& 
         if (!input) return std::unexpected(input.error());
         prepared[i] = std::move(*input);
     }
+    if (options.amp_inputs) {
+        if (auto found = state.wallet_data->utxos.find(Account::AMP_); found != state.wallet_data->utxos.end()) {
+            for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+                if (prepared[i]) continue;
+                for (const auto& [asset, list] : found->second) {
+                    (void)asset;
+                    const auto u = std::find_if(list.begin(), list.end(), [&](const wallet::WalletUtxo& w) {
+                        return w.outpoint == tx.inputs[i].prevout;
+                    });
+                    if (u == list.end()) continue;
+                    auto input = prepare_amp_input(state, tx, i, *u);
+                    if (!input) return std::unexpected(input.error());
+                    prepared[i] = std::move(*input);
+                    break;
+                }
+            }
+        }
+    }
     return run_sign_flow(state, *jade, tx, prepared, options);
+}
+
+base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::Pset pset,
+                                                    const std::vector<std::string>& blinding_nonces)
+{
+    auto tx = pset.to_transaction();
+    if (!tx) return std::unexpected(tx.error());
+    JadeSignOptions options;
+    options.status = jade::JadeStatus::SignTx;
+    options.pset = &pset;
+    options.amp_inputs = true;
+    auto signed_inputs = jade_sign_wallet_inputs(state, *tx, options);
+    if (!signed_inputs) return std::unexpected(signed_inputs.error());
+    // The AMP inputs go to the backend with the user's signatures (the device's flow has
+    // ended: the co-signing's own login may ask the device again).
+    bool amp = false;
+    for (const auto& done : *signed_inputs) {
+        if (!done.amp) continue;
+        amp = true;
+        pset.inputs()[done.index].set_final_scriptsig(*done.script_sig);
+        pset.inputs()[done.index].set_final_scriptwitness(done.witness);
+    }
+    if (amp) {
+        const auto session = amp_session_of(state);
+        if (!session) return fail(ErrorCode::not_found, "wallet not found");
+        auto cosigned = session->sign_pset(std::move(pset), blinding_nonces);
+        if (!cosigned) return std::unexpected(cosigned.error());
+        pset = std::move(*cosigned);
+        tx = pset.to_transaction();
+        if (!tx) return std::unexpected(tx.error());
+    }
+    for (auto& done : *signed_inputs) {
+        if (done.amp) continue;
+        tx->inputs[done.index].witness = std::move(done.witness);
+        if (done.script_sig) tx->inputs[done.index].script_sig = std::move(*done.script_sig);
+    }
+    return std::move(*tx);
 }
 
 market::SpendSigner jade_offline_spend_signer(WorkerState& state, const wallet::WalletAddress& funding_address,

@@ -15,6 +15,7 @@
 #include "base/secret.h"
 #include "client/env/env.h"
 #include "client/market/offline_order.h"
+#include "client/records/settings.h"
 #include "client/swap/sign.h"
 #include "client/wallet/single_sig.h"
 #include "jade/jade_mng.h"
@@ -39,6 +40,11 @@ struct JadeWallet {
     liquid::ExtendedPublicKey master_xpub;
     std::string native_descriptor;
     std::string nested_descriptor;
+    /// The account keys in the environment's versions, and the device's SLIP-77 key (kept
+    /// for the AMP account's watch-only login and its history).
+    liquid::ExtendedPublicKey native_xpub;
+    liquid::ExtendedPublicKey nested_xpub;
+    base::Secret<32> master_blinding_key;
 };
 
 /// Makes the manager; its status callback posts From.JadeStatus from any thread.
@@ -55,6 +61,12 @@ void start_jade_wiring(WorkerState& state, jade::MngOptions options = {});
 /// master blinding key, and builds the account descriptors. Errors: the manager's, the
 /// unlock's ("please initialize Jade first", "unlock failed", ...), the key reads'.
 [[nodiscard]] base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, const std::string& jade_id);
+
+/// The AMP registration data of a Jade wallet, made at its first login: the account is
+/// logged in once with the device's signer (registered with the backend when new), its
+/// watch-only login is set, and the watch-only keys are read from the device. Errors:
+/// "no AMP backend for this network", the device's, the backend's.
+[[nodiscard]] base::Result<records::RegInfo> register_jade_amp(WorkerState& state, const JadeWallet& jade);
 
 /// The logged-in wallet's Jade, or none (no wallet, or a mnemonic wallet).
 [[nodiscard]] std::shared_ptr<JadeWallet> wallet_jade(const WorkerState& state);
@@ -78,6 +90,9 @@ struct JadeSignOptions {
     const liquid::Pset* pset = nullptr;
     /// When given, only these inputs are signed (the rest must not be the wallet's).
     std::optional<std::vector<std::size_t>> only_inputs;
+    /// Also the AMP account's inputs: the user's signature, the service's slot holding a
+    /// placeholder until the backend co-signs.
+    bool amp_inputs = false;
 };
 
 /// One signed wallet input: its final witness and, for nested segwit, its scriptSig.
@@ -85,6 +100,7 @@ struct JadeSignedInput {
     std::size_t index = 0;
     std::vector<base::Bytes> witness;
     std::optional<liquid::Script> script_sig;
+    bool amp = false;
 };
 
 /// Signs, on the wallet's Jade, every input of `tx` that spends one of the
@@ -122,6 +138,13 @@ struct JadeSignedInput {
 /// without a Jade, the unlock's, the flow's ("unexpected signature size: <n>", ...).
 [[nodiscard]] base::Result<std::pair<liquid::PublicKey, std::string>> jade_sign_login(WorkerState& state,
                                                                                       const std::string& text);
+
+/// Signs a payment of the Jade wallet in one device flow, the AMP account's inputs
+/// included; those are then co-signed by the backend. Returns the transaction with every
+/// wallet input final. Errors: as jade_sign_wallet_inputs, "can't find reg_info" for AMP
+/// inputs without the account's registration data, the co-signing's.
+[[nodiscard]] base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::Pset pset,
+                                                                  const std::vector<std::string>& blinding_nonces);
 
 /// As above, and writes the witnesses and scriptSigs into `tx`; returns how many inputs.
 [[nodiscard]] base::Result<std::size_t> jade_sign_transaction(WorkerState& state, liquid::Transaction& tx,

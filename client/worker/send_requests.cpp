@@ -409,20 +409,19 @@ base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id)
     // The AMP account's inputs first: signed by the user, co-signed by the backend and
     // finalised in the PSET; then the single-signature inputs of the transaction.
     liquid::Pset pset = found->second.pset;
-    if (spends_amp_outputs(state, pset)) {
-        auto cosigned = sign_amp_inputs(state, std::move(pset), found->second.blinding_nonces);
-        if (!cosigned) return std::unexpected(cosigned.error());
-        pset = std::move(*cosigned);
-    }
-    auto tx = pset.to_transaction();
-    if (!tx) return std::unexpected(tx.error());
+    base::Result<liquid::Transaction> tx = fail(ErrorCode::internal, "not signed");
     if (state.wallet_data->jade) {
-        JadeSignOptions options;
-        options.status = jade::JadeStatus::SignTx;
-        options.pset = &pset;
-        auto count = jade_sign_transaction(state, *tx, options);
-        if (!count) return std::unexpected(count.error());
+        // One device flow for every input, the AMP account's included.
+        tx = jade_sign_payment(state, std::move(pset), found->second.blinding_nonces);
+        if (!tx) return std::unexpected(tx.error());
     } else {
+        if (spends_amp_outputs(state, pset)) {
+            auto cosigned = sign_amp_inputs(state, std::move(pset), found->second.blinding_nonces);
+            if (!cosigned) return std::unexpected(cosigned.error());
+            pset = std::move(*cosigned);
+        }
+        tx = pset.to_transaction();
+        if (!tx) return std::unexpected(tx.error());
         auto signer = wallet_kit::SoftwareSigner::from_mnemonic(state.wallet_data->mnemonic->view(), session.network());
         if (!signer) return std::unexpected(signer.error());
         auto count = session.sign_transaction(*tx, *signer);

@@ -276,6 +276,35 @@ base::Result<std::shared_ptr<wallet::SingleSigSession>> create_session(const Wor
     return wallet::SingleSigSession::create(session_params(state), mnemonic, session_callback(state));
 }
 
+// The AMP account of a Jade wallet logs in watch-only with the data its first login stored.
+// The same port may hold another device later: data of other keys is made again. A
+// failure leaves the wallet without its AMP account until the next login rather than
+// locking the user out of the regular one.
+void ensure_jade_amp_registration(WorkerState& state, const JadeWallet& jade)
+{
+    const auto& stored = state.settings.reg_info;
+    if (stored && stored->watch_only && stored->watch_only->master_blinding_key.key == jade.master_blinding_key &&
+        stored->watch_only->master_xpub_fingerprint.bytes() == jade.master_xpub.fingerprint()) {
+        return;
+    }
+    if (stored) {
+        // Another wallet's keys: never used for this one. Its registered AMP addresses
+        // are counted again.
+        state.settings.reg_info.reset();
+        state.settings.multi_sig_registered = 0;
+        save_settings(state);
+    }
+    if (amp_session::backend_for_env(state.env).url.empty()) return;  // a network without an AMP backend
+    auto reg_info = register_jade_amp(state, jade);
+    if (!reg_info) {
+        CORVANTA_LOG(warn, MODULE, "AMP registration failed: {}", reg_info.error().text());
+        show_message(state, "AMP connection failed: " + reg_info.error().text());
+        return;
+    }
+    state.settings.reg_info = std::move(*reg_info);
+    save_settings(state);
+}
+
 base::Result<std::shared_ptr<wallet::SingleSigSession>> create_jade_session(const WorkerState& state,
                                                                             const JadeWallet& jade)
 {
@@ -350,6 +379,7 @@ void process_login(WorkerState& state, To::Login&& request)
         const auto login_json = jade_login_json(jade_id);
         apply_login_id(state, login_id_of(base::ByteSpan{reinterpret_cast<const std::uint8_t*>(login_json.data()),
                                                          login_json.size()}));
+        ensure_jade_amp_registration(state, **jade);
         WalletData data;
         data.single_sig = *session;
         data.reg = std::make_shared<SingleSigWalletSession>(*session);

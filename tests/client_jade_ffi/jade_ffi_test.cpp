@@ -10,7 +10,13 @@
 #include <filesystem>
 #include <thread>
 
+#include "amp/keys/scripts.h"
+#include "amp/keys/signer.h"
+#include "client/amp_session/amp_session.h"
+#include "liquid/crypto/keys.h"
 #include "liquid/tx/address.h"
+#include "liquid/tx/script.h"
+#include "liquid/tx/transaction.h"
 #include "tests/client_ffi/ffi_events.h"
 #include "tests/support/child_process.h"
 #include "wallet_kit/signer.h"
@@ -21,6 +27,20 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using Status = From::JadeStatus::Status;
+
+/// Someone else's confidential address on Liquid, and its blinding key as hex for the
+/// Electrum double to open the payment.
+std::pair<std::string, std::string> outside_address()
+{
+    std::array<std::uint8_t, 32> secret{};
+    secret.fill(0x5a);
+    const auto key = liquid::PrivateKey::from_bytes(secret)->public_key().compressed();
+    std::array<std::uint8_t, 32> blinding{};
+    blinding.fill(0x5b);
+    const auto blinding_pub = liquid::PrivateKey::from_bytes(blinding)->public_key().compressed();
+    return {*liquid::encode_address(liquid::Network::liquid, liquid::p2wpkh_of_pubkey(key), blinding_pub),
+            base::to_hex(blinding)};
+}
 
 class JadeThroughFfi : public testing::Test, public FfiEvents {
 protected:
@@ -396,6 +416,158 @@ TEST_F(JadeThroughFfi, DevicesThatCannotBeReached)
     EXPECT_EQ(login_error("0x10c4-0xea60-NOSUCHJADE"), "jade device not found");
     EXPECT_EQ(login_error("ble:Jade 1"), "can't find transport for ble:Jade 1");
     EXPECT_EQ(login_error("tcp:example.com:80"), "invalid IPv4 socket address syntax");
+}
+
+/// A Jade wallet with its AMP account on the Green double, which follows the Electrum double.
+class JadeAmpThroughFfi : public JadeThroughFfi {
+protected:
+    static constexpr std::int32_t AMP = 2;
+
+    void SetUp() override
+    {
+        ::setenv("CORVANTA_LOCAL_GREEN_PORT", std::to_string(green.port()).c_str(), 1);
+        JadeThroughFfi::SetUp();
+    }
+    void TearDown() override
+    {
+        JadeThroughFfi::TearDown();
+        ::unsetenv("CORVANTA_LOCAL_GREEN_PORT");
+    }
+
+    std::size_t green_calls(std::string_view procedure)
+    {
+        const json state = green.control({{"cmd", "state"}});
+        return static_cast<std::size_t>(std::count_if(state["calls"].begin(), state["calls"].end(),
+                                                       [&](const json& c) { return c["procedure"] == procedure; }));
+    }
+    std::string amp_address()
+    {
+        send(To::Msg::GetRecvAddress{.value = AMP});
+        auto answer = wait_for<From::Msg::RecvAddress>();
+        EXPECT_TRUE(answer);
+        if (!answer) return {};
+        EXPECT_EQ(answer->account, AMP);
+        return answer->addr.addr;
+    }
+    bool amp_balance_becomes(std::int64_t expected)
+    {
+        return wait_for<From::Msg::BalanceUpdate>(
+                   [&](const From::BalanceUpdate& u) { return u.account == AMP && as_map(u.balances)[policy] == expected; })
+            .has_value();
+    }
+    std::vector<json> device_requests(std::string_view method)
+    {
+        std::vector<json> out;
+        for (const auto& r : jade.control({{"cmd", "requests"}, {"clear", true}})) {
+            if (r.value("method", std::string{}) == method) out.push_back(r);
+        }
+        return out;
+    }
+
+    LocalPeer green{"green.mjs", {"--electrum", std::to_string(electrum.port())}};
+};
+
+TEST_F(JadeAmpThroughFfi, AccountRegisteredWithTheDeviceThenWatchOnlyAndItsPaymentSignedOnTheDevice)
+{
+    log_in_jade();
+    auto registered = wait_for<From::Msg::RegisterAmp>();
+    ASSERT_TRUE(registered);
+    const auto* gaid = std::get_if<From::RegisterAmp::Result::AmpId>(&registered->result);
+    ASSERT_TRUE(gaid);
+    // The first login logged in once with the device, then the session went watch-only with
+    // the credentials set then: the account a software wallet of the same seed has.
+    const json user = green.control({{"cmd", "user"}});
+    EXPECT_EQ(gaid->value, user["subaccounts"][0]["receiving_id"].get<std::string>());
+    EXPECT_EQ(green_calls("com.greenaddress.login.register"), 1u);
+    const auto authenticated = green_calls("com.greenaddress.login.authenticate");
+    EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 1u);
+    EXPECT_EQ(green_calls("com.greenaddress.login.watch_only_v2"), 1u);
+    const auto software = amp::SwSigner::create(amp::AmpNetwork::liquid, MNEMONIC);
+    ASSERT_TRUE(software);
+    EXPECT_EQ(user["gait_path"].get<std::string>(), base::to_hex(*amp::gait_path_for_signer(**software)));
+    const auto credentials = client::amp_session::derive_amp_credentials((*software)->get_master_blinding_key().value());
+    EXPECT_EQ(user["watch_only"]["username"].get<std::string>(), credentials.username);
+
+    // Received and funded: the watch-only session opens the output with the device's key.
+    const auto address = amp_address();
+    ASSERT_FALSE(address.empty());
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", address}, {"value", 300'000}, {"asset", policy}}}}, {"mine", true}});
+    ASSERT_TRUE(amp_balance_becomes(300'000));
+
+    // A payment from the AMP account: the user's signature from the device (anti-exfil
+    // checked), the service's from the backend after its own login with the device; the
+    // Green double checks the user's signature, the Electrum double both before it takes the
+    // transaction.
+    (void)statuses();
+    (void)jade.control({{"cmd", "requests"}, {"clear", true}});
+    const auto [outside, outside_blinding] = outside_address();
+    electrum.control({{"cmd", "watch"}, {"blinding_keys", {outside_blinding}}});
+    auto paid = pay(outside, 100'000);
+    ASSERT_EQ(paid.index(), 0u) << std::get<1>(paid);
+    EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 1u);
+    EXPECT_EQ(green_calls("com.greenaddress.login.authenticate"), authenticated + 1);
+    const auto signed_inputs = device_requests("tx_input");
+    ASSERT_FALSE(signed_inputs.empty());
+    // The one wallet input was the AMP output: signed at the user's key of its pointer.
+    const auto path = signed_inputs.front()["params"]["path"];
+    ASSERT_EQ(path.size(), 4u);
+    EXPECT_EQ(path[0].get<std::uint32_t>(), 0x8000'0003u);
+    EXPECT_EQ(path[2].get<std::uint32_t>(), 1u);
+    const auto pay_statuses = statuses();
+    EXPECT_NE(std::find(pay_statuses.begin(), pay_statuses.end(), Status::SIGN_TX), pay_statuses.end());
+    const json state = electrum.control({{"cmd", "state"}});
+    ASSERT_EQ(state["broadcasts"].size(), 1u);
+    const auto txid = state["broadcasts"][0].value("txid", std::string{});
+    auto tx = liquid::Transaction::from_hex(electrum.control({{"cmd", "tx"}, {"txid", txid}})["hex"].get<std::string>());
+    ASSERT_TRUE(tx);
+    ASSERT_EQ(tx->inputs.size(), 1u);
+    EXPECT_EQ(tx->inputs[0].witness.size(), 4u);
+    electrum.control({{"cmd", "mine"}});
+    EXPECT_TRUE(amp_balance_becomes(0));
+
+    // A device whose AMP signature does not match its commitment: nothing reaches the
+    // backend, nothing is broadcast.
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address()}, {"value", 200'000}, {"asset", policy}}}},
+                      {"mine", true}});
+    ASSERT_TRUE(amp_balance_becomes(200'000));
+    jade.control({{"cmd", "fault"}, {"mode", "bad_ae"}, {"method", "tx_input"}, {"count", 10}});
+    auto refused = pay(outside, 150'000);
+    ASSERT_EQ(refused.index(), 1u);
+    EXPECT_NE(std::get<1>(refused).find("signature does not match its commitment"), std::string::npos) << std::get<1>(refused);
+    EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 1u);
+    EXPECT_EQ(broadcast_count(), 1u);
+
+    // Logging in again uses the stored registration: watch-only at once, no device login.
+    const auto watch_only_logins = green_calls("com.greenaddress.login.watch_only_v2");
+    log_in_jade();
+    for (auto limit = std::chrono::steady_clock::now() + 20s;
+         green_calls("com.greenaddress.login.watch_only_v2") == watch_only_logins && std::chrono::steady_clock::now() < limit;
+         std::this_thread::sleep_for(100ms)) {
+    }
+    EXPECT_GT(green_calls("com.greenaddress.login.watch_only_v2"), watch_only_logins);
+    EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 1u);
+    EXPECT_EQ(green_calls("com.greenaddress.login.authenticate"), authenticated + 1);
+    EXPECT_EQ(green_calls("com.greenaddress.login.register"), 1u);
+}
+
+TEST_F(JadeAmpThroughFfi, FailedRegistrationLeavesTheRegularWalletAndIsTriedAgainAtTheNextLogin)
+{
+    green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.login.register"}, {"mode", "false"}});
+    log_in_jade();
+    auto shown = wait_for<From::Msg::ShowMessage>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, "AMP connection failed: protocol error: registration failed");
+    EXPECT_FALSE(recv_address().empty());
+    EXPECT_TRUE(stays_away<From::Msg::RegisterAmp>(1s));
+    EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 0u);
+
+    send(To::Msg::Logout{});
+    ASSERT_TRUE(wait_for<From::Msg::Logout>());
+    log_in_jade();
+    auto registered = wait_for<From::Msg::RegisterAmp>();
+    ASSERT_TRUE(registered);
+    EXPECT_TRUE(std::holds_alternative<From::RegisterAmp::Result::AmpId>(registered->result));
+    EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 1u);
 }
 
 }  // namespace
