@@ -9,6 +9,7 @@ QtObject {
         "WalletMain": Qt.resolvedUrl("WalletMain.qml"),
         "Home": Qt.resolvedUrl("Home.qml"),
         "Accounts": Qt.resolvedUrl("Accounts.qml"),
+        "AssetDetails": Qt.resolvedUrl("AssetDetails.qml"),
         "FirstLaunchPage": Qt.resolvedUrl("FirstLaunchPage.qml"),
         "LicenseTerms": Qt.resolvedUrl("LicenseTerms.qml"),
         "PinWelcome": Qt.resolvedUrl("PinWelcome.qml"),
