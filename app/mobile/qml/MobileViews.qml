@@ -10,6 +10,8 @@ QtObject {
         "Home": Qt.resolvedUrl("Home.qml"),
         "Accounts": Qt.resolvedUrl("Accounts.qml"),
         "AssetDetails": Qt.resolvedUrl("AssetDetails.qml"),
+        "PegInOut": Qt.resolvedUrl("PegInOut.qml"),
+        "PegInAddress": Qt.resolvedUrl("PegInAddress.qml"),
         "FirstLaunchPage": Qt.resolvedUrl("FirstLaunchPage.qml"),
         "LicenseTerms": Qt.resolvedUrl("LicenseTerms.qml"),
         "PinWelcome": Qt.resolvedUrl("PinWelcome.qml"),
