@@ -181,4 +181,36 @@ TestCase {
         mouseClick(item("exitNotice"))
         compare(Rig.platformCalls(), ["exit 0"])
     }
+
+    // The descriptors page (reached after the user's check): the first share or copy of
+    // an opening asks, a declined question hands out nothing, later ones do not ask.
+    function test_descriptorsShareAndCopyAfterOneQuestion() {
+        const nativeText = "ct(slip77(ab12),elwpkh([73c5da0a/84h/1h/0h]tpubNATIVE/<0;1>/*))#native"
+        const nestedText = "ct(slip77(ab12),elsh(wpkh([73c5da0a/49h/1h/0h]tpubNESTED/<0;1>/*)))#nested"
+        Rig.postFrom({ login: { success: { nativeSegwitDescriptor: nativeText, nestedSegwitDescriptor: nestedText } } })
+        tryVerify(() => Login.hasDescriptors)
+        Rig.setPageStatus("settingsDescriptors")
+        tryVerify(() => topPage() === "page:WalletDescriptorsScreen")
+        tryVerify(() => item("share_native_segwit_descriptor") !== null)
+        shot("descriptors")
+        const handedOut = () => Rig.platformCalls().filter((call) => call.startsWith("shareText") || call.startsWith("setClipboardText"))
+        mouseClick(item("share_native_segwit_descriptor"))
+        tryVerify(() => Rig.openPrompts().length === 1)
+        verify(Rig.openPrompts()[0].text.startsWith("The descriptor will be copied to your system clipboard"))
+        Prompts.answer(Rig.openPrompts()[0].id, false)
+        wait(50)
+        compare(handedOut(), [], "a declined question hands out nothing")
+        mouseClick(item("share_native_segwit_descriptor"))
+        tryVerify(() => Rig.openPrompts().length === 1)
+        Prompts.answer(Rig.openPrompts()[0].id, true)
+        tryVerify(() => handedOut().length === 1)
+        compare(handedOut()[0], "shareText " + nativeText)
+        wait(600)  // taps apart, not one double tap
+        mouseClick(item("copy_nested_segwit_descriptor"))
+        tryVerify(() => handedOut().length === 2)
+        compare(handedOut()[1], "setClipboardText " + nestedText)
+        compare(Rig.openPrompts().length, 0, "asked once per opening")
+        back()
+        tryVerify(() => topPage() === "page:Settings")
+    }
 }

@@ -39,6 +39,7 @@ QtObject {
         "SelectEnv": Qt.resolvedUrl("SelectEnv.qml"),
         "SettingsNetwork": Qt.resolvedUrl("SettingsNetwork.qml"),
         "SettingsViewBackup": Qt.resolvedUrl("SettingsViewBackup.qml"),
+        "WalletDescriptorsScreen": Qt.resolvedUrl("WalletDescriptorsScreen.qml"),
         "SettingsLogs": Qt.resolvedUrl("SettingsLogs.qml"),
         "SettingsAboutUs": Qt.resolvedUrl("SettingsAboutUs.qml"),
         "SettingsDefaultCurrency": Qt.resolvedUrl("SettingsDefaultCurrency.qml")
