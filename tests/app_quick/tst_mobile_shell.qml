@@ -7,6 +7,7 @@ import QtQuick
 import QtTest
 import Corvanta.TestRig
 import Corvanta.State
+import Corvanta.Core
 import "WalletFixture.js" as F
 
 TestCase {
@@ -18,6 +19,7 @@ TestCase {
     function pages() { return findChild(window.contentItem, "mobilePages") }
     function topPage() { return pages().currentItem ? pages().currentItem.objectName : "" }
     function item(name) { return findChild(window.contentItem, name) }
+    function overlayItem(name) { return findChild(window.contentItem.parent, name) }
     function shot(name) {
         if (Rig.shotDir() === "")
             return
@@ -212,5 +214,33 @@ TestCase {
         compare(Rig.openPrompts().length, 0, "asked once per opening")
         back()
         tryVerify(() => topPage() === "page:Settings")
+    }
+
+    // "Language" lists every supported language, the current one filled; a choice puts it
+    // in force and closes the list, and the system back closes it without leaving the
+    // settings.
+    function test_languageChoiceAndBack() {
+        mouseClick(item("settingsButton"))
+        tryVerify(() => topPage() === "page:Settings")
+        mouseClick(item("settingsLanguage"))
+        tryVerify(() => item("settings").languagesShown)
+        compare(Translations.supportedLanguages, ["ar", "en", "es", "pl", "pt", "ru", "sv", "ur", "zh"])
+        for (const code of Translations.supportedLanguages)
+            verify(overlayItem("language_" + code) !== null, code)
+        compare(overlayItem("language_en").color.toString(), "#1f7eb1")
+        compare(overlayItem("language_es").color.toString(), "#00000000")
+        shot("languages")
+        back()
+        tryVerify(() => !item("settings").languagesShown)
+        compare(topPage(), "page:Settings")
+        compare(PageStatus.status, PageStatus.Status.SettingsPage)
+        wait(600)  // taps apart, not one double tap
+        mouseClick(item("settingsLanguage"))
+        tryVerify(() => item("settings").languagesShown)
+        mouseClick(overlayItem("language_es"))
+        tryCompare(Translations, "language", "es")
+        tryVerify(() => !item("settings").languagesShown)
+        Translations.setLanguage("en")
+        compare(exits(), 0)
     }
 }
