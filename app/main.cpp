@@ -110,6 +110,7 @@ int main(int argc, char** argv)
     QApplication application{argc, argv};
     QApplication::setOrganizationName(QStringLiteral("Corvanta"));
     QApplication::setApplicationName(QStringLiteral("Corvanta"));
+    QApplication::setApplicationVersion(shownAppVersion());
     logger().d(QStringLiteral("Starting app"));
     // The protocol runtime reports (in debug builds) through the program's logger.
     google::protobuf::SetLogHandler(

@@ -57,3 +57,11 @@ if(TARGET app_desktop)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/chart_bench.cpp
     LIBS app_desktop Qt6::Widgets Qt6::Quick Qt6::Charts)
 endif()
+
+# The phone layout's history at 1,000, 10,000 and 50,000 entries (model and first frame)
+# and a memo keystroke over a 10,000-entry history.
+if(TARGET app_mobile)
+  corvanta_bench(app_phone_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/phone_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/quick_main.cpp
+    LIBS app_mobile app_desktop app_connect Qt6::Quick Qt6::QuickControls2)
+endif()

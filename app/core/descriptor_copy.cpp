@@ -17,6 +17,16 @@ void DescriptorCopy::setCopyEnabled(bool enabled)
 
 void DescriptorCopy::copy(Which which)
 {
+    run(which, Action::Copy);
+}
+
+void DescriptorCopy::share(Which which)
+{
+    run(which, Action::Share);
+}
+
+void DescriptorCopy::run(Which which, Action action)
+{
     AppState* state = AppState::current();
     if (!m_copyEnabled || state == nullptr || !state->login().hasDescriptors()) {
         return;
@@ -25,7 +35,7 @@ void DescriptorCopy::copy(Which which)
         return;
     }
     if (m_acknowledged) {
-        put(which);
+        put(which, action);
         return;
     }
     Prompts::Request request;
@@ -36,7 +46,7 @@ void DescriptorCopy::copy(Which which)
     request.acceptText = tr("Copy");
     request.rejectText = tr("Cancel");
     // The page gone (this object with it), the answer copies nothing.
-    m_question = state->prompts().ask(request, this, [this, which](bool confirmed) {
+    m_question = state->prompts().ask(request, this, [this, which, action](bool confirmed) {
         if (!confirmed) {
             return;
         }
@@ -44,11 +54,11 @@ void DescriptorCopy::copy(Which which)
             m_acknowledged = true;
             emit acknowledgedChanged();
         }
-        put(which);
+        put(which, action);
     });
 }
 
-void DescriptorCopy::put(Which which)
+void DescriptorCopy::put(Which which, Action action)
 {
     AppState* state = AppState::current();
     CorvantaWallet* wallet = CorvantaWallet::current();
@@ -58,6 +68,11 @@ void DescriptorCopy::put(Which which)
     }
     const auto descriptor = which == Which::NativeSegwit ? Login::Descriptor::NativeSegwit
                                                          : Login::Descriptor::NestedSegwit;
+    if (action == Action::Share) {
+        const auto text = state->login().descriptor(descriptor).view();
+        (void)wallet->platform().shareText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return;
+    }
     wallet->copyForAMinute(state->login().descriptor(descriptor).view());
 }
 

@@ -32,13 +32,18 @@ public:
     /// happens while copying is not allowed, without descriptors, or while the
     /// question is open.
     Q_INVOKABLE void copy(corvanta::app::DescriptorCopy::Which which);
+    /// Hands the descriptor to the share service (the phone's "Share"), behind the same
+    /// question and the same conditions as a copy.
+    Q_INVOKABLE void share(corvanta::app::DescriptorCopy::Which which);
 
 signals:
     void copyEnabledChanged();
     void acknowledgedChanged();
 
 private:
-    void put(Which which);
+    enum class Action { Copy, Share };
+    void run(Which which, Action action);
+    void put(Which which, Action action);
 
     bool m_copyEnabled = false;
     bool m_acknowledged = false;

@@ -141,4 +141,9 @@ void FlavorConfig::clearForTests()
     slot().reset();
 }
 
+QString shownAppVersion()
+{
+    return QString::fromLatin1(APP_VERSION_TEXT).section(QLatin1Char('+'), 0, 0);
+}
+
 }  // namespace corvanta::app

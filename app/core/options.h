@@ -66,4 +66,7 @@ private:
 /// The version text handed to the client library.
 inline constexpr const char* APP_VERSION_TEXT = "1.9.2+5033";
 
+/// The version the program shows its user: the release, without the build number.
+[[nodiscard]] QString shownAppVersion();
+
 }  // namespace corvanta::app

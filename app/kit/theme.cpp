@@ -183,12 +183,34 @@ Theme::Theme(bool desktop, bool tenFootScreen, QObject* parent)
         m_outlinedText.border = StateColor::all(ACCENT);
         m_outlinedText.borderWidth = 1;
         m_outlinedText.radius = 8;
+
+        // The PIN pad's keys are boxes of their own; a disabled pad shows them faded.
+        const QColor keyBorder = rgb(0x23729D);
+        m_pinKey = present();
+        m_pinKey.background = StateColor::all(rgb(0x135579));
+        m_pinKey.border = states(keyBorder, keyBorder, keyBorder, withOpacity(keyBorder, 0.5));
+        m_pinKey.borderWidth = 1;
+        m_pinKey.radius = 8;
+        m_pinKey.padding = QMarginsF{};
+        m_pinKey.foreground = states(ACCENT, ACCENT, ACCENT, withOpacity(ACCENT, 0.5));
+        m_pinKey.text = text(26, 500, ACCENT);
+        m_pinAcceptKey = withoutBorder(m_pinKey);
+        m_pinAcceptKey.background = states(ACCENT, ACCENT, ACCENT, withOpacity(ACCENT, 0.5));
+        m_pinAcceptKey.foreground = states(WHITE, WHITE, WHITE, withOpacity(WHITE, 0.5));
+        m_pinAcceptKey.text = text(18);
+
+        // Forms the desktop shares with the phone (the peg-out) draw in the phone's looks.
+        m_dMax = m_maxButton;
+        m_dDivider = m_dividerButton;
+        m_dBigButton = m_customBigButton;
         return;
     }
 
     m_dDefault = desktopDefault();
     m_dFilled = desktopFilled();
     m_dIcon = desktopIcon();
+    m_pinKey = m_dDefault;
+    m_pinAcceptKey = m_dFilled;
 
     m_dWithoutBorder = withoutBorder(m_dDefault);
     m_dWithoutBorder.text = text(14, 400, QColor{});

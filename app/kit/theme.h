@@ -122,6 +122,10 @@ class Theme : public QObject {
     Q_PROPERTY(corvanta::app::kit::DButtonStyle iconWrapTextButtonStyle MEMBER m_wrapButton CONSTANT)
     Q_PROPERTY(corvanta::app::kit::DButtonStyle outlinedTextButtonStyle MEMBER m_outlinedText CONSTANT)
 
+    /// The PIN pad's digit and backspace keys, and its accept key.
+    Q_PROPERTY(corvanta::app::kit::DButtonStyle pinKeyStyle MEMBER m_pinKey CONSTANT)
+    Q_PROPERTY(corvanta::app::kit::DButtonStyle pinAcceptKeyStyle MEMBER m_pinAcceptKey CONSTANT)
+
     // Desktop-only records and named styles.
     Q_PROPERTY(corvanta::app::kit::DButtonStyle buttonDefaultStyle MEMBER m_dDefault CONSTANT)
     Q_PROPERTY(corvanta::app::kit::DButtonStyle buttonFilledStyle MEMBER m_dFilled CONSTANT)
@@ -272,6 +276,8 @@ private:
 
     DButtonStyle m_dDefault;
     DButtonStyle m_dFilled;
+    DButtonStyle m_pinKey;
+    DButtonStyle m_pinAcceptKey;
     DButtonStyle m_dIcon;
     DButtonStyle m_dWithoutBorder;
     DButtonStyle m_dNavBar;

@@ -76,6 +76,22 @@ void Assets::insertAsset(const proto::Asset& asset)
     note("assetsState", QLatin1Char('+') + id);
     m_assets.upsert(id, asset);
     emit assetsChanged();
+    selectLiquid();
+}
+
+void Assets::selectAsset(const QString& assetId)
+{
+    note("selectedWalletAsset", QLatin1Char('=') + assetId);
+    if (assign(m_selectedAssetId, assetId)) {
+        emit selectedAssetIdChanged();
+    }
+}
+
+void Assets::selectLiquid()
+{
+    if (!m_liquidAssetId.isEmpty()) {
+        selectAsset(m_liquidAssetId);
+    }
 }
 
 QString Assets::ticker(const QString& assetId) const
@@ -86,6 +102,12 @@ QString Assets::ticker(const QString& assetId) const
 int Assets::precision(const QString& assetId) const
 {
     return utils().precisionForAssetId(ptext(assetId));
+}
+
+Assets::Account Assets::receiveAccountOf(const QString& assetId) const
+{
+    const proto::Asset* record = asset(assetId);
+    return record != nullptr && record->amp_market() ? Account::Amp : Account::Reg;
 }
 
 std::vector<Assets::AccountAsset> Assets::defaultAccounts() const
@@ -122,6 +144,7 @@ void Assets::setSpecialAssetIds(const QString& liquid, const QString& tether, co
         assign(m_liquidAssetId, liquid) | assign(m_tetherAssetId, tether) | assign(m_eurxAssetId, eurx);
     if (changed) {
         emit specialAssetIdsChanged();
+        selectLiquid();
     }
 }
 
@@ -151,6 +174,7 @@ void Assets::clearAssets()
         m_map.clear();
         m_assets.clear();
         emit assetsChanged();
+        selectLiquid();
     }
 }
 
@@ -158,6 +182,7 @@ void Assets::reset()
 {
     clearAssets();
     setSpecialAssetIds({}, {}, {});
+    selectAsset({});
     if (assign(m_ampAssetIds, QStringList{})) {
         emit ampAssetIdsChanged();
     }

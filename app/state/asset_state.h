@@ -34,6 +34,10 @@ class Assets : public corvanta::app::Family {
     Q_PROPERTY(QString tetherAssetId READ tetherAssetId NOTIFY specialAssetIdsChanged)
     Q_PROPERTY(QString eurxAssetId READ eurxAssetId NOTIFY specialAssetIdsChanged)
     Q_PROPERTY(QStringList ampAssetIds READ ampAssetIds NOTIFY ampAssetIdsChanged)
+    /// The asset whose details the phone shows ("selectedWalletAsset"): L-BTC again
+    /// whenever the L-BTC id or the asset map change; empty while L-BTC is unknown and
+    /// nothing was chosen.
+    Q_PROPERTY(QString selectedAssetId READ selectedAssetId NOTIFY selectedAssetIdChanged)
 
 public:
     /// The wallet's accounts: the single-signature account and the AMP account.
@@ -60,6 +64,8 @@ public:
     /// The asset's ticker ("" when unknown) and precision (8 when unknown).
     Q_INVOKABLE [[nodiscard]] QString ticker(const QString& assetId) const;
     Q_INVOKABLE [[nodiscard]] int precision(const QString& assetId) const;
+    /// The account an asset is received into: AMP for an AMP-market asset.
+    Q_INVOKABLE [[nodiscard]] corvanta::app::Assets::Account receiveAccountOf(const QString& assetId) const;
 
     [[nodiscard]] KeyedList* defaultAccountList() { return &m_defaultAccounts; }
     [[nodiscard]] std::vector<AccountAsset> defaultAccounts() const;
@@ -75,6 +81,9 @@ public:
     /// Appends each id not yet held (duplicates within `ids` are added once).
     void insertAmpAssets(const QStringList& ids);
 
+    [[nodiscard]] const QString& selectedAssetId() const { return m_selectedAssetId; }
+    Q_INVOKABLE void selectAsset(const QString& assetId);
+
     /// Clears the assets and the listed pairs (the special ids stay until the next
     /// library names them).
     void clearAssets();
@@ -89,6 +98,7 @@ signals:
     /// The asset map changed (an asset added or replaced, or the map cleared).
     void assetsChanged();
     void defaultAccountsChanged();
+    void selectedAssetIdChanged();
 
 private:
     wallet::AssetMap m_map;
@@ -98,6 +108,9 @@ private:
     QString m_tetherAssetId;
     QString m_eurxAssetId;
     QStringList m_ampAssetIds;
+    QString m_selectedAssetId;
+
+    void selectLiquid();
 };
 
 /// The proto account of a pair, and back.

@@ -160,6 +160,12 @@ public:
     Q_INVOKABLE void selectIndex(int index) { set(fromIndex(index)); }
     /// The section at `index` of the desktop's numbering.
     Q_INVOKABLE void selectIndexDesktop(int index) { set(fromIndexDesktop(index)); }
+    /// A section at a given bar index (the phone's asset details and its way back keep
+    /// the Assets button lit).
+    Q_INVOKABLE void show(int currentIndex, corvanta::app::UiStateArgs::NavigationItem item)
+    {
+        set({currentIndex, item});
+    }
     /// Home, index 0.
     void reset() override { set({}); }
 

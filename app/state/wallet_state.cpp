@@ -599,6 +599,14 @@ QString Balances::availableBalanceText(const QString& assetId) const
         assetId.isEmpty() ? std::nullopt : std::optional<std::string_view>{id}, m_assets.map(), assetBalances()));
 }
 
+bool Balances::swapOffered(const QString& assetId) const
+{
+    const proto::Asset* asset = m_assets.asset(assetId);
+    return asset != nullptr &&
+           wallet::assetSwapOffered(*asset, assetId == m_assets.liquidAssetId(),
+                                    assetBalances().available(ptext(assetId)));
+}
+
 QString Balances::defaultCurrencyValueText(const QString& assetId) const
 {
     const proto::Asset* asset = m_assets.asset(assetId);

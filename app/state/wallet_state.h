@@ -295,6 +295,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QString availableBalanceText(const QString& assetId) const;
     /// The asset's total in the default currency, two decimals.
     Q_INVOKABLE [[nodiscard]] QString defaultCurrencyValueText(const QString& assetId) const;
+    /// The asset's details offer "Swap" (false for an unknown asset).
+    Q_INVOKABLE [[nodiscard]] bool swapOffered(const QString& assetId) const;
     [[nodiscard]] int balancesRevision() const { return m_balancesRevision; }
 
     void setConversionRates(const proto::From_ConversionRates& rates);

@@ -127,6 +127,14 @@ std::vector<AccountAsset> defaultPairsOfNewAsset(const proto::Asset& asset)
     return pairs;
 }
 
+bool assetSwapOffered(const proto::Asset& asset, bool isLiquid, std::int64_t available)
+{
+    if ((isLiquid || asset.swap_market()) && !asset.amp_market()) {
+        return true;
+    }
+    return !asset.unregistered() && (asset.amp_market() || available > 0);
+}
+
 proto::Asset bitcoinAsset(std::string iconBase64)
 {
     proto::Asset btc;

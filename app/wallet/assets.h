@@ -110,6 +110,10 @@ private:
 /// market, (AMP_, id) when it has an AMP market, in that order.
 [[nodiscard]] std::vector<AccountAsset> defaultPairsOfNewAsset(const proto::Asset& asset);
 
+/// The asset's details offer "Swap": L-BTC or a swap-market asset that is not an AMP
+/// asset, or a registered asset that is an AMP asset or has something to spend.
+[[nodiscard]] bool assetSwapOffered(const proto::Asset& asset, bool isLiquid, std::int64_t available);
+
 /// The built-in Bitcoin entry: "Bitcoin", "BTC", precision 8, under BITCOIN_ASSET_ID, with
 /// the given icon (base64 PNG).
 [[nodiscard]] proto::Asset bitcoinAsset(std::string iconBase64);

@@ -69,7 +69,8 @@ std::vector<Row> table()
              f.mutable_env_settings()->set_usdt_asset_id("U");
              f.mutable_env_settings()->set_eurx_asset_id("E");
          },
-         {"liquidAssetId=L", "tetherAssetId=U", "eurxAssetId=E", "defaultAccountsState=REG:L"}},
+         {"liquidAssetId=L", "tetherAssetId=U", "eurxAssetId=E", "selectedWalletAsset=L",
+          "defaultAccountsState=REG:L"}},
         {"sync_complete", [](F& f) { f.mutable_sync_complete(); }, {"syncCompleteState=true"}},
         {"subscribed_value", [](F& f) { f.mutable_subscribed_value()->set_peg_in_min_amount(5); },
          {"pegSubscribedValue.setState"}},

@@ -285,6 +285,30 @@ private slots:
         QCOMPARE(held, QString(8, QChar{0}));
     }
 
+    void selectedAssetReturnsToLiquidWhenTheAssetsChange()
+    {
+        AppState state;
+        Assets& assets = state.assets();
+        QVERIFY(assets.selectedAssetId().isEmpty());
+        assets.setSpecialAssetIds(QStringLiteral("L"), QStringLiteral("U"), QStringLiteral("E"));
+        QCOMPARE(assets.selectedAssetId(), QStringLiteral("L"));
+        assets.selectAsset(QStringLiteral("U"));
+        QCOMPARE(assets.selectedAssetId(), QStringLiteral("U"));
+        // The same ids again change nothing; a new asset brings L-BTC back.
+        assets.setSpecialAssetIds(QStringLiteral("L"), QStringLiteral("U"), QStringLiteral("E"));
+        QCOMPARE(assets.selectedAssetId(), QStringLiteral("U"));
+        proto::Asset asset;
+        asset.set_asset_id("X");
+        asset.set_ticker("X");
+        assets.insertAsset(asset);
+        QCOMPARE(assets.selectedAssetId(), QStringLiteral("L"));
+        assets.selectAsset(QStringLiteral("X"));
+        assets.insertAsset(asset);
+        QCOMPARE(assets.selectedAssetId(), QStringLiteral("X"));  // an unchanged asset is no change
+        assets.reset();
+        QVERIFY(assets.selectedAssetId().isEmpty());
+    }
+
     void resetsReturnEveryFamilyToItsStart()
     {
         AppState state;

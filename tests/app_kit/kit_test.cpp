@@ -182,8 +182,16 @@ void KitThemeTest::recordsOfTheOtherLayoutAreUnset()
     QVERIFY(!desktop.property("customBigButtonStyle").value<DButtonStyle>().isSet());
     QVERIFY(!desktop.property("maxButtonStyle").value<DButtonStyle>().isSet());
     QVERIFY(phone.property("customBigButtonStyle").value<DButtonStyle>().isSet());
-    QVERIFY(!phone.property("dCustomBigButtonStyle").value<DButtonStyle>().isSet());
+    QVERIFY(!phone.property("buttonDefaultStyle").value<DButtonStyle>().isSet());
     QVERIFY(desktop.property("dCustomBigButtonStyle").value<DButtonStyle>().isSet());
+    // Forms the desktop shares with the phone (the peg-out) draw in the phone's looks.
+    QCOMPARE(phone.property("dCustomBigButtonStyle").value<DButtonStyle>(),
+             phone.property("customBigButtonStyle").value<DButtonStyle>());
+    QCOMPARE(phone.property("dMaxButtonStyle").value<DButtonStyle>(), phone.property("maxButtonStyle").value<DButtonStyle>());
+    // The PIN pad's keys have boxes in both layouts.
+    QVERIFY(phone.property("pinKeyStyle").value<DButtonStyle>().border.isSet());
+    QVERIFY(phone.property("pinAcceptKeyStyle").value<DButtonStyle>().background.isSet());
+    QCOMPARE(desktop.property("pinKeyStyle").value<DButtonStyle>(), desktop.property("buttonDefaultStyle").value<DButtonStyle>());
     // The coloured container differs; the shared records are equal.
     QCOMPARE(desktop.property("coloredContainerStyle").value<ColoredContainerStyle>().background, rgb(0x135579));
     QCOMPARE(phone.property("coloredContainerStyle").value<ColoredContainerStyle>().background, rgb(0x1B8BC8));

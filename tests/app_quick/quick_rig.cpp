@@ -352,6 +352,7 @@ void QuickSetup::applicationAvailable()
     QGuiApplication::setFont(QFont{QStringLiteral("DejaVu Sans")});
     QCoreApplication::setOrganizationName(QStringLiteral("Corvanta"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvanta"));
+    QCoreApplication::setApplicationVersion(shownAppVersion());
     // The file the program's own loader opens (ClientLibrary::defaultCandidates).
     m_fake = std::make_unique<FakeControl>(besideExecutable(QStringLiteral("libcorvanta_client.so")));
     // Types are registered before the first test file is read (its imports must

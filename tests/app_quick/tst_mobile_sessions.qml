@@ -1,6 +1,7 @@
 // A connected site's requests on the phone, in the 400 x 800 window: the connect
 // question over the wallet; two taps on "Allow" send one acceptance (after the user's
-// consent); a second request closed with the system back sends one refusal.
+// consent); a second request closed with the system back sends one refusal; a sign
+// request shows the balance changes, the recipients in full and the network fee.
 import QtQuick
 import QtTest
 import Corvanta.TestRig
@@ -75,5 +76,33 @@ TestCase {
         wait(100)
         compare(responses().length, 1)
         compare(PageStatus.status, PageStatus.Status.Registered, "the back went to the dialog only")
+    }
+
+    function test_3_aSignRequestShowsBalancesRecipientsAndFee() {
+        // Sign requests are taken only from a connected session's site.
+        Rig.postFrom({ sessionList: { sessions: [{ sessionId: "s1", domain: "shop.example", isLocal: false }] } })
+        tryCompare(Sessions.sessions, "count", 1)
+        Rig.clearToLog()
+        Rig.postFrom({ signerRequest: { reqId: "req3", origin: "shop.example", ttlMilliseconds: "600000", sign: {
+            balances: [{ assetId: F.LBTC, amount: "-150230" }, { assetId: F.USDT, amount: "2500000000" }],
+            recipients: [{ address: F.ADDRESS, amount: "150000", assetId: F.LBTC },
+                         { address: F.ADDRESS2, amount: "1000", assetId: F.LBTC }],
+            networkFee: "230" } } })
+        tryVerify(() => item("tolvaneDialog") !== null, 3000)
+        const rows = (name) => F.delegates(findChild(item(name), "signDetailsRows"), "signDetailsRow")
+        compare(item("tolvaneTitle").text, "Pendrel: Signature Required")
+        compare(item("tolvaneSignOrigin").text, "shop.example")
+        tryVerify(() => rows("signBalances").length === 2)
+        compare(rows("signBalances").map(r => findChild(r, "rowAmount").text), ["-0.00150230", "25.00000000"])
+        compare(rows("signBalances").map(r => findChild(r, "rowTicker").text), ["L-BTC", "USDt"])
+        tryVerify(() => rows("signRecipients").length === 2)
+        compare(rows("signRecipients").map(r => findChild(r, "rowAmount").text), ["0.00150000 L-BTC", "0.00001000 L-BTC"])
+        compare(rows("signNetworkFee").map(r => findChild(r, "rowAmount").text), ["0.00000230"])
+        compare(item("tolvaneAccept").text, "Broadcast")
+        shot("session_sign")
+        keyClick(Qt.Key_Back)
+        tryVerify(() => responses().length === 1)
+        compare(responses()[0].accept, false)
+        tryVerify(() => item("tolvaneDialog") === null, 3000)
     }
 }

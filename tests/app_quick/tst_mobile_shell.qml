@@ -7,6 +7,7 @@ import QtQuick
 import QtTest
 import Corvanta.TestRig
 import Corvanta.State
+import Corvanta.Core
 import "WalletFixture.js" as F
 
 TestCase {
@@ -18,6 +19,7 @@ TestCase {
     function pages() { return findChild(window.contentItem, "mobilePages") }
     function topPage() { return pages().currentItem ? pages().currentItem.objectName : "" }
     function item(name) { return findChild(window.contentItem, name) }
+    function overlayItem(name) { return findChild(window.contentItem.parent, name) }
     function shot(name) {
         if (Rig.shotDir() === "")
             return
@@ -99,10 +101,12 @@ TestCase {
         mouseClick(item("settingsButton"))
         tryVerify(() => topPage() === "page:Settings")
         verify(item("settingsRecovery").visible)
+        compare(item("settingsVersion").text, "VERSION: 1.9.2")
         shot("settings")
         mouseClick(item("settingsAbout"))
         tryVerify(() => topPage() === "page:SettingsAboutUs")
         verify(item("openLicenses").visible)
+        compare(item("aboutVersion").text, "Corvanta 1.9.2")
         shot("settings_about")
         back()
         tryVerify(() => topPage() === "page:Settings")
@@ -178,5 +182,65 @@ TestCase {
         Rig.advanceClock(1000)
         mouseClick(item("exitNotice"))
         compare(Rig.platformCalls(), ["exit 0"])
+    }
+
+    // The descriptors page (reached after the user's check): the first share or copy of
+    // an opening asks, a declined question hands out nothing, later ones do not ask.
+    function test_descriptorsShareAndCopyAfterOneQuestion() {
+        const nativeText = "ct(slip77(ab12),elwpkh([73c5da0a/84h/1h/0h]tpubNATIVE/<0;1>/*))#native"
+        const nestedText = "ct(slip77(ab12),elsh(wpkh([73c5da0a/49h/1h/0h]tpubNESTED/<0;1>/*)))#nested"
+        Rig.postFrom({ login: { success: { nativeSegwitDescriptor: nativeText, nestedSegwitDescriptor: nestedText } } })
+        tryVerify(() => Login.hasDescriptors)
+        Rig.setPageStatus("settingsDescriptors")
+        tryVerify(() => topPage() === "page:WalletDescriptorsScreen")
+        tryVerify(() => item("share_native_segwit_descriptor") !== null)
+        shot("descriptors")
+        const handedOut = () => Rig.platformCalls().filter((call) => call.startsWith("shareText") || call.startsWith("setClipboardText"))
+        mouseClick(item("share_native_segwit_descriptor"))
+        tryVerify(() => Rig.openPrompts().length === 1)
+        verify(Rig.openPrompts()[0].text.startsWith("The descriptor will be copied to your system clipboard"))
+        Prompts.answer(Rig.openPrompts()[0].id, false)
+        wait(50)
+        compare(handedOut(), [], "a declined question hands out nothing")
+        mouseClick(item("share_native_segwit_descriptor"))
+        tryVerify(() => Rig.openPrompts().length === 1)
+        Prompts.answer(Rig.openPrompts()[0].id, true)
+        tryVerify(() => handedOut().length === 1)
+        compare(handedOut()[0], "shareText " + nativeText)
+        wait(600)  // taps apart, not one double tap
+        mouseClick(item("copy_nested_segwit_descriptor"))
+        tryVerify(() => handedOut().length === 2)
+        compare(handedOut()[1], "setClipboardText " + nestedText)
+        compare(Rig.openPrompts().length, 0, "asked once per opening")
+        back()
+        tryVerify(() => topPage() === "page:Settings")
+    }
+
+    // "Language" lists every supported language, the current one filled; a choice puts it
+    // in force and closes the list, and the system back closes it without leaving the
+    // settings.
+    function test_languageChoiceAndBack() {
+        mouseClick(item("settingsButton"))
+        tryVerify(() => topPage() === "page:Settings")
+        mouseClick(item("settingsLanguage"))
+        tryVerify(() => item("settings").languagesShown)
+        compare(Translations.supportedLanguages, ["ar", "en", "es", "pl", "pt", "ru", "sv", "ur", "zh"])
+        for (const code of Translations.supportedLanguages)
+            verify(overlayItem("language_" + code) !== null, code)
+        compare(overlayItem("language_en").color.toString(), "#1f7eb1")
+        compare(overlayItem("language_es").color.toString(), "#00000000")
+        shot("languages")
+        back()
+        tryVerify(() => !item("settings").languagesShown)
+        compare(topPage(), "page:Settings")
+        compare(PageStatus.status, PageStatus.Status.SettingsPage)
+        wait(600)  // taps apart, not one double tap
+        mouseClick(item("settingsLanguage"))
+        tryVerify(() => item("settings").languagesShown)
+        mouseClick(overlayItem("language_es"))
+        tryCompare(Translations, "language", "es")
+        tryVerify(() => !item("settings").languagesShown)
+        Translations.setLanguage("en")
+        compare(exits(), 0)
     }
 }

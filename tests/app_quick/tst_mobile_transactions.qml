@@ -47,6 +47,11 @@ TestCase {
         compare(findChild(received, "typeName").text, "Received")
         compare(findChild(sent, "typeName").text, "Sent")
         verify(findChild(received, "receivedText").text.indexOf("25") >= 0, findChild(received, "receivedText").text)
+        // One sign, and only the side the entry has.
+        compare(findChild(received, "receivedText").text.indexOf("++"), -1)
+        verify(!findChild(received, "sentText").visible)
+        verify(!findChild(sent, "receivedText").visible)
+        verify(findChild(sent, "sentText").visible)
         shot("transactions")
         // The export hands "data.csv" to the share.
         Rig.clearPlatformCalls()

@@ -77,6 +77,35 @@ TEST(AssetStore, NewAssetsAddDefaultPairsAndAmpIdsStayUnique)
     EXPECT_EQ(btc.precision(), 8U);
 }
 
+TEST(AssetDetails, SwapOfferedByMarketAccountAndSpendableBalance)
+{
+    struct Case {
+        const char* what;
+        bool swapMarket;
+        bool ampMarket;
+        bool unregistered;
+        bool isLiquid;
+        std::int64_t available;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"L-BTC always", false, false, false, true, 0, true},
+        {"swap market, nothing to spend", true, false, true, false, 0, true},
+        {"registered AMP asset with a zero balance", false, true, false, false, 0, true},
+        {"registered asset with something to spend", false, false, false, false, 1, true},
+        {"registered asset with nothing to spend", false, false, false, false, 0, false},
+        {"unregistered asset with a balance and no market", false, false, true, false, 500, false},
+        {"unregistered AMP asset", false, true, true, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        proto::Asset asset = makeAsset(ASSET_X, "X", 0);
+        asset.set_swap_market(c.swapMarket);
+        asset.set_amp_market(c.ampMarket);
+        asset.set_unregistered(c.unregistered);
+        EXPECT_EQ(assetSwapOffered(asset, c.isLiquid, c.available), c.offered) << c.what;
+    }
+}
+
 TEST(BuiltinAssets, TheTokenIsShownAndWinsOverTheLibrarysRecord)
 {
     const proto::Asset* exo = builtinAssets().find(EXO_TOKEN_ASSET_ID);

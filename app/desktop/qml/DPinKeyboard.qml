@@ -46,7 +46,7 @@ Grid {
             width: keypad.keyWidth
             height: keypad.keyHeight
             enabled: keypad.enabled
-            style: index === 11 ? Theme.buttonFilledStyle : Theme.buttonDefaultStyle
+            style: index === 11 ? Theme.pinAcceptKeyStyle : Theme.pinKeyStyle
             text: index < 9 ? String(index + 1) : index === 10 ? "0" : index === 11 ? keypad.acceptText() : ""
             Accessible.name: index === 9 ? qsTr("Delete") : index === 11 && text === "" ? qsTr("Enter") : text
             onKeyPressed: (i) => keypad.keyPressed(i)

@@ -73,6 +73,14 @@ Item {
             objectName: "assetRow_" + modelData
             width: list.width
             height: 64
+            Accessible.role: Accessible.Button
+            Accessible.name: asset.ticker
+            TapHandler {
+                onTapped: {
+                    UiStateArgs.show(1, UiStateArgs.NavigationItem.AssetDetails)
+                    Assets.selectAsset(row.modelData)
+                }
+            }
             AssetAmount {
                 id: asset
                 assetId: row.modelData

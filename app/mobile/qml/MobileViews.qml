@@ -12,6 +12,9 @@ QtObject {
         "Markets": Qt.resolvedUrl("MarketsTab.qml"),
         "MarketSwapPage": Qt.resolvedUrl("MarketSwapPage.qml"),
         "MarketLimitPage": Qt.resolvedUrl("MarketLimitPage.qml"),
+        "AssetDetails": Qt.resolvedUrl("AssetDetails.qml"),
+        "PegInOut": Qt.resolvedUrl("PegInOut.qml"),
+        "PegInAddress": Qt.resolvedUrl("PegInAddress.qml"),
         "FirstLaunchPage": Qt.resolvedUrl("FirstLaunchPage.qml"),
         "LicenseTerms": Qt.resolvedUrl("LicenseTerms.qml"),
         "PinWelcome": Qt.resolvedUrl("PinWelcome.qml"),
@@ -39,6 +42,7 @@ QtObject {
         "SelectEnv": Qt.resolvedUrl("SelectEnv.qml"),
         "SettingsNetwork": Qt.resolvedUrl("SettingsNetwork.qml"),
         "SettingsViewBackup": Qt.resolvedUrl("SettingsViewBackup.qml"),
+        "WalletDescriptorsScreen": Qt.resolvedUrl("WalletDescriptorsScreen.qml"),
         "SettingsLogs": Qt.resolvedUrl("SettingsLogs.qml"),
         "SettingsAboutUs": Qt.resolvedUrl("SettingsAboutUs.qml"),
         "SettingsDefaultCurrency": Qt.resolvedUrl("SettingsDefaultCurrency.qml")

@@ -10,6 +10,11 @@ import Corvanta.Desktop
 
 CorvantaScaffold {
     id: page
+    // While the language list is open the system back closes it.
+    readonly property var systemBack: languages.opened ? (() => languages.close()) : null
+    readonly property alias languagesShown: languages.visible
+
+    Languages { id: languages }
     objectName: "settings"
     withBackground: true
     readonly property bool jade: Configuration.isJadeWallet
@@ -115,6 +120,12 @@ CorvantaScaffold {
                 width: parent.width; height: 60
                 label: qsTr("Network access"); icon: "network"; arrow: true
                 onClicked: Wallet.openSettingsPage(PageStatus.Status.SettingsNetwork)
+            }
+            DSettingsButton {
+                objectName: "settingsLanguage"
+                width: parent.width; height: 60
+                label: qsTr("Language"); icon: "language"; arrow: true
+                onClicked: languages.open()
             }
             DSettingsButton {
                 objectName: "settingsLogs"

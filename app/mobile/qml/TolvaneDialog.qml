@@ -8,6 +8,7 @@ import QtQuick.Controls
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Connect
+import Corvanta.Desktop
 import Corvanta.Mobile
 
 PhonePopup {
@@ -26,6 +27,7 @@ PhonePopup {
     property int notificationId: 0
     property int kind: Notifications.RequestKind.Connect
     property string networkFee
+    readonly property bool isSign: kind === Notifications.RequestKind.Sign
     readonly property var acceptingIds: Notifications.acceptingReqIds
     readonly property bool accepting: acceptingIds.indexOf(dialog.reqId) >= 0
     // A request answered, expired or withdrawn elsewhere closes its dialog; nothing more
@@ -92,7 +94,35 @@ PhonePopup {
             color: "white"
             font.pixelSize: 16
         }
+        // A sign request: the site, then what the transaction does to the wallet.
+        Label {
+            objectName: "tolvaneSignOrigin"
+            visible: dialog.isSign
+            width: parent.width
+            elide: Text.ElideMiddle
+            text: dialog.origin
+            color: "white"
+            font.pixelSize: 13
+        }
+        Column {
+            visible: dialog.isSign
+            width: parent.width
+            spacing: 8
+            DNotificationSignBalances {
+                width: parent.width
+                balances: dialog.isSign && dialog.notificationId !== 0 ? Notifications.signBalances(dialog.notificationId) : []
+            }
+            DNotificationsSignRecipients {
+                width: parent.width
+                recipients: dialog.isSign && dialog.notificationId !== 0 ? Notifications.signRecipients(dialog.notificationId) : []
+            }
+            DNotificationsNetworkFee {
+                width: parent.width
+                fee: dialog.isSign && dialog.notificationId !== 0 ? Notifications.networkFee(dialog.notificationId) : "0"
+            }
+        }
         Rectangle {
+            visible: !dialog.isSign
             width: parent.width
             height: siteColumn.implicitHeight + 24
             radius: 8

@@ -43,6 +43,7 @@ CorvantaScaffold {
             required property string dateTime
             required property string sent
             required property string received
+            required property int kind
             required property string statusText
             required property bool showDate
             objectName: "txRow_" + id
@@ -83,17 +84,18 @@ CorvantaScaffold {
                 Label {
                     objectName: "receivedText"
                     anchors.right: parent.right
-                    visible: row.received !== ""
-                    text: "+" + row.received
-                    color: Theme.buy
+                    // A payment out has nothing received to show, a receipt nothing sent.
+                    visible: row.received !== "" && row.kind !== TransactionList.Kind.Sent
+                    text: row.received
+                    color: row.received.indexOf("+") >= 0 ? Theme.buy : "white"
                     font.pixelSize: 15
                 }
                 Label {
                     objectName: "sentText"
                     anchors.right: parent.right
-                    visible: row.sent !== ""
+                    visible: row.sent !== "" && row.kind !== TransactionList.Kind.Received
                     text: row.sent
-                    color: "white"
+                    color: row.sent.indexOf("+") >= 0 ? Theme.buy : "white"
                     font.pixelSize: 15
                 }
             }

@@ -1,0 +1,84 @@
+// "Language": the supported languages, each by its own name, the current one filled; a
+// choice puts the language in force at once and closes the page, as do the app bar's
+// back, "BACK" and the system back.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Core
+import Corvanta.Kit
+
+Popup {
+    id: languages
+    objectName: "languages"
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    background: Rectangle { color: Theme.background }
+
+    CustomAppBar {
+        id: bar
+        width: parent.width
+        title: qsTr("Language")
+        onBackRequested: languages.close()
+    }
+    Flickable {
+        y: bar.height
+        width: parent.width
+        height: parent.height - y - back.height - 32
+        contentHeight: list.implicitHeight + 16
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: list
+            x: 90
+            y: 16
+            width: parent.width - 180
+            spacing: 10
+            Repeater {
+                model: Translations.supportedLanguages
+                Rectangle {
+                    id: row
+                    required property string modelData
+                    readonly property bool current: Translations.language === modelData
+                    objectName: "language_" + modelData
+                    width: list.width
+                    height: 50
+                    radius: 8
+                    color: current ? "#1F7EB1" : "transparent"
+                    border.color: current ? "transparent" : "#23729D"
+                    border.width: 1
+                    Accessible.role: Accessible.Button
+                    Accessible.name: label.text
+                    Label {
+                        id: label
+                        anchors.centerIn: parent
+                        text: Services.localeName(row.modelData)
+                        color: "white"
+                        font.pixelSize: 16
+                    }
+                    TapHandler {
+                        onTapped: {
+                            Translations.setLanguage(row.modelData)
+                            languages.close()
+                        }
+                    }
+                }
+            }
+        }
+    }
+    CustomBigButton {
+        id: back
+        objectName: "languagesBack"
+        x: 16
+        y: parent.height - height - 16
+        width: parent.width - 32
+        height: 54
+        text: qsTr("BACK")
+        onClicked: languages.close()
+    }
+}

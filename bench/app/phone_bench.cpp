@@ -1,0 +1,256 @@
+// The phone layout's history with large wallets, in one process, rendered in software
+// offscreen in the 400 x 800 window:
+//   BM_PhoneHistory/N (1,000, 10,000 and 50,000 entries): the history list model built
+//     from the library's one update (`model_ms`), and from the transactions status to the
+//     first painted frame of the history page showing all N rows (`first_frame_ms`).
+//   BM_PhoneMemoKeystroke: one keystroke in the memo page of an entry of a 10,000-entry
+//     history: from the key to the next painted frame, the memo stored and sent.
+#include "app/core/asset_images.h"
+#include "app/messages/message_glue.h"
+#include "app/mobile/mobile_types.h"
+#include "bench/app/quick_program.h"
+#include "tests/app/quick_items.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QKeyEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace corvanta::app;
+namespace proto = corvanta::proto;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* LBTC = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+constexpr const char* USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+
+double millisecondsSince(Clock::time_point from)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+using test::findItem;
+
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    return test::runEventsUntil(done, std::chrono::milliseconds{ms});
+}
+
+proto::Asset asset(const char* id, const char* ticker)
+{
+    proto::Asset a;
+    a.set_asset_id(id);
+    a.set_name(ticker);
+    a.set_ticker(ticker);
+    a.set_icon("");
+    a.set_precision(8);
+    a.set_instant_swaps(false);
+    a.set_swap_market(false);
+    a.set_amp_market(false);
+    a.set_unregistered(false);
+    return a;
+}
+
+std::string txidOf(int i)
+{
+    return std::to_string(1'000'000 + i) + std::string(57, 'a');
+}
+
+/// `count` entries a minute apart: receipts, sends, swaps; the newest ten unconfirmed.
+proto::From_UpdatedTxs history(int count)
+{
+    proto::From_UpdatedTxs updated;
+    for (int i = 0; i < count; ++i) {
+        proto::TransItem* item = updated.add_items();
+        const std::string txid = txidOf(i);
+        item->set_id(txid);
+        item->set_created_at(1'700'000'000'000 + static_cast<std::int64_t>(i) * 60'000);
+        if (i >= count - 10) {
+            item->mutable_confs()->set_count(1);
+            item->mutable_confs()->set_total(2);
+        }
+        proto::Tx* tx = item->mutable_tx();
+        tx->set_txid(txid);
+        tx->set_network_fee(250);
+        tx->set_vsize(150);
+        tx->set_memo("");
+        auto* first = tx->add_balances();
+        first->set_asset_id(LBTC);
+        switch (i % 3) {
+        case 0:
+            first->set_amount(100'000 + i);
+            break;
+        case 1:
+            first->set_amount(-(50'000 + i) - 250);
+            break;
+        default: {
+            first->set_amount(-(20'000 + i) - 250);
+            auto* second = tx->add_balances();
+            second->set_asset_id(USDT);
+            second->set_amount(7'000'000 + i);
+            break;
+        }
+        }
+    }
+    return updated;
+}
+
+// The program's objects in the phone flavour, once for the run, with the network's two
+// assets known.
+struct PhoneProgram {
+    PhoneProgram()
+    {
+        FlavorConfig::clearForTests();
+        (void)FlavorConfig::set(flavorFor(*parseStartOptions({QStringLiteral("App"), QStringLiteral("--mobileMode")})));
+        program = std::make_unique<bench::QuickProgram>();
+        mobile::registerMobileTypes();
+        program->state.assets().setSpecialAssetIds(QString::fromLatin1(LBTC), QString::fromLatin1(USDT),
+                                                   QString(64, QLatin1Char('e')));
+        program->wallet.addAsset(asset(LBTC, "L-BTC"));
+        program->wallet.addAsset(asset(USDT, "USDt"));
+    }
+    std::unique_ptr<bench::QuickProgram> program;
+};
+
+bench::QuickProgram& program()
+{
+    static PhoneProgram instance;
+    return *instance.program;
+}
+
+/// The phone window on the wallet shell; null when it does not come.
+struct Window {
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    int frames = 0;
+
+    QQuickItem* item(const QString& name) const { return findItem(window->contentItem(), name); }
+
+    bool open()
+    {
+        program().state.pageStatus().set(Status::Registered);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        kit::Kit::addToEngine(*engine);
+        engine->addImageProvider(QStringLiteral("asset"), new AssetImageProvider{program().state.assets()});
+        engine->load(QUrl::fromLocalFile(QStringLiteral(CORVANTA_SOURCE_DIR "/app/qml/Main.qml")));
+        window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        if (window == nullptr) {
+            return false;
+        }
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++frames; });
+        window->resize(400, 800);
+        window->show();
+        window->findChild<QObject*>(QStringLiteral("rootLoader"))->setProperty("active", true);
+        return waitFor([&] { return item(QStringLiteral("walletMain")) != nullptr && frames > 0; }, 10000);
+    }
+    bool nextFrame()
+    {
+        const int since = frames;
+        return waitFor([&] { return frames > since; }, 10000);
+    }
+    void close()
+    {
+        window->close();
+        engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+void BM_PhoneHistory(benchmark::State& state)
+{
+    bench::QuickProgram& p = program();
+    const int count = static_cast<int>(state.range(0));
+    const proto::From_UpdatedTxs all = history(count);
+    double modelMs = 0;
+    double frameMs = 0;
+    for (auto _ : state) {
+        p.state.transactions().reset();
+        Window w;
+        if (!w.open()) {
+            state.SkipWithError("the window does not open");
+            return;
+        }
+        const Clock::time_point built = Clock::now();
+        p.state.transactions().update(all);
+        modelMs += millisecondsSince(built);
+        const Clock::time_point opened = Clock::now();
+        p.state.pageStatus().set(Status::Transactions);
+        QQuickItem* list = nullptr;
+        const bool shown = waitFor([&] {
+            list = w.item(QStringLiteral("txList"));
+            return list != nullptr && list->property("count").toInt() == count;
+        }, 60000);
+        if (!shown || !w.nextFrame()) {
+            state.SkipWithError("the history page does not show every entry");
+            return;
+        }
+        const double ms = millisecondsSince(opened);
+        frameMs += ms;
+        state.SetIterationTime(ms / 1000.0);
+        p.state.pageStatus().set(Status::Registered);
+        w.close();
+    }
+    state.counters["model_ms"] = modelMs / static_cast<double>(state.iterations());
+    state.counters["first_frame_ms"] = frameMs / static_cast<double>(state.iterations());
+}
+
+void BM_PhoneMemoKeystroke(benchmark::State& state)
+{
+    bench::QuickProgram& p = program();
+    p.state.transactions().reset();
+    p.state.transactions().update(history(10'000));
+    Window w;
+    if (!w.open()) {
+        state.SkipWithError("the window does not open");
+        return;
+    }
+    const QString id = QString::fromStdString(txidOf(5'000));
+    p.state.transactions().setCurrentTxPopupItem(id);
+    p.state.pageStatus().set(Status::TxEditMemo);
+    QQuickItem* field = nullptr;
+    if (!waitFor([&] {
+            field = w.item(QStringLiteral("memoField"));
+            return field != nullptr && field->hasActiveFocus();
+        }, 10000) || !w.nextFrame()) {
+        state.SkipWithError("the memo page does not take the keys");
+        return;
+    }
+    int typed = 0;
+    for (auto _ : state) {
+        const QChar key = QLatin1Char(static_cast<char>('a' + typed % 26));
+        const Clock::time_point start = Clock::now();
+        QKeyEvent press{QEvent::KeyPress, Qt::Key_A + typed % 26, Qt::NoModifier, QString{key}};
+        QKeyEvent release{QEvent::KeyRelease, Qt::Key_A + typed % 26, Qt::NoModifier, QString{key}};
+        QCoreApplication::sendEvent(w.window, &press);
+        QCoreApplication::sendEvent(w.window, &release);
+        if (!w.nextFrame()) {
+            state.SkipWithError("no frame after the key");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        ++typed;
+        // The memo field stays short: a long memo is not what is measured.
+        if (typed % 40 == 0) {
+            field->setProperty("text", QString{});
+        }
+    }
+    const proto::TransItem* entry = p.state.transactions().store().find(id.toStdString());
+    if (entry == nullptr || entry->tx().memo().empty()) {
+        state.SkipWithError("the memo was not stored");
+    }
+    w.close();
+}
+
+BENCHMARK(BM_PhoneHistory)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_PhoneMemoKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
+
+}  // namespace

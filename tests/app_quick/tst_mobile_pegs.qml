@@ -1,0 +1,114 @@
+// The phone's "Peg-In/Out" tab in the 400 x 800 window: it opens on peg-in with BTC to
+// deliver, the switch lights the current half, the peg-in button asks once for a
+// deposit address, whose answer opens "Send BTC to this address"; a copy there shows
+// the banner until 1.5 s after the last copy, and back returns to the tab.
+import QtQuick
+import QtTest
+import Corvanta.TestRig
+import Corvanta.State
+import "WalletFixture.js" as F
+
+TestCase {
+    id: test
+    name: "MobilePegs"
+    when: windowShown
+    property var window: null
+    readonly property string depositAddress: "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx"
+
+    function pages() { return findChild(window.contentItem, "mobilePages") }
+    function topPage() { return pages().currentItem ? pages().currentItem.objectName : "" }
+    function item(name) { return findChild(window.contentItem, name) }
+    function requests(variant) { return Rig.toLog().filter(r => r[variant] !== undefined).map(r => r[variant]) }
+    function shot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(300)
+        waitForRendering(window.contentItem, 2000)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/phone_" + name + ".png")
+    }
+
+    function initTestCase() {
+        // PIN protection on: a peg asks the PIN (answered here as the PIN dialog would).
+        window = Rig.launch(test, { mobile: true, settings: { env: 5, pinProtectionField: "true", pinSalt: "salt",
+                                                              pinEncryptedData: "data", pinIdentifierField: "id", pinHmac: "hmac" } })
+        window.requestActivate()
+        tryVerify(() => Rig.clientStarts() === 1)
+        tryVerify(() => Rig.openPrompts().length === 1)
+        Prompts.answer(Rig.openPrompts()[0].id, true)
+        tryVerify(() => Rig.openPrompts().length === 0)
+        F.loadWallet(Rig)
+        Rig.postFrom({ serverStatus: { minPegInAmount: "100000", minPegOutAmount: "200000", serverFeePercentPegIn: 0.1,
+                                       serverFeePercentPegOut: 0.1,
+                                       bitcoinFeeRates: [{ blocks: 2, value: 0.5 }, { blocks: 1, value: 3 }] } })
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" }] } })
+        tryVerify(() => topPage() === "page:WalletMain", 5000)
+    }
+
+    function test_1_theTabOpensOnPegInAndTheSwitchLightsItsHalf() {
+        mouseClick(item("tab4"))
+        tryVerify(() => item("pegInOut") !== null)
+        tryCompare(Pegs, "swapType", Pegs.SwapType.PegIn)
+        tryVerify(() => item("pegInBody") !== null)
+        compare(Assets.ticker(Pegs.sendAssetId), "BTC")
+        compare(item("pegInButton").color.toString(), "#1f7eb1")
+        compare(item("pegOutButton").color.toString(), "#00000000")
+        shot("pegs")
+        mouseClick(item("pegOutButton"))
+        tryCompare(Pegs, "swapType", Pegs.SwapType.PegOut)
+        tryVerify(() => item("dPegOut") !== null)
+        compare(item("pegOutButton").color.toString(), "#1f7eb1")
+        compare(item("pegInButton").color.toString(), "#00000000")
+        shot("pegs_out")
+        mouseClick(item("pegInButton"))
+        tryCompare(Pegs, "swapType", Pegs.SwapType.PegIn)
+        tryVerify(() => item("pegInBody") !== null)
+    }
+
+    function test_2_pegInAsksOnceAndTheAnswerOpensTheDepositPage() {
+        tryVerify(() => item("pegInSubmit") !== null)
+        Rig.clearToLog()
+        mouseClick(item("pegInSubmit"))
+        // A peg asks the user's consent first: the PIN.
+        tryVerify(() => Rig.openPrompts().length === 1)
+        compare(Rig.openPrompts()[0].kind, "PinBlockade")
+        Prompts.answer(Rig.openPrompts()[0].id, true)
+        tryVerify(() => requests("pegInRequest").length === 1)
+        mouseClick(item("pegInSubmit"))
+        wait(100)
+        compare(requests("pegInRequest").length, 1)
+        Rig.postFrom({ peginWaitTx: { pegAddr: depositAddress, recvAddr: "tlq1qqreceive" } })
+        tryVerify(() => topPage() === "page:PegInAddress")
+        tryCompare(item("pegInAddressText"), "text", depositAddress)
+        verify(!item("pegInAddressWaiting").visible)
+        shot("pegin_address")
+    }
+
+    function test_3_copyShowsTheBannerUntilAfterTheLastCopy() {
+        Rig.clearPlatformCalls()
+        mouseClick(item("pegInCopyRound"))
+        verify(Rig.platformCalls().some((call) => call.indexOf(depositAddress) >= 0), Rig.platformCalls().join("\n"))
+        tryCompare(item("pegInCopiedBanner"), "opacity", 1)
+        wait(1000)
+        mouseClick(item("pegInReceiveAddress"))
+        wait(1000)
+        compare(item("pegInCopiedBanner").opacity, 1, "a second copy starts the 1.5 s again")
+        tryCompare(item("pegInCopiedBanner"), "opacity", 0, 2000)
+        mouseClick(item("pegInShareRound"))
+        verify(Rig.platformCalls().some((call) => call.startsWith("share") && call.indexOf(depositAddress) >= 0), Rig.platformCalls().join("\n"))
+        mouseClick(item("pegInQrRound"))
+        tryVerify(() => item("pegInAddress").qrShown)
+        shot("pegin_qr")
+        // A tap outside closes it.
+        mouseClick(window.contentItem, 10, 10)
+        tryVerify(() => !item("pegInAddress").qrShown)
+        compare(topPage(), "page:PegInAddress")
+    }
+
+    function test_4_backReturnsToThePegTab() {
+        tryVerify(() => topPage() === "page:PegInAddress")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => topPage() === "page:WalletMain")
+        compare(UiStateArgs.currentIndex, 4)
+        tryVerify(() => item("pegInOut") !== null)
+    }
+}
