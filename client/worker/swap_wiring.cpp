@@ -13,7 +13,10 @@
 #include "client/protocol/codec.h"
 #include "client/swap/accept.h"
 #include "client/swap/maker_fills.h"
+#include "client/swap/market_records.h"
 #include "client/wallet/helpers.h"
+#include "amp/keys/scripts.h"
+#include "client/worker/amp_wiring.h"
 #include "client/worker/jade_wiring.h"
 #include "client/worker/jobs.h"
 #include "client/worker/market_wiring.h"
@@ -22,6 +25,7 @@
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "liquid/crypto/bip32.h"
+#include "liquid/ct/nonce.h"
 #include "liquid/tx/address.h"
 
 namespace corvanta::client::worker {
@@ -62,8 +66,8 @@ std::string request_error_text(const market::MarketError& error) { return error.
 
 void send_quote(const WorkerState& state, From::Quote quote) { state.ui.send_msg(From::Msg::Quote{.value = std::move(quote)}); }
 
-// The spendable outputs of the regular wallet as the signer sees them: the spent output's
-// script and value field come from the wallet's own records.
+// The spendable outputs of the regular wallet and the AMP account as the signer sees them:
+// the spent output's script and value field come from the wallet's own records.
 struct WalletView {
     std::vector<swap::WalletOutput> outputs;
     std::map<liquid::OutPoint, const wallet::WalletUtxo*> records;
@@ -73,6 +77,17 @@ WalletView wallet_view(const WorkerState& state)
 {
     WalletView view;
     if (!state.wallet_data || !state.wallet_data->single_sig) return view;
+    if (const auto amp = state.wallet_data->utxos.find(Account::AMP_); amp != state.wallet_data->utxos.end()) {
+        for (const auto& [asset, list] : amp->second) {
+            for (const auto& u : list) {
+                if (!u.txout || !u.witness_script) continue;
+                view.outputs.push_back(swap::WalletOutput{u.outpoint, swap::WalletType::amp, u.txout->script_pubkey,
+                                                          u.txout->value, u.secrets.asset, u.secrets.value,
+                                                          u.witness_script});
+                view.records.emplace(u.outpoint, &u);
+            }
+        }
+    }
     const auto found = state.wallet_data->utxos.find(Account::REG);
     if (found == state.wallet_data->utxos.end()) return view;
     for (const auto& [asset, list] : found->second) {
@@ -127,6 +142,16 @@ swap::SigningKey signing_key(const WorkerState& state, const WalletView& view)
         const auto record = view.records.find(out.outpoint);
         if (record == view.records.end()) return base::fail(base::ErrorCode::not_found, "wallet output not found");
         const auto& u = *record->second;
+        if (u.account_type == wallet::AccountType::amp) {
+            // The user's key of the 2-of-2 script; the service's signature comes from the backend.
+            auto master = software_master_key(state);
+            if (!master) return std::unexpected(master.error());
+            const auto path = amp::user_path(u.amp_subaccount);
+            const std::array<std::uint32_t, 4> at{path[0], path[1], path[2], u.index};
+            auto key = master->derive_path(at);
+            if (!key) return std::unexpected(key.error());
+            return key->private_key().clone();
+        }
         const auto& account = u.account_type == wallet::AccountType::nested_segwit ? accounts->nested : accounts->native;
         auto chain = account->derive(u.is_internal ? 1 : 0);
         if (!chain) return std::unexpected(chain.error());
@@ -197,6 +222,71 @@ void clean_quotes(WorkerState& state, MarketWiring& market)
     }
 }
 
+bool is_amp_asset(const WorkerState& state, const api::AssetId& id)
+{
+    return state.server && state.server->assets && state.server->assets->amp_assets().contains(id);
+}
+
+// An address of the account that trades an asset: the regular wallet's next unused one, or a
+// new address of the AMP account for an AMP asset (the backend hands each out once).
+base::Result<api::Address> account_address(const WorkerState& state, Account account, bool change)
+{
+    if (account != Account::AMP_) return trade_address(state, change);
+    auto address = amp_receive_address(state);
+    if (!address) return std::unexpected(address.error());
+    return api::Address::parse(address->address);
+}
+
+// A quote start from the UI with its report header, while its receive address is found.
+struct StartRequest {
+    To::StartQuotes request;
+    std::optional<std::uint64_t> order_id;
+    std::optional<std::string> private_id;
+    From::Quote report;
+};
+
+void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest start_request, api::Address receive);
+
+void fail_start(const WorkerState& state, From::Quote report, std::string text)
+{
+    CORVANTA_LOG(debug, LOG, "start quotes failed: {}", text);
+    report.result = From::Quote::Result::Error{.value = std::move(text)};
+    send_quote(state, std::move(report));
+}
+
+// The server's address for the AMP account's ID: taken only when it is one of the account's own.
+void on_gaid_resolved(WorkerState& state, MarketWiring& market, StartRequest start, const api::AssetId& asset,
+                      std::uint64_t generation, market::MarketResult answer)
+{
+    if (generation != market.swap.quotes_generation) {
+        CORVANTA_LOG(debug, LOG, "stale resolve_gaid answer dropped");
+        return;
+    }
+    if (!answer) {
+        if (answer.error().error.kind() != common::types::RequestError::Kind::UnregisteredGaid) {
+            return fail_start(state, std::move(start.report), request_error_text(answer.error()));
+        }
+        CORVANTA_LOG(debug, LOG, "unregistered GAID: {}", answer.error().display());
+        const auto& all = state.server->assets->all();
+        const auto found = all.find(asset);
+        if (found == all.end()) {
+            return fail_start(state, std::move(start.report), fmt::format("can't find asset {}", asset.to_display_hex()));
+        }
+        if (!found->second.domain_agent || found->second.domain_agent->empty()) {
+            return fail_start(state, std::move(start.report),
+                              fmt::format("domain_agent is empty for asset {}", asset.to_display_hex()));
+        }
+        start.report.result = From::Quote::Result::UnregisteredGaid{.value = {*found->second.domain_agent}};
+        send_quote(state, std::move(start.report));
+        return;
+    }
+    const auto* resolved = std::get_if<mapi::ResolveGaidResponse>(&answer->value);
+    if (!resolved) return fail_start(state, std::move(start.report), "Unexpected response");
+    auto own = amp_own_address(state, resolved->address.text());
+    if (!own) return fail_start(state, std::move(start.report), std::string{own.error().text()});
+    start_quotes_to(state, market, std::move(start), resolved->address);
+}
+
 void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes request, std::optional<std::uint64_t> order_id,
                   std::optional<std::string> private_id)
 {
@@ -208,11 +298,37 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     report.trade_dir = static_cast<std::int32_t>(protocol::enum_or_default<protocol::TradeDir>(request.trade_dir));
     report.order_id = order_id;
     report.client_sub_id = request.client_sub_id;
-    const auto fail = [&](std::string text) {
-        CORVANTA_LOG(debug, LOG, "start quotes failed: {}", text);
-        report.result = From::Quote::Result::Error{.value = std::move(text)};
-        send_quote(state, std::move(report));
-    };
+    auto base = api::AssetId::from_display_hex(request.asset_pair.base);
+    if (!base) return fail_start(state, std::move(report), base.error().text());
+    auto quote = api::AssetId::from_display_hex(request.asset_pair.quote);
+    if (!quote) return fail_start(state, std::move(report), quote.error().text());
+    const api::AssetId recv_asset = receive_base(report.asset_type, report.trade_dir) ? *base : *quote;
+    StartRequest start{std::move(request), std::move(order_id), std::move(private_id), std::move(report)};
+
+    if (!is_amp_asset(state, recv_asset)) {
+        auto receive = trade_address(state, false);
+        if (!receive) return fail_start(state, std::move(start.report), receive.error().text());
+        return start_quotes_to(state, market, std::move(start), std::move(*receive));
+    }
+    // An AMP asset is received on the address the server resolves for the account's AMP ID.
+    if (!state.wallet_data) return fail_start(state, std::move(start.report), "no wallet_data");
+    if (!state.wallet_data->amp_id) return fail_start(state, std::move(start.report), "no gaid");
+    const auto generation = market.swap.quotes_generation;
+    auto waiting = std::make_shared<StartRequest>(std::move(start));
+    market.link.send_with_timeout(
+        mapi::Request{mapi::ResolveGaidRequest{recv_asset, *state.wallet_data->amp_id}}, REQUEST_TIMEOUT,
+        [&market, waiting, recv_asset, generation](market::MarketResult answer) {
+            on_gaid_resolved(market.worker_state, market, std::move(*waiting), recv_asset, generation, std::move(answer));
+        });
+}
+
+void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest start_request, api::Address receive)
+{
+    To::StartQuotes request = std::move(start_request.request);
+    std::optional<std::uint64_t> order_id = start_request.order_id;
+    std::optional<std::string> private_id = std::move(start_request.private_id);
+    From::Quote report = std::move(start_request.report);
+    const auto fail = [&](std::string text) { fail_start(state, std::move(report), std::move(text)); };
 
     auto base = api::AssetId::from_display_hex(request.asset_pair.base);
     if (!base) return fail(base.error().text());
@@ -223,10 +339,7 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     const bool rb = receive_base(asset_type, trade_dir);
     const api::AssetId send_asset = rb ? *quote : *base;
     const api::AssetId recv_asset = rb ? *base : *quote;
-
-    // Only the regular account trades here: there is no AMP wallet session to receive in.
-    auto receive = trade_address(state, false);
-    if (!receive) return fail(receive.error().text());
+    const Account send_account = is_amp_asset(state, send_asset) ? Account::AMP_ : Account::REG;
 
     if (state.server->assets) state.server->assets->load_unknown_assets({*base, *quote}, false);
     for (const auto& id : {*base, *quote}) {
@@ -260,10 +373,11 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     std::vector<mapi::Utxo> utxos;
     std::vector<common::swap_amount::OfferedUtxo> offered;
     if (!price_only) {
-        const auto reg = state.wallet_data->utxos.find(Account::REG);
         const auto wanted = liquid_asset(send_asset);
-        if (reg != state.wallet_data->utxos.end()) {
-            if (const auto list = reg->second.find(wanted); list != reg->second.end()) {
+        for (const auto account : {Account::REG, Account::AMP_}) {
+            const auto held = state.wallet_data->utxos.find(account);
+            if (held == state.wallet_data->utxos.end()) continue;
+            if (const auto list = held->second.find(wanted); list != held->second.end()) {
                 for (const auto& u : list->second) {
                     auto record = wallet::to_server_utxo(u);
                     if (!record) continue;
@@ -274,9 +388,10 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
         }
     }
 
-    auto change = trade_address(state, true);
+    // The change of an AMP asset stays in the AMP account.
+    auto change = account_address(state, send_account, true);
     if (!change) return fail(change.error().text());
-    auto receive_liquid = liquid_address(state, *receive);
+    auto receive_liquid = liquid_address(state, receive);
     if (!receive_liquid) return fail(receive_liquid.error().text());
     auto change_liquid = liquid_address(state, *change);
     if (!change_liquid) return fail(change_liquid.error().text());
@@ -287,7 +402,7 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     start.amount = amount;
     start.trade_dir = is_buy(trade_dir) ? api::TradeDir::Buy : api::TradeDir::Sell;
     start.utxos = std::move(utxos);
-    start.receive_address = *receive;
+    start.receive_address = receive;
     start.change_address = *change;
     if (order_id) start.order_id = api::OrdId{*order_id};
     start.private_id = private_id;
@@ -437,6 +552,40 @@ void on_taker_signed(WorkerState& state, std::uint64_t quote_id, market::MarketR
     send_accept_answer(state, quote_id, done->txid);
 }
 
+// AMP inputs leave the wallet's signing with the user's signature and a placeholder for the
+// service's: the backend co-signs them before the signatures go to the server. The blinding
+// nonces of the wallet's own outputs let the backend open them; the others stay empty.
+base::Result<std::string> cosign_amp_inputs(const WorkerState& state, const swap::StoredQuote& quote,
+                                            const mapi::GetQuoteResponse& offer, std::string signed_text)
+{
+    auto pset = wallet::decode_pset(signed_text);
+    if (!pset) return std::unexpected(pset.error());
+    if (!spends_amp_outputs(state, *pset)) return signed_text;
+    auto keys = swap::swap_offer(offer);
+    if (!keys) return std::unexpected(keys.error());
+    const auto nonce_for = [](const liquid::Address& address, const base::Secret<32>* ephemeral) -> std::string {
+        if (ephemeral == nullptr || !address.blinding_pubkey) return {};
+        auto nonce = liquid::ct::ecdh_nonce(*address.blinding_pubkey, *ephemeral);
+        return nonce ? base::to_hex(nonce->span()) : std::string{};
+    };
+    const auto& terms = *quote.terms;
+    const base::Secret<32>* change_key = keys->change_ephemeral_sk ? &*keys->change_ephemeral_sk : nullptr;
+    std::vector<std::string> nonces;
+    for (const auto& output : pset->outputs()) {
+        const auto script = output.script();
+        if (script == terms.receive_address.script_pubkey) {
+            nonces.push_back(nonce_for(terms.receive_address, &keys->receive_ephemeral_sk));
+        } else if (script == terms.change_address.script_pubkey) {
+            nonces.push_back(nonce_for(terms.change_address, change_key));
+        } else {
+            nonces.emplace_back();
+        }
+    }
+    auto cosigned = sign_amp_inputs(state, std::move(*pset), nonces);
+    if (!cosigned) return std::unexpected(cosigned.error());
+    return wallet::encode_pset(*cosigned);
+}
+
 // The server's swap for an accepted quote: checked against the quote and signed with the
 // wallet's outputs as they are now; nothing is sent back when the check fails.
 void on_quote_offer(WorkerState& state, MarketWiring& market, std::uint64_t quote_id, const swap::StoredQuote& quote,
@@ -452,7 +601,9 @@ void on_quote_offer(WorkerState& state, MarketWiring& market, std::uint64_t quot
                                                  : swap::SigningKey{[](const swap::WalletOutput&) -> base::Result<liquid::PrivateKey> {
                                                        return base::fail(base::ErrorCode::unsupported, "jade is not set");
                                                    }};
-    auto pset = swap::sign_quote_offer(quote, market.swap.signed_swaps, *offer, view.outputs, key);
+    auto signed_text = swap::sign_quote_offer(quote, market.swap.signed_swaps, *offer, view.outputs, key);
+    if (!signed_text) return send_accept_answer(state, quote_id, std::unexpected(signed_text.error()));
+    auto pset = cosign_amp_inputs(state, quote, *offer, std::move(*signed_text));
     if (!pset) return send_accept_answer(state, quote_id, std::unexpected(pset.error()));
     market.link.send_with_timeout(mapi::Request{mapi::TakerSignRequest{api::QuoteId{quote_id}, std::move(*pset)}},
                                   REQUEST_TIMEOUT, [&market, quote_id](market::MarketResult sent) {
