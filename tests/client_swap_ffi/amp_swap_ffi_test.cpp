@@ -1,7 +1,7 @@
 // AMP assets in the market through the C interface, against the trading-server double's
-// swap desk, the Green backend double and the Electrum double: an instant swap that sells an
-// AMP asset spends the AMP account's outputs, has the backend co-sign them and keeps the
-// change in the account; an AMP asset bought lands on the address the server resolved for the
+// swap desk, the Green backend double and the Electrum double: an instant swap and an order
+// taken from the book that sell an AMP asset spend the AMP account's outputs, have the backend
+// co-sign them and keep the change in the account; an AMP asset bought lands on the address the server resolved for the
 // account's AMP ID, and only an address of the account's own is taken.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -151,8 +151,12 @@ protected:
     fs::path work_dir;
 };
 
-TEST_F(AmpSwapThroughFfi, InstantSwapSellsAnAmpAssetFromTheAmpAccountCoSignedByTheBackend)
+TEST_F(AmpSwapThroughFfi, SellingAnAmpAssetSpendsTheAmpAccountCoSignedByTheBackend)
 {
+    // Someone buying 150 of the security at 500 sat, taken after the instant swap.
+    const json book = json::array({{{"order_id", 7}, {"asset_pair", {{"base", SECURITY}, {"quote", POLICY}}},
+                                    {"trade_dir", "Buy"}, {"amount", 150}, {"price", 500.0}, {"online", true}}});
+    trading.control({{"cmd", "market_book"}, {"orders", book}});
     ASSERT_FALSE(start_and_login().empty());
     const auto amp_address = address_of(AMP);
     ASSERT_FALSE(amp_address.empty());
@@ -190,8 +194,21 @@ TEST_F(AmpSwapThroughFfi, InstantSwapSellsAnAmpAssetFromTheAmpAccountCoSignedByT
         EXPECT_FALSE(std::count(service.begin(), service.end(), 0x7f) >= 32) << "placeholder left in the service's slot";
     }
     EXPECT_EQ(cosigned, 1U);
-    EXPECT_TRUE(balances_become({{POLICY, 350'000}}));
-    EXPECT_TRUE(amp_balance_becomes(500));
+    ASSERT_TRUE(balances_become({{POLICY, 350'000}}));
+    ASSERT_TRUE(amp_balance_becomes(500));
+
+    // The order from the book: 150 traded plus the fee of 300 from the 500 left, 50 back as change.
+    send(To::Msg::StartOrder{.value = {.order_id = 7}});
+    auto order = wait_for<From::Msg::StartOrder>();
+    ASSERT_TRUE(order);
+    ASSERT_TRUE(std::holds_alternative<From::StartOrder::Result::Success>(order->result));
+    auto order_quote = wait_for<From::Msg::Quote>([](const auto& q) { return q.order_id == 7U; });
+    ASSERT_TRUE(order_quote);
+    const auto taken = accept_and_mine(*order_quote);
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(backend_signs(), 2U);
+    EXPECT_TRUE(balances_become({{POLICY, 425'000}}));
+    EXPECT_TRUE(amp_balance_becomes(50));
 }
 
 TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
