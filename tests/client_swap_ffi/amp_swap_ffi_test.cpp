@@ -10,6 +10,8 @@
 #include <map>
 #include <thread>
 
+#include "liquid/crypto/keys.h"
+#include "liquid/tx/address.h"
 #include "liquid/tx/transaction.h"
 #include "tests/client_ffi/ffi_events.h"
 #include "tests/support/child_process.h"
@@ -231,20 +233,31 @@ TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
     EXPECT_EQ(resolves[0], json({{"asset_id", SECURITY}, {"gaid", gaid}}));
     EXPECT_TRUE(market_requests(trading, "start_quotes").empty());
 
-    // An address that is not the AMP account's (here the regular one) is never used.
-    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid}, {"address", regular}});
-    auto foreign = quote_for(BUY, 100, 2);
-    ASSERT_TRUE(foreign);
-    const auto* refused = std::get_if<From::Quote::Result::Error>(&foreign->result);
-    ASSERT_NE(refused, nullptr);
-    EXPECT_EQ(refused->value, "can't find own AMP address " + regular + ", max_pointer: 10000");
+    // Addresses that are not the AMP account's are never used: the regular one, and the
+    // account's own script under a blinding key the wallet does not hold.
+    const auto amp_address = address_of(AMP);
+    ASSERT_FALSE(amp_address.empty());
+    auto own = liquid::parse_address(amp_address, liquid::Network::liquid);
+    ASSERT_TRUE(own);
+    std::array<std::uint8_t, 32> other_key{};
+    other_key.fill(0x42);
+    const auto other_blinding = liquid::PrivateKey::from_bytes(other_key)->public_key().compressed();
+    const auto reblinded = liquid::encode_address(liquid::Network::liquid, own->script_pubkey, other_blinding);
+    ASSERT_TRUE(reblinded);
+    std::int64_t sub_id = 2;
+    for (const auto& foreign_address : {regular, *reblinded}) {
+        trading.control({{"cmd", "gaid_address"}, {"gaid", gaid}, {"address", foreign_address}});
+        auto foreign = quote_for(BUY, 100, ++sub_id);
+        ASSERT_TRUE(foreign);
+        const auto* refused = std::get_if<From::Quote::Result::Error>(&foreign->result);
+        ASSERT_NE(refused, nullptr) << foreign_address;
+        EXPECT_EQ(refused->value, "can't find own AMP address " + foreign_address + ", max_pointer: 10000");
+    }
     EXPECT_TRUE(market_requests(trading, "start_quotes").empty());
 
     // The account's own address: the swap pays it, and the security shows in the AMP account.
-    const auto amp_address = address_of(AMP);
-    ASSERT_FALSE(amp_address.empty());
     trading.control({{"cmd", "gaid_address"}, {"gaid", gaid}, {"address", amp_address}});
-    auto quote = quote_for(BUY, 100, 3);
+    auto quote = quote_for(BUY, 100, ++sub_id);
     ASSERT_TRUE(quote);
     const auto starts = market_requests(trading, "start_quotes");
     ASSERT_EQ(starts.size(), 1U);
