@@ -267,16 +267,19 @@ void on_gaid_resolved(WorkerState& state, MarketWiring& market, StartRequest sta
             return fail_start(state, std::move(start.report), request_error_text(answer.error()));
         }
         CORVANTA_LOG(debug, LOG, "unregistered GAID: {}", answer.error().display());
-        const auto& all = state.server->assets->all();
-        const auto found = all.find(asset);
-        if (found == all.end()) {
+        const api::server_api::Asset* record = nullptr;
+        if (state.server && state.server->assets) {
+            const auto& all = state.server->assets->all();
+            if (const auto found = all.find(asset); found != all.end()) record = &found->second;
+        }
+        if (record == nullptr) {
             return fail_start(state, std::move(start.report), fmt::format("can't find asset {}", asset.to_display_hex()));
         }
-        if (!found->second.domain_agent || found->second.domain_agent->empty()) {
+        if (!record->domain_agent || record->domain_agent->empty()) {
             return fail_start(state, std::move(start.report),
                               fmt::format("domain_agent is empty for asset {}", asset.to_display_hex()));
         }
-        start.report.result = From::Quote::Result::UnregisteredGaid{.value = {*found->second.domain_agent}};
+        start.report.result = From::Quote::Result::UnregisteredGaid{.value = {*record->domain_agent}};
         send_quote(state, std::move(start.report));
         return;
     }
