@@ -13,9 +13,9 @@
 #include "client/protocol/codec.h"
 #include "client/swap/accept.h"
 #include "client/swap/maker_fills.h"
-#include "client/swap/market_records.h"
 #include "client/wallet/helpers.h"
 #include "amp/keys/scripts.h"
+#include "client/worker/amp_swaps.h"
 #include "client/worker/amp_wiring.h"
 #include "client/worker/jade_wiring.h"
 #include "client/worker/jobs.h"
@@ -25,7 +25,6 @@
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "liquid/crypto/bip32.h"
-#include "liquid/ct/nonce.h"
 #include "liquid/tx/address.h"
 
 namespace corvanta::client::worker {
@@ -553,40 +552,6 @@ void on_taker_signed(WorkerState& state, std::uint64_t quote_id, market::MarketR
     const auto* done = std::get_if<mapi::TakerSignResponse>(&sent->value);
     if (!done) return send_accept_answer(state, quote_id, base::fail(base::ErrorCode::io, "Unexpected response"));
     send_accept_answer(state, quote_id, done->txid);
-}
-
-// AMP inputs leave the wallet's signing with the user's signature and a placeholder for the
-// service's: the backend co-signs them before the signatures go to the server. The blinding
-// nonces of the wallet's own outputs let the backend open them; the others stay empty.
-base::Result<std::string> cosign_amp_inputs(const WorkerState& state, const swap::StoredQuote& quote,
-                                            const mapi::GetQuoteResponse& offer, std::string signed_text)
-{
-    auto pset = wallet::decode_pset(signed_text);
-    if (!pset) return std::unexpected(pset.error());
-    if (!spends_amp_outputs(state, *pset)) return signed_text;
-    auto keys = swap::swap_offer(offer);
-    if (!keys) return std::unexpected(keys.error());
-    const auto nonce_for = [](const liquid::Address& address, const base::Secret<32>* ephemeral) -> std::string {
-        if (ephemeral == nullptr || !address.blinding_pubkey) return {};
-        auto nonce = liquid::ct::ecdh_nonce(*address.blinding_pubkey, *ephemeral);
-        return nonce ? base::to_hex(nonce->span()) : std::string{};
-    };
-    const auto& terms = *quote.terms;
-    const base::Secret<32>* change_key = keys->change_ephemeral_sk ? &*keys->change_ephemeral_sk : nullptr;
-    std::vector<std::string> nonces;
-    for (const auto& output : pset->outputs()) {
-        const auto script = output.script();
-        if (script == terms.receive_address.script_pubkey) {
-            nonces.push_back(nonce_for(terms.receive_address, &keys->receive_ephemeral_sk));
-        } else if (script == terms.change_address.script_pubkey) {
-            nonces.push_back(nonce_for(terms.change_address, change_key));
-        } else {
-            nonces.emplace_back();
-        }
-    }
-    auto cosigned = sign_amp_inputs(state, std::move(*pset), nonces);
-    if (!cosigned) return std::unexpected(cosigned.error());
-    return wallet::encode_pset(*cosigned);
 }
 
 // The server's swap for an accepted quote: checked against the quote and signed with the
