@@ -221,11 +221,6 @@ void clean_quotes(WorkerState& state, MarketWiring& market)
     }
 }
 
-bool is_amp_asset(const WorkerState& state, const api::AssetId& id)
-{
-    return state.server && state.server->assets && state.server->assets->amp_assets().contains(id);
-}
-
 // An address of the account that trades an asset: the regular wallet's next unused one, or a
 // new address of the AMP account for an AMP asset (the backend hands each out once).
 base::Result<api::Address> account_address(const WorkerState& state, Account account, bool change)
@@ -253,42 +248,6 @@ void fail_start(const WorkerState& state, From::Quote report, std::string text)
     send_quote(state, std::move(report));
 }
 
-// The server's address for the AMP account's ID: taken only when it is one of the account's own.
-void on_gaid_resolved(WorkerState& state, MarketWiring& market, StartRequest start, const api::AssetId& asset,
-                      std::uint64_t generation, market::MarketResult answer)
-{
-    if (generation != market.swap.quotes_generation) {
-        CORVANTA_LOG(debug, LOG, "stale resolve_gaid answer dropped");
-        return;
-    }
-    if (!answer) {
-        if (answer.error().error.kind() != common::types::RequestError::Kind::UnregisteredGaid) {
-            return fail_start(state, std::move(start.report), request_error_text(answer.error()));
-        }
-        CORVANTA_LOG(debug, LOG, "unregistered GAID: {}", answer.error().display());
-        const api::server_api::Asset* record = nullptr;
-        if (state.server && state.server->assets) {
-            const auto& all = state.server->assets->all();
-            if (const auto found = all.find(asset); found != all.end()) record = &found->second;
-        }
-        if (record == nullptr) {
-            return fail_start(state, std::move(start.report), fmt::format("can't find asset {}", asset.to_display_hex()));
-        }
-        if (!record->domain_agent || record->domain_agent->empty()) {
-            return fail_start(state, std::move(start.report),
-                              fmt::format("domain_agent is empty for asset {}", asset.to_display_hex()));
-        }
-        start.report.result = From::Quote::Result::UnregisteredGaid{.value = {*record->domain_agent}};
-        send_quote(state, std::move(start.report));
-        return;
-    }
-    const auto* resolved = std::get_if<mapi::ResolveGaidResponse>(&answer->value);
-    if (!resolved) return fail_start(state, std::move(start.report), "Unexpected response");
-    auto own = amp_own_address(state, resolved->address.text());
-    if (!own) return fail_start(state, std::move(start.report), std::string{own.error().text()});
-    start_quotes_to(state, market, std::move(start), resolved->address);
-}
-
 void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes request, std::optional<std::uint64_t> order_id,
                   std::optional<std::string> private_id)
 {
@@ -313,15 +272,21 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
         return start_quotes_to(state, market, std::move(start), std::move(*receive));
     }
     // An AMP asset is received on the address the server resolves for the account's AMP ID.
-    if (!state.wallet_data) return fail_start(state, std::move(start.report), "no wallet_data");
-    if (!state.wallet_data->amp_id) return fail_start(state, std::move(start.report), "no gaid");
     const auto generation = market.swap.quotes_generation;
     auto waiting = std::make_shared<StartRequest>(std::move(start));
-    market.link.send_with_timeout(
-        mapi::Request{mapi::ResolveGaidRequest{recv_asset, *state.wallet_data->amp_id}}, REQUEST_TIMEOUT,
-        [&market, waiting, recv_asset, generation](market::MarketResult answer) {
-            on_gaid_resolved(market.worker_state, market, std::move(*waiting), recv_asset, generation, std::move(answer));
-        });
+    resolve_amp_receive(state, market, recv_asset, [&market, waiting, generation](market::AmpReceive found) {
+        auto& st = market.worker_state;
+        if (generation != market.swap.quotes_generation) {
+            CORVANTA_LOG(debug, LOG, "stale resolve_gaid answer dropped");
+            return;
+        }
+        if (found.domain_agent) {
+            waiting->report.result = From::Quote::Result::UnregisteredGaid{.value = {std::move(*found.domain_agent)}};
+            return send_quote(st, std::move(waiting->report));
+        }
+        if (!found.address) return fail_start(st, std::move(waiting->report), std::move(found.error));
+        start_quotes_to(st, market, std::move(*waiting), std::move(*found.address));
+    });
 }
 
 void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest start_request, api::Address receive)

@@ -1,8 +1,9 @@
 // AMP assets in the market through the C interface, against the trading-server double's
 // swap desk, the Green backend double and the Electrum double: an instant swap and an order
 // taken from the book that sell an AMP asset spend the AMP account's outputs, have the backend
-// co-sign them and keep the change in the account; an AMP asset bought lands on the address the server resolved for the
-// account's AMP ID, and only an address of the account's own is taken.
+// co-sign them and keep the change in the account; an AMP asset bought (by a swap or an order)
+// lands on the address the server resolved for the account's AMP ID, and only an address of
+// the account's own is taken.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -137,6 +138,19 @@ protected:
         return txid;
     }
 
+    /// Submits an online order buying 10 of the security at 500 sat.
+    std::optional<Value<From::Msg::OrderSubmit>> submit_buy_order()
+    {
+        To::OrderSubmit submit;
+        submit.asset_pair = protocol::AssetPair{SECURITY, POLICY};
+        submit.base_amount = 10;
+        submit.price = 500.0;
+        submit.trade_dir = BUY;
+        submit.ttl_seconds = 600;
+        send(To::Msg::OrderSubmit{.value = submit});
+        return wait_for<From::Msg::OrderSubmit>();
+    }
+
     std::size_t backend_signs()
     {
         std::size_t signs = 0;
@@ -232,6 +246,12 @@ TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
     ASSERT_EQ(resolves.size(), 1U);
     EXPECT_EQ(resolves[0], json({{"asset_id", SECURITY}, {"gaid", gaid}}));
     EXPECT_TRUE(market_requests(trading, "start_quotes").empty());
+    auto unregistered_order = submit_buy_order();
+    ASSERT_TRUE(unregistered_order);
+    const auto* order_agent = std::get_if<From::OrderSubmit::Result::UnregisteredGaid>(&unregistered_order->result);
+    ASSERT_NE(order_agent, nullptr);
+    EXPECT_EQ(order_agent->value.domain_agent, "agent.example");
+    EXPECT_TRUE(market_requests(trading, "add_order").empty());
 
     // Addresses that are not the AMP account's are never used: the regular one, and the
     // account's own script under a blinding key the wallet does not hold.
@@ -266,6 +286,15 @@ TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
     ASSERT_FALSE(txid.empty());
     EXPECT_TRUE(amp_balance_becomes(100));
     EXPECT_EQ(backend_signs(), 0U);  // nothing of the AMP account was spent
+
+    // An order that buys the security receives it on the resolved address too.
+    auto order = submit_buy_order();
+    ASSERT_TRUE(order);
+    const auto* submitted = std::get_if<From::OrderSubmit::Result::SubmitSucceed>(&order->result);
+    ASSERT_NE(submitted, nullptr) << std::get<From::OrderSubmit::Result::Error>(order->result).value;
+    const auto adds = market_requests(trading, "add_order");
+    ASSERT_EQ(adds.size(), 1U);
+    EXPECT_EQ(adds[0]["receive_address"], amp_address);
 }
 
 }  // namespace
