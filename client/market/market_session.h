@@ -76,6 +76,13 @@ struct OfflineFunding {
 };
 
 /// What the session needs from the rest of the worker. Every call is on the worker thread.
+/// Where an AMP asset is received, or why not.
+struct AmpReceive {
+    std::optional<api::Address> address;      ///< the AMP account's own address
+    std::optional<std::string> domain_agent;  ///< the AMP ID is not registered: who registers it
+    std::string error;                        ///< neither: what went wrong
+};
+
 class MarketHost {
 public:
     virtual ~MarketHost() = default;
@@ -104,6 +111,17 @@ public:
     [[nodiscard]] virtual std::vector<api::AssetId> held_token_assets() const = 0;
     /// A fresh address of the regular wallet (external chain when !change). Errors: its text.
     [[nodiscard]] virtual base::Result<api::Address> new_address(bool change) = 0;
+    using AmpReceiveDone = std::function<void(AmpReceive)>;
+    /// When `asset` is an AMP asset: finds the address the trading server resolves for the AMP
+    /// account's ID (one of the account's own) and answers `done` later, on the owner's thread;
+    /// true. False, and `done` is dropped, for any other asset (the regular wallet receives it).
+    /// The default knows no AMP asset.
+    virtual bool amp_receive_address(const api::AssetId& asset, AmpReceiveDone done)
+    {
+        (void)asset;
+        (void)done;
+        return false;
+    }
     /// A random 32-bit nonce for the acknowledgement.
     [[nodiscard]] virtual std::uint32_t random_nonce() = 0;
     /// The precision of an asset the worker's asset records hold; none for an unknown asset.
@@ -199,6 +217,8 @@ private:
     void on_order_notification(const mapi::Notification& notification);
     /// The two-step path of submit_order; reports From.OrderSubmit itself, now or with the
     /// server's answer.
+    void submit_order_to(const protocol::To::OrderSubmit& request, const api::AssetPair& pair, api::TradeDir dir,
+                         const api::Address& receive);
     void submit_offline_order(const protocol::To::OrderSubmit& request, const api::AssetPair& pair, api::TradeDir dir,
                               const api::Address& receive);
     /// The server's answer to an online or two-step order: From.OrderSubmit, then the outputs

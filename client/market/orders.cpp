@@ -55,9 +55,27 @@ void MarketSession::submit_order(const protocol::To::OrderSubmit& request)
     auto dir = trade_dir_from_ui(request.trade_dir);
     if (!dir) return m_host.send_ui(submit_error(dir.error().text()));
     if (!m_host.wallet_loaded()) return m_host.send_ui(submit_error("no wallet_data"));
+    const auto& receive_asset = *dir == api::TradeDir::Sell ? pair->quote : pair->base;
+    const bool amp = m_host.amp_receive_address(
+        receive_asset, [this, request, pair = *pair, dir = *dir](AmpReceive found) {
+            if (found.domain_agent) {
+                From::OrderSubmit out;
+                out.result = From::OrderSubmit::Result::UnregisteredGaid{.value = {std::move(*found.domain_agent)}};
+                return m_host.send_ui(From{From::Msg::OrderSubmit{std::move(out)}});
+            }
+            if (!found.address) return m_host.send_ui(submit_error(std::move(found.error)));
+            submit_order_to(request, pair, dir, *found.address);
+        });
+    if (amp) return;
     auto receive = m_host.new_address(false);
     if (!receive) return m_host.send_ui(submit_error(receive.error().text()));
-    if (request.two_step) return submit_offline_order(request, *pair, *dir, *receive);
+    submit_order_to(request, *pair, *dir, *receive);
+}
+
+void MarketSession::submit_order_to(const protocol::To::OrderSubmit& request, const api::AssetPair& pair,
+                                    api::TradeDir dir, const api::Address& receive)
+{
+    if (request.two_step) return submit_offline_order(request, pair, dir, receive);
     if (!m_keys) return m_host.send_ui(submit_error("Jade can't submit online orders"));
     auto price = checked_price(request.price, "price");
     if (!price) return m_host.send_ui(submit_error(price.error().text()));
@@ -67,13 +85,13 @@ void MarketSession::submit_order(const protocol::To::OrderSubmit& request)
     if (!change) return m_host.send_ui(submit_error(change.error().text()));
 
     mapi::AddOrderEvent event;
-    event.asset_pair = *pair;
+    event.asset_pair = pair;
     event.base_amount = request.base_amount;
     event.price = *price;
     event.price_tracking = *tracking;
-    event.trade_dir = *dir;
+    event.trade_dir = dir;
     if (request.ttl_seconds) event.ttl = api::DurationMs{*request.ttl_seconds * 1000};
-    event.receive_address = *receive;
+    event.receive_address = receive;
     event.change_address = *change;
     event.private_ = request.private_;
     const auto signature = ep::sign_client_event(m_keys->event_proofs, mapi::ClientEvent{event}, m_keys->wallet_key);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "amp/keys/scripts.h"
 #include "client/amp_session/jade_signer.h"
 #include "client/swap/sign.h"
@@ -231,6 +233,56 @@ std::uint32_t amp_last_index(const WalletData& wallet)
     std::uint32_t last = 0;
     for (const auto* u : amp_outputs(wallet)) last = std::max(last, u->index);
     return last;
+}
+
+base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, const std::string& text)
+{
+    if (!state.wallet_data) return base::fail(base::ErrorCode::not_found, std::string{NO_WALLET_DATA});
+    const auto& info = state.settings.reg_info;
+    if (!info) return base::fail(base::ErrorCode::not_found, "no amp_subaccount");
+    auto service = liquid::ExtendedPublicKey::from_base58(info->amp_service_xpub.text);
+    if (!service) return std::unexpected(service.error());
+    auto master = software_master_key(state);
+    if (!master) return std::unexpected(master.error());
+    auto user = master->derive_path(info->amp_user_path);
+    if (!user) return std::unexpected(user.error());
+    const auto user_key = user->neuter();
+    const std::uint32_t top = amp_last_index(*state.wallet_data);
+    constexpr std::uint32_t AHEAD = 10000;
+    const auto not_found = [&] {
+        return base::fail(base::ErrorCode::not_found,
+                          fmt::format("can't find own AMP address {}, max_pointer: {}", text, std::uint64_t{top} + AHEAD));
+    };
+    auto address = liquid::parse_address(text, network_of(state));
+    if (!address) return not_found();
+    std::optional<std::uint32_t> found;
+    const auto matches = [&](std::uint32_t pointer) {
+        auto script = amp::amp_multisig_script(user_key, *service, pointer);
+        return script && liquid::p2sh_of(liquid::p2wsh_of(*script)) == address->script_pubkey;
+    };
+    for (std::uint32_t pointer = top; pointer > 0 && !found; --pointer) {
+        if (matches(pointer - 1)) found = pointer - 1;
+    }
+    for (std::uint64_t pointer = top; pointer < std::uint64_t{top} + AHEAD && !found; ++pointer) {
+        if (pointer >= 0x80000000U) break;
+        if (matches(static_cast<std::uint32_t>(pointer))) found = static_cast<std::uint32_t>(pointer);
+    }
+    if (!found || !state.wallet_data->mnemonic) return not_found();
+    // Funds sent to the right script under another blinding key could not be opened.
+    auto master_blinding = wallet::wallet_master_blinding_key(state.wallet_data->mnemonic->view());
+    if (!master_blinding) return std::unexpected(master_blinding.error());
+    auto blinding = master_blinding->blinding_public_key(address->script_pubkey.span());
+    if (!blinding || address->blinding_pubkey != blinding->compressed()) return not_found();
+    wallet::WalletAddress own;
+    own.address = text;
+    auto unconfidential = liquid::encode_address(network_of(state), address->script_pubkey, std::nullopt);
+    if (!unconfidential) return std::unexpected(unconfidential.error());
+    own.unconfidential_address = std::move(*unconfidential);
+    own.index = *found;
+    own.account_type = wallet::AccountType::amp;
+    own.path = info->amp_user_path;
+    own.path.push_back(*found);
+    return own;
 }
 
 bool spends_amp_outputs(const WorkerState& state, const liquid::Pset& pset)

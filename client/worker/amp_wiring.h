@@ -49,6 +49,12 @@ void on_amp_connected(WorkerState& state, std::uint32_t subaccount);
 /// registration data. Errors: no registration data, a derivation error.
 [[nodiscard]] base::Result<std::vector<std::string>> amp_registration_addresses(const WorkerState& state,
                                                                                std::uint32_t first, std::uint32_t end);
+/// The AMP account's own address `text` (an address the trading server resolved for the
+/// account's AMP ID), found by its pointer: from the highest pointer among the outputs down
+/// to 0, then 10,000 pointers up from it. Both the script and the blinding key must be the
+/// account's. Errors: "no wallet_data", "no amp_subaccount" (no registration data), "can't
+/// find own AMP address <text>, max_pointer: <n>", key derivation errors.
+[[nodiscard]] base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, const std::string& text);
 /// The highest pointer among the AMP account's outputs last loaded (0 when none).
 [[nodiscard]] std::uint32_t amp_last_index(const WalletData& wallet);
 

@@ -6,6 +6,7 @@
 #include "client/market/market_key.h"
 #include "client/market/stored_proofs.h"
 #include "client/records/market_state.h"
+#include "client/worker/amp_swaps.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
@@ -197,6 +198,13 @@ base::Result<api::Address> WorkerMarketHost::new_address(bool change)
     auto address = change ? m_state.wallet_data->single_sig->get_address(true, std::nullopt) : fresh_external_address(m_state);
     if (!address) return std::unexpected(address.error());
     return api::Address::parse(address->address);
+}
+
+bool WorkerMarketHost::amp_receive_address(const api::AssetId& asset, AmpReceiveDone done)
+{
+    if (!is_amp_asset(m_state, asset) || !m_wiring.market) return false;
+    resolve_amp_receive(m_state, *m_wiring.market, asset, std::move(done));
+    return true;
 }
 
 std::uint32_t WorkerMarketHost::random_nonce()

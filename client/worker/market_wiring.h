@@ -43,6 +43,7 @@ public:
     void ensure_assets_known(const std::vector<api::AssetId>& assets) override;
     [[nodiscard]] std::vector<api::AssetId> held_token_assets() const override;
     [[nodiscard]] base::Result<api::Address> new_address(bool change) override;
+    bool amp_receive_address(const api::AssetId& asset, AmpReceiveDone done) override;
     [[nodiscard]] std::uint32_t random_nonce() override;
     [[nodiscard]] std::optional<std::uint8_t> asset_precision(const api::AssetId& asset) const override;
     [[nodiscard]] base::Result<market::OfflineFunding> fund_offline_order(const liquid::AssetId& asset, std::uint64_t amount,

@@ -14,6 +14,9 @@
 #include "client/swap/accept.h"
 #include "client/swap/maker_fills.h"
 #include "client/wallet/helpers.h"
+#include "amp/keys/scripts.h"
+#include "client/worker/amp_swaps.h"
+#include "client/worker/amp_wiring.h"
 #include "client/worker/jade_wiring.h"
 #include "client/worker/jobs.h"
 #include "client/worker/market_wiring.h"
@@ -62,8 +65,8 @@ std::string request_error_text(const market::MarketError& error) { return error.
 
 void send_quote(const WorkerState& state, From::Quote quote) { state.ui.send_msg(From::Msg::Quote{.value = std::move(quote)}); }
 
-// The spendable outputs of the regular wallet as the signer sees them: the spent output's
-// script and value field come from the wallet's own records.
+// The spendable outputs of the regular wallet and the AMP account as the signer sees them:
+// the spent output's script and value field come from the wallet's own records.
 struct WalletView {
     std::vector<swap::WalletOutput> outputs;
     std::map<liquid::OutPoint, const wallet::WalletUtxo*> records;
@@ -73,6 +76,17 @@ WalletView wallet_view(const WorkerState& state)
 {
     WalletView view;
     if (!state.wallet_data || !state.wallet_data->single_sig) return view;
+    if (const auto amp = state.wallet_data->utxos.find(Account::AMP_); amp != state.wallet_data->utxos.end()) {
+        for (const auto& [asset, list] : amp->second) {
+            for (const auto& u : list) {
+                if (!u.txout || !u.witness_script) continue;
+                view.outputs.push_back(swap::WalletOutput{u.outpoint, swap::WalletType::amp, u.txout->script_pubkey,
+                                                          u.txout->value, u.secrets.asset, u.secrets.value,
+                                                          u.witness_script});
+                view.records.emplace(u.outpoint, &u);
+            }
+        }
+    }
     const auto found = state.wallet_data->utxos.find(Account::REG);
     if (found == state.wallet_data->utxos.end()) return view;
     for (const auto& [asset, list] : found->second) {
@@ -127,6 +141,16 @@ swap::SigningKey signing_key(const WorkerState& state, const WalletView& view)
         const auto record = view.records.find(out.outpoint);
         if (record == view.records.end()) return base::fail(base::ErrorCode::not_found, "wallet output not found");
         const auto& u = *record->second;
+        if (u.account_type == wallet::AccountType::amp) {
+            // The user's key of the 2-of-2 script; the service's signature comes from the backend.
+            auto master = software_master_key(state);
+            if (!master) return std::unexpected(master.error());
+            const auto path = amp::user_path(u.amp_subaccount);
+            const std::array<std::uint32_t, 4> at{path[0], path[1], path[2], u.index};
+            auto key = master->derive_path(at);
+            if (!key) return std::unexpected(key.error());
+            return key->private_key().clone();
+        }
         const auto& account = u.account_type == wallet::AccountType::nested_segwit ? accounts->nested : accounts->native;
         auto chain = account->derive(u.is_internal ? 1 : 0);
         if (!chain) return std::unexpected(chain.error());
@@ -197,6 +221,33 @@ void clean_quotes(WorkerState& state, MarketWiring& market)
     }
 }
 
+// An address of the account that trades an asset: the regular wallet's next unused one, or a
+// new address of the AMP account for an AMP asset (the backend hands each out once).
+base::Result<api::Address> account_address(const WorkerState& state, Account account, bool change)
+{
+    if (account != Account::AMP_) return trade_address(state, change);
+    auto address = amp_receive_address(state);
+    if (!address) return std::unexpected(address.error());
+    return api::Address::parse(address->address);
+}
+
+// A quote start from the UI with its report header, while its receive address is found.
+struct StartRequest {
+    To::StartQuotes request;
+    std::optional<std::uint64_t> order_id;
+    std::optional<std::string> private_id;
+    From::Quote report;
+};
+
+void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest start_request, api::Address receive);
+
+void fail_start(const WorkerState& state, From::Quote report, std::string text)
+{
+    CORVANTA_LOG(debug, LOG, "start quotes failed: {}", text);
+    report.result = From::Quote::Result::Error{.value = std::move(text)};
+    send_quote(state, std::move(report));
+}
+
 void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes request, std::optional<std::uint64_t> order_id,
                   std::optional<std::string> private_id)
 {
@@ -208,11 +259,43 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     report.trade_dir = static_cast<std::int32_t>(protocol::enum_or_default<protocol::TradeDir>(request.trade_dir));
     report.order_id = order_id;
     report.client_sub_id = request.client_sub_id;
-    const auto fail = [&](std::string text) {
-        CORVANTA_LOG(debug, LOG, "start quotes failed: {}", text);
-        report.result = From::Quote::Result::Error{.value = std::move(text)};
-        send_quote(state, std::move(report));
-    };
+    auto base = api::AssetId::from_display_hex(request.asset_pair.base);
+    if (!base) return fail_start(state, std::move(report), base.error().text());
+    auto quote = api::AssetId::from_display_hex(request.asset_pair.quote);
+    if (!quote) return fail_start(state, std::move(report), quote.error().text());
+    const api::AssetId recv_asset = receive_base(report.asset_type, report.trade_dir) ? *base : *quote;
+    StartRequest start{std::move(request), std::move(order_id), std::move(private_id), std::move(report)};
+
+    if (!is_amp_asset(state, recv_asset)) {
+        auto receive = trade_address(state, false);
+        if (!receive) return fail_start(state, std::move(start.report), receive.error().text());
+        return start_quotes_to(state, market, std::move(start), std::move(*receive));
+    }
+    // An AMP asset is received on the address the server resolves for the account's AMP ID.
+    const auto generation = market.swap.quotes_generation;
+    auto waiting = std::make_shared<StartRequest>(std::move(start));
+    resolve_amp_receive(state, market, recv_asset, [&market, waiting, generation](market::AmpReceive found) {
+        auto& st = market.worker_state;
+        if (generation != market.swap.quotes_generation) {
+            CORVANTA_LOG(debug, LOG, "stale resolve_gaid answer dropped");
+            return;
+        }
+        if (found.domain_agent) {
+            waiting->report.result = From::Quote::Result::UnregisteredGaid{.value = {std::move(*found.domain_agent)}};
+            return send_quote(st, std::move(waiting->report));
+        }
+        if (!found.address) return fail_start(st, std::move(waiting->report), std::move(found.error));
+        start_quotes_to(st, market, std::move(*waiting), std::move(*found.address));
+    });
+}
+
+void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest start_request, api::Address receive)
+{
+    To::StartQuotes request = std::move(start_request.request);
+    std::optional<std::uint64_t> order_id = start_request.order_id;
+    std::optional<std::string> private_id = std::move(start_request.private_id);
+    From::Quote report = std::move(start_request.report);
+    const auto fail = [&](std::string text) { fail_start(state, std::move(report), std::move(text)); };
 
     auto base = api::AssetId::from_display_hex(request.asset_pair.base);
     if (!base) return fail(base.error().text());
@@ -223,10 +306,7 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     const bool rb = receive_base(asset_type, trade_dir);
     const api::AssetId send_asset = rb ? *quote : *base;
     const api::AssetId recv_asset = rb ? *base : *quote;
-
-    // Only the regular account trades here: there is no AMP wallet session to receive in.
-    auto receive = trade_address(state, false);
-    if (!receive) return fail(receive.error().text());
+    const Account send_account = is_amp_asset(state, send_asset) ? Account::AMP_ : Account::REG;
 
     if (state.server->assets) state.server->assets->load_unknown_assets({*base, *quote}, false);
     for (const auto& id : {*base, *quote}) {
@@ -260,10 +340,11 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     std::vector<mapi::Utxo> utxos;
     std::vector<common::swap_amount::OfferedUtxo> offered;
     if (!price_only) {
-        const auto reg = state.wallet_data->utxos.find(Account::REG);
         const auto wanted = liquid_asset(send_asset);
-        if (reg != state.wallet_data->utxos.end()) {
-            if (const auto list = reg->second.find(wanted); list != reg->second.end()) {
+        for (const auto account : {Account::REG, Account::AMP_}) {
+            const auto held = state.wallet_data->utxos.find(account);
+            if (held == state.wallet_data->utxos.end()) continue;
+            if (const auto list = held->second.find(wanted); list != held->second.end()) {
                 for (const auto& u : list->second) {
                     auto record = wallet::to_server_utxo(u);
                     if (!record) continue;
@@ -274,9 +355,10 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
         }
     }
 
-    auto change = trade_address(state, true);
+    // The change of an AMP asset stays in the AMP account.
+    auto change = account_address(state, send_account, true);
     if (!change) return fail(change.error().text());
-    auto receive_liquid = liquid_address(state, *receive);
+    auto receive_liquid = liquid_address(state, receive);
     if (!receive_liquid) return fail(receive_liquid.error().text());
     auto change_liquid = liquid_address(state, *change);
     if (!change_liquid) return fail(change_liquid.error().text());
@@ -287,7 +369,7 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     start.amount = amount;
     start.trade_dir = is_buy(trade_dir) ? api::TradeDir::Buy : api::TradeDir::Sell;
     start.utxos = std::move(utxos);
-    start.receive_address = *receive;
+    start.receive_address = receive;
     start.change_address = *change;
     if (order_id) start.order_id = api::OrdId{*order_id};
     start.private_id = private_id;
@@ -452,7 +534,9 @@ void on_quote_offer(WorkerState& state, MarketWiring& market, std::uint64_t quot
                                                  : swap::SigningKey{[](const swap::WalletOutput&) -> base::Result<liquid::PrivateKey> {
                                                        return base::fail(base::ErrorCode::unsupported, "jade is not set");
                                                    }};
-    auto pset = swap::sign_quote_offer(quote, market.swap.signed_swaps, *offer, view.outputs, key);
+    auto signed_text = swap::sign_quote_offer(quote, market.swap.signed_swaps, *offer, view.outputs, key);
+    if (!signed_text) return send_accept_answer(state, quote_id, std::unexpected(signed_text.error()));
+    auto pset = cosign_amp_inputs(state, quote, *offer, std::move(*signed_text));
     if (!pset) return send_accept_answer(state, quote_id, std::unexpected(pset.error()));
     market.link.send_with_timeout(mapi::Request{mapi::TakerSignRequest{api::QuoteId{quote_id}, std::move(*pset)}},
                                   REQUEST_TIMEOUT, [&market, quote_id](market::MarketResult sent) {

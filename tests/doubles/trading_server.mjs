@@ -29,6 +29,8 @@
 //   {"cmd":"market_book","orders":[...]}        the public orders a "subscribe" returns
 //   {"cmd":"market_history","list":[...]}       the history "load_history" pages through
 //   {"cmd":"market_events","token":"..."}       -> the number of events in that account's log
+//   {"cmd":"gaid_address","gaid":"...","address":"..."|null}   what "resolve_gaid" answers for that AMP ID
+//        (no address: the ID is unregistered)
 //   {"cmd":"swap_cheat","cheat":"...","other_asset"?:id,"extra_input"?:{utxo}}   bend the next swaps (null: honest)
 //   {"cmd":"swap_signed"}                        -> txids of the swaps whose taker signatures were accepted
 //   {"cmd":"swap_fund_address"}                  -> the address that funds the desk (explicit outputs)
@@ -54,7 +56,7 @@ const AMP = hex64('amp-asset');
 const ASSETS = [
   { asset_id: POLICY, name: 'Liquid Bitcoin', ticker: 'L-BTC', icon: null, precision: 8, market_type: null, always_show: true },
   { asset_id: USDT, name: 'Tether USD', ticker: 'USDt', icon: null, precision: 8, domain: 'tether.to', market_type: 'Stablecoin', always_show: true },
-  { asset_id: AMP, name: 'Security token', ticker: 'SEC', icon: null, precision: 0, domain: 'example.com', market_type: 'Amp' },
+  { asset_id: AMP, name: 'Security token', ticker: 'SEC', icon: null, precision: 0, domain: 'example.com', domain_agent: 'agent.example', market_type: 'Amp' },
 ];
 const STATUS = {
   min_peg_in_amount: 100000, min_peg_out_amount: 100000, server_fee_percent_peg_in: 0.1, server_fee_percent_peg_out: 0.1,
@@ -238,6 +240,10 @@ listening.on('listening', () => {
     market_book: ({ orders }) => { market.state.book = orders; return true; },
     market_history: ({ list }) => { market.state.history = list; return true; },
     market_events: ({ token }) => market.count(token),
+    gaid_address: ({ gaid, address }) => {
+      if (address) market.state.gaids[gaid] = address; else delete market.state.gaids[gaid];
+      return true;
+    },
     swap_cheat: ({ cheat, other_asset: otherAsset, extra_input: extraInput }) => {
       swapDesk.cheat = cheat ?? null;
       if (otherAsset !== undefined) swapDesk.otherAsset = otherAsset;

@@ -122,6 +122,7 @@ export function createMarket() {
     chart: [{ time: '2026-01-01T00:00:00Z', open: 1, close: 2, high: 3, low: 0.5, volume: 10 }],
     history: [],
     precision: {},              // asset id -> precision (8 when not listed)
+    gaids: {},                  // AMP ID -> the address its AMP account receives on
   };
 
   function chain(account, side, event) {
@@ -198,6 +199,13 @@ export function createMarket() {
         const skip = p.skip ?? 0;
         const count = p.count ?? state.history.length;
         return ok({ list: state.history.slice(skip, skip + count), total: state.history.length });
+      }
+      case 'resolve_gaid': {
+        // The server asks the AMP platform for an address of the account registered under the ID.
+        if (typeof p.asset_id !== 'string' || typeof p.gaid !== 'string') return err('InvalidParams', 'asset_id and gaid required');
+        const address = state.gaids[p.gaid];
+        if (!address) return err('UnregisteredGaid', `GAID ${p.gaid} is not registered for asset ${p.asset_id}`);
+        return ok({ address });
       }
       case 'add_utxos': return ok({ utxos: p.utxos.map((u) => `${u.txid}:${u.vout}`) });
       case 'add_order': {

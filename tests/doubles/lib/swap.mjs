@@ -466,12 +466,18 @@ export function createSwapDesk({
 }
 
 // The spent script as the client's witness shows it: p2wpkh, or p2sh-p2wpkh when the
-// input carries a scriptSig. The double has no chain to look the prevout up in.
+// input carries a scriptSig, or p2sh-p2wsh of the 2-of-2 script an AMP input carries (both
+// signatures are then checked). The double has no chain to look the prevout up in.
 function clientScriptOf(psetHex, index) {
   const psbt = wally.psbt_from_bytes(bytes(psetHex), 0);
   try {
     const tx = wally.psbt_extract(psbt, wally.WALLY_PSBT_EXTRACT_OPT_FINAL);
     try {
+      if (wally.tx_get_input_witness_num_items(tx, index) === 4) {
+        const witnessScript = Buffer.from(wally.tx_get_input_witness(tx, index, 3));
+        const program = Buffer.concat([Buffer.from([0x00, 0x20]), Buffer.from(wally.sha256(witnessScript))]);
+        return hex(Buffer.concat([Buffer.from([0xa9, 0x14]), Buffer.from(wally.hash160(program)), Buffer.from([0x87])]));
+      }
       const pub = Buffer.from(wally.tx_get_input_witness(tx, index, 1));
       const program = Buffer.concat([Buffer.from([0x00, 0x14]), Buffer.from(wally.hash160(pub))]);
       if (wally.tx_get_input_script(tx, index).length === 0) return hex(program);
