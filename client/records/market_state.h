@@ -1,5 +1,6 @@
 #pragma once
-// The market session's records kept in the settings file: the event-proof state and its orders.
+// The market session's records kept in the settings file: the event-proof state and its orders
+// (the orders in the event log's own form).
 
 #include <map>
 #include <optional>
@@ -8,31 +9,11 @@
 
 #include "api/shared.h"
 #include "base/error.h"
+#include "common/event_proofs/order.h"
 
 namespace corvanta::client::records {
 
 #define CV_F CORVANTA_FIELD
-
-/// One order of the event-proof state (created_at is 0 while the order is pending).
-struct Order {
-    api::AssetPair asset_pair;
-    std::uint64_t base_amount = 0;
-    std::optional<api::NormalFloat> price;
-    std::optional<api::NormalFloat> price_tracking;
-    std::optional<api::NormalFloat> min_price;
-    std::optional<api::NormalFloat> max_price;
-    api::TradeDir trade_dir = api::TradeDir::Sell;
-    std::optional<api::DurationMs> ttl;
-    api::Address receive_address;
-    api::Address change_address;
-    bool private_ = false;
-    std::optional<std::string> client_order_id;
-    api::TimestampMs created_at;
-    CORVANTA_RECORD(Order, "Order", CV_F(asset_pair), CV_F(base_amount), CV_F(price), CV_F(price_tracking),
-                    CV_F(min_price), CV_F(max_price), CV_F(trade_dir), CV_F(ttl), CV_F(receive_address),
-                    CV_F(change_address), api::json::field(&Self::private_, "private"), CV_F(client_order_id),
-                    CV_F(created_at))
-};
 
 /// The 32-byte last hash, stored as an array of 32 numbers (not hex).
 struct HashBytes {
@@ -44,8 +25,8 @@ struct HashBytes {
 /// active orders by their numeric key, the server's public key and the event counter.
 struct EventProofs {
     HashBytes last_hash;
-    std::vector<Order> pending_orders;
-    std::map<std::uint64_t, Order> active_orders;
+    std::vector<common::event_proofs::Order> pending_orders;
+    std::map<std::uint64_t, common::event_proofs::Order> active_orders;
     api::PublicKey public_key;
     std::uint64_t count = 0;
     CORVANTA_RECORD(EventProofs, "EventProofs", CV_F(last_hash), CV_F(pending_orders), CV_F(active_orders),

@@ -16,31 +16,13 @@
 
 #include "api/market_api.h"
 #include "base/error.h"
+#include "common/event_proofs/order.h"
 #include "liquid/crypto/keys.h"
 
 namespace corvanta::common::event_proofs {
 
 /// Log target of this module.
 inline constexpr std::string_view LOG_MODULE = "corvanta_common::event_proofs";
-
-/// One order as the log describes it: the content of a client AddOrder plus the creation time
-/// (0 while the server has not confirmed it).
-struct Order {
-    api::AssetPair asset_pair;
-    std::uint64_t base_amount = 0;
-    std::optional<api::NormalFloat> price;
-    std::optional<api::NormalFloat> price_tracking;
-    std::optional<api::NormalFloat> min_price;
-    std::optional<api::NormalFloat> max_price;
-    api::TradeDir trade_dir = api::TradeDir::Sell;
-    std::optional<api::DurationMs> ttl;
-    api::Address receive_address;
-    api::Address change_address;
-    bool private_ = false;
-    std::optional<std::string> client_order_id;
-    api::TimestampMs created_at;
-    friend bool operator==(const Order&, const Order&) = default;
-};
 
 /// Which party caused an event.
 enum class Side { client, server };
