@@ -1,7 +1,7 @@
 #pragma once
-// Small asynchronous building blocks of the AMP client: a one-shot reply channel, a
-// queue a task waits on, and a move-only callable. Waiters must run on one strand (or a
-// single-threaded context); senders may be on any thread. Variable time.
+// Small asynchronous building blocks of the AMP client: a one-shot reply channel and a
+// queue a task waits on. Waiters must run on one strand (or a single-threaded context);
+// senders may be on any thread. Variable time.
 
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/as_tuple.hpp>
@@ -203,36 +203,6 @@ private:
     std::deque<T> m_items;
     bool m_closed = false;
     std::shared_ptr<Wakeup> m_wakeup;
-};
-
-/// A move-only callable.
-template <typename Signature>
-class UniqueFunction;
-
-template <typename R, typename... Args>
-class UniqueFunction<R(Args...)> {
-public:
-    UniqueFunction() = default;
-    template <typename F>
-        requires(!std::same_as<std::decay_t<F>, UniqueFunction>)
-    UniqueFunction(F&& f) : m_impl{std::make_unique<Impl<std::decay_t<F>>>(std::forward<F>(f))}  // NOLINT: implicit
-    {
-    }
-    R operator()(Args... args) { return m_impl->call(std::forward<Args>(args)...); }
-    explicit operator bool() const { return m_impl != nullptr; }
-
-private:
-    struct Base {
-        virtual ~Base() = default;
-        virtual R call(Args... args) = 0;
-    };
-    template <typename F>
-    struct Impl final : Base {
-        explicit Impl(F f) : fn{std::move(f)} {}
-        R call(Args... args) override { return fn(std::forward<Args>(args)...); }
-        F fn;
-    };
-    std::unique_ptr<Base> m_impl;
 };
 
 }  // namespace corvanta::amp::async

@@ -8,6 +8,7 @@
 #include <boost/system/error_code.hpp>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -108,8 +109,11 @@ enum class TimeoutClass { normal, short_class };
 struct Connection;
 
 /// A call's continuation: the outcome (the RESULT's arguments, or an error) in, a status
-/// out; an error status ends the connection.
-using Continuation = async::UniqueFunction<Result<void>(Connection&, Result<wamp::Arguments>)>;
+/// out; an error status ends the connection. The connection comes as a reference_wrapper
+/// because GCC 12's move_only_function takes the size of a referenced parameter type, and
+/// Connection is not complete here; callers and continuations still use Connection&.
+using Continuation =
+    std::move_only_function<Result<void>(std::reference_wrapper<Connection>, Result<wamp::Arguments>)>;
 /// A topic's handler: the EVENT's arguments in.
 using TopicHandler = Result<void> (*)(Connection&, const wamp::Arguments&);
 

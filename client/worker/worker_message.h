@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "client/protocol/messages.h"
@@ -33,29 +35,21 @@ public:
     WorkerCallback() = default;
     template <typename F>
         requires(!std::same_as<std::decay_t<F>, WorkerCallback>)
-    WorkerCallback(F&& f) : m_impl{std::make_unique<Impl<std::decay_t<F>>>(std::forward<F>(f))}  // NOLINT: implicit on purpose
+    WorkerCallback(F&& f) : m_fn{std::forward<F>(f)}  // NOLINT: implicit on purpose
     {
     }
 
     /// Runs the callback once; a second call or an empty callback does nothing.
     void operator()(WorkerState& state)
     {
-        if (auto impl = std::move(m_impl)) impl->call(state);
+        if (auto fn = std::exchange(m_fn, nullptr)) fn(state);
     }
-    explicit operator bool() const { return m_impl != nullptr; }
+    explicit operator bool() const { return static_cast<bool>(m_fn); }
 
 private:
-    struct Base {
-        virtual ~Base() = default;
-        virtual void call(WorkerState& state) = 0;
-    };
-    template <typename F>
-    struct Impl final : Base {
-        explicit Impl(F f) : fn{std::move(f)} {}
-        void call(WorkerState& state) override { fn(state); }
-        F fn;
-    };
-    std::unique_ptr<Base> m_impl;
+    // reference_wrapper rather than WorkerState&: GCC 12's move_only_function takes the size
+    // of a referenced parameter type, and WorkerState is not complete here.
+    std::move_only_function<void(std::reference_wrapper<WorkerState>)> m_fn;
 };
 
 /// Kinds of wallet notification, from the wallet sessions' own threads.
