@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "registry/entry_walk.h"
+
 namespace corvanta::registry::cbor {
 namespace {
 
@@ -383,82 +385,36 @@ RegistryResult<JsonValue> read_json(const Item& item, std::size_t depth = 0)
     }
 }
 
-template <typename Out, std::uint32_t Out::*Index>
-RegistryResult<Out> read_outpoint(const Item& item, std::string_view index_name, std::string_view record)
-{
-    const std::string_view names[] = {"txid", index_name};
-    auto f = fields(item, names, record);
-    if (!f) return std::unexpected{f.error()};
-    if ((*f)[0] == nullptr || (*f)[1] == nullptr) return cbor_fail("missing field in " + std::string{record});
-    Out out;
-    auto txid = read_id<Txid>(*(*f)[0], "txid");
-    if (!txid) return std::unexpected{txid.error()};
-    out.txid = *txid;
-    auto index = read_uint<std::uint32_t>(*(*f)[1], index_name);
-    if (!index) return std::unexpected{index.error()};
-    out.*Index = *index;
-    return out;
-}
+// The CBOR form for the shared entry walk.
+struct CborReader {
+    using Value = Item;
 
-RegistryResult<AssetEntry> read_entry(const Item& item)
-{
-    static constexpr std::string_view NAMES[] = {"asset_id", "contract", "entity", "issuance_prevout", "issuance_txin",
-                                                 "issuer_pubkey", "name", "precision", "ticker", "version"};
-    auto fs = fields(item, NAMES, "struct AssetEntry");
-    if (!fs) return std::unexpected{fs.error()};
-    const auto& f = *fs;
-    if (f[0] == nullptr) return cbor_fail("missing field `asset_id`");
-    AssetEntry e;
-    auto id = read_id<AssetId>(*f[0], "asset_id");
-    if (!id) return std::unexpected{id.error()};
-    e.asset_id = *id;
-    if (f[1] != nullptr) {
-        auto v = read_json(*f[1]);
-        if (!v) return std::unexpected{v.error()};
-        e.contract = std::move(*v);
+    RegistryResult<std::vector<const Item*>> fields(const Item& item, std::span<const std::string_view> names,
+                                                    std::string_view record) const
+    {
+        return cbor::fields(item, names, record);
     }
-    if (f[2] != nullptr) {
-        auto v = read_json(*f[2]);
-        if (!v) return std::unexpected{v.error()};
-        e.entity = std::move(*v);
+    std::unexpected<RegistryError> fail(std::string text) const { return cbor_fail(std::move(text)); }
+    std::unexpected<RegistryError> missing_outpoint_field(std::string_view, std::string_view record) const
+    {
+        return cbor_fail("missing field in " + std::string{record});
     }
-    if (f[3] != nullptr) {
-        auto p = read_outpoint<Prevout, &Prevout::vout>(*f[3], "vout", "struct Prevout");
-        if (!p) return std::unexpected{p.error()};
-        e.issuance_prevout = *p;
+    template <typename Id>
+    RegistryResult<Id> id(const Item& item, std::string_view field) const
+    {
+        return read_id<Id>(item, field);
     }
-    if (f[4] != nullptr) {
-        auto t = read_outpoint<Txin, &Txin::vin>(*f[4], "vin", "struct Txin");
-        if (!t) return std::unexpected{t.error()};
-        e.issuance_txin = *t;
+    template <typename T>
+    RegistryResult<T> uint(const Item& item, std::string_view field) const
+    {
+        return read_uint<T>(item, field);
     }
-    if (f[5] != nullptr) {
-        auto t = read_text(*f[5], "issuer_pubkey");
-        if (!t) return std::unexpected{t.error()};
-        e.issuer_pubkey = std::move(*t);
-    }
-    if (f[6] != nullptr) {
-        auto t = read_text(*f[6], "name");
-        if (!t) return std::unexpected{t.error()};
-        e.name = std::move(*t);
-    }
-    if (f[7] != nullptr) {
-        auto p = read_uint<std::uint8_t>(*f[7], "precision");
-        if (!p) return std::unexpected{p.error()};
-        e.precision = *p;
-    }
-    if (f[8] != nullptr && f[8]->kind != Item::Kind::null) {
-        auto t = read_text(*f[8], "ticker");
-        if (!t) return std::unexpected{t.error()};
-        e.ticker = std::move(*t);
-    }
-    if (f[9] != nullptr) {
-        auto v = read_uint<std::uint8_t>(*f[9], "version");
-        if (!v) return std::unexpected{v.error()};
-        e.version = *v;
-    }
-    return e;
-}
+    RegistryResult<std::string> text(const Item& item, std::string_view field) const { return read_text(item, field); }
+    RegistryResult<JsonValue> json(const Item& item) const { return read_json(item); }
+    bool is_null(const Item& item) const { return item.kind == Item::Kind::null; }
+};
+
+RegistryResult<AssetEntry> read_entry(const Item& item) { return detail::read_entry(CborReader{}, item); }
 
 template <typename Map, typename ReadValue>
 RegistryResult<Map> read_map(const Item& item, ReadValue read_value)

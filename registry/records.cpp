@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "registry/entry_walk.h"
+
 namespace corvanta::registry {
 namespace {
 
@@ -67,23 +69,44 @@ RegistryResult<std::vector<const JsonValue*>> record_fields(const JsonValue& val
     return json_fail("invalid type, expected " + std::string{record});
 }
 
-template <typename Out, std::uint32_t Out::*Index>
-RegistryResult<Out> read_outpoint(const JsonValue& value, std::string_view index_name, bool strict, std::string_view record)
-{
-    const std::string_view names[] = {"txid", index_name};
-    auto fields = record_fields(value, names, strict, record);
-    if (!fields) return std::unexpected{fields.error()};
-    if ((*fields)[0] == nullptr) return json_fail("missing field `txid`");
-    if ((*fields)[1] == nullptr) return json_fail("missing field `" + std::string{index_name} + "`");
-    Out out;
-    auto txid = read_id<Txid>(*(*fields)[0], "txid");
-    if (!txid) return std::unexpected{txid.error()};
-    out.txid = *txid;
-    auto index = read_uint<std::uint32_t>(*(*fields)[1], index_name);
-    if (!index) return std::unexpected{index.error()};
-    out.*Index = *index;
-    return out;
-}
+// The JSON form for the shared entry walk: `strict` refuses repeated members.
+struct JsonReader {
+    using Value = JsonValue;
+    bool strict = false;
+
+    RegistryResult<std::vector<const JsonValue*>> fields(const JsonValue& value,
+                                                         std::span<const std::string_view> names,
+                                                         std::string_view record) const
+    {
+        return record_fields(value, names, strict, record);
+    }
+    std::unexpected<RegistryError> fail(std::string text) const { return json_fail(std::move(text)); }
+    std::unexpected<RegistryError> missing_outpoint_field(std::string_view field, std::string_view) const
+    {
+        return json_fail("missing field `" + std::string{field} + "`");
+    }
+    template <typename Id>
+    RegistryResult<Id> id(const JsonValue& value, std::string_view field) const
+    {
+        return read_id<Id>(value, field);
+    }
+    template <typename T>
+    RegistryResult<T> uint(const JsonValue& value, std::string_view field) const
+    {
+        return read_uint<T>(value, field);
+    }
+    RegistryResult<std::string> text(const JsonValue& value, std::string_view field) const
+    {
+        return read_text(value, field);
+    }
+    RegistryResult<JsonValue> json(const JsonValue& value) const
+    {
+        JsonValue copy = value;
+        normalize(copy);
+        return copy;
+    }
+    bool is_null(const JsonValue& value) const { return value.is_null(); }
+};
 
 template <typename Map, typename ReadValue>
 RegistryResult<Map> read_list(const JsonValue& value, ReadValue read_value)
@@ -170,60 +193,7 @@ void normalize(JsonValue& value)
 
 RegistryResult<AssetEntry> entry_from_value(const JsonValue& value, bool strict)
 {
-    static constexpr std::string_view NAMES[] = {"asset_id", "contract", "entity", "issuance_prevout", "issuance_txin",
-                                                 "issuer_pubkey", "name", "precision", "ticker", "version"};
-    auto fields = record_fields(value, NAMES, strict, "struct AssetEntry");
-    if (!fields) return std::unexpected{fields.error()};
-    const auto& f = *fields;
-    if (f[0] == nullptr) return json_fail("missing field `asset_id`");
-    AssetEntry entry;
-    auto id = read_id<AssetId>(*f[0], "asset_id");
-    if (!id) return std::unexpected{id.error()};
-    entry.asset_id = *id;
-    if (f[1] != nullptr) {
-        entry.contract = *f[1];
-        normalize(entry.contract);
-    }
-    if (f[2] != nullptr) {
-        entry.entity = *f[2];
-        normalize(entry.entity);
-    }
-    if (f[3] != nullptr) {
-        auto prevout = read_outpoint<Prevout, &Prevout::vout>(*f[3], "vout", strict, "struct Prevout");
-        if (!prevout) return std::unexpected{prevout.error()};
-        entry.issuance_prevout = *prevout;
-    }
-    if (f[4] != nullptr) {
-        auto txin = read_outpoint<Txin, &Txin::vin>(*f[4], "vin", strict, "struct Txin");
-        if (!txin) return std::unexpected{txin.error()};
-        entry.issuance_txin = *txin;
-    }
-    if (f[5] != nullptr) {
-        auto text = read_text(*f[5], "issuer_pubkey");
-        if (!text) return std::unexpected{text.error()};
-        entry.issuer_pubkey = std::move(*text);
-    }
-    if (f[6] != nullptr) {
-        auto text = read_text(*f[6], "name");
-        if (!text) return std::unexpected{text.error()};
-        entry.name = std::move(*text);
-    }
-    if (f[7] != nullptr) {
-        auto precision = read_uint<std::uint8_t>(*f[7], "precision");
-        if (!precision) return std::unexpected{precision.error()};
-        entry.precision = *precision;
-    }
-    if (f[8] != nullptr && !f[8]->is_null()) {
-        auto text = read_text(*f[8], "ticker");
-        if (!text) return std::unexpected{text.error()};
-        entry.ticker = std::move(*text);
-    }
-    if (f[9] != nullptr) {
-        auto version = read_uint<std::uint8_t>(*f[9], "version");
-        if (!version) return std::unexpected{version.error()};
-        entry.version = *version;
-    }
-    return entry;
+    return detail::read_entry(JsonReader{strict}, value);
 }
 
 RegistryResult<AssetsMap> assets_from_value(const JsonValue& value)
