@@ -8,7 +8,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build pkg-config git clang-16 libclang-rt-16-dev
+  build-essential cmake ninja-build pkg-config git clang-16 libclang-rt-16-dev clang-format-16
   # library dependencies
   libsecp256k1-dev libssl-dev libboost1.81-dev nlohmann-json3-dev libfmt-dev
   libspdlog-dev libsqlite3-dev libcurl4-openssl-dev protobuf-compiler

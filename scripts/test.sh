@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the fuzz targets for a bounded time, the CTest suite
 # (the library's and the App's) in the AddressSanitizer/UndefinedBehaviorSanitizer build, then
-# the whole suite in the normal build (whose summary closes the output). Fails when any of
-# them fails.
+# the whole suite in the normal build, then the layout of the lines changed since main
+# (scripts/format_check.sh). Fails when any of them fails.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
@@ -39,5 +39,8 @@ UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== the suite in the normal build"
 normal=0
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 900 || normal=1
+echo "== the layout of the changed lines"
+formatted=0
+bash scripts/format_check.sh || formatted=1
 if ((sanitized)); then echo "the suite failed in the sanitizer build: see its summary above"; fi
-exit $((sanitized | normal))
+exit $((sanitized | normal | formatted))

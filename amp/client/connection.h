@@ -112,8 +112,7 @@ struct Connection;
 /// out; an error status ends the connection. The connection comes as a reference_wrapper
 /// because GCC 12's move_only_function takes the size of a referenced parameter type, and
 /// Connection is not complete here; callers and continuations still use Connection&.
-using Continuation =
-    std::move_only_function<Result<void>(std::reference_wrapper<Connection>, Result<wamp::Arguments>)>;
+using Continuation = std::move_only_function<Result<void>(std::reference_wrapper<Connection>, Result<wamp::Arguments>)>;
 /// A topic's handler: the EVENT's arguments in.
 using TopicHandler = Result<void> (*)(Connection&, const wamp::Arguments&);
 
