@@ -2,6 +2,7 @@
 
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
+#include "app/core/rozi_client.h"
 #include "app/kit/platform/desktop_platform.h"
 #include "app/logger/logger.h"
 #include "app/security/keychain_key_store.h"
@@ -131,6 +132,22 @@ CorvantaWallet::~CorvantaWallet()
     m_state.trading().setAuthorizer({});
     // Close the port while the library binding still exists, so queued ids are freed.
     m_port.reset();
+}
+
+RoziClient& CorvantaWallet::rozi()
+{
+    if (!m_rozi) {
+        m_rozi = std::make_unique<RoziClient>(m_state, AmpServices::configured());
+    }
+    return *m_rozi;
+}
+
+AmpStatusCheck& CorvantaWallet::ampStatus()
+{
+    if (!m_ampStatus) {
+        m_ampStatus = std::make_unique<AmpStatusCheck>(m_state, AmpServices::configured());
+    }
+    return *m_ampStatus;
 }
 
 quint64 CorvantaWallet::handle() const

@@ -27,6 +27,8 @@
 namespace corvanta::app {
 
 class Dispatcher;
+class RoziClient;
+class AmpStatusCheck;
 
 /// The refusal of every request while no client runs.
 inline constexpr const char* CLIENT_NOT_INITIALIZED = "client is not initialized";
@@ -295,6 +297,9 @@ public:
 
     [[nodiscard]] Dispatcher& dispatcher() { return *m_dispatcher; }
     [[nodiscard]] AppState& state() { return m_state; }
+    /// The AMP ID registration's ROZi conversation and status check (made on first use).
+    [[nodiscard]] RoziClient& rozi();
+    [[nodiscard]] AmpStatusCheck& ampStatus();
     [[nodiscard]] ClientLibrary& library() { return *m_library; }
     [[nodiscard]] bool clientStarted() const { return m_clientStarted; }
     [[nodiscard]] std::int64_t portId() const { return m_port ? m_port->id() : 0; }
@@ -326,6 +331,8 @@ private:
 
     AppState& m_state;
     std::unique_ptr<ClientLibrary> m_library;
+    std::unique_ptr<RoziClient> m_rozi;
+    std::unique_ptr<AmpStatusCheck> m_ampStatus;
     std::unique_ptr<Dispatcher> m_dispatcher;
     std::unique_ptr<ReceivePort> m_port;
     QString m_workDirectory;
