@@ -52,9 +52,9 @@ class RoziClient : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Rozi)
     QML_SINGLETON
-    Q_PROPERTY(QUrl loginLink READ loginLink NOTIFY loginLinkChanged)
-    Q_PROPERTY(QUrl autheidSite READ autheidSite CONSTANT)
-    Q_PROPERTY(QUrl roziSite READ roziSite CONSTANT)
+    Q_PROPERTY(QString loginLink READ loginLinkText NOTIFY loginLinkChanged)
+    Q_PROPERTY(QString autheidSite READ autheidSiteText CONSTANT)
+    Q_PROPERTY(QString roziSite READ roziSiteText CONSTANT)
     Q_PROPERTY(QString roziDomain READ roziDomain CONSTANT)
 
 public:
@@ -82,6 +82,9 @@ public:
     [[nodiscard]] int attemptsLeft() const { return m_attemptsLeft; }
     [[nodiscard]] std::int64_t pendingGaidRequest() const { return m_pendingGaid; }
     [[nodiscard]] QUrl loginLink() const;
+    [[nodiscard]] QString loginLinkText() const { return loginLink().toString(QUrl::FullyEncoded); }
+    [[nodiscard]] QString autheidSiteText() const { return m_services.autheidSite.toString(); }
+    [[nodiscard]] QString roziSiteText() const { return roziSite().toString(); }
     [[nodiscard]] QUrl autheidSite() const { return m_services.autheidSite; }
     [[nodiscard]] QUrl roziSite() const { return QUrl{QStringLiteral("https://") + m_services.roziDomain}; }
     [[nodiscard]] QString roziDomain() const { return m_services.roziDomain; }
@@ -128,7 +131,7 @@ class AmpStatusCheck : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QString roziAssetId READ roziAssetId NOTIFY securitiesChanged)
     Q_PROPERTY(QString stokrAssetId READ stokrAssetId NOTIFY securitiesChanged)
-    Q_PROPERTY(QUrl stokrSignUp READ stokrSignUp CONSTANT)
+    Q_PROPERTY(QString stokrSignUp READ stokrSignUpText CONSTANT)
     Q_PROPERTY(QString stokrDomain READ stokrDomain CONSTANT)
 
 public:
@@ -149,6 +152,7 @@ public:
     [[nodiscard]] QString roziAssetId() const;
     [[nodiscard]] QString stokrAssetId() const;
     [[nodiscard]] QUrl stokrSignUp() const { return m_services.stokrSignUp; }
+    [[nodiscard]] QString stokrSignUpText() const { return m_services.stokrSignUp.toString(); }
     [[nodiscard]] QString stokrDomain() const { return m_services.stokrDomain; }
 
 signals:

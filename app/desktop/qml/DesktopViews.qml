@@ -50,7 +50,12 @@ QtObject {
         "DPreviewOrderDialog": Qt.resolvedUrl("DPreviewOrderDialog.qml"),
         "DLimitPanelReviewOrderDialog": Qt.resolvedUrl("DLimitPanelReviewOrderDialog.qml"),
         "DEditOrderDialog": Qt.resolvedUrl("DEditOrderDialog.qml"),
-        "DOrderSubmitDialog": Qt.resolvedUrl("DOrderSubmitDialog.qml")
+        "DOrderSubmitDialog": Qt.resolvedUrl("DOrderSubmitDialog.qml"),
+        "DAmpRegister": Qt.resolvedUrl("DAmpRegister.qml"),
+        "DAmpLoginStokr": Qt.resolvedUrl("DAmpLogin.qml"),
+        "DAmpLoginRozi": Qt.resolvedUrl("DAmpLogin.qml"),
+        "DRoziSubmitAmp": Qt.resolvedUrl("DRoziSubmitAmp.qml"),
+        "DRoziSubmitFinishDialog": Qt.resolvedUrl("DRoziSubmitFinishDialog.qml")
     })
 
     readonly property var sectionViews: ({
