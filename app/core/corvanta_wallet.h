@@ -29,6 +29,7 @@ namespace corvanta::app {
 class Dispatcher;
 class RoziClient;
 class AmpStatusCheck;
+class StokrNotice;
 
 /// The refusal of every request while no client runs.
 inline constexpr const char* CLIENT_NOT_INITIALIZED = "client is not initialized";
@@ -300,6 +301,7 @@ public:
     /// The AMP ID registration's ROZi conversation and status check (made on first use).
     [[nodiscard]] RoziClient& rozi();
     [[nodiscard]] AmpStatusCheck& ampStatus();
+    [[nodiscard]] StokrNotice& stokr();
     [[nodiscard]] ClientLibrary& library() { return *m_library; }
     [[nodiscard]] bool clientStarted() const { return m_clientStarted; }
     [[nodiscard]] std::int64_t portId() const { return m_port ? m_port->id() : 0; }
@@ -333,6 +335,7 @@ private:
     std::unique_ptr<ClientLibrary> m_library;
     std::unique_ptr<RoziClient> m_rozi;
     std::unique_ptr<AmpStatusCheck> m_ampStatus;
+    std::unique_ptr<StokrNotice> m_stokr;
     std::unique_ptr<Dispatcher> m_dispatcher;
     std::unique_ptr<ReceivePort> m_port;
     QString m_workDirectory;

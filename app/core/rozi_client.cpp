@@ -406,8 +406,12 @@ void AmpStatusCheck::followAssets()
             roziTokens.append(text(asset.ticker()));
         }
     }
-    m_state.amp().setSecurities(stokr, rozi);
-    m_state.amp().setSecurityTokens(stokrTokens, roziTokens);
+    Amp& amp = m_state.amp();
+    // Asset updates come often and rarely change these lists.
+    if (amp.stokrSecurities() != stokr || amp.roziSecurities() != rozi) {
+        amp.setSecurities(stokr, rozi);
+    }
+    amp.setSecurityTokens(stokrTokens, roziTokens);
 }
 
 QString AmpStatusCheck::roziAssetId() const

@@ -1,6 +1,7 @@
 // The ROZi conversation against a loopback TLS double, the message classes' wire form
 // and the AMP ID check's choice of securities.
 #include "app/core/rozi_client.h"
+#include "app/core/stokr_notice.h"
 #include "app/state/app_state.h"
 #include "tests/app/rozi_double.h"
 
@@ -396,6 +397,48 @@ private slots:
         check.invalidate();
         QCOMPARE(state.amp().roziGaid(), Amp::GaidState::Empty);
         state.setClock(fallback);
+    }
+
+    void blockedCountriesAreEveryOtherCountryByEnglishName()
+    {
+        const auto& all = countryTable();
+        QCOMPARE(all.size(), std::size_t{249});
+        QCOMPARE(all.front().iso3Code, QStringLiteral("ABW"));  // by three-letter code
+        const auto blocked = blockedCountries(all, {QStringLiteral("DEU"), QStringLiteral("FRA"), QStringLiteral("ITA")});
+        QCOMPARE(blocked.size(), all.size() - 3);
+        for (std::size_t i = 0; i < blocked.size(); ++i) {
+            QVERIFY(blocked[i].iso3Code != QStringLiteral("DEU") && blocked[i].iso3Code != QStringLiteral("FRA"));
+            QVERIFY(i == 0 || blocked[i - 1].english <= blocked[i].english);
+        }
+        QCOMPARE(blocked.front().english, QStringLiteral("Afghanistan"));
+        QVERIFY(blockedCountries(all, [&] {
+                    QStringList every;
+                    for (const auto& c : all) {
+                        every.append(c.iso3Code);
+                    }
+                    return every;
+                }()).empty());
+    }
+
+    void countrySearchMatchesEnglishOrOwnNameInAnyCase()
+    {
+        const std::vector<Country> countries{
+            {QStringLiteral("Deutschland"), QStringLiteral("Germany"), QStringLiteral("DE"), QStringLiteral("DEU")},
+            {QStringLiteral("Niger"), QStringLiteral("Niger"), QStringLiteral("NE"), QStringLiteral("NER")},
+            {QStringLiteral("Sverige"), QStringLiteral("Sweden"), QStringLiteral("SE"), QStringLiteral("SWE")},
+        };
+        auto names = [](const std::vector<Country>& found) {
+            QStringList out;
+            for (const auto& c : found) {
+                out.append(c.english);
+            }
+            return out;
+        };
+        QCOMPARE(names(searchCountries(countries, QStringLiteral("GER"))), (QStringList{QStringLiteral("Germany"), QStringLiteral("Niger")}));
+        QCOMPARE(names(searchCountries(countries, QStringLiteral("deutsch"))), QStringList{QStringLiteral("Germany")});
+        QCOMPARE(names(searchCountries(countries, QStringLiteral("sverige"))), QStringList{QStringLiteral("Sweden")});
+        QCOMPARE(searchCountries(countries, QStringLiteral("x")).size(), std::size_t{0});
+        QCOMPARE(searchCountries(countries, QString{}).size(), countries.size());
     }
 
 private:

@@ -16,6 +16,8 @@ TestCase {
     when: windowShown
 
     property var window: null
+    // The market page's hold on the subscribed market, as the markets page has it.
+    StateScope { scope: StateScope.Market }
     readonly property string ampId: "GA2zxWdhAYtREeYCVFTGRhHQmYMPAP"
     readonly property string crvt: "aa00000000000000000000000000000000000000000000000000000000000001"
     readonly property string other: "aa00000000000000000000000000000000000000000000000000000000000002"
@@ -210,5 +212,52 @@ TestCase {
         click("ampNotNow")
         tryVerify(() => topRoute() === "route:registered", 3000)
         compare(Configuration.showAmpOnboarding, false)
+    }
+
+    function test_7_aRestrictedStokrMarketShowsItsBlockedCountriesOnce() {
+        // STKR may go to residents of Germany, France and Italy only.
+        Rig.postFrom({ newAsset: F.asset(stokr, "STKR", 0, { ampMarket: true, domainAgent: "stokr.io",
+                                                             domainAgentLink: "https://stokr.io/stkr",
+                                                             ampAssetRestrictions: { allowedCountries: ["DEU", "FRA", "ITA"] } }) })
+        Rig.postFrom({ marketList: { markets: [{ assetPair: { base: stokr, quote: F.LBTC }, feeAsset: "QUOTE", type: "AMP" }] } })
+        Markets.subscribe(stokr, F.LBTC)
+        tryVerify(() => { Rig.advanceClock(0); return topRoute() === "route:stokrRestrictionsInfo" }, 3000)
+        const list = item("stokrCountryList")
+        verify(!list.visible)
+        compare(Stokr.blockedCountries.length, 249 - 3)
+        verify(Stokr.blockedCountries.every(c => ["Germany", "France", "Italy"].indexOf(c.english) < 0))
+        // Typing opens the list with what matches in any case; an empty field shows all.
+        const field = item("stokrCountrySearch")
+        mouseClick(field)
+        keyClick(Qt.Key_G)
+        keyClick(Qt.Key_E)
+        keyClick(Qt.Key_R)
+        tryVerify(() => list.visible)
+        compare(list.count, 3)
+        compare(list.model.map(c => c.english), ["Algeria", "Niger", "Nigeria"])
+        shoot("stokr_restrictions_search")
+        field.text = ""
+        tryCompare(list, "count", 246)
+        verify(list.visible)
+        // The arrow closes the list and leaves no cursor in the field.
+        mouseClick(item("stokrCountryArrow"))
+        verify(!list.visible)
+        verify(!field.activeFocus)
+        shoot("stokr_restrictions")
+        Rig.clearPlatformCalls()
+        click("stokrRegisterOnStokr")
+        tryVerify(() => Rig.platformCalls().some(c => c.indexOf("https://stokr.io/stkr") >= 0))
+        click("stokrDontShowAgain")
+        tryVerify(() => topRoute() === "route:registered", 3000)
+        compare(Configuration.stokrFirstRun, false)
+    }
+
+    function test_8_theNeedRegisterPopupListsTheSteps() {
+        Rig.setPageStatus("stokrNeedRegister")
+        tryVerify(() => topRoute() === "route:stokrRegister", 3000)
+        verify(item("stokrNeedRegisterButton").visible)
+        shoot("stokr_need_register")
+        Wallet.goBack()
+        tryVerify(() => topRoute() === "route:registered", 3000)
     }
 }

@@ -55,7 +55,9 @@ QtObject {
         "DAmpLoginStokr": Qt.resolvedUrl("DAmpLogin.qml"),
         "DAmpLoginRozi": Qt.resolvedUrl("DAmpLogin.qml"),
         "DRoziSubmitAmp": Qt.resolvedUrl("DRoziSubmitAmp.qml"),
-        "DRoziSubmitFinishDialog": Qt.resolvedUrl("DRoziSubmitFinishDialog.qml")
+        "DRoziSubmitFinishDialog": Qt.resolvedUrl("DRoziSubmitFinishDialog.qml"),
+        "DStokrCountryRestrictionsInfoPopup": Qt.resolvedUrl("DStokrCountryRestrictionsInfoPopup.qml"),
+        "DStokrNeedRegisterPopup": Qt.resolvedUrl("DStokrNeedRegisterPopup.qml")
     })
 
     readonly property var sectionViews: ({
