@@ -611,6 +611,8 @@ public:
     void setRoziLogin(RoziLogin state, const QString& requestId = {});
     /// The ROZi "REGISTER" press: the login step opens.
     Q_INVOKABLE void requestRoziLogin() { setRoziLogin(RoziLogin::LoginDialog); }
+    /// A ROZi step left: the registration page ends the conversation.
+    Q_INVOKABLE void requestRoziLoading() { setRoziLogin(RoziLogin::Loading); }
     [[nodiscard]] const QString& roziRegisterFailed() const { return m_roziRegisterFailed; }
     void setRoziRegisterFailed(const QString& text);
 

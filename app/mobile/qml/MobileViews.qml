@@ -7,6 +7,10 @@ import QtQml
 QtObject {
     readonly property var pageViews: ({
         "WalletMain": Qt.resolvedUrl("WalletMain.qml"),
+        "AmpRegister": Qt.resolvedUrl("AmpRegister.qml"),
+        "RoziRegister": Qt.resolvedUrl("RoziRegister.qml"),
+        "RoziSubmitAmp": Qt.resolvedUrl("RoziSubmitAmp.qml"),
+        "StokrLogin": Qt.resolvedUrl("StokrLogin.qml"),
         "Home": Qt.resolvedUrl("Home.qml"),
         "Accounts": Qt.resolvedUrl("Accounts.qml"),
         "FirstLaunchPage": Qt.resolvedUrl("FirstLaunchPage.qml"),
