@@ -14,6 +14,8 @@ TestCase {
     name: "MobileAmp"
     when: windowShown
     property var window: null
+    // The market page's hold on the subscribed market.
+    StateScope { scope: StateScope.Market }
     readonly property string ampId: "GA2zxWdhAYtREeYCVFTGRhHQmYMPAP"
     readonly property string crvt: "aa00000000000000000000000000000000000000000000000000000000000001"
     readonly property string stokr: "bb00000000000000000000000000000000000000000000000000000000000001"
@@ -140,5 +142,35 @@ TestCase {
         tryVerify(() => Rig.platformCalls().some(c => c.indexOf("https://dashboard.stokr.io/signup") >= 0))
         item("stokrLogin").closeRequested()
         tryVerify(() => topPage() === "page:AmpRegister", 3000)
+    }
+
+    function test_5_restrictedStokrMarketListsItsBlockedCountries() {
+        Rig.postFrom({ newAsset: F.asset(stokr, "STKR", 0, { ampMarket: true, domainAgent: "stokr.io",
+                                                             ampAssetRestrictions: { allowedCountries: ["DEU", "FRA", "ITA"] } }) })
+        Rig.postFrom({ marketList: { markets: [{ assetPair: { base: stokr, quote: F.LBTC }, feeAsset: "QUOTE", type: "AMP" }] } })
+        Markets.subscribe(stokr, F.LBTC)
+        tryVerify(() => { Rig.advanceClock(0); return topPage() === "page:StokrCountryRestrictionsInfoPopup" }, 3000)
+        shot("stokr_restrictions")
+        tap("stokrOpenList")
+        const list = item("stokrCountryList")
+        tryVerify(() => list.visible)
+        compare(list.count, 246)
+        item("stokrCountrySearch").text = "NIGER"
+        tryCompare(list, "count", 2)
+        shot("stokr_blocked_countries")
+        item("stokrBlockedCountries").visible && item("stokrRestrictionsInfo").systemBack()
+        tryVerify(() => !list.visible)
+        tap("stokrDontShowAgain")
+        tryVerify(() => topPage() === "page:WalletMain", 3000)
+        compare(Configuration.stokrFirstRun, false)
+    }
+
+    function test_6_needRegisterListsTheSteps() {
+        Rig.setPageStatus("stokrNeedRegister")
+        tryVerify(() => topPage() === "page:StokrNeedRegisterPopup", 3000)
+        verify(item("stokrNeedRegisterButton").visible)
+        shot("stokr_need_register")
+        Wallet.goBack()
+        tryVerify(() => topPage() === "page:WalletMain", 3000)
     }
 }

@@ -13,6 +13,11 @@ Rectangle {
     property var tokens: []
     property int gaidState: Amp.GaidState.Empty
     property bool actionEnabled: false
+    /// The phone layout's button (accent, 44 high) in place of the desktop's.
+    property bool phone: false
+    readonly property bool pressable: actionEnabled && gaidState !== Amp.GaidState.Loading
+    readonly property string buttonText: gaidState === Amp.GaidState.Loading ? qsTr("CHECKING...")
+        : gaidState === Amp.GaidState.Registered ? qsTr("REGISTERED") : qsTr("REGISTER")
     signal registerRequested()
     implicitWidth: 285
     implicitHeight: 333
@@ -61,15 +66,30 @@ Rectangle {
     }
     DCustomFilledBigButton {
         id: button
-        objectName: "ampRegisterButton"
+        objectName: box.phone ? "" : "ampRegisterButton"
+        visible: !box.phone
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 48
         height: 49
-        enabled: box.actionEnabled && box.gaidState !== Amp.GaidState.Loading
-        text: box.gaidState === Amp.GaidState.Loading ? qsTr("CHECKING...")
-            : box.gaidState === Amp.GaidState.Registered ? qsTr("REGISTERED") : qsTr("REGISTER")
+        enabled: box.pressable
+        text: box.buttonText
+        onClicked: box.registerRequested()
+    }
+    CustomBigButton {
+        objectName: box.phone ? "ampRegisterButton" : ""
+        visible: box.phone
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 24
+        height: 44
+        enabled: box.pressable
+        backgroundColor: box.gaidState === Amp.GaidState.Registered ? Theme.panel : Theme.accent
+        borderColor: box.gaidState === Amp.GaidState.Registered ? Theme.buy : "transparent"
+        borderWidth: box.gaidState === Amp.GaidState.Registered ? 1 : 0
+        text: box.buttonText
         onClicked: box.registerRequested()
     }
 }

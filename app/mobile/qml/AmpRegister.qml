@@ -86,6 +86,7 @@ CorvantaScaffold {
                     objectName: "stokrBox"
                     width: 170
                     height: 340
+                    phone: true
                     service: "STOKR"
                     tokens: Amp.stokrTokens
                     gaidState: Amp.stokrGaid
@@ -96,6 +97,7 @@ CorvantaScaffold {
                     objectName: "roziBox"
                     width: 170
                     height: 340
+                    phone: true
                     service: "ROZi"
                     tokens: Amp.roziTokens
                     gaidState: Amp.roziGaid

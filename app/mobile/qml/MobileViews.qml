@@ -11,6 +11,8 @@ QtObject {
         "RoziRegister": Qt.resolvedUrl("RoziRegister.qml"),
         "RoziSubmitAmp": Qt.resolvedUrl("RoziSubmitAmp.qml"),
         "StokrLogin": Qt.resolvedUrl("StokrLogin.qml"),
+        "StokrCountryRestrictionsInfoPopup": Qt.resolvedUrl("StokrCountryRestrictionsInfoPopup.qml"),
+        "StokrNeedRegisterPopup": Qt.resolvedUrl("StokrNeedRegisterPopup.qml"),
         "Home": Qt.resolvedUrl("Home.qml"),
         "Accounts": Qt.resolvedUrl("Accounts.qml"),
         "FirstLaunchPage": Qt.resolvedUrl("FirstLaunchPage.qml"),
