@@ -2,6 +2,8 @@
 
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
+#include "app/core/rozi_client.h"
+#include "app/core/stokr_notice.h"
 #include "app/kit/platform/desktop_platform.h"
 #include "app/logger/logger.h"
 #include "app/security/keychain_key_store.h"
@@ -84,6 +86,10 @@ CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> l
       m_storage{std::make_unique<security::MnemonicStorage>(*m_keyStore)}
 {
     state.pin().setRequests(this);
+    // The STOKR securities and the restrictions notice follow the assets and the
+    // market from the start.
+    (void)ampStatus();
+    (void)stokr();
     // A trade, a quote's acceptance or a peg asks the user's consent as every other
     // sensitive action does: the PIN, or an explicit confirmation without one.
     state.trading().setAuthorizer([self = QPointer<CorvantaWallet>{this}](std::function<void(bool)> done) {
@@ -131,6 +137,30 @@ CorvantaWallet::~CorvantaWallet()
     m_state.trading().setAuthorizer({});
     // Close the port while the library binding still exists, so queued ids are freed.
     m_port.reset();
+}
+
+RoziClient& CorvantaWallet::rozi()
+{
+    if (!m_rozi) {
+        m_rozi = std::make_unique<RoziClient>(m_state, AmpServices::configured());
+    }
+    return *m_rozi;
+}
+
+AmpStatusCheck& CorvantaWallet::ampStatus()
+{
+    if (!m_ampStatus) {
+        m_ampStatus = std::make_unique<AmpStatusCheck>(m_state, AmpServices::configured());
+    }
+    return *m_ampStatus;
+}
+
+StokrNotice& CorvantaWallet::stokr()
+{
+    if (!m_stokr) {
+        m_stokr = std::make_unique<StokrNotice>(m_state);
+    }
+    return *m_stokr;
 }
 
 quint64 CorvantaWallet::handle() const

@@ -27,6 +27,9 @@
 namespace corvanta::app {
 
 class Dispatcher;
+class RoziClient;
+class AmpStatusCheck;
+class StokrNotice;
 
 /// The refusal of every request while no client runs.
 inline constexpr const char* CLIENT_NOT_INITIALIZED = "client is not initialized";
@@ -295,6 +298,10 @@ public:
 
     [[nodiscard]] Dispatcher& dispatcher() { return *m_dispatcher; }
     [[nodiscard]] AppState& state() { return m_state; }
+    /// The AMP ID registration's ROZi conversation and status check (made on first use).
+    [[nodiscard]] RoziClient& rozi();
+    [[nodiscard]] AmpStatusCheck& ampStatus();
+    [[nodiscard]] StokrNotice& stokr();
     [[nodiscard]] ClientLibrary& library() { return *m_library; }
     [[nodiscard]] bool clientStarted() const { return m_clientStarted; }
     [[nodiscard]] std::int64_t portId() const { return m_port ? m_port->id() : 0; }
@@ -326,6 +333,9 @@ private:
 
     AppState& m_state;
     std::unique_ptr<ClientLibrary> m_library;
+    std::unique_ptr<RoziClient> m_rozi;
+    std::unique_ptr<AmpStatusCheck> m_ampStatus;
+    std::unique_ptr<StokrNotice> m_stokr;
     std::unique_ptr<Dispatcher> m_dispatcher;
     std::unique_ptr<ReceivePort> m_port;
     QString m_workDirectory;

@@ -988,11 +988,37 @@ void Amp::setRoziGaid(GaidState state)
     }
 }
 
+void Amp::setSecurityTokens(const QStringList& stokr, const QStringList& rozi)
+{
+    if (assign(m_stokrTokens, stokr) | assign(m_roziTokens, rozi)) {
+        emit securitiesChanged();
+    }
+}
+
+void Amp::setRoziLogin(RoziLogin state, const QString& requestId)
+{
+    note("roziLogin", QStringLiteral("=RoziLoginState") + enumKey(state));
+    if (assign(m_roziLogin, state) | assign(m_roziRequestId, state == RoziLogin::Login ? requestId : QString{})) {
+        emit roziLoginChanged();
+    }
+}
+
+void Amp::setRoziRegisterFailed(const QString& text)
+{
+    note("roziRegisterFailed", QLatin1Char('=') + text);
+    if (assign(m_roziRegisterFailed, text)) {
+        emit roziRegisterFailedChanged();
+    }
+}
+
 void Amp::reset()
 {
     setSecurities({}, {});
+    setSecurityTokens({}, {});
     setStokrGaid(GaidState::Empty);
     setRoziGaid(GaidState::Empty);
+    setRoziLogin(RoziLogin::Loading);
+    setRoziRegisterFailed({});
 }
 
 }  // namespace corvanta::app

@@ -565,9 +565,9 @@ private:
 };
 
 /// AMP securities: the STOKR and ROZi asset ids ("stokrSecurities", "roziSecurities")
-/// and whether the wallet's AMP ID is registered for them ("stokrGaid", "roziGaid").
-///
-/// Grows with the AMP registration Parts: the STOKR and ROZi flows.
+/// with their tickers, whether the wallet's AMP ID is registered for them ("stokrGaid",
+/// "roziGaid"), and the ROZi registration's progress ("roziLogin" with the Auth eID
+/// request id) and its last failure for the user ("roziRegisterFailed").
 class Amp : public corvanta::app::Family {
     Q_OBJECT
     QML_ELEMENT
@@ -576,10 +576,18 @@ class Amp : public corvanta::app::Family {
     Q_PROPERTY(QStringList roziSecurities READ roziSecurities NOTIFY securitiesChanged)
     Q_PROPERTY(GaidState stokrGaid READ stokrGaid NOTIFY gaidChanged)
     Q_PROPERTY(GaidState roziGaid READ roziGaid NOTIFY gaidChanged)
+    Q_PROPERTY(QStringList stokrTokens READ stokrTokens NOTIFY securitiesChanged)
+    Q_PROPERTY(QStringList roziTokens READ roziTokens NOTIFY securitiesChanged)
+    Q_PROPERTY(RoziLogin roziLogin READ roziLogin NOTIFY roziLoginChanged)
+    Q_PROPERTY(QString roziRequestId READ roziRequestId NOTIFY roziLoginChanged)
+    Q_PROPERTY(QString roziRegisterFailed READ roziRegisterFailed WRITE setRoziRegisterFailed NOTIFY
+                   roziRegisterFailedChanged)
 
 public:
-    enum class GaidState { Empty, Registered, Unregistered };
+    enum class GaidState { Empty, Registered, Unregistered, Loading };
     Q_ENUM(GaidState)
+    enum class RoziLogin { Loading, LoginDialog, Login, Logged, GaidWaiting, GaidAdded, GaidError };
+    Q_ENUM(RoziLogin)
 
     using Family::Family;
     static Amp* create(QQmlEngine*, QJSEngine*);
@@ -593,15 +601,37 @@ public:
     void setStokrGaid(GaidState state);
     void setRoziGaid(GaidState state);
 
+    [[nodiscard]] const QStringList& stokrTokens() const { return m_stokrTokens; }
+    [[nodiscard]] const QStringList& roziTokens() const { return m_roziTokens; }
+    void setSecurityTokens(const QStringList& stokr, const QStringList& rozi);
+
+    [[nodiscard]] RoziLogin roziLogin() const { return m_roziLogin; }
+    [[nodiscard]] const QString& roziRequestId() const { return m_roziRequestId; }
+    /// `requestId` only with `Login`.
+    void setRoziLogin(RoziLogin state, const QString& requestId = {});
+    /// The ROZi "REGISTER" press: the login step opens.
+    Q_INVOKABLE void requestRoziLogin() { setRoziLogin(RoziLogin::LoginDialog); }
+    /// A ROZi step left: the registration page ends the conversation.
+    Q_INVOKABLE void requestRoziLoading() { setRoziLogin(RoziLogin::Loading); }
+    [[nodiscard]] const QString& roziRegisterFailed() const { return m_roziRegisterFailed; }
+    void setRoziRegisterFailed(const QString& text);
+
     void reset() override;
 
 signals:
     void securitiesChanged();
     void gaidChanged();
+    void roziLoginChanged();
+    void roziRegisterFailedChanged();
 
 private:
     QStringList m_stokr;
     QStringList m_rozi;
+    QStringList m_stokrTokens;
+    QStringList m_roziTokens;
+    RoziLogin m_roziLogin = RoziLogin::Loading;
+    QString m_roziRequestId;
+    QString m_roziRegisterFailed;
     GaidState m_stokrGaid = GaidState::Empty;
     GaidState m_roziGaid = GaidState::Empty;
 };

@@ -1,4 +1,5 @@
 #include "tests/app_quick/quick_rig.h"
+#include "tests/app_quick/rozi_rig.h"
 
 #include "app/core/asset_images.h"
 #include "app/core/launch_plan.h"
@@ -361,6 +362,8 @@ void QuickSetup::applicationAvailable()
     qmlRegisterSingletonType<Rig>("Corvanta.TestRig", 1, 0, "Rig", [this](QQmlEngine* engine, QJSEngine*) {
         return new Rig{*m_fake, *m_app, *engine};
     });
+    qmlRegisterSingletonType<RoziRig>("Corvanta.TestRig", 1, 0, "RoziRig",
+                                      [this](QQmlEngine*, QJSEngine*) { return new RoziRig{m_app->wallet}; });
 }
 
 void QuickSetup::qmlEngineAvailable(QQmlEngine* engine)

@@ -54,7 +54,14 @@ QtObject {
         "DAcceptQuoteErrorDialog": Qt.resolvedUrl("DAcceptQuoteErrorDialog.qml"),
         "DStartOrderLowBalanceErrorDialog": Qt.resolvedUrl("DStartOrderErrorDialog.qml"),
         "DStartOrderUnregisteredGaidDialog": Qt.resolvedUrl("DStartOrderErrorDialog.qml"),
-        "DStartOrderQuoteErrorDialog": Qt.resolvedUrl("DStartOrderErrorDialog.qml")
+        "DStartOrderQuoteErrorDialog": Qt.resolvedUrl("DStartOrderErrorDialog.qml"),
+        "DAmpRegister": Qt.resolvedUrl("DAmpRegister.qml"),
+        "DAmpLoginStokr": Qt.resolvedUrl("DAmpLogin.qml"),
+        "DAmpLoginRozi": Qt.resolvedUrl("DAmpLogin.qml"),
+        "DRoziSubmitAmp": Qt.resolvedUrl("DRoziSubmitAmp.qml"),
+        "DRoziSubmitFinishDialog": Qt.resolvedUrl("DRoziSubmitFinishDialog.qml"),
+        "DStokrCountryRestrictionsInfoPopup": Qt.resolvedUrl("DStokrCountryRestrictionsInfoPopup.qml"),
+        "DStokrNeedRegisterPopup": Qt.resolvedUrl("DStokrNeedRegisterPopup.qml")
     })
 
     readonly property var sectionViews: ({

@@ -7,6 +7,12 @@ import QtQml
 QtObject {
     readonly property var pageViews: ({
         "WalletMain": Qt.resolvedUrl("WalletMain.qml"),
+        "AmpRegister": Qt.resolvedUrl("AmpRegister.qml"),
+        "RoziRegister": Qt.resolvedUrl("RoziRegister.qml"),
+        "RoziSubmitAmp": Qt.resolvedUrl("RoziSubmitAmp.qml"),
+        "StokrLogin": Qt.resolvedUrl("StokrLogin.qml"),
+        "StokrCountryRestrictionsInfoPopup": Qt.resolvedUrl("StokrCountryRestrictionsInfoPopup.qml"),
+        "StokrNeedRegisterPopup": Qt.resolvedUrl("StokrNeedRegisterPopup.qml"),
         "Home": Qt.resolvedUrl("Home.qml"),
         "Accounts": Qt.resolvedUrl("Accounts.qml"),
         "Markets": Qt.resolvedUrl("MarketsTab.qml"),

@@ -1,0 +1,480 @@
+#include "app/core/rozi_client.h"
+
+#include "app/core/corvanta_wallet.h"
+#include "app/logger/logger.h"
+#include "app/messages/message_glue.h"
+#include "app/state/app_state.h"
+
+#include "rozi_api.pb.h"
+
+#include <QJSEngine>
+#include <QRandomGenerator>
+#include <QUrlQuery>
+
+#include <cmath>
+
+namespace corvanta::app {
+
+namespace {
+
+QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+bool testnet(int env)
+{
+    return env == 5 || env == 6;
+}
+
+}  // namespace
+
+AmpServices AmpServices::configured()
+{
+    return AmpServices{
+        QUrl{QStringLiteral("wss://" CORVANTA_ROZI_API_HOST "/api")},
+        QUrl{QStringLiteral("wss://" CORVANTA_ROZI_TESTNET_API_HOST "/api")},
+        QStringLiteral(CORVANTA_AUTHEID_REQUEST_HOST),
+        QUrl{QStringLiteral(CORVANTA_AUTHEID_SITE)},
+        QStringLiteral(CORVANTA_ROZI_DOMAIN),
+        QStringLiteral(CORVANTA_STOKR_DOMAIN),
+        QUrl{QStringLiteral(CORVANTA_STOKR_SIGN_UP)},
+    };
+}
+
+QString currentAmpId(AppState& state)
+{
+    const auto& result = state.walletFlows().registerAmpResult();
+    if (result && result->has_amp_id()) {
+        return text(result->amp_id());
+    }
+    return {};
+}
+
+bool domainAgentMatches(const QString& agent, const QString& domain)
+{
+    if (domain.isEmpty()) {
+        return false;
+    }
+    const QString a = agent.toLower();
+    const QString d = domain.toLower();
+    return a == d || a.endsWith(QLatin1Char('.') + d);
+}
+
+// --- RoziClient ---
+
+RoziClient::RoziClient(AppState& state, AmpServices services, QObject* parent)
+    : QObject{parent}
+    , m_state{state}
+    , m_services{std::move(services)}
+    , m_factory{[] { return std::make_unique<WebSocketRoziChannel>(); }}
+{
+    connect(&m_state.amp(), &Amp::roziLoginChanged, this, &RoziClient::loginLinkChanged);
+}
+
+RoziClient::~RoziClient() = default;
+
+RoziClient* RoziClient::create(QQmlEngine*, QJSEngine*)
+{
+    CorvantaWallet* wallet = CorvantaWallet::current();
+    if (wallet == nullptr) {
+        return nullptr;
+    }
+    RoziClient* rozi = &wallet->rozi();
+    QJSEngine::setObjectOwnership(rozi, QJSEngine::CppOwnership);
+    return rozi;
+}
+
+void RoziClient::setServices(AmpServices services)
+{
+    m_services = std::move(services);
+}
+
+QUrl RoziClient::endpoint() const
+{
+    return testnet(m_state.configuration().env()) ? m_services.roziTestnetApi : m_services.roziApi;
+}
+
+std::int64_t RoziClient::freshId()
+{
+    constexpr double span = 9223372036854775807.0;  // 2^63 - 1, rounded as a double
+    for (;;) {
+        const double drawn = std::floor(QRandomGenerator::global()->generateDouble() * span);
+        // The product may round up to 2^63, which no int64 holds.
+        if (drawn > 0 && drawn < span) {
+            return static_cast<std::int64_t>(drawn);
+        }
+    }
+}
+
+QUrl RoziClient::loginLink() const
+{
+    const Amp& amp = m_state.amp();
+    if (amp.roziLogin() != Amp::RoziLogin::Login) {
+        return {};
+    }
+    QUrl link;
+    link.setScheme(QStringLiteral("https"));
+    link.setHost(m_services.autheidRequestHost);
+    link.setPath(QStringLiteral("/app/requests/"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("request_id"), QString{amp.roziRequestId()}.replace(QLatin1Char('+'), QStringLiteral("%2B")));
+    link.setQuery(query);
+    return link;
+}
+
+void RoziClient::send(const api::proto::Req& req)
+{
+    // The resume and heartbeat requests carry no id, though the schema requires one.
+    std::string bytes;
+    req.SerializePartialToString(&bytes);
+    QByteArray message{bytes.data(), static_cast<qsizetype>(bytes.size())};
+    if (m_connected) {
+        if (m_channel) {
+            m_channel->sendBinary(message);
+        }
+    } else {
+        m_queue.push_back(std::move(message));
+    }
+}
+
+void RoziClient::connectToSocket()
+{
+    if (m_connected || m_connecting) {
+        return;
+    }
+    m_pendingGaid = 0;
+    const QUrl url = endpoint();
+    logger().d(QStringLiteral("Rozi API endpoint: ") + url.toString());
+    m_connecting = true;
+    m_channel = m_factory();
+    RoziChannel* channel = m_channel.get();
+    QObject::connect(channel, &RoziChannel::opened, this, &RoziClient::channelOpened);
+    QObject::connect(channel, &RoziChannel::failed, this, &RoziClient::channelFailed);
+    QObject::connect(channel, &RoziChannel::closed, this, &RoziClient::channelClosed);
+    QObject::connect(channel, &RoziChannel::binaryReceived, this, &RoziClient::received);
+    QObject::connect(channel, &RoziChannel::textReceived, this,
+                     [] { logger().e(QStringLiteral("Rozi: dropped a message that is not binary")); });
+    channel->open(url);
+}
+
+void RoziClient::channelOpened()
+{
+    m_connecting = false;
+    m_connected = true;
+    m_reconnect.reset();
+    while (!m_queue.empty()) {
+        m_channel->sendBinary(m_queue.front());
+        m_queue.pop_front();
+    }
+    m_heartbeat = m_state.clock().repeat(HEARTBEAT_INTERVAL, [this] {
+        api::proto::Req req;
+        req.mutable_loadassets();
+        send(req);
+    });
+}
+
+void RoziClient::channelFailed(const QString& error)
+{
+    m_connecting = false;
+    logger().e(QStringLiteral("Rozi connect failed: ") + error);
+    if (m_channel) {
+        m_channel.release()->deleteLater();
+    }
+    disconnect();
+    startReconnect();
+}
+
+void RoziClient::channelClosed()
+{
+    logger().d(QStringLiteral("Rozi connection closed by the peer"));
+    disconnect();
+    startReconnect();
+}
+
+void RoziClient::disconnect()
+{
+    m_reconnect.reset();
+    if (!m_connected) {
+        return;
+    }
+    m_state.amp().setRoziLogin(Amp::RoziLogin::Loading);
+    logger().d(QStringLiteral("Rozi disconnected."));
+    m_connected = false;
+    m_heartbeat.reset();
+    if (m_channel) {
+        m_channel->close();
+        m_channel.release()->deleteLater();
+    }
+}
+
+void RoziClient::startReconnect()
+{
+    if (m_reconnect || m_attemptsLeft <= 0) {
+        return;
+    }
+    m_reconnect = m_state.clock().repeat(RECONNECT_DELAY, [this] { reconnectTick(); });
+}
+
+void RoziClient::reconnectTick()
+{
+    logger().d(QStringLiteral("Rozi reconnecting..."));
+    if (m_connecting) {
+        return;  // the attempt before is still under way
+    }
+    if (m_attemptsLeft <= 0) {
+        m_reconnect.reset();
+        return;
+    }
+    --m_attemptsLeft;
+    connectToSocket();
+}
+
+void RoziClient::login()
+{
+    api::proto::Req req;
+    req.set_id(freshId());
+    req.mutable_loginorregister();
+    send(req);
+}
+
+void RoziClient::resume(const QString& token)
+{
+    api::proto::Req req;
+    req.mutable_resume()->set_token(token.toStdString());
+    send(req);
+}
+
+void RoziClient::addGaid()
+{
+    if (m_pendingGaid != 0) {
+        return;
+    }
+    const QString ampId = currentAmpId(m_state);
+    if (ampId.isEmpty() || m_accountKey.isEmpty()) {
+        errorAndGoBack(tr("Adding AMP ID failed. Try again."));
+        return;
+    }
+    m_state.amp().setRoziLogin(Amp::RoziLogin::GaidWaiting);
+    api::proto::Req req;
+    m_pendingGaid = freshId();
+    req.set_id(m_pendingGaid);
+    req.mutable_addgaid()->set_gaid(ampId.toStdString());
+    req.mutable_addgaid()->set_accountkey(m_accountKey.toStdString());
+    send(req);
+}
+
+void RoziClient::errorAndGoBack(const QString& text)
+{
+    m_state.amp().setRoziRegisterFailed(text);
+    disconnect();
+    m_state.pageStatus().set(PageStatus::Status::AmpRegister);
+}
+
+void RoziClient::received(const QByteArray& bytes)
+{
+    api::proto::Res res;
+    if (!res.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size()))) {
+        logger().e(QStringLiteral("Rozi: dropped a message that is not a Res"));
+        return;
+    }
+    switch (res.body_case()) {
+    case api::proto::Res::kResp:
+        handleResp(res.resp());
+        break;
+    case api::proto::Res::kNotif:
+        handleNotif(res.notif());
+        break;
+    case api::proto::Res::kError:
+        handleError(res.error());
+        break;
+    case api::proto::Res::BODY_NOT_SET:
+        break;
+    }
+}
+
+void RoziClient::handleResp(const api::proto::Resp& resp)
+{
+    Amp& amp = m_state.amp();
+    switch (resp.body_case()) {
+    case api::proto::Resp::kLoginOrRegister:
+        amp.setRoziLogin(Amp::RoziLogin::Login, text(resp.loginorregister().requestid()));
+        break;
+    case api::proto::Resp::kResume: {
+        if (resp.resume().accounts().empty()) {
+            errorAndGoBack(tr("Adding AMP ID failed. Try again."));
+            break;
+        }
+        const auto& account = resp.resume().accounts(0);
+        const std::string ampId = currentAmpId(m_state).toStdString();
+        const bool added = !ampId.empty() && std::find(account.gaids().begin(), account.gaids().end(), ampId) != account.gaids().end();
+        if (added) {
+            amp.setRoziLogin(Amp::RoziLogin::GaidAdded);
+        } else {
+            m_accountKey = text(account.accountkey());
+            amp.setRoziLogin(Amp::RoziLogin::Logged);
+        }
+        break;
+    }
+    case api::proto::Resp::kAddGaid:
+        m_pendingGaid = 0;
+        amp.setRoziLogin(Amp::RoziLogin::GaidAdded);
+        break;
+    default:
+        break;
+    }
+}
+
+void RoziClient::handleNotif(const api::proto::Notif& notif)
+{
+    switch (notif.body_case()) {
+    case api::proto::Notif::kLoginOrRegisterSucceed:
+        m_token = text(notif.loginorregistersucceed().token());
+        resume(m_token);
+        break;
+    case api::proto::Notif::kLoginOrRegisterFailed:
+        m_state.amp().setRoziRegisterFailed(text(notif.loginorregisterfailed().text()));
+        break;
+    default:
+        break;
+    }
+}
+
+void RoziClient::handleError(const api::proto::Err& err)
+{
+    logger().e(QStringLiteral("Rozi error %1: %2").arg(err.id()).arg(text(err.text())));
+    if (err.id() == m_pendingGaid) {
+        m_pendingGaid = 0;
+        m_state.amp().setRoziLogin(Amp::RoziLogin::GaidError);
+    }
+}
+
+// --- AmpStatusCheck ---
+
+AmpStatusCheck::AmpStatusCheck(AppState& state, AmpServices services, QObject* parent)
+    : QObject{parent}
+    , m_state{state}
+    , m_services{std::move(services)}
+{
+    connect(&m_state.assets(), &Assets::assetsChanged, this, &AmpStatusCheck::followAssets);
+    connect(&m_state.amp(), &Amp::securitiesChanged, this, &AmpStatusCheck::securitiesChanged);
+    connect(&m_state.amp(), &Amp::gaidChanged, this, [this] {
+        const Amp& amp = m_state.amp();
+        if (amp.roziGaid() != Amp::GaidState::Loading && amp.stokrGaid() != Amp::GaidState::Loading) {
+            m_timeout.reset();
+        }
+    });
+    followAssets();
+}
+
+AmpStatusCheck::~AmpStatusCheck() = default;
+
+AmpStatusCheck* AmpStatusCheck::create(QQmlEngine*, QJSEngine*)
+{
+    CorvantaWallet* wallet = CorvantaWallet::current();
+    if (wallet == nullptr) {
+        return nullptr;
+    }
+    AmpStatusCheck* check = &wallet->ampStatus();
+    QJSEngine::setObjectOwnership(check, QJSEngine::CppOwnership);
+    return check;
+}
+
+void AmpStatusCheck::setServices(AmpServices services)
+{
+    m_services = std::move(services);
+    followAssets();
+}
+
+void AmpStatusCheck::followAssets()
+{
+    QStringList stokr;
+    QStringList rozi;
+    QStringList stokrTokens;
+    QStringList roziTokens;
+    for (const auto& [id, asset] : m_state.assets().assets().rows()) {
+        if (!asset.has_domain_agent()) {
+            continue;
+        }
+        const QString agent = text(asset.domain_agent());
+        if (domainAgentMatches(agent, m_services.stokrDomain)) {
+            stokr.append(id);
+            stokrTokens.append(text(asset.ticker()));
+        }
+        if (domainAgentMatches(agent, m_services.roziDomain)) {
+            rozi.append(id);
+            roziTokens.append(text(asset.ticker()));
+        }
+    }
+    Amp& amp = m_state.amp();
+    // Asset updates come often and rarely change these lists.
+    if (amp.stokrSecurities() != stokr || amp.roziSecurities() != rozi) {
+        amp.setSecurities(stokr, rozi);
+    }
+    amp.setSecurityTokens(stokrTokens, roziTokens);
+}
+
+QString AmpStatusCheck::roziAssetId() const
+{
+    const Amp& amp = m_state.amp();
+    for (qsizetype i = 0; i < amp.roziSecurities().size() && i < amp.roziTokens().size(); ++i) {
+        if (amp.roziTokens().at(i) == QLatin1String(ROZI_SHARE_TICKER)) {
+            return amp.roziSecurities().at(i);
+        }
+    }
+    return {};
+}
+
+QString AmpStatusCheck::stokrAssetId() const
+{
+    const Amp& amp = m_state.amp();
+    return amp.stokrSecurities().isEmpty() ? QString{} : amp.stokrSecurities().first();
+}
+
+void AmpStatusCheck::refreshAmpStatus()
+{
+    m_turn = m_state.clock().once(std::chrono::milliseconds{0}, [this] { runCheck(); });
+}
+
+void AmpStatusCheck::invalidate()
+{
+    m_turn.reset();
+    m_timeout.reset();
+    m_state.amp().setRoziGaid(Amp::GaidState::Empty);
+    m_state.amp().setStokrGaid(Amp::GaidState::Empty);
+}
+
+void AmpStatusCheck::runCheck()
+{
+    Amp& amp = m_state.amp();
+    amp.setRoziGaid(Amp::GaidState::Loading);
+    amp.setStokrGaid(Amp::GaidState::Loading);
+    m_timeout = m_state.clock().once(CHECK_TIMEOUT, [this] {
+        Amp& a = m_state.amp();
+        if (a.roziGaid() == Amp::GaidState::Loading) {
+            a.setRoziGaid(Amp::GaidState::Unregistered);
+        }
+        if (a.stokrGaid() == Amp::GaidState::Loading) {
+            a.setStokrGaid(Amp::GaidState::Unregistered);
+        }
+    });
+    if (m_state.login().serverLogin() != Login::ServerLogin::Login) {
+        return;
+    }
+    const QString ampId = currentAmpId(m_state);
+    if (ampId.isEmpty()) {
+        return;
+    }
+    CorvantaWallet* wallet = CorvantaWallet::current();
+    if (wallet == nullptr) {
+        return;
+    }
+    if (const QString rozi = roziAssetId(); !rozi.isEmpty()) {
+        (void)wallet->checkGaidStatus(ampId, rozi);
+    }
+    if (const QString stokr = stokrAssetId(); !stokr.isEmpty()) {
+        (void)wallet->checkGaidStatus(ampId, stokr);
+    }
+}
+
+}  // namespace corvanta::app

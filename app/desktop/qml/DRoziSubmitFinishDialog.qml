@@ -1,0 +1,59 @@
+// "/roziSubmitFinish": the AMP ID is on the ROZi account.
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Core
+import Corvanta.Desktop
+import Corvanta.Kit
+import Corvanta.State
+
+CorvantaPopupPage {
+    objectName: "roziSubmitFinish"
+    title: "ROZi"
+    maximumWidth: 628
+    maximumHeight: 484
+    background: Component { DAmpBackgroundPage {} }
+    onCloseRequested: PageStatus.open(PageStatus.Status.AmpRegister)
+    onEscapePressed: closeRequested()
+    onEnterPressed: closeRequested()
+
+    Item {
+        width: 628
+        height: 400
+        Column {
+            anchors.top: parent.top
+            anchors.topMargin: 20
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 28
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("AMP ID was successfully submitted")
+                color: "white"
+                font.pixelSize: 18
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+                AmpIdPanel {
+                    width: 355
+                    height: 36
+                    ampId: WalletScreens.ampId
+                }
+                KitIcon { anchors.verticalCenter: parent.verticalCenter; name: "check_circle"; size: 28; color: Theme.buy }
+            }
+            DCustomFilledBigButton {
+                objectName: "roziFinish"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 460
+                height: 49
+                text: qsTr("FINISH")
+                onClicked: PageStatus.open(PageStatus.Status.AmpRegister)
+            }
+        }
+        DAmpLoginDialogBottomPanel {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            link: Rozi.roziSite
+            linkLabel: Rozi.roziDomain
+        }
+    }
+}

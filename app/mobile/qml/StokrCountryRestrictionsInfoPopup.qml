@@ -1,0 +1,117 @@
+// The phone's notice that the market just opened trades an asset with country
+// restrictions; the blocked countries open in a searchable list of their own.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Core
+import Corvanta.Desktop
+import Corvanta.Kit
+
+CorvantaPopup {
+    id: popup
+    objectName: "stokrRestrictionsInfo"
+    property bool listOpen: false
+    hideClose: listOpen
+    function systemBack() { if (listOpen) listOpen = false }
+    onCloseRequested: Wallet.goBack()
+
+    Column {
+        x: 16
+        width: parent.width - 32
+        spacing: 16
+        DStokrCircleIcon { anchors.horizontalCenter: parent.horizontalCenter; width: 66; height: 66; border.width: 3; ring: Theme.warning }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("This asset has country restrictions")
+            color: "white"
+            font.pixelSize: 20
+        }
+        Item { width: 1; height: 16 }
+        Label { text: qsTr("Blocked countries"); color: Theme.accent; font.pixelSize: 13 }
+        Rectangle {
+            objectName: "stokrOpenList"
+            width: parent.width
+            height: 54
+            color: "transparent"
+            Label { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Open the list"); color: "white"; font.pixelSize: 17 }
+            Label { anchors.verticalCenter: parent.verticalCenter; anchors.right: parent.right; text: "\u203A"; color: "white"; font.pixelSize: 24 }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#78909C" }
+            MouseArea { anchors.fill: parent; onClicked: popup.listOpen = true }
+        }
+    }
+    Column {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        x: 16
+        width: parent.width - 32
+        spacing: 8
+        CustomBigButton {
+            objectName: "stokrRegisterOnStokr"
+            width: parent.width
+            height: 54
+            text: qsTr("REGISTER ON STOKR")
+            backgroundColor: Theme.accent
+            onClicked: if (Stokr.registerLink !== "") Services.openUrl(Stokr.registerLink)
+        }
+        CustomBigButton {
+            objectName: "stokrDontShowAgain"
+            width: parent.width
+            height: 54
+            text: qsTr("DON'T SHOW AGAIN")
+            backgroundColor: "transparent"
+            onClicked: Stokr.dontShowAgain()
+        }
+    }
+
+    // The blocked countries, searchable.
+    Rectangle {
+        objectName: "stokrBlockedCountries"
+        visible: popup.listOpen
+        x: -parent.x
+        y: -parent.y - 10
+        width: popup.width
+        height: popup.height
+        color: Theme.dialogBackground
+        CustomAppBar {
+            id: bar
+            width: parent.width
+            title: qsTr("Blocked countries")
+            onBackRequested: popup.listOpen = false
+        }
+        TextField {
+            id: search
+            objectName: "stokrCountrySearch"
+            x: 16
+            y: bar.height + 8
+            width: parent.width - 32
+            height: 44
+            placeholderText: qsTr("Search")
+            color: "black"
+            font.pixelSize: 17
+            background: Rectangle { radius: 8; color: "white" }
+        }
+        ListView {
+            id: list
+            objectName: "stokrCountryList"
+            x: 16
+            y: search.y + search.height + 24
+            width: parent.width - 32
+            height: parent.height - y - 16
+            clip: true
+            model: search.text === "" ? Stokr.blockedCountries : Stokr.search(search.text)
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            delegate: Label {
+                required property var modelData
+                width: list.width
+                height: 36
+                verticalAlignment: Text.AlignVCenter
+                text: modelData.line
+                color: "white"
+                font.pixelSize: 15
+                elide: Text.ElideRight
+            }
+        }
+    }
+}

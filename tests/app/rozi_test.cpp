@@ -1,0 +1,449 @@
+// The ROZi conversation against a loopback TLS double, the message classes' wire form
+// and the AMP ID check's choice of securities.
+#include "app/core/rozi_client.h"
+#include "app/core/stokr_notice.h"
+#include "app/state/app_state.h"
+#include "tests/app/rozi_double.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace corvanta::app;
+using corvanta::app::test::RoziDouble;
+
+namespace {
+
+constexpr const char* AMP_ID = "GA3DS3emT12zDF4RGywBvJqZfhefNp";
+
+QByteArray bytesOf(const google::protobuf::MessageLite& message)
+{
+    const std::string out = message.SerializePartialAsString();
+    return QByteArray{out.data(), static_cast<qsizetype>(out.size())};
+}
+
+void setAmpId(AppState& state, const char* id)
+{
+    corvanta::proto::From_RegisterAmp result;
+    result.set_amp_id(id);
+    state.walletFlows().processRegisterAmpResult(result);
+}
+
+corvanta::proto::Asset asset(const std::string& id, const std::string& ticker, const std::string& agent)
+{
+    corvanta::proto::Asset a;
+    a.set_asset_id(id);
+    a.set_name(ticker);
+    a.set_ticker(ticker);
+    a.set_precision(0);
+    a.set_swap_market(false);
+    a.set_amp_market(true);
+    a.set_unregistered(false);
+    a.set_instant_swaps(false);
+    if (!agent.empty()) {
+        a.set_domain_agent(agent);
+    }
+    return a;
+}
+
+}  // namespace
+
+class RoziTest : public QObject {
+    Q_OBJECT
+
+    struct Rig {
+        ManualClock clock;
+        AppState state;
+        RoziDouble rozi;
+        RoziClient client{state, AmpServices::configured()};
+        Rig()
+        {
+            state.setClock(clock);
+            AmpServices services = AmpServices::configured();
+            services.roziApi = rozi.url();
+            services.roziTestnetApi = rozi.url();
+            client.setServices(services);
+            client.setChannelFactory(rozi.factory());
+        }
+        ~Rig() { state.setClock(fallback); }
+        SystemClock fallback;
+        Amp& amp() { return state.amp(); }
+    };
+
+private slots:
+    void messagesEncodeTheSchemasTagsAndLeaveUnsetIdsOut()
+    {
+        // Login: id 1 and the empty body of tag 11.
+        api::proto::Req login;
+        login.set_id(1);
+        login.mutable_loginorregister();
+        QCOMPARE(bytesOf(login).toHex(), QByteArray{"08015a00"});
+        // Resume carries no id: only a partial encoding exists, the full one refuses it.
+        api::proto::Req resume;
+        resume.mutable_resume()->set_token("t");
+        QCOMPARE(bytesOf(resume).toHex(), QByteArray{"6203" "0a0174"});
+        QVERIFY(!resume.IsInitialized());
+        // AddGaid: tag 20 holding gaid (1) and accountKey (2).
+        api::proto::Req add;
+        add.set_id(300);
+        add.mutable_addgaid()->set_gaid("g");
+        add.mutable_addgaid()->set_accountkey("k");
+        QCOMPARE(bytesOf(add).toHex(), QByteArray{"08ac02" "a20106" "0a0167" "12016b"});
+        // Res: resp (1) with id and loginOrRegister (11), notif (2) with tag 4, error (3).
+        api::proto::Res res;
+        QVERIFY(res.ParseFromString(QByteArray::fromHex("0a070807" "5a030a0172").toStdString()));
+        QCOMPARE(res.body_case(), api::proto::Res::kResp);
+        QCOMPARE(res.resp().id(), 7);
+        QCOMPARE(res.resp().loginorregister().requestid(), "r");
+        QVERIFY(res.ParseFromString(QByteArray::fromHex("12052203" "0a0174").toStdString()));
+        QCOMPARE(res.body_case(), api::proto::Res::kNotif);
+        QCOMPARE(res.notif().body_case(), api::proto::Notif::kLoginOrRegisterSucceed);
+        QCOMPARE(res.notif().loginorregistersucceed().token(), "t");
+        QVERIFY(res.ParseFromString(std::string{"\x1a\x05\x08\x09\x12\x01\x78", 7}));
+        QCOMPARE(res.body_case(), api::proto::Res::kError);
+        QCOMPARE(res.error().id(), 9);
+        QCOMPARE(res.error().text(), "x");
+        // An error without id reads as 0; an unset AccountState reads as DISABLED.
+        QVERIFY(res.ParseFromString(std::string{"\x1a\x03\x12\x01\x78", 5}));
+        QCOMPARE(res.error().id(), 0);
+        QCOMPARE(api::proto::AccountDetails{}.accountstate(), api::proto::DISABLED);
+        // Setting one member of a group clears the other.
+        api::proto::AccountDetails details;
+        details.mutable_org()->set_name("o");
+        details.mutable_individual()->set_firstname("f");
+        QCOMPARE(details.kind_case(), api::proto::AccountDetails::kIndividual);
+        QVERIFY(!details.has_org());
+    }
+
+    void freshIdsAreNonZeroAndBelowTwoToThe63()
+    {
+        for (int i = 0; i < 1000; ++i) {
+            const std::int64_t id = RoziClient::freshId();
+            QVERIFY(id > 0);
+        }
+    }
+
+    void endpointIsTheTestnetHostOnEnvironmentsFiveAndSix()
+    {
+        AppState state;
+        RoziClient client{state, AmpServices::configured()};
+        QCOMPARE(client.endpoint().scheme(), QStringLiteral("wss"));
+        QCOMPARE(client.endpoint().path(), QStringLiteral("/api"));
+        const QUrl main = client.endpoint();
+        for (int env : {5, 6}) {
+            state.configuration().setEnv(env);
+            QCOMPARE(client.endpoint(), AmpServices::configured().roziTestnetApi);
+        }
+        state.configuration().setEnv(0);
+        QCOMPARE(client.endpoint(), main);
+    }
+
+    void loginThenSubmitTheAmpIdUntilItIsAdded()
+    {
+        Rig rig;
+        QVERIFY(rig.rozi.ready());
+        setAmpId(rig.state, AMP_ID);
+        // The login asked before the socket opens waits and goes out first.
+        rig.client.connectToSocket();
+        rig.client.login();
+        QCOMPARE(rig.client.queued(), std::size_t{1});
+        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{1});
+        const auto login = rig.rozi.calls().at(0);
+        QCOMPARE(login.body_case(), api::proto::Req::kLoginOrRegister);
+        QVERIFY(login.has_id() && login.id() > 0);
+        QVERIFY(!login.loginorregister().has_org());
+
+        rig.rozi.answerLogin(login.id(), "abc+d&e=f");
+        QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Login);
+        QCOMPARE(rig.amp().roziRequestId(), QStringLiteral("abc+d&e=f"));
+        const QUrl link = rig.client.loginLink();
+        QCOMPARE(link.scheme(), QStringLiteral("https"));
+        QCOMPARE(link.path(), QStringLiteral("/app/requests/"));
+        QCOMPARE(link.toString(QUrl::FullyEncoded).section(QLatin1Char('?'), 1),
+                 QStringLiteral("request_id=abc%2Bd%26e%3Df"));
+
+        rig.rozi.notifyLoggedIn("token-1");
+        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{2});
+        const auto resume = rig.rozi.calls().at(1);
+        QCOMPARE(resume.body_case(), api::proto::Req::kResume);
+        QVERIFY(!resume.has_id());
+        QCOMPARE(resume.resume().token(), "token-1");
+
+        rig.rozi.answerResume("acc-1", {"GAotherid"});
+        QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Logged);
+
+        rig.client.addGaid();
+        rig.client.addGaid();  // still unanswered: nothing more goes out
+        QCOMPARE(rig.amp().roziLogin(), Amp::RoziLogin::GaidWaiting);
+        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{3});
+        const auto add = rig.rozi.calls().at(2);
+        QCOMPARE(add.addgaid().gaid(), AMP_ID);
+        QCOMPARE(add.addgaid().accountkey(), "acc-1");
+        QCOMPARE(add.id(), rig.client.pendingGaidRequest());
+
+        // An error for another request leaves the submission waiting.
+        rig.rozi.answerError(login.id(), "busy");
+        rig.rozi.answerAddGaid(add.id());
+        QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::GaidAdded);
+        QCOMPARE(rig.client.pendingGaidRequest(), 0);
+        QCOMPARE(rig.rozi.calls().size(), std::size_t{3});
+    }
+
+    void resumeListingTheAmpIdSkipsTheSubmission()
+    {
+        Rig rig;
+        setAmpId(rig.state, AMP_ID);
+        rig.client.connectToSocket();
+        QTRY_VERIFY(rig.client.connected());
+        rig.rozi.notifyLoggedIn("tok");
+        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{1});
+        rig.rozi.answerResume("acc", {"GAx", AMP_ID});
+        QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::GaidAdded);
+        QCOMPARE(rig.rozi.calls().size(), std::size_t{1});
+    }
+
+    void refusedSubmissionAndRefusedLogin()
+    {
+        Rig rig;
+        setAmpId(rig.state, AMP_ID);
+        rig.client.connectToSocket();
+        QTRY_VERIFY(rig.client.connected());
+        rig.rozi.notifyLoginFailed("Identity not confirmed");
+        QTRY_COMPARE(rig.amp().roziRegisterFailed(), QStringLiteral("Identity not confirmed"));
+        rig.rozi.notifyLoggedIn("tok");
+        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{1});
+        rig.rozi.answerResume("acc", {});
+        QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Logged);
+        rig.client.addGaid();
+        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{2});
+        rig.rozi.answerError(rig.rozi.calls().at(1).id(), "cancelled");
+        QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::GaidError);
+    }
+
+    void submissionWithoutAccountOrAmpIdFailsForTheUser_data()
+    {
+        QTest::addColumn<bool>("withAmpId");
+        QTest::addColumn<bool>("withAccount");
+        QTest::newRow("resume without any account") << true << false;
+        QTest::newRow("no AMP ID") << false << true;
+    }
+
+    void submissionWithoutAccountOrAmpIdFailsForTheUser()
+    {
+        QFETCH(bool, withAmpId);
+        QFETCH(bool, withAccount);
+        Rig rig;
+        if (withAmpId) {
+            setAmpId(rig.state, AMP_ID);
+        }
+        rig.client.connectToSocket();
+        QTRY_VERIFY(rig.client.connected());
+        rig.rozi.notifyLoggedIn("tok");
+        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{1});
+        rig.rozi.answerResume(withAccount ? "acc" : "", {});
+        if (withAccount) {
+            QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Logged);
+            rig.client.addGaid();
+        }
+        QTRY_COMPARE(rig.amp().roziRegisterFailed(), QStringLiteral("Adding AMP ID failed. Try again."));
+        QCOMPARE(rig.state.pageStatus().status(), PageStatus::Status::AmpRegister);
+        QVERIFY(!rig.client.connected());
+        QCOMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Loading);
+        QCOMPARE(rig.client.pendingGaidRequest(), 0);
+        QCOMPARE(rig.rozi.calls().size(), std::size_t{1});
+    }
+
+    void heartbeatWithoutIdEveryTenSeconds()
+    {
+        Rig rig;
+        rig.client.connectToSocket();
+        QTRY_VERIFY(rig.client.connected());
+        rig.clock.advance(std::chrono::seconds{20});
+        QTRY_COMPARE(rig.rozi.requests().size(), std::size_t{2});
+        for (const auto& req : rig.rozi.requests()) {
+            QCOMPARE(req.body_case(), api::proto::Req::kLoadAssets);
+            QVERIFY(!req.has_id());
+        }
+    }
+
+    void onlyAnUnexpectedCloseReconnects()
+    {
+        Rig rig;
+        rig.client.connectToSocket();
+        QTRY_VERIFY(rig.client.connected());
+        rig.amp().setRoziLogin(Amp::RoziLogin::LoginDialog);
+        rig.client.disconnect();
+        QCOMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Loading);
+        QTRY_COMPARE(rig.rozi.disconnects(), 1);
+        rig.clock.advance(std::chrono::seconds{30});
+        QTest::qWait(100);
+        QCOMPARE(rig.rozi.connections(), 1);
+        // A second disconnect while not connected changes nothing.
+        rig.amp().setRoziLogin(Amp::RoziLogin::LoginDialog);
+        rig.client.disconnect();
+        QCOMPARE(rig.amp().roziLogin(), Amp::RoziLogin::LoginDialog);
+
+        rig.client.connectToSocket();
+        QTRY_COMPARE(rig.rozi.open(), std::size_t{1});
+        QTRY_VERIFY(rig.client.connected());
+        rig.rozi.drop();
+        QTRY_VERIFY(!rig.client.connected());
+        QCOMPARE(rig.rozi.connections(), 2);
+        rig.clock.advance(RoziClient::RECONNECT_DELAY);
+        QTRY_VERIFY(rig.client.connected());
+        QCOMPARE(rig.rozi.connections(), 3);
+        QCOMPARE(rig.client.attemptsLeft(), RoziClient::RECONNECT_ATTEMPTS - 1);
+        // Connected again: the timer is gone.
+        rig.clock.advance(std::chrono::seconds{30});
+        QTest::qWait(100);
+        QCOMPARE(rig.rozi.connections(), 3);
+    }
+
+    void reconnectAttemptsEndAfterTheirNumber()
+    {
+        Rig rig;
+        AmpServices services = AmpServices::configured();
+        services.roziApi = QUrl{QStringLiteral("wss://127.0.0.1:1/api")};  // nothing listens
+        rig.client.setServices(services);
+        rig.client.connectToSocket();
+        for (int i = 0; i < RoziClient::RECONNECT_ATTEMPTS + 5; ++i) {
+            QTRY_VERIFY(!rig.client.connecting());
+            rig.clock.advance(RoziClient::RECONNECT_DELAY);
+        }
+        QTRY_VERIFY(!rig.client.connecting());
+        QVERIFY(!rig.client.connected());
+        QCOMPARE(rig.client.attemptsLeft(), 0);
+        QCOMPARE(rig.clock.pendingTimers(), std::size_t{0});
+    }
+
+    void refusesPlainWebSocketsAndUntrustedCertificates()
+    {
+        RoziDouble rozi;
+        for (const auto& [url, tls] : std::vector<std::pair<QUrl, std::optional<QSslConfiguration>>>{
+                 {QUrl{QStringLiteral("ws://127.0.0.1:%1/api").arg(rozi.url().port())}, rozi.trusting()},
+                 {rozi.url(), std::nullopt}}) {
+            WebSocketRoziChannel channel{tls};
+            QSignalSpy failed{&channel, &RoziChannel::failed};
+            QSignalSpy opened{&channel, &RoziChannel::opened};
+            channel.open(url);
+            QTRY_COMPARE(failed.size(), 1);
+            QCOMPARE(opened.size(), 0);
+        }
+    }
+
+    void framesThatAreNotResAreDroppedAndTheNextOneCounts()
+    {
+        Rig rig;
+        rig.client.connectToSocket();
+        QTRY_VERIFY(rig.client.connected());
+        rig.rozi.sendText(QStringLiteral("hello"));
+        rig.rozi.sendRaw(QByteArray::fromHex("ffffffff"));
+        rig.rozi.answerLogin(5, "rid");
+        QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Login);
+        QVERIFY(rig.client.connected());
+    }
+
+    void domainAgentsMatchExactlyOrOnADotBoundary()
+    {
+        const std::vector<std::tuple<QString, bool>> cases{
+            {QStringLiteral("rozi.io"), true},      {QStringLiteral("app.rozi.io"), true},
+            {QStringLiteral("ROZI.IO"), true},      {QStringLiteral("notrozi.io"), false},
+            {QStringLiteral("rozi.io.evil.com"), false}, {QStringLiteral(""), false},
+            {QStringLiteral("io"), false},
+        };
+        for (const auto& [agent, match] : cases) {
+            QVERIFY2(domainAgentMatches(agent, QStringLiteral("rozi.io")) == match, qPrintable(agent));
+        }
+        QVERIFY(!domainAgentMatches(QStringLiteral("rozi.io"), QString{}));
+    }
+
+    void statusCheckPicksTheShareTokenAndTheFirstStokrSecurity()
+    {
+        ManualClock clock;
+        AppState state;
+        state.setClock(clock);
+        AmpServices services = AmpServices::configured();
+        services.roziDomain = QStringLiteral("rozi.io");
+        services.stokrDomain = QStringLiteral("stokr.io");
+        AmpStatusCheck check{state, services};
+        state.assets().insertAsset(asset("r1", "OTHER", "rozi.io"));
+        state.assets().insertAsset(asset("s1", "STK1", "stokr.io"));
+        state.assets().insertAsset(asset("r2", "CRVT", "issuer.rozi.io"));
+        state.assets().insertAsset(asset("s2", "STK2", "www.stokr.io"));
+        state.assets().insertAsset(asset("x1", "FAKE", "notstokr.io"));
+        state.assets().insertAsset(asset("x2", "PLAIN", ""));
+        QCOMPARE(state.amp().roziSecurities(), (QStringList{QStringLiteral("r1"), QStringLiteral("r2")}));
+        QCOMPARE(state.amp().stokrSecurities(), (QStringList{QStringLiteral("s1"), QStringLiteral("s2")}));
+        QCOMPARE(state.amp().stokrTokens(), (QStringList{QStringLiteral("STK1"), QStringLiteral("STK2")}));
+        QCOMPARE(check.roziAssetId(), QStringLiteral("r2"));
+        QCOMPARE(check.stokrAssetId(), QStringLiteral("s1"));
+
+        // Without a server login nothing is asked; the check ends after its time-out so
+        // both services can be registered again.
+        check.refreshAmpStatus();
+        QCOMPARE(state.amp().roziGaid(), Amp::GaidState::Empty);
+        clock.advance(std::chrono::milliseconds{0});
+        QCOMPARE(state.amp().roziGaid(), Amp::GaidState::Loading);
+        QCOMPARE(state.amp().stokrGaid(), Amp::GaidState::Loading);
+        clock.advance(AmpStatusCheck::CHECK_TIMEOUT);
+        QCOMPARE(state.amp().roziGaid(), Amp::GaidState::Unregistered);
+        QCOMPARE(state.amp().stokrGaid(), Amp::GaidState::Unregistered);
+        // An answer before the time-out stops it for that service.
+        check.refreshAmpStatus();
+        clock.advance(std::chrono::milliseconds{0});
+        state.amp().setStokrGaid(Amp::GaidState::Registered);
+        clock.advance(AmpStatusCheck::CHECK_TIMEOUT);
+        QCOMPARE(state.amp().stokrGaid(), Amp::GaidState::Registered);
+        QCOMPARE(state.amp().roziGaid(), Amp::GaidState::Unregistered);
+        check.invalidate();
+        QCOMPARE(state.amp().roziGaid(), Amp::GaidState::Empty);
+        state.setClock(fallback);
+    }
+
+    void blockedCountriesAreEveryOtherCountryByEnglishName()
+    {
+        const auto& all = countryTable();
+        QCOMPARE(all.size(), std::size_t{249});
+        QCOMPARE(all.front().iso3Code, QStringLiteral("ABW"));  // by three-letter code
+        const auto blocked = blockedCountries(all, {QStringLiteral("DEU"), QStringLiteral("FRA"), QStringLiteral("ITA")});
+        QCOMPARE(blocked.size(), all.size() - 3);
+        for (std::size_t i = 0; i < blocked.size(); ++i) {
+            QVERIFY(blocked[i].iso3Code != QStringLiteral("DEU") && blocked[i].iso3Code != QStringLiteral("FRA"));
+            QVERIFY(i == 0 || blocked[i - 1].english <= blocked[i].english);
+        }
+        QCOMPARE(blocked.front().english, QStringLiteral("Afghanistan"));
+        QVERIFY(blockedCountries(all, [&] {
+                    QStringList every;
+                    for (const auto& c : all) {
+                        every.append(c.iso3Code);
+                    }
+                    return every;
+                }()).empty());
+    }
+
+    void countrySearchMatchesEnglishOrOwnNameInAnyCase()
+    {
+        const std::vector<Country> countries{
+            {QStringLiteral("Deutschland"), QStringLiteral("Germany"), QStringLiteral("DE"), QStringLiteral("DEU")},
+            {QStringLiteral("Niger"), QStringLiteral("Niger"), QStringLiteral("NE"), QStringLiteral("NER")},
+            {QStringLiteral("Sverige"), QStringLiteral("Sweden"), QStringLiteral("SE"), QStringLiteral("SWE")},
+        };
+        auto names = [](const std::vector<Country>& found) {
+            QStringList out;
+            for (const auto& c : found) {
+                out.append(c.english);
+            }
+            return out;
+        };
+        QCOMPARE(names(searchCountries(countries, QStringLiteral("GER"))), (QStringList{QStringLiteral("Germany"), QStringLiteral("Niger")}));
+        QCOMPARE(names(searchCountries(countries, QStringLiteral("deutsch"))), QStringList{QStringLiteral("Germany")});
+        QCOMPARE(names(searchCountries(countries, QStringLiteral("sverige"))), QStringList{QStringLiteral("Sweden")});
+        QCOMPARE(searchCountries(countries, QStringLiteral("x")).size(), std::size_t{0});
+        QCOMPARE(searchCountries(countries, QString{}).size(), countries.size());
+    }
+
+private:
+    SystemClock fallback;
+};
+
+QTEST_GUILESS_MAIN(RoziTest)
+#include "rozi_test.moc"
