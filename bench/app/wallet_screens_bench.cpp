@@ -9,6 +9,7 @@
 #include "app/core/asset_images.h"
 #include "app/messages/message_glue.h"
 #include "bench/app/quick_program.h"
+#include "bench/app/wallet_history.h"
 #include "tests/app/quick_items.h"
 
 #include <benchmark/benchmark.h>
@@ -27,10 +28,12 @@ namespace proto = corvanta::proto;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::asset;
+using bench::history;
+using bench::LBTC;
+using bench::USDT;
 
-constexpr const char* LBTC = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
-constexpr const char* USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+using Clock = std::chrono::steady_clock;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 {
@@ -42,60 +45,6 @@ using test::findItem;
 bool waitFor(const std::function<bool()>& done, int ms)
 {
     return test::runEventsUntil(done, std::chrono::milliseconds{ms});
-}
-
-proto::Asset asset(const char* id, const char* ticker)
-{
-    proto::Asset a;
-    a.set_asset_id(id);
-    a.set_name(ticker);
-    a.set_ticker(ticker);
-    a.set_icon("");
-    a.set_precision(8);
-    a.set_instant_swaps(false);
-    a.set_swap_market(false);
-    a.set_amp_market(false);
-    a.set_unregistered(false);
-    return a;
-}
-
-/// `count` entries a minute apart: receipts, sends, swaps; the newest ten unconfirmed.
-proto::From_UpdatedTxs history(int count)
-{
-    proto::From_UpdatedTxs updated;
-    for (int i = 0; i < count; ++i) {
-        proto::TransItem* item = updated.add_items();
-        const std::string txid = std::to_string(1'000'000 + i) + std::string(57, 'a');
-        item->set_id(txid);
-        item->set_created_at(1'700'000'000'000 + static_cast<std::int64_t>(i) * 60'000);
-        if (i >= count - 10) {
-            item->mutable_confs()->set_count(1);
-            item->mutable_confs()->set_total(2);
-        }
-        proto::Tx* tx = item->mutable_tx();
-        tx->set_txid(txid);
-        tx->set_network_fee(250);
-        tx->set_vsize(150);
-        tx->set_memo("");
-        auto* first = tx->add_balances();
-        first->set_asset_id(LBTC);
-        switch (i % 3) {
-        case 0:
-            first->set_amount(100'000 + i);
-            break;
-        case 1:
-            first->set_amount(-(50'000 + i) - 250);
-            break;
-        default: {
-            first->set_amount(-(20'000 + i) - 250);
-            auto* second = tx->add_balances();
-            second->set_asset_id(USDT);
-            second->set_amount(7'000'000 + i);
-            break;
-        }
-        }
-    }
-    return updated;
 }
 
 using Program = bench::QuickProgram;
