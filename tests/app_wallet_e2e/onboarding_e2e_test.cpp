@@ -87,11 +87,8 @@ TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeT
     // Receive: the regular account's address.
     screen.click(QStringLiteral("toolbarReceive"));
     press(screen, QStringLiteral("generateButton"));
-    ASSERT_TRUE(waitFor([&] {
-        QQuickItem* qr = screen.item(QStringLiteral("receiveQr"));
-        return qr != nullptr && !qr->property("text").toString().isEmpty();
-    })) << "no receive address";
-    const std::string address = screen.item(QStringLiteral("receiveQr"))->property("text").toString().toStdString();
+    const std::string address = screen.shownReceiveAddress();
+    ASSERT_FALSE(address.empty()) << "no receive address";
     screen.shot(QStringLiteral("onboarding_receive"));
     screen.click(QStringLiteral("popupClose"));
     ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DReceiveAddressDialog")) == nullptr; }));

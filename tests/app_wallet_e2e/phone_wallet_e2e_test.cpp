@@ -69,11 +69,8 @@ TEST(PhoneWalletEndToEnd, ReceiveFundSeeSendAndTheHistoryFollows)
     screen.click(QStringLiteral("homeReceiveRound"));
     ASSERT_TRUE(screen.waitItem(QStringLiteral("generateButton")));
     screen.click(QStringLiteral("generateButton"));
-    ASSERT_TRUE(waitFor([&] {
-        QQuickItem* qr = screen.item(QStringLiteral("receiveQr"));
-        return qr != nullptr && !qr->property("text").toString().isEmpty();
-    })) << "no receive address";
-    const std::string address = screen.item(QStringLiteral("receiveQr"))->property("text").toString().toStdString();
+    const std::string address = screen.shownReceiveAddress();
+    ASSERT_FALSE(address.empty()) << "no receive address";
     EXPECT_EQ(QString::fromStdString(address), program.state.payments().receiveAddress());
     screen.shot(QStringLiteral("phone_receive"));
     program.wallet.goBack();

@@ -133,6 +133,18 @@ public:
         for (const QChar c : text) QTest::keyClick(static_cast<QWindow*>(m_window), c.toLatin1());
         QCoreApplication::processEvents();
     }
+    /// The address the receive page shows (text and QR code) once it has one; empty if none
+    /// comes.
+    [[nodiscard]] std::string shownReceiveAddress() const
+    {
+        QString address;
+        (void)waitFor([&] {
+            QQuickItem* qr = item(QStringLiteral("receiveQr"));
+            address = qr == nullptr ? QString{} : qr->property("text").toString();
+            return !address.isEmpty();
+        });
+        return address.toStdString();
+    }
     void shot(const QString& name) const
     {
         const QString dir = qEnvironmentVariable("CORVANTA_KIT_SHOTS");
