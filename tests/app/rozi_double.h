@@ -67,6 +67,16 @@ public:
         });
     }
 
+    ~RoziDouble() override
+    {
+        // The sockets are the server's children and close when it goes, after the members
+        // their handlers use: the handlers go first.
+        for (QWebSocket* socket : m_sockets) socket->disconnect(this);
+        m_server.disconnect(this);
+    }
+    RoziDouble(const RoziDouble&) = delete;
+    RoziDouble& operator=(const RoziDouble&) = delete;
+
     [[nodiscard]] bool ready() const { return m_server.isListening() && !m_cert.isNull(); }
     [[nodiscard]] QUrl url() const
     {
