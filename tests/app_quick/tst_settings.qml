@@ -248,6 +248,8 @@ TestCase {
         verify(item("currenciesLoading").visible, "no rates yet")
         Rig.postFrom({ conversionRates: { usdConversionRates: { USD: 1, EUR: 0.92, CHF: 0.88 } } })
         tryVerify(() => item("currency_EUR") !== null)
+        // New rows sit at the column's top until its next layout pass places them.
+        tryVerify(() => item("currency_EUR").y !== item("currency_USD").y, 2000, "the rows are laid out")
         verify(!item("currenciesLoading").visible)
         compare(Configuration.defaultCurrency, "", "nothing stored yet")
         verify(item("currency_USD").checked, "USD without a stored choice")
