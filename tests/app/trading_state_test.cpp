@@ -605,26 +605,23 @@ private slots:
         *list.mutable_own_orders()->add_list() = order;
         QVERIFY(rig.post(list));
         OrderEntry& form = rig.state.orderEntry();
+        const auto edit = [&](bool grant) {
+            rig.grant = grant;
+            rig.fake.clearRequests();
+            QCOMPARE(form.editOrderById(QStringLiteral("5")), QString{});
+            form.setEditAmountText(amount);
+            form.setEditPriceText(price);
+            form.acceptEdit();
+            turn();
+        };
 
         // Refused: nothing leaves (an edit that asks nothing more leaves without asking).
-        rig.grant = false;
-        rig.fake.clearRequests();
-        QCOMPARE(form.editOrderById(QStringLiteral("5")), QString{});
-        form.setEditAmountText(amount);
-        form.setEditPriceText(price);
-        form.acceptEdit();
-        turn();
+        edit(false);
         QCOMPARE(rig.authorizations, asks ? 1 : 0);
         QCOMPARE(rig.variants(), asks ? QStringList{} : QStringList{"orderEdit"});
 
         // Granted: the edit leaves once.
-        rig.grant = true;
-        rig.fake.clearRequests();
-        QCOMPARE(form.editOrderById(QStringLiteral("5")), QString{});
-        form.setEditAmountText(amount);
-        form.setEditPriceText(price);
-        form.acceptEdit();
-        turn();
+        edit(true);
         QCOMPARE(rig.variants(), QStringList{"orderEdit"});
     }
 
