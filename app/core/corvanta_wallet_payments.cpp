@@ -14,6 +14,29 @@
 
 namespace corvanta::app {
 
+namespace {
+
+/// A failed history export: logged, and its reason shown through the export's state.
+void csvExportFailed(Transactions& transactions, const QString& reason)
+{
+    logger().e(QStringLiteral("CSV export failed: ") + reason);
+    transactions.setCsvState(Transactions::CsvState::Error, reason);
+}
+
+/// Writes the history as the store holds it now (an export never loads by itself) to
+/// `path`; false, the failure reported, when it cannot be written.
+bool writeHistoryCsv(Transactions& transactions, const QString& path)
+{
+    if (auto written = wallet::writeCsvFile(std::filesystem::path{path.toStdString()}, transactions.csvText());
+        !written) {
+        csvExportFailed(transactions, QString::fromStdString(written.error().text()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void CorvantaWallet::addressesViewOpened()
 {
     for (const auto& request : m_state.payments().addressesViewOpened()) {
@@ -61,17 +84,10 @@ void CorvantaWallet::exportCsv()
     const auto path = m_platform->saveFileName(m_platform->documentsDirectory(),
                                                QString::fromLatin1(wallet::CSV_DESKTOP_FILE_NAME), tr("CSV files (*.csv)"));
     if (!path) {
-        const QString cancelled = QString::fromLatin1(wallet::CSV_PATH_CANCELLED);
-        logger().e(QStringLiteral("CSV export failed: ") + cancelled);
-        transactions.setCsvState(Transactions::CsvState::Error, cancelled);
+        csvExportFailed(transactions, QString::fromLatin1(wallet::CSV_PATH_CANCELLED));
         return;
     }
-    // The table is built from the store as it is now; the export never loads by itself.
-    const std::string text = transactions.csvText();
-    if (auto written = wallet::writeCsvFile(std::filesystem::path{path->toStdString()}, text); !written) {
-        const QString error = QString::fromStdString(written.error().text());
-        logger().e(QStringLiteral("CSV export failed: ") + error);
-        transactions.setCsvState(Transactions::CsvState::Error, error);
+    if (!writeHistoryCsv(transactions, *path)) {
         return;
     }
     transactions.setCsvState(Transactions::CsvState::Success);
@@ -85,17 +101,11 @@ bool CorvantaWallet::shareCsvHistory()
     // history never stays readable in the shared temporary directory.
     const QTemporaryDir folder;
     if (!folder.isValid()) {
-        const QString error = folder.errorString();
-        logger().e(QStringLiteral("CSV export failed: ") + error);
-        transactions.setCsvState(Transactions::CsvState::Error, error);
+        csvExportFailed(transactions, folder.errorString());
         return false;
     }
     const QString path = folder.filePath(QString::fromLatin1(wallet::CSV_MOBILE_FILE_NAME));
-    if (auto written = wallet::writeCsvFile(std::filesystem::path{path.toStdString()}, transactions.csvText());
-        !written) {
-        const QString error = QString::fromStdString(written.error().text());
-        logger().e(QStringLiteral("CSV export failed: ") + error);
-        transactions.setCsvState(Transactions::CsvState::Error, error);
+    if (!writeHistoryCsv(transactions, path)) {
         return false;
     }
     const bool shared = m_platform->shareFile(path, QStringLiteral("text/csv")) == ShareResult::Saved;

@@ -53,7 +53,7 @@ void JadeRescanListener::sync()
         m_watching.clear();
         return;
     }
-    m_watching = CorvantaWallet::create(nullptr, nullptr);
+    m_watching = CorvantaWallet::current();
     if (m_watching) {
         m_watching->watchJadeRescan(true);
     }

@@ -238,10 +238,10 @@ void RoziClient::login()
     send(req);
 }
 
-void RoziClient::resume(const QString& token)
+void RoziClient::resume(const std::string& token)
 {
     api::proto::Req req;
-    req.mutable_resume()->set_token(token.toStdString());
+    req.mutable_resume()->set_token(token);
     send(req);
 }
 
@@ -329,8 +329,7 @@ void RoziClient::handleNotif(const api::proto::Notif& notif)
 {
     switch (notif.body_case()) {
     case api::proto::Notif::kLoginOrRegisterSucceed:
-        m_token = text(notif.loginorregistersucceed().token());
-        resume(m_token);
+        resume(notif.loginorregistersucceed().token());
         break;
     case api::proto::Notif::kLoginOrRegisterFailed:
         m_state.amp().setRoziRegisterFailed(text(notif.loginorregisterfailed().text()));

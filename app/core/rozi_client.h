@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 
 class QQmlEngine;
 class QJSEngine;
@@ -106,7 +107,7 @@ private:
     void handleError(const api::proto::Err& err);
     void startReconnect();
     void reconnectTick();
-    void resume(const QString& token);
+    void resume(const std::string& token);
 
     AppState& m_state;
     AmpServices m_services;
@@ -118,7 +119,6 @@ private:
     std::unique_ptr<Timer> m_heartbeat;
     std::unique_ptr<Timer> m_reconnect;
     int m_attemptsLeft = RECONNECT_ATTEMPTS;
-    QString m_token;
     QString m_accountKey;
     std::int64_t m_pendingGaid = 0;
 };

@@ -187,17 +187,12 @@ void CandleFeed::refreshExtent()
 {
     double low = std::numeric_limits<double>::infinity();
     double high = -std::numeric_limits<double>::infinity();
-    qint64 firstMs = std::numeric_limits<qint64>::max();
-    qint64 lastMs = std::numeric_limits<qint64>::min();
     std::vector<qint64> times;
     times.reserve(m_sets.size());
     for (const QCandlestickSet* set : m_sets) {
         low = std::min(low, set->low());
         high = std::max(high, set->high());
-        const auto ms = static_cast<qint64>(set->timestamp());
-        times.push_back(ms);
-        firstMs = std::min(firstMs, ms);
-        lastMs = std::max(lastMs, ms);
+        times.push_back(static_cast<qint64>(set->timestamp()));
     }
     if (m_sets.empty()) {
         m_priceMin = 0.0;
@@ -212,6 +207,8 @@ void CandleFeed::refreshExtent()
     m_priceMin = low - room;
     m_priceMax = high + room;
     std::sort(times.begin(), times.end());
+    const qint64 firstMs = times.front();
+    const qint64 lastMs = times.back();
     qint64 step = 0;
     for (std::size_t i = 1; i < times.size(); ++i) {
         const qint64 gap = times[i] - times[i - 1];

@@ -231,28 +231,24 @@ void Markets::setMarketPrice(const proto::From_MarketPrice& price)
     emit pricesChanged();
 }
 
-std::optional<trading::PriceForms> Markets::indexPriceForms() const
+std::optional<trading::PriceForms> Markets::priceFormsOf(const proto::AssetPair& pair,
+                                                         double trading::MarketPrices::*which) const
 {
-    if (!m_pair) {
-        return std::nullopt;
-    }
-    const auto it = m_prices.find(trading::pairKey(*m_pair));
+    const auto it = m_prices.find(trading::pairKey(pair));
     if (it == m_prices.end()) {
         return std::nullopt;
     }
-    return trading::priceForms(it->second.index, m_trading.asset(q(m_pair->quote())));
+    return trading::priceForms(it->second.*which, m_trading.asset(q(pair.quote())));
+}
+
+std::optional<trading::PriceForms> Markets::indexPriceForms() const
+{
+    return m_pair ? priceFormsOf(*m_pair, &trading::MarketPrices::index) : std::nullopt;
 }
 
 std::optional<trading::PriceForms> Markets::lastPriceForms() const
 {
-    if (!m_pair) {
-        return std::nullopt;
-    }
-    const auto it = m_prices.find(trading::pairKey(*m_pair));
-    if (it == m_prices.end()) {
-        return std::nullopt;
-    }
-    return trading::priceForms(it->second.last, m_trading.asset(q(m_pair->quote())));
+    return m_pair ? priceFormsOf(*m_pair, &trading::MarketPrices::last) : std::nullopt;
 }
 
 std::optional<money::Decimal> Markets::decimalIndexPrice() const
@@ -269,21 +265,13 @@ std::optional<money::Decimal> Markets::decimalLastPrice() const
 
 std::optional<money::Decimal> Markets::decimalIndexPriceOf(const proto::AssetPair& pair) const
 {
-    const auto it = m_prices.find(trading::pairKey(pair));
-    if (it == m_prices.end()) {
-        return std::nullopt;
-    }
-    const auto forms = trading::priceForms(it->second.index, m_trading.asset(q(pair.quote())));
+    const auto forms = priceFormsOf(pair, &trading::MarketPrices::index);
     return forms ? forms->decimal : std::nullopt;
 }
 
 std::optional<money::Decimal> Markets::decimalLastPriceOf(const proto::AssetPair& pair) const
 {
-    const auto it = m_prices.find(trading::pairKey(pair));
-    if (it == m_prices.end()) {
-        return std::nullopt;
-    }
-    const auto forms = trading::priceForms(it->second.last, m_trading.asset(q(pair.quote())));
+    const auto forms = priceFormsOf(pair, &trading::MarketPrices::last);
     return forms ? forms->decimal : std::nullopt;
 }
 

@@ -180,6 +180,9 @@ private:
     void pickFirstStableMarket();
     void releaseMarketScope();
     [[nodiscard]] trading::SpecialIds specialIds() const;
+    /// One of the pair's last known prices (`which`: index or last).
+    [[nodiscard]] std::optional<trading::PriceForms> priceFormsOf(const proto::AssetPair& pair,
+                                                                  double trading::MarketPrices::*which) const;
 
     ViewScopes& m_scopes;
     TradingContext& m_trading;

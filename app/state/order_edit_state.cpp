@@ -181,11 +181,7 @@ void OrderEntry::acceptEdit()
             (void)m_trading.send(request);
         }
     };
-    if (m_trading.isDesktop()) {
-        m_trading.authorizeTrade(std::move(send));
-    } else {
-        m_trading.authorize(std::move(send));
-    }
+    m_trading.authorizeOrder(std::move(send));
 }
 
 void OrderEntry::cancelEdit()

@@ -488,11 +488,7 @@ void OrderEntry::submitLimitOrder(bool fromReview)
         }
         emit limitOrderSent();
     };
-    if (m_trading.isDesktop()) {
-        m_trading.authorizeTrade(std::move(send));
-    } else {
-        m_trading.authorize(std::move(send));
-    }
+    m_trading.authorizeOrder(std::move(send));
 }
 
 void OrderEntry::setOrderSubmit(const proto::From_OrderSubmit& answer)

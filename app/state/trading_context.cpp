@@ -80,6 +80,15 @@ void TradingContext::authorizeTrade(std::function<void(bool)> done)
     });
 }
 
+void TradingContext::authorizeOrder(std::function<void(bool)> done)
+{
+    if (isDesktop()) {
+        authorizeTrade(std::move(done));
+    } else {
+        authorize(std::move(done));
+    }
+}
+
 void TradingContext::forgetTradeAuthorization()
 {
     m_tradeAuthorized = false;

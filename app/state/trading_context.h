@@ -102,6 +102,9 @@ public:
     /// `TRADE_AUTHORIZATION_IDLE`, until a Jade wallet's device locks again and until the
     /// wallet is locked.
     void authorizeTrade(std::function<void(bool)> done);
+    /// An own order's authorization: the desk's kept one (`authorizeTrade`) on the
+    /// desktop, a question of its own (`authorize`) on the phone.
+    void authorizeOrder(std::function<void(bool)> done);
     void forgetTradeAuthorization();
     [[nodiscard]] bool tradeAuthorized() const { return m_tradeAuthorized; }
     static constexpr std::chrono::minutes TRADE_AUTHORIZATION_IDLE{5};

@@ -67,6 +67,19 @@ class RoziTest : public QObject {
         ~Rig() { state.setClock(fallback); }
         SystemClock fallback;
         Amp& amp() { return state.amp(); }
+        /// Opens the conversation; true once the double accepted it.
+        bool connect()
+        {
+            client.connectToSocket();
+            return QTest::qWaitFor([this] { return client.connected(); });
+        }
+        /// The double reports a finished Auth eID login; true once the client's resume
+        /// (the first request) reached it.
+        bool logIn()
+        {
+            rozi.notifyLoggedIn("tok");
+            return QTest::qWaitFor([this] { return rozi.calls().size() == 1; });
+        }
     };
 
 private slots:
@@ -192,10 +205,8 @@ private slots:
     {
         Rig rig;
         setAmpId(rig.state, AMP_ID);
-        rig.client.connectToSocket();
-        QTRY_VERIFY(rig.client.connected());
-        rig.rozi.notifyLoggedIn("tok");
-        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{1});
+        QVERIFY(rig.connect());
+        QVERIFY(rig.logIn());
         rig.rozi.answerResume("acc", {"GAx", AMP_ID});
         QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::GaidAdded);
         QCOMPARE(rig.rozi.calls().size(), std::size_t{1});
@@ -205,12 +216,10 @@ private slots:
     {
         Rig rig;
         setAmpId(rig.state, AMP_ID);
-        rig.client.connectToSocket();
-        QTRY_VERIFY(rig.client.connected());
+        QVERIFY(rig.connect());
         rig.rozi.notifyLoginFailed("Identity not confirmed");
         QTRY_COMPARE(rig.amp().roziRegisterFailed(), QStringLiteral("Identity not confirmed"));
-        rig.rozi.notifyLoggedIn("tok");
-        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{1});
+        QVERIFY(rig.logIn());
         rig.rozi.answerResume("acc", {});
         QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Logged);
         rig.client.addGaid();
@@ -235,10 +244,8 @@ private slots:
         if (withAmpId) {
             setAmpId(rig.state, AMP_ID);
         }
-        rig.client.connectToSocket();
-        QTRY_VERIFY(rig.client.connected());
-        rig.rozi.notifyLoggedIn("tok");
-        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{1});
+        QVERIFY(rig.connect());
+        QVERIFY(rig.logIn());
         rig.rozi.answerResume(withAccount ? "acc" : "", {});
         if (withAccount) {
             QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Logged);
@@ -255,8 +262,7 @@ private slots:
     void heartbeatWithoutIdEveryTenSeconds()
     {
         Rig rig;
-        rig.client.connectToSocket();
-        QTRY_VERIFY(rig.client.connected());
+        QVERIFY(rig.connect());
         rig.clock.advance(std::chrono::seconds{20});
         QTRY_COMPARE(rig.rozi.requests().size(), std::size_t{2});
         for (const auto& req : rig.rozi.requests()) {
@@ -268,8 +274,7 @@ private slots:
     void onlyAnUnexpectedCloseReconnects()
     {
         Rig rig;
-        rig.client.connectToSocket();
-        QTRY_VERIFY(rig.client.connected());
+        QVERIFY(rig.connect());
         rig.amp().setRoziLogin(Amp::RoziLogin::LoginDialog);
         rig.client.disconnect();
         QCOMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Loading);
@@ -333,8 +338,7 @@ private slots:
     void framesThatAreNotResAreDroppedAndTheNextOneCounts()
     {
         Rig rig;
-        rig.client.connectToSocket();
-        QTRY_VERIFY(rig.client.connected());
+        QVERIFY(rig.connect());
         rig.rozi.sendText(QStringLiteral("hello"));
         rig.rozi.sendRaw(QByteArray::fromHex("ffffffff"));
         rig.rozi.answerLogin(5, "rid");

@@ -20,6 +20,22 @@ using namespace corvanta::app;
 using namespace corvanta::app::test;
 using namespace corvanta::app::test::trading_rig;
 
+namespace {
+
+/// Shows the swap preview of quote 9 (an L-BTC sale for USDT), valid `ttlMs` from now.
+void showPreview(Rig& rig, std::uint64_t ttlMs = 30000)
+{
+    proto::From_Quote_Success success;
+    success.set_quote_id(9);
+    success.set_ttl_milliseconds(ttlMs);
+    auto quote = std::make_shared<trading::QuoteSuccess>(
+        success, std::nullopt, rig.platform.now(), trading::PairAssets{pair(LBTC, USDT), std::nullopt, std::nullopt},
+        proto::BASE, proto::SELL, proto::QUOTE);
+    rig.state.quotes().prepareSwapTrade(false, quote);
+}
+
+}  // namespace
+
 class TradingStateTest : public QObject {
     Q_OBJECT
 
@@ -295,13 +311,7 @@ private slots:
         QFETCH(int, seconds);
         Rig rig;
         QVERIFY(rig.start());
-        proto::From_Quote_Success success;
-        success.set_quote_id(9);
-        success.set_ttl_milliseconds(ttlMs);
-        auto quote = std::make_shared<trading::QuoteSuccess>(
-            success, std::nullopt, rig.platform.now(), trading::PairAssets{pair(LBTC, USDT), std::nullopt, std::nullopt},
-            proto::BASE, proto::SELL, proto::QUOTE);
-        rig.state.quotes().prepareSwapTrade(false, quote);
+        showPreview(rig, ttlMs);
         QCOMPARE(rig.state.quotes().previewTtlSeconds(), seconds);
         QCOMPARE(rig.state.quotes().previewSecondsLeft(), seconds);
         QVERIFY(!rig.state.quotes().previewShowOrderType());
@@ -324,15 +334,7 @@ private slots:
         // The user's answer waits until the test gives it.
         std::function<void(bool)> pending;
         rig.state.trading().setAuthorizer([&pending](std::function<void(bool)> done) { pending = std::move(done); });
-        const auto preview = [&rig] {
-            proto::From_Quote_Success success;
-            success.set_quote_id(9);
-            success.set_ttl_milliseconds(30000);
-            auto quote = std::make_shared<trading::QuoteSuccess>(
-                success, std::nullopt, rig.platform.now(),
-                trading::PairAssets{pair(LBTC, USDT), std::nullopt, std::nullopt}, proto::BASE, proto::SELL, proto::QUOTE);
-            rig.state.quotes().prepareSwapTrade(false, quote);
-        };
+        const auto preview = [&rig] { showPreview(rig); };
         Quotes& quotes = rig.state.quotes();
 
         // The time runs out while the user answers: nothing leaves.
@@ -374,15 +376,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.start());
         Quotes& quotes = rig.state.quotes();
-        const auto preview = [&rig] {
-            proto::From_Quote_Success success;
-            success.set_quote_id(9);
-            success.set_ttl_milliseconds(30000);
-            auto quote = std::make_shared<trading::QuoteSuccess>(
-                success, std::nullopt, rig.platform.now(),
-                trading::PairAssets{pair(LBTC, USDT), std::nullopt, std::nullopt}, proto::BASE, proto::SELL, proto::QUOTE);
-            rig.state.quotes().prepareSwapTrade(false, quote);
-        };
+        const auto preview = [&rig] { showPreview(rig); };
         preview();
         QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Empty);
         quotes.acceptPreview();
@@ -611,26 +605,23 @@ private slots:
         *list.mutable_own_orders()->add_list() = order;
         QVERIFY(rig.post(list));
         OrderEntry& form = rig.state.orderEntry();
+        const auto edit = [&](bool grant) {
+            rig.grant = grant;
+            rig.fake.clearRequests();
+            QCOMPARE(form.editOrderById(QStringLiteral("5")), QString{});
+            form.setEditAmountText(amount);
+            form.setEditPriceText(price);
+            form.acceptEdit();
+            turn();
+        };
 
         // Refused: nothing leaves (an edit that asks nothing more leaves without asking).
-        rig.grant = false;
-        rig.fake.clearRequests();
-        QCOMPARE(form.editOrderById(QStringLiteral("5")), QString{});
-        form.setEditAmountText(amount);
-        form.setEditPriceText(price);
-        form.acceptEdit();
-        turn();
+        edit(false);
         QCOMPARE(rig.authorizations, asks ? 1 : 0);
         QCOMPARE(rig.variants(), asks ? QStringList{} : QStringList{"orderEdit"});
 
         // Granted: the edit leaves once.
-        rig.grant = true;
-        rig.fake.clearRequests();
-        QCOMPARE(form.editOrderById(QStringLiteral("5")), QString{});
-        form.setEditAmountText(amount);
-        form.setEditPriceText(price);
-        form.acceptEdit();
-        turn();
+        edit(true);
         QCOMPARE(rig.variants(), QStringList{"orderEdit"});
     }
 
