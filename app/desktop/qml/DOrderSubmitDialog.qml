@@ -81,12 +81,10 @@ TradeDialogFrame {
             font.pixelSize: 14
         }
     }
-    Column {
+    UnregisteredGaidNotice {
         width: parent.width
         visible: dialog.kind === "gaid"
-        spacing: 8
-        Label { text: qsTr("Please register your AMP ID at"); color: "white"; font.pixelSize: 14 }
-        DUrlLink { url: "https://" + OrderEntry.submitUnregisteredGaid }
+        domain: OrderEntry.submitUnregisteredGaid
     }
 
     buttons: [

@@ -84,16 +84,10 @@ TradeDialogFrame {
             color: Theme.secondaryText
             font.pixelSize: 13
         }
-        Column {
+        UnregisteredGaidNotice {
             visible: dialog.kind === "gaid"
             width: parent.width
-            spacing: 8
-            Label { text: qsTr("Please register your AMP ID at"); color: "white"; font.pixelSize: 14 }
-            DUrlLink {
-                objectName: "gaidLink"
-                visible: Orders.startOrderOutcomeText !== ""
-                url: "https://" + Orders.startOrderOutcomeText
-            }
+            domain: Orders.startOrderOutcomeText
         }
         Label {
             objectName: "startOrderErrorText"
