@@ -11,7 +11,6 @@ import Corvanta.Desktop
 TradeDialogFrame {
     id: dialog
     objectName: "dStartOrderErrorDialog"
-    signal closed(var result)
     property string routeName
 
     readonly property string kind: routeName === "/startOrderLowBalanceErrorDialog" ? "lowBalance"
@@ -24,15 +23,7 @@ TradeDialogFrame {
     boxHeight: kind === "lowBalance" ? 440 : 360
     buttonSpacing: 0
 
-    property bool closing: false
-    function close() {
-        if (closing)
-            return
-        closing = true
-        if (kind !== "quoteError")
-            Quotes.stopQuotes()
-        closed(undefined)
-    }
+    onEnding: if (kind !== "quoteError") Quotes.stopQuotes()
     onCloseRequested: close()
     Keys.onReturnPressed: close()
     Keys.onEscapePressed: close()
