@@ -105,13 +105,15 @@ TestCase {
         Rig.postFrom({ registerAmp: { ampId: ampId } })
         asked(2)
         compare(requests("gaidStatus"), [{ gaid: ampId, assetId: crvt }, { gaid: ampId, assetId: stokr }])
-        compare(item("ampNotNow") !== null, true)
+        verify(item("ampNotNow").visible, "not registered with STOKR yet")
+        verify(!item("ampContinue").visible)
         answerStatus(false, true)
         tryCompare(boxButton("stokrBox"), "text", "REGISTERED")
         tryCompare(boxButton("roziBox"), "text", "REGISTER")
         verify(boxButton("roziBox").enabled)
         verify(!boxButton("stokrBox").enabled)
-        tryVerify(() => item("ampContinue") !== null)
+        tryVerify(() => item("ampContinue").visible)
+        verify(!item("ampNotNow").visible)
         shoot("register")
     }
 
@@ -208,7 +210,7 @@ TestCase {
 
     function test_6_notNowLeavesForTheMainPageAndTurnsTheOnboardingOff() {
         answerStatus(false, false)
-        tryVerify(() => item("ampNotNow") !== null)
+        tryVerify(() => item("ampNotNow").visible)
         click("ampNotNow")
         tryVerify(() => topRoute() === "route:registered", 3000)
         compare(Configuration.showAmpOnboarding, false)

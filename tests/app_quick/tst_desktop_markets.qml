@@ -267,7 +267,7 @@ TestCase {
                                        fixedFee: "100", available: "50000000000", priceTaker: 31000,
                                        sendAmount: "3100000000000", recvAmount: "100000000" } })
         tryVerify(() => routes().indexOf("/startOrderLowBalanceErrorDialog") >= 0)
-        tryVerify(() => item("lowBalanceAvailable") !== null)
+        tryVerify(() => item("lowBalanceAvailable") !== null && item("lowBalanceAvailable").visible)
         verify(findChild(item("lowBalanceAvailable"), "value").text.indexOf("500") === 0)
         shoot("start_order_low_balance")
         Rig.clearToLog()

@@ -13,16 +13,8 @@ TradeDialogFrame {
     boxWidth: 450
     boxHeight: 260
     buttonSpacing: 0
-    signal closed(var result)
 
     readonly property string error: OrderEntry.marketAcceptError
-    property bool closing: false
-    function close() {
-        if (closing)
-            return
-        closing = true
-        closed(undefined)
-    }
     onCloseRequested: close()
     Keys.onReturnPressed: close()
     Keys.onEscapePressed: close()

@@ -12,7 +12,6 @@ import Corvanta.State
 CorvantaScaffoldPage {
     id: page
     objectName: "ampRegister"
-    readonly property bool testnet: Configuration.env === 5 || Configuration.env === 6
     readonly property bool shown: PageStatus.status === PageStatus.Status.AmpRegister
     property string failure
 
@@ -102,7 +101,7 @@ CorvantaScaffoldPage {
                     service: "ROZi"
                     tokens: Amp.roziTokens
                     gaidState: Amp.roziGaid
-                    actionEnabled: Amp.roziGaid === Amp.GaidState.Unregistered || page.testnet
+                    actionEnabled: Amp.roziGaid === Amp.GaidState.Unregistered || Configuration.isTestnet
                     onRegisterRequested: Amp.requestRoziLogin()
                 }
             }

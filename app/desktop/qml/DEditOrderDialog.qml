@@ -13,7 +13,6 @@ TradeDialogFrame {
     title: qsTr("Edit order")
     boxHeight: 635
     buttonSpacing: (boxWidth - 48 - 3 * 120) / 2
-    signal closed(var result)
 
     readonly property ownOrder order: OrderEntry.editOrder
 

@@ -13,7 +13,6 @@ TradeDialogFrame {
     objectName: "dLimitPanelReviewOrderDialog"
     title: qsTr("Review limit order")
     boxHeight: 733
-    signal closed(var result)
 
     readonly property bool selling: OrderEntry.tradeDir === OrderEntry.TradeDir.Sell
     readonly property var ttlChoices: [

@@ -10,7 +10,6 @@ import Corvanta.Desktop
 TradeDialogFrame {
     id: dialog
     objectName: "dOrderSubmitDialog"
-    signal closed(var result)
 
     readonly property ownOrder order: OrderEntry.submitSuccess
     readonly property string kind: order.valid ? "success"
@@ -22,13 +21,6 @@ TradeDialogFrame {
     boxHeight: kind === "gaid" ? 240 : 485
     buttonSpacing: 0
 
-    property bool closing: false
-    function close() {
-        if (closing)
-            return
-        closing = true
-        closed(undefined)
-    }
     onCloseRequested: close()
     onKindChanged: if (kind === "") closeLater.start()
     Timer { id: closeLater; interval: 0; onTriggered: dialog.close() }
@@ -81,12 +73,10 @@ TradeDialogFrame {
             font.pixelSize: 14
         }
     }
-    Column {
+    UnregisteredGaidNotice {
         width: parent.width
         visible: dialog.kind === "gaid"
-        spacing: 8
-        Label { text: qsTr("Please register your AMP ID at"); color: "white"; font.pixelSize: 14 }
-        DUrlLink { url: "https://" + OrderEntry.submitUnregisteredGaid }
+        domain: OrderEntry.submitUnregisteredGaid
     }
 
     buttons: [

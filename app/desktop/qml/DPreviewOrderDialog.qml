@@ -11,18 +11,9 @@ TradeDialogFrame {
     id: dialog
     objectName: "dPreviewOrderDialog"
     title: qsTr("Swap proposal")
-    signal closed(var result)
 
     readonly property quoteSuccess quote: Quotes.preview
     readonly property bool accepting: Quotes.previewAcceptState === Quotes.AcceptState.Accepting
-    property bool closing: false
-
-    function close() {
-        if (closing)
-            return
-        closing = true
-        closed(undefined)
-    }
     function accept() {
         // Only a quote on screen, with time left, is taken.
         if (quote.valid && Quotes.previewSecondsLeft > 0)

@@ -11,7 +11,6 @@ import Corvanta.Desktop
 TradeDialogFrame {
     id: dialog
     objectName: "dStartOrderErrorDialog"
-    signal closed(var result)
     property string routeName
 
     readonly property string kind: routeName === "/startOrderLowBalanceErrorDialog" ? "lowBalance"
@@ -24,15 +23,7 @@ TradeDialogFrame {
     boxHeight: kind === "lowBalance" ? 440 : 360
     buttonSpacing: 0
 
-    property bool closing: false
-    function close() {
-        if (closing)
-            return
-        closing = true
-        if (kind !== "quoteError")
-            Quotes.stopQuotes()
-        closed(undefined)
-    }
+    onEnding: if (kind !== "quoteError") Quotes.stopQuotes()
     onCloseRequested: close()
     Keys.onReturnPressed: close()
     Keys.onEscapePressed: close()
@@ -84,16 +75,10 @@ TradeDialogFrame {
             color: Theme.secondaryText
             font.pixelSize: 13
         }
-        Column {
+        UnregisteredGaidNotice {
             visible: dialog.kind === "gaid"
             width: parent.width
-            spacing: 8
-            Label { text: qsTr("Please register your AMP ID at"); color: "white"; font.pixelSize: 14 }
-            DUrlLink {
-                objectName: "gaidLink"
-                visible: Orders.startOrderOutcomeText !== ""
-                url: "https://" + Orders.startOrderOutcomeText
-            }
+            domain: Orders.startOrderOutcomeText
         }
         Label {
             objectName: "startOrderErrorText"

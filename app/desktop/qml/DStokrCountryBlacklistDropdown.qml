@@ -9,13 +9,12 @@ import Corvanta.Kit
 Item {
     id: dropdown
     property bool open: false
-    property var shown: Stokr.blockedCountries
-    implicitHeight: field.height + (open ? 8 + 196 : 0)
-
-    Connections {
-        target: Stokr
-        function onBlockedCountriesChanged() { dropdown.shown = field.text === "" ? Stokr.blockedCountries : Stokr.search(field.text) }
+    // Read before the search so that a new list of countries filters again.
+    readonly property var shown: {
+        const all = Stokr.blockedCountries
+        return field.text === "" ? all : Stokr.search(field.text)
     }
+    implicitHeight: field.height + (open ? 8 + 196 : 0)
 
     TextField {
         id: field
@@ -36,14 +35,7 @@ Item {
                 color: field.activeFocus ? Theme.accent : "#78909C"
             }
         }
-        onTextChanged: {
-            if (text === "") {
-                dropdown.shown = Stokr.blockedCountries
-            } else {
-                dropdown.shown = Stokr.search(text)
-                dropdown.open = true
-            }
-        }
+        onTextChanged: if (text !== "") dropdown.open = true
     }
     MouseArea {
         objectName: "stokrCountryArrow"

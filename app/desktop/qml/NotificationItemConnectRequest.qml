@@ -5,17 +5,12 @@ import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
 
-Rectangle {
+NotificationCard {
     id: card
-    required property int entryId
-    required property string reqId
-    required property string origin
-    required property bool canceled
-    readonly property notificationStyle look: Theme.notificationItemConnectRequestStyle
+    look: Theme.notificationItemConnectRequestStyle
+    acceptText: qsTr("Connect")
 
     implicitHeight: canceled ? 182 : 358
-    radius: look.radius
-    color: look.background
     opacity: canceled ? 0.5 : 1
 
     Column {
@@ -96,17 +91,5 @@ Rectangle {
             font: card.look.texts[4].font
             color: card.look.texts[4].color
         }
-    }
-
-    NotificationCardActions {
-        visible: !card.canceled
-        x: 12
-        width: card.width - 24
-        height: implicitHeight
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 14
-        entryId: card.entryId
-        reqId: card.reqId
-        acceptText: qsTr("Connect")
     }
 }

@@ -8,17 +8,12 @@ import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
 
-Rectangle {
+NotificationCard {
     id: card
-    required property int entryId
-    required property string reqId
-    required property string origin
-    required property bool canceled
-    readonly property notificationStyle look: Theme.notificationItemSignRequestStyle
+    look: Theme.notificationItemSignRequestStyle
+    acceptText: qsTr("Broadcast")
 
     implicitHeight: canceled ? 110 : 475
-    radius: look.radius
-    color: look.background
 
     Column {
         id: body
@@ -66,17 +61,5 @@ Rectangle {
             width: body.width
             fee: card.canceled ? "0" : Notifications.networkFee(card.entryId)
         }
-    }
-
-    NotificationCardActions {
-        visible: !card.canceled
-        x: 12
-        width: card.width - 24
-        height: implicitHeight
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 14
-        entryId: card.entryId
-        reqId: card.reqId
-        acceptText: qsTr("Broadcast")
     }
 }

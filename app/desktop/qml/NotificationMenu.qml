@@ -14,30 +14,16 @@ import Corvanta.State
 import Corvanta.Connect
 import Corvanta.Desktop
 
-FocusScope {
+ToolbarDropMenu {
     id: menu
     objectName: "notificationMenu"
-    property bool open: false
 
-    // 0 folded .. 1 open.
-    property real unfold: open ? 1 : 0
-    Behavior on unfold {
-        NumberAnimation {
-            duration: menu.open ? 150 : 75
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1.0, 1, 1]
-        }
-    }
-    readonly property bool shown: open || unfold > 0
     readonly property int count: cards.count
     readonly property real firstHeight: cards.count > 0 && cards.itemAt(0) !== null ? cards.itemAt(0).height : 0
     readonly property real fullHeight: count === 0 ? 163 : firstHeight + 58
     readonly property notificationStyle look: Theme.notificationMenuStyle
 
-    visible: shown
-    width: 370
     height: Math.round(fullHeight * unfold)
-    clip: true
 
     Item {
         id: panel

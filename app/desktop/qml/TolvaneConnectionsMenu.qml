@@ -10,25 +10,10 @@ import Corvanta.State
 import Corvanta.Connect
 import Corvanta.Desktop
 
-FocusScope {
+ToolbarDropMenu {
     id: menu
     objectName: "sessionsMenu"
-    property bool open: false
-
-    property real unfold: open ? 1 : 0
-    Behavior on unfold {
-        NumberAnimation {
-            duration: menu.open ? 150 : 75
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1.0, 1, 1]
-        }
-    }
-    readonly property bool shown: open || unfold > 0
-
-    visible: shown
-    width: 370
     height: Math.round(300 * unfold)
-    clip: true
 
     Rectangle {
         id: panel

@@ -15,6 +15,19 @@ Item {
     default property alias content: body.data
     property alias buttons: buttonRow.data
     signal closeRequested()
+    /// Ends the dialog's route with its result (the route host listens).
+    signal closed(var result)
+    /// Said once, just before `close()` ends the route.
+    signal ending()
+    property bool ended: false
+    /// Ends the route once, however many ways ask (the close control, a key, a timer).
+    function close() {
+        if (ended)
+            return
+        ended = true
+        ending()
+        closed(undefined)
+    }
 
     Rectangle {
         id: box

@@ -11,23 +11,15 @@ TradeDialogFrame {
     id: dialog
     objectName: "mobileOrderPreviewDialog"
     title: qsTr("Swap proposal")
-    signal closed()
 
     readonly property quoteSuccess quote: Quotes.preview
     readonly property bool accepting: Quotes.previewAcceptState === Quotes.AcceptState.Accepting
     readonly property real buttonWidth: (Math.min(boxWidth, width - 32) - 48 - 12) / 2
-    property bool closing: false
 
     boxWidth: 400
     boxHeight: 480
     buttonSpacing: 12
 
-    function close() {
-        if (closing)
-            return
-        closing = true
-        closed()
-    }
     function accept() {
         // Only a quote on screen, with time left, is taken.
         if (quote.valid && Quotes.previewSecondsLeft > 0)

@@ -1,0 +1,17 @@
+// Where the user registers the AMP ID an order asks for: the asset's domain as a link
+// (none without a domain).
+import QtQuick
+import QtQuick.Controls
+import Corvanta.Kit
+
+Column {
+    id: notice
+    property string domain
+    spacing: 8
+    Label { text: qsTr("Please register your AMP ID at"); color: "white"; font.pixelSize: 14 }
+    DUrlLink {
+        objectName: "gaidLink"
+        visible: notice.domain !== ""
+        url: "https://" + notice.domain
+    }
+}
