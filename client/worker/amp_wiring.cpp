@@ -111,6 +111,17 @@ std::optional<amp_session::HardwareLogin> jade_amp_login(const WorkerState& stat
         std::move(*user_xpub), jade->master_blinding_key.clone()};
 }
 
+/// The account's user key of a software wallet, neutered: the registration's user path
+/// under the master key.
+base::Result<liquid::ExtendedPublicKey> software_user_xpub(const WorkerState& state, const records::RegInfo& info)
+{
+    auto master = software_master_key(state);
+    if (!master) return std::unexpected(master.error());
+    auto user = master->derive_path(info.amp_user_path);
+    if (!user) return std::unexpected(user.error());
+    return user->neuter();
+}
+
 }  // namespace
 
 void start_amp_session(WorkerState& state)
@@ -210,11 +221,7 @@ base::Result<std::vector<std::string>> amp_registration_addresses(const WorkerSt
     // A hardware wallet's user key was read from its device at registration.
     const auto user_key = [&]() -> base::Result<liquid::ExtendedPublicKey> {
         if (info->watch_only) return liquid::ExtendedPublicKey::from_base58(info->watch_only->amp_user_xpub.text);
-        auto master = software_master_key(state);
-        if (!master) return std::unexpected(master.error());
-        auto user = master->derive_path(info->amp_user_path);
-        if (!user) return std::unexpected(user.error());
-        return user->neuter();
+        return software_user_xpub(state, *info);
     }();
     if (!user_key) return std::unexpected(user_key.error());
     std::vector<std::string> out;
@@ -242,11 +249,9 @@ base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, co
     if (!info) return base::fail(base::ErrorCode::not_found, "no amp_subaccount");
     auto service = liquid::ExtendedPublicKey::from_base58(info->amp_service_xpub.text);
     if (!service) return std::unexpected(service.error());
-    auto master = software_master_key(state);
-    if (!master) return std::unexpected(master.error());
-    auto user = master->derive_path(info->amp_user_path);
+    const auto user = software_user_xpub(state, *info);
     if (!user) return std::unexpected(user.error());
-    const auto user_key = user->neuter();
+    const auto& user_key = *user;
     const std::uint32_t top = amp_last_index(*state.wallet_data);
     constexpr std::uint32_t AHEAD = 10000;
     const auto not_found = [&] {
