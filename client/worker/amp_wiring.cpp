@@ -290,6 +290,15 @@ base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, co
     return own;
 }
 
+base::Result<liquid::PrivateKey> amp_user_key(const liquid::ExtendedPrivateKey& master, const wallet::WalletUtxo& utxo)
+{
+    const auto path = amp::user_path(utxo.amp_subaccount);
+    const std::array<std::uint32_t, 4> at{path[0], path[1], path[2], utxo.index};
+    auto key = master.derive_path(at);
+    if (!key) return std::unexpected(key.error());
+    return key->private_key().clone();
+}
+
 bool spends_amp_outputs(const WorkerState& state, const liquid::Pset& pset)
 {
     if (!state.wallet_data) return false;
@@ -324,11 +333,7 @@ base::Result<liquid::Pset> sign_amp_inputs(const WorkerState& state, liquid::Pse
         [&](const swap::WalletOutput& out) -> base::Result<liquid::PrivateKey> {
             const wallet::WalletUtxo* utxo = output_at(out.outpoint);
             if (!utxo) return base::fail(base::ErrorCode::not_found, "AMP output not found");
-            const auto path = amp::user_path(utxo->amp_subaccount);
-            const std::array<std::uint32_t, 4> at{path[0], path[1], path[2], utxo->index};
-            auto key = master->derive_path(at);
-            if (!key) return std::unexpected(key.error());
-            return key->private_key().clone();
+            return amp_user_key(*master, *utxo);
         },
         std::nullopt);
     if (!signed_count) return std::unexpected(signed_count.error());

@@ -58,6 +58,10 @@ void on_amp_connected(WorkerState& state, std::uint32_t subaccount);
 /// The highest pointer among the AMP account's outputs last loaded (0 when none).
 [[nodiscard]] std::uint32_t amp_last_index(const WalletData& wallet);
 
+/// The user's private key of the AMP output `utxo` (its pointer under the account's user
+/// path), from the software wallet's master key.
+[[nodiscard]] base::Result<liquid::PrivateKey> amp_user_key(const liquid::ExtendedPrivateKey& master,
+                                                           const wallet::WalletUtxo& utxo);
 /// Whether `pset` spends an output of the AMP account (by outpoint, from the last load).
 [[nodiscard]] bool spends_amp_outputs(const WorkerState& state, const liquid::Pset& pset);
 /// Signs the AMP account's inputs of `pset` with the user's software key (a placeholder in

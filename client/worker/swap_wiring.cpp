@@ -14,7 +14,6 @@
 #include "client/swap/accept.h"
 #include "client/swap/maker_fills.h"
 #include "client/wallet/helpers.h"
-#include "amp/keys/scripts.h"
 #include "client/worker/amp_swaps.h"
 #include "client/worker/amp_wiring.h"
 #include "client/worker/jade_wiring.h"
@@ -145,11 +144,7 @@ swap::SigningKey signing_key(const WorkerState& state, const WalletView& view)
             // The user's key of the 2-of-2 script; the service's signature comes from the backend.
             auto master = software_master_key(state);
             if (!master) return std::unexpected(master.error());
-            const auto path = amp::user_path(u.amp_subaccount);
-            const std::array<std::uint32_t, 4> at{path[0], path[1], path[2], u.index};
-            auto key = master->derive_path(at);
-            if (!key) return std::unexpected(key.error());
-            return key->private_key().clone();
+            return amp_user_key(*master, u);
         }
         const auto& account = u.account_type == wallet::AccountType::nested_segwit ? accounts->nested : accounts->native;
         auto chain = account->derive(u.is_internal ? 1 : 0);
