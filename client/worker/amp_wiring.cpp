@@ -340,6 +340,14 @@ base::Result<liquid::Pset> sign_amp_inputs(const WorkerState& state, liquid::Pse
     return session->sign_pset(std::move(pset), blinding_nonces);
 }
 
+base::Result<liquid::Pset> amp_cosign(const WorkerState& state, liquid::Pset pset,
+                                      const std::vector<std::string>& blinding_nonces)
+{
+    const auto session = amp_session_of(state);
+    if (!session) return base::fail(base::ErrorCode::not_found, std::string{NO_WALLET});
+    return session->sign_pset(std::move(pset), blinding_nonces);
+}
+
 base::Result<std::pair<liquid::Script, std::vector<base::Bytes>>> amp_placeholder_input(const wallet::WalletUtxo& utxo)
 {
     if (!utxo.witness_script) return base::fail(base::ErrorCode::internal, "AMP output without its witness script");

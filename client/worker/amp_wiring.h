@@ -70,6 +70,10 @@ void on_amp_connected(WorkerState& state, std::uint32_t subaccount);
 /// session's.
 [[nodiscard]] base::Result<liquid::Pset> sign_amp_inputs(const WorkerState& state, liquid::Pset pset,
                                                         const std::vector<std::string>& blinding_nonces);
+/// Has the session co-sign `pset`, whose AMP inputs already carry the user's signature (a
+/// placeholder in the service's slot). Errors: "wallet not found", the session's.
+[[nodiscard]] base::Result<liquid::Pset> amp_cosign(const WorkerState& state, liquid::Pset pset,
+                                                   const std::vector<std::string>& blinding_nonces);
 
 /// A 2-of-2 input of the final shape, for size estimates: the scriptSig and a witness
 /// with a placeholder in each signature slot.

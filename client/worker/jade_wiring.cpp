@@ -554,9 +554,7 @@ base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::
         pset.inputs()[done.index].set_final_scriptwitness(done.witness);
     }
     if (amp) {
-        const auto session = amp_session_of(state);
-        if (!session) return fail(ErrorCode::not_found, "wallet not found");
-        auto cosigned = session->sign_pset(std::move(pset), blinding_nonces);
+        auto cosigned = amp_cosign(state, std::move(pset), blinding_nonces);
         if (!cosigned) return std::unexpected(cosigned.error());
         pset = std::move(*cosigned);
         tx = pset.to_transaction();
