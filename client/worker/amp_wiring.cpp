@@ -77,19 +77,6 @@ liquid::Network network_of(const WorkerState& state)
     return amp::network_row(amp_session::amp_network(state.env)).address_params;
 }
 
-/// The AMP account's outputs last loaded, by outpoint.
-std::vector<const wallet::WalletUtxo*> amp_outputs(const WalletData& wallet)
-{
-    std::vector<const wallet::WalletUtxo*> out;
-    if (auto found = wallet.utxos.find(Account::AMP_); found != wallet.utxos.end()) {
-        for (const auto& [asset, list] : found->second) {
-            (void)asset;
-            for (const auto& u : list) out.push_back(&u);
-        }
-    }
-    return out;
-}
-
 /// A Jade wallet's AMP login: watch-only with the keys its registration stored, the device's
 /// signer when the account must sign. None without registration data of this device.
 std::optional<amp_session::HardwareLogin> jade_amp_login(const WorkerState& state)
@@ -231,6 +218,18 @@ base::Result<std::vector<std::string>> amp_registration_addresses(const WorkerSt
         auto text = liquid::encode_address(network_of(state), liquid::p2sh_of(liquid::p2wsh_of(*script)), std::nullopt);
         if (!text) return std::unexpected(text.error());
         out.push_back(std::move(*text));
+    }
+    return out;
+}
+
+std::vector<const wallet::WalletUtxo*> amp_outputs(const WalletData& wallet)
+{
+    std::vector<const wallet::WalletUtxo*> out;
+    if (auto found = wallet.utxos.find(Account::AMP_); found != wallet.utxos.end()) {
+        for (const auto& [asset, list] : found->second) {
+            (void)asset;
+            for (const auto& u : list) out.push_back(&u);
+        }
     }
     return out;
 }

@@ -55,6 +55,8 @@ void on_amp_connected(WorkerState& state, std::uint32_t subaccount);
 /// account's. Errors: "no wallet_data", "no amp_subaccount" (no registration data), "can't
 /// find own AMP address <text>, max_pointer: <n>", key derivation errors.
 [[nodiscard]] base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, const std::string& text);
+/// The AMP account's outputs last loaded, by asset (pointers into `wallet`).
+[[nodiscard]] std::vector<const wallet::WalletUtxo*> amp_outputs(const WalletData& wallet);
 /// The highest pointer among the AMP account's outputs last loaded (0 when none).
 [[nodiscard]] std::uint32_t amp_last_index(const WalletData& wallet);
 

@@ -520,21 +520,16 @@ base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& 
         prepared[i] = std::move(*input);
     }
     if (options.amp_inputs) {
-        if (auto found = state.wallet_data->utxos.find(Account::AMP_); found != state.wallet_data->utxos.end()) {
-            for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
-                if (prepared[i]) continue;
-                for (const auto& [asset, list] : found->second) {
-                    (void)asset;
-                    const auto u = std::find_if(list.begin(), list.end(), [&](const wallet::WalletUtxo& w) {
-                        return w.outpoint == tx.inputs[i].prevout;
-                    });
-                    if (u == list.end()) continue;
-                    auto input = prepare_amp_input(state, tx, i, *u);
-                    if (!input) return std::unexpected(input.error());
-                    prepared[i] = std::move(*input);
-                    break;
-                }
-            }
+        const auto amp = amp_outputs(*state.wallet_data);
+        for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+            if (prepared[i]) continue;
+            const auto u = std::find_if(amp.begin(), amp.end(), [&](const wallet::WalletUtxo* w) {
+                return w->outpoint == tx.inputs[i].prevout;
+            });
+            if (u == amp.end()) continue;
+            auto input = prepare_amp_input(state, tx, i, **u);
+            if (!input) return std::unexpected(input.error());
+            prepared[i] = std::move(*input);
         }
     }
     return run_sign_flow(state, *jade, tx, prepared, options);

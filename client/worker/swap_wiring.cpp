@@ -75,16 +75,11 @@ WalletView wallet_view(const WorkerState& state)
 {
     WalletView view;
     if (!state.wallet_data || !state.wallet_data->single_sig) return view;
-    if (const auto amp = state.wallet_data->utxos.find(Account::AMP_); amp != state.wallet_data->utxos.end()) {
-        for (const auto& [asset, list] : amp->second) {
-            for (const auto& u : list) {
-                if (!u.txout || !u.witness_script) continue;
-                view.outputs.push_back(swap::WalletOutput{u.outpoint, swap::WalletType::amp, u.txout->script_pubkey,
-                                                          u.txout->value, u.secrets.asset, u.secrets.value,
-                                                          u.witness_script});
-                view.records.emplace(u.outpoint, &u);
-            }
-        }
+    for (const auto* u : amp_outputs(*state.wallet_data)) {
+        if (!u->txout || !u->witness_script) continue;
+        view.outputs.push_back(swap::WalletOutput{u->outpoint, swap::WalletType::amp, u->txout->script_pubkey,
+                                                  u->txout->value, u->secrets.asset, u->secrets.value, u->witness_script});
+        view.records.emplace(u->outpoint, u);
     }
     const auto found = state.wallet_data->utxos.find(Account::REG);
     if (found == state.wallet_data->utxos.end()) return view;
