@@ -75,7 +75,6 @@ struct OfflineFunding {
     SpendSigner device;                     ///< signs the spend on the device (a device wallet)
 };
 
-/// What the session needs from the rest of the worker. Every call is on the worker thread.
 /// Where an AMP asset is received, or why not.
 struct AmpReceive {
     std::optional<api::Address> address;      ///< the AMP account's own address
@@ -83,6 +82,7 @@ struct AmpReceive {
     std::string error;                        ///< neither: what went wrong
 };
 
+/// What the session needs from the rest of the worker. Every call is on the worker thread.
 class MarketHost {
 public:
     virtual ~MarketHost() = default;

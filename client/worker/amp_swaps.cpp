@@ -104,7 +104,7 @@ base::Result<std::string> cosign_amp_inputs(const WorkerState& state, const swap
             nonces.emplace_back();
         }
     }
-    auto cosigned = sign_amp_inputs(state, std::move(*pset), nonces);
+    auto cosigned = amp_cosign(state, std::move(*pset), nonces);
     if (!cosigned) return std::unexpected(cosigned.error());
     return wallet::encode_pset(*cosigned);
 }

@@ -28,12 +28,13 @@ struct MarketWiring;
 void resolve_amp_receive(WorkerState& state, MarketWiring& market, const api::AssetId& asset,
                          std::function<void(market::AmpReceive)> done);
 
-/// `signed_text`, the swap PSET (base64) with the wallet's signatures, unchanged when it spends
-/// no output of the AMP account; otherwise with the backend's signature on those inputs. The
-/// backend gets the blinding nonces of the outputs paying the quote's receive and change
-/// addresses (from the server's ephemeral keys); the other outputs' stay empty.
-/// Errors: the PSET's and the offer's decoding errors, and sign_amp_inputs' ("wallet not
-/// found", "xprivs are not set", the session's).
+/// `signed_text`, the swap PSET (base64) with the wallet's signatures (the AMP inputs' user
+/// signature included), unchanged when it spends no output of the AMP account; otherwise
+/// with the backend's signature on those inputs. The backend gets the blinding nonces of the
+/// outputs paying the quote's receive and change addresses (from the server's ephemeral
+/// keys); the other outputs' stay empty.
+/// Errors: the PSET's and the offer's decoding errors, and amp_cosign's ("wallet not
+/// found", the session's).
 [[nodiscard]] base::Result<std::string> cosign_amp_inputs(const WorkerState& state, const swap::StoredQuote& quote,
                                                           const api::market_api::GetQuoteResponse& offer,
                                                           std::string signed_text);

@@ -77,19 +77,6 @@ liquid::Network network_of(const WorkerState& state)
     return amp::network_row(amp_session::amp_network(state.env)).address_params;
 }
 
-/// The AMP account's outputs last loaded, by outpoint.
-std::vector<const wallet::WalletUtxo*> amp_outputs(const WalletData& wallet)
-{
-    std::vector<const wallet::WalletUtxo*> out;
-    if (auto found = wallet.utxos.find(Account::AMP_); found != wallet.utxos.end()) {
-        for (const auto& [asset, list] : found->second) {
-            (void)asset;
-            for (const auto& u : list) out.push_back(&u);
-        }
-    }
-    return out;
-}
-
 /// A Jade wallet's AMP login: watch-only with the keys its registration stored, the device's
 /// signer when the account must sign. None without registration data of this device.
 std::optional<amp_session::HardwareLogin> jade_amp_login(const WorkerState& state)
@@ -109,6 +96,17 @@ std::optional<amp_session::HardwareLogin> jade_amp_login(const WorkerState& stat
             return std::make_shared<amp_session::JadeSigner>(handle, network, jade_network);
         },
         std::move(*user_xpub), jade->master_blinding_key.clone()};
+}
+
+/// The account's user key of a software wallet, neutered: the registration's user path
+/// under the master key.
+base::Result<liquid::ExtendedPublicKey> software_user_xpub(const WorkerState& state, const records::RegInfo& info)
+{
+    auto master = software_master_key(state);
+    if (!master) return std::unexpected(master.error());
+    auto user = master->derive_path(info.amp_user_path);
+    if (!user) return std::unexpected(user.error());
+    return user->neuter();
 }
 
 }  // namespace
@@ -210,11 +208,7 @@ base::Result<std::vector<std::string>> amp_registration_addresses(const WorkerSt
     // A hardware wallet's user key was read from its device at registration.
     const auto user_key = [&]() -> base::Result<liquid::ExtendedPublicKey> {
         if (info->watch_only) return liquid::ExtendedPublicKey::from_base58(info->watch_only->amp_user_xpub.text);
-        auto master = software_master_key(state);
-        if (!master) return std::unexpected(master.error());
-        auto user = master->derive_path(info->amp_user_path);
-        if (!user) return std::unexpected(user.error());
-        return user->neuter();
+        return software_user_xpub(state, *info);
     }();
     if (!user_key) return std::unexpected(user_key.error());
     std::vector<std::string> out;
@@ -224,6 +218,18 @@ base::Result<std::vector<std::string>> amp_registration_addresses(const WorkerSt
         auto text = liquid::encode_address(network_of(state), liquid::p2sh_of(liquid::p2wsh_of(*script)), std::nullopt);
         if (!text) return std::unexpected(text.error());
         out.push_back(std::move(*text));
+    }
+    return out;
+}
+
+std::vector<const wallet::WalletUtxo*> amp_outputs(const WalletData& wallet)
+{
+    std::vector<const wallet::WalletUtxo*> out;
+    if (auto found = wallet.utxos.find(Account::AMP_); found != wallet.utxos.end()) {
+        for (const auto& [asset, list] : found->second) {
+            (void)asset;
+            for (const auto& u : list) out.push_back(&u);
+        }
     }
     return out;
 }
@@ -242,11 +248,9 @@ base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, co
     if (!info) return base::fail(base::ErrorCode::not_found, "no amp_subaccount");
     auto service = liquid::ExtendedPublicKey::from_base58(info->amp_service_xpub.text);
     if (!service) return std::unexpected(service.error());
-    auto master = software_master_key(state);
-    if (!master) return std::unexpected(master.error());
-    auto user = master->derive_path(info->amp_user_path);
+    const auto user = software_user_xpub(state, *info);
     if (!user) return std::unexpected(user.error());
-    const auto user_key = user->neuter();
+    const auto& user_key = *user;
     const std::uint32_t top = amp_last_index(*state.wallet_data);
     constexpr std::uint32_t AHEAD = 10000;
     const auto not_found = [&] {
@@ -285,6 +289,15 @@ base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, co
     return own;
 }
 
+base::Result<liquid::PrivateKey> amp_user_key(const liquid::ExtendedPrivateKey& master, const wallet::WalletUtxo& utxo)
+{
+    const auto path = amp::user_path(utxo.amp_subaccount);
+    const std::array<std::uint32_t, 4> at{path[0], path[1], path[2], utxo.index};
+    auto key = master.derive_path(at);
+    if (!key) return std::unexpected(key.error());
+    return key->private_key().clone();
+}
+
 bool spends_amp_outputs(const WorkerState& state, const liquid::Pset& pset)
 {
     if (!state.wallet_data) return false;
@@ -319,14 +332,18 @@ base::Result<liquid::Pset> sign_amp_inputs(const WorkerState& state, liquid::Pse
         [&](const swap::WalletOutput& out) -> base::Result<liquid::PrivateKey> {
             const wallet::WalletUtxo* utxo = output_at(out.outpoint);
             if (!utxo) return base::fail(base::ErrorCode::not_found, "AMP output not found");
-            const auto path = amp::user_path(utxo->amp_subaccount);
-            const std::array<std::uint32_t, 4> at{path[0], path[1], path[2], utxo->index};
-            auto key = master->derive_path(at);
-            if (!key) return std::unexpected(key.error());
-            return key->private_key().clone();
+            return amp_user_key(*master, *utxo);
         },
         std::nullopt);
     if (!signed_count) return std::unexpected(signed_count.error());
+    return session->sign_pset(std::move(pset), blinding_nonces);
+}
+
+base::Result<liquid::Pset> amp_cosign(const WorkerState& state, liquid::Pset pset,
+                                      const std::vector<std::string>& blinding_nonces)
+{
+    const auto session = amp_session_of(state);
+    if (!session) return base::fail(base::ErrorCode::not_found, std::string{NO_WALLET});
     return session->sign_pset(std::move(pset), blinding_nonces);
 }
 

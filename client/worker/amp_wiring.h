@@ -55,9 +55,15 @@ void on_amp_connected(WorkerState& state, std::uint32_t subaccount);
 /// account's. Errors: "no wallet_data", "no amp_subaccount" (no registration data), "can't
 /// find own AMP address <text>, max_pointer: <n>", key derivation errors.
 [[nodiscard]] base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, const std::string& text);
+/// The AMP account's outputs last loaded, by asset (pointers into `wallet`).
+[[nodiscard]] std::vector<const wallet::WalletUtxo*> amp_outputs(const WalletData& wallet);
 /// The highest pointer among the AMP account's outputs last loaded (0 when none).
 [[nodiscard]] std::uint32_t amp_last_index(const WalletData& wallet);
 
+/// The user's private key of the AMP output `utxo` (its pointer under the account's user
+/// path), from the software wallet's master key.
+[[nodiscard]] base::Result<liquid::PrivateKey> amp_user_key(const liquid::ExtendedPrivateKey& master,
+                                                           const wallet::WalletUtxo& utxo);
 /// Whether `pset` spends an output of the AMP account (by outpoint, from the last load).
 [[nodiscard]] bool spends_amp_outputs(const WorkerState& state, const liquid::Pset& pset);
 /// Signs the AMP account's inputs of `pset` with the user's software key (a placeholder in
@@ -66,6 +72,10 @@ void on_amp_connected(WorkerState& state, std::uint32_t subaccount);
 /// session's.
 [[nodiscard]] base::Result<liquid::Pset> sign_amp_inputs(const WorkerState& state, liquid::Pset pset,
                                                         const std::vector<std::string>& blinding_nonces);
+/// Has the session co-sign `pset`, whose AMP inputs already carry the user's signature (a
+/// placeholder in the service's slot). Errors: "wallet not found", the session's.
+[[nodiscard]] base::Result<liquid::Pset> amp_cosign(const WorkerState& state, liquid::Pset pset,
+                                                   const std::vector<std::string>& blinding_nonces);
 
 /// A 2-of-2 input of the final shape, for size estimates: the scriptSig and a witness
 /// with a placeholder in each signature slot.

@@ -271,6 +271,31 @@ struct PreparedInput {
     std::optional<std::pair<liquid::Script, std::vector<base::Bytes>>> amp_final;
 };
 
+// The members of a "tx_input" record of a blinded witness input: the device opens the
+// commitments with the asset, value and blinders.
+base::Result<jade::TxInputParams> blinded_input_params(jade::Path path, base::Bytes script,
+                                                       const liquid::ConfidentialValue& value_field,
+                                                       const liquid::ConfidentialAsset& asset_field,
+                                                       const liquid::AssetId& asset, std::uint64_t value,
+                                                       std::span<const std::uint8_t, 32> abf,
+                                                       std::span<const std::uint8_t, 32> vbf)
+{
+    const auto value_commitment = value_field.commitment();
+    const auto asset_commitment = asset_field.commitment();
+    if (!value_commitment || !asset_commitment) return fail(ErrorCode::invalid_input, "the input must be blinded");
+    jade::TxInputParams params;
+    params.is_witness = true;
+    params.path = std::move(path);
+    params.script = std::move(script);
+    params.asset_id = display_order(asset);
+    params.value = value;
+    params.abf = copy32(abf);
+    params.vbf = copy32(vbf);
+    params.asset_generator = *asset_commitment;
+    params.value_commitment = *value_commitment;
+    return params;
+}
+
 // The "tx_input" record of a P2WPKH or P2SH-P2WPKH input at `path` with key `key`.
 base::Result<PreparedInput> prepare_input(const liquid::Transaction& tx, std::size_t index, jade::Path path,
                                           const liquid::PublicKey& key, bool nested,
@@ -279,26 +304,16 @@ base::Result<PreparedInput> prepare_input(const liquid::Transaction& tx, std::si
                                           std::uint64_t value, std::span<const std::uint8_t, 32> abf,
                                           std::span<const std::uint8_t, 32> vbf, std::uint32_t sighash)
 {
-    const auto value_commitment = value_field.commitment();
-    const auto asset_commitment = asset_field.commitment();
-    if (!value_commitment || !asset_commitment) return fail(ErrorCode::invalid_input, "the input must be blinded");
     const auto pub = key.compressed();
+    auto params = blinded_input_params(std::move(path), liquid::p2wpkh_of_pubkey(pub).bytes(), value_field, asset_field,
+                                       asset, value, abf, vbf);
+    if (!params) return std::unexpected(params.error());
     const auto key_hash = liquid::hash160(pub);
     auto digest = liquid::segwit_v0_sighash(tx, index, liquid::p2wpkh_script_code(key_hash), value_field,
                                             liquid::SighashType{sighash});
     if (!digest) return std::unexpected(digest.error());
-    jade::TxInputParams params;
-    params.is_witness = true;
-    params.path = std::move(path);
-    params.script = liquid::p2wpkh_of_pubkey(pub).bytes();
-    if (sighash != liquid::SighashType::ALL) params.sighash = static_cast<std::uint8_t>(sighash);
-    params.asset_id = display_order(asset);
-    params.value = value;
-    params.abf = copy32(abf);
-    params.vbf = copy32(vbf);
-    params.asset_generator = *asset_commitment;
-    params.value_commitment = *value_commitment;
-    return PreparedInput{jade::InputToSign{std::move(params), key, digest->bytes()}, nested, std::nullopt};
+    if (sighash != liquid::SighashType::ALL) params->sighash = static_cast<std::uint8_t>(sighash);
+    return PreparedInput{jade::InputToSign{std::move(*params), key, digest->bytes()}, nested, std::nullopt};
 }
 
 jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Transaction& tx, const liquid::Pset* pset)
@@ -388,9 +403,12 @@ base::Result<PreparedInput> prepare_amp_input(const WorkerState& state, const li
         return fail(ErrorCode::not_found, "can't find reg_info");
     }
     if (!utxo.txout || !utxo.witness_script) return fail(ErrorCode::internal, "AMP output without its witness script");
-    const auto value_commitment = utxo.txout->value.commitment();
-    const auto asset_commitment = utxo.txout->asset.commitment();
-    if (!value_commitment || !asset_commitment) return fail(ErrorCode::invalid_input, "the input must be blinded");
+    jade::Path key_path{path.begin(), path.end()};
+    key_path.push_back(utxo.index);
+    auto params = blinded_input_params(std::move(key_path), utxo.witness_script->bytes(), utxo.txout->value,
+                                       utxo.txout->asset, utxo.secrets.asset, utxo.secrets.value,
+                                       utxo.secrets.abf.span(), utxo.secrets.vbf.span());
+    if (!params) return std::unexpected(params.error());
     auto user_xpub = liquid::ExtendedPublicKey::from_base58(reg_info->watch_only->amp_user_xpub.text);
     if (!user_xpub) return std::unexpected(user_xpub.error());
     auto user_key = user_xpub->derive(utxo.index);
@@ -404,18 +422,7 @@ base::Result<PreparedInput> prepare_amp_input(const WorkerState& state, const li
     if (!digest) return std::unexpected(digest.error());
     auto final_shape = amp_placeholder_input(utxo);
     if (!final_shape) return std::unexpected(final_shape.error());
-    jade::TxInputParams params;
-    params.is_witness = true;
-    params.path = jade::Path{path.begin(), path.end()};
-    params.path.push_back(utxo.index);
-    params.script = script;
-    params.asset_id = display_order(utxo.secrets.asset);
-    params.value = utxo.secrets.value;
-    params.abf = copy32(utxo.secrets.abf.span());
-    params.vbf = copy32(utxo.secrets.vbf.span());
-    params.asset_generator = *asset_commitment;
-    params.value_commitment = *value_commitment;
-    return PreparedInput{jade::InputToSign{std::move(params), user_key->public_key(), digest->bytes()}, false,
+    return PreparedInput{jade::InputToSign{std::move(*params), user_key->public_key(), digest->bytes()}, false,
                          std::move(*final_shape)};
 }
 
@@ -513,21 +520,16 @@ base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& 
         prepared[i] = std::move(*input);
     }
     if (options.amp_inputs) {
-        if (auto found = state.wallet_data->utxos.find(Account::AMP_); found != state.wallet_data->utxos.end()) {
-            for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
-                if (prepared[i]) continue;
-                for (const auto& [asset, list] : found->second) {
-                    (void)asset;
-                    const auto u = std::find_if(list.begin(), list.end(), [&](const wallet::WalletUtxo& w) {
-                        return w.outpoint == tx.inputs[i].prevout;
-                    });
-                    if (u == list.end()) continue;
-                    auto input = prepare_amp_input(state, tx, i, *u);
-                    if (!input) return std::unexpected(input.error());
-                    prepared[i] = std::move(*input);
-                    break;
-                }
-            }
+        const auto amp = amp_outputs(*state.wallet_data);
+        for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+            if (prepared[i]) continue;
+            const auto u = std::find_if(amp.begin(), amp.end(), [&](const wallet::WalletUtxo* w) {
+                return w->outpoint == tx.inputs[i].prevout;
+            });
+            if (u == amp.end()) continue;
+            auto input = prepare_amp_input(state, tx, i, **u);
+            if (!input) return std::unexpected(input.error());
+            prepared[i] = std::move(*input);
         }
     }
     return run_sign_flow(state, *jade, tx, prepared, options);
@@ -554,9 +556,7 @@ base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::
         pset.inputs()[done.index].set_final_scriptwitness(done.witness);
     }
     if (amp) {
-        const auto session = amp_session_of(state);
-        if (!session) return fail(ErrorCode::not_found, "wallet not found");
-        auto cosigned = session->sign_pset(std::move(pset), blinding_nonces);
+        auto cosigned = amp_cosign(state, std::move(pset), blinding_nonces);
         if (!cosigned) return std::unexpected(cosigned.error());
         pset = std::move(*cosigned);
         tx = pset.to_transaction();

@@ -14,7 +14,6 @@
 #include "client/swap/accept.h"
 #include "client/swap/maker_fills.h"
 #include "client/wallet/helpers.h"
-#include "amp/keys/scripts.h"
 #include "client/worker/amp_swaps.h"
 #include "client/worker/amp_wiring.h"
 #include "client/worker/jade_wiring.h"
@@ -76,16 +75,11 @@ WalletView wallet_view(const WorkerState& state)
 {
     WalletView view;
     if (!state.wallet_data || !state.wallet_data->single_sig) return view;
-    if (const auto amp = state.wallet_data->utxos.find(Account::AMP_); amp != state.wallet_data->utxos.end()) {
-        for (const auto& [asset, list] : amp->second) {
-            for (const auto& u : list) {
-                if (!u.txout || !u.witness_script) continue;
-                view.outputs.push_back(swap::WalletOutput{u.outpoint, swap::WalletType::amp, u.txout->script_pubkey,
-                                                          u.txout->value, u.secrets.asset, u.secrets.value,
-                                                          u.witness_script});
-                view.records.emplace(u.outpoint, &u);
-            }
-        }
+    for (const auto* u : amp_outputs(*state.wallet_data)) {
+        if (!u->txout || !u->witness_script) continue;
+        view.outputs.push_back(swap::WalletOutput{u->outpoint, swap::WalletType::amp, u->txout->script_pubkey,
+                                                  u->txout->value, u->secrets.asset, u->secrets.value, u->witness_script});
+        view.records.emplace(u->outpoint, u);
     }
     const auto found = state.wallet_data->utxos.find(Account::REG);
     if (found == state.wallet_data->utxos.end()) return view;
@@ -145,11 +139,7 @@ swap::SigningKey signing_key(const WorkerState& state, const WalletView& view)
             // The user's key of the 2-of-2 script; the service's signature comes from the backend.
             auto master = software_master_key(state);
             if (!master) return std::unexpected(master.error());
-            const auto path = amp::user_path(u.amp_subaccount);
-            const std::array<std::uint32_t, 4> at{path[0], path[1], path[2], u.index};
-            auto key = master->derive_path(at);
-            if (!key) return std::unexpected(key.error());
-            return key->private_key().clone();
+            return amp_user_key(*master, u);
         }
         const auto& account = u.account_type == wallet::AccountType::nested_segwit ? accounts->nested : accounts->native;
         auto chain = account->derive(u.is_internal ? 1 : 0);

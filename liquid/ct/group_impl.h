@@ -142,6 +142,25 @@ inline void fe_inv_all_var(std::span<Fe> a, std::vector<Fe>& scratch)
     a[0] = inverse;
 }
 
+/// The third point on the line of `slope` through the affine `a` and a point with x
+/// coordinate `other_x` (a itself for a tangent), negated: a + other, or 2a. The
+/// coordinates in and out have magnitude 1. Variable time.
+inline Ge affine_on_slope_var(const Fe& slope, const Ge& a, const Fe& other_x)
+{
+    Ge r;
+    r.x = fe_sqr(slope);
+    fe_add(r.x, fe_negate(a.x, 1));
+    fe_add(r.x, fe_negate(other_x, 1));  // 5
+    fe_normalize_var(r.x);
+    Fe dx = a.x;
+    fe_add(dx, fe_negate(r.x, 1));  // 3
+    r.y = fe_mul(slope, dx);
+    fe_add(r.y, fe_negate(a.y, 1));  // 3
+    fe_normalize_var(r.y);
+    r.infinity = false;
+    return r;
+}
+
 /// Odd multiples P, 3P, ..., (2*count - 1)P of every finite affine P in `points`, affine
 /// (out holds count entries per point, in order), by affine additions that share one
 /// field inversion per round across the points: 2P first, then one multiple of every
@@ -167,18 +186,7 @@ inline void odd_multiples_affine_batch_var(std::span<Ge> out, std::span<const Ge
         Fe slope = fe_sqr(a.x);
         fe_mul_int(slope, 3);
         slope = fe_mul(slope, denominators[p]);
-        Ge& t = two[p];
-        t.x = fe_sqr(slope);
-        const Fe minus_x = fe_negate(a.x, 1);
-        fe_add(t.x, minus_x);
-        fe_add(t.x, minus_x);      // 5
-        fe_normalize_var(t.x);
-        Fe dx = a.x;
-        fe_add(dx, fe_negate(t.x, 1));  // 3
-        t.y = fe_mul(slope, dx);
-        fe_add(t.y, fe_negate(a.y, 1));  // 3
-        fe_normalize_var(t.y);
-        t.infinity = false;
+        two[p] = affine_on_slope_var(slope, a, a.x);
         out[p * count] = a;
     }
     for (std::size_t k = 1; k < count; ++k) {
@@ -193,17 +201,7 @@ inline void odd_multiples_affine_batch_var(std::span<Ge> out, std::span<const Ge
             Fe slope = b.y;
             fe_add(slope, fe_negate(a.y, 1));  // 3
             slope = fe_mul(slope, denominators[p]);
-            Ge& r = out[p * count + k];
-            r.x = fe_sqr(slope);
-            fe_add(r.x, fe_negate(a.x, 1));
-            fe_add(r.x, fe_negate(b.x, 1));  // 5
-            fe_normalize_var(r.x);
-            Fe dx = a.x;
-            fe_add(dx, fe_negate(r.x, 1));  // 3
-            r.y = fe_mul(slope, dx);
-            fe_add(r.y, fe_negate(a.y, 1));  // 3
-            fe_normalize_var(r.y);
-            r.infinity = false;
+            out[p * count + k] = affine_on_slope_var(slope, a, b.x);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "liquid/tx/script.h"
 #include "liquid/tx/transaction.h"
 #include "tests/client_ffi/ffi_events.h"
+#include "tests/client_ffi/outside_address.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::test {
@@ -20,20 +21,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr std::int32_t AMP = 2;
-/// Someone else's confidential address on Liquid (P2WPKH of one fixed key, blinded to another),
-/// and that blinding key as hex for the Electrum double to open the payment.
-std::pair<std::string, std::string> outside_address()
-{
-    std::array<std::uint8_t, 32> secret{};
-    secret.fill(0x5a);
-    const auto key = liquid::PrivateKey::from_bytes(secret)->public_key().compressed();
-    std::array<std::uint8_t, 32> blinding{};
-    blinding.fill(0x5b);
-    const auto blinding_pub = liquid::PrivateKey::from_bytes(blinding)->public_key().compressed();
-    return {*liquid::encode_address(liquid::Network::liquid, liquid::p2wpkh_of_pubkey(key), blinding_pub),
-            base::to_hex(blinding)};
-}
-
 class AmpThroughFfi : public testing::Test, public FfiEvents {
 protected:
     AmpThroughFfi() : FfiEvents{EventWaits{.limit = 60s, .name_pending = true}} {}

@@ -18,6 +18,7 @@
 #include "liquid/tx/script.h"
 #include "liquid/tx/transaction.h"
 #include "tests/client_ffi/ffi_events.h"
+#include "tests/client_ffi/outside_address.h"
 #include "tests/support/child_process.h"
 #include "wallet_kit/signer.h"
 
@@ -27,20 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using Status = From::JadeStatus::Status;
-
-/// Someone else's confidential address on Liquid, and its blinding key as hex for the
-/// Electrum double to open the payment.
-std::pair<std::string, std::string> outside_address()
-{
-    std::array<std::uint8_t, 32> secret{};
-    secret.fill(0x5a);
-    const auto key = liquid::PrivateKey::from_bytes(secret)->public_key().compressed();
-    std::array<std::uint8_t, 32> blinding{};
-    blinding.fill(0x5b);
-    const auto blinding_pub = liquid::PrivateKey::from_bytes(blinding)->public_key().compressed();
-    return {*liquid::encode_address(liquid::Network::liquid, liquid::p2wpkh_of_pubkey(key), blinding_pub),
-            base::to_hex(blinding)};
-}
 
 class JadeThroughFfi : public testing::Test, public FfiEvents {
 protected:

@@ -46,6 +46,8 @@ export function newKey() {
 
 export const hash160 = (data) => Buffer.from(wally.hash160(data));
 export const p2wpkhScript = (pub) => Buffer.concat([Buffer.from([0x00, 0x14]), hash160(pub)]);
+export const p2wshScript = (witnessScript) => Buffer.concat([Buffer.from([0x00, 0x20]), Buffer.from(wally.sha256(witnessScript))]);
+export const p2shScript = (redeem) => Buffer.concat([Buffer.from([0xa9, 0x14]), hash160(redeem), Buffer.from([0x87])]);
 export const p2pkhScriptCode = (pub) =>
   Buffer.concat([Buffer.from([0x76, 0xa9, 0x14]), hash160(pub), Buffer.from([0x88, 0xac])]);
 export const scripthash = (script) => hex(reversed(wally.sha256(script)));
@@ -240,8 +242,7 @@ export function verifyInputSignature(txHex, index, prevout) {
       if (scriptSig.length !== 0) throw new Error(`input ${index}: native segwit input with a scriptSig`);
     } else {
       const expectedSig = Buffer.concat([Buffer.from([program.length]), program]);
-      const p2sh = Buffer.concat([Buffer.from([0xa9, 0x14]), hash160(program), Buffer.from([0x87])]);
-      if (!p2sh.equals(script) || !expectedSig.equals(scriptSig)) throw new Error(`input ${index}: bad p2sh-p2wpkh spend`);
+      if (!p2shScript(program).equals(script) || !expectedSig.equals(scriptSig)) throw new Error(`input ${index}: bad p2sh-p2wpkh spend`);
     }
     const sighashType = sigWithType[sigWithType.length - 1];
     // Segwit inputs sign the BIP143-style digest, as a node checks them.
@@ -264,10 +265,9 @@ function verifyMultisigInput(tx, index, prevout) {
     witnessScript[69] !== 0x52 || witnessScript[70] !== 0xae) {
     throw new Error(`input ${index}: not a 2-of-2 witness script`);
   }
-  const program = Buffer.concat([Buffer.from([0x00, 0x20]), Buffer.from(wally.sha256(witnessScript))]);
-  const p2sh = Buffer.concat([Buffer.from([0xa9, 0x14]), hash160(program), Buffer.from([0x87])]);
+  const program = p2wshScript(witnessScript);
   const scriptSig = Buffer.from(wally.tx_get_input_script(tx, index));
-  if (!p2sh.equals(prevout.script) || !scriptSig.equals(Buffer.concat([Buffer.from([program.length]), program]))) {
+  if (!p2shScript(program).equals(prevout.script) || !scriptSig.equals(Buffer.concat([Buffer.from([program.length]), program]))) {
     throw new Error(`input ${index}: bad p2sh-p2wsh spend`);
   }
   const keys = [witnessScript.subarray(2, 35), witnessScript.subarray(36, 69)];

@@ -5,7 +5,7 @@
 import { randomBytes } from 'node:crypto';
 import {
   wally, hex, bytes, reversed, ZERO32, newKey, TX_FLAGS, verifyInputSignature, NETWORKS, decodeAddress,
-  p2wpkhScript, p2pkhScriptCode,
+  p2wpkhScript, p2pkhScriptCode, p2shScript, p2wshScript,
 } from './liquid.mjs';
 
 const explicitValue = (value) => Buffer.from(wally.tx_confidential_value_from_satoshi(BigInt(value)));
@@ -474,14 +474,11 @@ function clientScriptOf(psetHex, index) {
     const tx = wally.psbt_extract(psbt, wally.WALLY_PSBT_EXTRACT_OPT_FINAL);
     try {
       if (wally.tx_get_input_witness_num_items(tx, index) === 4) {
-        const witnessScript = Buffer.from(wally.tx_get_input_witness(tx, index, 3));
-        const program = Buffer.concat([Buffer.from([0x00, 0x20]), Buffer.from(wally.sha256(witnessScript))]);
-        return hex(Buffer.concat([Buffer.from([0xa9, 0x14]), Buffer.from(wally.hash160(program)), Buffer.from([0x87])]));
+        return hex(p2shScript(p2wshScript(Buffer.from(wally.tx_get_input_witness(tx, index, 3)))));
       }
-      const pub = Buffer.from(wally.tx_get_input_witness(tx, index, 1));
-      const program = Buffer.concat([Buffer.from([0x00, 0x14]), Buffer.from(wally.hash160(pub))]);
+      const program = p2wpkhScript(Buffer.from(wally.tx_get_input_witness(tx, index, 1)));
       if (wally.tx_get_input_script(tx, index).length === 0) return hex(program);
-      return hex(Buffer.concat([Buffer.from([0xa9, 0x14]), Buffer.from(wally.hash160(program)), Buffer.from([0x87])]));
+      return hex(p2shScript(program));
     } finally {
       wally.tx_free(tx);
     }
