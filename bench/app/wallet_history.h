@@ -4,6 +4,7 @@
 // library's one update.
 
 #include "app/messages/message_glue.h"
+#include "bench/app/network_assets.h"
 
 #include <cstdint>
 #include <string>
@@ -11,9 +12,6 @@
 namespace corvanta::app::bench {
 
 namespace proto = corvanta::proto;
-
-inline constexpr const char* LBTC = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
-inline constexpr const char* USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
 
 inline proto::Asset asset(const char* id, const char* ticker)
 {
