@@ -5,6 +5,7 @@
 
 #include "app/messages/message_glue.h"
 #include "bench/app/network_assets.h"
+#include "bench/app/quick_program.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,16 @@ inline proto::Asset asset(const char* id, const char* ticker)
     a.set_amp_market(false);
     a.set_unregistered(false);
     return a;
+}
+
+/// Makes the network's two assets known to the program, as the library's first updates
+/// do.
+inline void addNetworkAssets(QuickProgram& program)
+{
+    program.state.assets().setSpecialAssetIds(QString::fromLatin1(LBTC), QString::fromLatin1(USDT),
+                                              QString(64, QLatin1Char('e')));
+    program.wallet.addAsset(asset(LBTC, "L-BTC"));
+    program.wallet.addAsset(asset(USDT, "USDt"));
 }
 
 /// The txid of the history's entry `i`.
