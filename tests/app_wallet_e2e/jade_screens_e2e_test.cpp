@@ -6,36 +6,19 @@
 // and the main page opens; the receive dialog shows an address, the device confirms it
 // ("Verified"), the double funds it and the home page shows the balance; the send pop-up
 // pays an outside address, the device signs, and the double has the transaction.
-#include "app/connect/connect_hub.h"
-#include "app/core/asset_images.h"
-#include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
-#include "app/core/qml_types.h"
-#include "app/core/translations.h"
-#include "app/desktop/desktop_types.h"
-#include "app/desktop/wallet_screens.h"
-#include "app/kit/kit.h"
-#include "app/state/prompts.h"
-#include "client/env/env.h"
 #include "client/wallet/helpers.h"
 #include "tests/app/outside_address.h"
-#include "tests/app/quick_items.h"
-#include "tests/app/recording_platform.h"
+#include "tests/app_wallet_e2e/wallet_e2e_rig.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
 #include <QQuickStyle>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTest>
 
+#include <algorithm>
 #include <chrono>
-#include <functional>
 #include <thread>
 
 namespace corvanta::test {
@@ -43,116 +26,9 @@ namespace {
 
 using namespace corvanta::app;
 using nlohmann::json;
-
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
-constexpr int LOCAL_LIQUID = 4;
-
-bool demo() { return qEnvironmentVariableIsSet("CORVANTA_DEMO"); }
-
-/// Lets a person follow the demo; nothing in a test run.
-void pause()
-{
-    if (!demo()) return;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-/// Runs the UI thread's event loop until `done` or the limit.
-bool waitFor(const std::function<bool()>& done, int limitMs = 60'000)
-{
-    return app::test::runEventsUntil(done, std::chrono::milliseconds{limitMs}, std::chrono::milliseconds{5});
-}
-
 using app::test::externalAddress;
 
-QQuickItem* findItem(QQuickItem* root, const QString& name) { return app::test::findItem(root, name, true); }
-
-void findAll(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
-{
-    if (root == nullptr) return;
-    if (root->objectName() == name && root->isVisible()) out.append(root);
-    for (QQuickItem* child : root->childItems()) findAll(child, name, out);
-}
-
-/// The program as start-up builds it, with the real library, on the test's platform.
-struct Program {
-    Program()
-        : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_REAL_CLIENT)})},
-          kit{platform, state, wallet, dir.filePath(QStringLiteral("work"))},
-          connect{state, wallet}
-    {
-        wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
-        state.configuration().setEnv(LOCAL_LIQUID);
-        registerQmlTypes(state, wallet, flavor, &translations);
-        kit.install();
-        desktop::registerDesktopTypes();
-        ConnectHub::registerQml(connect);
-        // The test answers the questions a root view would show (the PIN dialog).
-        state.prompts().setHostReady(true);
-    }
-
-    QTemporaryDir dir;
-    AppState state;
-    CorvantaWallet wallet;
-    FlavorView flavor;
-    TranslationHost translations;
-    app::test::RecordingPlatform platform;
-    kit::Kit kit;
-    ConnectHub connect;
-};
-
-class Screen {
-public:
-    explicit Screen(Program& program)
-    {
-        kit::Kit::addToEngine(m_engine);
-        m_engine.addImageProvider(QStringLiteral("asset"), new AssetImageProvider{program.state.assets()});
-        m_engine.load(QUrl::fromLocalFile(QStringLiteral(CORVANTA_SOURCE_DIR "/app/qml/Main.qml")));
-        m_window = m_engine.rootObjects().isEmpty() ? nullptr
-                                                    : qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
-        if (m_window == nullptr) return;
-        m_window->resize(1088, 880);
-        m_window->show();
-        m_window->requestActivate();
-        m_window->findChild<QObject*>(QStringLiteral("rootLoader"))->setProperty("active", true);
-    }
-    [[nodiscard]] QQuickWindow* window() const { return m_window; }
-    [[nodiscard]] QQuickItem* item(const QString& name) const { return findItem(m_window->contentItem(), name); }
-    bool waitItem(const QString& name, int limitMs = 20'000) const
-    {
-        return waitFor([&] { return item(name) != nullptr; }, limitMs);
-    }
-    /// A press of the left button in the middle of the item, as a person would.
-    void click(QQuickItem* target) const
-    {
-        ASSERT_NE(target, nullptr);
-        const QPointF centre = target->mapToScene(QPointF{target->width() / 2, target->height() / 2});
-        QTest::mouseClick(static_cast<QWindow*>(m_window), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        QCoreApplication::processEvents();
-    }
-    void click(const QString& name) const { click(item(name)); }
-    /// Types into the item after giving it the keyboard focus.
-    void type(QQuickItem* field, const QString& text) const
-    {
-        ASSERT_NE(field, nullptr);
-        QMetaObject::invokeMethod(field, "forceActiveFocus");
-        QMetaObject::invokeMethod(field, "selectAll");
-        QTest::keyClick(static_cast<QWindow*>(m_window), Qt::Key_Backspace);
-        for (const QChar c : text) QTest::keyClick(static_cast<QWindow*>(m_window), c.toLatin1());
-        QCoreApplication::processEvents();
-    }
-    void shot(const QString& name) const
-    {
-        const QString dir = qEnvironmentVariable("CORVANTA_KIT_SHOTS");
-        if (!dir.isEmpty()) (void)m_window->grabWindow().save(dir + QStringLiteral("/e2e_") + name + QStringLiteral(".png"));
-        pause();
-    }
-
-private:
-    QQmlApplicationEngine m_engine;
-    QQuickWindow* m_window = nullptr;
-};
+constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 
 TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
 {
