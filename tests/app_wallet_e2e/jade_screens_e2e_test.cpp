@@ -7,7 +7,6 @@
 // ("Verified"), the double funds it and the home page shows the balance; the send pop-up
 // pays an outside address, the device signs, and the double has the transaction.
 #include "app/core/options.h"
-#include "client/wallet/helpers.h"
 #include "tests/app/outside_address.h"
 #include "tests/app_wallet_e2e/wallet_e2e_rig.h"
 #include "tests/support/child_process.h"
@@ -18,8 +17,6 @@
 #include <QQuickStyle>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace corvanta::test {
 namespace {
@@ -27,8 +24,6 @@ namespace {
 using namespace corvanta::app;
 using nlohmann::json;
 using app::test::externalAddress;
-
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 
 TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
 {
@@ -38,19 +33,13 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
     LocalPeer jade{"jade.mjs", {"--pin-server", pinUrl, "--pin-server-key", pinKey, "--mnemonic", MNEMONIC}};
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
     LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
-    ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
-    ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
-    ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
+    useLocalChain(electrum, trading.port());
     ::setenv("CORVANTA_PIN_SERVER_URL", pinUrl.c_str(), 1);
     ::setenv("CORVANTA_PIN_SERVER_PUBKEY", pinKey.c_str(), 1);
     const std::string jadeId = "tcp:127.0.0.1:" + std::to_string(jade.port());
     ::setenv("CORVANTA_JADE_TCP", jadeId.substr(4).c_str(), 1);
     const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
-    const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
-    ASSERT_TRUE(master);
-    std::string outsideBlinding;
-    for (int i = 0; i < 32; ++i) outsideBlinding += "41";
-    electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}, {"blinding_keys", {outsideBlinding}}});
+    ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
 
     (void)FlavorConfig::set(FlavorValues{});
     // The library's worker runs until the process ends and posts to the program's port:
@@ -82,11 +71,8 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
     screen.click(QStringLiteral("toolbarReceive"));
     ASSERT_TRUE(screen.waitItem(QStringLiteral("generateButton")));
     screen.click(QStringLiteral("generateButton"));
-    ASSERT_TRUE(waitFor([&] {
-        QQuickItem* qr = screen.item(QStringLiteral("receiveQr"));
-        return qr != nullptr && !qr->property("text").toString().isEmpty();
-    })) << "no receive address";
-    const std::string address = screen.item(QStringLiteral("receiveQr"))->property("text").toString().toStdString();
+    const std::string address = screen.shownReceiveAddress();
+    ASSERT_FALSE(address.empty()) << "no receive address";
     // The panel grows to the address before the button settles.
     (void)waitFor([] { return false; }, 300);
     screen.click(QStringLiteral("verifyAddress"));
@@ -99,9 +85,7 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
     ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DReceiveAddressDialog")) == nullptr; }));
 
     // The double funds it: the balance shows.
-    electrum.control({{"cmd", "fund"},
-                      {"outputs", {{{"address", address}, {"value", 150'000'000}, {"asset", policy}}}},
-                      {"mine", true}});
+    (void)fund(electrum, address, {{150'000'000, policy}});
     ASSERT_TRUE(waitFor([&] {
         return program.state.balances().availableBalance(QString::fromStdString(policy)) == QStringLiteral("150000000");
     })) << "the funding does not show";
@@ -116,37 +100,20 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
     program.state.payments().chooseSendAsset(QString::fromStdString(policy));
     screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("0.1"));
     screen.click(QStringLiteral("reviewButton"));
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().createTxState() != Payments::CreateTxState::Creating; }));
-    ASSERT_EQ(program.state.payments().createTxState(), Payments::CreateTxState::Created)
-        << program.state.payments().createTxError().toStdString();
-    const proto::CreatedTx created = *program.state.payments().createdTx();
+    proto::CreatedTx created;
+    ASSERT_NO_FATAL_FAILURE(awaitCreatedTx(program, created));
     ASSERT_TRUE(screen.waitItem(QStringLiteral("sendReviewPage")));
-    screen.click(QStringLiteral("broadcastButton"));
     // Without a PIN the user confirms the send; the device then asks for itself.
-    int confirm = 0;
-    ASSERT_TRUE(waitFor([&] { return (confirm = program.state.prompts().newest(Prompts::Kind::Confirm)) != 0; }))
-        << "BROADCAST asked nothing";
-    program.state.prompts().answer(confirm, true);
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Sending; }))
-        << "BROADCAST sent nothing";
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Empty; }, 90'000))
-        << "no answer to the broadcast";
-    const auto& refused = program.state.dialogs().lastErrorDialog();
-    ASSERT_FALSE(refused.has_value()) << "the broadcast was refused: " << refused->text.toStdString();
-    const json onChain = electrum.control({{"cmd", "tx"}, {"txid", created.id()}});
-    ASSERT_FALSE(onChain.value("hex", std::string{}).empty()) << "the double has not the transaction";
+    ASSERT_NO_FATAL_FAILURE(
+        sendAfterYes(program, screen, QStringLiteral("broadcastButton"), Prompts::Kind::Confirm, 90'000));
+    ASSERT_NO_FATAL_FAILURE(expectOnChain(electrum, created.id()));
     const json requests = jade.control({{"cmd", "requests"}});
     EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
                             [](const json& r) { return r.value("method", std::string{}) == "sign_liquid_tx"; }))
         << "the device signed nothing";
     screen.shot(QStringLiteral("jade_sent"));
 
-    // The worker outlives the test: the doubles go first.
-    jade.process().kill();
-    electrum.process().kill();
-    trading.process().kill();
-    pinServer.process().kill();
-    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    stopDoubles({&jade, &electrum, &trading, &pinServer});
 }
 
 }  // namespace
