@@ -74,7 +74,7 @@ TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeT
     // The phrase is stored and the library logs the wallet in.
     ASSERT_TRUE(screen.waitItem(QStringLiteral("DHome"), 60'000))
         << "the home page does not show: " << topRoute(screen).toStdString();
-    EXPECT_FALSE(!program.state.configuration().hasMnemonicEncrypted()) << "the phrase was not stored";
+    EXPECT_TRUE(program.state.configuration().hasMnemonicEncrypted()) << "the phrase was not stored";
     ASSERT_TRUE(waitFor([&] { return program.state.assets().liquidAssetId() == QString::fromStdString(policy); }));
 
     // Receive: the regular account's address.
