@@ -189,13 +189,14 @@ inline void watchTheWallet(LocalPeer& electrum, nlohmann::json otherKeys = nlohm
 }
 
 /// The double pays `address` each (value, asset) in one transaction and mines it; its
-/// txid.
+/// txid (empty, the test failed, when the double refuses).
 inline std::string fund(LocalPeer& electrum, const std::string& address,
                         std::initializer_list<std::pair<std::int64_t, std::string>> amounts)
 {
     nlohmann::json outputs = nlohmann::json::array();
     for (const auto& [value, asset] : amounts) outputs.push_back({{"address", address}, {"value", value}, {"asset", asset}});
-    return electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"].get<std::string>();
+    const nlohmann::json funded = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}});
+    return funded.is_object() ? funded.value("txid", std::string{}) : std::string{};
 }
 
 /// Starts the library and, once it knows the network's `policy` asset, logs MNEMONIC's
