@@ -13,9 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QQuickStyle>
-
 #include <algorithm>
 
 namespace corvanta::test {
@@ -118,15 +115,3 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
 
 }  // namespace
 }  // namespace corvanta::test
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("CORVANTA_DEMO")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
-    QGuiApplication app{argc, argv};
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

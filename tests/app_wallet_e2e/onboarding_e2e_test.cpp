@@ -14,7 +14,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QQuickStyle>
 
 namespace corvanta::test {
 namespace {
@@ -111,13 +110,3 @@ TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeT
 
 }  // namespace
 }  // namespace corvanta::test
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app{argc, argv};
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -12,9 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QQuickStyle>
-
 namespace corvanta::test {
 namespace {
 
@@ -131,15 +128,3 @@ TEST(PhoneWalletEndToEnd, ReceiveFundSeeSendAndTheHistoryFollows)
 
 }  // namespace
 }  // namespace corvanta::test
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("CORVANTA_DEMO")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
-    QGuiApplication app{argc, argv};
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

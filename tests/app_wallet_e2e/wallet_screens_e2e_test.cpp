@@ -15,9 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QQuickStyle>
-
 namespace corvanta::test {
 namespace {
 
@@ -165,15 +162,3 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 extern "C" const char* __lsan_default_options() { return "suppressions=" CORVANTA_SOURCE_DIR "/tests/sanitizer/lsan.supp"; }
 #endif
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("CORVANTA_DEMO")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
-    QGuiApplication app{argc, argv};
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
