@@ -5,8 +5,7 @@
 //   BM_CandleUpdate: one new candle on top of 5,000 (the chart's update once a period),
 //     to the next painted frame.
 #include "app/desktop/candle_feed.h"
-#include "app/platform/clock.h"
-#include "app/state/app_state.h"
+#include "bench/app/subscribed_market.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,18 +23,10 @@ namespace {
 using namespace corvanta;
 using namespace corvanta::app;
 
-const char* const LBTC = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
-const char* const USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+using app::bench::pair;
+
 constexpr qint64 start = 1'700'000'000'000;
 constexpr qint64 hour = 3'600'000;
-
-proto::AssetPair pair()
-{
-    proto::AssetPair p;
-    p.set_base(LBTC);
-    p.set_quote(USDT);
-    return p;
-}
 
 proto::ChartPoint point(int n)
 {
@@ -83,27 +74,9 @@ Window {
 
 /// A market page's state with L-BTC / USDt subscribed, and the chart window with its
 /// feed on the state's candle list (the axes follow the feed, as on the page).
-struct Chart {
+struct Chart : app::bench::Market {
     Chart()
     {
-        state.setClock(clock);
-        state.assets().setSpecialAssetIds(LBTC, USDT, {});
-        for (const auto& [id, ticker] : {std::pair{LBTC, "L-BTC"}, std::pair{USDT, "USDt"}}) {
-            proto::Asset asset;
-            asset.set_asset_id(id);
-            asset.set_ticker(ticker);
-            asset.set_precision(8);
-            state.assets().insertAsset(asset);
-        }
-        proto::From_MarketList list;
-        auto* market = list.add_markets();
-        *market->mutable_asset_pair() = pair();
-        market->set_type(proto::STABLECOIN);
-        market->set_fee_asset(proto::QUOTE);
-        state.markets().setMarkets(list);
-        state.scopes().open(Scope::Market);
-        state.markets().setSubscribedPair(pair());
-
         engine.loadData(chartQml);
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         // The chart takes its series over (they are no longer the window's children).
@@ -126,8 +99,6 @@ struct Chart {
         feed.setModel(state.markets().candleList());
         (void)window->grabWindow();
     }
-    ManualClock clock;
-    AppState state;
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
     QCandlestickSeries* series = nullptr;

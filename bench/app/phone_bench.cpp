@@ -5,8 +5,6 @@
 //     first painted frame of the history page showing all N rows (`first_frame_ms`).
 //   BM_PhoneMemoKeystroke: one keystroke in the memo page of an entry of a 10,000-entry
 //     history: from the key to the next painted frame, the memo stored and sent.
-#include "app/core/asset_images.h"
-#include "app/messages/message_glue.h"
 #include "app/mobile/mobile_types.h"
 #include "bench/app/quick_program.h"
 #include "bench/app/wallet_history.h"
@@ -15,12 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QKeyEvent>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,11 +24,9 @@ namespace proto = corvanta::proto;
 
 namespace {
 
-using bench::asset;
 using bench::history;
 using bench::txidOf;
-using bench::LBTC;
-using bench::USDT;
+using bench::waitFor;
 
 using Clock = std::chrono::steady_clock;
 
@@ -44,11 +37,6 @@ double millisecondsSince(Clock::time_point from)
 
 using test::findItem;
 
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    return test::runEventsUntil(done, std::chrono::milliseconds{ms});
-}
-
 // The program's objects in the phone flavour, once for the run, with the network's two
 // assets known.
 struct PhoneProgram {
@@ -58,10 +46,7 @@ struct PhoneProgram {
         (void)FlavorConfig::set(flavorFor(*parseStartOptions({QStringLiteral("App"), QStringLiteral("--mobileMode")})));
         program = std::make_unique<bench::QuickProgram>();
         mobile::registerMobileTypes();
-        program->state.assets().setSpecialAssetIds(QString::fromLatin1(LBTC), QString::fromLatin1(USDT),
-                                                   QString(64, QLatin1Char('e')));
-        program->wallet.addAsset(asset(LBTC, "L-BTC"));
-        program->wallet.addAsset(asset(USDT, "USDt"));
+        bench::addNetworkAssets(*program);
     }
     std::unique_ptr<bench::QuickProgram> program;
 };
@@ -73,40 +58,16 @@ bench::QuickProgram& program()
 }
 
 /// The phone window on the wallet shell; null when it does not come.
-struct Window {
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow* window = nullptr;
-    int frames = 0;
-
+struct Window : bench::QuickWindow {
     QQuickItem* item(const QString& name) const { return findItem(window->contentItem(), name); }
 
     bool open()
     {
         program().state.pageStatus().set(Status::Registered);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        kit::Kit::addToEngine(*engine);
-        engine->addImageProvider(QStringLiteral("asset"), new AssetImageProvider{program().state.assets()});
-        engine->load(QUrl::fromLocalFile(QStringLiteral(CORVANTA_SOURCE_DIR "/app/qml/Main.qml")));
-        window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        if (window == nullptr) {
+        if (!load(program().state, QSize{400, 800})) {
             return false;
         }
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++frames; });
-        window->resize(400, 800);
-        window->show();
-        window->findChild<QObject*>(QStringLiteral("rootLoader"))->setProperty("active", true);
         return waitFor([&] { return item(QStringLiteral("walletMain")) != nullptr && frames > 0; }, 10000);
-    }
-    bool nextFrame()
-    {
-        const int since = frames;
-        return waitFor([&] { return frames > since; }, 10000);
-    }
-    void close()
-    {
-        window->close();
-        engine.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

@@ -8,24 +8,15 @@
 
 #include <QAbstractItemModel>
 
-#include "app/platform/clock.h"
-#include "app/state/app_state.h"
+#include "bench/app/subscribed_market.h"
 
 namespace {
 
 using namespace corvanta;
 using namespace corvanta::app;
 
-const char* const LBTC = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
-const char* const USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
-
-proto::AssetPair pair()
-{
-    proto::AssetPair p;
-    p.set_base(LBTC);
-    p.set_quote(USDT);
-    return p;
-}
+using app::bench::Market;
+using app::bench::pair;
 
 proto::PublicOrder order(std::uint64_t id, double price)
 {
@@ -37,32 +28,6 @@ proto::PublicOrder order(std::uint64_t id, double price)
     o.set_amount(1000 + id % 977);
     return o;
 }
-
-/// A state with L-BTC, USDt and their market subscribed on an open market page.
-struct Market {
-    Market()
-    {
-        state.assets().setSpecialAssetIds(LBTC, USDT, {});
-        for (const auto& [id, ticker] : {std::pair{LBTC, "L-BTC"}, std::pair{USDT, "USDt"}}) {
-            proto::Asset asset;
-            asset.set_asset_id(id);
-            asset.set_ticker(ticker);
-            asset.set_precision(8);
-            state.assets().insertAsset(asset);
-        }
-        proto::From_MarketList list;
-        auto* market = list.add_markets();
-        *market->mutable_asset_pair() = pair();
-        market->set_type(proto::STABLECOIN);
-        market->set_fee_asset(proto::QUOTE);
-        state.markets().setMarkets(list);
-        state.scopes().open(Scope::Market);
-        state.markets().setSubscribedPair(pair());
-        state.setClock(clock);
-    }
-    ManualClock clock;
-    AppState state;
-};
 
 void BookBurst(benchmark::State& run)
 {

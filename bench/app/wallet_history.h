@@ -4,6 +4,8 @@
 // library's one update.
 
 #include "app/messages/message_glue.h"
+#include "bench/app/network_assets.h"
+#include "bench/app/quick_program.h"
 
 #include <cstdint>
 #include <string>
@@ -11,9 +13,6 @@
 namespace corvanta::app::bench {
 
 namespace proto = corvanta::proto;
-
-inline constexpr const char* LBTC = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
-inline constexpr const char* USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
 
 inline proto::Asset asset(const char* id, const char* ticker)
 {
@@ -28,6 +27,16 @@ inline proto::Asset asset(const char* id, const char* ticker)
     a.set_amp_market(false);
     a.set_unregistered(false);
     return a;
+}
+
+/// Makes the network's two assets known to the program, as the library's first updates
+/// do.
+inline void addNetworkAssets(QuickProgram& program)
+{
+    program.state.assets().setSpecialAssetIds(QString::fromLatin1(LBTC), QString::fromLatin1(USDT),
+                                              QString(64, QLatin1Char('e')));
+    program.wallet.addAsset(asset(LBTC, "L-BTC"));
+    program.wallet.addAsset(asset(USDT, "USDt"));
 }
 
 /// The txid of the history's entry `i`.

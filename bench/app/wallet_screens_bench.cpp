@@ -6,32 +6,24 @@
 //     history's length).
 //   BM_LoginToHome: from the wallet-loaded status to the first painted frame of the home
 //     page (assets and the unconfirmed tab) with 1,000 entries in the history.
-#include "app/core/asset_images.h"
-#include "app/messages/message_glue.h"
 #include "bench/app/quick_program.h"
 #include "bench/app/wallet_history.h"
 #include "tests/app/quick_items.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 
+#include <algorithm>
 #include <chrono>
-#include <functional>
-#include <memory>
-#include <string>
 
 using namespace corvanta::app;
 namespace proto = corvanta::proto;
 
 namespace {
 
-using bench::asset;
 using bench::history;
-using bench::LBTC;
-using bench::USDT;
+using bench::waitFor;
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,11 +34,6 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 
 using test::findItem;
 
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    return test::runEventsUntil(done, std::chrono::milliseconds{ms});
-}
-
 using Program = bench::QuickProgram;
 
 // The program's objects, once for the run, with the network's two assets known.
@@ -54,10 +41,7 @@ Program& program()
 {
     static Program instance;
     static const bool assets = [] {
-        instance.state.assets().setSpecialAssetIds(QString::fromLatin1(LBTC), QString::fromLatin1(USDT),
-                                                   QString(64, QLatin1Char('e')));
-        instance.wallet.addAsset(asset(LBTC, "L-BTC"));
-        instance.wallet.addAsset(asset(USDT, "USDt"));
+        bench::addNetworkAssets(instance);
         return true;
     }();
     (void)assets;
@@ -65,42 +49,19 @@ Program& program()
 }
 
 /// The main window on the main page's home section; null when it does not come.
-struct Window {
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow* window = nullptr;
+struct Window : bench::QuickWindow {
     QQuickItem* navigator = nullptr;
-    int frames = 0;
 
     bool open()
     {
         program().state.pageStatus().set(Status::WalletLoading);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        kit::Kit::addToEngine(*engine);
-        engine->addImageProvider(QStringLiteral("asset"), new AssetImageProvider{program().state.assets()});
-        engine->load(QUrl::fromLocalFile(QStringLiteral(CORVANTA_SOURCE_DIR "/app/qml/Main.qml")));
-        window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        if (window == nullptr) {
+        if (!load(program().state, QSize{1088, 880})) {
             return false;
         }
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++frames; });
-        window->resize(1088, 880);
-        window->show();
-        window->findChild<QObject*>(QStringLiteral("rootLoader"))->setProperty("active", true);
         return waitFor([&] {
             navigator = findItem(window->contentItem(), QStringLiteral("desktopNavigator"));
             return navigator != nullptr && frames > 0;
         }, 10000);
-    }
-    bool nextFrame()
-    {
-        const int since = frames;
-        return waitFor([&] { return frames > since; }, 10000);
-    }
-    void close()
-    {
-        window->close();
-        engine.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

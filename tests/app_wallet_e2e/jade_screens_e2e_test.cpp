@@ -6,153 +6,21 @@
 // and the main page opens; the receive dialog shows an address, the device confirms it
 // ("Verified"), the double funds it and the home page shows the balance; the send pop-up
 // pays an outside address, the device signs, and the double has the transaction.
-#include "app/connect/connect_hub.h"
-#include "app/core/asset_images.h"
-#include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
-#include "app/core/qml_types.h"
-#include "app/core/translations.h"
-#include "app/desktop/desktop_types.h"
-#include "app/desktop/wallet_screens.h"
-#include "app/kit/kit.h"
-#include "app/state/prompts.h"
-#include "client/env/env.h"
-#include "client/wallet/helpers.h"
 #include "tests/app/outside_address.h"
-#include "tests/app/quick_items.h"
-#include "tests/app/recording_platform.h"
+#include "tests/app_wallet_e2e/wallet_e2e_rig.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <chrono>
-#include <functional>
-#include <thread>
+#include <algorithm>
 
 namespace corvanta::test {
 namespace {
 
 using namespace corvanta::app;
 using nlohmann::json;
-
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
-constexpr int LOCAL_LIQUID = 4;
-
-bool demo() { return qEnvironmentVariableIsSet("CORVANTA_DEMO"); }
-
-/// Lets a person follow the demo; nothing in a test run.
-void pause()
-{
-    if (!demo()) return;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-/// Runs the UI thread's event loop until `done` or the limit.
-bool waitFor(const std::function<bool()>& done, int limitMs = 60'000)
-{
-    return app::test::runEventsUntil(done, std::chrono::milliseconds{limitMs}, std::chrono::milliseconds{5});
-}
-
 using app::test::externalAddress;
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) { return app::test::findItem(root, name, true); }
-
-void findAll(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
-{
-    if (root == nullptr) return;
-    if (root->objectName() == name && root->isVisible()) out.append(root);
-    for (QQuickItem* child : root->childItems()) findAll(child, name, out);
-}
-
-/// The program as start-up builds it, with the real library, on the test's platform.
-struct Program {
-    Program()
-        : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_REAL_CLIENT)})},
-          kit{platform, state, wallet, dir.filePath(QStringLiteral("work"))},
-          connect{state, wallet}
-    {
-        wallet.setWorkDirectory(dir.filePath(QStringLiteral("work")));
-        state.configuration().setEnv(LOCAL_LIQUID);
-        registerQmlTypes(state, wallet, flavor, &translations);
-        kit.install();
-        desktop::registerDesktopTypes();
-        ConnectHub::registerQml(connect);
-        // The test answers the questions a root view would show (the PIN dialog).
-        state.prompts().setHostReady(true);
-    }
-
-    QTemporaryDir dir;
-    AppState state;
-    CorvantaWallet wallet;
-    FlavorView flavor;
-    TranslationHost translations;
-    app::test::RecordingPlatform platform;
-    kit::Kit kit;
-    ConnectHub connect;
-};
-
-class Screen {
-public:
-    explicit Screen(Program& program)
-    {
-        kit::Kit::addToEngine(m_engine);
-        m_engine.addImageProvider(QStringLiteral("asset"), new AssetImageProvider{program.state.assets()});
-        m_engine.load(QUrl::fromLocalFile(QStringLiteral(CORVANTA_SOURCE_DIR "/app/qml/Main.qml")));
-        m_window = m_engine.rootObjects().isEmpty() ? nullptr
-                                                    : qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
-        if (m_window == nullptr) return;
-        m_window->resize(1088, 880);
-        m_window->show();
-        m_window->requestActivate();
-        m_window->findChild<QObject*>(QStringLiteral("rootLoader"))->setProperty("active", true);
-    }
-    [[nodiscard]] QQuickWindow* window() const { return m_window; }
-    [[nodiscard]] QQuickItem* item(const QString& name) const { return findItem(m_window->contentItem(), name); }
-    bool waitItem(const QString& name, int limitMs = 20'000) const
-    {
-        return waitFor([&] { return item(name) != nullptr; }, limitMs);
-    }
-    /// A press of the left button in the middle of the item, as a person would.
-    void click(QQuickItem* target) const
-    {
-        ASSERT_NE(target, nullptr);
-        const QPointF centre = target->mapToScene(QPointF{target->width() / 2, target->height() / 2});
-        QTest::mouseClick(static_cast<QWindow*>(m_window), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        QCoreApplication::processEvents();
-    }
-    void click(const QString& name) const { click(item(name)); }
-    /// Types into the item after giving it the keyboard focus.
-    void type(QQuickItem* field, const QString& text) const
-    {
-        ASSERT_NE(field, nullptr);
-        QMetaObject::invokeMethod(field, "forceActiveFocus");
-        QMetaObject::invokeMethod(field, "selectAll");
-        QTest::keyClick(static_cast<QWindow*>(m_window), Qt::Key_Backspace);
-        for (const QChar c : text) QTest::keyClick(static_cast<QWindow*>(m_window), c.toLatin1());
-        QCoreApplication::processEvents();
-    }
-    void shot(const QString& name) const
-    {
-        const QString dir = qEnvironmentVariable("CORVANTA_KIT_SHOTS");
-        if (!dir.isEmpty()) (void)m_window->grabWindow().save(dir + QStringLiteral("/e2e_") + name + QStringLiteral(".png"));
-        pause();
-    }
-
-private:
-    QQmlApplicationEngine m_engine;
-    QQuickWindow* m_window = nullptr;
-};
 
 TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
 {
@@ -162,19 +30,13 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
     LocalPeer jade{"jade.mjs", {"--pin-server", pinUrl, "--pin-server-key", pinKey, "--mnemonic", MNEMONIC}};
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
     LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
-    ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
-    ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
-    ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
+    useLocalChain(electrum, trading.port());
     ::setenv("CORVANTA_PIN_SERVER_URL", pinUrl.c_str(), 1);
     ::setenv("CORVANTA_PIN_SERVER_PUBKEY", pinKey.c_str(), 1);
     const std::string jadeId = "tcp:127.0.0.1:" + std::to_string(jade.port());
     ::setenv("CORVANTA_JADE_TCP", jadeId.substr(4).c_str(), 1);
     const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
-    const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
-    ASSERT_TRUE(master);
-    std::string outsideBlinding;
-    for (int i = 0; i < 32; ++i) outsideBlinding += "41";
-    electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}, {"blinding_keys", {outsideBlinding}}});
+    ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
 
     (void)FlavorConfig::set(FlavorValues{});
     // The library's worker runs until the process ends and posts to the program's port:
@@ -206,11 +68,8 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
     screen.click(QStringLiteral("toolbarReceive"));
     ASSERT_TRUE(screen.waitItem(QStringLiteral("generateButton")));
     screen.click(QStringLiteral("generateButton"));
-    ASSERT_TRUE(waitFor([&] {
-        QQuickItem* qr = screen.item(QStringLiteral("receiveQr"));
-        return qr != nullptr && !qr->property("text").toString().isEmpty();
-    })) << "no receive address";
-    const std::string address = screen.item(QStringLiteral("receiveQr"))->property("text").toString().toStdString();
+    const std::string address = screen.shownReceiveAddress();
+    ASSERT_FALSE(address.empty()) << "no receive address";
     // The panel grows to the address before the button settles.
     (void)waitFor([] { return false; }, 300);
     screen.click(QStringLiteral("verifyAddress"));
@@ -223,9 +82,7 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
     ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DReceiveAddressDialog")) == nullptr; }));
 
     // The double funds it: the balance shows.
-    electrum.control({{"cmd", "fund"},
-                      {"outputs", {{{"address", address}, {"value", 150'000'000}, {"asset", policy}}}},
-                      {"mine", true}});
+    (void)fund(electrum, address, {{150'000'000, policy}});
     ASSERT_TRUE(waitFor([&] {
         return program.state.balances().availableBalance(QString::fromStdString(policy)) == QStringLiteral("150000000");
     })) << "the funding does not show";
@@ -240,50 +97,21 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
     program.state.payments().chooseSendAsset(QString::fromStdString(policy));
     screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("0.1"));
     screen.click(QStringLiteral("reviewButton"));
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().createTxState() != Payments::CreateTxState::Creating; }));
-    ASSERT_EQ(program.state.payments().createTxState(), Payments::CreateTxState::Created)
-        << program.state.payments().createTxError().toStdString();
-    const proto::CreatedTx created = *program.state.payments().createdTx();
+    proto::CreatedTx created;
+    ASSERT_NO_FATAL_FAILURE(awaitCreatedTx(program, created));
     ASSERT_TRUE(screen.waitItem(QStringLiteral("sendReviewPage")));
-    screen.click(QStringLiteral("broadcastButton"));
     // Without a PIN the user confirms the send; the device then asks for itself.
-    int confirm = 0;
-    ASSERT_TRUE(waitFor([&] { return (confirm = program.state.prompts().newest(Prompts::Kind::Confirm)) != 0; }))
-        << "BROADCAST asked nothing";
-    program.state.prompts().answer(confirm, true);
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Sending; }))
-        << "BROADCAST sent nothing";
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Empty; }, 90'000))
-        << "no answer to the broadcast";
-    const auto& refused = program.state.dialogs().lastErrorDialog();
-    ASSERT_FALSE(refused.has_value()) << "the broadcast was refused: " << refused->text.toStdString();
-    const json onChain = electrum.control({{"cmd", "tx"}, {"txid", created.id()}});
-    ASSERT_FALSE(onChain.value("hex", std::string{}).empty()) << "the double has not the transaction";
+    ASSERT_NO_FATAL_FAILURE(
+        sendAfterYes(program, screen, QStringLiteral("broadcastButton"), Prompts::Kind::Confirm, 90'000));
+    ASSERT_NO_FATAL_FAILURE(expectOnChain(electrum, created.id()));
     const json requests = jade.control({{"cmd", "requests"}});
     EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
                             [](const json& r) { return r.value("method", std::string{}) == "sign_liquid_tx"; }))
         << "the device signed nothing";
     screen.shot(QStringLiteral("jade_sent"));
 
-    // The worker outlives the test: the doubles go first.
-    jade.process().kill();
-    electrum.process().kill();
-    trading.process().kill();
-    pinServer.process().kill();
-    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    stopDoubles({&jade, &electrum, &trading, &pinServer});
 }
 
 }  // namespace
 }  // namespace corvanta::test
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("CORVANTA_DEMO")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
-    QGuiApplication app{argc, argv};
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

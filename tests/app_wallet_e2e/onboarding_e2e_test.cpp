@@ -14,17 +14,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QQuickStyle>
-
-#include <chrono>
-#include <thread>
 
 namespace corvanta::test {
 namespace {
 
 using namespace corvanta::app;
-
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 
 QString topRoute(const Screen& screen)
 {
@@ -46,10 +40,8 @@ void press(const Screen& screen, const QString& name)
 TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeTheHistory)
 {
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
-    ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
-    ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
     // No trading server: the wallet's road needs none.
-    ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(free_port()).c_str(), 1);
+    useLocalChain(electrum, free_port());
     const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
 
     (void)FlavorConfig::set(FlavorValues{});
@@ -81,7 +73,7 @@ TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeT
     // The phrase is stored and the library logs the wallet in.
     ASSERT_TRUE(screen.waitItem(QStringLiteral("DHome"), 60'000))
         << "the home page does not show: " << topRoute(screen).toStdString();
-    EXPECT_FALSE(!program.state.configuration().hasMnemonicEncrypted()) << "the phrase was not stored";
+    EXPECT_TRUE(program.state.configuration().hasMnemonicEncrypted()) << "the phrase was not stored";
     ASSERT_TRUE(waitFor([&] { return program.state.assets().liquidAssetId() == QString::fromStdString(policy); }));
 
     // Receive: the regular account's address.
@@ -94,10 +86,7 @@ TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeT
     ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DReceiveAddressDialog")) == nullptr; }));
 
     // The double funds the shown address; the home page and the history follow.
-    const std::string funding =
-        electrum.control({{"cmd", "fund"},
-                          {"outputs", {{{"address", address}, {"value", 250'000'000}, {"asset", policy}}}},
-                          {"mine", true}})["txid"].get<std::string>();
+    const std::string funding = fund(electrum, address, {{250'000'000, policy}});
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* tile = screen.item(QStringLiteral("assetTile:L-BTC"));
         QQuickItem* balance = tile == nullptr ? nullptr : findItem(tile, QStringLiteral("assetBalance"));
@@ -116,20 +105,8 @@ TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeT
     EXPECT_EQ(entry->tx().txid(), funding);
     screen.shot(QStringLiteral("onboarding_history"));
 
-    // The worker outlives the test: the double goes first.
-    electrum.process().kill();
-    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    stopDoubles({&electrum});
 }
 
 }  // namespace
 }  // namespace corvanta::test
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app{argc, argv};
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -6,26 +6,17 @@
 // it and the history follows.
 #include "app/core/options.h"
 #include "app/mobile/mobile_types.h"
-#include "client/wallet/helpers.h"
 #include "tests/app/outside_address.h"
 #include "tests/app_wallet_e2e/wallet_e2e_rig.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QQuickStyle>
-
-#include <chrono>
-#include <thread>
-
 namespace corvanta::test {
 namespace {
 
 using namespace corvanta::app;
-using nlohmann::json;
 
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 using app::test::externalAddress;
 
 int historyCount(const Screen& screen)
@@ -37,17 +28,9 @@ int historyCount(const Screen& screen)
 TEST(PhoneWalletEndToEnd, ReceiveFundSeeSendAndTheHistoryFollows)
 {
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
-    ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
-    ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
-    ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(free_port()).c_str(), 1);
+    useLocalChain(electrum, free_port());
     const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
-    const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
-    ASSERT_TRUE(master);
-    // The double opens the wallet's outputs and the outside address's (blinding key 32
-    // bytes of 0x41, see externalAddress).
-    std::string outsideBlinding;
-    for (int i = 0; i < 32; ++i) outsideBlinding += "41";
-    electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}, {"blinding_keys", {outsideBlinding}}});
+    ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
 
     (void)FlavorConfig::set(flavorFor(*parseStartOptions({QStringLiteral("App"), QStringLiteral("--mobileMode")})));
     // The library's worker runs until the process ends and posts to the program's port:
@@ -57,12 +40,7 @@ TEST(PhoneWalletEndToEnd, ReceiveFundSeeSendAndTheHistoryFollows)
     Screen screen{program};
     ASSERT_NE(screen.window(), nullptr);
     screen.window()->resize(400, 800);
-    ASSERT_TRUE(program.wallet.startClient());
-    ASSERT_TRUE(waitFor([&] { return program.state.assets().liquidAssetId() == QString::fromStdString(policy); }));
-    proto::To login;
-    login.mutable_login()->set_mnemonic(MNEMONIC);
-    ASSERT_TRUE(program.wallet.sendMsg(login));
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("home"), 60'000)) << "the wallet shell does not show";
+    ASSERT_NO_FATAL_FAILURE(logIn(program, screen, policy, QStringLiteral("home")));
     screen.shot(QStringLiteral("phone_home"));
 
     // Receive from Home: the regular account's address as text and QR code.
@@ -78,9 +56,7 @@ TEST(PhoneWalletEndToEnd, ReceiveFundSeeSendAndTheHistoryFollows)
     ASSERT_TRUE(screen.waitItem(QStringLiteral("home")));
 
     // The double funds the shown address with 1.5 L-BTC; the Assets tab shows it.
-    electrum.control({{"cmd", "fund"},
-                      {"outputs", {{{"address", address}, {"value", 150'000'000}, {"asset", policy}}}},
-                      {"mine", true}});
+    (void)fund(electrum, address, {{150'000'000, policy}});
     screen.click(QStringLiteral("tab1"));
     const QString row = QStringLiteral("assetRow_") + QString::fromStdString(policy);
     ASSERT_TRUE(waitFor([&] {
@@ -114,10 +90,8 @@ TEST(PhoneWalletEndToEnd, ReceiveFundSeeSendAndTheHistoryFollows)
     ASSERT_EQ(program.state.payments().sendAmount(), QStringLiteral("0.1"));
     screen.shot(QStringLiteral("phone_send_amount"));
     screen.click(QStringLiteral("amountContinue"));
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().createTxState() != Payments::CreateTxState::Creating; }));
-    ASSERT_EQ(program.state.payments().createTxState(), Payments::CreateTxState::Created)
-        << program.state.payments().createTxError().toStdString();
-    const proto::CreatedTx created = *program.state.payments().createdTx();
+    proto::CreatedTx created;
+    ASSERT_NO_FATAL_FAILURE(awaitCreatedTx(program, created));
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* first = screen.item(QStringLiteral("addresseeRow0"));
         QQuickItem* text = first == nullptr ? nullptr : findItem(first, QStringLiteral("addresseeAddress"));
@@ -128,19 +102,8 @@ TEST(PhoneWalletEndToEnd, ReceiveFundSeeSendAndTheHistoryFollows)
     // SEND asks for the PIN first; once it is entered, the transaction goes.
     ASSERT_TRUE(program.state.configuration().activatePinProtection(
         {QStringLiteral("salt"), QStringLiteral("sealed"), QStringLiteral("pin-id"), QString{}}));
-    screen.click(QStringLiteral("sendButton"));
-    int pin = 0;
-    ASSERT_TRUE(waitFor([&] { return (pin = program.state.prompts().newest(Prompts::Kind::PinBlockade)) != 0; }))
-        << "SEND asked for no PIN";
-    program.state.prompts().answer(pin, true);
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Sending; }))
-        << "SEND sent nothing";
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Empty; }))
-        << "no answer to the send";
-    const auto& refused = program.state.dialogs().lastErrorDialog();
-    ASSERT_FALSE(refused.has_value()) << "the send was refused: " << refused->text.toStdString();
-    const json onChain = electrum.control({{"cmd", "tx"}, {"txid", created.id()}});
-    ASSERT_FALSE(onChain.value("hex", std::string{}).empty()) << "the double has not the transaction";
+    ASSERT_NO_FATAL_FAILURE(sendAfterYes(program, screen, QStringLiteral("sendButton"), Prompts::Kind::PinBlockade));
+    ASSERT_NO_FATAL_FAILURE(expectOnChain(electrum, created.id()));
 
     // The double mines it: the balance and the history follow.
     electrum.control({{"cmd", "mine"}, {"blocks", 2}});
@@ -160,22 +123,8 @@ TEST(PhoneWalletEndToEnd, ReceiveFundSeeSendAndTheHistoryFollows)
     })) << "the history does not list the send beside the funding";
     screen.shot(QStringLiteral("phone_history_sent"));
 
-    // The worker outlives the test: the double goes first.
-    electrum.process().kill();
-    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    stopDoubles({&electrum});
 }
 
 }  // namespace
 }  // namespace corvanta::test
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("CORVANTA_DEMO")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
-    QGuiApplication app{argc, argv};
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

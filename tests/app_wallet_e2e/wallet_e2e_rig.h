@@ -14,8 +14,10 @@
 #include "app/kit/kit.h"
 #include "app/security/key_store.h"
 #include "app/state/prompts.h"
+#include "client/wallet/helpers.h"
 #include "tests/app/quick_items.h"
 #include "tests/app/recording_platform.h"
+#include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +31,21 @@
 #include <QTest>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace corvanta::test {
 
 using namespace corvanta::app;
 
 constexpr int LOCAL_LIQUID = 4;
+
+/// The wallet the tests log in with.
+constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 
 inline bool demo() { return qEnvironmentVariableIsSet("CORVANTA_DEMO"); }
 
@@ -156,5 +165,94 @@ private:
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
 };
+
+/// The Electrum double as the library's chain on the local network; `liquidPort` is where
+/// the trading server's side answers.
+inline void useLocalChain(const LocalPeer& electrum, int liquidPort)
+{
+    ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
+    ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+    ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(liquidPort).c_str(), 1);
+}
+
+/// Has the Electrum double open the outputs of MNEMONIC's wallet, those blinded with
+/// `otherKeys` and those of the outside address (whose blinding key is 32 bytes of 0x41,
+/// see externalAddress).
+inline void watchTheWallet(LocalPeer& electrum, nlohmann::json otherKeys = nlohmann::json::array())
+{
+    const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
+    ASSERT_TRUE(master);
+    std::string outsideBlinding;
+    for (int i = 0; i < 32; ++i) outsideBlinding += "41";
+    otherKeys.push_back(outsideBlinding);
+    electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}, {"blinding_keys", otherKeys}});
+}
+
+/// The double pays `address` each (value, asset) in one transaction and mines it; its
+/// txid (empty, the test failed, when the double refuses).
+inline std::string fund(LocalPeer& electrum, const std::string& address,
+                        std::initializer_list<std::pair<std::int64_t, std::string>> amounts)
+{
+    nlohmann::json outputs = nlohmann::json::array();
+    for (const auto& [value, asset] : amounts) outputs.push_back({{"address", address}, {"value", value}, {"asset", asset}});
+    const nlohmann::json funded = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}});
+    return funded.is_object() ? funded.value("txid", std::string{}) : std::string{};
+}
+
+/// Starts the library and, once it knows the network's `policy` asset, logs MNEMONIC's
+/// wallet in until the page `landing` shows.
+inline void logIn(Program& program, const Screen& screen, const std::string& policy, const QString& landing)
+{
+    ASSERT_TRUE(program.wallet.startClient());
+    ASSERT_TRUE(waitFor([&] { return program.state.assets().liquidAssetId() == QString::fromStdString(policy); }));
+    proto::To login;
+    login.mutable_login()->set_mnemonic(MNEMONIC);
+    ASSERT_TRUE(program.wallet.sendMsg(login));
+    ASSERT_TRUE(screen.waitItem(landing, 60'000)) << landing.toStdString() << " does not show after the login";
+}
+
+/// The transaction the library made of the send page's request, or the test fails with
+/// the library's reason.
+inline void awaitCreatedTx(Program& program, proto::CreatedTx& created)
+{
+    Payments& payments = program.state.payments();
+    ASSERT_TRUE(waitFor([&] { return payments.createTxState() != Payments::CreateTxState::Creating; }));
+    ASSERT_EQ(payments.createTxState(), Payments::CreateTxState::Created) << payments.createTxError().toStdString();
+    created = *payments.createdTx();
+}
+
+/// Presses `button`, says yes to the question of `kind` it asks, and waits up to
+/// `answerMs` for the library's answer to the send, which must not be a refusal.
+inline void sendAfterYes(Program& program, const Screen& screen, const QString& button, Prompts::Kind kind,
+                         int answerMs = 60'000)
+{
+    const std::string name = button.toStdString();
+    screen.click(button);
+    int asked = 0;
+    ASSERT_TRUE(waitFor([&] { return (asked = program.state.prompts().newest(kind)) != 0; })) << name << " asked nothing";
+    program.state.prompts().answer(asked, true);
+    Payments& payments = program.state.payments();
+    ASSERT_TRUE(waitFor([&] { return payments.sendTxState() == Payments::SendTxState::Sending; })) << name << " sent nothing";
+    ASSERT_TRUE(waitFor([&] { return payments.sendTxState() == Payments::SendTxState::Empty; }, answerMs))
+        << "no answer to " << name;
+    const auto& refused = program.state.dialogs().lastErrorDialog();
+    ASSERT_FALSE(refused.has_value()) << "the send was refused: " << refused->text.toStdString();
+}
+
+/// The Electrum double has the transaction `txid`.
+inline void expectOnChain(LocalPeer& electrum, const std::string& txid)
+{
+    const nlohmann::json onChain = electrum.control({{"cmd", "tx"}, {"txid", txid}});
+    ASSERT_FALSE(onChain.value("hex", std::string{}).empty()) << "the double has not the transaction";
+}
+
+/// The library's worker outlives the test: the doubles go first. The events it still
+/// posts are taken (and their buffers freed) before the application goes: a queued one
+/// would be dropped with Qt's event queue.
+inline void stopDoubles(std::initializer_list<LocalPeer*> doubles)
+{
+    for (LocalPeer* peer : doubles) peer->process().kill();
+    (void)waitFor([] { return false; }, 1500);
+}
 
 }  // namespace corvanta::test

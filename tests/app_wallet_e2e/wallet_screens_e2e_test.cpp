@@ -9,18 +9,11 @@
 // window stays until it is closed.
 #include "app/core/options.h"
 #include "client/env/env.h"
-#include "client/wallet/helpers.h"
 #include "tests/app/outside_address.h"
 #include "tests/app_wallet_e2e/wallet_e2e_rig.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
-
-#include <QGuiApplication>
-#include <QQuickStyle>
-
-#include <chrono>
-#include <thread>
 
 namespace corvanta::test {
 namespace {
@@ -28,35 +21,23 @@ namespace {
 using namespace corvanta::app;
 using nlohmann::json;
 
-constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 using app::test::externalAddress;
 
 TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
 {
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
     LocalPeer payjoin{"payjoin.mjs", {"--network", "liquid"}};
-    ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
-    ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
     // The payjoin service answers where the trading server's HTTP side would.
-    ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(payjoin.port()).c_str(), 1);
+    useLocalChain(electrum, payjoin.port());
     const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
     const std::string usdt{client::env::network_data(client::env::Network::liquid).usdt_asset_id};
     ASSERT_FALSE(usdt.empty());
-    const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
-    ASSERT_TRUE(master);
     const json service = payjoin.control({{"cmd", "address"}});
     // The double opens every output it checks: the wallet's, the service's and the
-    // outside address's (whose blinding key is 32 bytes of 0x41, see externalAddress).
-    std::string outsideBlinding;
-    for (int i = 0; i < 32; ++i) outsideBlinding += "41";
-    electrum.control({{"cmd", "watch"},
-                      {"slip77", master->to_hex()},
-                      {"blinding_keys", {service["blinding_key"].get<std::string>(), outsideBlinding}}});
+    // outside address's.
+    ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum, {service["blinding_key"].get<std::string>()}));
     const std::string serviceFunding =
-        electrum.control({{"cmd", "fund"},
-                          {"outputs", {{{"address", service["address"]}, {"value", 40'000}, {"asset", policy}},
-                                       {{"address", service["address"]}, {"value", 30'000}, {"asset", policy}}}},
-                          {"mine", true}})["txid"].get<std::string>();
+        fund(electrum, service["address"].get<std::string>(), {{40'000, policy}, {30'000, policy}});
     const std::string serviceHex = electrum.control({{"cmd", "tx"}, {"txid", serviceFunding}})["hex"].get<std::string>();
     ASSERT_EQ(payjoin.control({{"cmd", "add_utxos"}, {"tx", serviceHex}})["count"], 2);
 
@@ -66,12 +47,7 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     Program& program = *new Program;
     Screen screen{program};
     ASSERT_NE(screen.window(), nullptr);
-    ASSERT_TRUE(program.wallet.startClient());
-    ASSERT_TRUE(waitFor([&] { return program.state.assets().liquidAssetId() == QString::fromStdString(policy); }));
-    proto::To login;
-    login.mutable_login()->set_mnemonic(MNEMONIC);
-    ASSERT_TRUE(program.wallet.sendMsg(login));
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("DHome"), 60'000)) << "the main page does not show";
+    ASSERT_NO_FATAL_FAILURE(logIn(program, screen, policy, QStringLiteral("DHome")));
     screen.shot(QStringLiteral("home_empty"));
 
     // Receive: the regular account's address, shown as text and QR code.
@@ -86,10 +62,7 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DReceiveAddressDialog")) == nullptr; }));
 
     // The double funds the shown address: 1.5 L-BTC and 100 USDt.
-    electrum.control({{"cmd", "fund"},
-                      {"outputs", {{{"address", address}, {"value", 150'000'000}, {"asset", policy}},
-                                   {{"address", address}, {"value", 10'000'000'000LL}, {"asset", usdt}}}},
-                      {"mine", true}});
+    (void)fund(electrum, address, {{150'000'000, policy}, {10'000'000'000LL, usdt}});
     const auto balanceShown = [&](const QString& ticker, const QString& text) {
         QQuickItem* tile = screen.item(QStringLiteral("assetTile:") + ticker);
         QQuickItem* balance = tile == nullptr ? nullptr : findItem(tile, QStringLiteral("assetBalance"));
@@ -128,10 +101,8 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     ASSERT_TRUE(program.state.payments().setFeeAsset(QString::fromStdString(usdt)));
     screen.shot(QStringLiteral("send_create"));
     screen.click(QStringLiteral("reviewButton"));
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().createTxState() != Payments::CreateTxState::Creating; }));
-    ASSERT_EQ(program.state.payments().createTxState(), Payments::CreateTxState::Created)
-        << program.state.payments().createTxError().toStdString();
-    const proto::CreatedTx created = *program.state.payments().createdTx();
+    proto::CreatedTx created;
+    ASSERT_NO_FATAL_FAILURE(awaitCreatedTx(program, created));
     EXPECT_EQ(created.req().fee_asset_id(), usdt);
     ASSERT_TRUE(created.has_server_fee());
     EXPECT_GT(created.server_fee(), 0);
@@ -147,21 +118,11 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     // its pop-up shows.
     ASSERT_TRUE(program.state.configuration().activatePinProtection(
         {QStringLiteral("salt"), QStringLiteral("sealed"), QStringLiteral("pin-id"), QString{}}));
-    screen.click(QStringLiteral("broadcastButton"));
-    int pin = 0;
-    ASSERT_TRUE(waitFor([&] { return (pin = program.state.prompts().newest(Prompts::Kind::PinBlockade)) != 0; }))
-        << "BROADCAST asked for no PIN";
-    program.state.prompts().answer(pin, true);
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Sending; }))
-        << "BROADCAST sent nothing";
-    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Empty; }))
-        << "no answer to the broadcast";
-    const auto& refused = program.state.dialogs().lastErrorDialog();
-    ASSERT_FALSE(refused.has_value()) << "the broadcast was refused: " << refused->text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        sendAfterYes(program, screen, QStringLiteral("broadcastButton"), Prompts::Kind::PinBlockade));
     ASSERT_TRUE(screen.waitItem(QStringLiteral("DTxPopup"), 60'000)) << "no transaction pop-up after the broadcast";
     screen.shot(QStringLiteral("sent"));
-    const json onChain = electrum.control({{"cmd", "tx"}, {"txid", created.id()}});
-    ASSERT_FALSE(onChain.value("hex", std::string{}).empty()) << "the double has not the transaction";
+    ASSERT_NO_FATAL_FAILURE(expectOnChain(electrum, created.id()));
 
     // The double mines it: L-BTC untouched (the fee went in USDt), the history follows.
     electrum.control({{"cmd", "mine"}, {"blocks", 2}});
@@ -188,12 +149,7 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
         // The window stays for the person watching until they close it.
         (void)waitFor([&] { return !screen.window()->isVisible(); }, 24 * 3600 * 1000);
     }
-    // The worker outlives the test: the doubles go first. The events it still posts are
-    // taken (and their buffers freed) before the application goes: a queued one would
-    // be dropped with Qt's event queue.
-    electrum.process().kill();
-    payjoin.process().kill();
-    (void)waitFor([] { return false; }, 1500);
+    stopDoubles({&electrum, &payjoin});
 }
 
 }  // namespace
@@ -206,15 +162,3 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 extern "C" const char* __lsan_default_options() { return "suppressions=" CORVANTA_SOURCE_DIR "/tests/sanitizer/lsan.supp"; }
 #endif
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("CORVANTA_DEMO")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
-    QGuiApplication app{argc, argv};
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
