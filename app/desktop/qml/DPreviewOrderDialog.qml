@@ -15,6 +15,7 @@ TradeDialogFrame {
 
     readonly property quoteSuccess quote: Quotes.preview
     readonly property bool accepting: Quotes.previewAcceptState === Quotes.AcceptState.Accepting
+    property real buttonWidth: 245
     property bool closing: false
 
     function close() {
@@ -86,7 +87,7 @@ TradeDialogFrame {
         DCustomTextBigButton {
             objectName: "previewCancel"
             visible: dialog.quote.valid
-            width: 245
+            width: dialog.buttonWidth
             height: 44
             text: dialog.accepting ? qsTr("Close") : qsTr("Cancel")
             onClicked: dialog.close()
@@ -94,7 +95,7 @@ TradeDialogFrame {
         DCustomFilledBigButton {
             objectName: "previewAccept"
             visible: dialog.quote.valid
-            width: 245
+            width: dialog.buttonWidth
             height: 44
             text: qsTr("Accept")
             enabled: Quotes.previewAcceptState === Quotes.AcceptState.Empty && Quotes.previewSecondsLeft > 0
