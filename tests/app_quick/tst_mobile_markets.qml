@@ -310,6 +310,12 @@ TestCase {
         mouseClick(item("ttlMenuButton"))
         tryVerify(() => item("ttlItem5") !== null && item("ttlItem5").visible)
         shot("limit_order_ttl")
+        // The system back closes the menu first and stays on the page.
+        keyClick(Qt.Key_Back)
+        tryVerify(() => !item("ttlMenuButton").menuOpen)
+        compare(topPage(), "page:MarketLimitPage")
+        mouseClick(item("ttlMenuButton"))
+        tryVerify(() => item("ttlItem5").visible)
         mouseClick(item("ttlItem5"))
         tryVerify(() => OrderEntry.ttlFlag === OrderEntry.TtlFlag.ThreeDays)
         mouseClick(item("orderTypeSwitch"), 10, 10)

@@ -76,9 +76,11 @@ TestCase {
         tryCompare(UiStateArgs, "navigationItem", UiStateArgs.NavigationItem.Pegs)
         compare(PageStatus.status, PageStatus.Status.Registered)
         // The asset details sit on the Assets tab; tapping it goes back to the list.
-        UiStateArgs.selectIndex(1)
+        UiStateArgs.show(1, UiStateArgs.NavigationItem.AssetDetails)
+        tryVerify(() => item("assetDetails") !== null)
         mouseClick(item("tab1"))
         compare(UiStateArgs.navigationItem, UiStateArgs.NavigationItem.Accounts)
+        tryVerify(() => item("assetList") !== null)
     }
 
     function test_aPageThatStaysKeepsItsView() {

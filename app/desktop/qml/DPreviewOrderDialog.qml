@@ -14,6 +14,7 @@ TradeDialogFrame {
 
     readonly property quoteSuccess quote: Quotes.preview
     readonly property bool accepting: Quotes.previewAcceptState === Quotes.AcceptState.Accepting
+    property real buttonWidth: 245
     function accept() {
         // Only a quote on screen, with time left, is taken.
         if (quote.valid && Quotes.previewSecondsLeft > 0)
@@ -77,7 +78,7 @@ TradeDialogFrame {
         DCustomTextBigButton {
             objectName: "previewCancel"
             visible: dialog.quote.valid
-            width: 245
+            width: dialog.buttonWidth
             height: 44
             text: dialog.accepting ? qsTr("Close") : qsTr("Cancel")
             onClicked: dialog.close()
@@ -85,7 +86,7 @@ TradeDialogFrame {
         DCustomFilledBigButton {
             objectName: "previewAccept"
             visible: dialog.quote.valid
-            width: 245
+            width: dialog.buttonWidth
             height: 44
             text: qsTr("Accept")
             enabled: Quotes.previewAcceptState === Quotes.AcceptState.Empty && Quotes.previewSecondsLeft > 0

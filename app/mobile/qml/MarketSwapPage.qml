@@ -6,32 +6,18 @@ import Corvanta.State
 import Corvanta.Desktop
 import Corvanta.Mobile
 
-CorvantaScaffold {
+MarketOrderPage {
     id: page
     objectName: "marketSwapPage"
-    withBackground: true
+    orderButtonName: "marketOrderButton"
+    orderEnabled: OrderEntry.marketTradeButtonEnabled
+    onOrderClicked: {
+        page.focusOrderButton()
+        page.listener.showSwapTradeDialog()
+    }
 
-    // The market and the form stay while the page replaces the tab.
-    StateScope { scope: StateScope.Market }
-    StateScope { scope: StateScope.OrderEntry }
-    StateScope { scope: StateScope.Quotes }
-
-    readonly property bool selling: OrderEntry.tradeDir === OrderEntry.TradeDir.Sell
     readonly property string sideAsset: OrderEntry.marketSide === OrderEntry.MarketSide.Base
         ? Markets.subscribedBase : Markets.subscribedQuote
-    readonly property bool assetsKnown: Assets.ticker(Markets.subscribedBase) !== ""
-                                        && Assets.ticker(Markets.subscribedQuote) !== ""
-
-    /// A back press closes what is open over the page, else leaves it for the main page
-    /// as its close button does.
-    function systemBack() {
-        if (listener.dialogShown)
-            listener.back()
-        else if (selector.visible)
-            selector.visible = false
-        else
-            PageStatus.open(PageStatus.Status.Registered)
-    }
 
     // A new side, pair or direction starts with an empty, focused field.
     function restart() {
@@ -53,91 +39,41 @@ CorvantaScaffold {
     onAcceptedTxidChanged: if (acceptedTxid !== "") OrderEntry.marketAmountText = ""
     onAcceptRefusedChanged: if (acceptRefused) OrderEntry.marketAmountText = ""
 
-    MarketHeader {
-        id: header
-        x: 16
-        y: 8
-        width: page.width - 32
-        onProductRequested: selector.visible = true
+    SwitchButton {
+        objectName: "marketSideSwitch"
+        width: parent.width
+        height: 40
+        inactiveText: Assets.ticker(Markets.subscribedBase)
+        activeText: Assets.ticker(Markets.subscribedQuote)
+        value: OrderEntry.marketSide === OrderEntry.MarketSide.Quote
+        onToggled: (quote) => OrderEntry.marketSide = quote ? OrderEntry.MarketSide.Quote : OrderEntry.MarketSide.Base
     }
-
-    Flickable {
-        id: body
-        x: 16
-        y: header.y + header.height + 8
-        width: page.width - 32
-        height: page.height - y - orderButton.height - 24
-        contentHeight: column.height
-        clip: true
-        boundsBehavior: Flickable.DragOverBounds
-        Column {
-            id: column
-            width: body.width
-            spacing: 12
-            MarketIndexPrice { width: column.width }
-            SwitchButton {
-                objectName: "marketSideSwitch"
-                width: column.width
-                height: 40
-                inactiveText: Assets.ticker(Markets.subscribedBase)
-                activeText: Assets.ticker(Markets.subscribedQuote)
-                value: OrderEntry.marketSide === OrderEntry.MarketSide.Quote
-                onToggled: (quote) => OrderEntry.marketSide = quote ? OrderEntry.MarketSide.Quote : OrderEntry.MarketSide.Base
-            }
-            Column {
-                    width: column.width
-                    visible: page.assetsKnown
-                    spacing: 8
-                    TradeAmountField {
-                        id: amount
-                        objectName: "marketAmount"
-                        width: parent.width
-                        caption: qsTr("Amount")
-                        assetId: page.sideAsset
-                        text: OrderEntry.marketAmountText
-                        balance: { void Balances.balancesRevision; return Balances.availableBalanceText(page.sideAsset) }
-                        showMax: page.selling
-                        onEdited: (text) => OrderEntry.marketAmountText = text
-                        onMaxRequested: OrderEntry.marketAmountText = Balances.availableBalance(page.sideAsset)
-                        // Done on the keyboard: only a quote on screen goes to the preview.
-                        onReturnPressed: if (OrderEntry.marketTradeButtonEnabled) listener.showSwapTradeDialog()
-                        Component.onCompleted: if (page.assetsKnown) field.forceActiveFocus()
-                    }
-                    QuoteResults {
-                        objectName: "quoteResults"
-                        width: parent.width
-                        success: OrderEntry.marketQuoteSuccess
-                        lowBalance: OrderEntry.marketLowBalance
-                        error: OrderEntry.marketQuoteError
-                        unregisteredGaid: OrderEntry.marketUnregisteredGaid
-                    }
-            }
+    Column {
+        width: parent.width
+        visible: page.assetsKnown
+        spacing: 8
+        TradeAmountField {
+            id: amount
+            objectName: "marketAmount"
+            width: parent.width
+            caption: qsTr("Amount")
+            assetId: page.sideAsset
+            text: OrderEntry.marketAmountText
+            balance: { void Balances.balancesRevision; return Balances.availableBalanceText(page.sideAsset) }
+            showMax: page.selling
+            onEdited: (text) => OrderEntry.marketAmountText = text
+            onMaxRequested: OrderEntry.marketAmountText = Balances.availableBalance(page.sideAsset)
+            // Done on the keyboard: only a quote on screen goes to the preview.
+            onReturnPressed: if (OrderEntry.marketTradeButtonEnabled) page.listener.showSwapTradeDialog()
+            Component.onCompleted: if (page.assetsKnown) field.forceActiveFocus()
         }
-    }
-
-    OrderButton {
-        id: orderButton
-        objectName: "marketOrderButton"
-        x: 16
-        y: page.height - height - 16
-        width: page.width - 32
-        height: 54
-        color: page.selling ? Theme.sell : Theme.buy
-        text: OrderEntry.marketButtonText
-        enabled: OrderEntry.marketTradeButtonEnabled
-        onClicked: {
-            orderButton.forceActiveFocus()
-            listener.showSwapTradeDialog()
+        QuoteResults {
+            objectName: "quoteResults"
+            width: parent.width
+            success: OrderEntry.marketQuoteSuccess
+            lowBalance: OrderEntry.marketLowBalance
+            error: OrderEntry.marketQuoteError
+            unregisteredGaid: OrderEntry.marketUnregisteredGaid
         }
-    }
-
-    MobileMarketsListener { id: listener; anchors.fill: parent }
-
-    MarketSelectPopup {
-        id: selector
-        anchors.fill: parent
-        z: 10
-        visible: false
-        onCloseRequested: visible = false
     }
 }

@@ -5,64 +5,18 @@ import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
+import Corvanta.Mobile
 
-CorvantaScaffold {
+OfferPage {
     id: page
     objectName: "backupPrompt"
-    withBackground: true
-
-    Column {
-        x: 16
-        y: 120
-        width: parent.width - 32
-        spacing: 16
-        KitIcon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            name: "recovery"
-            size: 120
-            color: Theme.accent
-        }
-        Label {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: qsTr("Do you wish to backup your wallet?")
-            color: "white"
-            font.pixelSize: 22
-            font.bold: true
-        }
-        Label {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: qsTr("Protect your assets by ensuring you save the 12 word recovery phrase which can restore your wallet")
-            color: "white"
-            font.pixelSize: 16
-        }
-    }
-    Column {
-        x: 16
-        width: parent.width - 32
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 32
-        spacing: 12
-        CustomBigButton {
-            objectName: "backupYes"
-            width: parent.width
-            height: 54
-            text: qsTr("YES")
-            onClicked: Wallet.backupNewWalletEnable()
-        }
-        CustomBigButton {
-            objectName: "backupNotNow"
-            width: parent.width
-            height: 54
-            backgroundColor: "transparent"
-            foregroundColor: Theme.accent
-            text: qsTr("NOT NOW")
-            onClicked: skipWarning.open()
-        }
-    }
+    icon: "recovery"
+    question: qsTr("Do you wish to backup your wallet?")
+    explanation: qsTr("Protect your assets by ensuring you save the 12 word recovery phrase which can restore your wallet")
+    yesName: "backupYes"
+    notNowName: "backupNotNow"
+    onYesClicked: Wallet.backupNewWalletEnable()
+    onNotNowClicked: skipWarning.open()
 
     KitDialog {
         id: skipWarning
