@@ -131,6 +131,13 @@ void StokrNotice::followMarket()
 {
     emit baseChanged();
     const proto::Asset* base = m_state.markets().subscribedBaseAsset();
+    if (base == nullptr || !base->has_amp_asset_restrictions()) {
+        // Another market's list must not stay on show for one without restrictions.
+        if (m_blocked) {
+            m_blocked.reset();
+            emit blockedCountriesChanged();
+        }
+    }
     if (base == nullptr) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
 #include "app/core/qml_types.h"
+#include "app/core/stokr_notice.h"
 #include "tests/app/trading_rig.h"
 
 #include <QJsonArray>
@@ -93,6 +94,33 @@ private slots:
         QCOMPARE(row->property("text").toString(), QStringLiteral("8070450532247928833 1m 30s"));
         rig.platform.advance(std::chrono::seconds{2});
         QCOMPARE(row->property("text").toString(), QStringLiteral("8070450532247928833 1m 28s"));
+    }
+
+    void theBlockedCountriesFollowTheSubscribedMarket()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        proto::Asset restricted = asset(TOKEN, "STK", 0, false, true);
+        restricted.mutable_amp_asset_restrictions()->add_allowed_countries("NLD");
+        rig.state.assets().insertAsset(restricted);
+        proto::From added;
+        *added.mutable_market_added() = market(TOKEN, LBTC, proto::AMP);
+        QVERIFY(rig.post(added));
+        StokrNotice& notice = rig.wallet.stokr();
+        QSignalSpy changed{&notice, &StokrNotice::blockedCountriesChanged};
+
+        rig.state.markets().subscribe(TOKEN, LBTC);
+        QVERIFY(notice.blockedKnown());
+        const QVariantList blocked = notice.blockedCountryList();
+        QCOMPARE(blocked.size(), static_cast<qsizetype>(countryTable().size() - 1));
+        for (const QVariant& row : blocked) {
+            QVERIFY(row.toMap().value(QStringLiteral("iso3Code")).toString() != QStringLiteral("NLD"));
+        }
+        // Back on a market without restrictions, the STOKR list is gone, not kept.
+        rig.state.markets().subscribe(LBTC, USDT);
+        QVERIFY(!notice.blockedKnown());
+        QVERIFY(notice.blockedCountryList().isEmpty());
+        QCOMPARE(changed.count(), 2);
     }
 
     void aRepeatedMarketIsListedTwiceAndRemovedOnce()
