@@ -36,8 +36,10 @@ public:
 
 std::shared_ptr<const Clock> system_clock()
 {
-    static const auto clock = std::make_shared<const SystemClock>();
-    return clock;
+    // Never destroyed: the library's worker thread runs until the process ends and may
+    // still ask for the clock while static destructors run.
+    static const auto* const clock = new std::shared_ptr<const Clock>(std::make_shared<const SystemClock>());
+    return *clock;
 }
 
 struct JadeStatusGuard::Busy {
