@@ -10,11 +10,12 @@ bash scripts/setup.sh
 build=${BUILD_DIR:-build}
 sanitize_build=${SANITIZE_BUILD_DIR:-build-asan}
 # Full debug info makes the two trees take over 30 GB (every test binary links the library):
-# the normal tree goes without it, the sanitizer tree keeps line tables for its reports.
+# the normal tree goes without it, the sanitizer tree keeps compressed line tables for its
+# reports.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" >/dev/null
 cmake -S . -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG" \
   -DCORVANTA_BUILD_APP=OFF >/dev/null
 # (The App's tests are left out here until the AMP ID registration test's TLS double stops
 # leaking Qt's TLS objects at exit.)
