@@ -70,6 +70,11 @@ TestCase {
         Rig.clearToLog()
         tap("jadeButton")
         tryVerify(() => topPage() === "page:JadeBluetoothPermission")
+        // Back, by the bar or the system back, is the first-launch page.
+        tap("appBarBack")
+        tryVerify(() => topPage() === "page:FirstLaunchPage")
+        tap("jadeButton")
+        tryVerify(() => topPage() === "page:JadeBluetoothPermission")
         // No search before the permission.
         Rig.advanceClock(2000)
         compare(requests("jadeRescan").length, 0)
@@ -121,6 +126,14 @@ TestCase {
         postPorts([{ jadeId: jadeId, port: "/dev/ttyACM2" }])
         tryVerify(() => topPage() === "page:JadeDevices")
         tryVerify(() => item("jadeDevice_/dev/ttyACM2") !== null)
+        // Opened again while a Jade is listed, the permission page goes straight to it.
+        Rig.setPageStatus("noWallet")
+        tryVerify(() => topPage() === "page:FirstLaunchPage")
+        Rig.clearToLog()
+        tap("jadeButton")
+        tryVerify(() => topPage() === "page:JadeDevices")
+        tryVerify(() => item("jadeDevice_/dev/ttyACM2") !== null)
+        compare(requests("jadeRescan").length, 0)
     }
 
     function test_3_aTapLogsInWithTheDeviceOnce() {
@@ -183,7 +196,20 @@ TestCase {
         compare(topPage(), "page:JadeConnecting")
     }
 
-    function test_6_aFailedUnlockShowsItsNoticeThenTheLoginGoesOn() {
+    function test_6_aFailedLoginLeavesTheConnectingPageAndFreesTheDevice() {
+        Rig.clearToLog()
+        Rig.postFrom({ login: { errorMsg: "opening /dev/ttyACM2 failed: Permission denied" } })
+        tryVerify(() => topPage() === "page:FirstLaunchPage", 3000)
+        tryCompare(Jade, "onboardingRegistration", Jade.Registration.Idle)
+        shot("login_failed")
+        // The device may be tried again: a new login with it.
+        Wallet.connectJade(jadeId)
+        tryVerify(() => topPage() === "page:JadeConnecting")
+        tryVerify(() => requests("login").length === 1)
+        compare(requests("login")[0], { jadeId: jadeId })
+    }
+
+    function test_7_aFailedUnlockShowsItsNoticeThenTheLoginGoesOn() {
         Rig.postFrom({ jadeUnlock: { success: false, errorMsg: "unlock failed" } })
         tryVerify(() => item("confirmPrompt") !== null)
         compare(item("confirmPrompt").title, "Jade Unlock Error")
@@ -198,7 +224,7 @@ TestCase {
         tryVerify(() => topPage() === "page:WalletMain", 5000)
     }
 
-    function test_7_theLoginPageShowsTheRingWithTheLogo() {
+    function test_8_theLoginPageShowsTheRingWithTheLogo() {
         Rig.setPageStatus("jadeLogin")
         tryVerify(() => topPage() === "page:JadeLogin")
         verify(item("jadeRingLogo").visible)
