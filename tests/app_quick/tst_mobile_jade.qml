@@ -224,7 +224,36 @@ TestCase {
         tryVerify(() => topPage() === "page:WalletMain", 5000)
     }
 
-    function test_8_theLoginPageShowsTheRingWithTheLogo() {
+    function test_8_signingAnOrderShowsItsSecondsLeft() {
+        // The market page's holds on the started order and its quote.
+        const scopes = ["Market", "OrderEntry", "Quotes"].map(
+            kind => Qt.createQmlObject("import Corvanta.State\nStateScope { scope: StateScope." + kind + " }", test))
+        const pair = { base: F.LBTC, quote: F.USDT }
+        Orders.startOrder("21")
+        Rig.postFrom({ startOrder: { orderId: "21", success: { assetPair: pair, tradeDir: "SELL", amount: "100000000",
+                                                              price: 31000, feeAsset: "QUOTE", twoStep: false } } })
+        Rig.postFrom({ quote: { assetPair: pair, assetType: "BASE", amount: "100000000", tradeDir: "BUY", orderId: "21",
+                                success: { quoteId: "5", baseAmount: "100000000", quoteAmount: "3100000000000",
+                                           serverFee: "1000", fixedFee: "100", ttlMilliseconds: "30000", priceTaker: 31000,
+                                           sendAmount: "3100000000000", recvAmount: "100000000" } } })
+        tryCompare(Quotes, "previewTtlSeconds", 30)
+        Rig.postFrom({ jadeStatus: { status: "SIGN_SWAP" } })
+        tryVerify(() => item("jadeInfoDialog") !== null && visualChild(item("jadeInfoDialog"), "jadeInfoTtl") !== null)
+        const row = visualChild(item("jadeInfoDialog"), "jadeInfoTtl")
+        verify(row.visible)
+        Rig.advanceClock(0)
+        tryCompare(visualChild(row, "jadeInfoTtlSeconds"), "text", "30 s.")
+        Rig.advanceClock(5000)
+        tryCompare(visualChild(row, "jadeInfoTtlSeconds"), "text", "25 s.")
+        shot("dialog_order")
+        // The device done, the dialog and the order's preview go.
+        Rig.postFrom({ jadeStatus: { status: "IDLE" } })
+        tryVerify(() => item("jadeInfoDialog") === null)
+        tryCompare(Quotes, "previewTtlSeconds", 0)
+        scopes.forEach(scope => scope.destroy())
+    }
+
+    function test_9_theLoginPageShowsTheRingWithTheLogo() {
         Rig.setPageStatus("jadeLogin")
         tryVerify(() => topPage() === "page:JadeLogin")
         verify(item("jadeRingLogo").visible)
