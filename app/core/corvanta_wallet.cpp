@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <vector>
 
@@ -99,6 +100,10 @@ CorvantaWallet::CorvantaWallet(AppState& state, std::unique_ptr<ClientLibrary> l
         }
         self->isAuthenticated(AuthPurpose::Generic, self, std::move(done));
     });
+    // Deferred: the status may be changing right now.
+    const auto foundJade = [this] { QTimer::singleShot(0, this, &CorvantaWallet::showFoundJade); };
+    connect(&state.jade(), &Jade::devicesChanged, this, foundJade);
+    connect(&state.pageStatus(), &PageStatus::statusChanged, this, foundJade);
     // The desktop shell asks for these steps through the state when a first-launch PIN
     // set-up ends.
     connect(&state.walletFlows(), &WalletFlows::walletBiometricSkipRequested, this, [this] {

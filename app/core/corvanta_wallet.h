@@ -223,8 +223,15 @@ public:
     /// The first-launch page's IMPORT WALLET: an empty word table, the terms, then the
     /// import page; guarded like `createWalletFromLaunch`.
     Q_INVOKABLE void importWalletFromLaunch();
-    /// The first-launch page's JADE button.
+    /// The first-launch page's JADE button: the import page on the desktop, the
+    /// Bluetooth instructions on the phone.
     Q_INVOKABLE void openJadeImport();
+    /// Phone: "GIVE BLUETOOTH PERMISSIONS": the device list starts empty and the search
+    /// runs once the permissions are granted.
+    Q_INVOKABLE void requestJadeBluetoothPermissions();
+    /// Phone: a tap on a listed device: it becomes the chosen one, the connecting page
+    /// shows and the login with it starts. Ignored while a Jade login runs.
+    Q_INVOKABLE void connectJade(const QString& jadeId);
     /// Escape on the new-wallet PIN offer: back to the first-launch page, no flow started.
     Q_INVOKABLE void leavePinWelcome();
     /// A wallet is stored in the settings (a sealed phrase, PIN data or a Jade).
@@ -322,6 +329,7 @@ signals:
     void eventUndecodable(std::uint64_t id);
 
 private:
+    void showFoundJade();
     void releaseEvent(std::uint64_t id);
     base::Result<void> addBtcAsset();
     void chooseLoginPath();

@@ -383,7 +383,38 @@ void CorvantaWallet::toggleEndpoint()
 
 void CorvantaWallet::openJadeImport()
 {
-    m_state.pageStatus().set(Status::JadeImport);
+    m_state.pageStatus().set(FlavorConfig::isDesktop() ? Status::JadeImport : Status::JadeBluetoothPermission);
+}
+
+void CorvantaWallet::requestJadeBluetoothPermissions()
+{
+    // A list left from an earlier search must not skip the user's choice of device.
+    m_state.jade().setPorts(proto::From_JadePorts{});
+    // This build talks to the Jade over serial and TCP: no run-time Bluetooth
+    // permission exists to ask for, so the search starts at once.
+    m_state.jade().setBluetoothPermission(Jade::BluetoothPermission::Request);
+}
+
+void CorvantaWallet::connectJade(const QString& jadeId)
+{
+    if (jadeId.isEmpty() || m_state.jade().onboardingRegistration() != Jade::Registration::Idle) {
+        return;
+    }
+    m_state.jade().setSelectedDevice(jadeId);
+    m_state.pageStatus().set(Status::JadeConnecting);
+    login(jadeId);
+}
+
+void CorvantaWallet::showFoundJade()
+{
+    // The phone's permission page gives way to the device list once a Jade is found,
+    // which ends the search.
+    Jade& jade = m_state.jade();
+    if (m_state.pageStatus().status() != Status::JadeBluetoothPermission || !jade.phoneDeviceAvailable()) {
+        return;
+    }
+    jade.setBluetoothPermission(Jade::BluetoothPermission::Empty);
+    m_state.pageStatus().set(Status::JadeDevices);
 }
 
 void CorvantaWallet::leavePinWelcome()

@@ -947,6 +947,64 @@ void Jade::setOnboardingRegistration(Registration state)
     }
 }
 
+void Jade::setBluetoothPermission(BluetoothPermission state)
+{
+    note("jadeBluetoothPermissionState", QStringLiteral("=JadeBluetoothPermissionState") + enumKey(state));
+    if (assign(m_permission, state)) {
+        emit bluetoothPermissionChanged();
+    }
+}
+
+std::optional<proto::From_JadePorts_Port> Jade::phonePort(const std::vector<proto::From_JadePorts_Port>& ports)
+{
+    for (const auto& port : ports) {
+        if (qtext(port.jade_id()).contains(QStringLiteral("jade"), Qt::CaseInsensitive)) {
+            return port;
+        }
+    }
+    return std::nullopt;
+}
+
+QVariantList Jade::phoneDeviceList() const
+{
+    const auto port = phonePort(m_ports);
+    if (!port) {
+        return {};
+    }
+    return {QVariantMap{{QStringLiteral("jadeId"), qtext(port->jade_id())}, {QStringLiteral("port"), qtext(port->port())}}};
+}
+
+void Jade::setSelectedDevice(const QString& jadeId)
+{
+    note("jadeSelectedDevice", QLatin1Char('=') + jadeId);
+    if (assign(m_selected, jadeId)) {
+        emit selectedDeviceChanged();
+    }
+}
+
+Jade::InfoPanel Jade::infoPanelOf(Status status)
+{
+    switch (status) {
+    case Status::SignMessage:
+        return InfoPanel::SignToContinue;
+    case Status::Connecting:
+        return InfoPanel::Connecting;
+    case Status::SignTx:
+    case Status::SignSwap:
+    case Status::SignSwapOutput:
+    case Status::SignOfflineSwap:
+        return InfoPanel::Sign;
+    case Status::MasterBlindingKey:
+        return InfoPanel::MasterBlindingKey;
+    case Status::AuthUser:
+        return InfoPanel::EnterPin;
+    case Status::Idle:
+    case Status::ReadStatus:
+        break;
+    }
+    return InfoPanel::None;
+}
+
 void Jade::reset()
 {
     m_ports.clear();
@@ -956,6 +1014,8 @@ void Jade::reset()
     setVerifyAddress(VerifyAddress::Empty);
     setStatus(Status::Idle);
     setOnboardingRegistration(Registration::Idle);
+    setBluetoothPermission(BluetoothPermission::Empty);
+    setSelectedDevice({});
 }
 
 Amp* Amp::create(QQmlEngine*, QJSEngine*)

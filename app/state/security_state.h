@@ -492,6 +492,15 @@ class Jade : public corvanta::app::Family {
     Q_PROPERTY(QString verifyAddressError READ verifyAddressError NOTIFY verifyAddressChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(Registration onboardingRegistration READ onboardingRegistration NOTIFY onboardingRegistrationChanged)
+    /// Phone: whether the Bluetooth permissions were granted and the search is wanted.
+    Q_PROPERTY(BluetoothPermission bluetoothPermission READ bluetoothPermission NOTIFY bluetoothPermissionChanged)
+    /// Phone: the one device listed, the first port whose id names a Jade: objects
+    /// {jadeId, port}; empty when no port does.
+    Q_PROPERTY(QVariantList phoneDeviceList READ phoneDeviceList NOTIFY devicesChanged)
+    /// The Jade id of the device the user chose to log in with; empty before.
+    Q_PROPERTY(QString selectedDeviceId READ selectedDeviceId NOTIFY selectedDeviceChanged)
+    /// What the device waits for, as the phone's working dialog shows it.
+    Q_PROPERTY(InfoPanel infoPanel READ infoPanel NOTIFY statusChanged)
 
 public:
     enum class Devices { Empty, Available, Unavailable };
@@ -515,6 +524,12 @@ public:
     Q_ENUM(Status)
     enum class Registration { Idle, Processing, Done };
     Q_ENUM(Registration)
+    enum class BluetoothPermission { Empty, Request };
+    Q_ENUM(BluetoothPermission)
+    /// The phone dialog's panels: nothing, a waiting ring with "Please sign to continue"
+    /// or "Connecting to JADE", the signature, the blinding-key export, the PIN.
+    enum class InfoPanel { None, SignToContinue, Connecting, Sign, MasterBlindingKey, EnterPin };
+    Q_ENUM(InfoPanel)
 
     using Family::Family;
     static Jade* create(QQmlEngine*, QJSEngine*);
@@ -544,6 +559,22 @@ public:
     [[nodiscard]] Registration onboardingRegistration() const { return m_registration; }
     void setOnboardingRegistration(Registration state);
 
+    [[nodiscard]] BluetoothPermission bluetoothPermission() const { return m_permission; }
+    void setBluetoothPermission(BluetoothPermission state);
+
+    /// The phone lists at most one device: the first port whose Jade id contains "jade"
+    /// in any case; none when no port does.
+    [[nodiscard]] static std::optional<proto::From_JadePorts_Port> phonePort(
+        const std::vector<proto::From_JadePorts_Port>& ports);
+    [[nodiscard]] QVariantList phoneDeviceList() const;
+    [[nodiscard]] bool phoneDeviceAvailable() const { return phonePort(m_ports).has_value(); }
+
+    [[nodiscard]] const QString& selectedDeviceId() const { return m_selected; }
+    void setSelectedDevice(const QString& jadeId);
+
+    [[nodiscard]] static InfoPanel infoPanelOf(Status status);
+    [[nodiscard]] InfoPanel infoPanel() const { return infoPanelOf(m_status); }
+
     void reset() override;
 
 signals:
@@ -552,6 +583,8 @@ signals:
     void verifyAddressChanged();
     void statusChanged();
     void onboardingRegistrationChanged();
+    void bluetoothPermissionChanged();
+    void selectedDeviceChanged();
 
 private:
     Devices m_devices = Devices::Empty;
@@ -562,6 +595,8 @@ private:
     QString m_verifyError;
     Status m_status = Status::Idle;
     Registration m_registration = Registration::Idle;
+    BluetoothPermission m_permission = BluetoothPermission::Empty;
+    QString m_selected;
 };
 
 /// AMP securities: the STOKR and ROZi asset ids ("stokrSecurities", "roziSecurities")

@@ -309,6 +309,62 @@ private slots:
         QVERIFY(assets.selectedAssetId().isEmpty());
     }
 
+    void thePhoneListsOnlyTheFirstPortNamedAfterAJade_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<int>("listed");  // index into ids; -1: none
+        QTest::newRow("none") << QStringList{} << -1;
+        QTest::newRow("no Jade among them") << QStringList{"0x0403-0x6001-FTDI", "usb-serial"} << -1;
+        QTest::newRow("the second only") << QStringList{"0x0403-0x6001-FTDI", "0x10c4-0xea60-JADE0002"} << 1;
+        QTest::newRow("any case, the first of two") << QStringList{"x-jAdE-1", "x-JADE-2"} << 0;
+        QTest::newRow("an empty id") << QStringList{"", "jade"} << 1;
+    }
+
+    void thePhoneListsOnlyTheFirstPortNamedAfterAJade()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(int, listed);
+        StateJournal journal;
+        Jade jade{journal};
+        proto::From_JadePorts ports;
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            auto* port = ports.add_ports();
+            port->set_jade_id(ids[i].toStdString());
+            port->set_port("/dev/ttyACM" + std::to_string(i));
+        }
+        jade.setPorts(ports);
+        // The desktop keeps every port.
+        QCOMPARE(jade.deviceList().size(), ids.size());
+        QCOMPARE(jade.phoneDeviceAvailable(), listed >= 0);
+        const QVariantList phone = jade.phoneDeviceList();
+        QCOMPARE(phone.size(), listed >= 0 ? 1 : 0);
+        if (listed >= 0) {
+            QCOMPARE(phone[0].toMap().value("jadeId").toString(), ids[listed]);
+            QCOMPARE(phone[0].toMap().value("port").toString(), QStringLiteral("/dev/ttyACM%1").arg(listed));
+        }
+    }
+
+    void theJadeDialogsPanelFollowsTheDeviceStatus()
+    {
+        using S = Jade::Status;
+        using P = Jade::InfoPanel;
+        const std::pair<S, P> table[] = {
+            {S::Idle, P::None},
+            {S::ReadStatus, P::None},
+            {S::AuthUser, P::EnterPin},
+            {S::SignTx, P::Sign},
+            {S::SignSwap, P::Sign},
+            {S::SignSwapOutput, P::Sign},
+            {S::SignOfflineSwap, P::Sign},
+            {S::MasterBlindingKey, P::MasterBlindingKey},
+            {S::Connecting, P::Connecting},
+            {S::SignMessage, P::SignToContinue},
+        };
+        for (const auto& [status, panel] : table) {
+            QCOMPARE(Jade::infoPanelOf(status), panel);
+        }
+    }
+
     void resetsReturnEveryFamilyToItsStart()
     {
         AppState state;
@@ -319,6 +375,8 @@ private slots:
         state.pegs().setSwapNetworkError(QStringLiteral("x"));
         state.login().setServerLoginError(Login::LoginError::Other, QStringLiteral("m"));
         state.jade().setStatus(Jade::Status::SignTx);
+        state.jade().setBluetoothPermission(Jade::BluetoothPermission::Request);
+        state.jade().setSelectedDevice(QStringLiteral("jade-1"));
         state.amp().setStokrGaid(Amp::GaidState::Registered);
         proto::Session session;
         session.set_session_id("S");
@@ -336,6 +394,8 @@ private slots:
         QVERIFY(state.pegs().swapNetworkError().isEmpty());
         QCOMPARE(state.login().serverLogin(), Login::ServerLogin::Empty);
         QCOMPARE(state.jade().status(), Jade::Status::Idle);
+        QCOMPARE(state.jade().bluetoothPermission(), Jade::BluetoothPermission::Empty);
+        QVERIFY(state.jade().selectedDeviceId().isEmpty());
         QCOMPARE(state.amp().stokrGaid(), Amp::GaidState::Empty);
         QVERIFY(state.sessions().autosignSessions().isEmpty());
         QCOMPARE(state.sessions().sessions().count(), 0);

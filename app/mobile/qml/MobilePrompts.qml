@@ -17,7 +17,11 @@ Item {
         for (let i = host.children.length - 1; i >= 0; --i) {
             const prompt = host.children[i]
             if (prompt.promptId !== undefined && prompt.item) {
-                Prompts.answer(prompt.promptId, false)
+                // A dialog with a back rule of its own (the Jade's) keeps it.
+                if (prompt.item.systemBack)
+                    prompt.item.systemBack()
+                else
+                    Prompts.answer(prompt.promptId, false)
                 return true
             }
         }
@@ -42,7 +46,7 @@ Item {
             Rectangle {
                 z: -1
                 anchors.fill: parent
-                color: "#99000000"
+                color: prompt.kind === Prompts.Kind.JadeInfo ? "#8A000000" : "#99000000"
                 MouseArea {
                     anchors.fill: parent
                     acceptedButtons: Qt.AllButtons
@@ -52,6 +56,7 @@ Item {
             required property string ref
             source: kind === Prompts.Kind.PinBlockade ? "PinProtection.qml"
                 : kind === Prompts.Kind.SessionRequest ? "TolvaneDialog.qml"
+                : kind === Prompts.Kind.JadeInfo ? "JadeInfoDialog.qml"
                 : Qt.resolvedUrl("../../Desktop/qml/DConfirmPrompt.qml")
             onLoaded: {
                 item.promptId = prompt.promptId
@@ -60,6 +65,8 @@ Item {
                     item.origin = prompt.text
                     return
                 }
+                if (prompt.kind === Prompts.Kind.JadeInfo)
+                    return
                 if (prompt.kind === Prompts.Kind.PinBlockade) {
                     item.dialogTitle = prompt.title
                     item.iconType = prompt.iconType
@@ -73,7 +80,6 @@ Item {
                 if (prompt.rejectText !== "")
                     item.rejectText = prompt.rejectText
                 item.notice = prompt.kind === Prompts.Kind.Error || prompt.kind === Prompts.Kind.JadeUnlockError
-                    || prompt.kind === Prompts.Kind.JadeInfo
             }
         }
     }

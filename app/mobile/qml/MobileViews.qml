@@ -51,7 +51,11 @@ QtObject {
         "WalletDescriptorsScreen": Qt.resolvedUrl("WalletDescriptorsScreen.qml"),
         "SettingsLogs": Qt.resolvedUrl("SettingsLogs.qml"),
         "SettingsAboutUs": Qt.resolvedUrl("SettingsAboutUs.qml"),
-        "SettingsDefaultCurrency": Qt.resolvedUrl("SettingsDefaultCurrency.qml")
+        "SettingsDefaultCurrency": Qt.resolvedUrl("SettingsDefaultCurrency.qml"),
+        "JadeBluetoothPermission": Qt.resolvedUrl("JadeBluetoothPermission.qml"),
+        "JadeDevices": Qt.resolvedUrl("JadeDevices.qml"),
+        "JadeConnecting": Qt.resolvedUrl("JadeConnecting.qml"),
+        "JadeLogin": Qt.resolvedUrl("JadeLogin.qml")
     })
 
     /// Whether the page named `name` has its own view.
