@@ -492,6 +492,9 @@ class Jade : public corvanta::app::Family {
     Q_PROPERTY(QString verifyAddressError READ verifyAddressError NOTIFY verifyAddressChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(Registration onboardingRegistration READ onboardingRegistration NOTIFY onboardingRegistrationChanged)
+    /// A device's REGISTER (a login with it) is offered: no registration and no server
+    /// login runs.
+    Q_PROPERTY(bool registerEnabled READ registerEnabled NOTIFY registerEnabledChanged)
 
 public:
     enum class Devices { Empty, Available, Unavailable };
@@ -544,6 +547,10 @@ public:
     [[nodiscard]] Registration onboardingRegistration() const { return m_registration; }
     void setOnboardingRegistration(Registration state);
 
+    /// Makes `registerEnabled` follow the server login too (AppState, once both exist).
+    void followLogin(const Login& login);
+    [[nodiscard]] bool registerEnabled() const { return m_registerEnabled; }
+
     void reset() override;
 
 signals:
@@ -552,8 +559,13 @@ signals:
     void verifyAddressChanged();
     void statusChanged();
     void onboardingRegistrationChanged();
+    void registerEnabledChanged();
 
 private:
+    void updateRegisterEnabled();
+
+    const Login* m_login = nullptr;
+    bool m_registerEnabled = true;
     Devices m_devices = Devices::Empty;
     std::vector<proto::From_JadePorts_Port> m_ports;
     LockState m_lockState = LockState::Empty;
