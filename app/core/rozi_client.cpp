@@ -22,11 +22,6 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
-bool testnet(int env)
-{
-    return env == 5 || env == 6;
-}
-
 }  // namespace
 
 AmpServices AmpServices::configured()
@@ -49,6 +44,17 @@ QString currentAmpId(AppState& state)
         return text(result->amp_id());
     }
     return {};
+}
+
+QString shownAmpId(const QString& shown, const std::optional<proto::From_RegisterAmp>& result)
+{
+    if (!result) {
+        return {};
+    }
+    if (result->has_amp_id() && !result->amp_id().empty()) {
+        return text(result->amp_id());
+    }
+    return shown;
 }
 
 bool domainAgentMatches(const QString& agent, const QString& domain)
@@ -92,7 +98,7 @@ void RoziClient::setServices(AmpServices services)
 
 QUrl RoziClient::endpoint() const
 {
-    return testnet(m_state.configuration().env()) ? m_services.roziTestnetApi : m_services.roziApi;
+    return m_state.configuration().isTestnet() ? m_services.roziTestnetApi : m_services.roziApi;
 }
 
 std::int64_t RoziClient::freshId()
@@ -363,10 +369,50 @@ AmpStatusCheck::AmpStatusCheck(AppState& state, AmpServices services, QObject* p
             m_timeout.reset();
         }
     });
+    connect(&m_state.amp(), &Amp::gaidChanged, this, &AmpStatusCheck::roziRegisterEnabledChanged);
+    connect(&m_state.configuration(), &Configuration::envChanged, this, &AmpStatusCheck::roziRegisterEnabledChanged);
+    connect(&m_state.pageStatus(), &PageStatus::statusChanged, this, &AmpStatusCheck::followPage);
+    connect(&m_state.amp(), &Amp::securitiesChanged, this, &AmpStatusCheck::refreshWhileShown);
+    connect(&m_state.walletFlows(), &WalletFlows::registerAmpResultChanged, this, &AmpStatusCheck::followAmpId);
+    connect(&m_state.login(), &Login::serverLoginChanged, this, &AmpStatusCheck::refreshWhileShown);
+    m_ampId = shownAmpId({}, m_state.walletFlows().registerAmpResult());
     followAssets();
+    followPage();
 }
 
 AmpStatusCheck::~AmpStatusCheck() = default;
+
+bool AmpStatusCheck::roziRegisterEnabled() const
+{
+    return m_state.amp().roziGaid() == Amp::GaidState::Unregistered || m_state.configuration().isTestnet();
+}
+
+void AmpStatusCheck::followPage()
+{
+    const PageStatus::Status status = m_state.pageStatus().status();
+    const bool shown = status == PageStatus::Status::AmpRegister
+        || (status == PageStatus::Status::RoziSubmitFinish && !m_state.trading().isDesktop());
+    if (shown != m_pageShown) {
+        m_pageShown = shown;
+        emit registerPageShownChanged();
+    }
+}
+
+void AmpStatusCheck::followAmpId()
+{
+    QString id = shownAmpId(m_ampId, m_state.walletFlows().registerAmpResult());
+    if (id != m_ampId) {
+        m_ampId = std::move(id);
+        refreshWhileShown();
+    }
+}
+
+void AmpStatusCheck::refreshWhileShown()
+{
+    if (m_pageShown) {
+        refreshAmpStatus();
+    }
+}
 
 AmpStatusCheck* AmpStatusCheck::create(QQmlEngine*, QJSEngine*)
 {

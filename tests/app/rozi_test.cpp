@@ -8,6 +8,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace corvanta::app;
 using corvanta::app::test::RoziDouble;
 
@@ -401,6 +405,99 @@ private slots:
         check.invalidate();
         QCOMPARE(state.amp().roziGaid(), Amp::GaidState::Empty);
         state.setClock(fallback);
+    }
+
+    void theRegisterPageChecksAgainWhenWhatItShowsChanges()
+    {
+        ManualClock clock;
+        AppState state;
+        state.setClock(clock);
+        bool desktop = true;
+        state.trading().setDesktopFlag([&desktop] { return desktop; });
+        AmpServices services = AmpServices::configured();
+        services.roziDomain = QStringLiteral("rozi.io");
+        services.stokrDomain = QStringLiteral("stokr.io");
+        AmpStatusCheck check{state, services};
+        setAmpId(state, AMP_ID);
+        QSignalSpy shownChanges{&check, &AmpStatusCheck::registerPageShownChanged};
+
+        // A check ran: the services' states went to "checking" on the next turn.
+        const auto checked = [&] {
+            clock.advance(std::chrono::milliseconds{0});
+            const bool ran = state.amp().roziGaid() == Amp::GaidState::Loading;
+            check.invalidate();
+            return ran;
+        };
+        int securities = 0;
+        const std::vector<std::pair<const char*, std::function<void()>>> changes{
+            {"a new security", [&] {
+                 const std::string id = "r" + std::to_string(++securities);
+                 state.assets().insertAsset(asset(id, "R", "rozi.io"));
+             }},
+            {"another AMP ID", [&] { setAmpId(state, ("GA" + std::to_string(++securities)).c_str()); }},
+            {"the server login", [&] {
+                 state.login().setServerLogin(state.login().serverLogin() == Login::ServerLogin::Login
+                                                  ? Login::ServerLogin::Logout
+                                                  : Login::ServerLogin::Login);
+             }},
+        };
+        struct Case {
+            PageStatus::Status status;
+            bool desktop;
+            bool shown;
+        };
+        const Case cases[] = {
+            {PageStatus::Status::Registered, true, false},
+            {PageStatus::Status::AmpRegister, true, true},
+            {PageStatus::Status::RoziSubmitFinish, true, false},
+            {PageStatus::Status::StokrLogin, false, false},
+            {PageStatus::Status::AmpRegister, false, true},
+            // The phone shows the ROZi result over the page.
+            {PageStatus::Status::RoziSubmitFinish, false, true},
+        };
+        for (const Case& c : cases) {
+            desktop = c.desktop;
+            state.pageStatus().set(c.status);
+            QCOMPARE(check.registerPageShown(), c.shown);
+            for (const auto& [what, change] : changes) {
+                change();
+                QVERIFY2(checked() == c.shown, what);
+            }
+        }
+        QCOMPARE(shownChanges.count(), 3);
+
+        // A failed registration without an ID keeps the AMP ID shown: nothing to check.
+        state.pageStatus().set(PageStatus::Status::AmpRegister);
+        state.walletFlows().processRegisterAmpResult(corvanta::proto::From_RegisterAmp{});
+        QVERIFY(!checked());
+        state.setClock(fallback);
+    }
+
+    void roziRegistersWhileUnregisteredOrAlwaysOnATestNetwork()
+    {
+        AppState state;
+        AmpStatusCheck check{state, AmpServices::configured()};
+        QSignalSpy changes{&check, &AmpStatusCheck::roziRegisterEnabledChanged};
+        struct Case {
+            int env;
+            Amp::GaidState gaid;
+            bool enabled;
+        };
+        const Case cases[] = {
+            {0, Amp::GaidState::Empty, false},       {0, Amp::GaidState::Loading, false},
+            {0, Amp::GaidState::Registered, false},  {0, Amp::GaidState::Unregistered, true},
+            {4, Amp::GaidState::Registered, false},  {5, Amp::GaidState::Registered, true},
+            {6, Amp::GaidState::Empty, true},        {5, Amp::GaidState::Unregistered, true},
+        };
+        for (const Case& c : cases) {
+            const bool inputChanged = state.configuration().env() != c.env || state.amp().roziGaid() != c.gaid;
+            const auto before = changes.count();
+            state.configuration().setEnv(c.env);
+            state.amp().setRoziGaid(c.gaid);
+            QCOMPARE(check.roziRegisterEnabled(), c.enabled);
+            // A change of either input tells the views.
+            QCOMPARE(changes.count() > before, inputChanged);
+        }
     }
 
     void blockedCountriesAreEveryOtherCountryByEnglishName()
