@@ -177,7 +177,13 @@ signals:
     void roziRegisterEnabledChanged();
 
 private:
+    /// The securities of every asset again (a new list, a removal, other services).
     void followAssets();
+    /// Assets appended to the list: only those are looked at.
+    void followInserted(int first, int last);
+    /// Assets changed in place: only those are looked at.
+    void followChanged(int first, int last);
+    void publishSecurities();
     void followPage();
     void followAmpId();
     void refreshWhileShown();
@@ -187,6 +193,12 @@ private:
     AmpServices m_services;
     bool m_pageShown = false;
     QString m_ampId;
+    // The securities in the assets' order, and how many rows of the list they cover.
+    QStringList m_stokr;
+    QStringList m_rozi;
+    QStringList m_stokrTokens;
+    QStringList m_roziTokens;
+    int m_followedRows = 0;
     std::unique_ptr<Timer> m_turn;
     std::unique_ptr<Timer> m_timeout;
 };

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -405,6 +406,56 @@ private slots:
         check.invalidate();
         QCOMPARE(state.amp().roziGaid(), Amp::GaidState::Empty);
         state.setClock(fallback);
+    }
+
+    void securitiesFollowEveryKindOfAssetChange()
+    {
+        AppState state;
+        AmpServices services = AmpServices::configured();
+        services.roziDomain = QStringLiteral("rozi.io");
+        services.stokrDomain = QStringLiteral("stokr.io");
+        AmpStatusCheck check{state, services};
+        // What a look at every asset finds, in the assets' order.
+        const auto expected = [&](const QString& domain) {
+            QStringList ids;
+            QStringList tickers;
+            for (const auto& [id, a] : state.assets().assets().rows()) {
+                if (a.has_domain_agent() && domainAgentMatches(QString::fromStdString(a.domain_agent()), domain)) {
+                    ids.append(id);
+                    tickers.append(QString::fromStdString(a.ticker()));
+                }
+            }
+            return std::pair{ids, tickers};
+        };
+        const char* agents[] = {"stokr.io", "x.stokr.io", "rozi.io", "issuer.rozi.io", "notrozi.io", ""};
+        std::mt19937 random{7};
+        const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        int made = 0;
+        for (int step = 0; step < 600; ++step) {
+            const int kind = pick(20);
+            const int count = state.assets().assetList()->count();
+            if (kind == 0) {
+                state.assets().clearAssets();
+            } else if (kind < 8 && count > 0) {
+                // An asset listed before changes its ticker or its issuer's domain.
+                const std::string id = state.assets().assets().rows()[static_cast<std::size_t>(pick(count))].first.toStdString();
+                state.assets().insertAsset(asset(id, "T" + std::to_string(pick(5)), agents[pick(6)]));
+            } else {
+                state.assets().insertAsset(asset("a" + std::to_string(++made), "T" + std::to_string(pick(5)), agents[pick(6)]));
+            }
+            const auto [stokr, stokrTickers] = expected(services.stokrDomain);
+            const auto [rozi, roziTickers] = expected(services.roziDomain);
+            QCOMPARE(state.amp().stokrSecurities(), stokr);
+            QCOMPARE(state.amp().stokrTokens(), stokrTickers);
+            QCOMPARE(state.amp().roziSecurities(), rozi);
+            QCOMPARE(state.amp().roziTokens(), roziTickers);
+        }
+        QVERIFY(made > 100);
+
+        // Other services: the list is looked at again.
+        services.stokrDomain = QStringLiteral("rozi.io");
+        check.setServices(services);
+        QCOMPARE(state.amp().stokrSecurities(), expected(services.stokrDomain).first);
     }
 
     void theRegisterPageChecksAgainWhenWhatItShowsChanges()
