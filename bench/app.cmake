@@ -25,11 +25,11 @@ if(TARGET app_core AND TARGET corvanta_fake_client)
 endif()
 
 # The wallet state families at large-wallet sizes: history events through the list model,
-# an address page's answers through Payments.
-if(TARGET app_state)
+# an address page's answers through Payments, a wallet's assets arriving.
+if(TARGET app_core)
   corvanta_bench(app_wallet_state_bench
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/wallet_state_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/qt_core_main.cpp
-    LIBS app_state)
+    LIBS app_core)
 endif()
 
 # The desktop program's start: first frame, root view, main page.

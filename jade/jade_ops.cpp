@@ -4,6 +4,7 @@
 
 #include "common/log/log.h"
 #include "jade/anti_exfil.h"
+#include "jade/error_texts.h"
 #include "jade/http_request.h"
 
 namespace corvanta::jade {
@@ -117,7 +118,7 @@ base::Result<void> unlock_jade(JadeHandle& jade, JadeNetwork network)
         return {};
     }
     case JadeState::Uninit:
-        return base::fail(base::ErrorCode::invalid_input, "please initialize Jade first");
+        return base::fail(base::ErrorCode::invalid_input, std::string{error_texts::NOT_INITIALISED});
     default:
         return base::fail(base::ErrorCode::invalid_input,
                           fmt::format("unexpected jade state: {}", log_name(info->jade_state)));

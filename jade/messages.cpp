@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/types/text_forms.h"
+#include "jade/error_texts.h"
 
 namespace corvanta::jade {
 
@@ -255,7 +256,7 @@ base::Result<Item> evaluate_reply(const Item& frame)
         if (!message) return std::unexpected(message.error());
         auto text = text_of(**message, "message");
         if (!text) return std::unexpected(text.error());
-        return base::fail(base::ErrorCode::io, "Jade error: " + *text);
+        return base::fail(base::ErrorCode::io, std::string{error_texts::DEVICE_ERROR} + *text);
     }
     const auto* result = f->get("result");
     if (result == nullptr) return base::fail(base::ErrorCode::io, "empty resp");

@@ -137,8 +137,8 @@ public:
     /// The phone's export: the history as "data.csv" in a private folder of its own
     /// (the file 0600), handed to the platform's share, then removed. True when shared.
     Q_INVOKABLE bool shareCsvHistory();
-    /// The memo of the entry `id` as typed so far: sent to the library (not awaited)
-    /// and stored locally at once.
+    /// The memo of the entry `id` as typed so far: stored locally at once and sent to
+    /// the library (not awaited); nothing for an entry that is no wallet transaction.
     Q_INVOKABLE void setMemo(const QString& id, const QString& memo);
     /// Reads an outputs file the user picks into `Payments`; false when cancelled or refused.
     Q_INVOKABLE bool openOutputsFile();

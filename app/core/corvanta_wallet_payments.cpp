@@ -63,7 +63,9 @@ void CorvantaWallet::requestReceiveAddress(Assets::Account account)
 
 void CorvantaWallet::setMemo(const QString& id, const QString& memo)
 {
-    if (m_state.transactions().store().find(id.toStdString()) == nullptr) {
+    // Only a wallet transaction carries a memo: the entry is looked up once, and what the
+    // views show and what the library stores never disagree.
+    if (!m_state.transactions().setMemo(id, memo)) {
         return;
     }
     proto::To to;
@@ -74,7 +76,6 @@ void CorvantaWallet::setMemo(const QString& id, const QString& memo)
     if (auto sent = sendMsg(to); !sent) {
         logger().e(QString::fromStdString(sent.error().text()));
     }
-    (void)m_state.transactions().setMemo(id, memo);
 }
 
 void CorvantaWallet::exportCsv()

@@ -1,40 +1,39 @@
 #include "app/core/library_errors.h"
 
-#include <array>
+#include "jade/error_texts.h"
+
+#include <cstddef>
+#include <string>
 
 namespace corvanta::app {
 
 namespace {
 
+namespace texts = corvanta::jade::error_texts;
+
 // The port-level failures of the library's Jade transports carry the system's reason
 // after ": " ("opening /dev/ttyACM0 failed: Permission denied"), so they are known by
 // how they start. Each means the stored device could not be opened or written to.
-constexpr std::array<std::string_view, 8> JADE_PORT_FAILURES{
-    "locking the serial port failed: ",
-    "serial port busy: ",
-    "reading the serial settings failed: ",
-    "setting the serial speed failed: ",
-    "writing the serial settings failed: ",
-    "serial write failed: ",
-    "tcp connect failed: ",
-    "tcp write failed: ",
-};
+bool startsWithFailure(std::string_view text, std::string_view failure)
+{
+    return text.size() > failure.size() + 2 && text.starts_with(failure) && text.substr(failure.size(), 2) == ": ";
+}
 
 bool isPortFailure(std::string_view text)
 {
-    for (std::string_view start : JADE_PORT_FAILURES) {
-        if (text.starts_with(start) && text.size() > start.size()) {
+    for (std::string_view failure : texts::PORT_UNUSABLE) {
+        if (startsWithFailure(text, failure)) {
             return true;
         }
     }
     // "opening <path> failed: <reason>"
-    constexpr std::string_view OPENING = "opening ";
-    constexpr std::string_view FAILED = " failed: ";
-    if (!text.starts_with(OPENING)) {
+    if (!text.starts_with(texts::OPENING)) {
         return false;
     }
-    const auto failed = text.find(FAILED, OPENING.size());
-    return failed != std::string_view::npos && failed > OPENING.size() && text.size() > failed + FAILED.size();
+    const std::string failedWithReason = std::string{texts::OPENING_FAILED} + ": ";
+    const std::size_t failed = text.find(failedWithReason, texts::OPENING.size());
+    return failed != std::string_view::npos && failed > texts::OPENING.size()
+        && text.size() > failed + failedWithReason.size();
 }
 
 }  // namespace
@@ -44,17 +43,17 @@ LoginErrorKind loginErrorKind(std::string_view errorMsg, bool jadeLogin)
     if (!jadeLogin) {
         return LoginErrorKind::other;
     }
-    // The device's and the library's own texts for a Jade that cannot be used as it is.
-    static constexpr std::array<std::string_view, 4> JADE_UNUSABLE{
-        "please initialize Jade first",
-        "write failed",
-        "open failed",
-        "Jade error: Network type inconsistent with prior usage",
-    };
-    for (std::string_view text : JADE_UNUSABLE) {
-        if (errorMsg == text) {
-            return LoginErrorKind::jadeUnusable;
-        }
+    if (errorMsg == texts::NOT_INITIALISED) {
+        return LoginErrorKind::jadeUnusable;
+    }
+    // The device refuses a wallet of another network than the one it was set up for.
+    if (errorMsg.starts_with(texts::DEVICE_ERROR)
+        && errorMsg.substr(texts::DEVICE_ERROR.size()) == "Network type inconsistent with prior usage") {
+        return LoginErrorKind::jadeUnusable;
+    }
+    // Short texts for a device that could not be opened or written to.
+    if (errorMsg == "write failed" || errorMsg == "open failed") {
+        return LoginErrorKind::jadeUnusable;
     }
     return isPortFailure(errorMsg) ? LoginErrorKind::jadeUnusable : LoginErrorKind::other;
 }

@@ -22,11 +22,6 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
-bool testnet(int env)
-{
-    return env == 5 || env == 6;
-}
-
 }  // namespace
 
 AmpServices AmpServices::configured()
@@ -49,6 +44,17 @@ QString currentAmpId(AppState& state)
         return text(result->amp_id());
     }
     return {};
+}
+
+QString shownAmpId(const QString& shown, const std::optional<proto::From_RegisterAmp>& result)
+{
+    if (!result) {
+        return {};
+    }
+    if (result->has_amp_id() && !result->amp_id().empty()) {
+        return text(result->amp_id());
+    }
+    return shown;
 }
 
 bool domainAgentMatches(const QString& agent, const QString& domain)
@@ -92,7 +98,7 @@ void RoziClient::setServices(AmpServices services)
 
 QUrl RoziClient::endpoint() const
 {
-    return testnet(m_state.configuration().env()) ? m_services.roziTestnetApi : m_services.roziApi;
+    return m_state.configuration().isTestnet() ? m_services.roziTestnetApi : m_services.roziApi;
 }
 
 std::int64_t RoziClient::freshId()
@@ -355,7 +361,16 @@ AmpStatusCheck::AmpStatusCheck(AppState& state, AmpServices services, QObject* p
     , m_state{state}
     , m_services{std::move(services)}
 {
-    connect(&m_state.assets(), &Assets::assetsChanged, this, &AmpStatusCheck::followAssets);
+    // Assets arrive one by one at start-up: each is looked at once, so the securities
+    // follow a list of any length in linear time.
+    KeyedList* assets = m_state.assets().assetList();
+    connect(assets, &KeyedList::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { followInserted(first, last); });
+    connect(assets, &KeyedList::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) { followChanged(from.row(), to.row()); });
+    connect(assets, &KeyedList::rowsRemoved, this, &AmpStatusCheck::followAssets);
+    connect(assets, &KeyedList::rowsMoved, this, &AmpStatusCheck::followAssets);
+    connect(assets, &KeyedList::modelReset, this, &AmpStatusCheck::followAssets);
     connect(&m_state.amp(), &Amp::securitiesChanged, this, &AmpStatusCheck::securitiesChanged);
     connect(&m_state.amp(), &Amp::gaidChanged, this, [this] {
         const Amp& amp = m_state.amp();
@@ -363,10 +378,50 @@ AmpStatusCheck::AmpStatusCheck(AppState& state, AmpServices services, QObject* p
             m_timeout.reset();
         }
     });
+    connect(&m_state.amp(), &Amp::gaidChanged, this, &AmpStatusCheck::roziRegisterEnabledChanged);
+    connect(&m_state.configuration(), &Configuration::envChanged, this, &AmpStatusCheck::roziRegisterEnabledChanged);
+    connect(&m_state.pageStatus(), &PageStatus::statusChanged, this, &AmpStatusCheck::followPage);
+    connect(&m_state.amp(), &Amp::securitiesChanged, this, &AmpStatusCheck::refreshWhileShown);
+    connect(&m_state.walletFlows(), &WalletFlows::registerAmpResultChanged, this, &AmpStatusCheck::followAmpId);
+    connect(&m_state.login(), &Login::serverLoginChanged, this, &AmpStatusCheck::refreshWhileShown);
+    m_ampId = shownAmpId({}, m_state.walletFlows().registerAmpResult());
     followAssets();
+    followPage();
 }
 
 AmpStatusCheck::~AmpStatusCheck() = default;
+
+bool AmpStatusCheck::roziRegisterEnabled() const
+{
+    return m_state.amp().roziGaid() == Amp::GaidState::Unregistered || m_state.configuration().isTestnet();
+}
+
+void AmpStatusCheck::followPage()
+{
+    const PageStatus::Status status = m_state.pageStatus().status();
+    const bool shown = status == PageStatus::Status::AmpRegister
+        || (status == PageStatus::Status::RoziSubmitFinish && !m_state.trading().isDesktop());
+    if (shown != m_pageShown) {
+        m_pageShown = shown;
+        emit registerPageShownChanged();
+    }
+}
+
+void AmpStatusCheck::followAmpId()
+{
+    QString id = shownAmpId(m_ampId, m_state.walletFlows().registerAmpResult());
+    if (id != m_ampId) {
+        m_ampId = std::move(id);
+        refreshWhileShown();
+    }
+}
+
+void AmpStatusCheck::refreshWhileShown()
+{
+    if (m_pageShown) {
+        refreshAmpStatus();
+    }
+}
 
 AmpStatusCheck* AmpStatusCheck::create(QQmlEngine*, QJSEngine*)
 {
@@ -387,30 +442,82 @@ void AmpStatusCheck::setServices(AmpServices services)
 
 void AmpStatusCheck::followAssets()
 {
-    QStringList stokr;
-    QStringList rozi;
-    QStringList stokrTokens;
-    QStringList roziTokens;
-    for (const auto& [id, asset] : m_state.assets().assets().rows()) {
+    m_stokr.clear();
+    m_rozi.clear();
+    m_stokrTokens.clear();
+    m_roziTokens.clear();
+    m_followedRows = 0;
+    followInserted(0, static_cast<int>(m_state.assets().assets().rows().size()) - 1);
+}
+
+void AmpStatusCheck::followInserted(int first, int last)
+{
+    const auto& rows = m_state.assets().assets().rows();
+    if (first != m_followedRows || last < first - 1 || last >= static_cast<int>(rows.size())) {
+        // Not an append behind what was followed: look at every asset again.
+        followAssets();
+        return;
+    }
+    for (int row = first; row <= last; ++row) {
+        const auto& [id, asset] = rows[static_cast<std::size_t>(row)];
         if (!asset.has_domain_agent()) {
             continue;
         }
         const QString agent = text(asset.domain_agent());
         if (domainAgentMatches(agent, m_services.stokrDomain)) {
-            stokr.append(id);
-            stokrTokens.append(text(asset.ticker()));
+            m_stokr.append(id);
+            m_stokrTokens.append(text(asset.ticker()));
         }
         if (domainAgentMatches(agent, m_services.roziDomain)) {
-            rozi.append(id);
-            roziTokens.append(text(asset.ticker()));
+            m_rozi.append(id);
+            m_roziTokens.append(text(asset.ticker()));
         }
     }
-    Amp& amp = m_state.amp();
-    // Asset updates come often and rarely change these lists.
-    if (amp.stokrSecurities() != stokr || amp.roziSecurities() != rozi) {
-        amp.setSecurities(stokr, rozi);
+    m_followedRows = last + 1;
+    publishSecurities();
+}
+
+void AmpStatusCheck::followChanged(int first, int last)
+{
+    const auto& rows = m_state.assets().assets().rows();
+    if (first < 0 || last >= m_followedRows || last >= static_cast<int>(rows.size())) {
+        followAssets();
+        return;
     }
-    amp.setSecurityTokens(stokrTokens, roziTokens);
+    for (int row = first; row <= last; ++row) {
+        const auto& [id, asset] = rows[static_cast<std::size_t>(row)];
+        const QString agent = asset.has_domain_agent() ? text(asset.domain_agent()) : QString{};
+        const QString ticker = text(asset.ticker());
+        const auto follow = [&](const QString& domain, const QStringList& ids, QStringList& tokens) {
+            const bool listed = asset.has_domain_agent() && domainAgentMatches(agent, domain);
+            const qsizetype at = ids.indexOf(id);
+            if (listed != (at >= 0)) {
+                return false;  // joins or leaves the service's securities
+            }
+            if (listed && tokens.at(at) != ticker) {
+                tokens[at] = ticker;
+            }
+            return true;
+        };
+        if (!follow(m_services.stokrDomain, m_stokr, m_stokrTokens)
+            || !follow(m_services.roziDomain, m_rozi, m_roziTokens)) {
+            // Rare: where it now belongs depends on the order of every asset.
+            followAssets();
+            return;
+        }
+    }
+    publishSecurities();
+}
+
+void AmpStatusCheck::publishSecurities()
+{
+    Amp& amp = m_state.amp();
+    // Asset updates come often and rarely change these lists (equal lists that share
+    // their data compare at once).
+    if (amp.stokrSecurities() != m_stokr || amp.roziSecurities() != m_rozi) {
+        amp.setSecurities(m_stokr, m_rozi);
+    }
+    amp.setSecurityTokens(m_stokrTokens, m_roziTokens);
 }
 
 QString AmpStatusCheck::roziAssetId() const

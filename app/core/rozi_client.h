@@ -4,6 +4,7 @@
 // live in the `Amp` family; these objects hold the operations, timers and connection.
 
 #include "app/core/rozi_channel.h"
+#include "app/messages/message_glue.h"
 #include "app/platform/clock.h"
 
 #include <QObject>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QQmlEngine;
@@ -44,6 +46,10 @@ struct AmpServices {
 
 /// The wallet's AMP ID: that of the last successful AMP registration, else empty.
 [[nodiscard]] QString currentAmpId(AppState& state);
+
+/// The AMP ID the pages show after a change of the registration result: a result with
+/// an ID shows it, one without keeps what showed, no result shows none.
+[[nodiscard]] QString shownAmpId(const QString& shown, const std::optional<proto::From_RegisterAmp>& result);
 
 /// True when `agent` names `domain` itself or one of its sub-domains ("x.rozi.io" for
 /// "rozi.io", never "notrozi.io" or "rozi.io.evil").
@@ -124,7 +130,9 @@ private:
 };
 
 /// The registration check of the AMP ID: follows the assets for each service's
-/// securities and asks the library about the first one of each.
+/// securities and asks the library about the first one of each. While the AMP
+/// registration page shows, a change of the securities, of the AMP ID or of the server
+/// login asks again.
 class AmpStatusCheck : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(AmpStatus)
@@ -133,6 +141,12 @@ class AmpStatusCheck : public QObject {
     Q_PROPERTY(QString stokrAssetId READ stokrAssetId NOTIFY securitiesChanged)
     Q_PROPERTY(QString stokrSignUp READ stokrSignUpText CONSTANT)
     Q_PROPERTY(QString stokrDomain READ stokrDomain CONSTANT)
+    /// The AMP registration page shows: its own status, and on the phone also the ROZi
+    /// result, which the phone shows over that page.
+    Q_PROPERTY(bool registerPageShown READ registerPageShown NOTIFY registerPageShownChanged)
+    /// ROZi's register action: while the AMP ID is not registered there, and always on
+    /// a test network.
+    Q_PROPERTY(bool roziRegisterEnabled READ roziRegisterEnabled NOTIFY roziRegisterEnabledChanged)
 
 public:
     /// A check not answered in this time counts as not registered, so its button works.
@@ -154,16 +168,37 @@ public:
     [[nodiscard]] QUrl stokrSignUp() const { return m_services.stokrSignUp; }
     [[nodiscard]] QString stokrSignUpText() const { return m_services.stokrSignUp.toString(); }
     [[nodiscard]] QString stokrDomain() const { return m_services.stokrDomain; }
+    [[nodiscard]] bool registerPageShown() const { return m_pageShown; }
+    [[nodiscard]] bool roziRegisterEnabled() const;
 
 signals:
     void securitiesChanged();
+    void registerPageShownChanged();
+    void roziRegisterEnabledChanged();
 
 private:
+    /// The securities of every asset again (a new list, a removal, other services).
     void followAssets();
+    /// Assets appended to the list: only those are looked at.
+    void followInserted(int first, int last);
+    /// Assets changed in place: only those are looked at.
+    void followChanged(int first, int last);
+    void publishSecurities();
+    void followPage();
+    void followAmpId();
+    void refreshWhileShown();
     void runCheck();
 
     AppState& m_state;
     AmpServices m_services;
+    bool m_pageShown = false;
+    QString m_ampId;
+    // The securities in the assets' order, and how many rows of the list they cover.
+    QStringList m_stokr;
+    QStringList m_rozi;
+    QStringList m_stokrTokens;
+    QStringList m_roziTokens;
+    int m_followedRows = 0;
     std::unique_ptr<Timer> m_turn;
     std::unique_ptr<Timer> m_timeout;
 };

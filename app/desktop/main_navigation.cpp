@@ -24,9 +24,10 @@ const std::array<NavigationButton, 6>& navigationButtons()
     return buttons;
 }
 
-NavigationPress navigationPress(int index)
+NavigationPress navigationPress(int index, Numbering numbering)
 {
-    const UiStateArgs::Arguments arguments = UiStateArgs::fromIndexDesktop(index);
+    const UiStateArgs::Arguments arguments =
+        numbering == Numbering::Desktop ? UiStateArgs::fromIndexDesktop(index) : UiStateArgs::fromIndex(index);
     return {arguments, arguments.navigationItem == UiStateArgs::NavigationItem::Pegs,
             arguments.navigationItem == UiStateArgs::NavigationItem::Swap};
 }
@@ -53,7 +54,16 @@ QVariantList MainNavigation::buttons()
 
 void MainNavigation::press(int index)
 {
-    const NavigationPress step = navigationPress(index);
+    apply(navigationPress(index, Numbering::Desktop));
+}
+
+void MainNavigation::pressTab(int index)
+{
+    apply(navigationPress(index, Numbering::Phone));
+}
+
+void MainNavigation::apply(const NavigationPress& step)
+{
     m_state.pegs().swapReset();
     m_state.uiStateArgs().set(step.arguments);
     if (step.switchToPegs) {

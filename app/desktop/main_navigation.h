@@ -30,6 +30,9 @@ inline constexpr const char* NAVIGATION_CONTEXT = "DesktopMainBottomNavigationBa
 /// The buttons in display order.
 [[nodiscard]] const std::array<NavigationButton, 6>& navigationButtons();
 
+/// The desktop bar's buttons and the phone's tabs number the sections apart.
+enum class Numbering { Desktop, Phone };
+
 /// What pressing the button of `index` does, after the swap form is reset.
 struct NavigationPress {
     UiStateArgs::Arguments arguments;
@@ -37,10 +40,11 @@ struct NavigationPress {
     bool switchToSwaps = false;
     friend bool operator==(const NavigationPress&, const NavigationPress&) = default;
 };
-[[nodiscard]] NavigationPress navigationPress(int index);
+[[nodiscard]] NavigationPress navigationPress(int index, Numbering numbering = Numbering::Desktop);
 
-/// QML singleton `MainNavigation`: the bar's buttons and its press handler. Pressing
-/// the highlighted button runs the same steps again.
+/// QML singleton `MainNavigation`: the bar's buttons and its press handler, for the
+/// desktop's bar and the phone's tabs. Pressing the highlighted button runs the same
+/// steps again.
 class MainNavigation : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -54,8 +58,12 @@ public:
 
     [[nodiscard]] static QVariantList buttons();
     Q_INVOKABLE void press(int index);
+    /// The phone's bottom bar: the same steps, in the phone's numbering.
+    Q_INVOKABLE void pressTab(int index);
 
 private:
+    void apply(const NavigationPress& step);
+
     AppState& m_state;
 };
 

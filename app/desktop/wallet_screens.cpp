@@ -1,6 +1,7 @@
 #include "app/desktop/wallet_screens.h"
 
 #include "app/core/corvanta_wallet.h"
+#include "app/core/rozi_client.h"
 #include "app/desktop/desktop_shell.h"
 #include "app/state/endpoint_state.h"
 #include "app/core/explorer.h"
@@ -95,13 +96,7 @@ WalletScreens::WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& 
 
 void WalletScreens::followAmpId()
 {
-    const auto& result = m_state.walletFlows().registerAmpResult();
-    QString id = m_ampId;
-    if (!result) {
-        id.clear();
-    } else if (result->has_amp_id() && !result->amp_id().empty()) {
-        id = qtext(result->amp_id());
-    }
+    const QString id = shownAmpId(m_ampId, m_state.walletFlows().registerAmpResult());
     if (id != m_ampId) {
         m_ampId = id;
         emit ampIdChanged();

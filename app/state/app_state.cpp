@@ -29,6 +29,7 @@ AppState::AppState(QObject* parent)
     m_orderEntry.wire();
     m_instantSwap.wire();
     m_pegs.wire();
+    m_jade.followLogin(m_login);
 }
 
 void AppState::setClock(Clock& clock)

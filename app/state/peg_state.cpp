@@ -176,8 +176,20 @@ QString Pegs::pegOrderFeeRateOf(const QString& itemId) const
     return fee ? q(fee->feeRate.toString()) : QString{};
 }
 
+bool Pegs::isPegFeeRaise(const QString& orderId, double feeRate) const
+{
+    const auto it = m_fees.find(orderId);
+    return trading::isPegFeeRaise(it == m_fees.end() ? std::nullopt : std::optional{it->second.feeRate}, feeRate);
+}
+
 void Pegs::editPegFee(const QString& orderId, double feeRate)
 {
+    // A rate that is not higher would not move a stuck peg-out, yet costs the user a
+    // confirmation and the server a request.
+    if (!isPegFeeRaise(orderId, feeRate)) {
+        logger().w(QStringLiteral("editPegFee: a rate that does not raise the order's fee is refused"));
+        return;
+    }
     proto::To to;
     to.mutable_peg_edit()->set_order_id(ptext(orderId));
     to.mutable_peg_edit()->set_fee_rate(feeRate);

@@ -123,8 +123,11 @@ public:
     /// The order id and current fee rate text of an item's order; empty when none.
     Q_INVOKABLE [[nodiscard]] QString pegOrderIdOf(const QString& itemId) const;
     Q_INVOKABLE [[nodiscard]] QString pegOrderFeeRateOf(const QString& itemId) const;
+    /// Whether this rate would raise the order's fee (the fee dialog's Save).
+    Q_INVOKABLE [[nodiscard]] bool isPegFeeRaise(const QString& orderId, double feeRate) const;
     /// Asks for the user's authorization, then sends `To.pegEdit` with the new fee rate
-    /// of a peg-out order (nothing when refused).
+    /// of a peg-out order (nothing when refused). A rate that does not raise the order's
+    /// fee is refused without asking.
     Q_INVOKABLE void editPegFee(const QString& orderId, double feeRate);
     void setPegOutEditResult(EditResult result, const QString& error = {});
     [[nodiscard]] EditResult pegOutEditResult() const { return m_editResult; }

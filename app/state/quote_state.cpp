@@ -144,8 +144,7 @@ void Quotes::setPreviewQuote(const trading::QuoteSuccessPtr& quote)
 {
     note("previewOrderQuoteSuccess", QStringLiteral(".setState"));
     m_preview = quote;
-    m_previewAcceptSent = false;
-    m_previewAcceptRequested = false;
+    m_acceptStep = AcceptStep::None;
     if (m_preview) {
         if (!m_tick.active()) {
             m_tick = m_trading.ticker().subscribe([this] { updateSecondsLeft(); });
@@ -166,8 +165,7 @@ void Quotes::cleanupAfterDialog()
     }
     m_previewOpen = false;
     m_preview.reset();
-    m_previewAcceptSent = false;
-    m_previewAcceptRequested = false;
+    m_acceptStep = AcceptStep::None;
     m_tick.reset();
     updateSecondsLeft();
     emit previewChanged();
@@ -208,7 +206,7 @@ void Quotes::updateSecondsLeft()
 
 Quotes::AcceptState Quotes::previewAcceptState() const
 {
-    if (!m_preview || !m_previewAcceptRequested) {
+    if (!m_preview || m_acceptStep != AcceptStep::Requested) {
         return AcceptState::Empty;
     }
     // The library's answer ends the acceptance: its transaction reaches the wallet
@@ -237,23 +235,26 @@ void Quotes::followPreview()
 void Quotes::acceptPreview()
 {
     updateSecondsLeft();
-    if (!m_preview || !m_previewOpen || m_secondsLeft <= 0 || m_previewAcceptSent ||
+    if (!m_preview || !m_previewOpen || m_secondsLeft <= 0 || m_acceptStep != AcceptStep::None ||
         previewAcceptState() != AcceptState::Empty) {
         return;
     }
-    m_previewAcceptSent = true;
     if (!m_trading.walletUnlocked()) {
-        m_previewAcceptSent = false;
         m_trading.refreshJadeLockState();
         return;
     }
+    m_acceptStep = AcceptStep::Authorizing;
     const trading::QuoteSuccessPtr quote = m_preview;
     m_trading.authorizeTrade([this, quote](bool granted) {
+        // Another quote is previewed meanwhile: its own acceptance (if any) owns the step.
+        if (m_preview != quote) {
+            return;
+        }
         // The question may have taken longer than the quote lives, or the preview may
         // have closed meanwhile: only the quote still shown, with time left, is taken.
         updateSecondsLeft();
-        if (!granted || m_preview != quote || !m_previewOpen || m_secondsLeft <= 0) {
-            m_previewAcceptSent = false;
+        if (!granted || !m_previewOpen || m_secondsLeft <= 0) {
+            m_acceptStep = AcceptStep::None;
             return;
         }
         // An earlier answer belongs to an earlier quote.
@@ -264,10 +265,10 @@ void Quotes::acceptPreview()
         proto::To to;
         to.mutable_accept_quote()->set_quote_id(quote->quoteId());
         if (!m_trading.send(to)) {
-            m_previewAcceptSent = false;
+            m_acceptStep = AcceptStep::None;
             return;
         }
-        m_previewAcceptRequested = true;
+        m_acceptStep = AcceptStep::Requested;
         followPreview();
     });
 }

@@ -55,6 +55,10 @@ public:
     /// answer; the library confirmed it with a txid.
     enum class AcceptState { Empty, Accepting, Accepted };
     Q_ENUM(AcceptState)
+    /// How far the preview's own acceptance went: not started; the user is asked (and
+    /// the request is being sent); `To.acceptQuote` left, its answer ends the acceptance.
+    enum class AcceptStep { None, Authorizing, Requested };
+    Q_ENUM(AcceptStep)
 
     /// The time limit of the previewed quote.
     struct TtlEmpty {
@@ -141,9 +145,7 @@ private:
     std::optional<proto::From_AcceptQuote> m_accept;
     trading::QuoteSuccessPtr m_preview;
     bool m_previewOpen = false;
-    bool m_previewAcceptSent = false;
-    /// `To.acceptQuote` of the preview left; its answer ends the acceptance.
-    bool m_previewAcceptRequested = false;
+    AcceptStep m_acceptStep = AcceptStep::None;
     bool m_showOrderType = true;
     int m_secondsLeft = 0;
     SecondTicker::Subscription m_tick;

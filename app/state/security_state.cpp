@@ -944,6 +944,25 @@ void Jade::setOnboardingRegistration(Registration state)
     note("jadeOnboardingRegistration", QStringLiteral("=JadeOnboardingRegistrationState") + enumKey(state));
     if (assign(m_registration, state)) {
         emit onboardingRegistrationChanged();
+        updateRegisterEnabled();
+    }
+}
+
+void Jade::followLogin(const Login& login)
+{
+    m_login = &login;
+    connect(&login, &Login::serverLoginChanged, this, &Jade::updateRegisterEnabled);
+    updateRegisterEnabled();
+}
+
+void Jade::updateRegisterEnabled()
+{
+    // REGISTER starts a login: not while a registration or another login runs or holds.
+    const Login::ServerLogin login = m_login != nullptr ? m_login->serverLogin() : Login::ServerLogin::Empty;
+    const bool enabled = m_registration == Registration::Idle
+        && (login == Login::ServerLogin::Empty || login == Login::ServerLogin::Logout);
+    if (assign(m_registerEnabled, enabled)) {
+        emit registerEnabledChanged();
     }
 }
 

@@ -501,6 +501,9 @@ class Jade : public corvanta::app::Family {
     Q_PROPERTY(QString selectedDeviceId READ selectedDeviceId NOTIFY selectedDeviceChanged)
     /// What the device waits for, as the phone's working dialog shows it.
     Q_PROPERTY(InfoPanel infoPanel READ infoPanel NOTIFY statusChanged)
+    /// A device's REGISTER (a login with it) is offered: no registration and no server
+    /// login runs.
+    Q_PROPERTY(bool registerEnabled READ registerEnabled NOTIFY registerEnabledChanged)
 
 public:
     enum class Devices { Empty, Available, Unavailable };
@@ -575,6 +578,10 @@ public:
     [[nodiscard]] static InfoPanel infoPanelOf(Status status);
     [[nodiscard]] InfoPanel infoPanel() const { return infoPanelOf(m_status); }
 
+    /// Makes `registerEnabled` follow the server login too (AppState, once both exist).
+    void followLogin(const Login& login);
+    [[nodiscard]] bool registerEnabled() const { return m_registerEnabled; }
+
     void reset() override;
 
 signals:
@@ -585,8 +592,13 @@ signals:
     void onboardingRegistrationChanged();
     void bluetoothPermissionChanged();
     void selectedDeviceChanged();
+    void registerEnabledChanged();
 
 private:
+    void updateRegisterEnabled();
+
+    const Login* m_login = nullptr;
+    bool m_registerEnabled = true;
     Devices m_devices = Devices::Empty;
     std::vector<proto::From_JadePorts_Port> m_ports;
     LockState m_lockState = LockState::Empty;

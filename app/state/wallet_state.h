@@ -174,7 +174,8 @@ public:
     /// merged by id (a load never removes an entry).
     void loadAnswered(const proto::From_LoadTransactions& answer);
     /// The user's memo of the entry `id` stored locally, so every view of it shows the
-    /// new text at once; false for an unknown id.
+    /// new text at once; false for an unknown id or an entry that is no wallet
+    /// transaction (a peg), which has no memo.
     bool setMemo(const QString& id, const QString& memo);
     /// The peg items of one peg order (the trading state's) join the history.
     void upsertPegs(std::span<const proto::TransItem> items);

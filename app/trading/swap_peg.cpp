@@ -243,6 +243,14 @@ bool pegFeeChangeAvailable(const proto::TransItem& item)
     return item.has_peg() && !item.peg().is_peg_in() && item.peg().txid_recv().empty();
 }
 
+bool isPegFeeRaise(const std::optional<money::Decimal>& current, double newRate)
+{
+    if (!std::isfinite(newRate)) {
+        return false;
+    }
+    return decimalOf(newRate) > current.value_or(money::Decimal{});
+}
+
 std::string pegAmountText(std::uint64_t amount, const proto::Asset* liquid)
 {
     if (liquid == nullptr) {

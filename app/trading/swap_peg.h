@@ -126,6 +126,10 @@ struct PegOrderFeeData {
 /// A peg-out not yet paid out: its fee may still be raised.
 [[nodiscard]] bool pegFeeChangeAvailable(const proto::TransItem& item);
 
+/// A new fee rate for a peg-out order: only a finite rate above the order's current one
+/// (above 0 while the order's rate is unknown) would move a stuck peg-out.
+[[nodiscard]] bool isPegFeeRaise(const std::optional<money::Decimal>& current, double newRate);
+
 /// The text a peg page shows for an L-BTC amount: the mobile amount format at L-BTC's
 /// precision; empty while the L-BTC asset is unknown (null).
 [[nodiscard]] std::string pegAmountText(std::uint64_t amount, const proto::Asset* liquid);

@@ -1,7 +1,9 @@
 // The wallet state families at large-wallet sizes: one history event through the
 // Transactions family and its list model (the row emitted a view would get included),
 // and an address page's answers of 5,000 addresses and 20,000 outputs through Payments
-// (join, filters and the row list).
+// (join, filters and the row list); a wallet's assets arriving one by one with the AMP
+// ID check following their securities.
+#include "app/core/rozi_client.h"
 #include "app/state/app_state.h"
 
 #include <benchmark/benchmark.h>
@@ -148,5 +150,37 @@ void BM_AddressPageAnswers(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(addressCount + utxoCount));
 }
 BENCHMARK(BM_AddressPageAnswers)->Args({5'000, 20'000})->Unit(benchmark::kMillisecond);
+
+// The assets of a wallet arriving one by one at start-up (every tenth a security of a
+// registration service), with the AMP ID check following their securities as the
+// program does from its start.
+void BM_AssetArrivals(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<proto::Asset> assets(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        assets[i].set_asset_id(hexId(i * 2654435761U % 1000003));
+        assets[i].set_ticker("T" + std::to_string(i));
+        assets[i].set_name("Asset " + std::to_string(i));
+        assets[i].set_precision(8);
+        if (i % 10 == 0) {
+            assets[i].set_domain_agent(i % 20 == 0 ? "issuer.stokr.io" : "rozi.io");
+        }
+    }
+    AmpServices services = AmpServices::configured();
+    services.stokrDomain = QStringLiteral("stokr.io");
+    services.roziDomain = QStringLiteral("rozi.io");
+    for (auto _ : state) {
+        AppState app;
+        AmpStatusCheck check{app, services};
+        for (const proto::Asset& asset : assets) {
+            app.assets().insertAsset(asset);
+        }
+        benchmark::DoNotOptimize(app.amp().stokrSecurities().size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+    state.SetComplexityN(static_cast<std::int64_t>(count));
+}
+BENCHMARK(BM_AssetArrivals)->RangeMultiplier(2)->Range(1'000, 8'000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "common/log/log.h"
+#include "jade/error_texts.h"
 
 namespace corvanta::jade {
 namespace {
@@ -92,7 +93,7 @@ public:
             const int r = ::poll(&p, 1, IO_TIMEOUT_MS);
             if (r < 0) {
                 if (errno == EINTR) continue;
-                return sys_fail("serial write failed");
+                return sys_fail(error_texts::SERIAL_WRITE);
             }
             if (r == 0) return base::fail(base::ErrorCode::io, "serial write timed out");
             if ((p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
@@ -101,7 +102,7 @@ public:
             const auto n = ::write(m_fd, bytes.data() + sent, bytes.size() - sent);
             if (n < 0) {
                 if (errno == EINTR || errno == EAGAIN) continue;
-                return sys_fail("serial write failed");
+                return sys_fail(error_texts::SERIAL_WRITE);
             }
             sent += static_cast<std::size_t>(n);
         }
@@ -180,7 +181,7 @@ bool SerialTransport::accepts(const std::string& jade_id) const
 base::Result<std::unique_ptr<Connection>> SerialTransport::open_port(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return sys_fail(fmt::format("opening {} failed", path));
+    if (fd < 0) return sys_fail(fmt::format("{}{}{}", error_texts::OPENING, path, error_texts::OPENING_FAILED));
     auto fail_closed = [&](std::string_view what) {
         auto failure = sys_fail(what);
         ::close(fd);
@@ -189,13 +190,13 @@ base::Result<std::unique_ptr<Connection>> SerialTransport::open_port(const std::
     // Exclusive: a second program opening the port would steal the device's replies.
     // TIOCEXCL keeps other openers out (but not privileged ones); the lock also keeps
     // out every program that asks for it, as serial tools do.
-    if (::ioctl(fd, TIOCEXCL) != 0) return fail_closed("locking the serial port failed");
+    if (::ioctl(fd, TIOCEXCL) != 0) return fail_closed(error_texts::LOCKING_PORT);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        return base::fail(base::ErrorCode::io, fmt::format("serial port busy: {}", path));
+        return base::fail(base::ErrorCode::io, fmt::format("{}: {}", error_texts::PORT_BUSY, path));
     }
     termios tio{};
-    if (::tcgetattr(fd, &tio) != 0) return fail_closed("reading the serial settings failed");
+    if (::tcgetattr(fd, &tio) != 0) return fail_closed(error_texts::READING_SETTINGS);
     ::cfmakeraw(&tio);
     tio.c_cflag &= ~static_cast<tcflag_t>(PARENB | CSTOPB | CSIZE | CRTSCTS);
     tio.c_cflag |= CS8 | CLOCAL | CREAD;
@@ -203,9 +204,9 @@ base::Result<std::unique_ptr<Connection>> SerialTransport::open_port(const std::
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 1;
     if (::cfsetispeed(&tio, B115200) != 0 || ::cfsetospeed(&tio, B115200) != 0) {
-        return fail_closed("setting the serial speed failed");
+        return fail_closed(error_texts::SETTING_SPEED);
     }
-    if (::tcsetattr(fd, TCSANOW, &tio) != 0) return fail_closed("writing the serial settings failed");
+    if (::tcsetattr(fd, TCSANOW, &tio) != 0) return fail_closed(error_texts::WRITING_SETTINGS);
     return std::unique_ptr<Connection>{std::make_unique<SerialConnection>(fd, path)};
 }
 

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "common/log/log.h"
+#include "jade/error_texts.h"
 
 namespace corvanta::jade {
 namespace {
@@ -51,7 +52,7 @@ public:
             const auto n = ::send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                return sys_fail("tcp write failed");
+                return sys_fail(error_texts::TCP_WRITE);
             }
             sent += static_cast<std::size_t>(n);
         }
@@ -132,7 +133,7 @@ base::Result<std::unique_ptr<Connection>> TcpTransport::connect(const std::strin
     sa.sin_port = htons(addr->port);
     sa.sin_addr.s_addr = htonl(addr->address);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&sa), sizeof sa) != 0) {
-        auto failure = sys_fail("tcp connect failed");
+        auto failure = sys_fail(error_texts::TCP_CONNECT);
         ::close(fd);
         return failure;
     }

@@ -8,6 +8,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace corvanta::app;
 using corvanta::app::test::RoziDouble;
 
@@ -401,6 +406,149 @@ private slots:
         check.invalidate();
         QCOMPARE(state.amp().roziGaid(), Amp::GaidState::Empty);
         state.setClock(fallback);
+    }
+
+    void securitiesFollowEveryKindOfAssetChange()
+    {
+        AppState state;
+        AmpServices services = AmpServices::configured();
+        services.roziDomain = QStringLiteral("rozi.io");
+        services.stokrDomain = QStringLiteral("stokr.io");
+        AmpStatusCheck check{state, services};
+        // What a look at every asset finds, in the assets' order.
+        const auto expected = [&](const QString& domain) {
+            QStringList ids;
+            QStringList tickers;
+            for (const auto& [id, a] : state.assets().assets().rows()) {
+                if (a.has_domain_agent() && domainAgentMatches(QString::fromStdString(a.domain_agent()), domain)) {
+                    ids.append(id);
+                    tickers.append(QString::fromStdString(a.ticker()));
+                }
+            }
+            return std::pair{ids, tickers};
+        };
+        const char* agents[] = {"stokr.io", "x.stokr.io", "rozi.io", "issuer.rozi.io", "notrozi.io", ""};
+        std::mt19937 random{7};
+        const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        int made = 0;
+        for (int step = 0; step < 600; ++step) {
+            const int kind = pick(20);
+            const int count = state.assets().assetList()->count();
+            if (kind == 0) {
+                state.assets().clearAssets();
+            } else if (kind < 8 && count > 0) {
+                // An asset listed before changes its ticker or its issuer's domain.
+                const std::string id = state.assets().assets().rows()[static_cast<std::size_t>(pick(count))].first.toStdString();
+                state.assets().insertAsset(asset(id, "T" + std::to_string(pick(5)), agents[pick(6)]));
+            } else {
+                state.assets().insertAsset(asset("a" + std::to_string(++made), "T" + std::to_string(pick(5)), agents[pick(6)]));
+            }
+            const auto [stokr, stokrTickers] = expected(services.stokrDomain);
+            const auto [rozi, roziTickers] = expected(services.roziDomain);
+            QCOMPARE(state.amp().stokrSecurities(), stokr);
+            QCOMPARE(state.amp().stokrTokens(), stokrTickers);
+            QCOMPARE(state.amp().roziSecurities(), rozi);
+            QCOMPARE(state.amp().roziTokens(), roziTickers);
+        }
+        QVERIFY(made > 100);
+
+        // Other services: the list is looked at again.
+        services.stokrDomain = QStringLiteral("rozi.io");
+        check.setServices(services);
+        QCOMPARE(state.amp().stokrSecurities(), expected(services.stokrDomain).first);
+    }
+
+    void theRegisterPageChecksAgainWhenWhatItShowsChanges()
+    {
+        ManualClock clock;
+        AppState state;
+        state.setClock(clock);
+        bool desktop = true;
+        state.trading().setDesktopFlag([&desktop] { return desktop; });
+        AmpServices services = AmpServices::configured();
+        services.roziDomain = QStringLiteral("rozi.io");
+        services.stokrDomain = QStringLiteral("stokr.io");
+        AmpStatusCheck check{state, services};
+        setAmpId(state, AMP_ID);
+        QSignalSpy shownChanges{&check, &AmpStatusCheck::registerPageShownChanged};
+
+        // A check ran: the services' states went to "checking" on the next turn.
+        const auto checked = [&] {
+            clock.advance(std::chrono::milliseconds{0});
+            const bool ran = state.amp().roziGaid() == Amp::GaidState::Loading;
+            check.invalidate();
+            return ran;
+        };
+        int securities = 0;
+        const std::vector<std::pair<const char*, std::function<void()>>> changes{
+            {"a new security", [&] {
+                 const std::string id = "r" + std::to_string(++securities);
+                 state.assets().insertAsset(asset(id, "R", "rozi.io"));
+             }},
+            {"another AMP ID", [&] { setAmpId(state, ("GA" + std::to_string(++securities)).c_str()); }},
+            {"the server login", [&] {
+                 state.login().setServerLogin(state.login().serverLogin() == Login::ServerLogin::Login
+                                                  ? Login::ServerLogin::Logout
+                                                  : Login::ServerLogin::Login);
+             }},
+        };
+        struct Case {
+            PageStatus::Status status;
+            bool desktop;
+            bool shown;
+        };
+        const Case cases[] = {
+            {PageStatus::Status::Registered, true, false},
+            {PageStatus::Status::AmpRegister, true, true},
+            {PageStatus::Status::RoziSubmitFinish, true, false},
+            {PageStatus::Status::StokrLogin, false, false},
+            {PageStatus::Status::AmpRegister, false, true},
+            // The phone shows the ROZi result over the page.
+            {PageStatus::Status::RoziSubmitFinish, false, true},
+        };
+        for (const Case& c : cases) {
+            desktop = c.desktop;
+            state.pageStatus().set(c.status);
+            QCOMPARE(check.registerPageShown(), c.shown);
+            for (const auto& [what, change] : changes) {
+                change();
+                QVERIFY2(checked() == c.shown, what);
+            }
+        }
+        QCOMPARE(shownChanges.count(), 3);
+
+        // A failed registration without an ID keeps the AMP ID shown: nothing to check.
+        state.pageStatus().set(PageStatus::Status::AmpRegister);
+        state.walletFlows().processRegisterAmpResult(corvanta::proto::From_RegisterAmp{});
+        QVERIFY(!checked());
+        state.setClock(fallback);
+    }
+
+    void roziRegistersWhileUnregisteredOrAlwaysOnATestNetwork()
+    {
+        AppState state;
+        AmpStatusCheck check{state, AmpServices::configured()};
+        QSignalSpy changes{&check, &AmpStatusCheck::roziRegisterEnabledChanged};
+        struct Case {
+            int env;
+            Amp::GaidState gaid;
+            bool enabled;
+        };
+        const Case cases[] = {
+            {0, Amp::GaidState::Empty, false},       {0, Amp::GaidState::Loading, false},
+            {0, Amp::GaidState::Registered, false},  {0, Amp::GaidState::Unregistered, true},
+            {4, Amp::GaidState::Registered, false},  {5, Amp::GaidState::Registered, true},
+            {6, Amp::GaidState::Empty, true},        {5, Amp::GaidState::Unregistered, true},
+        };
+        for (const Case& c : cases) {
+            const bool inputChanged = state.configuration().env() != c.env || state.amp().roziGaid() != c.gaid;
+            const auto before = changes.count();
+            state.configuration().setEnv(c.env);
+            state.amp().setRoziGaid(c.gaid);
+            QCOMPARE(check.roziRegisterEnabled(), c.enabled);
+            // A change of either input tells the views.
+            QCOMPARE(changes.count() > before, inputChanged);
+        }
     }
 
     void blockedCountriesAreEveryOtherCountryByEnglishName()

@@ -544,6 +544,18 @@ private slots:
         QCOMPARE(navigationPress(4), (NavigationPress{{4, Item::Pegs}, true, false}));
         QCOMPARE(navigationPress(2), (NavigationPress{{2, Item::Swap}, false, true}));
         QCOMPARE(navigationPress(3), (NavigationPress{{3, Item::Transactions}, false, false}));
+        // The phone's tabs: Home, Accounts, Markets, Instant Swap, Peg-In/Out.
+        const struct {
+            int index;
+            NavigationPress press;
+        } tabs[] = {
+            {0, {{0, Item::Home}, false, false}},   {1, {{1, Item::Accounts}, false, false}},
+            {2, {{2, Item::Markets}, false, false}}, {3, {{3, Item::Swap}, false, true}},
+            {4, {{4, Item::Pegs}, true, false}},     {9, {{9, Item::Home}, false, false}},
+        };
+        for (const auto& tab : tabs) {
+            QCOMPARE(navigationPress(tab.index, Numbering::Phone), tab.press);
+        }
     }
 
     void pressingAButtonResetsTheSwapFormAndSelectsItsSection()
@@ -568,6 +580,16 @@ private slots:
                               "swapHelper.switchToSwaps", "swapHelper.clearAmounts", "swapHelper.swapReset",
                               "swapState.reset"}));
         QCOMPARE(MainNavigation::buttons().at(4).toMap().value("index").toInt(), 3);
+
+        // A phone tab runs the same steps in the phone's numbering.
+        state.journal().clear();
+        navigation.pressTab(3);
+        navigation.pressTab(2);
+        QCOMPARE(state.journal().entries(),
+                 (QStringList{"swapHelper.swapReset", "swapState.reset", "uiStateArgs=WalletMainArguments(3, swap)",
+                              "swapHelper.switchToSwaps", "swapHelper.clearAmounts", "swapHelper.swapReset",
+                              "swapState.reset",
+                              "swapHelper.swapReset", "swapState.reset", "uiStateArgs=WalletMainArguments(2, markets)"}));
     }
 };
 

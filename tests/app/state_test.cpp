@@ -365,6 +365,40 @@ private slots:
         }
     }
 
+    void jadeRegisterIsOfferedOnlyWhileNoRegistrationOrLoginRuns()
+    {
+        AppState state;
+        Jade& jade = state.jade();
+        QSignalSpy changes{&jade, &Jade::registerEnabledChanged};
+        struct Case {
+            Jade::Registration registration;
+            Login::ServerLogin login;
+            bool enabled;
+        };
+        const Case cases[] = {
+            {Jade::Registration::Idle, Login::ServerLogin::Empty, true},
+            {Jade::Registration::Idle, Login::ServerLogin::Logout, true},
+            {Jade::Registration::Idle, Login::ServerLogin::LoginProcessing, false},
+            {Jade::Registration::Idle, Login::ServerLogin::Login, false},
+            {Jade::Registration::Idle, Login::ServerLogin::Error, false},
+            {Jade::Registration::Processing, Login::ServerLogin::Empty, false},
+            {Jade::Registration::Done, Login::ServerLogin::Logout, false},
+        };
+        int turnedOff = 0;
+        for (const Case& c : cases) {
+            turnedOff += c.enabled ? 0 : 1;
+            jade.setOnboardingRegistration(c.registration);
+            state.login().setServerLogin(c.login);
+            QCOMPARE(jade.registerEnabled(), c.enabled);
+            // Views bound to it hear every change, from either family.
+            jade.setOnboardingRegistration(Jade::Registration::Idle);
+            state.login().setServerLogin(Login::ServerLogin::Empty);
+            QVERIFY(jade.registerEnabled());
+        }
+        // Once off and once on again per disabling case; never for an unchanged value.
+        QCOMPARE(changes.count(), 2 * turnedOff);
+    }
+
     void resetsReturnEveryFamilyToItsStart()
     {
         AppState state;

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using namespace corvanta;
 using namespace corvanta::app;
 using namespace corvanta::app::test;
@@ -506,6 +508,38 @@ private slots:
         std::exchange(answer, {})(true);
         turn();
         QCOMPARE(rig.last("pegEdit"), QJsonDocument::fromJson(R"({"orderId":"peg-1","feeRate":12.5})").object());
+    }
+
+    void aPegOutFeeEditThatDoesNotRaiseTheFeeIsRefused()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        int asked = 0;
+        rig.state.trading().setAuthorizer([&](std::function<void(bool)> done) {
+            ++asked;
+            done(true);
+        });
+        Pegs& pegs = rig.state.pegs();
+        proto::From_UpdatedPegs update;
+        update.set_order_id("peg-1");
+        update.set_fee_rate(12.5);
+        pegs.updatePegs(update);
+        rig.fake.clearRequests();
+
+        // Neither a confirmation nor a request for the same, a lower or a broken rate.
+        for (const double rate : {12.5, 12.49, 1.0, std::numeric_limits<double>::quiet_NaN()}) {
+            QVERIFY(!pegs.isPegFeeRaise(QStringLiteral("peg-1"), rate));
+            pegs.editPegFee(QStringLiteral("peg-1"), rate);
+        }
+        turn();
+        QCOMPARE(asked, 0);
+        QCOMPARE(rig.variants(), QStringList{});
+
+        QVERIFY(pegs.isPegFeeRaise(QStringLiteral("peg-1"), 12.51));
+        pegs.editPegFee(QStringLiteral("peg-1"), 12.51);
+        turn();
+        QCOMPARE(asked, 1);
+        QCOMPARE(rig.last("pegEdit"), QJsonDocument::fromJson(R"({"orderId":"peg-1","feeRate":12.51})").object());
     }
 
 };

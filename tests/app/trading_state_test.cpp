@@ -399,6 +399,32 @@ private slots:
         QCOMPARE(rig.variants(), QStringList{});
     }
 
+    void aLateAnswerForAnEarlierQuoteLeavesTheNewAcceptanceAlone()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        std::vector<std::function<void(bool)>> questions;
+        rig.state.trading().setAuthorizer(
+            [&questions](std::function<void(bool)> done) { questions.push_back(std::move(done)); });
+        Quotes& quotes = rig.state.quotes();
+
+        showPreview(rig);
+        quotes.acceptPreview();
+        showPreview(rig);  // a new quote while the user still answers for the first
+        quotes.acceptPreview();
+        QCOMPARE(questions.size(), std::size_t{2});
+        questions[0](true);
+        turn();
+        QCOMPARE(rig.variants(), QStringList{});
+        // The new quote's question is still open: no second question for it.
+        quotes.acceptPreview();
+        QCOMPARE(questions.size(), std::size_t{2});
+        questions[1](true);
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"acceptQuote"});
+        QCOMPARE(quotes.previewAcceptState(), Quotes::AcceptState::Accepting);
+    }
+
     void anAcceptedPreviewEndsWithTheLibrarysAnswer()
     {
         Rig rig;

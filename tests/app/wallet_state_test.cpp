@@ -305,6 +305,40 @@ private slots:
                  QVariant{QStringLiteral("lqsend")});
     }
 
+    void aMemoIsStoredAndSentOnlyForAWalletTransaction()
+    {
+        Rig rig;
+        QVERIFY(rig.wallet.startClient());
+        rig.standardAssets();
+        rig.from([](proto::From& f) { *f.mutable_updated_txs()->add_items() = makeTx("lqsend", T0, {{LBTC, -1000}}); });
+        rig.from([](proto::From& f) {
+            f.mutable_updated_pegs()->set_order_id("order");
+            *f.mutable_updated_pegs()->add_items() = makePeg("order/1", T0 + 1, "btc-a");
+        });
+        const auto memos = [&] {
+            QCoreApplication::processEvents();
+            QStringList out;
+            for (const auto& to : requests()) {
+                if (to.has_set_memo()) {
+                    out.append(QString::fromStdString(to.set_memo().txid() + "=" + to.set_memo().memo()));
+                }
+            }
+            return out;
+        };
+        const wallet::TransactionStore& store = rig.state.transactions().store();
+
+        rig.wallet.setMemo(QStringLiteral("lqsend"), QStringLiteral("rent"));
+        QCOMPARE(memos(), QStringList{QStringLiteral("lqsend=rent")});
+        QCOMPARE(store.find("lqsend")->tx().memo(), std::string{"rent"});
+
+        // A peg and an unknown id have no memo: nothing is stored or sent.
+        rig.wallet.setMemo(QStringLiteral("order/1"), QStringLiteral("peg"));
+        rig.wallet.setMemo(QStringLiteral("missing"), QStringLiteral("x"));
+        QCOMPARE(memos(), QStringList{QStringLiteral("lqsend=rent")});
+        QVERIFY(!store.find("order/1")->has_tx());
+        QVERIFY(store.find("missing") == nullptr);
+    }
+
     void loadsAreAskedOnceAndRetriedAfterAFailure()
     {
         Rig rig;

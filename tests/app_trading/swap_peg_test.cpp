@@ -4,6 +4,8 @@
 #include "app/trading/swap_peg.h"
 #include "tests/app_trading/trading_fixtures.h"
 
+#include <limits>
+
 namespace corvanta::app::trading::test {
 namespace {
 
@@ -146,6 +148,34 @@ TEST(SwapPeg, PegOrders)
     item.mutable_peg()->set_txid_recv("");
     item.mutable_peg()->set_is_peg_in(true);
     EXPECT_FALSE(pegFeeChangeAvailable(item));
+}
+
+TEST(SwapPeg, OnlyAHigherFeeRateRaisesAPegOut)
+{
+    const auto rate = [](const char* text) { return std::optional{*money::Decimal::parse(text)}; };
+    struct Case {
+        std::optional<money::Decimal> current;
+        double newRate;
+        bool raise;
+    };
+    const Case cases[] = {
+        {rate("3"), 3.0, false},
+        {rate("3.00"), 3.0, false},
+        {rate("3"), 2.99, false},
+        {rate("3"), 3.01, true},
+        {rate("12.5"), 12.49, false},
+        {rate("12.5"), 12.51, true},
+        // The order's rate is not known: any positive rate.
+        {std::nullopt, 1.0, true},
+        {std::nullopt, 0.0, false},
+        {std::nullopt, -2.0, false},
+        {rate("3"), std::numeric_limits<double>::quiet_NaN(), false},
+        {rate("3"), std::numeric_limits<double>::infinity(), false},
+        {std::nullopt, std::numeric_limits<double>::infinity(), false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(isPegFeeRaise(cases[i].current, cases[i].newRate), cases[i].raise) << i;
+    }
 }
 
 }  // namespace

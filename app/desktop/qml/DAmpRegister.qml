@@ -12,7 +12,7 @@ import Corvanta.State
 CorvantaScaffoldPage {
     id: page
     objectName: "ampRegister"
-    readonly property bool shown: PageStatus.status === PageStatus.Status.AmpRegister
+    readonly property bool shown: AmpStatus.registerPageShown
     property string failure
 
     function arrive() {
@@ -41,18 +41,6 @@ CorvantaScaffoldPage {
                 PageStatus.open(PageStatus.Status.RoziRegister)
         }
         function onRoziRegisterFailedChanged() { if (page.shown) page.takeFailure() }
-    }
-    Connections {
-        target: AmpStatus
-        function onSecuritiesChanged() { if (page.shown) AmpStatus.refreshAmpStatus() }
-    }
-    Connections {
-        target: WalletScreens
-        function onAmpIdChanged() { if (page.shown) AmpStatus.refreshAmpStatus() }
-    }
-    Connections {
-        target: Login
-        function onServerLoginChanged() { if (page.shown) AmpStatus.refreshAmpStatus() }
     }
 
     Flickable {
@@ -101,7 +89,7 @@ CorvantaScaffoldPage {
                     service: "ROZi"
                     tokens: Amp.roziTokens
                     gaidState: Amp.roziGaid
-                    actionEnabled: Amp.roziGaid === Amp.GaidState.Unregistered || Configuration.isTestnet
+                    actionEnabled: AmpStatus.roziRegisterEnabled
                     onRegisterRequested: Amp.requestRoziLogin()
                 }
             }

@@ -24,7 +24,7 @@ KitDialog {
     property string editItemId: ""
     readonly property bool editing: editItemId !== ""
     property string currentRate: ""
-    readonly property bool canSave: !editing || newFee > Number(currentRate)
+    readonly property bool canSave: !editing || Pegs.isPegFeeRaise(Pegs.pegOrderIdOf(editItemId), newFee)
 
     function label(rate) { return Pegs.feeRateLabel(rate, editing) }
     function startEdit(itemId) {

@@ -12,8 +12,6 @@ Rectangle {
     property string jadeId
     property string port
     property bool showRegister: true
-    readonly property bool registerEnabled: Jade.onboardingRegistration === Jade.Registration.Idle
-        && (Login.serverLogin === Login.ServerLogin.Empty || Login.serverLogin === Login.ServerLogin.Logout)
 
     width: 285
     height: content.implicitHeight + 64
@@ -65,7 +63,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(266, parent.width)
             height: 49
-            enabled: card.registerEnabled
+            enabled: Jade.registerEnabled
             text: qsTr("REGISTER")
             onClicked: Wallet.loginWithJade(card.jadeId)
         }

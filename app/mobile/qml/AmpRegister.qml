@@ -12,9 +12,7 @@ CorvantaScaffold {
     id: page
     objectName: "ampRegister"
     withBackground: true
-    readonly property bool testnet: Configuration.env === 5 || Configuration.env === 6
-    readonly property bool shown: PageStatus.status === PageStatus.Status.AmpRegister
-                                  || PageStatus.status === PageStatus.Status.RoziSubmitFinish
+    readonly property bool shown: AmpStatus.registerPageShown
     property string failure
 
     function arrive() {
@@ -40,18 +38,6 @@ CorvantaScaffold {
                 PageStatus.open(PageStatus.Status.RoziRegister)
         }
         function onRoziRegisterFailedChanged() { page.takeFailure() }
-    }
-    Connections {
-        target: AmpStatus
-        function onSecuritiesChanged() { if (page.shown) AmpStatus.refreshAmpStatus() }
-    }
-    Connections {
-        target: WalletScreens
-        function onAmpIdChanged() { if (page.shown) AmpStatus.refreshAmpStatus() }
-    }
-    Connections {
-        target: Login
-        function onServerLoginChanged() { if (page.shown) AmpStatus.refreshAmpStatus() }
     }
 
     Flickable {
@@ -101,7 +87,7 @@ CorvantaScaffold {
                     service: "ROZi"
                     tokens: Amp.roziTokens
                     gaidState: Amp.roziGaid
-                    actionEnabled: Amp.roziGaid === Amp.GaidState.Unregistered || page.testnet
+                    actionEnabled: AmpStatus.roziRegisterEnabled
                     onRegisterRequested: Amp.requestRoziLogin()
                 }
             }

@@ -3,6 +3,7 @@
 // "Press back again to exit" and a second one closes the program.
 import QtQuick
 import QtQuick.Controls
+import Corvanta.Desktop
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Mobile
@@ -24,21 +25,10 @@ CorvantaScaffold {
                                       ? (() => MarketsTabState.back()) : undefined
 
     function selectTab(index) {
-        Pegs.swapReset()
         // The Markets item always opens on the product view.
         if (index === 2)
             MarketsTabState.ordersShown = false
-        UiStateArgs.selectIndex(index)
-        switch (UiStateArgs.navigationItem) {
-        case UiStateArgs.NavigationItem.Pegs:
-            Pegs.switchToPegs()
-            break
-        case UiStateArgs.NavigationItem.Swap:
-            Pegs.switchToSwaps()
-            break
-        default:
-            break
-        }
+        MainNavigation.pressTab(index)
     }
 
     readonly property string bodyName: {
