@@ -47,6 +47,15 @@ std::vector<RowList<trading::BookRow, std::uint64_t>::Role> bookRoles(TradingCon
     };
 }
 
+QString totalInDefaultCurrency(TradingContext& trading, const Orders::OwnRow& row)
+{
+    const Balances& balances = trading.state().balances();
+    const auto rate = balances.defaultRate();
+    return q(trading::ownOrderTotalInDefaultCurrency(row.texts->totalDecimal,
+                                                     balances.portfolioPriceUsd(q(row.order.asset_pair().quote())),
+                                                     rate ? std::optional<money::Decimal>{rate->rate} : std::nullopt));
+}
+
 std::vector<RowList<Orders::OwnRow, std::uint64_t>::Role> ownRoles(TradingContext& trading)
 {
     using R = Orders::OwnRow;
@@ -64,6 +73,7 @@ std::vector<RowList<Orders::OwnRow, std::uint64_t>::Role> ownRoles(TradingContex
         {"priceMobileString", [](const R& r) { return QVariant{q(r.texts->priceMobileString)}; }},
         {"total", [](const R& r) { return QVariant{q(r.texts->total)}; }},
         {"totalMobileString", [](const R& r) { return QVariant{q(r.texts->totalMobileString)}; }},
+        {"totalDefaultCurrency", [&trading](const R& r) { return QVariant{totalInDefaultCurrency(trading, r)}; }},
         {"origAmount", [](const R& r) { return QVariant{QString::number(r.order.orig_amount())}; }},
         {"activeAmount", [](const R& r) { return QVariant{QString::number(r.order.active_amount())}; }},
         {"price", [](const R& r) { return QVariant{r.order.price()}; }},
@@ -182,6 +192,9 @@ void Orders::wire()
         publishOwnOrders();
         m_history.touchAll();
     });
+    // Prices, rates and the chosen currency move the orders' default-currency values.
+    connect(&m_trading.state().balances(), &Balances::pricesChanged, this,
+            [this] { m_own.touchAll({m_own.roleOf("totalDefaultCurrency")}); });
     Quotes& quotes = m_trading.state().quotes();
     connect(&quotes, &Quotes::quoteChanged, this, &Orders::refreshStartOrderResults);
     connect(&quotes, &Quotes::previewClosed, this, [this] {

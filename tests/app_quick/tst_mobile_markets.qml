@@ -367,4 +367,41 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => topPage() === "page:WalletMain")
     }
+
+    function test_7_anOrderShowsItsTotalInTheUsersCurrencyOnceItIsKnown() {
+        tryVerify(() => item("marketsTab") !== null)
+        mouseClick(item("marketTypeButton1"))
+        tryVerify(() => item("workingOrders").visible)
+        const zero = ownOrder(9)
+        zero.price = 0
+        Rig.postFrom({ ownOrders: { list: [ownOrder(7, 90), zero] } })
+        tryVerify(() => item("workingOrder:9") !== null)
+        const line = (id) => findChild(item("workingOrder:" + id), "totalDefaultCurrency")
+        // Neither the price of USDt nor a currency rate is known yet: no figure, not "0.0".
+        verify(!line(7).visible)
+        Rig.postFrom({ conversionRates: { usdConversionRates: { USD: 1, EUR: 0.92 } } })
+        wait(50)
+        verify(!line(7).visible)
+        Rig.postFrom({ portfolioPrices: { pricesUsd: { [F.USDT]: 1 } } })
+        tryVerify(() => line(7).visible)
+        compare(findChild(line(7), "value").text, "\u2248 30000.50")
+        compare(findChild(line(7), "ticker").text, "USD")
+        // A total of 0 has no line.
+        verify(!line(9).visible)
+        // The currency's ticker sits in the tickers' column, right under the total's ticker.
+        const leftEdge = (node) => node.mapToItem(window.contentItem, 0, 0).x
+        const totalTicker = findChild(findChild(item("workingOrder:7"), "totalRow"), "ticker")
+        compare(leftEdge(findChild(line(7), "ticker")), leftEdge(totalTicker))
+        compare(findChild(line(7), "ticker").width, totalTicker.width)
+        shot("orders_default_currency")
+
+        // The user's choice of currency follows at once.
+        Balances.setDefaultCurrency("EUR")
+        tryCompare(findChild(line(7), "ticker"), "text", "EUR")
+        tryCompare(findChild(line(7), "value"), "text", "\u2248 27600.46")
+        Balances.setDefaultCurrency("USD")
+        tryCompare(findChild(line(7), "value"), "text", "\u2248 30000.50")
+        mouseClick(item("marketTypeButton0"))
+        tryVerify(() => item("productView").visible)
+    }
 }
