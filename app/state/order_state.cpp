@@ -56,7 +56,7 @@ QString totalInDefaultCurrency(TradingContext& trading, const Orders::OwnRow& ro
                                                      rate ? std::optional<money::Decimal>{rate->rate} : std::nullopt));
 }
 
-std::vector<RowList<Orders::OwnRow, std::uint64_t>::Role> ownRoles(TradingContext& trading)
+std::vector<RowList<Orders::OwnRow, std::uint64_t>::Role> orderRoles(TradingContext& trading)
 {
     using R = Orders::OwnRow;
     return {
@@ -73,7 +73,6 @@ std::vector<RowList<Orders::OwnRow, std::uint64_t>::Role> ownRoles(TradingContex
         {"priceMobileString", [](const R& r) { return QVariant{q(r.texts->priceMobileString)}; }},
         {"total", [](const R& r) { return QVariant{q(r.texts->total)}; }},
         {"totalMobileString", [](const R& r) { return QVariant{q(r.texts->totalMobileString)}; }},
-        {"totalDefaultCurrency", [&trading](const R& r) { return QVariant{totalInDefaultCurrency(trading, r)}; }},
         {"origAmount", [](const R& r) { return QVariant{QString::number(r.order.orig_amount())}; }},
         {"activeAmount", [](const R& r) { return QVariant{QString::number(r.order.active_amount())}; }},
         {"price", [](const R& r) { return QVariant{r.order.price()}; }},
@@ -100,6 +99,15 @@ std::vector<RowList<Orders::OwnRow, std::uint64_t>::Role> ownRoles(TradingContex
          }},
         {"shareLink", [](const R& r) { return QVariant{q(trading::orderShareLink(r.order))}; }},
     };
+}
+
+/// The order's own texts and the roles that also read the wallet's prices.
+std::vector<RowList<Orders::OwnRow, std::uint64_t>::Role> ownRoles(TradingContext& trading)
+{
+    auto roles = orderRoles(trading);
+    roles.push_back({"totalDefaultCurrency",
+                     [&trading](const Orders::OwnRow& r) { return QVariant{totalInDefaultCurrency(trading, r)}; }});
+    return roles;
 }
 
 std::vector<RowList<proto::HistoryOrder, std::uint64_t>::Role> historyRoles(TradingContext& trading)
