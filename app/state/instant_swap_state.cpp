@@ -81,6 +81,8 @@ std::vector<trading::MarketEntry> InstantSwap::stable() const
 void InstantSwap::pageShown()
 {
     m_shown = true;
+    // A quote the markets page asked for is not this page's: its Swap would take it.
+    m_trading.state().quotes().newStream();
     followLists();
     requestIndexPriceLater();
 }

@@ -47,7 +47,16 @@ std::vector<RowList<trading::BookRow, std::uint64_t>::Role> bookRoles(TradingCon
     };
 }
 
-std::vector<RowList<Orders::OwnRow, std::uint64_t>::Role> ownRoles(TradingContext& trading)
+QString totalInDefaultCurrency(TradingContext& trading, const Orders::OwnRow& row)
+{
+    const Balances& balances = trading.state().balances();
+    const auto rate = balances.defaultRate();
+    return q(trading::ownOrderTotalInDefaultCurrency(row.texts->totalDecimal,
+                                                     balances.portfolioPriceUsd(q(row.order.asset_pair().quote())),
+                                                     rate ? std::optional<money::Decimal>{rate->rate} : std::nullopt));
+}
+
+std::vector<RowList<Orders::OwnRow, std::uint64_t>::Role> orderRoles(TradingContext& trading)
 {
     using R = Orders::OwnRow;
     return {
@@ -90,6 +99,15 @@ std::vector<RowList<Orders::OwnRow, std::uint64_t>::Role> ownRoles(TradingContex
          }},
         {"shareLink", [](const R& r) { return QVariant{q(trading::orderShareLink(r.order))}; }},
     };
+}
+
+/// The order's own texts and the roles that also read the wallet's prices.
+std::vector<RowList<Orders::OwnRow, std::uint64_t>::Role> ownRoles(TradingContext& trading)
+{
+    auto roles = orderRoles(trading);
+    roles.push_back({"totalDefaultCurrency",
+                     [&trading](const Orders::OwnRow& r) { return QVariant{totalInDefaultCurrency(trading, r)}; }});
+    return roles;
 }
 
 std::vector<RowList<proto::HistoryOrder, std::uint64_t>::Role> historyRoles(TradingContext& trading)
@@ -182,6 +200,9 @@ void Orders::wire()
         publishOwnOrders();
         m_history.touchAll();
     });
+    // Prices, rates and the chosen currency move the orders' default-currency values.
+    connect(&m_trading.state().balances(), &Balances::pricesChanged, this,
+            [this] { m_own.touchAll({m_own.roleOf("totalDefaultCurrency")}); });
     Quotes& quotes = m_trading.state().quotes();
     connect(&quotes, &Quotes::quoteChanged, this, &Orders::refreshStartOrderResults);
     connect(&quotes, &Quotes::previewClosed, this, [this] {

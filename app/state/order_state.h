@@ -48,7 +48,8 @@ class Orders : public corvanta::app::Family {
     Q_PROPERTY(QString maxOrderAmount READ maxOrderAmount NOTIFY bookChanged)
     /// Roles: orderId (text), base, quote, sell, productName, amountTicker, priceTicker,
     /// amountString, amountMobileString, priceString, priceMobileString, total,
-    /// totalMobileString, origAmount (text), activeAmount (text), price, isPrivate,
+    /// totalMobileString, totalDefaultCurrency (the total in the default currency; empty
+    /// when it is 0 or not known), origAmount (text), activeAmount (text), price, isPrivate,
     /// orderTypeDescription, twoStep, offlineSwapTypeDescription, isAmp, exclamationMark,
     /// questionMark, isPriceTracking, priceTrackingPercent, expireDescription, ttl (text;
     /// empty without a time limit or when none is left), shareLink.

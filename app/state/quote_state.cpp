@@ -74,6 +74,12 @@ void Quotes::stopQuotes()
     emit quoteChanged();
 }
 
+void Quotes::newStream()
+{
+    m_subId = m_trading.newSubId();
+    clearStream();
+}
+
 void Quotes::setQuote(const proto::From_Quote& quote)
 {
     if (quote.has_client_sub_id() && quote.client_sub_id() != m_subId) {

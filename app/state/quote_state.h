@@ -84,6 +84,10 @@ public:
     /// Sends `To.stopQuotes`, then draws a new sub-id and clears the quote. A send
     /// failure changes nothing.
     Q_INVOKABLE void stopQuotes();
+    /// A page that starts its own quotes takes over from another in the same turn (the
+    /// scope stays open): the quote goes and late quotes of the stream before are
+    /// dropped. Sends nothing; the page's next `startQuotes` replaces that stream.
+    void newStream();
     /// A quote of the library: kept unless it carries another client sub-id.
     void setQuote(const proto::From_Quote& quote);
     [[nodiscard]] const std::optional<proto::From_Quote>& quote() const { return m_quote; }

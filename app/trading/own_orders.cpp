@@ -2,6 +2,7 @@
 
 #include "app/kit/rules/duration_text.h"
 #include "app/money/amount_text.h"
+#include "app/money/fiat.h"
 #include "app/money/satoshi.h"
 #include "app/trading/market_rules.h"
 
@@ -69,6 +70,17 @@ void OwnOrderStore::clear()
     m_firstSeen.clear();
 }
 
+std::string ownOrderTotalInDefaultCurrency(const money::Decimal& total, std::optional<double> quotePriceUsd,
+                                           const std::optional<money::Decimal>& rateMultiplier)
+{
+    if (total.isZero() || !quotePriceUsd || !rateMultiplier) {
+        return {};
+    }
+    const money::Decimal value = money::valueInDefaultCurrency(total, quotePriceUsd, *rateMultiplier);
+    return money::defaultCurrencyConversionText(value.rounded(money::FIAT_DECIMALS, money::Rounding::halfAwayFromZero),
+                                                true);
+}
+
 money::Decimal ownOrderAmountDecimal(const proto::OwnOrder& order, const AssetLookup& assets)
 {
     const int precision = precisionOf(assets, order.asset_pair().base());
@@ -111,6 +123,8 @@ OwnOrderTexts ownOrderTexts(const proto::OwnOrder& order, const AssetLookup& ass
         const money::Decimal total = product ? *product : money::Decimal{};
         const std::int64_t totalUnits = money::satoshiForAmount(total.toString(), pricePrecision);
         t.total = money::amountToString({.amount = totalUnits, .precision = pricePrecision, .trailingZeroes = true});
+        const auto totalDecimal = money::Decimal::fromUnits(totalUnits, pricePrecision);
+        t.totalDecimal = totalDecimal ? *totalDecimal : money::Decimal{};
         t.totalMobileString = money::amountToMobileFormatted(total, pricePrecision, false);
     }
 

@@ -53,6 +53,8 @@ struct OwnOrderTexts {
     std::string priceMobileString;
     std::string total;
     std::string totalMobileString;
+    /// The total as `total` reads, as a number (zero for an unknown quote asset).
+    money::Decimal totalDecimal;
     bool isPrivate = false;
     bool twoStep = false;
     bool isAmp = false;
@@ -68,6 +70,14 @@ struct OwnOrderTexts {
 };
 
 [[nodiscard]] OwnOrderTexts ownOrderTexts(const proto::OwnOrder& order, const AssetLookup& assets);
+
+/// The order's total in the user's default currency, for the line under the total: the
+/// total times the quote asset's USD price times the currency's rate, with 2 decimals
+/// ("0.0" when that rounds to zero). Empty when the total is zero, and when the price or
+/// the rate is not known: "≈ 0.0" for an order of real value would misstate it.
+[[nodiscard]] std::string ownOrderTotalInDefaultCurrency(const money::Decimal& total,
+                                                         std::optional<double> quotePriceUsd,
+                                                         const std::optional<money::Decimal>& rateMultiplier);
 
 /// The amount of the order as a decimal of whole base units.
 [[nodiscard]] money::Decimal ownOrderAmountDecimal(const proto::OwnOrder& order, const AssetLookup& assets);

@@ -96,6 +96,38 @@ private slots:
         QVERIFY(!swap.swapButtonEnabled());
     }
 
+    void theInstantSwapTakesNoQuoteOfThePageBefore()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        // The markets page holds the quotes and has one of the same market on screen.
+        rig.state.scopes().open(Scope::Quotes);
+        const std::int64_t marketsStream = rig.state.quotes().clientSubId();
+        proto::From quote;
+        auto* q = quote.mutable_quote();
+        *q->mutable_asset_pair() = pair(LBTC, USDT);
+        q->set_asset_type(proto::BASE);
+        q->set_trade_dir(proto::SELL);
+        q->set_client_sub_id(marketsStream);
+        q->mutable_success()->set_quote_id(77);
+        q->mutable_success()->set_ttl_milliseconds(30'000);
+        QVERIFY(rig.post(quote));
+        QVERIFY(rig.state.quotes().hasQuote());
+
+        // The instant swap opens in the same turn as the markets page goes: the scope
+        // stays open, but the quote is not the swap's, nor a late one of that stream.
+        InstantSwap& swap = rig.state.instantSwap();
+        swap.pageShown();
+        QVERIFY(!rig.state.quotes().hasQuote());
+        QVERIFY(!swap.swapButtonEnabled());
+        QVERIFY(rig.post(quote));
+        QVERIFY(!rig.state.quotes().hasQuote());
+        rig.fake.clearRequests();
+        swap.accept();
+        turn();
+        QVERIFY(!rig.variants().contains(QStringLiteral("acceptQuote")));
+    }
+
     void acceptingAnInstantSwap()
     {
         Rig rig;

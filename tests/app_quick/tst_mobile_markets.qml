@@ -2,8 +2,9 @@
 // market is subscribed and the product selector picks another, the chart page subscribes
 // the candles and both ways of closing it end the subscription once, the working orders
 // count down and are deleted after a confirmation, the market order page takes a quote
-// once through its preview, and the limit order page places a two-step order after the
-// user's authorization with the chosen time to live.
+// once through its preview, the limit order page places a two-step order after the
+// user's authorization with the chosen time to live, an order card shows its total in the
+// user's currency, and the Instant Swap tab takes the quote it shows once.
 import QtQuick
 import QtTest
 import Corvanta.TestRig
@@ -366,5 +367,82 @@ TestCase {
         verify(!item("limitOrderButton").enabled)
         keyClick(Qt.Key_Escape)
         tryVerify(() => topPage() === "page:WalletMain")
+    }
+
+    function test_7_anOrderShowsItsTotalInTheUsersCurrencyOnceItIsKnown() {
+        tryVerify(() => item("marketsTab") !== null)
+        mouseClick(item("marketTypeButton1"))
+        tryVerify(() => item("workingOrders").visible)
+        const zero = ownOrder(9)
+        zero.price = 0
+        Rig.postFrom({ ownOrders: { list: [ownOrder(7, 90), zero] } })
+        tryVerify(() => item("workingOrder:9") !== null)
+        const line = (id) => findChild(item("workingOrder:" + id), "totalDefaultCurrency")
+        // Neither the price of USDt nor a currency rate is known yet: no figure, not "0.0".
+        verify(!line(7).visible)
+        Rig.postFrom({ conversionRates: { usdConversionRates: { USD: 1, EUR: 0.92 } } })
+        wait(50)
+        verify(!line(7).visible)
+        Rig.postFrom({ portfolioPrices: { pricesUsd: { [F.USDT]: 1 } } })
+        tryVerify(() => line(7).visible)
+        compare(findChild(line(7), "value").text, "\u2248 30000.50")
+        compare(findChild(line(7), "ticker").text, "USD")
+        // A total of 0 has no line.
+        verify(!line(9).visible)
+        // The currency's ticker sits in the tickers' column, right under the total's ticker.
+        const leftEdge = (node) => node.mapToItem(window.contentItem, 0, 0).x
+        const totalTicker = findChild(findChild(item("workingOrder:7"), "totalRow"), "ticker")
+        compare(leftEdge(findChild(line(7), "ticker")), leftEdge(totalTicker))
+        compare(findChild(line(7), "ticker").width, totalTicker.width)
+        shot("orders_default_currency")
+
+        // The user's choice of currency follows at once.
+        Balances.setDefaultCurrency("EUR")
+        tryCompare(findChild(line(7), "ticker"), "text", "EUR")
+        tryCompare(findChild(line(7), "value"), "text", "\u2248 27600.46")
+        Balances.setDefaultCurrency("USD")
+        tryCompare(findChild(line(7), "value"), "text", "\u2248 30000.50")
+        mouseClick(item("marketTypeButton0"))
+        tryVerify(() => item("productView").visible)
+    }
+
+    function test_8_theInstantSwapTabTakesOnlyItsOwnShownQuoteOnce() {
+        mouseClick(item("tab3"))
+        tryVerify(() => item("instantSwapTab") !== null)
+        tryCompare(item("deliverSide"), "assetId", F.LBTC)
+        compare(item("receiveSide").assetId, F.USDT)
+        // The Markets tab's last quote is not this page's: nothing to take yet.
+        verify(!Quotes.hasQuote)
+        verify(!item("swapButton").enabled)
+        Rig.clearToLog()
+        typeInto(findChild(item("deliverSide"), "amountField"), "0.5")
+        tryVerify(() => requests("startQuotes").length > 0)
+        const start = requests("startQuotes").pop()
+        compare(start.amount, "50000000")
+        compare(start.tradeDir, "SELL")
+        compare(start.instantSwap, true)
+        Rig.postFrom({ quote: { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: "50000000",
+                                tradeDir: "SELL", clientSubId: start.clientSubId,
+                                success: { quoteId: "95", baseAmount: "50000000", quoteAmount: "1500000000000",
+                                           serverFee: "100000", fixedFee: "2000", ttlMilliseconds: "30000",
+                                           priceTaker: 30000, sendAmount: "50000000", recvAmount: "1500000000000" } } })
+        tryCompare(findChild(item("receiveSide"), "amountField"), "text", "15000.00000000")
+        tryVerify(() => item("swapButton").enabled)
+        shot("instant_swap")
+        Rig.clearToLog()
+        mouseClick(item("swapButton"))
+        mouseClick(item("swapButton"))
+        // The PIN, unless the consent the market order asked for still holds.
+        wait(100)
+        while (prompts.count > 0)
+            Prompts.answer(prompts.objectAt(0).promptId, true)
+        tryVerify(() => requests("acceptQuote").length === 1)
+        compare(requests("acceptQuote")[0], { quoteId: "95" })
+        wait(100)
+        compare(requests("acceptQuote").length, 1)
+        Rig.postFrom({ acceptQuote: { quoteId: "95", error: "quote expired" } })
+        tryVerify(() => !InstantSwap.accepting)
+        tryVerify(() => item("swapAcceptError").visible)
+        InstantSwap.dismissAcceptError()
     }
 }

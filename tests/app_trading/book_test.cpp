@@ -266,6 +266,37 @@ TEST(OwnOrders, RowTexts)
     EXPECT_FALSE(ownOrderTexts(filled, assets.lookup()).questionMark);
 }
 
+TEST(OwnOrders, TotalInTheDefaultCurrency)
+{
+    const AssetTable assets = standardAssets();
+    // 1.5 L-BTC at 30000.5 USDt: the total the card converts is the total it shows.
+    EXPECT_EQ(ownOrderTexts(own(1, 60), assets.lookup()).totalDecimal,
+              money::Decimal{money::Decimal::parse("45000.75").value()});
+    EXPECT_TRUE(ownOrderTexts(own(2, 60, "ff"), assets.lookup()).totalDecimal.isZero());
+
+    const auto dec = [](const char* text) { return money::Decimal::parse(text).value(); };
+    struct Case {
+        const char* total;
+        std::optional<double> priceUsd;
+        std::optional<money::Decimal> rate;
+        const char* text;
+    } const cases[] = {
+        {"45000.75", 1.0, dec("1"), "45000.75"},
+        // Exact products: a double price of 0.1 is one tenth, not 0.1000000000000000055.
+        {"3", 0.1, dec("0.92"), "0.28"},
+        {"0.125", 1.0, dec("1"), "0.13"},
+        // A value that rounds to nothing still has a price: it reads "0.0".
+        {"0.004", 1.0, dec("1"), "0.0"},
+        {"0", 1.0, dec("1"), ""},
+        // Without a price or a rate the value is unknown, not zero.
+        {"10", std::nullopt, dec("1"), ""},
+        {"10", 1.0, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ownOrderTotalInDefaultCurrency(dec(c.total), c.priceUsd, c.rate), c.text) << c.total;
+    }
+}
+
 proto::HistoryOrder entry(std::uint64_t id, proto::HistStatus status)
 {
     proto::HistoryOrder h;

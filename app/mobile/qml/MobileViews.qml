@@ -19,6 +19,7 @@ QtObject {
         "MarketSwapPage": Qt.resolvedUrl("MarketSwapPage.qml"),
         "MarketLimitPage": Qt.resolvedUrl("MarketLimitPage.qml"),
         "AssetDetails": Qt.resolvedUrl("AssetDetails.qml"),
+        "InstantSwap": Qt.resolvedUrl("InstantSwapTab.qml"),
         "PegInOut": Qt.resolvedUrl("PegInOut.qml"),
         "PegInAddress": Qt.resolvedUrl("PegInAddress.qml"),
         "FirstLaunchPage": Qt.resolvedUrl("FirstLaunchPage.qml"),

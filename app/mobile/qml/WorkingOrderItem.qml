@@ -21,6 +21,7 @@ Rectangle {
     required property string priceMobileString
     required property string priceTicker
     required property string totalMobileString
+    required property string totalDefaultCurrency
     required property bool exclamationMark
     required property bool questionMark
     required property bool twoStep
@@ -37,7 +38,9 @@ Rectangle {
     // The tickers of the value rows share one column so that they line up.
     TextMetrics { id: amountTickerWidth; font.pixelSize: 14; text: card.amountTicker }
     TextMetrics { id: priceTickerWidth; font.pixelSize: 14; text: card.priceTicker }
-    readonly property real tickerWidth: Math.ceil(Math.max(amountTickerWidth.advanceWidth, priceTickerWidth.advanceWidth))
+    TextMetrics { id: currencyTickerWidth; font.pixelSize: 14; text: Balances.defaultCurrencyTicker }
+    readonly property real tickerWidth: Math.ceil(Math.max(amountTickerWidth.advanceWidth, priceTickerWidth.advanceWidth,
+                                                           currencyTickerWidth.advanceWidth))
 
     component ValueRow: Item {
         id: valueRow
@@ -53,7 +56,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
             Label { objectName: "value"; text: valueRow.value; color: "white"; font.pixelSize: 14 }
-            Label { width: card.tickerWidth; horizontalAlignment: Text.AlignRight; text: valueRow.ticker; color: "white"; font.pixelSize: 14 }
+            Label { objectName: "ticker"; width: card.tickerWidth; horizontalAlignment: Text.AlignRight; text: valueRow.ticker; color: "white"; font.pixelSize: 14 }
             Image {
                 width: 20; height: 20
                 sourceSize.width: 40; sourceSize.height: 40
@@ -93,6 +96,24 @@ Rectangle {
         ValueRow { objectName: "amountRow"; label: qsTr("Amount"); value: card.amountMobileString; ticker: card.amountTicker; assetId: card.base }
         ValueRow { objectName: "priceRow"; label: qsTr("Price per unit"); value: card.priceMobileString; ticker: card.priceTicker; assetId: card.quote }
         ValueRow { objectName: "totalRow"; label: qsTr("Total"); value: card.totalMobileString; ticker: card.priceTicker; assetId: card.quote }
+        // The total in the user's currency, under the total's figures; the icon's place
+        // stays empty.
+        Row {
+            objectName: "totalDefaultCurrency"
+            visible: card.totalDefaultCurrency !== ""
+            anchors.right: parent.right
+            spacing: 6
+            Label { objectName: "value"; text: "≈ " + card.totalDefaultCurrency; color: "#709EB9"; font.pixelSize: 14 }
+            Label {
+                objectName: "ticker"
+                width: card.tickerWidth
+                horizontalAlignment: Text.AlignRight
+                text: Balances.defaultCurrencyTicker
+                color: "#709EB9"
+                font.pixelSize: 14
+            }
+            Item { width: 20; height: 1 }
+        }
         Row {
             objectName: "noAmountWarning"
             visible: card.exclamationMark
