@@ -60,6 +60,11 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
     // The device works (PIN through the PIN server, keys, the login signature) behind its
     // dialog, then the main page opens.
     ASSERT_TRUE(screen.waitItem(QStringLiteral("DHome"), 90'000)) << "the main page does not show";
+    // The library reports the wallet loaded (and the main page opens) just before its
+    // login answer, and only that answer makes the wallet a Jade wallet of this program.
+    ASSERT_TRUE(waitFor([&] { return program.state.login().serverLogin() != Login::ServerLogin::LoginProcessing; }))
+        << "the login does not finish";
+    ASSERT_EQ(program.state.login().serverLogin(), Login::ServerLogin::Login) << "the login failed";
     EXPECT_EQ(program.state.configuration().jadeId(), QString::fromStdString(jadeId));
     ASSERT_TRUE(waitFor([&] { return program.state.assets().liquidAssetId() == QString::fromStdString(policy); }));
     screen.shot(QStringLiteral("jade_home"));
