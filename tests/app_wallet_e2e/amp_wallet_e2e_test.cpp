@@ -5,7 +5,8 @@
 // pop-up's AMP card gives an address of the AMP account, the double pays the security
 // there and the home page shows it with the AMP flag; the send pop-up pays part of it to
 // an outside address, the backend co-signs, the double has the transaction, and the
-// history shows the send once mined.
+// history shows the send once mined. A co-signature the backend refuses shows its reason
+// and sends nothing.
 #include "app/core/options.h"
 #include "tests/app/outside_address.h"
 #include "tests/app_wallet_e2e/wallet_e2e_rig.h"
@@ -46,6 +47,22 @@ std::string receiveOn(const Screen& screen, const QString& card)
     screen.click(QStringLiteral("popupClose"));
     (void)waitFor([&] { return screen.item(QStringLiteral("DReceiveAddressDialog")) == nullptr; });
     return address;
+}
+
+/// Fills the send pop-up (opened from the home page) with one addressee and waits for
+/// the review of the transaction the library made.
+void reviewSend(Program& program, const Screen& screen, const std::string& address, const QString& asset,
+                const QString& amount, proto::CreatedTx& created)
+{
+    screen.click(QStringLiteral("toolbarSend"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendCreatePage")));
+    screen.item(QStringLiteral("addressField"))->setProperty("text", QString::fromStdString(address));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("parsedAddress"))) << "the address does not read";
+    program.state.payments().chooseSendAsset(asset);
+    screen.type(screen.item(QStringLiteral("amountField")), amount);
+    screen.click(QStringLiteral("reviewButton"));
+    ASSERT_NO_FATAL_FAILURE(awaitCreatedTx(program, created));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendReviewPage")));
 }
 
 std::size_t coSignatures(LocalPeer& green)
@@ -116,18 +133,9 @@ TEST(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheB
     settledShot(screen, QStringLiteral("amp_funded"));
 
     // Send 400 CRVT to an outside address: the backend co-signs the AMP input.
-    screen.click(QStringLiteral("toolbarSend"));
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendCreatePage")));
     const std::string outside = externalAddress(0x41);
-    screen.item(QStringLiteral("addressField"))->setProperty("text", QString::fromStdString(outside));
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("parsedAddress"))) << "the address does not read";
-    program.state.payments().chooseSendAsset(security);
-    screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("400"));
-    settledShot(screen, QStringLiteral("amp_send_create"));
-    screen.click(QStringLiteral("reviewButton"));
     proto::CreatedTx created;
-    ASSERT_NO_FATAL_FAILURE(awaitCreatedTx(program, created));
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendReviewPage")));
+    ASSERT_NO_FATAL_FAILURE(reviewSend(program, screen, outside, security, QStringLiteral("400"), created));
     settledShot(screen, QStringLiteral("amp_send_review"));
     // BROADCAST asks for the PIN first.
     ASSERT_TRUE(program.state.configuration().activatePinProtection(
@@ -176,6 +184,32 @@ TEST(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheB
     })) << "the history does not show the mined send";
     EXPECT_EQ(cell(QStringLiteral("amountText")), QStringLiteral("400 CRVT"));  // the first amount: the sent one
     settledShot(screen, QStringLiteral("amp_history"));
+
+    // The backend refuses to co-sign the next one (the issuer restricts transfers): its
+    // reason shows, the review stays for the user to go back, nothing leaves.
+    green.control({{"cmd", "fault"},
+                   {"procedure", "com.greenaddress.vault.sign_raw_tx"},
+                   {"mode", "error"},
+                   {"uri", "http://greenaddressit.com/error#invalid"},
+                   {"args", {"http://greenaddressit.com/error#invalid", "transfer not allowed by the issuer"}}});
+    screen.click(QStringLiteral("navigationButton0"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("DHome")));
+    proto::CreatedTx refused;
+    ASSERT_NO_FATAL_FAILURE(reviewSend(program, screen, outside, security, QStringLiteral("100"), refused));
+    screen.click(QStringLiteral("broadcastButton"));
+    int asked = 0;
+    ASSERT_TRUE(waitFor([&] { return (asked = program.state.prompts().newest(Prompts::Kind::PinBlockade)) != 0; }));
+    program.state.prompts().answer(asked, true);
+    ASSERT_TRUE(waitFor([&] { return program.state.dialogs().lastErrorDialog().has_value(); }))
+        << "the refusal shows nothing";
+    EXPECT_TRUE(program.state.dialogs().lastErrorDialog()->text.contains(QStringLiteral("transfer not allowed by the issuer")))
+        << program.state.dialogs().lastErrorDialog()->text.toStdString();
+    EXPECT_EQ(coSignatures(green), 2U);
+    EXPECT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Empty; }));
+    EXPECT_NE(screen.item(QStringLiteral("sendReviewPage")), nullptr);
+    settledShot(screen, QStringLiteral("amp_cosign_refused"));
+    (void)waitFor([] { return false; }, 1000);
+    EXPECT_EQ(program.state.balances().balanceText(Assets::Account::Amp, security), QStringLiteral("600"));
 
     stopDoubles({&electrum, &green, &trading});
 }
