@@ -404,12 +404,17 @@ std::optional<Ending> handle_message(Connection& c, wamp::Msg msg)
                     }
                     Continuation k = std::move(found->second.continuation);
                     c.requests.erase(found);
-                    if (!m.arguments) return end_with(Error::protocol("empty args"));
-                    if (m.arguments->size() < 2) return end_with(Error::unexpected_count(m.arguments->size(), 2));
+                    // A malformed answer ends the connection; its caller learns why first.
+                    const auto malformed = [&](Error e) {
+                        (void)k(c, fail(e));
+                        return end_with(std::move(e));
+                    };
+                    if (!m.arguments) return malformed(Error::protocol("empty args"));
+                    if (m.arguments->size() < 2) return malformed(Error::unexpected_count(m.arguments->size(), 2));
                     std::string_view code;
                     std::string_view text;
                     if (!(*m.arguments)[0].as_text(code) || !(*m.arguments)[1].as_text(text)) {
-                        return end_with(Error::backend_msgpack("invalid type: expected a string", "(String, String)"));
+                        return malformed(Error::backend_msgpack("invalid type: expected a string", "(String, String)"));
                     }
                     auto status = k(c, fail(Error::wamp("green backend", std::string{text})));
                     if (!status) return end_with(status.error());

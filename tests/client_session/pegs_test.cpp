@@ -230,13 +230,25 @@ TEST_F(Session, FollowsAPegFromRequestToConfirmation)
     // The lookups answer through their callbacks.
     portfolio_prices(*session, host);
     conversion_rates(*session, host);
-    gaid_status(*session, host, {"GA123", std::string(64, 'd')});
+    const std::string security(64, 'd');
+    gaid_status(*session, host, {"GA123", security});
     ASSERT_TRUE(pump_until([&] { return host.all<From::Msg::GaidStatus>().size() == 1; }));
     ASSERT_EQ(host.all<From::Msg::PortfolioPrices>().size(), 1u);
     EXPECT_EQ(host.all<From::Msg::PortfolioPrices>()[0].value.prices_usd.size(), 1u);
     EXPECT_EQ(host.all<From::Msg::ConversionRates>()[0].value.usd_conversion_rates.at("EUR"), 0.9);
-    // The double does not know GaidStatus: its error record becomes the text.
-    EXPECT_EQ(host.all<From::Msg::GaidStatus>()[0].value.error, "MethodNotFound: unknown method GaidStatus");
+    // The answer's error member is the text; none once registered; an error record's
+    // text form otherwise.
+    EXPECT_EQ(host.all<From::Msg::GaidStatus>()[0].value.error, "GAID GA123 is not registered for asset " + security);
+    server.control({{"cmd", "gaid_registered"}, {"gaid", "GA123"}, {"asset_id", security}, {"registered", true}});
+    gaid_status(*session, host, {"GA123", security});
+    ASSERT_TRUE(pump_until([&] { return host.all<From::Msg::GaidStatus>().size() == 2; }));
+    EXPECT_FALSE(host.all<From::Msg::GaidStatus>()[1].value.error.has_value());
+    server.control({{"cmd", "error"}, {"method", "GaidStatus"}, {"code", "ServerError"}, {"message", "try later"}});
+    gaid_status(*session, host, {"GA123", security});
+    ASSERT_TRUE(pump_until([&] { return host.all<From::Msg::GaidStatus>().size() == 3; }));
+    EXPECT_EQ(host.all<From::Msg::GaidStatus>()[2].value.error, "ServerError: try later");
+    EXPECT_EQ(host.all<From::Msg::GaidStatus>()[2].value.gaid, "GA123");
+    EXPECT_EQ(host.all<From::Msg::GaidStatus>()[2].value.asset_id, security);
 }
 
 }  // namespace

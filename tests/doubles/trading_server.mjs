@@ -31,6 +31,9 @@
 //   {"cmd":"market_events","token":"..."}       -> the number of events in that account's log
 //   {"cmd":"gaid_address","gaid":"...","address":"..."|null}   what "resolve_gaid" answers for that AMP ID
 //        (no address: the ID is unregistered)
+//   {"cmd":"gaid_registered","gaid":"...","asset_id":"...","registered":bool}   what "GaidStatus" answers
+//        for that AMP ID and security (unregistered until said otherwise)
+//   {"cmd":"add_asset","asset":{...}}            one more entry (or a replaced one, same asset_id) in "Assets"
 //   {"cmd":"swap_cheat","cheat":"...","other_asset"?:id,"extra_input"?:{utxo}}   bend the next swaps (null: honest)
 //   {"cmd":"swap_signed"}                        -> txids of the swaps whose taker signatures were accepted
 //   {"cmd":"swap_fund_address"}                  -> the address that funds the desk (explicit outputs)
@@ -96,6 +99,7 @@ const requests = [];
 const clients = new Set();
 const pegs = new Map();   // order id -> status
 let pegOutAddress = 'lq1pegaddress';
+const registeredGaids = new Set();  // "gaid/asset_id" the issuers of those securities accepted
 
 const { values: options } = parseArgs({ options: { 'tls-cert': { type: 'string' }, 'tls-key': { type: 'string' } } });
 const verifyClient = (_info, done) => (fault.mode === 'refuse' ? done(false, 503, 'refused') : done(true));
@@ -151,6 +155,11 @@ function answer(method, params) {
         created_at: 1700000000000, expires_at: 1700086400000, recv_amount: null } };
     }
     case 'PegStatus': return { PegStatus: pegStatus(params.order_id) };
+    case 'GaidStatus': {
+      const registered = registeredGaids.has(`${params.gaid}/${params.asset_id}`);
+      return { GaidStatus: { gaid: params.gaid, asset_id: params.asset_id,
+        error: registered ? null : `GAID ${params.gaid} is not registered for asset ${params.asset_id}` } };
+    }
     default: return null;
   }
 }
@@ -243,6 +252,16 @@ listening.on('listening', () => {
     gaid_address: ({ gaid, address }) => {
       if (address) market.state.gaids[gaid] = address; else delete market.state.gaids[gaid];
       return true;
+    },
+    gaid_registered: ({ gaid, asset_id: assetId, registered }) => {
+      const key = `${gaid}/${assetId}`;
+      if (registered) registeredGaids.add(key); else registeredGaids.delete(key);
+      return true;
+    },
+    add_asset: ({ asset }) => {
+      const at = ASSETS.findIndex((a) => a.asset_id === asset.asset_id);
+      if (at >= 0) ASSETS[at] = asset; else ASSETS.push(asset);
+      return ASSETS.length;
     },
     swap_cheat: ({ cheat, other_asset: otherAsset, extra_input: extraInput }) => {
       swapDesk.cheat = cheat ?? null;
