@@ -199,6 +199,64 @@ TEST_F(TradingScreensEndToEnd, ASwapThatPaysLessThanQuotedIsRefusedUnsignedAndTh
     EXPECT_TRUE(electrum.control({{"cmd", "state"}})["broadcasts"].empty());
 }
 
+TEST_F(TradingScreensEndToEnd, AMarketOrderTakenThroughTheProposalReachesTheWalletAndItsHistory)
+{
+    fundTheDesk();
+    ASSERT_NO_FATAL_FAILURE(openMarketOrderForm());
+    ASSERT_NO_FATAL_FAILURE(previewMarketOrder(QStringLiteral("0.001")));
+    // The proposal shows the quote: 0.001 L-BTC out, at the desk's 500 USDt per L-BTC
+    // less its fees.
+    ASSERT_TRUE(waitFor([&] { return !shownRow(QStringLiteral("Receive")).isEmpty(); }));
+    EXPECT_EQ(shownRow(QStringLiteral("Deliver")), QStringLiteral("0.00100000"));
+    EXPECT_EQ(shownRow(QStringLiteral("Side")), QStringLiteral("Sell"));
+    const QString promised = shownRow(QStringLiteral("Receive"));
+    settledShot(QStringLiteral("market_preview"));
+
+    screen->click(QStringLiteral("previewAccept"));
+    ASSERT_NO_FATAL_FAILURE(enterPin("Accept"));
+    Quotes& quotes = program->state.quotes();
+    ASSERT_TRUE(waitFor([&] { return quotes.acceptSuccessTxid().has_value() || quotes.acceptError().has_value(); }))
+        << "no answer to the accept";
+    ASSERT_FALSE(quotes.acceptError().has_value()) << quotes.acceptError()->toStdString();
+    const QString txid = *quotes.acceptSuccessTxid();
+    // The library signed once, the desk finished the transaction and the wallet broadcast it.
+    EXPECT_EQ(marketRequests("taker_sign").size(), 1u);
+    ASSERT_TRUE(waitFor([&] {
+        const json state = electrum.control({{"cmd", "state"}});
+        for (const auto& b : state["broadcasts"])
+            if (b.value("txid", std::string{}) == txid.toStdString()) return true;
+        return false;
+    })) << "the swap is not broadcast";
+    // The proposal ends with the transaction in the wallet.
+    ASSERT_TRUE(waitFor([&] { return program->state.trading().walletHasTx(txid); })) << "the swap is not in the wallet";
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("dPreviewOrderDialog")) == nullptr; }))
+        << "the proposal stays open";
+    EXPECT_EQ(screen->item(QStringLiteral("dAcceptQuoteErrorDialog")), nullptr);
+
+    // Mined: exactly the delivered L-BTC left and exactly the promised USDt came in.
+    electrum.control({{"cmd", "mine"}, {"blocks", 2}});
+    ASSERT_TRUE(waitFor([&] { return available(POLICY) == FUNDED - 100'000 && available(USDT) > 0; }))
+        << available(POLICY) << " L-BTC, " << available(USDT) << " USDt";
+    EXPECT_EQ(program->state.balances().availableBalanceText(QString::fromLatin1(USDT)), promised);
+
+    // The history lists the mined swap above the funding.
+    screen->click(QStringLiteral("navigationButton3"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* list = screen->item(QStringLiteral("txList"));
+        return list != nullptr && list->property("count").toInt() == 2;
+    })) << "the transactions page does not show the swap";
+    ASSERT_TRUE(waitFor([&] {
+        QList<QQuickItem*> types;
+        findAll(screen->window()->contentItem(), QStringLiteral("typeName"), types);
+        QList<QQuickItem*> statuses;
+        findAll(screen->window()->contentItem(), QStringLiteral("statusCell"), statuses);
+        return types.size() == 2 && types[0]->property("text").toString() == QStringLiteral("Swap") &&
+               types[1]->property("text").toString() == QStringLiteral("Received") && !statuses.isEmpty() &&
+               statuses[0]->property("text").toString().startsWith(QStringLiteral("Confirmed"));
+    })) << "the history rows are not the mined swap and the funding";
+    settledShot(QStringLiteral("market_history"));
+}
+
 }  // namespace
 }  // namespace corvanta::test
 
