@@ -399,7 +399,14 @@ private slots:
         pegs.editSendAmount(QStringLiteral("1"));
         QCOMPARE(rig.last("pegOutAmount"),
                  QJsonDocument::fromJson(R"({"amount":"100000000","isSendEntered":true,"feeRate":2})").object());
+        // Before the library's answer there is nothing to send, and no question is asked.
+        pegs.swapAccept();
+        QVERIFY(!answer);
+        QVERIFY(!pegs.swapSent());
+        // The library answers with the typed amount less the Liquid fee as the amount sent:
+        // the request must carry that, or the library refuses it.
         proto::From amounts;
+        amounts.mutable_peg_out_amount()->mutable_amounts()->set_send_amount(99'999'973);
         amounts.mutable_peg_out_amount()->mutable_amounts()->set_recv_amount(99'000'000);
         amounts.mutable_peg_out_amount()->mutable_amounts()->set_is_send_entered(true);
         amounts.mutable_peg_out_amount()->mutable_amounts()->set_fee_rate(2.0);
@@ -417,7 +424,7 @@ private slots:
         turn();
         QCOMPARE(rig.last("pegOutRequest"),
                  QJsonDocument::fromJson(
-                     R"({"sendAmount":"100000000","recvAmount":"99000000","isSendEntered":true,"feeRate":2,"recvAddr":"bc1payout"})")
+                     R"({"sendAmount":"99999973","recvAmount":"99000000","isSendEntered":true,"feeRate":2,"recvAddr":"bc1payout"})")
                      .object());
         QVERIFY(pegs.swapSent());
         QVERIFY(!pegs.swapEnabled());
