@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,6 +257,92 @@ TEST_F(TradingScreensEndToEnd, AMarketOrderTakenThroughTheProposalReachesTheWall
                statuses[0]->property("text").toString().startsWith(QStringLiteral("Confirmed"));
     })) << "the history rows are not the mined swap and the funding";
     settledShot(QStringLiteral("market_history"));
+}
+
+TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAndShows)
+{
+    // The server's Liquid address for peg-outs: one the Electrum double can open.
+    const std::string pegAddress = externalAddress(0x41);
+    trading.control({{"cmd", "peg_out_address"}, {"address", pegAddress}});
+    screen->click(QStringLiteral("navigationButton4"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("dPegInOut")));
+    screen->click(QStringLiteral("pegOutButton"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("dPegOut")));
+    Pegs& pegs = program->state.pegs();
+
+    // The fee rate: the server's quickest estimate, picked in the fee dialog.
+    ASSERT_TRUE(waitFor([&] { return !pegs.quickFeeRates().isEmpty(); })) << "no fee estimates";
+    const double rate = pegs.quickFeeRates().front().toDouble();
+    QQuickItem* feeDialog = screen->item(QStringLiteral("desktopFeeRatesDialog"));
+    ASSERT_NE(feeDialog, nullptr);
+    screen->click(QStringLiteral("feeRateButton"));
+    ASSERT_TRUE(waitFor([&] { return feeDialog->property("opened").toBool(); })) << "no fee dialog";
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("quickFee:") + QString::number(rate)));
+    screen->click(QStringLiteral("quickFee:") + QString::number(rate));
+    screen->click(QStringLiteral("feeSave"));
+    ASSERT_TRUE(waitFor([&] { return !feeDialog->property("opened").toBool(); })) << "the fee dialog stays";
+    ASSERT_TRUE(pegs.hasCurrentFeeRate());
+    EXPECT_EQ(pegs.currentFeeRate(), rate);
+
+    // 0.005 L-BTC out: the library works out what arrives on the Bitcoin side.
+    QQuickItem* deliver = screen->item(QStringLiteral("pegOutDeliver"));
+    ASSERT_NE(deliver, nullptr);
+    screen->type(findItem(deliver, QStringLiteral("amountField")), QStringLiteral("0.005"));
+    QQuickItem* receive = screen->item(QStringLiteral("pegOutReceive"));
+    ASSERT_NE(receive, nullptr);
+    QString shownReceive;
+    ASSERT_TRUE(waitFor([&] {
+        shownReceive = findItem(receive, QStringLiteral("amountField"))->property("text").toString();
+        return !shownReceive.isEmpty();
+    })) << "no peg-out amount: " << pegs.swapNetworkError().toStdString();
+    screen->type(screen->item(QStringLiteral("pegOutAddress")), QString::fromLatin1(BITCOIN_ADDRESS));
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("pegOutSubmit"))->isEnabled(); }))
+        << "Peg-Out stays disabled: " << pegs.addressError().toStdString();
+    settledShot(QStringLiteral("peg_out_form"));
+
+    screen->click(QStringLiteral("pegOutSubmit"));
+    ASSERT_NO_FATAL_FAILURE(enterPin("Peg-Out"));
+    // The server receives the request as typed and shown: the typed 0.005 L-BTC is what
+    // leaves the wallet, so the peg gets it less the Liquid fee.
+    json request;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& r : trading.control({{"cmd", "requests"}}))
+            if (r["method"] == "Peg" && r["params"]["peg_in"] == false) request = r["params"];
+        return !request.is_null();
+    })) << "no peg-out request: "
+         << (program->state.dialogs().lastErrorDialog() ? program->state.dialogs().lastErrorDialog()->text.toStdString()
+                                                        : pegs.swapNetworkError().toStdString());
+    const std::int64_t pegged = request["send_amount"].get<std::int64_t>();
+    EXPECT_LT(pegged, 500'000);
+    EXPECT_GT(pegged, 500'000 - 1'000);
+    EXPECT_EQ(request["recv_addr"], BITCOIN_ADDRESS);
+    ASSERT_TRUE(request.contains("peg_out_amounts")) << request.dump();
+    EXPECT_EQ(request["peg_out_amounts"]["send_amount"], pegged);
+    EXPECT_EQ(request["peg_out_amounts"]["fee_rate"], rate) << request.dump();
+    EXPECT_EQ(QString::number(request["peg_out_amounts"]["recv_amount"].get<std::int64_t>()),
+              QString{shownReceive}.remove(QLatin1Char('.')).remove(QRegularExpression{QStringLiteral("^0+")}))
+        << "shown " << shownReceive.toStdString() << ", asked " << request.dump();
+    EXPECT_FALSE(screen->item(QStringLiteral("pegOutSubmit"))->isEnabled()) << "a second request could follow";
+
+    // The wallet pays the server's address, and the deposit leaves the wallet once mined.
+    ASSERT_TRUE(waitFor([&] { return !electrum.control({{"cmd", "state"}})["broadcasts"].empty(); }))
+        << "the peg-out is not paid";
+    const json paid = electrum.control({{"cmd", "state"}})["broadcasts"].front();
+    ASSERT_FALSE(paid.contains("error")) << paid.dump();
+    electrum.control({{"cmd", "mine"}});
+    ASSERT_TRUE(waitFor([&] { return available(POLICY) < FUNDED - pegged; })) << available(POLICY) << " L-BTC left";
+    EXPECT_GE(available(POLICY), FUNDED - 500'000);
+
+    // The server reports the peg done: the peg's details show.
+    std::string orderId;
+    for (const auto& r : trading.control({{"cmd", "requests"}}))
+        if (r["method"] == "PegStatus") orderId = r["params"]["order_id"].get<std::string>();
+    ASSERT_FALSE(orderId.empty()) << "the peg is not followed";
+    trading.control({{"cmd", "peg_confirm"}, {"order_id", orderId}, {"confs", 2}, {"total", 2}});
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("DPegPopup"), 60'000)) << "the peg does not show";
+    QQuickItem* popup = screen->item(QStringLiteral("DPegPopup"));
+    EXPECT_EQ(findItem(popup, QStringLiteral("typeName"))->property("text").toString(), QStringLiteral("Peg-Out"));
+    settledShot(QStringLiteral("peg_out_done"));
 }
 
 }  // namespace
