@@ -5,7 +5,9 @@
 // PIN) to a transaction in the wallet and its history; a swap proposal whose transaction
 // does not pay what the quote promised is refused by the library unsigned and the page
 // shows why; a peg-out request typed on the pegs page reaches the server as typed, is
-// paid, and the peg shows once the server reports it.
+// paid, and the peg shows once the server reports it, with its order's fees.
+// Each case needs a process of its own, as ctest runs them: the program's QML types stay
+// bound to the first program's state.
 #include "app/core/options.h"
 #include "tests/app/outside_address.h"
 #include "tests/app_wallet_e2e/wallet_e2e_rig.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJSValue>
 #include <QRegularExpression>
 
 #include <memory>
@@ -255,7 +258,15 @@ TEST_F(TradingScreensEndToEnd, AMarketOrderTakenThroughTheProposalReachesTheWall
         return types.size() == 2 && types[0]->property("text").toString() == QStringLiteral("Swap") &&
                types[1]->property("text").toString() == QStringLiteral("Received") && !statuses.isEmpty() &&
                statuses[0]->property("text").toString().startsWith(QStringLiteral("Confirmed"));
-    })) << "the history rows are not the mined swap and the funding";
+    })) << "the history rows are not the mined swap and the funding: " << [&] {
+        std::string rows;
+        for (const char* name : {"typeName", "statusCell"}) {
+            QList<QQuickItem*> cells;
+            findAll(screen->window()->contentItem(), QString::fromLatin1(name), cells);
+            for (QQuickItem* cell : cells) rows += cell->property("text").toString().toStdString() + "; ";
+        }
+        return rows;
+    }();
     settledShot(QStringLiteral("market_history"));
 }
 
@@ -338,10 +349,23 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
     for (const auto& r : trading.control({{"cmd", "requests"}}))
         if (r["method"] == "PegStatus") orderId = r["params"]["order_id"].get<std::string>();
     ASSERT_FALSE(orderId.empty()) << "the peg is not followed";
-    trading.control({{"cmd", "peg_confirm"}, {"order_id", orderId}, {"confs", 2}, {"total", 2}});
+    const std::int64_t payout = request["peg_out_amounts"]["recv_amount"].get<std::int64_t>();
+    trading.control({{"cmd", "peg_confirm"}, {"order_id", orderId}, {"confs", 2}, {"total", 2}, {"amount", pegged},
+                     {"payout", payout}});
     ASSERT_TRUE(screen->waitItem(QStringLiteral("DPegPopup"), 60'000)) << "the peg does not show";
     QQuickItem* popup = screen->item(QStringLiteral("DPegPopup"));
     EXPECT_EQ(findItem(popup, QStringLiteral("typeName"))->property("text").toString(), QStringLiteral("Peg-Out"));
+    // With the fee rate the server reports for the order, and the Bitcoin fee it makes
+    // at the payout's size.
+    const auto shownPeg = [&] { return popup->property("peg").value<QJSValue>().toVariant().toMap(); };
+    ASSERT_TRUE(waitFor([&] { return shownPeg().value(QStringLiteral("feeRate")).toString() != QStringLiteral("N/A"); }))
+        << "the peg shows no fee rate";
+    EXPECT_EQ(shownPeg().value(QStringLiteral("feeRate")).toString(), QStringLiteral("2.5 sat/vbyte"));
+    EXPECT_EQ(shownPeg().value(QStringLiteral("bitcoinFee")).toString(), QStringLiteral("503 sats"));
+    // The amounts the server reports: what was pegged and what it paid out.
+    const auto fraction = [](std::int64_t sats) { return QStringLiteral("%1").arg(sats, 8, 10, QLatin1Char('0')); };
+    EXPECT_EQ(shownPeg().value(QStringLiteral("sendAmount")).toString(), QStringLiteral("-0.") + fraction(pegged) + " L-BTC");
+    EXPECT_EQ(shownPeg().value(QStringLiteral("recvAmount")).toString(), QStringLiteral("+0.") + fraction(payout) + " BTC");
     settledShot(QStringLiteral("peg_out_done"));
 }
 
