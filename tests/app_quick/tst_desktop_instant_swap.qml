@@ -118,10 +118,17 @@ TestCase {
         }
         fail("quote " + id + " not shown")
     }
+    // The library refuses the accept: the error dialog says why, and closing it frees
+    // the page for the next quote.
     function refuse(id) {
         Rig.postFrom({ acceptQuote: { quoteId: id, error: "quote expired" } })
         tryVerify(() => !InstantSwap.accepting)
-        InstantSwap.dismissAcceptError()
+        tryVerify(() => item("dAcceptQuoteErrorDialog") !== null)
+        tryCompare(item("acceptErrorText"), "text", "quote expired")
+        verify(InstantSwap.inputLocked)
+        mouseClick(item("acceptErrorClose"))
+        tryVerify(() => item("dAcceptQuoteErrorDialog") === null)
+        verify(!InstantSwap.inputLocked)
     }
 
     function test_2_theConsentToTradeLastsUntilTheJadeLocksAgain() {

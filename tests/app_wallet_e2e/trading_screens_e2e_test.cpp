@@ -204,6 +204,53 @@ TEST_F(TradingScreensEndToEnd, ASwapThatPaysLessThanQuotedIsRefusedUnsignedAndTh
     EXPECT_TRUE(electrum.control({{"cmd", "state"}})["broadcasts"].empty());
 }
 
+TEST_F(TradingScreensEndToEnd, AnInstantSwapThatPaysLessThanQuotedIsRefusedUnsignedAndThePageSaysWhy)
+{
+    fundTheDesk();
+    trading.control({{"cmd", "swap_cheat"}, {"cheat", "lower_receive"}});
+    screen->click(QStringLiteral("navigationButton2"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("dInstantSwap")));
+    InstantSwap& swap = program->state.instantSwap();
+    ASSERT_TRUE(waitFor([&] { return swap.topAssetId() == QString::fromLatin1(POLICY); })) << "L-BTC is not delivered";
+    QQuickItem* deliver = screen->item(QStringLiteral("deliverSide"));
+    ASSERT_NE(deliver, nullptr);
+    screen->type(findItem(deliver, QStringLiteral("amountField")), QStringLiteral("0.001"));
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("swapButton"))->isEnabled(); })) << "no quote";
+    screen->click(QStringLiteral("swapButton"));
+    ASSERT_NO_FATAL_FAILURE(enterPin("Swap"));
+
+    // The error dialog says why, in the library's words; closing it frees the page.
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("dAcceptQuoteErrorDialog"), 60'000)) << "no error dialog";
+    EXPECT_EQ(screen->item(QStringLiteral("acceptErrorText"))->property("text").toString().toStdString(),
+              "Condition failed: `actual_swap_amounts == expected_swap_amount`");
+    settledShot(QStringLiteral("instant_swap_refused"));
+    screen->click(QStringLiteral("acceptErrorClose"));
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("dAcceptQuoteErrorDialog")) == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return !swap.inputLocked(); })) << "the page stays locked";
+    EXPECT_EQ(marketRequests("get_quote").size(), 1u);
+    EXPECT_TRUE(marketRequests("taker_sign").empty());
+    EXPECT_TRUE(trading.control({{"cmd", "swap_signed"}}).empty());
+    EXPECT_TRUE(electrum.control({{"cmd", "state"}})["broadcasts"].empty());
+    EXPECT_EQ(available(POLICY), FUNDED);
+
+    // An honest desk again: the freed page takes a new amount and swaps it.
+    trading.control({{"cmd", "swap_cheat"}, {"cheat", nullptr}});
+    screen->type(findItem(deliver, QStringLiteral("amountField")), QStringLiteral("0.002"));
+    ASSERT_TRUE(waitFor([&] {
+        return swap.quoteSuccessView().deliverAmount == QStringLiteral("0.00200000") &&
+               screen->item(QStringLiteral("swapButton"))->isEnabled();
+    })) << "no quote after the refusal";
+    screen->click(QStringLiteral("swapButton"));
+    Quotes& quotes = program->state.quotes();
+    ASSERT_TRUE(waitFor([&] { return quotes.acceptSuccessTxid().has_value() || quotes.acceptError().has_value(); }))
+        << "no answer to the swap";
+    ASSERT_FALSE(quotes.acceptError().has_value()) << quotes.acceptError()->toStdString();
+    const QString txid = *quotes.acceptSuccessTxid();
+    ASSERT_TRUE(waitFor([&] { return swap.completedTxid() == txid; })) << "the swap does not complete";
+    EXPECT_TRUE(program->state.trading().walletHasTx(txid));
+    EXPECT_EQ(marketRequests("taker_sign").size(), 1u);
+}
+
 TEST_F(TradingScreensEndToEnd, AMarketOrderTakenThroughTheProposalReachesTheWalletAndItsHistory)
 {
     fundTheDesk();

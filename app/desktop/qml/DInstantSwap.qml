@@ -25,6 +25,27 @@ Item {
             InstantSwap.accept()
     }
 
+    // A refused swap opens the accept-quote error dialog; closing it frees the fields
+    // for a new quote.
+    property bool acceptErrorShown: false
+    Connections {
+        target: InstantSwap
+        function onStateChanged() {
+            if (InstantSwap.acceptError !== "" && !page.acceptErrorShown) {
+                page.acceptErrorShown = true
+                acceptErrorLater.start()
+            }
+        }
+    }
+    Timer {
+        id: acceptErrorLater
+        interval: 0
+        onTriggered: DesktopDialog.showAcceptQuoteErrorDialog(() => {
+            page.acceptErrorShown = false
+            InstantSwap.dismissAcceptError()
+        })
+    }
+
     Rectangle {
         id: card
         objectName: "instantSwapCard"
