@@ -36,6 +36,27 @@ private slots:
         // The page asks for the index price when it opens.
         QCOMPARE(rig.variants(), QStringList{"startQuotes"});
         QCOMPARE(rig.last("startQuotes").value("amount").toString(), QStringLiteral("0"));
+        // The library prices a small probe amount: the price shows, but with nothing
+        // typed there is no swap to take, by the button or by Enter.
+        proto::From probe;
+        *probe.mutable_quote()->mutable_asset_pair() = pair(LBTC, USDT);
+        probe.mutable_quote()->set_asset_type(proto::BASE);
+        probe.mutable_quote()->set_trade_dir(proto::SELL);
+        probe.mutable_quote()->set_client_sub_id(rig.state.quotes().clientSubId());
+        probe.mutable_quote()->mutable_success()->set_quote_id(4);
+        probe.mutable_quote()->mutable_success()->set_base_amount(1000);
+        probe.mutable_quote()->mutable_success()->set_quote_amount(95'000'000);
+        probe.mutable_quote()->mutable_success()->set_send_amount(1000);
+        probe.mutable_quote()->mutable_success()->set_recv_amount(95'000'000);
+        probe.mutable_quote()->mutable_success()->set_ttl_milliseconds(30'000);
+        probe.mutable_quote()->mutable_success()->set_price_taker(95000.0);
+        QVERIFY(rig.post(probe));
+        QCOMPARE(swap.indexPriceText(), QStringLiteral("1 L-BTC = 95000 USDt"));
+        QVERIFY(!swap.swapButtonEnabled());
+        swap.accept();
+        turn();
+        QVERIFY(!rig.variants().contains(QStringLiteral("acceptQuote")));
+        QCOMPARE(rig.authorizations, 0);
         rig.fake.clearRequests();
 
         swap.editTopAmount(QStringLiteral("0.5"));
