@@ -2,10 +2,11 @@
 // local network (code 4): the trading-server double is the market and the swap desk, the
 // Electrum double the chain. Through the program's own window: a market order on the
 // markets page goes from the amount to the swap proposal, and its acceptance (after the
-// PIN) to a transaction in the wallet and its history; a swap proposal whose transaction
-// does not pay what the quote promised is refused by the library unsigned and the page
-// shows why; a peg-out request typed on the pegs page reaches the server as typed, is
-// paid, and the peg shows once the server reports it, with its order's fees.
+// PIN) to a transaction in the wallet and its history; a swap (proposal or instant)
+// whose transaction does not pay what the quote promised is refused by the library
+// unsigned and the page shows why; a peg-out request typed on the pegs page reaches the
+// server as typed, is paid, and the peg shows once the server reports it, with its
+// order's fees.
 // Each case needs a process of its own, as ctest runs them: the program's QML types stay
 // bound to the first program's state.
 #include "app/core/options.h"
@@ -204,7 +205,7 @@ TEST_F(TradingScreensEndToEnd, ASwapThatPaysLessThanQuotedIsRefusedUnsignedAndTh
     EXPECT_TRUE(electrum.control({{"cmd", "state"}})["broadcasts"].empty());
 }
 
-TEST_F(TradingScreensEndToEnd, AnInstantSwapThatPaysLessThanQuotedIsRefusedUnsignedAndThePageSaysWhy)
+TEST_F(TradingScreensEndToEnd, AnInstantSwapPayingLessThanQuotedIsRefusedUnsignedThenAnHonestOneShowsItsTransaction)
 {
     fundTheDesk();
     trading.control({{"cmd", "swap_cheat"}, {"cheat", "lower_receive"}});
@@ -246,9 +247,14 @@ TEST_F(TradingScreensEndToEnd, AnInstantSwapThatPaysLessThanQuotedIsRefusedUnsig
         << "no answer to the swap";
     ASSERT_FALSE(quotes.acceptError().has_value()) << quotes.acceptError()->toStdString();
     const QString txid = *quotes.acceptSuccessTxid();
-    ASSERT_TRUE(waitFor([&] { return swap.completedTxid() == txid; })) << "the swap does not complete";
+    // Its transaction shows once the wallet has it; closing it goes home.
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("DTxPopup"), 60'000)) << "the swap's transaction does not show";
     EXPECT_TRUE(program->state.trading().walletHasTx(txid));
     EXPECT_EQ(marketRequests("taker_sign").size(), 1u);
+    settledShot(QStringLiteral("instant_swap_done"));
+    QMetaObject::invokeMethod(screen->item(QStringLiteral("popupClose")), "clicked");
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("DTxPopup")) == nullptr; }));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("DHome"))) << "closing the transaction does not go home";
 }
 
 TEST_F(TradingScreensEndToEnd, AMarketOrderTakenThroughTheProposalReachesTheWalletAndItsHistory)
