@@ -15,6 +15,7 @@
 #include "app/state/app_settings_state.h"
 #include "app/state/configuration.h"
 #include "app/state/core_state.h"
+#include "app/state/peg_state.h"
 #include "app/state/request_state.h"
 #include "app/state/security_state.h"
 #include "app/state/trading_state.h"
@@ -534,7 +535,12 @@ QVariantMap WalletScreens::pegDetails(const QString& id) const
     if (item == nullptr || !item->has_peg()) {
         return {};
     }
-    const wallet::TransItemHelper helper{*item, transactions.context()};
+    // The fee rate and Bitcoin fee of the peg's order come with the order's updates.
+    wallet::TxContext context = transactions.context();
+    if (const auto fee = m_state.pegs().pegOrderFeeRates(*item)) {
+        context.pegFee = wallet::PegOrderFeeData{fee->feeRate, static_cast<std::int64_t>(fee->bitcoinNetworkFee)};
+    }
+    const wallet::TransItemHelper helper{*item, context};
     const auto paidIn = helper.txPegOutBalance();
     const auto paidOut = helper.txPegInBalance();
     const auto feeRate = helper.selectedFeeRate();

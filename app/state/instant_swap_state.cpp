@@ -445,7 +445,11 @@ QString InstantSwap::indexPriceText() const
 
 bool InstantSwap::swapButtonEnabled() const
 {
-    return !m_accepting && m_success != nullptr;
+    // The quote of the index price (asked with no amount typed) is no trade the user
+    // asked for: only a quote for a typed amount is taken.
+    const bool typed = !m_currentEdit.isEmpty() && ((m_currentEdit == m_top && topSatoshi() > 0) ||
+                                                    (m_currentEdit == m_bottom && bottomSatoshi() > 0));
+    return !m_accepting && m_success != nullptr && typed;
 }
 
 QString InstantSwap::swapButtonText() const

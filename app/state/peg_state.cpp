@@ -347,6 +347,7 @@ void Pegs::getPegOutAmount()
     clearNetworkStates();
     // Whatever was asked before no longer matches what the page shows.
     m_pegOutAnswerWanted = false;
+    m_pegOutQuote.reset();
     if (type() != trading::SwapType::pegOut) {
         return;
     }
@@ -445,6 +446,7 @@ void Pegs::reset()
 {
     clearPegOrders();
     m_pegOutAnswerWanted = false;
+    m_pegOutQuote.reset();
     m_pegInMinimum.reset();
     m_pegOutMinimum.reset();
     m_pegInFeePercent = 0.0;

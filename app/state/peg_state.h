@@ -295,6 +295,10 @@ private:
     /// latest one is still wanted.
     int m_pegOutQuestions = 0;
     bool m_pegOutAnswerWanted = false;
+    /// The library's answer to the latest question while the page shows it: a peg-out
+    /// request carries exactly these amounts (the library takes the Liquid fee out of a
+    /// typed send amount, and refuses a request that differs from its answer).
+    std::optional<proto::From_PegOutAmount_Amounts> m_pegOutQuote;
     QString m_pegAddressServer;
     QString m_recvAddressExternal;
     QString m_swapNetworkError;

@@ -242,6 +242,7 @@ void Pegs::clearSwapAmounts()
     m_sendText.clear();
     m_recvText.clear();
     m_typed = TypedSide::Empty;
+    m_pegOutQuote.reset();
     emit pageChanged();
 }
 
@@ -322,11 +323,11 @@ void Pegs::swapAccept()
     // was checked is what is sent.
     const trading::SwapType swap = type();
     const std::int64_t send = sendSatoshi();
-    const std::int64_t recv = recvSatoshi();
     const QString sendId = sendAssetId();
     const bool sendEntered = m_typed == TypedSide::Send;
     const QString address = m_recvAddressExternal;
     const std::optional<double> feeRate = m_feeRate;
+    const std::optional<proto::From_PegOutAmount_Amounts> quote = m_pegOutQuote;
     Dialogs& dialogs = m_trading.state().dialogs();
     if (swap != trading::SwapType::pegIn && (send < 1 || send > m_trading.availableBalance(sendId))) {
         dialogs.showErrorDialog(tr("Please enter correct amount"));
@@ -334,6 +335,12 @@ void Pegs::swapAccept()
     }
     if (swap == trading::SwapType::pegOut && !m_trading.addressValid(address, trading::swapAddrType(swap))) {
         dialogs.showErrorDialog(tr("PLEASE_ENTER_CORRECT_ADDRESS").replace(QStringLiteral("{}"), addrTypeString()));
+        return;
+    }
+    // A peg-out goes out with the amounts of the library's answer to what the page
+    // shows; until that answer is in there is nothing to send.
+    if (swap == trading::SwapType::pegOut &&
+        (!quote || !feeRate || quote->is_send_entered() != sendEntered || quote->fee_rate() != *feeRate)) {
         return;
     }
     note("swapHelper", QStringLiteral(".swapAccept"));
@@ -346,8 +353,8 @@ void Pegs::swapAccept()
             to.mutable_peg_in_request();
         } else if (swap == trading::SwapType::pegOut && feeRate) {
             auto* request = to.mutable_peg_out_request();
-            request->set_send_amount(send);
-            request->set_recv_amount(recv);
+            request->set_send_amount(quote->send_amount());
+            request->set_recv_amount(quote->recv_amount());
             request->set_is_send_entered(sendEntered);
             request->set_fee_rate(*feeRate);
             request->set_recv_addr(ptext(address));
@@ -416,6 +423,7 @@ base::Result<void> Pegs::onPegOutAmountReceived(const proto::From_PegOutAmount& 
             return {};
         }
         m_pegOutAnswerWanted = false;
+        m_pegOutQuote = amounts;
         if (amounts.is_send_entered()) {
             m_recvText = q(trading::pegOutAmountText(amounts.recv_amount()));
         } else {

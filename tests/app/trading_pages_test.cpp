@@ -38,6 +38,27 @@ private slots:
         // The page asks for the index price when it opens.
         QCOMPARE(rig.variants(), QStringList{"startQuotes"});
         QCOMPARE(rig.last("startQuotes").value("amount").toString(), QStringLiteral("0"));
+        // The library prices a small probe amount: the price shows, but with nothing
+        // typed there is no swap to take, by the button or by Enter.
+        proto::From probe;
+        *probe.mutable_quote()->mutable_asset_pair() = pair(LBTC, USDT);
+        probe.mutable_quote()->set_asset_type(proto::BASE);
+        probe.mutable_quote()->set_trade_dir(proto::SELL);
+        probe.mutable_quote()->set_client_sub_id(rig.state.quotes().clientSubId());
+        probe.mutable_quote()->mutable_success()->set_quote_id(4);
+        probe.mutable_quote()->mutable_success()->set_base_amount(1000);
+        probe.mutable_quote()->mutable_success()->set_quote_amount(95'000'000);
+        probe.mutable_quote()->mutable_success()->set_send_amount(1000);
+        probe.mutable_quote()->mutable_success()->set_recv_amount(95'000'000);
+        probe.mutable_quote()->mutable_success()->set_ttl_milliseconds(30'000);
+        probe.mutable_quote()->mutable_success()->set_price_taker(95000.0);
+        QVERIFY(rig.post(probe));
+        QCOMPARE(swap.indexPriceText(), QStringLiteral("1 L-BTC = 95000 USDt"));
+        QVERIFY(!swap.swapButtonEnabled());
+        swap.accept();
+        turn();
+        QVERIFY(!rig.variants().contains(QStringLiteral("acceptQuote")));
+        QCOMPARE(rig.authorizations, 0);
         rig.fake.clearRequests();
 
         swap.editTopAmount(QStringLiteral("0.5"));
@@ -433,7 +454,14 @@ private slots:
         pegs.editSendAmount(QStringLiteral("1"));
         QCOMPARE(rig.last("pegOutAmount"),
                  QJsonDocument::fromJson(R"({"amount":"100000000","isSendEntered":true,"feeRate":2})").object());
+        // Before the library's answer there is nothing to send, and no question is asked.
+        pegs.swapAccept();
+        QVERIFY(!answer);
+        QVERIFY(!pegs.swapSent());
+        // The library answers with the typed amount less the Liquid fee as the amount sent:
+        // the request must carry that, or the library refuses it.
         proto::From amounts;
+        amounts.mutable_peg_out_amount()->mutable_amounts()->set_send_amount(99'999'973);
         amounts.mutable_peg_out_amount()->mutable_amounts()->set_recv_amount(99'000'000);
         amounts.mutable_peg_out_amount()->mutable_amounts()->set_is_send_entered(true);
         amounts.mutable_peg_out_amount()->mutable_amounts()->set_fee_rate(2.0);
@@ -451,7 +479,7 @@ private slots:
         turn();
         QCOMPARE(rig.last("pegOutRequest"),
                  QJsonDocument::fromJson(
-                     R"({"sendAmount":"100000000","recvAmount":"99000000","isSendEntered":true,"feeRate":2,"recvAddr":"bc1payout"})")
+                     R"({"sendAmount":"99999973","recvAmount":"99000000","isSendEntered":true,"feeRate":2,"recvAddr":"bc1payout"})")
                      .object());
         QVERIFY(pegs.swapSent());
         QVERIFY(!pegs.swapEnabled());

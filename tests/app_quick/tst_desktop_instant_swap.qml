@@ -101,9 +101,12 @@ TestCase {
         compare(requests("acceptQuote")[0], { quoteId: "91" })
     }
 
-    // A quote of the current stream, shown once it arrived (the receive field holds its
-    // amount); posted again if the page restarted its stream meanwhile.
+    // A quote of the current stream for 0.5 L-BTC typed (typed again once a refusal
+    // emptied the fields), shown once it arrived (the receive field holds its amount);
+    // posted again if the page restarted its stream meanwhile.
     function quote(id) {
+        if (InstantSwap.topAmount === "")
+            InstantSwap.editTopAmount("0.5")
         const field = findChild(item("receiveSide"), "amountField")
         for (let attempt = 0; attempt < 5; ++attempt) {
             Rig.postFrom({ quote: { assetPair: { base: lbtc, quote: usdt }, assetType: "BASE", amount: "50000000",
@@ -118,10 +121,17 @@ TestCase {
         }
         fail("quote " + id + " not shown")
     }
+    // The library refuses the accept: the error dialog says why, and closing it frees
+    // the page for the next quote.
     function refuse(id) {
         Rig.postFrom({ acceptQuote: { quoteId: id, error: "quote expired" } })
         tryVerify(() => !InstantSwap.accepting)
-        InstantSwap.dismissAcceptError()
+        tryVerify(() => item("dAcceptQuoteErrorDialog") !== null)
+        tryCompare(item("acceptErrorText"), "text", "quote expired")
+        verify(InstantSwap.inputLocked)
+        mouseClick(item("acceptErrorClose"))
+        tryVerify(() => item("dAcceptQuoteErrorDialog") === null)
+        verify(!InstantSwap.inputLocked)
     }
 
     function test_2_theConsentToTradeLastsUntilTheJadeLocksAgain() {

@@ -20,8 +20,9 @@
 //   {"cmd":"error","method":"Login","code":"ServerError","message":"x"}   answer with an error (no code removes)
 //   {"cmd":"answer","method":"PegEdit","response":{...}}                   answer with this Ok body instead
 //   {"cmd":"device","registered":bool}          what VerifyDevice says
-//   {"cmd":"peg_confirm","order_id":hex,"confs":n,"total":n,"payout"?:n,"payout_txid"?:hex}
-//        a PegStatus notification with one tx; a payout names a made-up payout transaction unless
+//   {"cmd":"peg_confirm","order_id":hex,"confs":n,"total":n,"amount"?:n,"payout"?:n,"payout_txid"?:hex}
+//        a PegStatus notification with one tx of `amount` (1000000 unless given) paid in;
+//        a payout names a made-up payout transaction unless
 //        the test paid the peg's receive address itself ("recv_addr" of the "Peg" request) and
 //        names that transaction
 //   {"cmd":"peg_out_address","address":"..."}   the Liquid address new peg-out orders are paid to
@@ -285,9 +286,9 @@ listening.on('listening', () => {
     swap_done: () => ({ broadcasts: swapDesk.broadcasts, maker_signed: swapDesk.makerSigned }),
     device: ({ registered }) => { deviceRegistered = Boolean(registered); return true; },
     peg_out_address: ({ address }) => { pegOutAddress = address; return true; },
-    peg_confirm: ({ order_id: orderId, confs, total, payout, payout_txid: payoutTxid }) => {
+    peg_confirm: ({ order_id: orderId, confs, total, amount, payout, payout_txid: payoutTxid }) => {
       const status = pegStatus(orderId);
-      status.list = [{ tx_hash: hex64(`tx-${orderId}`), vout: 0, status: 'Processing', amount: 1000000,
+      status.list = [{ tx_hash: hex64(`tx-${orderId}`), vout: 0, status: 'Processing', amount: amount ?? 1000000,
         payout: payout ?? null, tx_state: confs >= total ? 'Done' : 'Processing', tx_state_code: 2,
         detected_confs: confs, total_confs: total, created_at: 1700000001000,
         payout_txid: payout ? (payoutTxid ?? hex64(`payout-${orderId}`)) : null }];

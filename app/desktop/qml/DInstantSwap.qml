@@ -25,6 +25,41 @@ Item {
             InstantSwap.accept()
     }
 
+    // A refused swap opens the accept-quote error dialog; closing it frees the fields
+    // for a new quote. A finished swap shows its transaction; closing that goes home.
+    property bool acceptErrorShown: false
+    property bool completedShown: false
+    Connections {
+        target: InstantSwap
+        function onStateChanged() {
+            if (InstantSwap.acceptError !== "" && !page.acceptErrorShown) {
+                page.acceptErrorShown = true
+                acceptErrorLater.start()
+            }
+            if (InstantSwap.completedTxid !== "" && !page.completedShown) {
+                page.completedShown = true
+                completedLater.start()
+            }
+        }
+    }
+    Timer {
+        id: completedLater
+        interval: 0
+        onTriggered: DesktopDialog.showTx(InstantSwap.completedTxid, false, () => {
+            page.completedShown = false
+            InstantSwap.dismissCompleted()
+            MainNavigation.press(0)
+        })
+    }
+    Timer {
+        id: acceptErrorLater
+        interval: 0
+        onTriggered: DesktopDialog.showAcceptQuoteErrorDialog(() => {
+            page.acceptErrorShown = false
+            InstantSwap.dismissAcceptError()
+        })
+    }
+
     Rectangle {
         id: card
         objectName: "instantSwapCard"
