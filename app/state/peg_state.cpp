@@ -366,10 +366,43 @@ void Pegs::setPegAddresses(const QString& pegAddressServer, const QString& recvA
 {
     note("swapPegAddressServer", QLatin1Char('=') + pegAddressServer);
     note("swapRecvAddressExternal", QLatin1Char('=') + recvAddressExternal);
-    if (assign(m_pegAddressServer, pegAddressServer) | assign(m_recvAddressExternal, recvAddressExternal)) {
+    bool changed = assign(m_pegAddressServer, pegAddressServer) | assign(m_recvAddressExternal, recvAddressExternal);
+    if (pegAddressServer.isEmpty()) {
+        changed = changed || m_receiveCheck.state() != trading::PegInReceiveCheck::State::none;
+        m_receiveCheck.reset();
+    } else {
+        changed = true;
+        if (m_receiveCheck.started(ptext(pegAddressServer), ptext(recvAddressExternal))) {
+            // Every receive address handed out so far, the fresh one of this peg-in included.
+            proto::To to;
+            to.set_load_addresses(proto::REG);
+            if (!m_trading.send(to)) m_receiveCheck.askFailed();
+        }
+    }
+    if (changed) {
         written();
         emit pegAddressesChanged();
         emit pageChanged();
+    }
+}
+
+QString Pegs::pegInDepositAddress() const
+{
+    return q(m_receiveCheck.depositAddress());
+}
+
+Pegs::PegInCheck Pegs::pegInCheck() const
+{
+    return static_cast<PegInCheck>(static_cast<int>(m_receiveCheck.state()));
+}
+
+void Pegs::addressesAnswered(const proto::From_LoadAddresses& loaded)
+{
+    if (m_receiveCheck.answered(loaded)) {
+        if (m_receiveCheck.state() != trading::PegInReceiveCheck::State::own) {
+            logger().w(QStringLiteral("the peg-in's receive address is not one of the wallet's: the deposit address is withheld"));
+        }
+        emit pegAddressesChanged();
     }
 }
 
@@ -444,6 +477,7 @@ void Pegs::reset()
     m_pegMode = false;
     m_sendAssetId.reset();
     m_pegAddressServer.clear();
+    m_receiveCheck.reset();
     releasePage();
     emit pegOrdersChanged();
     emit limitsChanged();

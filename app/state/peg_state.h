@@ -46,6 +46,10 @@ class Pegs : public corvanta::app::Family {
     Q_PROPERTY(double pegOutServerFeePercent READ pegOutServerFeePercent NOTIFY limitsChanged)
     Q_PROPERTY(int bitcoinFeeRateCount READ bitcoinFeeRateCount NOTIFY bitcoinFeeRatesChanged)
     Q_PROPERTY(QString pegAddressServer READ pegAddressServer NOTIFY pegAddressesChanged)
+    /// The deposit address the views show: only once the peg-in's receive address is
+    /// found among the wallet's own addresses (`pegInCheck`).
+    Q_PROPERTY(QString pegInDepositAddress READ pegInDepositAddress NOTIFY pegAddressesChanged)
+    Q_PROPERTY(PegInCheck pegInCheck READ pegInCheck NOTIFY pegAddressesChanged)
     Q_PROPERTY(QString recvAddressExternal READ recvAddressExternal WRITE setRecvAddressExternal NOTIFY pegAddressesChanged)
     Q_PROPERTY(QString swapNetworkError READ swapNetworkError NOTIFY swapNetworkErrorChanged)
     Q_PROPERTY(EditResult pegOutEditResult READ pegOutEditResult NOTIFY pegOutEditResultChanged)
@@ -91,6 +95,9 @@ public:
     Q_ENUM(TypedSide)
     enum class ActivePage { Other = 0, PegIn = 1, PegOut = 2 };
     Q_ENUM(ActivePage)
+    /// Whether the peg-in pays to this wallet (see trading::PegInReceiveCheck).
+    enum class PegInCheck { None, Checking, Own, Foreign, Failed };
+    Q_ENUM(PegInCheck)
 
     struct FeeRate {
         int blocks = 0;
@@ -235,6 +242,10 @@ public:
     base::Result<void> onPegOutAmountReceived(const proto::From_PegOutAmount& amount);
     void setPegAddresses(const QString& pegAddressServer, const QString& recvAddressExternal);
     [[nodiscard]] const QString& pegAddressServer() const { return m_pegAddressServer; }
+    [[nodiscard]] QString pegInDepositAddress() const;
+    [[nodiscard]] PegInCheck pegInCheck() const;
+    /// An address list of the library: it may settle the peg-in's receive check.
+    void addressesAnswered(const proto::From_LoadAddresses& loaded);
     [[nodiscard]] const QString& recvAddressExternal() const { return m_recvAddressExternal; }
     void setSwapNetworkError(const QString& error);
     [[nodiscard]] const QString& swapNetworkError() const { return m_swapNetworkError; }
@@ -293,6 +304,7 @@ private:
     int m_pegOutQuestions = 0;
     bool m_pegOutAnswerWanted = false;
     QString m_pegAddressServer;
+    trading::PegInReceiveCheck m_receiveCheck;
     QString m_recvAddressExternal;
     QString m_swapNetworkError;
     bool m_sent = false;

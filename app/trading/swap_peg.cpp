@@ -257,4 +257,42 @@ std::string pegAmountText(std::uint64_t amount, const proto::Asset* liquid)
     return money::amountToMobileFormatted(decimal ? *decimal : money::Decimal{}, precision);
 }
 
+bool PegInReceiveCheck::started(std::string depositAddress, std::string receiveAddress)
+{
+    m_deposit = std::move(depositAddress);
+    m_receive = std::move(receiveAddress);
+    m_state = m_receive.empty() ? State::foreign : State::checking;
+    return m_state == State::checking;
+}
+
+void PegInReceiveCheck::askFailed()
+{
+    if (m_state == State::checking) m_state = State::failed;
+}
+
+bool PegInReceiveCheck::answered(const proto::From_LoadAddresses& loaded)
+{
+    if (m_state != State::checking || loaded.account() != proto::REG) return false;
+    if (loaded.has_error_msg()) {
+        m_state = State::failed;
+        return true;
+    }
+    const auto& addresses = loaded.addresses();
+    const bool own = std::any_of(addresses.begin(), addresses.end(),
+                                 [&](const proto::From_LoadAddresses_Address& a) { return a.address() == m_receive; });
+    m_state = own ? State::own : State::foreign;
+    return true;
+}
+
+void PegInReceiveCheck::reset()
+{
+    *this = PegInReceiveCheck{};
+}
+
+const std::string& PegInReceiveCheck::depositAddress() const
+{
+    static const std::string none;
+    return m_state == State::own ? m_deposit : none;
+}
+
 }  // namespace corvanta::app::trading

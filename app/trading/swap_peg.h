@@ -130,4 +130,40 @@ struct PegOrderFeeData {
 /// precision; empty while the L-BTC asset is unknown (null).
 [[nodiscard]] std::string pegAmountText(std::uint64_t amount, const proto::Asset* liquid);
 
+/// Whether a peg-in pays its L-BTC to this wallet. With the deposit address the library
+/// names the receive address the peg-in pays to; BTC sent to the deposit address becomes
+/// L-BTC for whoever owns that receive address. So the deposit address is given out only
+/// once the receive address is found, text for text (script and blinding key), among the
+/// regular account's addresses handed out so far.
+class PegInReceiveCheck {
+public:
+    enum class State {
+        none,      ///< no peg-in address
+        checking,  ///< the wallet's addresses are asked for
+        own,       ///< the receive address is the wallet's: the deposit address may be shown
+        foreign,   ///< it is not the wallet's
+        failed,    ///< the addresses could not be listed (or not asked for)
+    };
+
+    /// A peg-in was answered. True: ask the regular account's addresses now (an empty
+    /// receive address is refused at once).
+    [[nodiscard]] bool started(std::string depositAddress, std::string receiveAddress);
+    /// The request for the addresses could not be sent.
+    void askFailed();
+    /// An address list arrived. Lists of the other account, or while nothing is being
+    /// checked, change nothing. True when the state changed.
+    bool answered(const proto::From_LoadAddresses& loaded);
+    /// Forgets the peg-in (its deposit address went).
+    void reset();
+
+    [[nodiscard]] State state() const { return m_state; }
+    /// The deposit address once the receive address is the wallet's; empty otherwise.
+    [[nodiscard]] const std::string& depositAddress() const;
+
+private:
+    State m_state = State::none;
+    std::string m_deposit;
+    std::string m_receive;
+};
+
 }  // namespace corvanta::app::trading

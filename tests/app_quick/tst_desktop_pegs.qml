@@ -62,6 +62,13 @@ TestCase {
         verify(!item("generateAddress").enabled)
         shoot("pegin_waiting")
         Rig.postFrom({ peginWaitTx: { pegAddr: "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx", recvAddr: "tlq1qqreceive" } })
+        // Not shown before its receive address is found among the wallet's; no second
+        // request meanwhile.
+        tryVerify(() => requests("loadAddresses").length === 1)
+        verify(!item("pegInAddress").visible)
+        verify(!item("generateAddress").enabled)
+        Rig.postFrom({ loadAddresses: { account: "REG", addresses: [
+            { address: "tlq1qqreceive", unconfidentialAddress: "tex1qreceive", index: 0, isInternal: false, scriptType: "P2WPKH" }] } })
         tryVerify(() => item("pegInAddress") !== null && item("pegInAddress").visible)
         compare(item("pegInAddress").text, "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx")
         // The QR code carries the address exactly as shown.

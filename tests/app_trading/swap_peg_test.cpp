@@ -148,5 +148,70 @@ TEST(SwapPeg, PegOrders)
     EXPECT_FALSE(pegFeeChangeAvailable(item));
 }
 
+// The deposit address of a peg-in is given out only when the L-BTC goes to this wallet:
+// the receive address must be, exactly, one of the regular account's addresses.
+TEST(SwapPeg, PegInDepositAddressOnlyForTheWalletsOwnReceiveAddress)
+{
+    using S = PegInReceiveCheck::State;
+    const std::string deposit = "bc1qdeposit";
+    const std::string own = "tlq1qqownreceiveaddress";
+    const auto list = [](proto::Account account, std::vector<std::string> addresses, const char* error = nullptr) {
+        proto::From_LoadAddresses loaded;
+        loaded.set_account(account);
+        for (std::size_t i = 0; i < addresses.size(); ++i) {
+            auto* a = loaded.add_addresses();
+            a->set_address(addresses[i]);
+            a->set_unconfidential_address("tex1q" + std::to_string(i));
+            a->set_index(static_cast<std::uint32_t>(i));
+        }
+        if (error != nullptr) loaded.set_error_msg(error);
+        return loaded;
+    };
+    struct Case {
+        const char* what;
+        std::string receive;
+        std::vector<proto::From_LoadAddresses> answers;
+        S state;
+    };
+    const std::vector<Case> cases{
+        {"among the wallet's addresses", own, {list(proto::REG, {"tlq1qqother", own})}, S::own},
+        {"not among them", own, {list(proto::REG, {"tlq1qqother"})}, S::foreign},
+        {"only the script matches", "tex1q1", {list(proto::REG, {"tlq1qqother", own})}, S::foreign},
+        {"differs in letter case", "TLQ1QQOWNRECEIVEADDRESS", {list(proto::REG, {own})}, S::foreign},
+        {"the AMP account's list does not settle it", own, {list(proto::AMP_, {own})}, S::checking},
+        {"then the regular one does", own, {list(proto::AMP_, {own}), list(proto::REG, {own})}, S::own},
+        {"the list failed", own, {list(proto::REG, {}, "no wallet_data")}, S::failed},
+        {"no answer yet", own, {}, S::checking},
+        {"an empty receive address", "", {list(proto::REG, {""})}, S::foreign},
+    };
+    for (const auto& c : cases) {
+        PegInReceiveCheck check;
+        EXPECT_EQ(check.started(deposit, c.receive), !c.receive.empty()) << c.what;
+        for (const auto& answer : c.answers) (void)check.answered(answer);
+        EXPECT_EQ(check.state(), c.state) << c.what;
+        EXPECT_EQ(check.depositAddress(), c.state == S::own ? deposit : std::string{}) << c.what;
+    }
+
+    // A later list changes nothing once settled; a new peg-in is checked afresh.
+    PegInReceiveCheck check;
+    (void)check.started(deposit, own);
+    EXPECT_TRUE(check.answered(list(proto::REG, {"tlq1qqother"})));
+    EXPECT_FALSE(check.answered(list(proto::REG, {own})));
+    EXPECT_EQ(check.state(), S::foreign);
+    EXPECT_TRUE(check.started("bc1qnext", own));
+    EXPECT_EQ(check.depositAddress(), std::string{});
+    (void)check.answered(list(proto::REG, {own}));
+    EXPECT_EQ(check.depositAddress(), "bc1qnext");
+    // Lists nobody asked for while nothing is checked change nothing.
+    check.reset();
+    EXPECT_FALSE(check.answered(list(proto::REG, {own})));
+    EXPECT_EQ(check.state(), S::none);
+    // The request could not leave: no deposit address.
+    (void)check.started(deposit, own);
+    check.askFailed();
+    EXPECT_EQ(check.state(), S::failed);
+    EXPECT_EQ(check.depositAddress(), std::string{});
+}
+
 }  // namespace
 }  // namespace corvanta::app::trading::test
