@@ -26,6 +26,9 @@ Pegs::Pegs(StateJournal& journal, ViewScopes& scopes, TradingContext& trading, Q
     : Family{journal, parent}, m_scopes{scopes}, m_trading{trading}
 {
     scopes.onRelease(Scope::SwapPeg, [this] { releasePage(); });
+    // The explanation reads the subscribed balance, the L-BTC asset and the fee percent.
+    connect(this, &Pegs::subscribedValueChanged, this, &Pegs::pegInInfoLinesChanged);
+    connect(this, &Pegs::limitsChanged, this, &Pegs::pegInInfoLinesChanged);
 }
 
 Pegs* Pegs::create(QQmlEngine*, QJSEngine*)
@@ -384,6 +387,21 @@ void Pegs::setPegAddresses(const QString& pegAddressServer, const QString& recvA
         emit pegAddressesChanged();
         emit pageChanged();
     }
+}
+
+QVariantList Pegs::pegInInfoLines() const
+{
+    const auto translate = [](std::string_view key) {
+        return QCoreApplication::translate("PegInInfoLines", std::string{key}.c_str()).toStdString();
+    };
+    QVariantList lines;
+    for (const auto& line : trading::pegInInfoLines(m_subscribed, m_pegInFeePercent, ptext(pegInWalletBalance()), translate)) {
+        lines.append(QVariantMap{{QStringLiteral("gapBefore"), line.gapBefore},
+                                 {QStringLiteral("lead"), q(line.lead)},
+                                 {QStringLiteral("amount"), q(line.amount)},
+                                 {QStringLiteral("tail"), q(line.tail)}});
+    }
+    return lines;
 }
 
 QString Pegs::pegInDepositAddress() const

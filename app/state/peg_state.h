@@ -58,6 +58,10 @@ class Pegs : public corvanta::app::Family {
     Q_PROPERTY(QString pegInMinAmount READ pegInMinAmount NOTIFY subscribedValueChanged)
     Q_PROPERTY(QString pegInWalletBalance READ pegInWalletBalance NOTIFY subscribedValueChanged)
     Q_PROPERTY(bool pegInWalletBalanceLoaded READ pegInWalletBalanceLoaded NOTIFY subscribedValueChanged)
+    /// The peg-in explanation beside a deposit address (both layouts): a list of
+    /// {gapBefore, lead, amount, tail}, translated; empty until the server reports the
+    /// instant peg-in balance.
+    Q_PROPERTY(QVariantList pegInInfoLines READ pegInInfoLines NOTIFY pegInInfoLinesChanged)
     Q_PROPERTY(QString pegOutNextBlockFeeRate READ pegOutNextBlockFeeRate NOTIFY subscribedValueChanged)
     // The swap and peg page.
     Q_PROPERTY(bool pegMode READ pegMode NOTIFY pageChanged)
@@ -243,6 +247,7 @@ public:
     void setPegAddresses(const QString& pegAddressServer, const QString& recvAddressExternal);
     [[nodiscard]] const QString& pegAddressServer() const { return m_pegAddressServer; }
     [[nodiscard]] QString pegInDepositAddress() const;
+    [[nodiscard]] QVariantList pegInInfoLines() const;
     [[nodiscard]] PegInCheck pegInCheck() const;
     /// An address list of the library: it may settle the peg-in's receive check.
     void addressesAnswered(const proto::From_LoadAddresses& loaded);
@@ -264,6 +269,7 @@ signals:
     void pegAddressesChanged();
     void swapNetworkErrorChanged();
     void subscribedValueChanged();
+    void pegInInfoLinesChanged();
     void pegOutEditResultChanged();
     void pageChanged();
 

@@ -6,6 +6,7 @@ import QtTest
 import Corvanta.State
 import Corvanta.Desktop
 import Corvanta.TestRig
+import "WalletFixture.js" as F
 
 TestCase {
     id: test
@@ -40,6 +41,8 @@ TestCase {
         window.requestActivate()
         tryVerify(() => window.active)
         tryVerify(() => Rig.clientStarts() === 1)
+        Rig.postFrom({ envSettings: { policyAssetId: F.LBTC, usdtAssetId: F.USDT, eurxAssetId: F.EURX } })
+        Rig.postFrom({ newAsset: F.asset(F.LBTC, "L-BTC", 8, { name: "Liquid Bitcoin" }) })
         Rig.postFrom({ walletLoaded: {} })
         tryVerify(() => item("desktopNavigator").currentItem.objectName === "route:registered")
         Rig.postFrom({ serverStatus: { minPegInAmount: "100000", minPegOutAmount: "200000", serverFeePercentPegIn: 0.1,
@@ -75,6 +78,19 @@ TestCase {
         verify(item("pegInQr").visible)
         compare(item("pegInQr").text, "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx")
         verify(item("pegInQr").modules > 0)
+
+        // The explanation waits for the server's instant peg-in balance.
+        compare(item("pegInDescription").lineCount, 0)
+        compare(item("pegInDescription").height, 0)
+        Rig.postFrom({ subscribedValue: { pegInWalletBalance: "0" } })
+        tryCompare(item("pegInDescription"), "lineCount", 5)
+        verify(item("pegInInfoLine:2").text.indexOf("99.90%") >= 0, item("pegInInfoLine:2").text)
+        verify(item("pegInInfoLine:3").text.indexOf("not available") >= 0, item("pegInInfoLine:3").text)
+        Rig.postFrom({ subscribedValue: { pegInWalletBalance: "50000000" } })
+        tryVerify(() => item("pegInInfoLine:5") !== null)
+        compare(item("pegInDescription").lineCount, 6)
+        for (let i = 3; i < 6; ++i)
+            verify(item("pegInInfoLine:" + i).text.indexOf("<font color=\"#00C5FF\">0.5 BTC</font>") >= 0, item("pegInInfoLine:" + i).text)
         shoot("pegin_address")
     }
 

@@ -90,6 +90,12 @@ TestCase {
         verify(item("pegInAddressText").visible)
         verify(!item("pegInAddressWaiting").visible)
         verify(!item("pegInAddressRefused").visible)
+        // The same explanation as the desktop's, once the instant balance is known.
+        verify(!item("pegInDescription").visible)
+        Rig.postFrom({ subscribedValue: { pegInWalletBalance: "50000000" } })
+        tryVerify(() => item("pegInDescription").visible)
+        compare(item("pegInInfoLines").lineCount, 6)
+        verify(item("pegInInfoLine:5").text.indexOf("0.5 BTC") >= 0, item("pegInInfoLine:5").text)
         shot("pegin_address")
     }
 

@@ -148,6 +148,58 @@ TEST(SwapPeg, PegOrders)
     EXPECT_FALSE(pegFeeChangeAvailable(item));
 }
 
+// The explanation beside a peg-in address: which lines, in which groups, with the
+// amount highlighted; texts translated before "{}" is filled.
+TEST(SwapPeg, PegInInfoLines)
+{
+    const auto translate = [](std::string_view key) { return "<" + std::string{key} + ">"; };
+    const auto texts = [](const std::vector<PegInInfoLine>& lines) {
+        std::vector<std::string> out;
+        for (const auto& line : lines) {
+            out.push_back(std::string{line.gapBefore ? "| " : ""} + line.lead + (line.amount.empty() ? "" : "[" + line.amount + "]")
+                          + line.tail);
+        }
+        return out;
+    };
+    PegSubscribedValues values;
+    EXPECT_TRUE(pegInInfoLines(values, 0.1, "0.5", translate).empty()) << "nothing before the instant balance is known";
+
+    values.pegInWalletBalanceLoaded = true;
+    const std::vector<std::string> head{"<Send BTC to this address to receive L-BTC in your wallet.>",
+                                        "| <Any amount above the minimum is pegged in once the Bitcoin transaction is confirmed.>"};
+    const std::vector<std::string> unavailable{
+        "| <Instant peg-ins are not available at the moment.>",
+        "<Your L-BTC is released after 102 confirmations on the Bitcoin network.>"};
+    struct Case {
+        const char* what;
+        double feePercent;
+        std::uint64_t balance;
+        std::vector<std::string> expected;
+    };
+    const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<Case> cases{
+        {"no fee, no instant balance", 0.0, 0, join(head, unavailable)},
+        {"a fee adds the rate", 0.1, 0, join(join(head, {"| <Conversion rate: 99.90%>"}), unavailable)},
+        {"one satoshi opens the instant path", 0.0, 1,
+         join(head, {"| <Amounts of up to >[<0.5 BTC>]< are paid out instantly, after 2 confirmations on the Bitcoin network.>",
+                     "<Amounts of more than >[<0.5 BTC>]< are released after 102 confirmations on the Bitcoin network.>",
+                     "<The instant balance of >[<0.5 BTC>]< is shared by every user and may be lower when your payment arrives.>"})},
+    };
+    for (const auto& c : cases) {
+        values.pegInWalletBalance = c.balance;
+        EXPECT_EQ(texts(pegInInfoLines(values, c.feePercent, "0.5", translate)), c.expected) << c.what;
+    }
+    values.pegInWalletBalance = 1;
+    EXPECT_TRUE(pegInInfoLines(values, 0.1, "", translate).empty()) << "an instant balance not yet writable";
+    values.pegInWalletBalance = 0;
+    EXPECT_EQ(pegInInfoLines(values, 0.0, "", translate).size(), 4U) << "no balance needs no text";
+    EXPECT_EQ(conversionRatePercent(0.25), "99.75");
+    EXPECT_EQ(conversionRatePercent(0.0), std::nullopt);
+}
+
 // The deposit address of a peg-in is given out only when the L-BTC goes to this wallet:
 // the receive address must be, exactly, one of the regular account's addresses.
 TEST(SwapPeg, PegInDepositAddressOnlyForTheWalletsOwnReceiveAddress)

@@ -126,16 +126,10 @@ Flickable {
                   ? qsTr("This peg-in would not pay your wallet: its receive address is not one of yours. Do not send BTC for it.")
                   : qsTr("Unable to check that this peg-in pays your wallet. Do not send BTC for it; try again later.")
         }
-        Label {
+        PegInInfoLines {
             objectName: "pegInDescription"
-            visible: Pegs.pegInWalletBalanceLoaded
             width: column.width
-            wrapMode: Text.Wrap
-            color: Theme.secondaryText
-            font.pixelSize: 13
-            text: qsTr("Send any amount of BTC above the minimum to this address; it arrives as L-BTC once confirmed.")
-                + (Pegs.pegInServerFeePercent !== 0
-                   ? "\n" + qsTr("Conversion rate: %1%").arg((100 - Pegs.pegInServerFeePercent).toFixed(2)) : "")
+            gap: 11
         }
     }
 }

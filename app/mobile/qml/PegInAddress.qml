@@ -112,22 +112,17 @@ CorvantaScaffold {
         }
         Rectangle {
             objectName: "pegInDescription"
+            visible: description.lineCount > 0
             width: parent.width
             height: description.implicitHeight + 32
             radius: 8
             color: Theme.panel
-            Label {
+            PegInInfoLines {
                 id: description
                 x: 16
                 y: 16
                 width: parent.width - 32
-                wrapMode: Text.Wrap
-                lineHeight: 1.3
-                color: "white"
-                font.pixelSize: 14
-                text: qsTr("Send any amount of BTC above the minimum to this address; it arrives as L-BTC once confirmed.")
-                    + (Pegs.pegInServerFeePercent !== 0
-                       ? "\n" + qsTr("Conversion rate: %1%").arg((100 - Pegs.pegInServerFeePercent).toFixed(2)) : "")
+                gap: 8
             }
         }
     }
