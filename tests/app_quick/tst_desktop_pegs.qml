@@ -92,6 +92,18 @@ TestCase {
         for (let i = 3; i < 6; ++i)
             verify(item("pegInInfoLine:" + i).text.indexOf("<font color=\"#00C5FF\">0.5 BTC</font>") >= 0, item("pegInInfoLine:" + i).text)
         shoot("pegin_address")
+
+        // A peg-in whose receive address is not the wallet's: no address, the reason, and
+        // "Generate address" again.
+        Rig.postFrom({ peginWaitTx: { pegAddr: "tb1qforeigndeposit", recvAddr: "tlq1qqsomeoneelse" } })
+        tryVerify(() => requests("loadAddresses").length === 2)
+        Rig.postFrom({ loadAddresses: { account: "REG", addresses: [
+            { address: "tlq1qqreceive", unconfidentialAddress: "tex1qreceive", index: 0, isInternal: false, scriptType: "P2WPKH" }] } })
+        tryVerify(() => item("pegInAddressRefused").visible)
+        verify(!item("pegInAddress").visible)
+        verify(!item("pegInQr").visible)
+        verify(item("generateAddress").visible && item("generateAddress").enabled)
+        shoot("pegin_refused")
     }
 
     function test_2_theFeeDialogWritesOneDecimalAndKeepsTheChoice() {
