@@ -132,8 +132,8 @@ void BiometricShapeBorder::paint(QPainter* painter)
     painter->setBrush(Qt::NoBrush);
     // On the box inset by half the stroke, so that the brackets stay inside it.
     const double half = m_strokeWidth / 2;
-    painter->drawPath(biometricBracketsPath(QRectF{half, half, width() - m_strokeWidth, height() - m_strokeWidth},
-                                            m_bracketLength));
+    painter->drawPath(
+        biometricBracketsPath(QRectF{half, half, width() - m_strokeWidth, height() - m_strokeWidth}, m_bracketLength));
 }
 
 void BiometricShapeBorder::setColor(const QColor& color)

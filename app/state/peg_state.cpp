@@ -395,7 +395,8 @@ QVariantList Pegs::pegInInfoLines() const
         return QCoreApplication::translate("PegInInfoLines", std::string{key}.c_str()).toStdString();
     };
     QVariantList lines;
-    for (const auto& line : trading::pegInInfoLines(m_subscribed, m_pegInFeePercent, ptext(pegInWalletBalance()), translate)) {
+    for (const auto& line :
+         trading::pegInInfoLines(m_subscribed, m_pegInFeePercent, ptext(pegInWalletBalance()), translate)) {
         lines.append(QVariantMap{{QStringLiteral("gapBefore"), line.gapBefore},
                                  {QStringLiteral("lead"), q(line.lead)},
                                  {QStringLiteral("amount"), q(line.amount)},
@@ -404,21 +405,16 @@ QVariantList Pegs::pegInInfoLines() const
     return lines;
 }
 
-QString Pegs::pegInDepositAddress() const
-{
-    return q(m_receiveCheck.depositAddress());
-}
+QString Pegs::pegInDepositAddress() const { return q(m_receiveCheck.depositAddress()); }
 
-Pegs::PegInCheck Pegs::pegInCheck() const
-{
-    return static_cast<PegInCheck>(static_cast<int>(m_receiveCheck.state()));
-}
+Pegs::PegInCheck Pegs::pegInCheck() const { return static_cast<PegInCheck>(static_cast<int>(m_receiveCheck.state())); }
 
 void Pegs::addressesAnswered(const proto::From_LoadAddresses& loaded)
 {
     if (m_receiveCheck.answered(loaded)) {
         if (m_receiveCheck.state() != trading::PegInReceiveCheck::State::own) {
-            logger().w(QStringLiteral("the peg-in's receive address is not one of the wallet's: the deposit address is withheld"));
+            logger().w(QStringLiteral(
+                "the peg-in's receive address is not one of the wallet's: the deposit address is withheld"));
         }
         emit pegAddressesChanged();
     }

@@ -186,8 +186,8 @@ void TransactionList::apply(std::span<const wallet::RowChange> changes)
         case K::inserted: {
             // Insertions at consecutive rows (a load's new entries) go as one block.
             std::size_t count = 1;
-            while (next + count < changes.size() && changes[next + count].kind == K::inserted
-                   && changes[next + count].row == row + count) {
+            while (next + count < changes.size() && changes[next + count].kind == K::inserted &&
+                   changes[next + count].row == row + count) {
                 ++count;
             }
             next += count - 1;

@@ -280,13 +280,17 @@ std::vector<PegInInfoLine> pegInInfoLines(const PegSubscribedValues& values, dou
         return text;
     };
     lines.push_back({false, translate("Send BTC to this address to receive L-BTC in your wallet."), {}, {}});
-    lines.push_back({true, translate("Any amount above the minimum is pegged in once the Bitcoin transaction is confirmed."), {}, {}});
+    lines.push_back({true,
+                     translate("Any amount above the minimum is pegged in once the Bitcoin transaction is confirmed."),
+                     {},
+                     {}});
     if (const auto percent = conversionRatePercent(feePercent)) {
         lines.push_back({true, fill("Conversion rate: {}%", *percent), {}, {}});
     }
     if (values.pegInWalletBalance < 1) {
         lines.push_back({true, translate("Instant peg-ins are not available at the moment."), {}, {}});
-        lines.push_back({false, translate("Your L-BTC is released after 102 confirmations on the Bitcoin network."), {}, {}});
+        lines.push_back(
+            {false, translate("Your L-BTC is released after 102 confirmations on the Bitcoin network."), {}, {}});
         return lines;
     }
     const std::string upTo = fill("{} BTC", balanceText);
@@ -326,10 +330,7 @@ bool PegInReceiveCheck::answered(const proto::From_LoadAddresses& loaded)
     return true;
 }
 
-void PegInReceiveCheck::reset()
-{
-    *this = PegInReceiveCheck{};
-}
+void PegInReceiveCheck::reset() { *this = PegInReceiveCheck{}; }
 
 const std::string& PegInReceiveCheck::depositAddress() const
 {

@@ -191,8 +191,8 @@ private slots:
         QTest::addColumn<Status>("after");
         QTest::addColumn<bool>("stored");
         QTest::addColumn<bool>("loggedIn");
-        QTest::newRow("new wallet, not now") << Status::NewWalletBiometricPrompt << false << true
-                                             << Status::NewWalletBackupPrompt << true << false;
+        QTest::newRow("new wallet, not now")
+            << Status::NewWalletBiometricPrompt << false << true << Status::NewWalletBackupPrompt << true << false;
         QTest::newRow("new wallet, yes") << Status::NewWalletBiometricPrompt << true << true
                                          << Status::NewWalletBiometricPrompt << false << false;
         QTest::newRow("imported, not now") << Status::ImportWalletBiometricPrompt << false << true

@@ -248,9 +248,9 @@ private slots:
             for (int i = 0; i < 300; ++i) {
                 // Out of order, several per day, every third one also in the other asset.
                 const std::int64_t at = T0 + static_cast<std::int64_t>((i * 7) % 300) * 1'800'000;
-                *f.mutable_updated_txs()->add_items() =
-                    i % 3 == 0 ? makeTx("t" + std::to_string(i), at, {{LBTC, -5}, {ASSET_X, 1}})
-                               : makeTx("t" + std::to_string(i), at, {{LBTC, 5}});
+                *f.mutable_updated_txs()->add_items() = i % 3 == 0
+                    ? makeTx("t" + std::to_string(i), at, {{LBTC, -5}, {ASSET_X, 1}})
+                    : makeTx("t" + std::to_string(i), at, {{LBTC, 5}});
             }
         });
         QCOMPARE(inserted.count(), 1);
@@ -264,9 +264,9 @@ private slots:
         int headings = 0;
         for (int row = 0; row < history->rowCount(); ++row) {
             const bool heading = history->data(history->index(row), TransactionList::ShowDateRole).toBool();
-            const bool newDay = row == 0
-                || history->data(history->index(row), TransactionList::DayRole)
-                       != history->data(history->index(row - 1), TransactionList::DayRole);
+            const bool newDay = row == 0 ||
+                history->data(history->index(row), TransactionList::DayRole) !=
+                    history->data(history->index(row - 1), TransactionList::DayRole);
             QCOMPARE(heading, newDay);
             headings += heading ? 1 : 0;
         }

@@ -156,8 +156,8 @@ TEST(SwapPeg, PegInInfoLines)
     const auto texts = [](const std::vector<PegInInfoLine>& lines) {
         std::vector<std::string> out;
         for (const auto& line : lines) {
-            out.push_back(std::string{line.gapBefore ? "| " : ""} + line.lead + (line.amount.empty() ? "" : "[" + line.amount + "]")
-                          + line.tail);
+            out.push_back(std::string{line.gapBefore ? "| " : ""} + line.lead +
+                          (line.amount.empty() ? "" : "[" + line.amount + "]") + line.tail);
         }
         return out;
     };
@@ -165,8 +165,9 @@ TEST(SwapPeg, PegInInfoLines)
     EXPECT_TRUE(pegInInfoLines(values, 0.1, "0.5", translate).empty()) << "nothing before the instant balance is known";
 
     values.pegInWalletBalanceLoaded = true;
-    const std::vector<std::string> head{"<Send BTC to this address to receive L-BTC in your wallet.>",
-                                        "| <Any amount above the minimum is pegged in once the Bitcoin transaction is confirmed.>"};
+    const std::vector<std::string> head{
+        "<Send BTC to this address to receive L-BTC in your wallet.>",
+        "| <Any amount above the minimum is pegged in once the Bitcoin transaction is confirmed.>"};
     const std::vector<std::string> unavailable{
         "| <Instant peg-ins are not available at the moment.>",
         "<Your L-BTC is released after 102 confirmations on the Bitcoin network.>"};
@@ -184,9 +185,12 @@ TEST(SwapPeg, PegInInfoLines)
         {"no fee, no instant balance", 0.0, 0, join(head, unavailable)},
         {"a fee adds the rate", 0.1, 0, join(join(head, {"| <Conversion rate: 99.90%>"}), unavailable)},
         {"one satoshi opens the instant path", 0.0, 1,
-         join(head, {"| <Amounts of up to >[<0.5 BTC>]< are paid out instantly, after 2 confirmations on the Bitcoin network.>",
-                     "<Amounts of more than >[<0.5 BTC>]< are released after 102 confirmations on the Bitcoin network.>",
-                     "<The instant balance of >[<0.5 BTC>]< is shared by every user and may be lower when your payment arrives.>"})},
+         join(head,
+              {"| <Amounts of up to >[<0.5 BTC>]< are paid out instantly, after 2 confirmations on the Bitcoin "
+               "network.>",
+               "<Amounts of more than >[<0.5 BTC>]< are released after 102 confirmations on the Bitcoin network.>",
+               "<The instant balance of >[<0.5 BTC>]< is shared by every user and may be lower when your payment "
+               "arrives.>"})},
     };
     for (const auto& c : cases) {
         values.pegInWalletBalance = c.balance;

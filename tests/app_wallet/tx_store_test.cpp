@@ -299,7 +299,8 @@ TEST(TransactionStore, RandomEventsKeepEveryListEqualToAFreshComputation)
 TEST(TransactionStore, RandomBatchesEndAsTheSameItemsOneByOne)
 {
     unsigned seed = std::random_device{}();
-    if (const char* fixed = std::getenv("CORVANTA_TEST_SEED")) seed = static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
+    if (const char* fixed = std::getenv("CORVANTA_TEST_SEED"))
+        seed = static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
     std::printf("seed %u (set CORVANTA_TEST_SEED to repeat)\n", seed);
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random{seed};
@@ -318,7 +319,8 @@ TEST(TransactionStore, RandomBatchesEndAsTheSameItemsOneByOne)
         StoreChanges changes;
         if (pick(6) == 0) {
             std::vector<std::string> ids;
-            for (int i = pick(8); i > 0; --i) ids.push_back(pick(2) == 0 ? "t" + std::to_string(pick(60)) : "p" + std::to_string(pick(8)));
+            for (int i = pick(8); i > 0; --i)
+                ids.push_back(pick(2) == 0 ? "t" + std::to_string(pick(60)) : "p" + std::to_string(pick(8)));
             // Now and then everything goes, so the next batch starts with empty lists.
             if (pick(3) == 0) {
                 for (const auto& [id, item] : reference.entries) ids.push_back(id);
@@ -332,11 +334,13 @@ TEST(TransactionStore, RandomBatchesEndAsTheSameItemsOneByOne)
                 if (pick(5) == 0) {
                     std::optional<std::string> recv;
                     if (pick(2) == 0) recv = "t" + std::to_string(pick(60));
-                    batch.push_back(makePeg("p" + std::to_string(pick(8)), pick(30), pick(2) == 0, "t" + std::to_string(pick(60)), recv));
+                    batch.push_back(makePeg("p" + std::to_string(pick(8)), pick(30), pick(2) == 0,
+                                            "t" + std::to_string(pick(60)), recv));
                 } else {
-                    proto::TransItem item = pick(3) == 0 ? makeTx("t" + std::to_string(pick(60)), pick(30), {{LBTC, -7}, {ASSET_X, 3}})
-                                                         : makeTx("t" + std::to_string(pick(60)), pick(30),
-                                                                  {{assetPool[static_cast<std::size_t>(pick(3))], 5}});
+                    proto::TransItem item = pick(3) == 0
+                        ? makeTx("t" + std::to_string(pick(60)), pick(30), {{LBTC, -7}, {ASSET_X, 3}})
+                        : makeTx("t" + std::to_string(pick(60)), pick(30),
+                                 {{assetPool[static_cast<std::size_t>(pick(3))], 5}});
                     if (pick(3) == 0) item.mutable_confs()->set_total(2);
                     batch.push_back(item);
                 }
