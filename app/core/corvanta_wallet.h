@@ -243,6 +243,14 @@ public:
     Q_INVOKABLE void newWalletBiometricPrompt();
     /// Stores the held mnemonic sealed under the key store's key; `done` gets whether it is stored.
     void walletBiometricSkip(QObject* context, std::function<void(bool)> done);
+    /// Would store the held mnemonic under biometric protection. No key store here can ask
+    /// for a fingerprint (`Configuration::isBiometricAvailable`): it says so, stores
+    /// nothing and `done` gets false.
+    void walletBiometricEnable(QObject* context, std::function<void(bool)> done);
+    /// The biometric offer's answer on its page (new or imported wallet): stores the wallet
+    /// (biometric protection for yes), then the backup prompt (new) or the main page
+    /// (imported); a store that fails leaves the page as it is.
+    Q_INVOKABLE void answerBiometricPrompt(bool enable);
     Q_INVOKABLE void setReviewLicenseImportWallet();
     Q_INVOKABLE void startMnemonicImport();
     /// The typed words, once every one is a list word: checked by the library, then

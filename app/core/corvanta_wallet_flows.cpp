@@ -484,6 +484,40 @@ void CorvantaWallet::walletBiometricSkip(QObject* context, std::function<void(bo
     });
 }
 
+void CorvantaWallet::walletBiometricEnable(QObject* context, std::function<void(bool)> done)
+{
+    auto finish = guarded<bool>(context, std::move(done));
+    // No key store here can ask for a fingerprint (Configuration::isBiometricAvailable):
+    // refuse rather than store the phrase without the protection the user chose.
+    logger().w(QStringLiteral("biometric authentication is not available"));
+    m_state.dialogs().showErrorDialog(tr("Biometric authentication is not available on this device."));
+    QTimer::singleShot(0, this, [finish] { finish(false); });
+}
+
+void CorvantaWallet::answerBiometricPrompt(bool enable)
+{
+    const Status page = m_state.pageStatus().status();
+    if (page != Status::NewWalletBiometricPrompt && page != Status::ImportWalletBiometricPrompt) {
+        logger().w(QStringLiteral("a biometric answer outside its page is ignored"));
+        return;
+    }
+    auto next = [this, page](bool stored) {
+        if (!stored || m_state.pageStatus().status() != page) {
+            return;
+        }
+        if (page == Status::NewWalletBiometricPrompt) {
+            newWalletBackupPrompt();
+        } else {
+            loginAndLoadMainPage();
+        }
+    };
+    if (enable) {
+        walletBiometricEnable(this, std::move(next));
+    } else {
+        walletBiometricSkip(this, std::move(next));
+    }
+}
+
 void CorvantaWallet::registerWallet(QObject* context, std::function<void(bool)> done)
 {
     auto finish = guarded<bool>(context, std::move(done));

@@ -191,6 +191,7 @@ base::Result<void> Dispatcher::dispatchWallet(const proto::From& from)
         return {};
     case F::kLoadAddresses:
         m_state.payments().setAddresses(from.load_addresses());
+        m_state.pegs().addressesAnswered(from.load_addresses());
         return {};
     case F::kLoadTransactions:
         m_state.transactions().loadAnswered(from.load_transactions());

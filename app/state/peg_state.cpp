@@ -26,6 +26,9 @@ Pegs::Pegs(StateJournal& journal, ViewScopes& scopes, TradingContext& trading, Q
     : Family{journal, parent}, m_scopes{scopes}, m_trading{trading}
 {
     scopes.onRelease(Scope::SwapPeg, [this] { releasePage(); });
+    // The explanation reads the subscribed balance, the L-BTC asset and the fee percent.
+    connect(this, &Pegs::subscribedValueChanged, this, &Pegs::pegInInfoLinesChanged);
+    connect(this, &Pegs::limitsChanged, this, &Pegs::pegInInfoLinesChanged);
 }
 
 Pegs* Pegs::create(QQmlEngine*, QJSEngine*)
@@ -379,10 +382,54 @@ void Pegs::setPegAddresses(const QString& pegAddressServer, const QString& recvA
 {
     note("swapPegAddressServer", QLatin1Char('=') + pegAddressServer);
     note("swapRecvAddressExternal", QLatin1Char('=') + recvAddressExternal);
-    if (assign(m_pegAddressServer, pegAddressServer) | assign(m_recvAddressExternal, recvAddressExternal)) {
+    bool changed = assign(m_pegAddressServer, pegAddressServer) | assign(m_recvAddressExternal, recvAddressExternal);
+    if (pegAddressServer.isEmpty()) {
+        changed = changed || m_receiveCheck.state() != trading::PegInReceiveCheck::State::none;
+        m_receiveCheck.reset();
+    } else {
+        changed = true;
+        if (m_receiveCheck.started(ptext(pegAddressServer), ptext(recvAddressExternal))) {
+            // Every receive address handed out so far, the fresh one of this peg-in included.
+            proto::To to;
+            to.set_load_addresses(proto::REG);
+            if (!m_trading.send(to)) m_receiveCheck.askFailed();
+        }
+    }
+    if (changed) {
         written();
         emit pegAddressesChanged();
         emit pageChanged();
+    }
+}
+
+QVariantList Pegs::pegInInfoLines() const
+{
+    const auto translate = [](std::string_view key) {
+        return QCoreApplication::translate("PegInInfoLines", std::string{key}.c_str()).toStdString();
+    };
+    QVariantList lines;
+    for (const auto& line :
+         trading::pegInInfoLines(m_subscribed, m_pegInFeePercent, ptext(pegInWalletBalance()), translate)) {
+        lines.append(QVariantMap{{QStringLiteral("gapBefore"), line.gapBefore},
+                                 {QStringLiteral("lead"), q(line.lead)},
+                                 {QStringLiteral("amount"), q(line.amount)},
+                                 {QStringLiteral("tail"), q(line.tail)}});
+    }
+    return lines;
+}
+
+QString Pegs::pegInDepositAddress() const { return q(m_receiveCheck.depositAddress()); }
+
+Pegs::PegInCheck Pegs::pegInCheck() const { return static_cast<PegInCheck>(static_cast<int>(m_receiveCheck.state())); }
+
+void Pegs::addressesAnswered(const proto::From_LoadAddresses& loaded)
+{
+    if (m_receiveCheck.answered(loaded)) {
+        if (m_receiveCheck.state() != trading::PegInReceiveCheck::State::own) {
+            logger().w(QStringLiteral(
+                "the peg-in's receive address is not one of the wallet's: the deposit address is withheld"));
+        }
+        emit pegAddressesChanged();
     }
 }
 
@@ -458,6 +505,7 @@ void Pegs::reset()
     m_pegMode = false;
     m_sendAssetId.reset();
     m_pegAddressServer.clear();
+    m_receiveCheck.reset();
     releasePage();
     emit pegOrdersChanged();
     emit limitsChanged();

@@ -46,6 +46,10 @@ class Pegs : public corvanta::app::Family {
     Q_PROPERTY(double pegOutServerFeePercent READ pegOutServerFeePercent NOTIFY limitsChanged)
     Q_PROPERTY(int bitcoinFeeRateCount READ bitcoinFeeRateCount NOTIFY bitcoinFeeRatesChanged)
     Q_PROPERTY(QString pegAddressServer READ pegAddressServer NOTIFY pegAddressesChanged)
+    /// The deposit address the views show: only once the peg-in's receive address is
+    /// found among the wallet's own addresses (`pegInCheck`).
+    Q_PROPERTY(QString pegInDepositAddress READ pegInDepositAddress NOTIFY pegAddressesChanged)
+    Q_PROPERTY(PegInCheck pegInCheck READ pegInCheck NOTIFY pegAddressesChanged)
     Q_PROPERTY(QString recvAddressExternal READ recvAddressExternal WRITE setRecvAddressExternal NOTIFY pegAddressesChanged)
     Q_PROPERTY(QString swapNetworkError READ swapNetworkError NOTIFY swapNetworkErrorChanged)
     Q_PROPERTY(EditResult pegOutEditResult READ pegOutEditResult NOTIFY pegOutEditResultChanged)
@@ -54,6 +58,10 @@ class Pegs : public corvanta::app::Family {
     Q_PROPERTY(QString pegInMinAmount READ pegInMinAmount NOTIFY subscribedValueChanged)
     Q_PROPERTY(QString pegInWalletBalance READ pegInWalletBalance NOTIFY subscribedValueChanged)
     Q_PROPERTY(bool pegInWalletBalanceLoaded READ pegInWalletBalanceLoaded NOTIFY subscribedValueChanged)
+    /// The peg-in explanation beside a deposit address (both layouts): a list of
+    /// {gapBefore, lead, amount, tail}, translated; empty until the server reports the
+    /// instant peg-in balance.
+    Q_PROPERTY(QVariantList pegInInfoLines READ pegInInfoLines NOTIFY pegInInfoLinesChanged)
     Q_PROPERTY(QString pegOutNextBlockFeeRate READ pegOutNextBlockFeeRate NOTIFY subscribedValueChanged)
     // The swap and peg page.
     Q_PROPERTY(bool pegMode READ pegMode NOTIFY pageChanged)
@@ -91,6 +99,9 @@ public:
     Q_ENUM(TypedSide)
     enum class ActivePage { Other = 0, PegIn = 1, PegOut = 2 };
     Q_ENUM(ActivePage)
+    /// Whether the peg-in pays to this wallet (see trading::PegInReceiveCheck).
+    enum class PegInCheck { None, Checking, Own, Foreign, Failed };
+    Q_ENUM(PegInCheck)
 
     struct FeeRate {
         int blocks = 0;
@@ -238,6 +249,11 @@ public:
     base::Result<void> onPegOutAmountReceived(const proto::From_PegOutAmount& amount);
     void setPegAddresses(const QString& pegAddressServer, const QString& recvAddressExternal);
     [[nodiscard]] const QString& pegAddressServer() const { return m_pegAddressServer; }
+    [[nodiscard]] QString pegInDepositAddress() const;
+    [[nodiscard]] QVariantList pegInInfoLines() const;
+    [[nodiscard]] PegInCheck pegInCheck() const;
+    /// An address list of the library: it may settle the peg-in's receive check.
+    void addressesAnswered(const proto::From_LoadAddresses& loaded);
     [[nodiscard]] const QString& recvAddressExternal() const { return m_recvAddressExternal; }
     void setSwapNetworkError(const QString& error);
     [[nodiscard]] const QString& swapNetworkError() const { return m_swapNetworkError; }
@@ -256,6 +272,7 @@ signals:
     void pegAddressesChanged();
     void swapNetworkErrorChanged();
     void subscribedValueChanged();
+    void pegInInfoLinesChanged();
     void pegOutEditResultChanged();
     void pageChanged();
 
@@ -300,6 +317,7 @@ private:
     /// typed send amount, and refuses a request that differs from its answer).
     std::optional<proto::From_PegOutAmount_Amounts> m_pegOutQuote;
     QString m_pegAddressServer;
+    trading::PegInReceiveCheck m_receiveCheck;
     QString m_recvAddressExternal;
     QString m_swapNetworkError;
     bool m_sent = false;

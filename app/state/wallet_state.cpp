@@ -178,18 +178,29 @@ void TransactionList::apply(std::span<const wallet::RowChange> changes)
     m_lowestDirty = m_rows.size();
     m_anyDirty = false;
     using K = wallet::RowChange::Kind;
-    for (const auto& change : changes) {
+    for (std::size_t next = 0; next < changes.size(); ++next) {
+        const wallet::RowChange& change = changes[next];
         const std::size_t row = change.row;
         const auto at = [&](std::size_t r) { return m_rows.begin() + static_cast<std::ptrdiff_t>(r); };
         switch (change.kind) {
-        case K::inserted:
-            beginInsertRows({}, static_cast<int>(row), static_cast<int>(row));
-            m_rows.insert(at(row), Row{{}, false});
+        case K::inserted: {
+            // Insertions at consecutive rows (a load's new entries) go as one block.
+            std::size_t count = 1;
+            while (next + count < changes.size() && changes[next + count].kind == K::inserted &&
+                   changes[next + count].row == row + count) {
+                ++count;
+            }
+            next += count - 1;
+            beginInsertRows({}, static_cast<int>(row), static_cast<int>(row + count - 1));
+            m_rows.insert(at(row), count, Row{{}, false});
             endInsertRows();
-            shiftDirty(row, true);
-            markDirty(row);
-            markDirty(row + 1);  // its day heading may go
+            for (std::size_t r = row; r < row + count; ++r) {
+                shiftDirty(r, true);
+                markDirty(r);
+            }
+            markDirty(row + count);  // its day heading may go
             break;
+        }
         case K::removed:
             beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
             m_rows.erase(at(row));

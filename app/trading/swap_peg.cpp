@@ -107,7 +107,7 @@ bool swapEnabled(const SwapSubmitState& s)
     return false;
 }
 
-std::optional<std::string> swapPriceText(double feePercent)
+std::optional<std::string> conversionRatePercent(double feePercent)
 {
     if (feePercent == 0.0 || !std::isfinite(feePercent)) {
         return std::nullopt;
@@ -116,7 +116,16 @@ std::optional<std::string> swapPriceText(double feePercent)
     if (!rate) {
         return std::nullopt;
     }
-    return "Conversion rate " + rate->toFixed(2) + "%";
+    return rate->toFixed(2);
+}
+
+std::optional<std::string> swapPriceText(double feePercent)
+{
+    const auto percent = conversionRatePercent(feePercent);
+    if (!percent) {
+        return std::nullopt;
+    }
+    return "Conversion rate " + *percent + "%";
 }
 
 std::string pegOutAmountText(std::int64_t amount)
@@ -263,6 +272,78 @@ std::string pegAmountText(std::uint64_t amount, const proto::Asset* liquid)
                                                     .useNumberFormatter = true});
     const auto decimal = money::Decimal::parse(text);
     return money::amountToMobileFormatted(decimal ? *decimal : money::Decimal{}, precision);
+}
+
+std::vector<PegInInfoLine> pegInInfoLines(const PegSubscribedValues& values, double feePercent,
+                                          const std::string& balanceText,
+                                          const std::function<std::string(std::string_view)>& translate)
+{
+    std::vector<PegInInfoLine> lines;
+    if (!values.pegInWalletBalanceLoaded) return lines;
+    // An instant balance that cannot be written yet (L-BTC not known) would read " BTC".
+    if (values.pegInWalletBalance >= 1 && balanceText.empty()) return lines;
+    const auto fill = [&](std::string_view key, const std::string& value) {
+        std::string text = translate(key);
+        if (const auto at = text.find("{}"); at != std::string::npos) text.replace(at, 2, value);
+        return text;
+    };
+    lines.push_back({false, translate("Send BTC to this address to receive L-BTC in your wallet."), {}, {}});
+    lines.push_back({true,
+                     translate("Any amount above the minimum is pegged in once the Bitcoin transaction is confirmed."),
+                     {},
+                     {}});
+    if (const auto percent = conversionRatePercent(feePercent)) {
+        lines.push_back({true, fill("Conversion rate: {}%", *percent), {}, {}});
+    }
+    if (values.pegInWalletBalance < 1) {
+        lines.push_back({true, translate("Instant peg-ins are not available at the moment."), {}, {}});
+        lines.push_back(
+            {false, translate("Your L-BTC is released after 102 confirmations on the Bitcoin network."), {}, {}});
+        return lines;
+    }
+    const std::string upTo = fill("{} BTC", balanceText);
+    lines.push_back({true, translate("Amounts of up to "), upTo,
+                     translate(" are paid out instantly, after 2 confirmations on the Bitcoin network.")});
+    lines.push_back({false, translate("Amounts of more than "), upTo,
+                     translate(" are released after 102 confirmations on the Bitcoin network.")});
+    lines.push_back({false, translate("The instant balance of "), upTo,
+                     translate(" is shared by every user and may be lower when your payment arrives.")});
+    return lines;
+}
+
+bool PegInReceiveCheck::started(std::string depositAddress, std::string receiveAddress)
+{
+    m_deposit = std::move(depositAddress);
+    m_receive = std::move(receiveAddress);
+    m_state = m_receive.empty() ? State::foreign : State::checking;
+    return m_state == State::checking;
+}
+
+void PegInReceiveCheck::askFailed()
+{
+    if (m_state == State::checking) m_state = State::failed;
+}
+
+bool PegInReceiveCheck::answered(const proto::From_LoadAddresses& loaded)
+{
+    if (m_state != State::checking || loaded.account() != proto::REG) return false;
+    if (loaded.has_error_msg()) {
+        m_state = State::failed;
+        return true;
+    }
+    const auto& addresses = loaded.addresses();
+    const bool own = std::any_of(addresses.begin(), addresses.end(),
+                                 [&](const proto::From_LoadAddresses_Address& a) { return a.address() == m_receive; });
+    m_state = own ? State::own : State::foreign;
+    return true;
+}
+
+void PegInReceiveCheck::reset() { *this = PegInReceiveCheck{}; }
+
+const std::string& PegInReceiveCheck::depositAddress() const
+{
+    static const std::string none;
+    return m_state == State::own ? m_deposit : none;
 }
 
 }  // namespace corvanta::app::trading

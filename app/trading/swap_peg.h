@@ -5,6 +5,8 @@
 // Pure functions. Variable time.
 
 #include <array>
+#include <functional>
+#include <string_view>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,6 +70,8 @@ struct SwapSubmitState {
 
 /// "Conversion rate 99.90%" for a fee percent of 0.1; none for 0.
 [[nodiscard]] std::optional<std::string> swapPriceText(double feePercent);
+/// The figure of it: 100 less the fee percent with two decimals ("99.90"); none for 0.
+[[nodiscard]] std::optional<std::string> conversionRatePercent(double feePercent);
 
 /// An amount of a peg-out answer: 8 decimals, trailing zeros kept.
 [[nodiscard]] std::string pegOutAmountText(std::int64_t amount);
@@ -133,5 +137,61 @@ struct PegOrderFeeData {
 /// The text a peg page shows for an L-BTC amount: the mobile amount format at L-BTC's
 /// precision; empty while the L-BTC asset is unknown (null).
 [[nodiscard]] std::string pegAmountText(std::uint64_t amount, const proto::Asset* liquid);
+
+/// One bullet of the peg-in explanation beside a deposit address: a plain text (`lead`
+/// alone) or a lead, an amount the view highlights and a tail.
+struct PegInInfoLine {
+    bool gapBefore = false;  ///< begins a new group of lines
+    std::string lead;
+    std::string amount;
+    std::string tail;
+    friend bool operator==(const PegInInfoLine&, const PegInInfoLine&) = default;
+};
+
+/// The explanation's lines, their texts already translated by `translate` (English keys
+/// in, shown texts out; "{}" is filled after translation). None until the server has
+/// reported the instant peg-in balance (and, when there is one, while `balanceText` is
+/// empty: L-BTC not yet known). Then what a peg-in does, the conversion rate when
+/// the server takes a fee, and either why the instant path is closed (no balance) or up
+/// to which amount (`balanceText`) it applies.
+[[nodiscard]] std::vector<PegInInfoLine> pegInInfoLines(const PegSubscribedValues& values, double feePercent,
+                                                        const std::string& balanceText,
+                                                        const std::function<std::string(std::string_view)>& translate);
+
+/// Whether a peg-in pays its L-BTC to this wallet. With the deposit address the library
+/// names the receive address the peg-in pays to; BTC sent to the deposit address becomes
+/// L-BTC for whoever owns that receive address. So the deposit address is given out only
+/// once the receive address is found, text for text (script and blinding key), among the
+/// regular account's addresses handed out so far.
+class PegInReceiveCheck {
+public:
+    enum class State {
+        none,      ///< no peg-in address
+        checking,  ///< the wallet's addresses are asked for
+        own,       ///< the receive address is the wallet's: the deposit address may be shown
+        foreign,   ///< it is not the wallet's
+        failed,    ///< the addresses could not be listed (or not asked for)
+    };
+
+    /// A peg-in was answered. True: ask the regular account's addresses now (an empty
+    /// receive address is refused at once).
+    [[nodiscard]] bool started(std::string depositAddress, std::string receiveAddress);
+    /// The request for the addresses could not be sent.
+    void askFailed();
+    /// An address list arrived. Lists of the other account, or while nothing is being
+    /// checked, change nothing. True when the state changed.
+    bool answered(const proto::From_LoadAddresses& loaded);
+    /// Forgets the peg-in (its deposit address went).
+    void reset();
+
+    [[nodiscard]] State state() const { return m_state; }
+    /// The deposit address once the receive address is the wallet's; empty otherwise.
+    [[nodiscard]] const std::string& depositAddress() const;
+
+private:
+    State m_state = State::none;
+    std::string m_deposit;
+    std::string m_receive;
+};
 
 }  // namespace corvanta::app::trading

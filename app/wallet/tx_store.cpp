@@ -15,7 +15,10 @@ struct Entry {
     proto::TransItem item;
     std::int64_t createdAt = 0;  ///< the sort key as filed; updated only while unfiled
     bool shown = false;
-    std::vector<std::string> assets;  ///< the asset lists it is filed in
+    /// Filed in its lists. An entry new to an upsert is filed once the whole batch is in,
+    /// so a load of many entries is one sorted merge per list, not one insert per entry.
+    bool filed = false;
+    std::vector<std::string> assets;  ///< the asset lists it is (or is to be) filed in
     std::vector<std::string> claims;  ///< for a peg: the transaction ids it stands for
 };
 
@@ -49,6 +52,30 @@ std::size_t fileEntry(Rows& rows, Entry* entry)
     return row;
 }
 
+// Merges entries sorted by `before` into a sorted list. The new rows are reported at
+// their final places in ascending order: inserting them one after the other in that
+// order gives the merged list.
+void mergeInto(Rows& rows, const std::vector<Entry*>& sortedNew, std::vector<RowChange>& out)
+{
+    if (sortedNew.empty()) return;
+    if (sortedNew.size() == 1) {
+        out.push_back(RowChange{RowChange::Kind::inserted, fileEntry(rows, sortedNew.front()), 0});
+        return;
+    }
+    Rows merged;
+    merged.reserve(rows.size() + sortedNew.size());
+    std::size_t next = 0;
+    for (Entry* entry : sortedNew) {
+        while (next < rows.size() && before(rows[next]->createdAt, rows[next]->id, entry->createdAt, entry->id)) {
+            merged.push_back(rows[next++]);
+        }
+        out.push_back(RowChange{RowChange::Kind::inserted, merged.size(), 0});
+        merged.push_back(entry);
+    }
+    merged.insert(merged.end(), rows.begin() + static_cast<std::ptrdiff_t>(next), rows.end());
+    rows = std::move(merged);
+}
+
 std::string walletTxid(const proto::TransItem& item)
 {
     return item.has_tx() ? item.tx().txid() : std::string{};
@@ -79,6 +106,10 @@ struct TransactionStore::Impl {
     std::unordered_map<std::string, std::vector<Entry*>> walletByTxid;
     std::string liquidAssetId;
     std::size_t pending = 0;
+    // Within one upsert: the entries it added, not yet filed, and how many of them each
+    // asset's list is to take (a list they are bound for is not empty).
+    std::vector<Entry*> unfiled;
+    std::unordered_map<std::string, std::size_t> planned;
 
     std::vector<std::string> assetsOf(const proto::TransItem& item) const
     {
@@ -148,6 +179,7 @@ struct TransactionStore::Impl {
     {
         const auto found = assetRows.find(assetId);
         if (found == assetRows.end() || !found->second.empty()) return;
+        if (const auto bound = planned.find(assetId); bound != planned.end() && bound->second > 0) return;
         assetRows.erase(found);
         std::erase(assetOrder, assetId);
         changes.assetKeysChanged = true;
@@ -165,6 +197,7 @@ struct TransactionStore::Impl {
     {
         if (entry->shown == shown) return;
         entry->shown = shown;
+        if (!entry->filed) return;
         if (shown) {
             fileInto(history, entry, changes.history);
         } else {
@@ -212,6 +245,23 @@ struct TransactionStore::Impl {
 
     // ---- one item ----
 
+    // Lists are made and dropped at the same points as if the entry were filed at once,
+    // so their first-use order does not depend on the batching.
+    void planAssets(Entry* entry, const std::vector<std::string>& newAssets, StoreChanges& changes)
+    {
+        for (const auto& assetId : entry->assets) {
+            if (std::find(newAssets.begin(), newAssets.end(), assetId) != newAssets.end()) continue;
+            --planned[assetId];
+            dropAssetListIfEmpty(assetId, changes);
+        }
+        for (const auto& assetId : newAssets) {
+            if (std::find(entry->assets.begin(), entry->assets.end(), assetId) != entry->assets.end()) continue;
+            (void)assetList(assetId, changes);
+            ++planned[assetId];
+        }
+        entry->assets = newAssets;
+    }
+
     void insertNew(const proto::TransItem& item, StoreChanges& changes)
     {
         auto [slot, inserted] = entries.try_emplace(item.id());
@@ -221,18 +271,58 @@ struct TransactionStore::Impl {
         entry->createdAt = item.created_at();
         if (isPending(item)) ++pending;
         indexWallet(entry);
-        std::vector<RowChange> local;
-        for (const auto& assetId : assetsOf(item)) {
-            fileInto(assetList(assetId, changes), entry, local);
-            recordAsset(assetId, local, changes);
-            entry->assets.push_back(assetId);
-        }
+        unfiled.push_back(entry);
+        planAssets(entry, assetsOf(item), changes);
         setShown(entry, shouldShow(item), changes);
         changeClaims(entry, claimsOf(item), changes);
     }
 
+    // An entry added earlier in the same batch: nothing is filed yet, so only the plan
+    // and the claims follow the newer item.
+    void replaceUnfiled(Entry* entry, const proto::TransItem& item, StoreChanges& changes)
+    {
+        planAssets(entry, assetsOf(item), changes);
+        if (isPending(entry->item)) --pending;
+        unindexWallet(entry);
+        entry->item = item;
+        entry->createdAt = item.created_at();
+        if (isPending(item)) ++pending;
+        indexWallet(entry);
+        setShown(entry, shouldShow(item), changes);
+        changeClaims(entry, claimsOf(item), changes);
+    }
+
+    // Files the batch's new entries: one sort, then one merge per list they go to.
+    void fileUnfiled(StoreChanges& changes)
+    {
+        if (unfiled.empty()) return;
+        std::sort(unfiled.begin(), unfiled.end(),
+                  [](const Entry* a, const Entry* b) { return before(a->createdAt, a->id, b->createdAt, b->id); });
+        std::vector<Entry*> shown;
+        std::unordered_map<std::string, std::vector<Entry*>> byAsset;
+        for (Entry* entry : unfiled) {
+            entry->filed = true;
+            if (entry->shown) shown.push_back(entry);
+            for (const auto& assetId : entry->assets) byAsset[assetId].push_back(entry);
+        }
+        mergeInto(history, shown, changes.history);
+        std::vector<RowChange> local;
+        for (const auto& assetId : assetOrder) {
+            const auto found = byAsset.find(assetId);
+            if (found == byAsset.end()) continue;
+            mergeInto(assetRows[assetId], found->second, local);
+            recordAsset(assetId, local, changes);
+        }
+        unfiled.clear();
+        planned.clear();
+    }
+
     void replace(Entry* entry, const proto::TransItem& item, StoreChanges& changes)
     {
+        if (!entry->filed) {
+            replaceUnfiled(entry, item, changes);
+            return;
+        }
         const std::int64_t oldCreatedAt = entry->createdAt;
         const bool wasShown = entry->shown;
         const std::vector<std::string> oldAssets = entry->assets;
@@ -303,7 +393,7 @@ struct TransactionStore::Impl {
                   [](const Entry* a, const Entry* b) { return before(a->createdAt, a->id, b->createdAt, b->id); });
         for (Entry* entry : all) {
             entry->assets = assetsOf(entry->item);
-            for (const auto& assetId : entry->assets) fileEntry(assetList(assetId, ignored), entry);
+            for (const auto& assetId : entry->assets) assetList(assetId, ignored).push_back(entry);
         }
     }
 };
@@ -323,6 +413,7 @@ StoreChanges TransactionStore::upsert(std::span<const proto::TransItem> items)
             m_impl->replace(&found->second, item, changes);
         }
     }
+    m_impl->fileUnfiled(changes);
     return changes;
 }
 

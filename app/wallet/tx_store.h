@@ -10,8 +10,10 @@
 // under L-BTC, every peg; these feed the asset pages and the listed account-asset pairs.
 //
 // Order: `createdAt` descending, then id ascending, so equal times have a fixed order.
-// Costs: an upsert or removal is O(log n) to find the row plus the move of the row array
-// (a memmove of pointers), per list it touches.
+// Costs: a removal or a changed entry is O(log n) to find the row plus the move of the
+// row array (a memmove of pointers), per list it touches. The new entries of one upsert
+// are filed together (one sort, one merge per list), so a whole-history load is
+// O(n log n) and its new rows come out as insertions at ascending final rows.
 //
 // UI thread only. Variable time.
 

@@ -181,6 +181,56 @@ private slots:
         QCOMPARE(logins[0].value(QStringLiteral("mnemonic")).toString(), QString::fromLatin1(kPhrase12));
     }
 
+    // The biometric offer's pages: no key store here asks for a fingerprint, so YES stores
+    // nothing and stays; NOT NOW stores the phrase and goes on by the page.
+    void biometricOfferAnswers_data()
+    {
+        QTest::addColumn<Status>("page");
+        QTest::addColumn<bool>("enable");
+        QTest::addColumn<bool>("phrase");
+        QTest::addColumn<Status>("after");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("new wallet, not now")
+            << Status::NewWalletBiometricPrompt << false << true << Status::NewWalletBackupPrompt << true << false;
+        QTest::newRow("new wallet, yes") << Status::NewWalletBiometricPrompt << true << true
+                                         << Status::NewWalletBiometricPrompt << false << false;
+        QTest::newRow("imported, not now") << Status::ImportWalletBiometricPrompt << false << true
+                                           << Status::ImportWalletBiometricPrompt << true << true;
+        QTest::newRow("imported, yes") << Status::ImportWalletBiometricPrompt << true << true
+                                       << Status::ImportWalletBiometricPrompt << false << false;
+        QTest::newRow("no phrase held") << Status::NewWalletBiometricPrompt << false << false
+                                        << Status::NewWalletBiometricPrompt << false << false;
+        QTest::newRow("another page") << Status::SettingsPage << false << true << Status::SettingsPage << false
+                                      << false;
+    }
+
+    void biometricOfferAnswers()
+    {
+        QFETCH(Status, page);
+        QFETCH(bool, enable);
+        QFETCH(bool, phrase);
+        QFETCH(Status, after);
+        QFETCH(bool, stored);
+        QFETCH(bool, loggedIn);
+        ProgramRun run{settingsFile(), keys};
+        QVERIFY(run.wallet.startClient());
+        if (phrase) run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
+        run.state.pageStatus().set(page);
+        run.wallet.answerBiometricPrompt(enable);
+        QTest::qWait(50);
+        QVERIFY(waitFor([&] { return !loggedIn || !requestsOf(fake, QStringLiteral("login")).isEmpty(); }));
+        if (!loggedIn) QCOMPARE(run.state.pageStatus().status(), after);
+        QCOMPARE(run.state.configuration().hasMnemonicEncrypted(), stored);
+        QCOMPARE(requestsOf(fake, QStringLiteral("login")).isEmpty(), !loggedIn);
+        QVERIFY(!run.state.configuration().biometricProtection());
+        if (enable && page != Status::SettingsPage) {
+            QVERIFY(run.state.dialogs().lastErrorDialog().has_value());
+            QCOMPARE(run.state.dialogs().lastErrorDialog()->text,
+                     QStringLiteral("Biometric authentication is not available on this device."));
+        }
+    }
+
     void skippingTheBackupLogsIn()
     {
         ProgramRun run{settingsFile(), keys};

@@ -187,6 +187,11 @@ private slots:
         QCOMPARE(pegs.pegAddressServer(), QStringLiteral("bc1qpegaddress"));
         QVERIFY(!pegs.recvAddressExternal().isEmpty());
         QVERIFY(!pegs.swapSent());
+        // The library's fresh receive address is found among the wallet's: the deposit
+        // address is given out.
+        QVERIFY(wait([&] { return pegs.pegInCheck() != Pegs::PegInCheck::Checking; }, 30000));
+        QCOMPARE(pegs.pegInCheck(), Pegs::PegInCheck::Own);
+        QCOMPARE(pegs.pegInDepositAddress(), QStringLiteral("bc1qpegaddress"));
 
         // A peg-out: the other side of the typed amount arrives.
         pegs.toggleAssets();

@@ -230,6 +230,60 @@ private slots:
         QVERIFY(history->data(history->index(0), TransactionList::ShowDateRole).toBool());
     }
 
+    // A whole history (the first update after the login, or a load into an empty list)
+    // reaches the views as one block of rows per list, the texts readable at once; later
+    // single entries stay single rows.
+    void aWholeHistoryArrivesAsOneBlockOfRows()
+    {
+        Rig rig;
+        rig.standardAssets();
+        Transactions& transactions = rig.state.transactions();
+        TransactionList* history = transactions.history();
+        TransactionList* assetList = transactions.assetTransactions(QString::fromStdString(ASSET_X));
+        QAbstractItemModelTester tester{history, QAbstractItemModelTester::FailureReportingMode::QtTest};
+        QSignalSpy inserted{history, &QAbstractItemModel::rowsInserted};
+        QSignalSpy assetInserted{assetList, &QAbstractItemModel::rowsInserted};
+        QSignalSpy resets{history, &QAbstractItemModel::modelReset};
+        rig.from([&](proto::From& f) {
+            for (int i = 0; i < 300; ++i) {
+                // Out of order, several per day, every third one also in the other asset.
+                const std::int64_t at = T0 + static_cast<std::int64_t>((i * 7) % 300) * 1'800'000;
+                *f.mutable_updated_txs()->add_items() = i % 3 == 0
+                    ? makeTx("t" + std::to_string(i), at, {{LBTC, -5}, {ASSET_X, 1}})
+                    : makeTx("t" + std::to_string(i), at, {{LBTC, 5}});
+            }
+        });
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 0);
+        QCOMPARE(inserted.first().at(2).toInt(), 299);
+        QCOMPARE(assetInserted.count(), 1);
+        QCOMPARE(assetList->rowCount(), 100);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(modelIds(*history), storeIds(transactions.store()));
+        QCOMPARE(transactions.historyCount(), 300);
+        int headings = 0;
+        for (int row = 0; row < history->rowCount(); ++row) {
+            const bool heading = history->data(history->index(row), TransactionList::ShowDateRole).toBool();
+            const bool newDay = row == 0 ||
+                history->data(history->index(row), TransactionList::DayRole) !=
+                    history->data(history->index(row - 1), TransactionList::DayRole);
+            QCOMPARE(heading, newDay);
+            headings += heading ? 1 : 0;
+        }
+        QVERIFY(headings > 1);
+
+        // An entry already there changes nothing; one more in the middle is one row.
+        inserted.clear();
+        rig.from([&](proto::From& f) {
+            *f.mutable_load_transactions()->add_txs() = makeTx("t1", T0 + 7 * 1'800'000, {{LBTC, 5}});
+            *f.mutable_load_transactions()->add_txs() = makeTx("middle", T0 + 100 * 1'800'000 + 1, {{LBTC, 5}});
+        });
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), inserted.first().at(2).toInt());
+        QCOMPARE(modelIds(*history), storeIds(transactions.store()));
+        QCOMPARE(resets.count(), 0);
+    }
+
     void entryTextsByKind_data()
     {
         QTest::addColumn<proto::TransItem>("item");

@@ -14,6 +14,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace corvanta::app::kit;
 
 namespace {
@@ -294,6 +297,33 @@ void KitTextTest::hintBorderLeavesAGapForTheLabel()
     QCOMPARE(closed.currentPosition(), QPointF(10, 0));
     // A label wider than the box moves the gap's start left.
     QCOMPARE(hintBorderPath(QSizeF{100, 48}, 95, 10).currentPosition(), QPointF(5, 0));
+}
+
+void KitTextTest::biometricBracketsTurnAroundEachCorner()
+{
+    const QRectF box{3, 3, 163, 196};
+    const QPainterPath path = biometricBracketsPath(box);
+    // Four brackets, each starting 41 along an edge from its corner.
+    QList<QPointF> starts;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        if (path.elementAt(i).isMoveTo()) starts.append(QPointF{path.elementAt(i).x, path.elementAt(i).y});
+    }
+    const QList<QPointF> expected{{3, 44}, {166, 44}, {125, 199}, {3, 158}};
+    QCOMPARE(starts, expected);
+    QCOMPARE(path.currentPosition(), QPointF(44, 199));
+    // Each arc bulges towards its corner: the path passes 6 * (sqrt 2 - 1) from it, and
+    // no closer.
+    const QList<QPointF> corners{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    for (const QPointF& corner : corners) {
+        double nearest = 1e9;
+        for (int step = 0; step <= 20000; ++step) {
+            const QPointF at = path.pointAtPercent(step / 20000.0);
+            nearest = std::min(nearest, std::hypot(at.x() - corner.x(), at.y() - corner.y()));
+        }
+        QVERIFY2(std::abs(nearest - 6 * (std::sqrt(2.0) - 1)) < 0.1, qPrintable(QString::number(nearest)));
+    }
+    // Nothing outside the box: the stroke's half width is the caller's inset.
+    QVERIFY(box.adjusted(-0.01, -0.01, 0.01, 0.01).contains(path.boundingRect()));
 }
 
 void KitTextTest::iconsAreTintedAndNamesStayInTheirFolder()

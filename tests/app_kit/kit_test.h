@@ -24,6 +24,7 @@ private slots:
     void middleEllipsisIsTheLongestSymmetricFit();
     void middleEllipsisTooNarrowGivesTheEllipsisAlone();
     void hintBorderLeavesAGapForTheLabel();
+    void biometricBracketsTurnAroundEachCorner();
     void iconsAreTintedAndNamesStayInTheirFolder();
     void keyWatcherHearsOnlyFreshPressesOfTheMainEnterAndEscape();
 };

@@ -6,6 +6,7 @@ import QtTest
 import Corvanta.State
 import Corvanta.Desktop
 import Corvanta.TestRig
+import "WalletFixture.js" as F
 
 TestCase {
     id: test
@@ -40,6 +41,8 @@ TestCase {
         window.requestActivate()
         tryVerify(() => window.active)
         tryVerify(() => Rig.clientStarts() === 1)
+        Rig.postFrom({ envSettings: { policyAssetId: F.LBTC, usdtAssetId: F.USDT, eurxAssetId: F.EURX } })
+        Rig.postFrom({ newAsset: F.asset(F.LBTC, "L-BTC", 8, { name: "Liquid Bitcoin" }) })
         Rig.postFrom({ walletLoaded: {} })
         tryVerify(() => item("desktopNavigator").currentItem.objectName === "route:registered")
         Rig.postFrom({ serverStatus: { minPegInAmount: "100000", minPegOutAmount: "200000", serverFeePercentPegIn: 0.1,
@@ -62,13 +65,45 @@ TestCase {
         verify(!item("generateAddress").enabled)
         shoot("pegin_waiting")
         Rig.postFrom({ peginWaitTx: { pegAddr: "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx", recvAddr: "tlq1qqreceive" } })
+        // Not shown before its receive address is found among the wallet's; no second
+        // request meanwhile.
+        tryVerify(() => requests("loadAddresses").length === 1)
+        verify(!item("pegInAddress").visible)
+        verify(!item("generateAddress").enabled)
+        Rig.postFrom({ loadAddresses: { account: "REG", addresses: [
+            { address: "tlq1qqreceive", unconfidentialAddress: "tex1qreceive", index: 0, isInternal: false, scriptType: "P2WPKH" }] } })
         tryVerify(() => item("pegInAddress") !== null && item("pegInAddress").visible)
         compare(item("pegInAddress").text, "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx")
         // The QR code carries the address exactly as shown.
         verify(item("pegInQr").visible)
         compare(item("pegInQr").text, "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx")
         verify(item("pegInQr").modules > 0)
+
+        // The explanation waits for the server's instant peg-in balance.
+        compare(item("pegInDescription").lineCount, 0)
+        compare(item("pegInDescription").height, 0)
+        Rig.postFrom({ subscribedValue: { pegInWalletBalance: "0" } })
+        tryCompare(item("pegInDescription"), "lineCount", 5)
+        verify(item("pegInInfoLine:2").text.indexOf("99.90%") >= 0, item("pegInInfoLine:2").text)
+        verify(item("pegInInfoLine:3").text.indexOf("not available") >= 0, item("pegInInfoLine:3").text)
+        Rig.postFrom({ subscribedValue: { pegInWalletBalance: "50000000" } })
+        tryVerify(() => item("pegInInfoLine:5") !== null)
+        compare(item("pegInDescription").lineCount, 6)
+        for (let i = 3; i < 6; ++i)
+            verify(item("pegInInfoLine:" + i).text.indexOf("<font color=\"#00C5FF\">0.5 BTC</font>") >= 0, item("pegInInfoLine:" + i).text)
         shoot("pegin_address")
+
+        // A peg-in whose receive address is not the wallet's: no address, the reason, and
+        // "Generate address" again.
+        Rig.postFrom({ peginWaitTx: { pegAddr: "tb1qforeigndeposit", recvAddr: "tlq1qqsomeoneelse" } })
+        tryVerify(() => requests("loadAddresses").length === 2)
+        Rig.postFrom({ loadAddresses: { account: "REG", addresses: [
+            { address: "tlq1qqreceive", unconfidentialAddress: "tex1qreceive", index: 0, isInternal: false, scriptType: "P2WPKH" }] } })
+        tryVerify(() => item("pegInAddressRefused").visible)
+        verify(!item("pegInAddress").visible)
+        verify(!item("pegInQr").visible)
+        verify(item("generateAddress").visible && item("generateAddress").enabled)
+        shoot("pegin_refused")
     }
 
     function test_2_theFeeDialogWritesOneDecimalAndKeepsTheChoice() {

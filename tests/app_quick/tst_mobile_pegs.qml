@@ -78,8 +78,24 @@ TestCase {
         compare(requests("pegInRequest").length, 1)
         Rig.postFrom({ peginWaitTx: { pegAddr: depositAddress, recvAddr: "tlq1qqreceive" } })
         tryVerify(() => topPage() === "page:PegInAddress")
+        // The deposit address waits until the receive address is found among the wallet's.
+        tryVerify(() => requests("loadAddresses").length === 1)
+        compare(requests("loadAddresses")[0], "REG")
+        verify(item("pegInAddressWaiting").visible)
+        verify(!item("pegInAddressText").visible)
+        Rig.postFrom({ loadAddresses: { account: "REG", addresses: [
+            { address: "tlq1qqfirst", unconfidentialAddress: "tex1qfirst", index: 0, isInternal: false, scriptType: "P2WPKH" },
+            { address: "tlq1qqreceive", unconfidentialAddress: "tex1qreceive", index: 1, isInternal: false, scriptType: "P2WPKH" }] } })
         tryCompare(item("pegInAddressText"), "text", depositAddress)
+        verify(item("pegInAddressText").visible)
         verify(!item("pegInAddressWaiting").visible)
+        verify(!item("pegInAddressRefused").visible)
+        // The same explanation as the desktop's, once the instant balance is known.
+        verify(!item("pegInDescription").visible)
+        Rig.postFrom({ subscribedValue: { pegInWalletBalance: "50000000" } })
+        tryVerify(() => item("pegInDescription").visible)
+        compare(item("pegInInfoLines").lineCount, 6)
+        verify(item("pegInInfoLine:5").text.indexOf("0.5 BTC") >= 0, item("pegInInfoLine:5").text)
         shot("pegin_address")
     }
 
@@ -104,7 +120,32 @@ TestCase {
         compare(topPage(), "page:PegInAddress")
     }
 
-    function test_4_backReturnsToThePegTab() {
+    function test_4_aPegInThatWouldPayAnotherWalletShowsNoAddress() {
+        const other = "tb1qrp33g0q5c5txsp9arysrx4k6zdkfs4nce4xj0gdcccefvpysxf3q0sl5k7"
+        Rig.clearToLog()
+        Rig.clearPlatformCalls()
+        Rig.postFrom({ peginWaitTx: { pegAddr: other, recvAddr: "tlq1qqsomeoneelse" } })
+        tryVerify(() => requests("loadAddresses").length === 1)
+        tryVerify(() => item("pegInAddressWaiting").visible)
+        Rig.postFrom({ loadAddresses: { account: "REG", addresses: [
+            { address: "tlq1qqreceive", unconfidentialAddress: "tex1qsomeoneelse", index: 1, isInternal: false, scriptType: "P2WPKH" }] } })
+        tryVerify(() => item("pegInAddressRefused").visible)
+        verify(item("pegInAddressRefused").text.indexOf("not one of yours") >= 0, item("pegInAddressRefused").text)
+        verify(!item("pegInAddressText").visible)
+        verify(!item("pegInAddressWaiting").visible)
+        verify(!item("pegInCopy").visible)
+        verify(!Rig.platformCalls().some((call) => call.indexOf(other) >= 0), Rig.platformCalls().join("\n"))
+        shot("pegin_refused")
+        // The next peg-in is checked afresh.
+        Rig.postFrom({ peginWaitTx: { pegAddr: depositAddress, recvAddr: "tlq1qqreceive" } })
+        tryVerify(() => requests("loadAddresses").length === 2)
+        Rig.postFrom({ loadAddresses: { account: "REG", addresses: [
+            { address: "tlq1qqreceive", unconfidentialAddress: "tex1qreceive", index: 1, isInternal: false, scriptType: "P2WPKH" }] } })
+        tryCompare(item("pegInAddressText"), "text", depositAddress)
+        verify(!item("pegInAddressRefused").visible)
+    }
+
+    function test_5_backReturnsToThePegTab() {
         tryVerify(() => topPage() === "page:PegInAddress")
         keyClick(Qt.Key_Escape)
         tryVerify(() => topPage() === "page:WalletMain")

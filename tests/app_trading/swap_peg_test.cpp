@@ -178,5 +178,126 @@ TEST(SwapPeg, OnlyAHigherFeeRateRaisesAPegOut)
     }
 }
 
+// The explanation beside a peg-in address: which lines, in which groups, with the
+// amount highlighted; texts translated before "{}" is filled.
+TEST(SwapPeg, PegInInfoLines)
+{
+    const auto translate = [](std::string_view key) { return "<" + std::string{key} + ">"; };
+    const auto texts = [](const std::vector<PegInInfoLine>& lines) {
+        std::vector<std::string> out;
+        for (const auto& line : lines) {
+            out.push_back(std::string{line.gapBefore ? "| " : ""} + line.lead +
+                          (line.amount.empty() ? "" : "[" + line.amount + "]") + line.tail);
+        }
+        return out;
+    };
+    PegSubscribedValues values;
+    EXPECT_TRUE(pegInInfoLines(values, 0.1, "0.5", translate).empty()) << "nothing before the instant balance is known";
+
+    values.pegInWalletBalanceLoaded = true;
+    const std::vector<std::string> head{
+        "<Send BTC to this address to receive L-BTC in your wallet.>",
+        "| <Any amount above the minimum is pegged in once the Bitcoin transaction is confirmed.>"};
+    const std::vector<std::string> unavailable{
+        "| <Instant peg-ins are not available at the moment.>",
+        "<Your L-BTC is released after 102 confirmations on the Bitcoin network.>"};
+    struct Case {
+        const char* what;
+        double feePercent;
+        std::uint64_t balance;
+        std::vector<std::string> expected;
+    };
+    const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<Case> cases{
+        {"no fee, no instant balance", 0.0, 0, join(head, unavailable)},
+        {"a fee adds the rate", 0.1, 0, join(join(head, {"| <Conversion rate: 99.90%>"}), unavailable)},
+        {"one satoshi opens the instant path", 0.0, 1,
+         join(head,
+              {"| <Amounts of up to >[<0.5 BTC>]< are paid out instantly, after 2 confirmations on the Bitcoin "
+               "network.>",
+               "<Amounts of more than >[<0.5 BTC>]< are released after 102 confirmations on the Bitcoin network.>",
+               "<The instant balance of >[<0.5 BTC>]< is shared by every user and may be lower when your payment "
+               "arrives.>"})},
+    };
+    for (const auto& c : cases) {
+        values.pegInWalletBalance = c.balance;
+        EXPECT_EQ(texts(pegInInfoLines(values, c.feePercent, "0.5", translate)), c.expected) << c.what;
+    }
+    values.pegInWalletBalance = 1;
+    EXPECT_TRUE(pegInInfoLines(values, 0.1, "", translate).empty()) << "an instant balance not yet writable";
+    values.pegInWalletBalance = 0;
+    EXPECT_EQ(pegInInfoLines(values, 0.0, "", translate).size(), 4U) << "no balance needs no text";
+    EXPECT_EQ(conversionRatePercent(0.25), "99.75");
+    EXPECT_EQ(conversionRatePercent(0.0), std::nullopt);
+}
+
+// The deposit address of a peg-in is given out only when the L-BTC goes to this wallet:
+// the receive address must be, exactly, one of the regular account's addresses.
+TEST(SwapPeg, PegInDepositAddressOnlyForTheWalletsOwnReceiveAddress)
+{
+    using S = PegInReceiveCheck::State;
+    const std::string deposit = "bc1qdeposit";
+    const std::string own = "tlq1qqownreceiveaddress";
+    const auto list = [](proto::Account account, std::vector<std::string> addresses, const char* error = nullptr) {
+        proto::From_LoadAddresses loaded;
+        loaded.set_account(account);
+        for (std::size_t i = 0; i < addresses.size(); ++i) {
+            auto* a = loaded.add_addresses();
+            a->set_address(addresses[i]);
+            a->set_unconfidential_address("tex1q" + std::to_string(i));
+            a->set_index(static_cast<std::uint32_t>(i));
+        }
+        if (error != nullptr) loaded.set_error_msg(error);
+        return loaded;
+    };
+    struct Case {
+        const char* what;
+        std::string receive;
+        std::vector<proto::From_LoadAddresses> answers;
+        S state;
+    };
+    const std::vector<Case> cases{
+        {"among the wallet's addresses", own, {list(proto::REG, {"tlq1qqother", own})}, S::own},
+        {"not among them", own, {list(proto::REG, {"tlq1qqother"})}, S::foreign},
+        {"only the script matches", "tex1q1", {list(proto::REG, {"tlq1qqother", own})}, S::foreign},
+        {"differs in letter case", "TLQ1QQOWNRECEIVEADDRESS", {list(proto::REG, {own})}, S::foreign},
+        {"the AMP account's list does not settle it", own, {list(proto::AMP_, {own})}, S::checking},
+        {"then the regular one does", own, {list(proto::AMP_, {own}), list(proto::REG, {own})}, S::own},
+        {"the list failed", own, {list(proto::REG, {}, "no wallet_data")}, S::failed},
+        {"no answer yet", own, {}, S::checking},
+        {"an empty receive address", "", {list(proto::REG, {""})}, S::foreign},
+    };
+    for (const auto& c : cases) {
+        PegInReceiveCheck check;
+        EXPECT_EQ(check.started(deposit, c.receive), !c.receive.empty()) << c.what;
+        for (const auto& answer : c.answers) (void)check.answered(answer);
+        EXPECT_EQ(check.state(), c.state) << c.what;
+        EXPECT_EQ(check.depositAddress(), c.state == S::own ? deposit : std::string{}) << c.what;
+    }
+
+    // A later list changes nothing once settled; a new peg-in is checked afresh.
+    PegInReceiveCheck check;
+    (void)check.started(deposit, own);
+    EXPECT_TRUE(check.answered(list(proto::REG, {"tlq1qqother"})));
+    EXPECT_FALSE(check.answered(list(proto::REG, {own})));
+    EXPECT_EQ(check.state(), S::foreign);
+    EXPECT_TRUE(check.started("bc1qnext", own));
+    EXPECT_EQ(check.depositAddress(), std::string{});
+    (void)check.answered(list(proto::REG, {own}));
+    EXPECT_EQ(check.depositAddress(), "bc1qnext");
+    // Lists nobody asked for while nothing is checked change nothing.
+    check.reset();
+    EXPECT_FALSE(check.answered(list(proto::REG, {own})));
+    EXPECT_EQ(check.state(), S::none);
+    // The request could not leave: no deposit address.
+    (void)check.started(deposit, own);
+    check.askFailed();
+    EXPECT_EQ(check.state(), S::failed);
+    EXPECT_EQ(check.depositAddress(), std::string{});
+}
+
 }  // namespace
 }  // namespace corvanta::app::trading::test

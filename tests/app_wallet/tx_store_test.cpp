@@ -292,6 +292,102 @@ TEST(TransactionStore, RandomEventsKeepEveryListEqualToAFreshComputation)
     }
 }
 
+// A batch's new entries are filed together at the end of the call; the lists, their
+// first-use order and the replayed row changes must come out as if each item had come
+// alone. Batches mix new ids, ids repeated within the batch, replacements and pegs that
+// claim transactions of the same batch.
+TEST(TransactionStore, RandomBatchesEndAsTheSameItemsOneByOne)
+{
+    unsigned seed = std::random_device{}();
+    if (const char* fixed = std::getenv("CORVANTA_TEST_SEED"))
+        seed = static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
+    std::printf("seed %u (set CORVANTA_TEST_SEED to repeat)\n", seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random{seed};
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const std::vector<std::string> assetPool{LBTC, ASSET_X, USDT};
+
+    TransactionStore batched;
+    TransactionStore single;
+    batched.setLiquidAssetId(LBTC);
+    single.setLiquidAssetId(LBTC);
+    Reference reference;
+    Mirror history;
+    std::map<std::string, Mirror> assets;
+
+    for (int step = 0; step < 300; ++step) {
+        StoreChanges changes;
+        if (pick(6) == 0) {
+            std::vector<std::string> ids;
+            for (int i = pick(8); i > 0; --i)
+                ids.push_back(pick(2) == 0 ? "t" + std::to_string(pick(60)) : "p" + std::to_string(pick(8)));
+            // Now and then everything goes, so the next batch starts with empty lists.
+            if (pick(3) == 0) {
+                for (const auto& [id, item] : reference.entries) ids.push_back(id);
+            }
+            for (const auto& id : ids) reference.entries.erase(id);
+            changes = batched.remove(ids);
+            single.remove(ids);
+        } else {
+            std::vector<proto::TransItem> batch;
+            for (int i = pick(40); i > 0; --i) {
+                if (pick(5) == 0) {
+                    std::optional<std::string> recv;
+                    if (pick(2) == 0) recv = "t" + std::to_string(pick(60));
+                    batch.push_back(makePeg("p" + std::to_string(pick(8)), pick(30), pick(2) == 0,
+                                            "t" + std::to_string(pick(60)), recv));
+                } else {
+                    proto::TransItem item = pick(3) == 0
+                        ? makeTx("t" + std::to_string(pick(60)), pick(30), {{LBTC, -7}, {ASSET_X, 3}})
+                        : makeTx("t" + std::to_string(pick(60)), pick(30),
+                                 {{assetPool[static_cast<std::size_t>(pick(3))], 5}});
+                    if (pick(3) == 0) item.mutable_confs()->set_total(2);
+                    batch.push_back(item);
+                }
+            }
+            for (const auto& item : batch) {
+                reference.entries[item.id()] = item;
+                single.upsert(std::vector{item});
+            }
+            changes = batched.upsert(batch);
+        }
+        history.apply(changes.history, [&](std::size_t row) { return batched.at(row).id(); });
+        std::map<std::string, std::vector<RowChange>> perAsset;
+        for (const auto& change : changes.assets) perAsset[change.assetId].push_back(change.change);
+        for (const auto& [assetId, list] : perAsset) {
+            assets[assetId].apply(list, [&](std::size_t row) { return batched.assetAt(assetId, row).id(); });
+        }
+        ASSERT_EQ(historyIds(batched), reference.history()) << "step " << step;
+        ASSERT_EQ(history.ids, historyIds(batched)) << "step " << step;
+        ASSERT_EQ(batched.assetIds(), single.assetIds()) << "step " << step;
+        ASSERT_EQ(batched.hasPending(), single.hasPending()) << "step " << step;
+        for (const auto& assetId : assetPool) {
+            ASSERT_EQ(assetIds(batched, assetId), reference.asset(assetId)) << "step " << step;
+            ASSERT_EQ(assets[assetId].ids, assetIds(batched, assetId)) << "step " << step;
+        }
+    }
+}
+
+// A whole history into an empty store: one block of insertions, rows 0 to n - 1.
+TEST(TransactionStore, AHistoryLoadedIntoAnEmptyStoreIsInsertedTopToBottom)
+{
+    TransactionStore store;
+    store.setLiquidAssetId(LBTC);
+    std::vector<proto::TransItem> items;
+    for (int i = 0; i < 500; ++i) items.push_back(makeTx("t" + std::to_string((i * 7919) % 500), i % 37, {{LBTC, 5}}));
+    const StoreChanges changes = store.upsert(items);
+    ASSERT_EQ(changes.history.size(), 500U);
+    for (std::size_t row = 0; row < changes.history.size(); ++row) {
+        EXPECT_EQ(changes.history[row], (RowChange{RowChange::Kind::inserted, row, 0})) << row;
+    }
+    ASSERT_EQ(changes.assets.size(), 500U);
+    EXPECT_EQ(changes.assets.back(), (StoreChanges::AssetChange{LBTC, {RowChange::Kind::inserted, 499, 0}}));
+    std::vector<std::string> sorted = historyIds(store);
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), [&](const std::string& a, const std::string& b) {
+        return Reference::newer(store.find(a), store.find(b));
+    }));
+}
+
 TEST(TransactionLoads, AskWhenShownAndOnNewsButNeverTwiceAtOnce)
 {
     TransactionLoads loads;

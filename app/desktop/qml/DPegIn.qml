@@ -1,6 +1,6 @@
 // The peg-in body: the Bitcoin deposit address (asked for with "Generate address",
-// once until its answer) with its QR code, the minimum amount and the peg-in
-// explanation.
+// once until its answer, and shown once its receive address is found among the
+// wallet's) with its QR code, the minimum amount and the peg-in explanation.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -14,7 +14,11 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 
-    readonly property bool hasAddress: Pegs.pegAddressServer !== ""
+    readonly property string depositAddress: Pegs.pegInDepositAddress
+    readonly property bool hasAddress: depositAddress !== ""
+    readonly property bool checking: Pegs.pegInCheck === Pegs.PegInCheck.Checking
+    readonly property bool refused: Pegs.pegInCheck === Pegs.PegInCheck.Foreign
+                                    || Pegs.pegInCheck === Pegs.PegInCheck.Failed
     // Right after the build: BTC to deliver, amounts and the outside address cleared.
     Timer {
         interval: 0
@@ -51,7 +55,7 @@ Flickable {
                         visible: body.hasAddress
                         anchors.fill: parent
                         margin: 8
-                        text: body.hasAddress ? Pegs.pegAddressServer : ""
+                        text: body.depositAddress
                     }
                     KitIcon {
                         visible: !body.hasAddress
@@ -80,7 +84,7 @@ Flickable {
                         readOnly: true
                         selectByMouse: true
                         wrapMode: TextEdit.WrapAnywhere
-                        text: Pegs.pegAddressServer
+                        text: body.depositAddress
                         color: "white"
                         font.pixelSize: 14
                     }
@@ -92,11 +96,11 @@ Flickable {
                             width: 220
                             height: 44
                             text: qsTr("Generate address")
-                            enabled: !Pegs.swapSent
+                            enabled: !Pegs.swapSent && !body.checking
                             onClicked: Pegs.requestPegInAddress()
                         }
                         PulsingDots {
-                            visible: !body.hasAddress && Pegs.swapSent
+                            visible: !body.hasAddress && (Pegs.swapSent || body.checking)
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         DCustomTextBigButton {
@@ -105,22 +109,27 @@ Flickable {
                             width: 220
                             height: 44
                             text: qsTr("Copy address")
-                            onClicked: Services.copyToClipboard(Pegs.pegAddressServer, true, ": " + Pegs.pegAddressServer)
+                            onClicked: Services.copyToClipboard(body.depositAddress, true, ": " + body.depositAddress)
                         }
                     }
                 }
             }
         }
         Label {
-            objectName: "pegInDescription"
-            visible: Pegs.pegInWalletBalanceLoaded
+            objectName: "pegInAddressRefused"
+            visible: body.refused
             width: column.width
             wrapMode: Text.Wrap
-            color: Theme.secondaryText
-            font.pixelSize: 13
-            text: qsTr("Send any amount of BTC above the minimum to this address; it arrives as L-BTC once confirmed.")
-                + (Pegs.pegInServerFeePercent !== 0
-                   ? "\n" + qsTr("Conversion rate: %1%").arg((100 - Pegs.pegInServerFeePercent).toFixed(2)) : "")
+            color: Theme.error
+            font.pixelSize: 14
+            text: Pegs.pegInCheck === Pegs.PegInCheck.Foreign
+                  ? qsTr("This peg-in would not pay your wallet: its receive address is not one of yours. Do not send BTC for it.")
+                  : qsTr("Unable to check that this peg-in pays your wallet. Do not send BTC for it; try again later.")
+        }
+        PegInInfoLines {
+            objectName: "pegInDescription"
+            width: column.width
+            gap: 11
         }
     }
 }

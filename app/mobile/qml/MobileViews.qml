@@ -36,6 +36,8 @@ QtObject {
         "ImportWalletSuccess": Qt.resolvedUrl("ImportWalletSuccess.qml"),
         "ImportWalletError": Qt.resolvedUrl("ImportWalletError.qml"),
         "NewWalletPinWelcome": Qt.resolvedUrl("PinWelcome.qml"),
+        "NewWalletBiometricPrompt": Qt.resolvedUrl("WalletBiometricPrompt.qml"),
+        "ImportWalletBiometricPrompt": Qt.resolvedUrl("WalletBiometricPrompt.qml"),
         "WalletLocked": Qt.resolvedUrl("WalletLocked.qml"),
         "Transactions": Qt.resolvedUrl("Transactions.qml"),
         "TxDetailsPopup": Qt.resolvedUrl("TxDetailsPopup.qml"),

@@ -9,6 +9,8 @@ CorvantaScaffold {
     withBackground: true
     property string icon
     property int iconSize: 120
+    /// Drawn in place of the icon when set.
+    property Component emblem: null
     property alias question: question.text
     property alias explanation: explanation.text
     property alias questionSpacing: question.font.letterSpacing
@@ -25,7 +27,14 @@ CorvantaScaffold {
         y: 120
         width: parent.width - 32
         spacing: 16
+        Loader {
+            active: page.emblem !== null
+            visible: active
+            anchors.horizontalCenter: parent.horizontalCenter
+            sourceComponent: page.emblem
+        }
         KitIcon {
+            visible: page.emblem === null
             anchors.horizontalCenter: parent.horizontalCenter
             name: page.icon
             size: page.iconSize

@@ -1,6 +1,8 @@
 // "Send BTC to this address": the deposit address of a requested peg-in (a spinner until
-// it arrives) with the minimum amount, the peg-in explanation, and Copy, Share and QR
-// code. A copy shows "Bitcoin address copied" for 1.5 s after the last one.
+// it arrives and while its receive address is looked up among the wallet's) with the
+// minimum amount, the peg-in explanation, and Copy, Share and QR code. A copy shows
+// "Bitcoin address copied" for 1.5 s after the last one. A peg-in that would not pay
+// this wallet shows why instead of the address.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Core
@@ -13,7 +15,9 @@ CorvantaScaffold {
     id: page
     objectName: "pegInAddress"
     withBackground: true
-    readonly property string address: Pegs.pegAddressServer
+    readonly property string address: Pegs.pegInDepositAddress
+    readonly property bool refused: Pegs.pegInCheck === Pegs.PegInCheck.Foreign
+                                    || Pegs.pegInCheck === Pegs.PegInCheck.Failed
     property bool copied: false
     readonly property alias qrShown: qrDialog.visible
 
@@ -37,9 +41,24 @@ CorvantaScaffold {
 
     BusyIndicator {
         objectName: "pegInAddressWaiting"
-        visible: page.address === ""
+        visible: page.address === "" && !page.refused
         running: visible
         anchors.centerIn: parent
+    }
+
+    Label {
+        objectName: "pegInAddressRefused"
+        visible: page.refused
+        x: 16
+        y: bar.height + 32
+        width: parent.width - 32
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: Theme.error
+        font.pixelSize: 16
+        text: Pegs.pegInCheck === Pegs.PegInCheck.Foreign
+              ? qsTr("This peg-in would not pay your wallet: its receive address is not one of yours. Do not send BTC for it.")
+              : qsTr("Unable to check that this peg-in pays your wallet. Do not send BTC for it; try again later.")
     }
 
     Column {
@@ -93,22 +112,17 @@ CorvantaScaffold {
         }
         Rectangle {
             objectName: "pegInDescription"
+            visible: description.lineCount > 0
             width: parent.width
             height: description.implicitHeight + 32
             radius: 8
             color: Theme.panel
-            Label {
+            PegInInfoLines {
                 id: description
                 x: 16
                 y: 16
                 width: parent.width - 32
-                wrapMode: Text.Wrap
-                lineHeight: 1.3
-                color: "white"
-                font.pixelSize: 14
-                text: qsTr("Send any amount of BTC above the minimum to this address; it arrives as L-BTC once confirmed.")
-                    + (Pegs.pegInServerFeePercent !== 0
-                       ? "\n" + qsTr("Conversion rate: %1%").arg((100 - Pegs.pegInServerFeePercent).toFixed(2)) : "")
+                gap: 8
             }
         }
     }
