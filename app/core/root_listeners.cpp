@@ -59,8 +59,9 @@ void ServerLoginErrorListener::react()
     }
     m_state.dialogs().showErrorDialog(login.serverLoginMessage());
     m_state.pageStatus().set(Status::NoWallet);
-    // The failed state stays: the first-launch page shows its connection-problem form
-    // from it until the user deletes the wallet, creates one or a new login starts.
+    // The failed state stays: for a failure the network may explain
+    // (`Login::connectionProblem`) the first-launch page shows its connection-problem
+    // form from it until the user deletes the wallet, creates one or a new login starts.
     m_state.jade().setOnboardingRegistration(Jade::Registration::Idle);
 }
 
