@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "common/log/log.h"
+#include "jade/error_texts.h"
 #include "jade/messages.h"
 #include "jade/reader.h"
 #include "jade/transports/serial.h"
@@ -200,7 +201,8 @@ base::Result<cbor::Item> JadeHandle::request_locked(const std::string& method, c
         }
         // Checked on every pass: a device that keeps sending other messages still
         // ends the request on time.
-        if (clock.now() - start > timeout) return base::fail(base::ErrorCode::network, "timeout");
+        if (clock.now() - start > timeout)
+            return base::fail(base::ErrorCode::network, std::string{error_texts::REPLY_TIMEOUT});
         if (bytes->empty()) {
             clock.sleep(pause);
             pause = std::min(pause + std::chrono::milliseconds{1}, MAX_PAUSE);

@@ -114,7 +114,7 @@ base::Result<void> unlock_jade(JadeHandle& jade, JadeNetwork network)
         auto unlocked = request_auth_user(jade, network);
         if (!unlocked) return std::unexpected(unlocked.error());
         CORVANTA_LOG(debug, MODULE, "jade unlock result: {}", *unlocked);
-        if (!*unlocked) return base::fail(base::ErrorCode::crypto, "unlock failed");
+        if (!*unlocked) return base::fail(base::ErrorCode::crypto, std::string{error_texts::UNLOCK_FAILED});
         return {};
     }
     case JadeState::Uninit:

@@ -320,11 +320,17 @@ void Dispatcher::handleLogin(const proto::From_Login& login)
     Login& state = m_state.login();
     if (login.has_error_msg()) {
         const bool jadeLogin = config.isJadeWallet() || !state.loginJadeId().isEmpty();
-        if (loginErrorKind(login.error_msg(), jadeLogin) == LoginErrorKind::jadeUnusable) {
+        switch (loginErrorKind(login.error_msg(), jadeLogin)) {
+        case LoginErrorKind::jadeUnusable:
             config.setJadeId({});
             state.setServerLoginError(Login::LoginError::JadeUnusable, qtext(login.error_msg()));
-        } else {
+            break;
+        case LoginErrorKind::jadeFailed:
+            state.setServerLoginError(Login::LoginError::JadeFailed, qtext(login.error_msg()));
+            break;
+        case LoginErrorKind::other:
             state.setServerLoginError(Login::LoginError::Other, qtext(login.error_msg()));
+            break;
         }
         return;
     }

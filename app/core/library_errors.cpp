@@ -36,6 +36,27 @@ bool isPortFailure(std::string_view text)
         && text.size() > failed + failedWithReason.size();
 }
 
+// "<step>: <reason>" for a step the device failed while in use.
+bool isReadFailure(std::string_view text)
+{
+    for (std::string_view failure : texts::READ_FAILED) {
+        if (startsWithFailure(text, failure)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isDeviceFailure(std::string_view text)
+{
+    for (std::string_view failure : texts::DEVICE_GONE) {
+        if (text == failure) {
+            return true;
+        }
+    }
+    return isReadFailure(text) || (text.starts_with(texts::DEVICE_ERROR) && text.size() > texts::DEVICE_ERROR.size());
+}
+
 }  // namespace
 
 LoginErrorKind loginErrorKind(std::string_view errorMsg, bool jadeLogin)
@@ -55,7 +76,10 @@ LoginErrorKind loginErrorKind(std::string_view errorMsg, bool jadeLogin)
     if (errorMsg == "write failed" || errorMsg == "open failed") {
         return LoginErrorKind::jadeUnusable;
     }
-    return isPortFailure(errorMsg) ? LoginErrorKind::jadeUnusable : LoginErrorKind::other;
+    if (isPortFailure(errorMsg)) {
+        return LoginErrorKind::jadeUnusable;
+    }
+    return isDeviceFailure(errorMsg) ? LoginErrorKind::jadeFailed : LoginErrorKind::other;
 }
 
 }  // namespace corvanta::app

@@ -11,6 +11,10 @@ enum class LoginErrorKind {
     /// opened or written to, or it was set up for another network. The program forgets
     /// the stored Jade id.
     jadeUnusable,
+    /// The Jade was reached but did not do its part: unplugged or silent while in use,
+    /// its unlock refused, or an error of its own. The stored Jade stays.
+    jadeFailed,
+    /// Anything else: the network or the servers behind it among them.
     other,
 };
 

@@ -59,8 +59,13 @@ void ServerLoginErrorListener::react()
     }
     m_state.dialogs().showErrorDialog(login.serverLoginMessage());
     m_state.pageStatus().set(Status::NoWallet);
-    // The failed state stays: the first-launch page shows its connection-problem form
-    // from it until the user deletes the wallet, creates one or a new login starts.
+    // A failure the network may explain (`Login::connectionProblem`) stays: the
+    // first-launch page shows its connection-problem form from it until the user deletes
+    // the wallet, creates one or a new login starts. A Jade's failure is told by the
+    // dialog alone, and the device may be tried again at once.
+    if (!login.connectionProblem()) {
+        login.setServerLogin(Login::ServerLogin::Empty);
+    }
     m_state.jade().setOnboardingRegistration(Jade::Registration::Idle);
 }
 

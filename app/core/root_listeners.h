@@ -35,9 +35,10 @@ private:
 };
 
 /// A failed server login: the error dialog (with the error's text, or an empty one),
-/// then the first-launch page and the Jade registration state back to its start. The
-/// login state stays failed, so the first-launch page keeps its connection-problem form
-/// until the user acts (the deletion's clean-up, a new wallet or a new login clear it).
+/// then the first-launch page and the Jade registration state back to its start. A
+/// failure the network may explain stays, so the first-launch page keeps its
+/// connection-problem form until the user acts (the deletion's clean-up, a new wallet or
+/// a new login clear it); after a Jade's failure the login state is back to its start.
 /// While the wallet is locked only the login state is reset: no dialog, and the page
 /// stays.
 class ServerLoginErrorListener : public QObject {

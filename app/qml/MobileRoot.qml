@@ -1,6 +1,6 @@
 // The phone root: the page stack of the page status, one live host per page (a page
 // that stays in the stack keeps its state), the system back (Escape or the back key)
-// through the bridge's back step, and the environment banner.
+// through the bridge's back step, the program's dialogs and the environment banner.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta.Core
@@ -82,6 +82,8 @@ Item {
     // (the PIN set-up) takes the back itself; an open question is answered false first.
     KeyWatcher {
         onBackPressed: {
+            if (root.closeNewestDialog())
+                return
             if (prompts.back())
                 return
             const status = PageStatus.status
@@ -101,6 +103,21 @@ Item {
         id: prompts
         anchors.fill: pages
         z: 10
+    }
+
+    // The program's error and insufficient-funds dialogs, as the Dialogs family asks for
+    // them, over every page and question; only their button or the system back closes
+    // them.
+    ScreenDialogPresenter {
+        id: dialogs
+        objectName: "dialogPresenter"
+    }
+    function closeNewestDialog() {
+        const open = dialogs.openDialogs
+        if (open.length === 0)
+            return false
+        open[open.length - 1].close(DialogReturnValue.Cancelled)
+        return true
     }
 
     Rectangle {

@@ -44,6 +44,10 @@ class Login : public corvanta::app::Family {
     Q_PROPERTY(LoginError serverLoginError READ serverLoginError NOTIFY serverLoginChanged)
     /// The library's error text (a translation key), empty when it gave none.
     Q_PROPERTY(QString serverLoginMessage READ serverLoginMessage NOTIFY serverLoginChanged)
+    /// The login failed in a way the user's network may explain: the first-launch page
+    /// says "Connection issues detected" and holds the wallet buttons back. A failure of
+    /// the Jade device is not one.
+    Q_PROPERTY(bool connectionProblem READ connectionProblem NOTIFY serverLoginChanged)
     Q_PROPERTY(LoginRequest loginState READ loginState NOTIFY loginStateChanged)
     Q_PROPERTY(FirstLaunch firstLaunch READ firstLaunch NOTIFY firstLaunchChanged)
     Q_PROPERTY(bool hasDescriptors READ hasDescriptors NOTIFY descriptorsChanged)
@@ -57,6 +61,9 @@ public:
         /// The stored Jade cannot be used as it is (not initialised, unreachable, or set
         /// up for another network): the program forgets it.
         JadeUnusable,
+        /// The Jade was reached but failed the login (gone, silent, unlock refused, an
+        /// error of its own): it is kept and may be tried again.
+        JadeFailed,
         Other,
     };
     Q_ENUM(LoginError)
@@ -73,6 +80,10 @@ public:
     [[nodiscard]] ServerLogin serverLogin() const { return m_serverLogin; }
     [[nodiscard]] LoginError serverLoginError() const { return m_serverLoginError; }
     [[nodiscard]] const QString& serverLoginMessage() const { return m_serverLoginMessage; }
+    [[nodiscard]] bool connectionProblem() const
+    {
+        return m_serverLogin == ServerLogin::Error && m_serverLoginError == LoginError::Other;
+    }
     void setServerLogin(ServerLogin state);
     void setServerLoginError(LoginError kind, const QString& message);
 

@@ -95,9 +95,9 @@ public:
                 if (errno == EINTR) continue;
                 return sys_fail(error_texts::SERIAL_WRITE);
             }
-            if (r == 0) return base::fail(base::ErrorCode::io, "serial write timed out");
+            if (r == 0) return base::fail(base::ErrorCode::io, std::string{error_texts::SERIAL_WRITE_TIMED_OUT});
             if ((p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
-                return base::fail(base::ErrorCode::io, "serial port closed");
+                return base::fail(base::ErrorCode::io, std::string{error_texts::SERIAL_PORT_CLOSED});
             }
             const auto n = ::write(m_fd, bytes.data() + sent, bytes.size() - sent);
             if (n < 0) {
@@ -118,20 +118,20 @@ public:
             const int r = ::poll(&p, 1, IO_TIMEOUT_MS);
             if (r < 0) {
                 if (errno == EINTR) continue;
-                return sys_fail("serial read failed");
+                return sys_fail(error_texts::SERIAL_READ);
             }
             if (r == 0) return base::Bytes{};
             if ((p.revents & POLLIN) == 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
-                return base::fail(base::ErrorCode::io, "serial port closed");
+                return base::fail(base::ErrorCode::io, std::string{error_texts::SERIAL_PORT_CLOSED});
             }
             base::Bytes buf(READ_CHUNK, 0);
             const auto n = ::read(m_fd, buf.data(), buf.size());
             if (n < 0) {
                 if (errno == EINTR || errno == EAGAIN) continue;
-                return sys_fail("serial read failed");
+                return sys_fail(error_texts::SERIAL_READ);
             }
             // Readable yet nothing to read: the device is gone.
-            if (n == 0) return base::fail(base::ErrorCode::io, "serial port closed");
+            if (n == 0) return base::fail(base::ErrorCode::io, std::string{error_texts::SERIAL_PORT_CLOSED});
             buf.resize(static_cast<std::size_t>(n));
             return buf;
         }
@@ -216,7 +216,7 @@ base::Result<std::unique_ptr<Connection>> SerialTransport::connect(const std::st
     auto list = ports();
     if (!list) return std::unexpected(list.error());
     const auto found = std::find_if(list->begin(), list->end(), [&](const PortInfo& p) { return p.jade_id == jade_id; });
-    if (found == list->end()) return base::fail(base::ErrorCode::not_found, "jade device not found");
+    if (found == list->end()) return base::fail(base::ErrorCode::not_found, std::string{error_texts::DEVICE_NOT_FOUND});
     return open_port(found->port_name);
 }
 

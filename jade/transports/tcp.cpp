@@ -70,10 +70,10 @@ public:
             }
             // A closed peer is gone for good: reading it as silence would only end the
             // request by its time-out and keep a dead link for the next one.
-            if (n == 0) return base::fail(base::ErrorCode::network, "jade connection closed by peer");
+            if (n == 0) return base::fail(base::ErrorCode::network, std::string{error_texts::CONNECTION_CLOSED});
             if (errno == EINTR) continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK) return base::Bytes{};
-            return sys_fail("tcp read failed");
+            return sys_fail(error_texts::TCP_READ);
         }
     }
 

@@ -356,48 +356,86 @@ private slots:
 
     void loginErrors_data()
     {
+        using E = Login::LoginError;
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("jadeWallet");
-        QTest::addColumn<bool>("clearsJade");
-        QTest::newRow("open failed") << "open failed" << true << true;
-        QTest::newRow("write failed") << "write failed" << true << true;
-        QTest::newRow("initialize") << "please initialize Jade first" << true << true;
-        QTest::newRow("network type") << "Jade error: Network type inconsistent with prior usage" << true << true;
-        QTest::newRow("other") << "server unreachable" << true << false;
-        QTest::newRow("a Jade text inside another") << "open failed twice" << true << false;
+        // The kind says whether the stored Jade is forgotten (JadeUnusable) and whether
+        // the first-launch page may blame the connection (Other only).
+        QTest::addColumn<Login::LoginError>("kind");
+        QTest::newRow("open failed") << "open failed" << true << E::JadeUnusable;
+        QTest::newRow("write failed") << "write failed" << true << E::JadeUnusable;
+        QTest::newRow("initialize") << "please initialize Jade first" << true << E::JadeUnusable;
+        QTest::newRow("network type") << "Jade error: Network type inconsistent with prior usage" << true
+                                      << E::JadeUnusable;
+        QTest::newRow("other") << "server unreachable" << true << E::Other;
+        QTest::newRow("a Jade text inside another") << "open failed twice" << true << E::Other;
         // The library's own texts: the system's reason follows the failed step.
-        QTest::newRow("serial port refused") << "opening /dev/ttyACM0 failed: Permission denied" << true << true;
-        QTest::newRow("serial port busy") << "serial port busy: /dev/ttyACM0" << true << true;
-        QTest::newRow("serial lock") << "locking the serial port failed: Operation not permitted" << true << true;
-        QTest::newRow("serial settings") << "writing the serial settings failed: Input/output error" << true << true;
-        QTest::newRow("serial write") << "serial write failed: Input/output error" << true << true;
-        QTest::newRow("tcp connect") << "tcp connect failed: Connection refused" << true << true;
-        QTest::newRow("tcp write") << "tcp write failed: Broken pipe" << true << true;
-        QTest::newRow("opening without a reason") << "opening /dev/ttyACM0 failed" << true << false;
-        QTest::newRow("a step without a reason") << "serial write failed: " << true << false;
-        // A device that is only unplugged, or a wrong PIN, keeps the wallet.
-        QTest::newRow("device not found") << "jade device not found" << true << false;
-        QTest::newRow("unlock failed") << "unlock failed" << true << false;
-        QTest::newRow("timeout") << "timeout" << true << false;
+        QTest::newRow("serial port refused")
+            << "opening /dev/ttyACM0 failed: Permission denied" << true << E::JadeUnusable;
+        QTest::newRow("serial port busy") << "serial port busy: /dev/ttyACM0" << true << E::JadeUnusable;
+        QTest::newRow("serial lock") << "locking the serial port failed: Operation not permitted" << true
+                                     << E::JadeUnusable;
+        QTest::newRow("serial settings") << "writing the serial settings failed: Input/output error" << true
+                                         << E::JadeUnusable;
+        QTest::newRow("serial write") << "serial write failed: Input/output error" << true << E::JadeUnusable;
+        QTest::newRow("tcp connect") << "tcp connect failed: Connection refused" << true << E::JadeUnusable;
+        QTest::newRow("tcp write") << "tcp write failed: Broken pipe" << true << E::JadeUnusable;
+        QTest::newRow("opening without a reason") << "opening /dev/ttyACM0 failed" << true << E::Other;
+        QTest::newRow("a step without a reason") << "serial write failed: " << true << E::Other;
+        // A device that is only unplugged, silent or refusing keeps the wallet, and is
+        // no connection problem either.
+        QTest::newRow("device not found") << "jade device not found" << true << E::JadeFailed;
+        QTest::newRow("unlock failed") << "unlock failed" << true << E::JadeFailed;
+        QTest::newRow("timeout") << "timeout" << true << E::JadeFailed;
+        QTest::newRow("port closed") << "serial port closed" << true << E::JadeFailed;
+        QTest::newRow("serial read") << "serial read failed: Input/output error" << true << E::JadeFailed;
+        QTest::newRow("tcp peer gone") << "jade connection closed by peer" << true << E::JadeFailed;
+        QTest::newRow("device's own error") << "Jade error: User declined" << true << E::JadeFailed;
+        QTest::newRow("device error without text") << "Jade error: " << true << E::Other;
+        QTest::newRow("read without a reason") << "serial read failed" << true << E::Other;
+        // The PIN server behind the device's unlock is reached over the network.
+        QTest::newRow("PIN server refused") << "http status 503" << true << E::Other;
         // A software wallet's failure is never about a Jade.
-        QTest::newRow("software wallet") << "opening /home/u/wallet.db failed: Permission denied" << false << false;
+        QTest::newRow("software wallet") << "opening /home/u/wallet.db failed: Permission denied" << false << E::Other;
+        QTest::newRow("software wallet timeout") << "timeout" << false << E::Other;
     }
 
     void loginErrors()
     {
         QFETCH(QString, error);
         QFETCH(bool, jadeWallet);
-        QFETCH(bool, clearsJade);
+        QFETCH(Login::LoginError, kind);
         Rig rig;
         if (jadeWallet) {
             rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
         }
         QVERIFY(dispatch(rig, [&](proto::From& f) { f.mutable_login()->set_error_msg(error.toStdString()); }));
-        QCOMPARE(rig.state.configuration().jadeId().isEmpty(), clearsJade || !jadeWallet);
+        QCOMPARE(rig.state.configuration().jadeId().isEmpty(), kind == Login::LoginError::JadeUnusable || !jadeWallet);
         QCOMPARE(rig.state.login().serverLogin(), Login::ServerLogin::Error);
-        QCOMPARE(rig.state.login().serverLoginError(),
-                 clearsJade ? Login::LoginError::JadeUnusable : Login::LoginError::Other);
+        QCOMPARE(rig.state.login().serverLoginError(), kind);
+        QCOMPARE(rig.state.login().connectionProblem(), kind == Login::LoginError::Other);
         QCOMPARE(rig.state.login().serverLoginMessage(), error);
+    }
+
+    void aConnectionProblemLastsUntilTheLoginStateMoves()
+    {
+        Rig rig;
+        Login& login = rig.state.login();
+        QVERIFY(!login.connectionProblem());
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_login()->set_error_msg("server unreachable"); }));
+        QVERIFY(login.connectionProblem());
+        // A new login starts afresh; a device failure after it is not the network's.
+        login.setServerLogin(Login::ServerLogin::LoginProcessing);
+        QVERIFY(!login.connectionProblem());
+        rig.state.login().setLoginState(Login::LoginRequest::Login, QStringLiteral("jade-1"));
+        QVERIFY(dispatch(rig, [](proto::From& f) {
+            f.mutable_login()->set_error_msg("opening /dev/ttyACM2 failed: Permission denied");
+        }));
+        QCOMPARE(login.serverLogin(), Login::ServerLogin::Error);
+        QVERIFY(!login.connectionProblem());
+        // Without any text the failure stays unexplained, so the network may be the cause.
+        QVERIFY(dispatch(rig, [](proto::From& f) { f.mutable_login(); }));
+        QVERIFY(login.connectionProblem());
     }
 
     void anAddressCheckIsVerifiedOnlyWhenTheDeviceConfirmed()

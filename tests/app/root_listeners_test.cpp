@@ -108,6 +108,30 @@ private slots:
         QCOMPARE(r->state.login().serverLogin(), Login::ServerLogin::Error);
     }
 
+    void aJadeFailureIsToldThenTheDeviceMayBeTriedAgain_data()
+    {
+        QTest::addColumn<Login::LoginError>("kind");
+        QTest::newRow("port unusable") << Login::LoginError::JadeUnusable;
+        QTest::newRow("device failed") << Login::LoginError::JadeFailed;
+    }
+
+    void aJadeFailureIsToldThenTheDeviceMayBeTriedAgain()
+    {
+        QFETCH(Login::LoginError, kind);
+        auto r = run();
+        ServerLoginErrorListener listener{r->state};
+        r->state.pageStatus().set(Status::JadeImport);
+        r->state.jade().setOnboardingRegistration(Jade::Registration::Processing);
+        r->state.login().setServerLoginError(kind, QStringLiteral("opening /dev/ttyACM2 failed: Permission denied"));
+        QVERIFY(waitFor([&] { return r->state.pageStatus().status() == Status::NoWallet; }));
+        QCOMPARE(r->state.dialogs().lastErrorDialog()->text,
+                 QStringLiteral("opening /dev/ttyACM2 failed: Permission denied"));
+        // No connection problem is left behind, and REGISTER starts a login again.
+        QCOMPARE(r->state.login().serverLogin(), Login::ServerLogin::Empty);
+        QVERIFY(!r->state.login().connectionProblem());
+        QVERIFY(r->state.jade().registerEnabled());
+    }
+
     void errorTextsForTheUser()
     {
         auto r = run();

@@ -201,7 +201,15 @@ TestCase {
         Rig.postFrom({ login: { errorMsg: "opening /dev/ttyACM2 failed: Permission denied" } })
         tryVerify(() => topPage() === "page:FirstLaunchPage", 3000)
         tryCompare(Jade, "onboardingRegistration", Jade.Registration.Idle)
+        // The failure is told, and it is the port's: no connection problem is claimed.
+        tryVerify(() => findChild(window.contentItem.parent, "errorDialog") !== null, 3000)
+        compare(findChild(window.contentItem.parent, "errorDialogText").text,
+                "opening /dev/ttyACM2 failed: Permission denied")
+        verify(!item("connectionProblem").visible)
+        verify(item("jadeButton").enabled)
         shot("login_failed")
+        mouseClick(findChild(window.contentItem.parent, "errorDialogButton"))
+        tryVerify(() => findChild(window.contentItem.parent, "errorDialog") === null)
         // The device may be tried again: a new login with it.
         Wallet.connectJade(jadeId)
         tryVerify(() => topPage() === "page:JadeConnecting")

@@ -12,7 +12,7 @@ CorvantaScaffoldPage {
     id: page
     objectName: "firstLaunch"
 
-    readonly property bool connectionProblem: Login.serverLogin === Login.ServerLogin.Error
+    readonly property bool connectionProblem: Login.connectionProblem
 
     // The picker asks by a flag; the page takes it back at once so the next eight
     // taps can ask again.

@@ -34,6 +34,7 @@ KitDialog {
             interactive: contentHeight > height
             Label {
                 id: label
+                objectName: "errorDialogText"
                 width: text.width
                 text: dialog.message
                 color: "white"

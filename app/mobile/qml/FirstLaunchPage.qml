@@ -11,7 +11,7 @@ CorvantaScaffold {
     objectName: "firstLaunch"
     withBackground: true
 
-    readonly property bool connectionProblem: Login.serverLogin === Login.ServerLogin.Error
+    readonly property bool connectionProblem: Login.connectionProblem
 
     Connections {
         target: NetworkSettings
