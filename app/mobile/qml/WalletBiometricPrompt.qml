@@ -2,13 +2,10 @@
 // ("importWalletBiometricPrompt") wallet: YES asks for biometric protection, which no key
 // store here provides (the program says so and the page stays); NOT NOW stores the
 // wallet without it and goes on to the backup prompt or the main page. What went wrong
-// (no biometrics, a wallet that could not be stored) shows on the page, above the
-// buttons.
+// (no biometrics, a wallet that could not be stored) shows in the program's error dialog.
 import QtQuick
-import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
-import Corvanta.State
 import Corvanta.Mobile
 
 OfferPage {
@@ -20,30 +17,6 @@ OfferPage {
     explanation: qsTr("Protect your keys by enabling biometric authentication")
     yesName: "biometricYes"
     notNowName: "biometricNotNow"
-    onYesClicked: {
-        notice.text = ""
-        Wallet.answerBiometricPrompt(true)
-    }
-    onNotNowClicked: {
-        notice.text = ""
-        Wallet.answerBiometricPrompt(false)
-    }
-
-    Connections {
-        target: Dialogs
-        function onErrorDialogRequested(text, button) { notice.text = text }
-    }
-    Label {
-        id: notice
-        objectName: "biometricNotice"
-        visible: text !== ""
-        x: 16
-        width: parent.width - 32
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 32 + 2 * 54 + 12 + 16
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        color: Theme.error
-        font.pixelSize: 14
-    }
+    onYesClicked: Wallet.answerBiometricPrompt(true)
+    onNotNowClicked: Wallet.answerBiometricPrompt(false)
 }
