@@ -88,6 +88,10 @@ protected:
         }
     }
 
+    /// Whether notes are kept: a note whose text costs a walk over a long list is built
+    /// only then.
+    [[nodiscard]] bool journaling() const { return m_journal.enabled(); }
+
     /// Assigns `value` to `field`; true when it changed.
     template <typename T>
     bool assign(T& field, const T& value)

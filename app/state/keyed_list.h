@@ -12,7 +12,6 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -80,7 +79,9 @@ private:
     std::vector<Role> m_roles;
 };
 
-/// Rows of `Record` under a text key. UI thread; owned by its family.
+/// Rows of `Record` under a text key. UI thread; owned by its family. A key finds its
+/// row through a hash kept in step with every change, so a list of thousands of rows
+/// filled one record at a time stays linear overall.
 template <typename Record>
 class KeyedRecordList : public KeyedList {
 public:
@@ -107,17 +108,18 @@ public:
 
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override { return m_roles.names(); }
 
-    /// The record of `key`, or null.
+    /// The record of `key` (the first row under it), or null.
     [[nodiscard]] const Record* find(const QString& key) const
     {
-        const auto it = position(key);
-        return it == m_rows.end() ? nullptr : &it->second;
+        const qsizetype row = rowOf(key);
+        return row < 0 ? nullptr : &m_rows[static_cast<std::size_t>(row)].second;
     }
-    [[nodiscard]] bool contains(const QString& key) const { return find(key) != nullptr; }
+    [[nodiscard]] bool contains(const QString& key) const { return rowOf(key) >= 0; }
     [[nodiscard]] const std::vector<std::pair<QString, Record>>& rows() const { return m_rows; }
     [[nodiscard]] QStringList keys() const
     {
         QStringList out;
+        out.reserve(static_cast<qsizetype>(m_rows.size()));
         for (const auto& row : m_rows) {
             out.append(row.first);
         }
@@ -127,24 +129,32 @@ public:
     /// Replaces the record of `key` in place, or appends it.
     void upsert(const QString& key, Record record)
     {
-        if (auto it = position(key); it != m_rows.end()) {
-            it->second = std::move(record);
-            const QModelIndex at = index(static_cast<int>(it - m_rows.begin()));
+        if (const qsizetype row = rowOf(key); row >= 0) {
+            m_rows[static_cast<std::size_t>(row)].second = std::move(record);
+            const QModelIndex at = index(static_cast<int>(row));
             emit dataChanged(at, at);
             return;
         }
         const int row = rowCount();
         beginInsertRows({}, row, row);
         m_rows.emplace_back(key, std::move(record));
+        m_slots.insert(key, row - m_shift);
         endInsertRows();
         emit countChanged();
     }
 
-    /// Puts a record in front (the key must not be listed yet).
+    /// Puts a record in front (the key must not be listed yet; if it is, the new row is
+    /// the one its key finds until it goes).
     void prepend(const QString& key, Record record)
     {
         beginInsertRows({}, 0, 0);
         m_rows.emplace(m_rows.begin(), key, std::move(record));
+        // Every row moves down by one: moving the base does that for all of them at once.
+        ++m_shift;
+        if (m_slots.contains(key)) {
+            ++m_shadowed;
+        }
+        m_slots.insert(key, -m_shift);
         endInsertRows();
         emit countChanged();
     }
@@ -152,13 +162,14 @@ public:
     /// Removes the record of `key`; false when there is none.
     bool remove(const QString& key)
     {
-        const auto it = position(key);
-        if (it == m_rows.end()) {
+        const qsizetype found = rowOf(key);
+        if (found < 0) {
             return false;
         }
-        const int row = static_cast<int>(it - m_rows.begin());
+        const int row = static_cast<int>(found);
         beginRemoveRows({}, row, row);
         m_rows.erase(m_rows.begin() + row);
+        forget(key, row);
         endRemoveRows();
         emit countChanged();
         return true;
@@ -169,6 +180,7 @@ public:
         const int before = rowCount();
         beginResetModel();
         m_rows = std::move(rows);
+        reindex();
         endResetModel();
         if (before != rowCount()) {
             emit countChanged();
@@ -178,17 +190,59 @@ public:
     void clear() { replaceAll({}); }
 
 private:
-    [[nodiscard]] auto position(const QString& key) const
+    // A row's number is its key's slot plus m_shift; a prepend moves every row by changing
+    // only m_shift.
+    [[nodiscard]] qsizetype rowOf(const QString& key) const
     {
-        return std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& row) { return row.first == key; });
+        const auto it = m_slots.constFind(key);
+        return it == m_slots.constEnd() ? -1 : it.value() + m_shift;
     }
-    [[nodiscard]] auto position(const QString& key)
+
+    // The row `row` of `key` is gone from m_rows: drop the key and renumber the rows on
+    // the shorter side of the gap.
+    void forget(const QString& key, int row)
     {
-        return std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& row) { return row.first == key; });
+        if (m_shadowed > 0) {
+            // A later row under the same key now answers for it: look again from the top.
+            reindex();
+            return;
+        }
+        m_slots.remove(key);
+        const auto size = static_cast<int>(m_rows.size());
+        if (row <= size - row) {
+            // The rows above keep their numbers while the base drops for those below.
+            --m_shift;
+            for (int i = 0; i < row; ++i) {
+                ++m_slots[m_rows[static_cast<std::size_t>(i)].first];
+            }
+        } else {
+            for (int i = row; i < size; ++i) {
+                --m_slots[m_rows[static_cast<std::size_t>(i)].first];
+            }
+        }
+    }
+
+    void reindex()
+    {
+        m_slots.clear();
+        m_slots.reserve(static_cast<qsizetype>(m_rows.size()));
+        m_shift = 0;
+        m_shadowed = 0;
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            const QString& key = m_rows[i].first;
+            if (m_slots.contains(key)) {
+                ++m_shadowed;
+            } else {
+                m_slots.insert(key, static_cast<qsizetype>(i));
+            }
+        }
     }
 
     ListRoles<Record> m_roles;
     std::vector<std::pair<QString, Record>> m_rows;
+    QHash<QString, qsizetype> m_slots;  // key -> its first row, less m_shift
+    qsizetype m_shift = 0;
+    qsizetype m_shadowed = 0;  // rows whose key an earlier row also has
 };
 
 }  // namespace corvanta::app

@@ -1044,8 +1044,10 @@ Amp* Amp::create(QQmlEngine*, QJSEngine*)
 
 void Amp::setSecurities(const QStringList& stokr, const QStringList& rozi)
 {
-    note("stokrSecurities", QLatin1Char('=') + stokr.join(QLatin1Char(',')));
-    note("roziSecurities", QLatin1Char('=') + rozi.join(QLatin1Char(',')));
+    if (journaling()) {
+        note("stokrSecurities", QLatin1Char('=') + stokr.join(QLatin1Char(',')));
+        note("roziSecurities", QLatin1Char('=') + rozi.join(QLatin1Char(',')));
+    }
     if (assign(m_stokr, stokr) | assign(m_rozi, rozi)) {
         emit securitiesChanged();
     }

@@ -124,6 +124,104 @@ private slots:
         QCOMPARE(qml.state.sessions().sessions().count(), 1);
     }
 
+    // A keyed list finds its rows through an index kept beside them; every change must
+    // leave both as a plain list would, with the same row signals. The operations mix
+    // appends, in-place updates, front inserts, removals near either end and resets
+    // (some with a key twice), over few keys so hits, misses and empty lists all occur.
+    void keyedListsStayInStepWithAPlainListThroughEveryChange()
+    {
+        using Rows = std::vector<std::pair<QString, int>>;
+        KeyedRecordList<int> list{{{"value", [](const int& v) { return QVariant{v}; }}}};
+        QStringList events;
+        QObject::connect(&list, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+            events << QStringLiteral("insert %1-%2").arg(first).arg(last);
+        });
+        QObject::connect(&list, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int last) {
+            events << QStringLiteral("remove %1-%2").arg(first).arg(last);
+        });
+        QObject::connect(&list, &QAbstractItemModel::dataChanged, [&](const QModelIndex& a, const QModelIndex& b) {
+            events << QStringLiteral("changed %1-%2").arg(a.row()).arg(b.row());
+        });
+        QObject::connect(&list, &QAbstractItemModel::modelReset, [&] { events << QStringLiteral("reset"); });
+        QObject::connect(&list, &KeyedList::countChanged, [&] { events << QStringLiteral("count"); });
+
+        Rows plain;
+        const auto firstRowOf = [&](const QString& key) -> int {
+            for (std::size_t i = 0; i < plain.size(); ++i) {
+                if (plain[i].first == key) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        QStringList keys;
+        for (int k = 0; k < 16; ++k) keys << QStringLiteral("k%1").arg(k);
+
+        std::uint32_t seed = 12345;
+        const auto next = [&](std::uint32_t bound) {
+            seed = seed * 1103515245U + 12345U;
+            return (seed >> 8) % bound;
+        };
+        for (int step = 0; step < 4000; ++step) {
+            const QString key = keys.at(static_cast<qsizetype>(next(16)));
+            const int value = step;
+            const std::uint32_t kind = next(100);
+            QStringList expected;
+            QString what;
+            if (kind < 45) {
+                what = QStringLiteral("upsert ") + key;
+                list.upsert(key, value);
+                if (const int at = firstRowOf(key); at >= 0) {
+                    plain[static_cast<std::size_t>(at)].second = value;
+                    expected << QStringLiteral("changed %1-%1").arg(at);
+                } else {
+                    plain.emplace_back(key, value);
+                    expected << QStringLiteral("insert %1-%1").arg(plain.size() - 1) << QStringLiteral("count");
+                }
+            } else if (kind < 60) {
+                // Mostly unlisted keys, as callers promise; now and then one already listed.
+                if (firstRowOf(key) >= 0 && next(4) != 0) continue;
+                what = QStringLiteral("prepend ") + key;
+                list.prepend(key, value);
+                plain.insert(plain.begin(), {key, value});
+                expected << QStringLiteral("insert 0-0") << QStringLiteral("count");
+            } else if (kind < 92) {
+                what = QStringLiteral("remove ") + key;
+                const int at = firstRowOf(key);
+                QCOMPARE(list.remove(key), at >= 0);
+                if (at >= 0) {
+                    plain.erase(plain.begin() + at);
+                    expected << QStringLiteral("remove %1-%1").arg(at) << QStringLiteral("count");
+                }
+            } else {
+                Rows rows;
+                const auto size = next(10);
+                for (std::uint32_t i = 0; i < size; ++i) {
+                    rows.emplace_back(keys.at(static_cast<qsizetype>(next(16))), value * 100 + static_cast<int>(i));
+                }
+                what = QStringLiteral("replaceAll of %1").arg(size);
+                const bool countChanges = rows.size() != plain.size();
+                list.replaceAll(rows);
+                plain = rows;
+                expected << QStringLiteral("reset");
+                if (countChanges) expected << QStringLiteral("count");
+            }
+            const QByteArray where = QStringLiteral("step %1: %2").arg(step).arg(what).toUtf8();
+            QVERIFY2(events == expected, where + " signals " + events.join(u", ").toUtf8());
+            events.clear();
+            QVERIFY2(list.rows() == plain, where);
+            QCOMPARE(list.rowCount(), static_cast<int>(plain.size()));
+            for (const QString& k : keys) {
+                const int at = firstRowOf(k);
+                const int* found = list.find(k);
+                QVERIFY2(found == (at < 0 ? nullptr : &list.rows()[static_cast<std::size_t>(at)].second),
+                         where + " finding " + k.toUtf8());
+                QCOMPARE(list.contains(k), at >= 0);
+            }
+            for (int row = 0; row < list.rowCount(); ++row) {
+                QCOMPARE(list.data(list.index(row), Qt::UserRole).toInt(), plain[static_cast<std::size_t>(row)].second);
+            }
+        }
+    }
+
     void journalNotesEveryFamilyByHolderName()
     {
         AppState state;
