@@ -32,8 +32,8 @@ bool isPortFailure(std::string_view text)
     }
     const std::string failedWithReason = std::string{texts::OPENING_FAILED} + ": ";
     const std::size_t failed = text.find(failedWithReason, texts::OPENING.size());
-    return failed != std::string_view::npos && failed > texts::OPENING.size()
-        && text.size() > failed + failedWithReason.size();
+    return failed != std::string_view::npos && failed > texts::OPENING.size() &&
+        text.size() > failed + failedWithReason.size();
 }
 
 // "<step>: <reason>" for a step the device failed while in use.
@@ -68,8 +68,8 @@ LoginErrorKind loginErrorKind(std::string_view errorMsg, bool jadeLogin)
         return LoginErrorKind::jadeUnusable;
     }
     // The device refuses a wallet of another network than the one it was set up for.
-    if (errorMsg.starts_with(texts::DEVICE_ERROR)
-        && errorMsg.substr(texts::DEVICE_ERROR.size()) == "Network type inconsistent with prior usage") {
+    if (errorMsg.starts_with(texts::DEVICE_ERROR) &&
+        errorMsg.substr(texts::DEVICE_ERROR.size()) == "Network type inconsistent with prior usage") {
         return LoginErrorKind::jadeUnusable;
     }
     // Short texts for a device that could not be opened or written to.

@@ -399,8 +399,8 @@ bool AmpStatusCheck::roziRegisterEnabled() const
 void AmpStatusCheck::followPage()
 {
     const PageStatus::Status status = m_state.pageStatus().status();
-    const bool shown = status == PageStatus::Status::AmpRegister
-        || (status == PageStatus::Status::RoziSubmitFinish && !m_state.trading().isDesktop());
+    const bool shown = status == PageStatus::Status::AmpRegister ||
+        (status == PageStatus::Status::RoziSubmitFinish && !m_state.trading().isDesktop());
     if (shown != m_pageShown) {
         m_pageShown = shown;
         emit registerPageShownChanged();
@@ -499,8 +499,8 @@ void AmpStatusCheck::followChanged(int first, int last)
             }
             return true;
         };
-        if (!follow(m_services.stokrDomain, m_stokr, m_stokrTokens)
-            || !follow(m_services.roziDomain, m_rozi, m_roziTokens)) {
+        if (!follow(m_services.stokrDomain, m_stokr, m_stokrTokens) ||
+            !follow(m_services.roziDomain, m_rozi, m_roziTokens)) {
             // Rare: where it now belongs depends on the order of every asset.
             followAssets();
             return;

@@ -52,15 +52,9 @@ QVariantList MainNavigation::buttons()
     return list;
 }
 
-void MainNavigation::press(int index)
-{
-    apply(navigationPress(index, Numbering::Desktop));
-}
+void MainNavigation::press(int index) { apply(navigationPress(index, Numbering::Desktop)); }
 
-void MainNavigation::pressTab(int index)
-{
-    apply(navigationPress(index, Numbering::Phone));
-}
+void MainNavigation::pressTab(int index) { apply(navigationPress(index, Numbering::Phone)); }
 
 void MainNavigation::apply(const NavigationPress& step)
 {

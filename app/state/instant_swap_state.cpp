@@ -447,8 +447,8 @@ bool InstantSwap::swapButtonEnabled() const
 {
     // The quote of the index price (asked with no amount typed) is no trade the user
     // asked for: only a quote for a typed amount is taken.
-    const bool typed = !m_currentEdit.isEmpty() && ((m_currentEdit == m_top && topSatoshi() > 0) ||
-                                                    (m_currentEdit == m_bottom && bottomSatoshi() > 0));
+    const bool typed = !m_currentEdit.isEmpty() &&
+        ((m_currentEdit == m_top && topSatoshi() > 0) || (m_currentEdit == m_bottom && bottomSatoshi() > 0));
     return !m_accepting && m_success != nullptr && typed;
 }
 

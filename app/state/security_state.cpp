@@ -959,8 +959,8 @@ void Jade::updateRegisterEnabled()
 {
     // REGISTER starts a login: not while a registration or another login runs or holds.
     const Login::ServerLogin login = m_login != nullptr ? m_login->serverLogin() : Login::ServerLogin::Empty;
-    const bool enabled = m_registration == Registration::Idle
-        && (login == Login::ServerLogin::Empty || login == Login::ServerLogin::Logout);
+    const bool enabled = m_registration == Registration::Idle &&
+        (login == Login::ServerLogin::Empty || login == Login::ServerLogin::Logout);
     if (assign(m_registerEnabled, enabled)) {
         emit registerEnabledChanged();
     }
@@ -990,7 +990,8 @@ QVariantList Jade::phoneDeviceList() const
     if (!port) {
         return {};
     }
-    return {QVariantMap{{QStringLiteral("jadeId"), qtext(port->jade_id())}, {QStringLiteral("port"), qtext(port->port())}}};
+    return {
+        QVariantMap{{QStringLiteral("jadeId"), qtext(port->jade_id())}, {QStringLiteral("port"), qtext(port->port())}}};
 }
 
 void Jade::setSelectedDevice(const QString& jadeId)

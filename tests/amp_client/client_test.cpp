@@ -370,14 +370,19 @@ TEST_F(AmpClientTest, MalformedBackendErrorFailsTheCommandWithItsReasonAndEndsTh
     const std::vector<Case> cases{
         {"no arguments", json::array(), "unexpected arguments count: 0, expected at least 2 elements"},
         {"only the uri", {"com.x"}, "unexpected arguments count: 1, expected at least 2 elements"},
-        {"a text that is a number", {"com.x", 5}, "parsing failed for (String, String): invalid type: expected a string"},
+        {"a text that is a number",
+         {"com.x", 5},
+         "parsing failed for (String, String): invalid type: expected a string"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto client = connect(full());
         ASSERT_TRUE(client);
-        doubles.green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.vault.fund"}, {"mode", "error"},
-                               {"uri", "com.x"}, {"args", c.args}});
+        doubles.green.control({{"cmd", "fault"},
+                               {"procedure", "com.greenaddress.vault.fund"},
+                               {"mode", "error"},
+                               {"uri", "com.x"},
+                               {"args", c.args}});
         auto refused = on_runtime(client->receive_address());
         ASSERT_FALSE(refused);
         EXPECT_EQ(refused.error().display(), c.text);

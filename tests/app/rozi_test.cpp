@@ -438,10 +438,12 @@ private slots:
                 state.assets().clearAssets();
             } else if (kind < 8 && count > 0) {
                 // An asset listed before changes its ticker or its issuer's domain.
-                const std::string id = state.assets().assets().rows()[static_cast<std::size_t>(pick(count))].first.toStdString();
+                const std::string id =
+                    state.assets().assets().rows()[static_cast<std::size_t>(pick(count))].first.toStdString();
                 state.assets().insertAsset(asset(id, "T" + std::to_string(pick(5)), agents[pick(6)]));
             } else {
-                state.assets().insertAsset(asset("a" + std::to_string(++made), "T" + std::to_string(pick(5)), agents[pick(6)]));
+                state.assets().insertAsset(
+                    asset("a" + std::to_string(++made), "T" + std::to_string(pick(5)), agents[pick(6)]));
             }
             const auto [stokr, stokrTickers] = expected(services.stokrDomain);
             const auto [rozi, roziTickers] = expected(services.roziDomain);
@@ -481,17 +483,19 @@ private slots:
         };
         int securities = 0;
         const std::vector<std::pair<const char*, std::function<void()>>> changes{
-            {"a new security", [&] {
-                 const std::string id = "r" + std::to_string(++securities);
-                 state.assets().insertAsset(asset(id, "R", "rozi.io"));
+            {"a new security",
+             [&] {
+            const std::string id = "r" + std::to_string(++securities);
+            state.assets().insertAsset(asset(id, "R", "rozi.io"));
              }},
             {"another AMP ID", [&] { setAmpId(state, ("GA" + std::to_string(++securities)).c_str()); }},
-            {"the server login", [&] {
-                 state.login().setServerLogin(state.login().serverLogin() == Login::ServerLogin::Login
-                                                  ? Login::ServerLogin::Logout
-                                                  : Login::ServerLogin::Login);
+            {"the server login",
+             [&] {
+            state.login().setServerLogin(state.login().serverLogin() == Login::ServerLogin::Login
+                                             ? Login::ServerLogin::Logout
+                                             : Login::ServerLogin::Login);
              }},
-        };
+            };
         struct Case {
             PageStatus::Status status;
             bool desktop;
@@ -535,10 +539,10 @@ private slots:
             bool enabled;
         };
         const Case cases[] = {
-            {0, Amp::GaidState::Empty, false},       {0, Amp::GaidState::Loading, false},
-            {0, Amp::GaidState::Registered, false},  {0, Amp::GaidState::Unregistered, true},
-            {4, Amp::GaidState::Registered, false},  {5, Amp::GaidState::Registered, true},
-            {6, Amp::GaidState::Empty, true},        {5, Amp::GaidState::Unregistered, true},
+            {0, Amp::GaidState::Empty, false},      {0, Amp::GaidState::Loading, false},
+            {0, Amp::GaidState::Registered, false}, {0, Amp::GaidState::Unregistered, true},
+            {4, Amp::GaidState::Registered, false}, {5, Amp::GaidState::Registered, true},
+            {6, Amp::GaidState::Empty, true},       {5, Amp::GaidState::Unregistered, true},
         };
         for (const Case& c : cases) {
             const bool inputChanged = state.configuration().env() != c.env || state.amp().roziGaid() != c.gaid;

@@ -549,7 +549,7 @@ private slots:
             int index;
             NavigationPress press;
         } tabs[] = {
-            {0, {{0, Item::Home}, false, false}},   {1, {{1, Item::Accounts}, false, false}},
+            {0, {{0, Item::Home}, false, false}},    {1, {{1, Item::Accounts}, false, false}},
             {2, {{2, Item::Markets}, false, false}}, {3, {{3, Item::Swap}, false, true}},
             {4, {{4, Item::Pegs}, true, false}},     {9, {{9, Item::Home}, false, false}},
         };
@@ -588,8 +588,8 @@ private slots:
         QCOMPARE(state.journal().entries(),
                  (QStringList{"swapHelper.swapReset", "swapState.reset", "uiStateArgs=WalletMainArguments(3, swap)",
                               "swapHelper.switchToSwaps", "swapHelper.clearAmounts", "swapHelper.swapReset",
-                              "swapState.reset",
-                              "swapHelper.swapReset", "swapState.reset", "uiStateArgs=WalletMainArguments(2, markets)"}));
+                              "swapState.reset", "swapHelper.swapReset", "swapState.reset",
+                              "uiStateArgs=WalletMainArguments(2, markets)"}));
     }
 };
 

@@ -477,10 +477,11 @@ private slots:
         rig.fake.clearRequests();
         answer(true);
         turn();
-        QCOMPARE(rig.last("pegOutRequest"),
-                 QJsonDocument::fromJson(
-                     R"({"sendAmount":"99999973","recvAmount":"99000000","isSendEntered":true,"feeRate":2,"recvAddr":"bc1payout"})")
-                     .object());
+        QCOMPARE(
+            rig.last("pegOutRequest"),
+            QJsonDocument::fromJson(
+                R"({"sendAmount":"99999973","recvAmount":"99000000","isSendEntered":true,"feeRate":2,"recvAddr":"bc1payout"})")
+                .object());
         QVERIFY(pegs.swapSent());
         QVERIFY(!pegs.swapEnabled());
 
@@ -601,7 +602,6 @@ private slots:
         QCOMPARE(asked, 1);
         QCOMPARE(rig.last("pegEdit"), QJsonDocument::fromJson(R"({"orderId":"peg-1","feeRate":12.51})").object());
     }
-
 };
 
 QTEST_GUILESS_MAIN(TradingPagesTest)

@@ -72,8 +72,14 @@ TEST(AmpRegistrationEndToEnd, TheHomePageShowsTheAmpIdWhichIsRegisteredThroughRo
     const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
     trading.control({{"cmd", "add_asset"},
                      {"asset",
-                      {{"asset_id", CRVT}, {"name", "ROZi share"}, {"ticker", "CRVT"}, {"icon", nullptr},
-                       {"precision", 0}, {"domain", "rozi.io"}, {"domain_agent", "rozi.io"}, {"market_type", "Amp"}}}});
+                      {{"asset_id", CRVT},
+                       {"name", "ROZi share"},
+                       {"ticker", "CRVT"},
+                       {"icon", nullptr},
+                       {"precision", 0},
+                       {"domain", "rozi.io"},
+                       {"domain_agent", "rozi.io"},
+                       {"market_type", "Amp"}}}});
     app::test::RoziDouble rozi;
     ASSERT_TRUE(rozi.ready());
 
@@ -149,7 +155,8 @@ TEST(AmpRegistrationEndToEnd, TheHomePageShowsTheAmpIdWhichIsRegisteredThroughRo
 
     // ROZi takes it and the issuer now accepts the AMP ID: FINISH returns to the
     // registration page, whose new check shows it registered.
-    trading.control({{"cmd", "gaid_registered"}, {"gaid", ampId.toStdString()}, {"asset_id", CRVT}, {"registered", true}});
+    trading.control(
+        {{"cmd", "gaid_registered"}, {"gaid", ampId.toStdString()}, {"asset_id", CRVT}, {"registered", true}});
     rozi.answerAddGaid(add.id());
     ASSERT_TRUE(screen.waitItem(QStringLiteral("roziFinish"))) << "no FINISH after the submission";
     settledShot(screen, QStringLiteral("amp_rozi_finish"));
@@ -170,5 +177,8 @@ TEST(AmpRegistrationEndToEnd, TheHomePageShowsTheAmpIdWhichIsRegisteredThroughRo
 
 #ifdef CORVANTA_SANITIZE
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_options() { return "suppressions=" CORVANTA_SOURCE_DIR "/tests/sanitizer/lsan.supp"; }
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" CORVANTA_SOURCE_DIR "/tests/sanitizer/lsan.supp";
+}
 #endif

@@ -18,8 +18,8 @@ namespace corvanta::test {
 namespace {
 
 using namespace corvanta::app;
-using nlohmann::json;
 using app::test::externalAddress;
+using nlohmann::json;
 
 /// A security of the AMP market, whole units only.
 const std::string SECURITY(64, 'c');
@@ -86,8 +86,14 @@ TEST(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheB
     const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
     trading.control({{"cmd", "add_asset"},
                      {"asset",
-                      {{"asset_id", SECURITY}, {"name", "ROZi share"}, {"ticker", "CRVT"}, {"icon", nullptr},
-                       {"precision", 0}, {"domain", "rozi.io"}, {"domain_agent", "rozi.io"}, {"market_type", "Amp"}}}});
+                      {{"asset_id", SECURITY},
+                       {"name", "ROZi share"},
+                       {"ticker", "CRVT"},
+                       {"icon", nullptr},
+                       {"precision", 0},
+                       {"domain", "rozi.io"},
+                       {"domain_agent", "rozi.io"},
+                       {"market_type", "Amp"}}}});
     ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
 
     (void)FlavorConfig::set(FlavorValues{});
@@ -140,7 +146,8 @@ TEST(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheB
     // BROADCAST asks for the PIN first.
     ASSERT_TRUE(program.state.configuration().activatePinProtection(
         {QStringLiteral("salt"), QStringLiteral("sealed"), QStringLiteral("pin-id"), QString{}}));
-    ASSERT_NO_FATAL_FAILURE(sendAfterYes(program, screen, QStringLiteral("broadcastButton"), Prompts::Kind::PinBlockade));
+    ASSERT_NO_FATAL_FAILURE(
+        sendAfterYes(program, screen, QStringLiteral("broadcastButton"), Prompts::Kind::PinBlockade));
     EXPECT_EQ(coSignatures(green), 1U);
 
     // The pop-up shows the transaction the network has (the signed one: the AMP input's
@@ -157,8 +164,10 @@ TEST(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheB
 
     // Mined: 600 CRVT left in the AMP account, the history lists the send.
     electrum.control({{"cmd", "mine"}, {"blocks", 2}});
-    ASSERT_TRUE(waitFor([&] { return program.state.balances().balanceText(Assets::Account::Amp, security) == QStringLiteral("600"); }))
-        << "the AMP account holds " << program.state.balances().balanceText(Assets::Account::Amp, security).toStdString();
+    ASSERT_TRUE(waitFor([&] {
+        return program.state.balances().balanceText(Assets::Account::Amp, security) == QStringLiteral("600");
+    })) << "the AMP account holds "
+        << program.state.balances().balanceText(Assets::Account::Amp, security).toStdString();
     QMetaObject::invokeMethod(screen.item(QStringLiteral("popupClose")), "clicked");
     ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DTxPopup")) == nullptr; }));
     screen.click(QStringLiteral("navigationButton3"));
@@ -180,7 +189,7 @@ TEST(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheB
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* list = screen.item(QStringLiteral("txList"));
         return list != nullptr && list->property("count").toInt() == 3 &&
-               cell(QStringLiteral("statusCell")).startsWith(QStringLiteral("Confirmed"));
+            cell(QStringLiteral("statusCell")).startsWith(QStringLiteral("Confirmed"));
     })) << "the history does not show the mined send";
     EXPECT_EQ(cell(QStringLiteral("amountText")), QStringLiteral("400 CRVT"));  // the first amount: the sent one
     settledShot(screen, QStringLiteral("amp_history"));
@@ -202,7 +211,8 @@ TEST(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheB
     program.state.prompts().answer(asked, true);
     ASSERT_TRUE(waitFor([&] { return program.state.dialogs().lastErrorDialog().has_value(); }))
         << "the refusal shows nothing";
-    EXPECT_TRUE(program.state.dialogs().lastErrorDialog()->text.contains(QStringLiteral("transfer not allowed by the issuer")))
+    EXPECT_TRUE(
+        program.state.dialogs().lastErrorDialog()->text.contains(QStringLiteral("transfer not allowed by the issuer")))
         << program.state.dialogs().lastErrorDialog()->text.toStdString();
     EXPECT_EQ(coSignatures(green), 2U);
     EXPECT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Empty; }));
@@ -219,5 +229,8 @@ TEST(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheB
 
 #ifdef CORVANTA_SANITIZE
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_options() { return "suppressions=" CORVANTA_SOURCE_DIR "/tests/sanitizer/lsan.supp"; }
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" CORVANTA_SOURCE_DIR "/tests/sanitizer/lsan.supp";
+}
 #endif

@@ -17,8 +17,8 @@ namespace corvanta::test {
 namespace {
 
 using namespace corvanta::app;
-using nlohmann::json;
 using app::test::externalAddress;
+using nlohmann::json;
 
 /// A security of the AMP market, whole units only.
 const std::string SECURITY(64, 'c');
@@ -60,8 +60,14 @@ TEST(PhoneAmpEndToEnd, TheAmpIdShowsAndTheSecurityIsReceivedAndPaidCoSigned)
     const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
     trading.control({{"cmd", "add_asset"},
                      {"asset",
-                      {{"asset_id", SECURITY}, {"name", "ROZi share"}, {"ticker", "CRVT"}, {"icon", nullptr},
-                       {"precision", 0}, {"domain", "rozi.io"}, {"domain_agent", "rozi.io"}, {"market_type", "Amp"}}}});
+                      {{"asset_id", SECURITY},
+                       {"name", "ROZi share"},
+                       {"ticker", "CRVT"},
+                       {"icon", nullptr},
+                       {"precision", 0},
+                       {"domain", "rozi.io"},
+                       {"domain_agent", "rozi.io"},
+                       {"market_type", "Amp"}}}});
     ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
 
     (void)FlavorConfig::set(flavorFor(*parseStartOptions({QStringLiteral("App"), QStringLiteral("--mobileMode")})));
@@ -77,14 +83,15 @@ TEST(PhoneAmpEndToEnd, TheAmpIdShowsAndTheSecurityIsReceivedAndPaidCoSigned)
     // The settings show the AMP ID the backend gave at the login.
     ASSERT_TRUE(waitFor([&] { return program.state.walletFlows().registerAmpResult().has_value(); }))
         << "the AMP account was not registered";
-    const QString ampId = QString::fromStdString(
-        green.control({{"cmd", "user"}})["subaccounts"][0]["receiving_id"].get<std::string>());
+    const QString ampId =
+        QString::fromStdString(green.control({{"cmd", "user"}})["subaccounts"][0]["receiving_id"].get<std::string>());
     program.state.pageStatus().set(PageStatus::Status::SettingsPage);
     ASSERT_TRUE(screen.waitItem(QStringLiteral("settings")));
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* text = screen.item(QStringLiteral("ampIdText"));
         return text != nullptr && text->property("text").toString() == ampId;
-    })) << "the settings do not show the AMP ID " << ampId.toStdString();
+    })) << "the settings do not show the AMP ID "
+        << ampId.toStdString();
     screen.shot(QStringLiteral("phone_amp_settings"));
     program.wallet.goBack();
     program.state.uiStateArgs().selectIndex(0);
@@ -139,8 +146,10 @@ TEST(PhoneAmpEndToEnd, TheAmpIdShowsAndTheSecurityIsReceivedAndPaidCoSigned)
 
     // Mined: the AMP account keeps 600 CRVT, the history lists the send.
     electrum.control({{"cmd", "mine"}, {"blocks", 2}});
-    ASSERT_TRUE(waitFor([&] { return program.state.balances().balanceText(Assets::Account::Amp, security) == QStringLiteral("600"); }))
-        << "the AMP account holds " << program.state.balances().balanceText(Assets::Account::Amp, security).toStdString();
+    ASSERT_TRUE(waitFor([&] {
+        return program.state.balances().balanceText(Assets::Account::Amp, security) == QStringLiteral("600");
+    })) << "the AMP account holds "
+        << program.state.balances().balanceText(Assets::Account::Amp, security).toStdString();
     program.state.pageStatus().set(PageStatus::Status::Transactions);
     ASSERT_TRUE(waitFor([&] {
         QList<QQuickItem*> rows;
@@ -149,12 +158,14 @@ TEST(PhoneAmpEndToEnd, TheAmpIdShowsAndTheSecurityIsReceivedAndPaidCoSigned)
         bool sentShown = false;
         for (QQuickItem* row : rows) {
             types << row->property("typeName").toString();
-            sentShown = sentShown || (row->property("typeName").toString() == QStringLiteral("Sent") &&
-                                      row->property("sent").toString() == QStringLiteral("-400 CRVT") &&
-                                      row->property("statusText").toString().startsWith(QStringLiteral("Confirmed")));
+            sentShown = sentShown ||
+                (row->property("typeName").toString() == QStringLiteral("Sent") &&
+                 row->property("sent").toString() == QStringLiteral("-400 CRVT") &&
+                 row->property("statusText").toString().startsWith(QStringLiteral("Confirmed")));
         }
         types.sort();
-        return sentShown && types == QStringList{QStringLiteral("Received"), QStringLiteral("Received"), QStringLiteral("Sent")};
+        return sentShown &&
+            types == QStringList{QStringLiteral("Received"), QStringLiteral("Received"), QStringLiteral("Sent")};
     })) << "the history does not list the mined send beside the fundings";
     screen.shot(QStringLiteral("phone_amp_history"));
 
@@ -166,5 +177,8 @@ TEST(PhoneAmpEndToEnd, TheAmpIdShowsAndTheSecurityIsReceivedAndPaidCoSigned)
 
 #ifdef CORVANTA_SANITIZE
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_options() { return "suppressions=" CORVANTA_SOURCE_DIR "/tests/sanitizer/lsan.supp"; }
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" CORVANTA_SOURCE_DIR "/tests/sanitizer/lsan.supp";
+}
 #endif

@@ -55,7 +55,8 @@ protected:
         // The wallet's L-BTC, mined.
         program->wallet.requestReceiveAddress(Assets::Account::Reg);
         ASSERT_TRUE(waitFor([&] { return !program->state.payments().receiveAddress().isEmpty(); }));
-        ASSERT_FALSE(fund(electrum, program->state.payments().receiveAddress().toStdString(), {{FUNDED, POLICY}}).empty());
+        ASSERT_FALSE(
+            fund(electrum, program->state.payments().receiveAddress().toStdString(), {{FUNDED, POLICY}}).empty());
         ASSERT_TRUE(waitFor([&] { return available(POLICY) == FUNDED; })) << "the funding does not arrive";
         // Trades and pegs ask for the PIN first: the test enters it when asked.
         ASSERT_TRUE(program->state.configuration().activatePinProtection(
@@ -81,8 +82,9 @@ protected:
                                           {{"address", address}, {"value", 5'000'000'000}, {"asset", USDT}}});
         const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
         trading.control({{"cmd", "swap_fund"},
-                         {"utxos", json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
-                                                {{"txid", txid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
+                         {"utxos",
+                          json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
+                                       {{"txid", txid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
     }
 
     /// The PIN dialog shows; the right PIN is entered.
@@ -119,7 +121,8 @@ protected:
         ASSERT_TRUE(waitFor([&] {
             QQuickItem* button = screen->item(QStringLiteral("marketOrderButton"));
             return button != nullptr && button->isEnabled();
-        })) << "no quote for " << amount.toStdString() << ": " << program->state.orderEntry().marketQuoteError().toStdString();
+        })) << "no quote for "
+            << amount.toStdString() << ": " << program->state.orderEntry().marketQuoteError().toStdString();
         screen->click(QStringLiteral("marketOrderButton"));
         ASSERT_TRUE(screen->waitItem(QStringLiteral("dPreviewOrderDialog"))) << "no swap proposal";
     }
@@ -239,7 +242,7 @@ TEST_F(TradingScreensEndToEnd, AnInstantSwapPayingLessThanQuotedIsRefusedUnsigne
     screen->type(findItem(deliver, QStringLiteral("amountField")), QStringLiteral("0.002"));
     ASSERT_TRUE(waitFor([&] {
         return swap.quoteSuccessView().deliverAmount == QStringLiteral("0.00200000") &&
-               screen->item(QStringLiteral("swapButton"))->isEnabled();
+            screen->item(QStringLiteral("swapButton"))->isEnabled();
     })) << "no quote after the refusal";
     screen->click(QStringLiteral("swapButton"));
     Quotes& quotes = program->state.quotes();
@@ -309,9 +312,10 @@ TEST_F(TradingScreensEndToEnd, AMarketOrderTakenThroughTheProposalReachesTheWall
         QList<QQuickItem*> statuses;
         findAll(screen->window()->contentItem(), QStringLiteral("statusCell"), statuses);
         return types.size() == 2 && types[0]->property("text").toString() == QStringLiteral("Swap") &&
-               types[1]->property("text").toString() == QStringLiteral("Received") && !statuses.isEmpty() &&
-               statuses[0]->property("text").toString().startsWith(QStringLiteral("Confirmed"));
-    })) << "the history rows are not the mined swap and the funding: " << [&] {
+            types[1]->property("text").toString() == QStringLiteral("Received") && !statuses.isEmpty() &&
+            statuses[0]->property("text").toString().startsWith(QStringLiteral("Confirmed"));
+    })) << "the history rows are not the mined swap and the funding: "
+        << [&] {
         std::string rows;
         for (const char* name : {"typeName", "statusCell"}) {
             QList<QQuickItem*> cells;
@@ -358,7 +362,8 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
     ASSERT_TRUE(waitFor([&] {
         shownReceive = findItem(receive, QStringLiteral("amountField"))->property("text").toString();
         return !shownReceive.isEmpty();
-    })) << "no peg-out amount: " << pegs.swapNetworkError().toStdString();
+    })) << "no peg-out amount: "
+        << pegs.swapNetworkError().toStdString();
     screen->type(screen->item(QStringLiteral("pegOutAddress")), QString::fromLatin1(BITCOIN_ADDRESS));
     ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("pegOutSubmit"))->isEnabled(); }))
         << "Peg-Out stays disabled: " << pegs.addressError().toStdString();
@@ -374,8 +379,8 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
             if (r["method"] == "Peg" && r["params"]["peg_in"] == false) request = r["params"];
         return !request.is_null();
     })) << "no peg-out request: "
-         << (program->state.dialogs().lastErrorDialog() ? program->state.dialogs().lastErrorDialog()->text.toStdString()
-                                                        : pegs.swapNetworkError().toStdString());
+        << (program->state.dialogs().lastErrorDialog() ? program->state.dialogs().lastErrorDialog()->text.toStdString()
+                                                       : pegs.swapNetworkError().toStdString());
     const std::int64_t pegged = request["send_amount"].get<std::int64_t>();
     EXPECT_LT(pegged, 500'000);
     EXPECT_GT(pegged, 500'000 - 1'000);
@@ -389,8 +394,9 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
     EXPECT_FALSE(screen->item(QStringLiteral("pegOutSubmit"))->isEnabled()) << "a second request could follow";
 
     // The wallet pays the server's address, and the deposit leaves the wallet once mined.
-    ASSERT_TRUE(waitFor([&] { return !electrum.control({{"cmd", "state"}})["broadcasts"].empty(); }))
-        << "the peg-out is not paid";
+    ASSERT_TRUE(waitFor([&] {
+        return !electrum.control({{"cmd", "state"}})["broadcasts"].empty();
+    })) << "the peg-out is not paid";
     const json paid = electrum.control({{"cmd", "state"}})["broadcasts"].front();
     ASSERT_FALSE(paid.contains("error")) << paid.dump();
     electrum.control({{"cmd", "mine"}});
@@ -403,7 +409,11 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
         if (r["method"] == "PegStatus") orderId = r["params"]["order_id"].get<std::string>();
     ASSERT_FALSE(orderId.empty()) << "the peg is not followed";
     const std::int64_t payout = request["peg_out_amounts"]["recv_amount"].get<std::int64_t>();
-    trading.control({{"cmd", "peg_confirm"}, {"order_id", orderId}, {"confs", 2}, {"total", 2}, {"amount", pegged},
+    trading.control({{"cmd", "peg_confirm"},
+                     {"order_id", orderId},
+                     {"confs", 2},
+                     {"total", 2},
+                     {"amount", pegged},
                      {"payout", payout}});
     ASSERT_TRUE(screen->waitItem(QStringLiteral("DPegPopup"), 60'000)) << "the peg does not show";
     QQuickItem* popup = screen->item(QStringLiteral("DPegPopup"));
@@ -411,14 +421,17 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
     // With the fee rate the server reports for the order, and the Bitcoin fee it makes
     // at the payout's size.
     const auto shownPeg = [&] { return popup->property("peg").value<QJSValue>().toVariant().toMap(); };
-    ASSERT_TRUE(waitFor([&] { return shownPeg().value(QStringLiteral("feeRate")).toString() != QStringLiteral("N/A"); }))
-        << "the peg shows no fee rate";
+    ASSERT_TRUE(waitFor([&] {
+        return shownPeg().value(QStringLiteral("feeRate")).toString() != QStringLiteral("N/A");
+    })) << "the peg shows no fee rate";
     EXPECT_EQ(shownPeg().value(QStringLiteral("feeRate")).toString(), QStringLiteral("2.5 sat/vbyte"));
     EXPECT_EQ(shownPeg().value(QStringLiteral("bitcoinFee")).toString(), QStringLiteral("503 sats"));
     // The amounts the server reports: what was pegged and what it paid out.
     const auto fraction = [](std::int64_t sats) { return QStringLiteral("%1").arg(sats, 8, 10, QLatin1Char('0')); };
-    EXPECT_EQ(shownPeg().value(QStringLiteral("sendAmount")).toString(), QStringLiteral("-0.") + fraction(pegged) + " L-BTC");
-    EXPECT_EQ(shownPeg().value(QStringLiteral("recvAmount")).toString(), QStringLiteral("+0.") + fraction(payout) + " BTC");
+    EXPECT_EQ(shownPeg().value(QStringLiteral("sendAmount")).toString(),
+              QStringLiteral("-0.") + fraction(pegged) + " L-BTC");
+    EXPECT_EQ(shownPeg().value(QStringLiteral("recvAmount")).toString(),
+              QStringLiteral("+0.") + fraction(payout) + " BTC");
     settledShot(QStringLiteral("peg_out_done"));
 }
 
@@ -430,5 +443,8 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
 // discovered GoogleTest cases do not take it): Qt Quick's pixmap cache is never
 // released at exit, and its stacks are found only with the slow unwinder.
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_options() { return "suppressions=" CORVANTA_SOURCE_DIR "/tests/sanitizer/lsan.supp"; }
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" CORVANTA_SOURCE_DIR "/tests/sanitizer/lsan.supp";
+}
 #endif
