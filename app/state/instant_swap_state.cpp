@@ -49,9 +49,12 @@ void InstantSwap::wire()
     connect(&m_trading.state().assets(), &Assets::specialAssetIdsChanged, this, &InstantSwap::followLists);
     connect(&m_trading, &TradingContext::walletDataChanged, this, [this] {
         followLists();
-        // Prices are made with the assets they show: a new map starts the price afresh.
+        // The price text is made with the assets it names: it is written again with the
+        // wallet's current ones. Dropping it instead would leave the line empty after
+        // every balance change (a finished swap brings one) until the user types.
         if (m_indexPrice) {
-            m_indexPrice.reset();
+            m_indexPrice = std::make_shared<trading::QuoteIndexPrice>(
+                m_indexPrice->indexPrice(), trading::PairAssets::of(m_indexPrice->assetPair(), m_trading.assets()));
             emit indexPriceChanged();
         }
         refreshQuoteResults();
@@ -292,6 +295,7 @@ void InstantSwap::startQuotes(const std::optional<trading::ExchangeQuoteRequest>
     if (!request) {
         return;
     }
+    m_priceOnly = request->amount == 0;
     (void)m_trading.state().quotes().startQuotes(request->amount, request->pair, request->assetType,
                                                  request->tradeDir, true);
 }
@@ -348,7 +352,9 @@ void InstantSwap::refreshQuoteResults()
     const auto info = trading::exchangeMarketInfo(currentPair, stable());
     trading::QuoteSuccessPtr success;
     trading::QuoteLowBalancePtr lowBalance;
-    if (quote && currentPair && info && trading::samePair(quote->asset_pair(), *currentPair)) {
+    // The answer to a price request (nothing typed) prices a probe amount the library
+    // picked: it gives the price line only, never a quote the page shows or fills from.
+    if (quote && !m_priceOnly && currentPair && info && trading::samePair(quote->asset_pair(), *currentPair)) {
         const auto assets = trading::PairAssets::of(quote->asset_pair(), m_trading.assets());
         if (quote->has_success()) {
             success = std::make_shared<trading::QuoteSuccess>(quote->success(), std::nullopt, m_trading.clock().now(),
@@ -567,6 +573,7 @@ void InstantSwap::reset()
     m_lowBalance.reset();
     m_lastError.reset();
     m_frozenSuccess.reset();
+    m_priceOnly = true;
     m_inProgress = false;
     m_accepting = false;
     m_completedTxid.clear();

@@ -147,6 +147,8 @@ private:
     trading::QuoteLowBalancePtr m_lowBalance;
     std::optional<trading::QuoteError> m_lastError;
     trading::QuoteSuccessPtr m_frozenSuccess;
+    /// The page's last quote request asked only for the index price.
+    bool m_priceOnly = true;
     bool m_inProgress = false;
     bool m_accepting = false;
     QString m_completedTxid;

@@ -54,6 +54,8 @@ private slots:
         probe.mutable_quote()->mutable_success()->set_price_taker(95000.0);
         QVERIFY(rig.post(probe));
         QCOMPARE(swap.indexPriceText(), QStringLiteral("1 L-BTC = 95000 USDt"));
+        QVERIFY(!swap.quoteSuccessView().valid);
+        QCOMPARE(swap.bottomAmount(), QString{});
         QVERIFY(!swap.swapButtonEnabled());
         swap.accept();
         turn();
@@ -106,7 +108,9 @@ private slots:
         QCOMPARE(rig.last("startQuotes").value("amount").toString(), QStringLiteral("0"));
         QCOMPARE(swap.bottomAmount(), QString{});
 
-        // A low balance is the deliver field's error.
+        // A deliver amount above the balance is answered with a low balance: the
+        // deliver field's error.
+        swap.editTopAmount(QStringLiteral("2"));
         proto::From low;
         *low.mutable_quote()->mutable_asset_pair() = pair(LBTC, USDT);
         low.mutable_quote()->set_asset_type(proto::BASE);
@@ -202,6 +206,135 @@ private slots:
         QCOMPARE(swap.completedTxid(), QStringLiteral("ab01"));
         QVERIFY(!swap.inputLocked());
         QVERIFY(!rig.state.quotes().hasAcceptResult());
+    }
+
+    // However a swap ends, the page starts clean: no quote, no amounts, and the index
+    // price asked again (and kept when the balances move), with the quotes a Jade
+    // wallet kept running while it signed dropped.
+    void anEndedInstantSwapLeavesNoQuoteOnThePage_data()
+    {
+        QTest::addColumn<bool>("jade");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("software wallet, accepted") << false << false;
+        QTest::newRow("software wallet, refused") << false << true;
+        QTest::newRow("Jade wallet, accepted") << true << false;
+        QTest::newRow("Jade wallet, refused") << true << true;
+    }
+    void anEndedInstantSwapLeavesNoQuoteOnThePage()
+    {
+        QFETCH(bool, jade);
+        QFETCH(bool, refused);
+        Rig rig;
+        QVERIFY(rig.start());
+        if (jade) {
+            rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
+            proto::From unlocked;
+            unlocked.mutable_jade_unlock()->set_success(true);
+            QVERIFY(rig.post(unlocked));
+        }
+        rig.state.scopes().open(Scope::Quotes);
+        InstantSwap& swap = rig.state.instantSwap();
+        swap.pageShown();
+        turn();
+        const auto quoteOf = [&](std::uint64_t id, std::int64_t subId) {
+            proto::From from;
+            auto* q = from.mutable_quote();
+            *q->mutable_asset_pair() = pair(LBTC, USDT);
+            q->set_asset_type(proto::BASE);
+            q->set_trade_dir(proto::SELL);
+            q->set_amount(50'000'000);
+            q->set_client_sub_id(subId);
+            auto* success = q->mutable_success();
+            success->set_quote_id(id);
+            success->set_base_amount(50'000'000);
+            success->set_quote_amount(4'750'000'000'000);
+            success->set_send_amount(50'000'000);
+            success->set_recv_amount(4'750'000'000'000);
+            success->set_server_fee(100'000);
+            success->set_ttl_milliseconds(30'000);
+            success->set_price_taker(95000.0);
+            return from;
+        };
+        swap.editTopAmount(QStringLiteral("0.5"));
+        const std::int64_t stream = rig.state.quotes().clientSubId();
+        QVERIFY(rig.post(quoteOf(5, stream)));
+        QVERIFY(swap.swapButtonEnabled());
+        rig.fake.clearRequests();
+        swap.accept();
+        turn();
+        QCOMPARE(rig.variants().value(0), QStringLiteral("acceptQuote"));
+        // A Jade signs while its quote stream runs on.
+        QVERIFY(rig.post(quoteOf(6, stream)));
+
+        rig.fake.clearRequests();
+        proto::From answer;
+        answer.mutable_accept_quote()->set_quote_id(jade ? 6 : 5);
+        if (refused) {
+            answer.mutable_accept_quote()->set_error("quote expired");
+            QVERIFY(rig.post(answer));
+            turn();
+            QCOMPARE(swap.acceptError(), QStringLiteral("quote expired"));
+            swap.dismissAcceptError();
+        } else {
+            answer.mutable_accept_quote()->mutable_success()->set_txid("ab01");
+            QVERIFY(rig.post(answer));
+            proto::From tx;
+            auto* item = tx.mutable_updated_txs()->add_items();
+            item->set_id("ab01");
+            item->mutable_tx()->set_txid("ab01");
+            QVERIFY(rig.post(tx));
+            turn();
+            QCOMPARE(swap.completedTxid(), QStringLiteral("ab01"));
+            swap.dismissCompleted();
+        }
+        turn();
+        const auto showsNoQuote = [&] {
+            QVERIFY(swap.quoteSuccess() == nullptr);
+            QVERIFY(swap.lowBalanceResult() == nullptr);
+            QVERIFY(!swap.quoteSuccessView().valid);
+            QVERIFY(!swap.swapButtonEnabled());
+            QCOMPARE(swap.topAmount(), QString{});
+            QCOMPARE(swap.bottomAmount(), QString{});
+            QVERIFY(!swap.inputLocked());
+        };
+        showsNoQuote();
+        // A late quote of the finished swap's stream stays off the page.
+        QVERIFY(rig.post(quoteOf(7, stream)));
+        showsNoQuote();
+
+        // The index price is asked again. The library prices a small probe amount for
+        // it: its price shows, the probe is no quote of the user's. The price stays when
+        // the swap moves the balances.
+        const QJsonObject ask = rig.last("startQuotes");
+        QCOMPARE(ask.value("amount").toString(), QStringLiteral("0"));
+        proto::From price;
+        auto* p = price.mutable_quote();
+        *p->mutable_asset_pair() = pair(LBTC, USDT);
+        p->set_asset_type(proto::BASE);
+        p->set_trade_dir(proto::SELL);
+        p->set_amount(1000);
+        p->set_client_sub_id(rig.state.quotes().clientSubId());
+        auto* probe = p->mutable_success();
+        probe->set_quote_id(8);
+        probe->set_base_amount(1000);
+        probe->set_quote_amount(96'000'000);
+        probe->set_send_amount(1000);
+        probe->set_recv_amount(96'000'000);
+        probe->set_ttl_milliseconds(30'000);
+        probe->set_price_taker(96000.0);
+        QVERIFY(rig.post(price));
+        turn();
+        QCOMPARE(swap.indexPriceText(), QStringLiteral("1 L-BTC = 96000 USDt"));
+        showsNoQuote();
+        proto::From balances;
+        balances.mutable_balance_update()->set_account(proto::REG);
+        auto* balance = balances.mutable_balance_update()->add_balances();
+        balance->set_asset_id(USDT);
+        balance->set_amount(4'750'000'000'000);
+        QVERIFY(rig.post(balances));
+        turn();
+        QCOMPARE(swap.indexPriceText(), QStringLiteral("1 L-BTC = 96000 USDt"));
+        showsNoQuote();
     }
 
     void theTradeAuthorizationLastsWhileTradesGoOnAndEndsWithALock()
