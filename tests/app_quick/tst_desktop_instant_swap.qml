@@ -162,4 +162,67 @@ TestCase {
         tryVerify(() => requests("acceptQuote").length === 1)
         compare(requests("acceptQuote")[0], { quoteId: "93" })
     }
+
+    // The page's price request (nothing typed) is answered with a quote for a probe
+    // amount the library picked; posted for the current stream.
+    function answerPriceRequest(price) {
+        tryVerify(() => requests("startQuotes").length > 0 && requests("startQuotes").slice(-1)[0].amount === "0")
+        Rig.postFrom({ quote: { assetPair: { base: lbtc, quote: usdt }, assetType: "BASE", amount: "1000",
+                                tradeDir: "SELL", clientSubId: Quotes.clientSubId,
+                                success: { quoteId: "1" + price, baseAmount: "1000", quoteAmount: price + "000",
+                                           serverFee: "10", fixedFee: "2", ttlMilliseconds: "30000",
+                                           priceTaker: price, sendAmount: "1000", recvAmount: price + "000" } } })
+        tryCompare(item("swapIndexPrice"), "text", "1 L-BTC = " + price + " USDt")
+    }
+    function showsNoQuote() {
+        compare(findChild(item("deliverSide"), "amountField").text, "")
+        compare(findChild(item("receiveSide"), "amountField").text, "")
+        verify(!item("quoteSuccess").visible)
+        verify(!item("quoteLowBalance").visible)
+        verify(!item("swapButton").enabled)
+    }
+
+    // However a swap ends, the page shows no quote until an amount is typed, and the
+    // index price again, also once the swap moved the balances.
+    function test_3_anEndedSwapLeavesOnlyThePrice() {
+        Rig.clearToLog()
+        refuse("93")
+        answerPriceRequest(31000)
+        showsNoQuote()
+        verify(item("swapIndexPrice").visible)
+        shoot("refused")
+
+        quote("94")
+        verify(item("quoteSuccess").visible)
+        mouseClick(item("swapButton"))
+        tryVerify(() => {
+            while (prompts.count > 0)
+                Prompts.answer(prompts.objectAt(0).promptId, true)
+            return requests("acceptQuote").length > 0 && requests("acceptQuote").slice(-1)[0].quoteId === "94"
+        })
+        Rig.clearToLog()
+        Rig.postFrom({ acceptQuote: { quoteId: "94", success: { txid: "ab94" } } })
+        Rig.postFrom({ updatedTxs: { items: [{ id: "ab94", createdAt: "1700000000000",
+                                               tx: { balances: [{ assetId: lbtc, amount: "-50000000" },
+                                                                { assetId: usdt, amount: "9400000000" }],
+                                                     txid: "ab94", networkFee: "250", vsize: "150", memo: "" } }] } })
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") !== null)
+        answerPriceRequest(32000)
+        shoot("accepted_popup")
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: lbtc, amount: "50000000" },
+                                                                   { assetId: usdt, amount: "9400000000" }] } })
+        wait(50)
+        compare(item("swapIndexPrice").text, "1 L-BTC = 32000 USDt")
+        showsNoQuote()
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") === null)
+        // Closing the transaction goes home; the page, opened again, starts clean.
+        tryVerify(() => item("dInstantSwap") === null)
+        Rig.clearToLog()
+        mouseClick(findChild(window.contentItem, "navigationButton2"))
+        tryVerify(() => item("dInstantSwap") !== null)
+        answerPriceRequest(33000)
+        showsNoQuote()
+        shoot("accepted")
+    }
 }

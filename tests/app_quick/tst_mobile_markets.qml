@@ -445,4 +445,27 @@ TestCase {
         tryVerify(() => item("swapAcceptError").visible)
         InstantSwap.dismissAcceptError()
     }
+
+    // Once the refused swap's dialog is closed the tab shows no quote: the answer to its
+    // price request (a probe amount the library priced) gives the price line only, and
+    // the line stays when the balances move.
+    function test_9_theInstantSwapTabShowsOnlyThePriceOnceASwapEnded() {
+        tryVerify(() => requests("startQuotes").length > 0 && requests("startQuotes").slice(-1)[0].amount === "0")
+        Rig.postFrom({ quote: { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: "1000",
+                                tradeDir: "SELL", clientSubId: Quotes.clientSubId,
+                                success: { quoteId: "96", baseAmount: "1000", quoteAmount: "31000000",
+                                           serverFee: "10", fixedFee: "2", ttlMilliseconds: "30000",
+                                           priceTaker: 31000, sendAmount: "1000", recvAmount: "31000000" } } })
+        tryCompare(item("swapIndexPrice"), "text", "1 L-BTC = 31000 USDt")
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "60000000" },
+                                                                   { assetId: F.USDT, amount: "1500000000000" }] } })
+        wait(50)
+        compare(item("swapIndexPrice").text, "1 L-BTC = 31000 USDt")
+        verify(item("swapIndexPrice").visible)
+        compare(findChild(item("deliverSide"), "amountField").text, "")
+        compare(findChild(item("receiveSide"), "amountField").text, "")
+        verify(!item("quoteSuccess").visible)
+        verify(!item("swapButton").enabled)
+        shot("instant_swap_ended")
+    }
 }
