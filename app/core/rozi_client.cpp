@@ -9,6 +9,7 @@
 
 #include <QJSEngine>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QUrlQuery>
 
 #include <cmath>
@@ -371,6 +372,7 @@ AmpStatusCheck::AmpStatusCheck(AppState& state, AmpServices services, QObject* p
     connect(assets, &KeyedList::rowsRemoved, this, &AmpStatusCheck::followAssets);
     connect(assets, &KeyedList::rowsMoved, this, &AmpStatusCheck::followAssets);
     connect(assets, &KeyedList::modelReset, this, &AmpStatusCheck::followAssets);
+    connect(&m_state.amp(), &Amp::securitiesChanged, this, [this] { m_published = m_published && m_publishing; });
     connect(&m_state.amp(), &Amp::securitiesChanged, this, &AmpStatusCheck::securitiesChanged);
     connect(&m_state.amp(), &Amp::gaidChanged, this, [this] {
         const Amp& amp = m_state.amp();
@@ -447,6 +449,7 @@ void AmpStatusCheck::followAssets()
     m_stokrTokens.clear();
     m_roziTokens.clear();
     m_followedRows = 0;
+    m_published = false;
     followInserted(0, static_cast<int>(m_state.assets().assets().rows().size()) - 1);
 }
 
@@ -458,6 +461,10 @@ void AmpStatusCheck::followInserted(int first, int last)
         followAssets();
         return;
     }
+    QStringList stokr;
+    QStringList stokrTokens;
+    QStringList rozi;
+    QStringList roziTokens;
     for (int row = first; row <= last; ++row) {
         const auto& [id, asset] = rows[static_cast<std::size_t>(row)];
         if (!asset.has_domain_agent()) {
@@ -465,21 +472,22 @@ void AmpStatusCheck::followInserted(int first, int last)
         }
         const QString agent = text(asset.domain_agent());
         if (domainAgentMatches(agent, m_services.stokrDomain)) {
-            m_stokr.append(id);
-            m_stokrTokens.append(text(asset.ticker()));
+            stokr.append(id);
+            stokrTokens.append(text(asset.ticker()));
         }
         if (domainAgentMatches(agent, m_services.roziDomain)) {
-            m_rozi.append(id);
-            m_roziTokens.append(text(asset.ticker()));
+            rozi.append(id);
+            roziTokens.append(text(asset.ticker()));
         }
     }
     m_followedRows = last + 1;
-    publishSecurities();
+    appendSecurities(stokr, stokrTokens, rozi, roziTokens);
 }
 
 void AmpStatusCheck::followChanged(int first, int last)
 {
     const auto& rows = m_state.assets().assets().rows();
+    bool retitled = false;
     if (first < 0 || last >= m_followedRows || last >= static_cast<int>(rows.size())) {
         followAssets();
         return;
@@ -496,6 +504,7 @@ void AmpStatusCheck::followChanged(int first, int last)
             }
             if (listed && tokens.at(at) != ticker) {
                 tokens[at] = ticker;
+                retitled = true;
             }
             return true;
         };
@@ -506,18 +515,37 @@ void AmpStatusCheck::followChanged(int first, int last)
             return;
         }
     }
-    publishSecurities();
+    if (retitled || !m_published) {
+        publishSecurities();
+    }
+}
+
+void AmpStatusCheck::appendSecurities(const QStringList& stokr, const QStringList& stokrTokens,
+                                      const QStringList& rozi, const QStringList& roziTokens)
+{
+    m_stokr.append(stokr);
+    m_stokrTokens.append(stokrTokens);
+    m_rozi.append(rozi);
+    m_roziTokens.append(roziTokens);
+    if (!m_published) {
+        publishSecurities();
+        return;
+    }
+    const QScopedValueRollback publishing{m_publishing, true};
+    m_state.amp().appendSecurities(stokr, stokrTokens, rozi, roziTokens);
 }
 
 void AmpStatusCheck::publishSecurities()
 {
     Amp& amp = m_state.amp();
+    const QScopedValueRollback publishing{m_publishing, true};
     // Asset updates come often and rarely change these lists (equal lists that share
     // their data compare at once).
     if (amp.stokrSecurities() != m_stokr || amp.roziSecurities() != m_rozi) {
         amp.setSecurities(m_stokr, m_rozi);
     }
     amp.setSecurityTokens(m_stokrTokens, m_roziTokens);
+    m_published = true;
 }
 
 QString AmpStatusCheck::roziAssetId() const

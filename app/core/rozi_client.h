@@ -184,6 +184,8 @@ private:
     /// Assets changed in place: only those are looked at.
     void followChanged(int first, int last);
     void publishSecurities();
+    void appendSecurities(const QStringList& stokr, const QStringList& stokrTokens, const QStringList& rozi,
+                          const QStringList& roziTokens);
     void followPage();
     void followAmpId();
     void refreshWhileShown();
@@ -199,6 +201,11 @@ private:
     QStringList m_stokrTokens;
     QStringList m_roziTokens;
     int m_followedRows = 0;
+    // Amp holds what was published last: new securities are appended to both copies, so
+    // an arriving one costs no copy of those known. Anyone else setting Amp's lists
+    // clears it, and the next change publishes the whole lists again.
+    bool m_published = false;
+    bool m_publishing = false;
     std::unique_ptr<Timer> m_turn;
     std::unique_ptr<Timer> m_timeout;
 };

@@ -75,6 +75,7 @@ void Assets::insertAsset(const proto::Asset& asset)
     }
     note("assetsState", QLatin1Char('+') + id);
     m_assets.upsert(id, asset);
+    emit assetUpdated(id);
     emit assetsChanged();
     selectLiquid();
 }
@@ -173,6 +174,7 @@ void Assets::clearAssets()
         note("assetsState", QStringLiteral("=entries(0)"));
         m_map.clear();
         m_assets.clear();
+        emit assetUpdated({});
         emit assetsChanged();
         selectLiquid();
     }

@@ -97,6 +97,9 @@ signals:
     void ampAssetIdsChanged();
     /// The asset map changed (an asset added or replaced, or the map cleared).
     void assetsChanged();
+    /// Ahead of assetsChanged: the one asset added or replaced, or an empty id when the
+    /// map was cleared (every asset may read differently).
+    void assetUpdated(const QString& assetId);
     void defaultAccountsChanged();
     void selectedAssetIdChanged();
 

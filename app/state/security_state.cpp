@@ -1077,6 +1077,25 @@ void Amp::setSecurityTokens(const QStringList& stokr, const QStringList& rozi)
     }
 }
 
+void Amp::appendSecurities(const QStringList& stokr, const QStringList& stokrTokens, const QStringList& rozi,
+                           const QStringList& roziTokens)
+{
+    if (!stokr.isEmpty() || !rozi.isEmpty()) {
+        m_stokr.append(stokr);
+        m_rozi.append(rozi);
+        if (journaling()) {
+            note("stokrSecurities", QLatin1Char('=') + m_stokr.join(QLatin1Char(',')));
+            note("roziSecurities", QLatin1Char('=') + m_rozi.join(QLatin1Char(',')));
+        }
+        emit securitiesChanged();
+    }
+    if (!stokrTokens.isEmpty() || !roziTokens.isEmpty()) {
+        m_stokrTokens.append(stokrTokens);
+        m_roziTokens.append(roziTokens);
+        emit securitiesChanged();
+    }
+}
+
 void Amp::setRoziLogin(RoziLogin state, const QString& requestId)
 {
     note("roziLogin", QStringLiteral("=RoziLoginState") + enumKey(state));

@@ -662,6 +662,10 @@ public:
     [[nodiscard]] const QStringList& stokrTokens() const { return m_stokrTokens; }
     [[nodiscard]] const QStringList& roziTokens() const { return m_roziTokens; }
     void setSecurityTokens(const QStringList& stokr, const QStringList& rozi);
+    /// Securities that joined behind the known ones, with their tokens: the same notes
+    /// and notifications as setting the longer lists, without copying the known entries.
+    void appendSecurities(const QStringList& stokr, const QStringList& stokrTokens, const QStringList& rozi,
+                          const QStringList& roziTokens);
 
     [[nodiscard]] RoziLogin roziLogin() const { return m_roziLogin; }
     [[nodiscard]] const QString& roziRequestId() const { return m_roziRequestId; }

@@ -270,6 +270,18 @@ void TransactionList::refreshAll()
     if (!m_rows.empty()) emit dataChanged(index(0), index(static_cast<int>(m_rows.size()) - 1));
 }
 
+void TransactionList::refreshRows(std::span<const std::size_t> rows)
+{
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t end = first + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+        if (rows[end - 1] < m_rows.size()) {
+            emit dataChanged(index(static_cast<int>(rows[first])), index(static_cast<int>(rows[end - 1])));
+        }
+        first = end;
+    }
+}
+
 // ---- Transactions ---------------------------------------------------------------------
 
 Transactions::Transactions(StateJournal& journal, ViewScopes& scopes, const Assets& assets, QObject* parent)
@@ -286,10 +298,7 @@ Transactions::Transactions(StateJournal& journal, ViewScopes& scopes, const Asse
         }
     });
     connect(&assets, &Assets::specialAssetIdsChanged, this, &Transactions::refreshContext);
-    connect(&assets, &Assets::assetsChanged, this, [this] {
-        m_history->refreshAll();
-        for (auto& [id, list] : m_assetLists) list->refreshAll();
-    });
+    connect(&assets, &Assets::assetUpdated, this, &Transactions::refreshAsset);
 }
 
 Transactions::~Transactions() = default;
@@ -309,6 +318,38 @@ void Transactions::refreshContext()
     m_history->refreshAll();
     for (auto& [id, list] : m_assetLists) list->reload();
     emit assetKeysChanged();
+}
+
+void Transactions::refreshAsset(const QString& assetId)
+{
+    const std::string id = ptext(assetId);
+    // Every row shows its fee in L-BTC and a peg shows L-BTC and BTC; other assets show
+    // only in the rows with a balance of theirs. Assets arrive one by one at start-up,
+    // so a large history is not looked at whole for each.
+    if (id.empty() || id == m_context.liquidAssetId || id == m_context.bitcoinAssetId) {
+        m_history->refreshAll();
+        for (auto& [key, list] : m_assetLists) list->refreshAll();
+        return;
+    }
+    // The rows of the entries with a balance in it, in the history and in each asset's list.
+    const std::size_t count = m_store.assetRowCount(id);
+    const auto refresh = [&](TransactionList& list, auto rowOf) {
+        std::vector<std::size_t> rows;
+        rows.reserve(count);
+        for (std::size_t n = 0; n < count; ++n) {
+            if (const auto row = rowOf(m_store.assetAt(id, n).id())) rows.push_back(*row);
+        }
+        std::sort(rows.begin(), rows.end());
+        list.refreshRows(rows);
+    };
+    refresh(*m_history, [&](const std::string& entry) { return m_store.rowOf(entry); });
+    for (auto& [key, list] : m_assetLists) {
+        if (key == id) {
+            list->refreshAll();
+        } else if (count > 0) {
+            refresh(*list, [&](const std::string& entry) { return m_store.assetRowOf(key, entry); });
+        }
+    }
 }
 
 TransactionList* Transactions::assetTransactions(const QString& assetId)

@@ -91,6 +91,8 @@ public:
     void reload();
     /// Every row's texts changed (assets or the network changed).
     void refreshAll();
+    /// The texts of these rows changed (ascending, no repeats): one notification per run.
+    void refreshRows(std::span<const std::size_t> rows);
 
 private:
     struct Row {
@@ -234,6 +236,7 @@ private:
     void requestLoad(bool wanted);
     void loadStateTouched();
     void refreshContext();
+    void refreshAsset(const QString& assetId);
 
     ViewScopes& m_scopes;
     const Assets& m_assets;

@@ -482,6 +482,17 @@ const proto::TransItem& TransactionStore::assetAt(std::string_view assetId, std:
     return m_impl->assetRows.at(std::string{assetId}).at(row)->item;
 }
 
+std::optional<std::size_t> TransactionStore::assetRowOf(std::string_view assetId, std::string_view id) const
+{
+    const auto entry = m_impl->entries.find(std::string{id});
+    const auto list = m_impl->assetRows.find(std::string{assetId});
+    if (entry == m_impl->entries.end() || list == m_impl->assetRows.end()) return std::nullopt;
+    const Rows& rows = list->second;
+    const std::size_t row = lowerBound(rows, entry->second.createdAt, entry->second.id);
+    if (row >= rows.size() || rows[row] != &entry->second) return std::nullopt;
+    return row;
+}
+
 bool TransactionStore::hasPending() const
 {
     return m_impl->pending > 0;

@@ -93,6 +93,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& assetIds() const;
     [[nodiscard]] std::size_t assetRowCount(std::string_view assetId) const;
     [[nodiscard]] const proto::TransItem& assetAt(std::string_view assetId, std::size_t row) const;
+    /// The row of an entry in an asset's list; none when it is not listed there.
+    [[nodiscard]] std::optional<std::size_t> assetRowOf(std::string_view assetId, std::string_view id) const;
 
     /// Whether any entry still waits for confirmations (a new block then reloads).
     [[nodiscard]] bool hasPending() const;

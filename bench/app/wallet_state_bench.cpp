@@ -2,7 +2,7 @@
 // Transactions family and its list model (the row emitted a view would get included),
 // and an address page's answers of 5,000 addresses and 20,000 outputs through Payments
 // (join, filters and the row list); a wallet's assets arriving one by one with the AMP
-// ID check following their securities.
+// ID check following their securities, and arriving after a large history.
 #include "app/core/rozi_client.h"
 #include "app/state/app_state.h"
 
@@ -182,5 +182,56 @@ void BM_AssetArrivals(benchmark::State& state)
     state.SetComplexityN(static_cast<std::int64_t>(count));
 }
 BENCHMARK(BM_AssetArrivals)->RangeMultiplier(2)->Range(1'000, 8'000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// A wallet's history of range(0) entries loaded before its range(1) assets arrive one by
+// one (L-BTC first), with a view that reads each row it is told changed.
+void BM_AssetArrivalsAfterHistory(benchmark::State& state)
+{
+    const auto txCount = static_cast<std::size_t>(state.range(0));
+    const auto assetCount = static_cast<std::size_t>(state.range(1));
+    const auto assetIdOf = [](std::size_t n) { return "d" + hexId(n).substr(1); };
+    proto::From_LoadTransactions load;
+    for (std::size_t n = 0; n < txCount; ++n) {
+        proto::TransItem item = walletTx(n, static_cast<std::int64_t>(n) * 60'000);
+        item.mutable_tx()->mutable_balances(1)->set_asset_id(assetIdOf(n % assetCount));
+        *load.add_txs() = std::move(item);
+    }
+    std::vector<proto::Asset> assets(assetCount + 1);
+    assets[0].set_asset_id(LBTC);
+    assets[0].set_ticker("L-BTC");
+    assets[0].set_precision(8);
+    for (std::size_t i = 0; i < assetCount; ++i) {
+        assets[i + 1].set_asset_id(assetIdOf(i));
+        assets[i + 1].set_ticker("T" + std::to_string(i));
+        assets[i + 1].set_precision(2);
+    }
+    std::int64_t read = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = std::make_unique<AppState>();
+        app->assets().setSpecialAssetIds(QString::fromStdString(LBTC), {}, {});
+        Transactions& transactions = app->transactions();
+        transactions.loadAnswered(load);
+        TransactionList& history = *transactions.history();
+        QObject::connect(&history, &QAbstractItemModel::dataChanged,
+                         [&history, &read](const QModelIndex& from, const QModelIndex& to) {
+                             for (int row = from.row(); row <= to.row(); ++row) {
+                                 benchmark::DoNotOptimize(history.data(history.index(row), TransactionList::IdRole));
+                                 ++read;
+                             }
+                         });
+        state.ResumeTiming();
+        for (const proto::Asset& asset : assets) app->assets().insertAsset(asset);
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows_read"] = benchmark::Counter(static_cast<double>(read), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(assetCount + 1));
+}
+BENCHMARK(BM_AssetArrivalsAfterHistory)
+    ->Args({10'000, 1'000})
+    ->ArgNames({"txs", "assets"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

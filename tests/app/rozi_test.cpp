@@ -460,6 +460,46 @@ private slots:
         QCOMPARE(state.amp().stokrSecurities(), expected(services.stokrDomain).first);
     }
 
+    void securitiesArrivingOneByOneNotifyOnlyWhenTheyChangeAndSurviveAReset()
+    {
+        AppState state;
+        AmpServices services = AmpServices::configured();
+        services.roziDomain = QStringLiteral("rozi.io");
+        services.stokrDomain = QStringLiteral("stokr.io");
+        AmpStatusCheck check{state, services};
+        QSignalSpy changes{&check, &AmpStatusCheck::securitiesChanged};
+        state.assets().insertAsset(asset("p1", "PLAIN", ""));
+        QCOMPARE(changes.count(), 0);
+        state.assets().insertAsset(asset("s1", "STK1", "stokr.io"));
+        QCOMPARE(changes.count(), 2);  // the ids, then their tokens
+        state.assets().insertAsset(asset("p2", "PLAIN", "notstokr.io"));
+        state.assets().insertAsset(asset("s1", "STK1", "stokr.io"));  // the same record again
+        QCOMPARE(changes.count(), 2);
+        state.assets().insertAsset(asset("r1", "CRVT", "rozi.io"));
+        QCOMPARE(changes.count(), 4);
+        state.assets().insertAsset(asset("s1", "STK9", "stokr.io"));  // a new ticker only
+        QCOMPARE(changes.count(), 5);
+        QCOMPARE(state.amp().stokrTokens(), QStringList{QStringLiteral("STK9")});
+
+        // Emptied from elsewhere (a closed wallet): the next asset change lists every
+        // security again, not only the new ones.
+        state.amp().reset();
+        QVERIFY(state.amp().stokrSecurities().isEmpty());
+        state.assets().insertAsset(asset("s2", "STK2", "x.stokr.io"));
+        QCOMPARE(state.amp().stokrSecurities(), (QStringList{QStringLiteral("s1"), QStringLiteral("s2")}));
+        QCOMPARE(state.amp().stokrTokens(), (QStringList{QStringLiteral("STK9"), QStringLiteral("STK2")}));
+        QCOMPARE(state.amp().roziSecurities(), QStringList{QStringLiteral("r1")});
+        QCOMPARE(state.amp().roziTokens(), QStringList{QStringLiteral("CRVT")});
+        state.amp().reset();
+        state.assets().insertAsset(asset("p3", "PLAIN", ""));
+        QCOMPARE(state.amp().stokrSecurities(), (QStringList{QStringLiteral("s1"), QStringLiteral("s2")}));
+        state.amp().reset();
+        state.assets().insertAsset(asset("r1", "CRVT", "rozi.io"));  // unchanged record: nothing to follow
+        state.assets().insertAsset(asset("s2", "STK3", "x.stokr.io"));
+        QCOMPARE(state.amp().stokrTokens(), (QStringList{QStringLiteral("STK9"), QStringLiteral("STK3")}));
+        QCOMPARE(state.amp().roziSecurities(), QStringList{QStringLiteral("r1")});
+    }
+
     void theRegisterPageChecksAgainWhenWhatItShowsChanges()
     {
         ManualClock clock;

@@ -22,6 +22,7 @@
 
 #include <ctime>
 #include <random>
+#include <utility>
 
 Q_DECLARE_METATYPE(corvanta::proto::TransItem)
 
@@ -332,6 +333,85 @@ private slots:
         QCOMPARE(history->data(row, TransactionList::PegRateRole).toString(), pegRate);
         QCOMPARE(rig.state.transactions().details(QString::fromStdString(item.id())).value("statusText").toString(),
                  status);
+    }
+
+    // Assets arrive one by one after a large history: each arrival tells the views of the
+    // rows that show that asset (the history and every open asset list), not of the others;
+    // L-BTC shows in every row's fee, so it and a cleared map refresh every row.
+    void anArrivingAssetRefreshesOnlyTheRowsThatShowIt()
+    {
+        Rig rig;
+        rig.from([](proto::From& f) {
+            f.mutable_env_settings()->set_policy_asset_id(LBTC);
+            f.mutable_env_settings()->set_usdt_asset_id(USDT);
+        });
+        rig.state.assets().insertAsset(makeAsset(LBTC, "L-BTC", 8, "Liquid Bitcoin"));
+        const std::vector<proto::TransItem> items{
+            makeTx("x1", T0 + 5, {{ASSET_X, 100}}),
+            makeTx("u1", T0 + 4, {{USDT, 150}}),
+            makeTx("w1", T0 + 3, {{LBTC, -1250}, {ASSET_X, 100}}, 250),
+            makeTx("u2", T0 + 2, {{USDT, 250}}),
+            makeTx("x2", T0 + 1, {{ASSET_X, 3}}),
+        };
+        Transactions& transactions = rig.state.transactions();
+        transactions.upsertPegs(items);
+        TransactionList* history = transactions.history();
+        TransactionList* usdtList = transactions.assetTransactions(QString::fromStdString(USDT));
+        TransactionList* lbtcList = transactions.assetTransactions(QString::fromStdString(LBTC));
+        QCOMPARE(modelIds(*history), (std::vector<std::string>{"x1", "u1", "w1", "u2", "x2"}));
+        QCOMPARE(modelIds(*lbtcList), std::vector<std::string>{"w1"});
+
+        struct Refreshed {
+            explicit Refreshed(TransactionList& list)
+            {
+                QObject::connect(&list, &QAbstractItemModel::dataChanged,
+                                 [this](const QModelIndex& from, const QModelIndex& to) {
+                                     for (int row = from.row(); row <= to.row(); ++row) rows.push_back(row);
+                                 });
+                QObject::connect(&list, &QAbstractItemModel::modelReset, [this] { ++resets; });
+                QObject::connect(&list, &QAbstractItemModel::rowsRemoved, [this] { ++resets; });
+            }
+            std::vector<int> take() { return std::exchange(rows, {}); }
+            std::vector<int> rows;
+            int resets = 0;
+        };
+        Refreshed historyRows{*history};
+        Refreshed usdtRows{*usdtList};
+        Refreshed lbtcRows{*lbtcList};
+        const auto received = [&](int row) {
+            return history->data(history->index(row), TransactionList::ReceivedRole).toString();
+        };
+        const QString usdtBefore = received(1);
+
+        rig.state.assets().insertAsset(makeAsset(ASSET_X, "XX", 2, "Asset X"));
+        QCOMPARE(historyRows.take(), (std::vector<int>{0, 2, 4}));
+        QCOMPARE(lbtcRows.take(), std::vector<int>{0});  // the swap row shows X too
+        QVERIFY(usdtRows.take().empty());
+        QCOMPARE(received(0), QStringLiteral("+1.00 XX"));
+        QCOMPARE(received(4), QStringLiteral("+0.03 XX"));
+        QCOMPARE(received(1), usdtBefore);
+
+        rig.state.assets().insertAsset(makeAsset(USDT, "USDt", 2, "Tether USD"));
+        QCOMPARE(historyRows.take(), (std::vector<int>{1, 3}));
+        QCOMPARE(usdtRows.take(), (std::vector<int>{0, 1}));
+        QVERIFY(lbtcRows.take().empty());
+        QCOMPARE(received(1), QStringLiteral("+1.50 USDt"));
+
+        // An asset no row shows, and the same record again: nothing to tell.
+        rig.state.assets().insertAsset(makeAsset(std::string(64, '9'), "N", 0, "None"));
+        rig.state.assets().insertAsset(makeAsset(USDT, "USDt", 2, "Tether USD"));
+        QVERIFY(historyRows.take().empty());
+        QVERIFY(usdtRows.take().empty());
+
+        rig.state.assets().insertAsset(makeAsset(LBTC, "LBTC", 8, "Liquid Bitcoin"));
+        QCOMPARE(historyRows.take(), (std::vector<int>{0, 1, 2, 3, 4}));
+        QCOMPARE(usdtRows.take(), (std::vector<int>{0, 1}));
+        QCOMPARE(lbtcRows.take(), std::vector<int>{0});
+
+        rig.state.assets().clearAssets();
+        QCOMPARE(historyRows.take(), (std::vector<int>{0, 1, 2, 3, 4}));
+        QCOMPARE(received(0), QStringLiteral("+0.00000100 "));  // the ticker unknown again
+        QCOMPARE(historyRows.resets + usdtRows.resets + lbtcRows.resets, 0);
     }
 
     // Pegs that have no wallet transaction yet are keyed by their own ids: neither hides

@@ -169,6 +169,11 @@ TEST(TransactionStore, AssetListsHoldEveryAssetOfATransactionAndPegsUnderLbtc)
     store.setLiquidAssetId(LBTC);
     EXPECT_EQ(assetIds(store, LBTC), (std::vector<std::string>{"peg", "swap"}));
     EXPECT_EQ(assetIds(store, ASSET_X), (std::vector<std::string>{"swap"}));
+    EXPECT_EQ(store.assetRowOf(LBTC, "swap"), 1U);
+    EXPECT_EQ(store.assetRowOf(ASSET_X, "swap"), 0U);
+    EXPECT_EQ(store.assetRowOf(ASSET_X, "peg"), std::nullopt);
+    EXPECT_EQ(store.assetRowOf(USDT, "swap"), std::nullopt);
+    EXPECT_EQ(store.assetRowOf(LBTC, "unknown"), std::nullopt);
 
     changes = store.upsert(std::vector{makeTx("swap", 10, {{LBTC, -1250}}, 250)});
     EXPECT_TRUE(changes.assetKeysChanged);
@@ -288,6 +293,14 @@ TEST(TransactionStore, RandomEventsKeepEveryListEqualToAFreshComputation)
         for (const auto& assetId : assetPool) {
             ASSERT_EQ(assetIds(store, assetId), reference.asset(assetId)) << "step " << step;
             ASSERT_EQ(assets[assetId].ids, assetIds(store, assetId)) << "step " << step;
+            // Each entry's row in the list is found from its id alone; others have none.
+            const std::vector<std::string> listed = assetIds(store, assetId);
+            for (const auto& [id, item] : reference.entries) {
+                const auto at = std::find(listed.begin(), listed.end(), id);
+                const std::optional<std::size_t> row =
+                    at == listed.end() ? std::nullopt : std::optional{static_cast<std::size_t>(at - listed.begin())};
+                ASSERT_EQ(store.assetRowOf(assetId, id), row) << "step " << step << " " << id << " in " << assetId;
+            }
         }
     }
 }
