@@ -520,8 +520,8 @@ void AmpStatusCheck::followChanged(int first, int last)
     }
 }
 
-void AmpStatusCheck::appendSecurities(const QStringList& stokr, const QStringList& stokrTokens,
-                                      const QStringList& rozi, const QStringList& roziTokens)
+void AmpStatusCheck::appendSecurities(const QStringList& stokr, const QStringList& stokrTokens, const QStringList& rozi,
+                                      const QStringList& roziTokens)
 {
     m_stokr.append(stokr);
     m_stokrTokens.append(stokrTokens);

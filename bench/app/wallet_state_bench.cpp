@@ -215,11 +215,11 @@ void BM_AssetArrivalsAfterHistory(benchmark::State& state)
         TransactionList& history = *transactions.history();
         QObject::connect(&history, &QAbstractItemModel::dataChanged,
                          [&history, &read](const QModelIndex& from, const QModelIndex& to) {
-                             for (int row = from.row(); row <= to.row(); ++row) {
-                                 benchmark::DoNotOptimize(history.data(history.index(row), TransactionList::IdRole));
-                                 ++read;
-                             }
-                         });
+            for (int row = from.row(); row <= to.row(); ++row) {
+                benchmark::DoNotOptimize(history.data(history.index(row), TransactionList::IdRole));
+                ++read;
+            }
+        });
         state.ResumeTiming();
         for (const proto::Asset& asset : assets) app->assets().insertAsset(asset);
         state.PauseTiming();

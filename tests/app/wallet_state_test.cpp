@@ -366,8 +366,8 @@ private slots:
             {
                 QObject::connect(&list, &QAbstractItemModel::dataChanged,
                                  [this](const QModelIndex& from, const QModelIndex& to) {
-                                     for (int row = from.row(); row <= to.row(); ++row) rows.push_back(row);
-                                 });
+                    for (int row = from.row(); row <= to.row(); ++row) rows.push_back(row);
+                });
                 QObject::connect(&list, &QAbstractItemModel::modelReset, [this] { ++resets; });
                 QObject::connect(&list, &QAbstractItemModel::rowsRemoved, [this] { ++resets; });
             }
