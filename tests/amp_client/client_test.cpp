@@ -378,6 +378,9 @@ TEST_F(AmpClientTest, MalformedBackendErrorFailsTheCommandWithItsReasonAndEndsTh
         SCOPED_TRACE(c.name);
         auto client = connect(full());
         ASSERT_TRUE(client);
+        // The login's own vault.fund calls are not awaited: one answered call first, so the
+        // fault falls on the call below and not on one of those.
+        ASSERT_TRUE(on_runtime(client->receive_address()));
         doubles.green.control({{"cmd", "fault"},
                                {"procedure", "com.greenaddress.vault.fund"},
                                {"mode", "error"},
