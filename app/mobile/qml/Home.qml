@@ -1,7 +1,6 @@
 // The Home tab: the sessions and settings buttons at the top, the logo, and the panel of
-// Receive, QR and Pay at the bottom.
+// Receive, QR (the scanner's place) and Pay at the bottom.
 import QtQuick
-import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
@@ -76,7 +75,7 @@ Flickable {
                     buttonHeight: 72
                     iconSize: 32
                     iconSource: "qrc:/assets/qr_code_scan.svg"
-                    onClicked: scanner.open()
+                    onClicked: PhoneDialogs.show(PhoneDialogs.qrScanner)
                 }
                 RoundedButtonWithLabel {
                     objectName: "homePay"
@@ -89,21 +88,6 @@ Flickable {
                     onClicked: PageStatus.open(PageStatus.Status.PaymentPage)
                 }
             }
-        }
-    }
-
-    // There is no camera here: the scanner's place is an empty page that closes.
-    Popup {
-        id: scanner
-        objectName: "qrScanner"
-        parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        background: Rectangle { color: "black" }
-        CustomBackButton {
-            objectName: "scannerClose"
-            onClicked: scanner.close()
         }
     }
 }
