@@ -20,6 +20,10 @@ Flickable {
         height: home.contentHeight
         implicitHeight: 16 + 42 + 40 + 108 + 40 + panel.height
 
+        TolvaneConnectionsButton {
+            x: 16
+            y: 16
+        }
         RoundedButton {
             objectName: "settingsButton"
             x: parent.width - width - 16

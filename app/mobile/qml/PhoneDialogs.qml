@@ -1,5 +1,5 @@
 // The phone's own modal dialogs that a page opens over every page (the QR scanner's
-// place), by name, newest last. `PhoneDialogHost` in the root shows
+// place, the active sessions), by name, newest last. `PhoneDialogHost` in the root shows
 // them over the pages and under the program's questions, so a PIN one of them asks for
 // lies on top of it; the system back closes the newest, and a new page status closes
 // them all (the page that opened them has gone or lies covered).
@@ -9,6 +9,7 @@ import QtQml.Models
 
 QtObject {
     readonly property string qrScanner: "QrScanner"
+    readonly property string sessions: "TolvaneSessionsDialog"
 
     /// The open dialogs, oldest first (role `name`, the file of the view without ".qml");
     /// a dialog that stays keeps its view.
