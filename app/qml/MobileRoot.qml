@@ -1,6 +1,7 @@
 // The phone root: the page stack of the page status, one live host per page (a page
 // that stays in the stack keeps its state), the system back (Escape or the back key)
-// through the bridge's back step, the program's dialogs and the environment banner.
+// through the bridge's back step, the pages' own dialogs, the program's dialogs and the
+// environment banner.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta.Core
@@ -86,6 +87,8 @@ Item {
                 return
             if (prompts.back())
                 return
+            if (PhoneDialogs.back())
+                return
             const status = PageStatus.status
             const view = pages.currentItem ? pages.currentItem.view : null
             if (view && view.systemBack) {
@@ -96,6 +99,12 @@ Item {
             if (status === PageStatus.Status.Registered && view && view.homeBack)
                 view.homeBack()
         }
+    }
+
+    // The dialogs a page opens (the scanner's place, the active sessions) over every page.
+    PhoneDialogHost {
+        anchors.fill: pages
+        z: 5
     }
 
     // The open questions (the PIN dialog among them) over every page.

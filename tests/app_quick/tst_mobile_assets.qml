@@ -1,4 +1,6 @@
-// The phone's asset details in the 400 x 800 window: a row of the Assets tab opens the
+// The phone's Assets tab and asset details in the 400 x 800 window: a row shows the
+// asset's name and balance over its ticker (with the AMP chip for an AMP asset) and its
+// value in the default currency, under a spinner until the first sync; a row opens the
 // asset's page on the same tab, the page asks the asset's details and shows its info
 // panel, "Swap" follows the asset's market and balance, "Receive" picks the account of
 // the asset, and the cross goes back to the list.
@@ -43,6 +45,33 @@ TestCase {
         Rig.setPageStatus("registered")
         UiStateArgs.selectIndex(1)
         tryVerify(() => item("assetList") !== null)
+    }
+
+    function test_0_rowsShowNameBalanceTickerAndValue() {
+        const ampShown = "33".repeat(32)
+        Rig.postFrom({ newAsset: F.asset(ampShown, "AMPS", 2, { name: "Shown security", ampMarket: true, alwaysShow: true }) })
+        Rig.postFrom({ conversionRates: { usdConversionRates: { USD: 1, EUR: 0.92 } } })
+        Rig.postFrom({ portfolioPrices: { pricesUsd: { [F.LBTC]: 100000 } } })
+        tryVerify(() => item("assetRow_" + ampShown) !== null)
+        verify(item("assetsSyncing").visible, "the first sync has not ended")
+        shot("assets_syncing")
+        Rig.postFrom({ syncComplete: {} })
+        tryVerify(() => !item("assetsSyncing").visible)
+        const row = (id) => item("assetRow_" + id)
+        const text = (id, name) => findChild(row(id), name).text
+        const flag = (id) => findChild(row(id), "ampFlag")
+        compare(row(F.LBTC).height, 80)
+        compare(text(F.LBTC, "assetItemName"), "Liquid Bitcoin")
+        compare(text(F.LBTC, "assetBalance"), Balances.assetBalanceText(F.LBTC))
+        verify(text(F.LBTC, "assetBalance").startsWith("1.5"), text(F.LBTC, "assetBalance"))
+        compare(text(F.LBTC, "assetItemTicker"), "L-BTC")
+        tryCompare(findChild(row(F.LBTC), "assetItemValue"), "text", "150000.00 USD")
+        verify(!flag(F.LBTC).visible, "L-BTC is no AMP asset")
+        compare(text(ampShown, "assetItemName"), "Shown security")
+        compare(text(ampShown, "assetItemTicker"), "AMPS")
+        verify(flag(ampShown).visible, "an AMP asset carries the chip")
+        compare(text(ampShown, "assetItemValue"), "0.00 USD")
+        shot("assets")
     }
 
     function test_1_aRowOpensItsDetailsAndTheCrossGoesBack() {

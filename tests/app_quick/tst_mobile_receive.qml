@@ -1,6 +1,7 @@
 // Receiving on the phone, in the 400 x 800 window: the account choice, the address
 // asked on each visit, its QR code and its groups of four with the first two and the
-// last two highlighted.
+// last two highlighted; copy with the page's own banner, and no Verify for a software
+// wallet.
 import QtQuick
 import QtTest
 import Corvanta.TestRig
@@ -84,9 +85,15 @@ TestCase {
         verify(item("addressText").visible)
         compare(item("addressText").text, shortAddress)
         mouseClick(item("wrapToggle"))
+        verify(!item("verifyAddress").visible, "a software wallet has nothing to verify on")
+        verify(!item("verifyState").visible)
         shot("receive")
         Rig.clearPlatformCalls()
-        mouseClick(item("copyAddress"))
+        mouseClick(item("copyAddressRound"))
         verify(Rig.platformCalls().some((call) => call.indexOf(shortAddress) >= 0), Rig.platformCalls().join("\n"))
+        // The page's own banner names the account; it goes by itself.
+        tryCompare(item("copiedBanner"), "opacity", 1)
+        compare(findChild(item("copiedBanner"), "copiedBannerText").text, "Liquid address copied")
+        tryCompare(item("copiedBanner"), "opacity", 0, 3000)
     }
 }

@@ -1,7 +1,10 @@
 // A connected site's requests on the phone, in the 400 x 800 window: the connect
 // question over the wallet; two taps on "Allow" send one acceptance (after the user's
 // consent); a second request closed with the system back sends one refusal; a sign
-// request shows the balance changes, the recipients in full and the network fee.
+// request shows the balance changes, the recipients in full and the network fee; Home's
+// sessions button, inert without sessions, opens "Active sessions", whose "Disconnect
+// all" asks to stop every session in the list's order, whose rows follow the library,
+// and whose autosign tick asks for the PIN over it.
 import QtQuick
 import QtTest
 import Corvanta.TestRig
@@ -23,6 +26,20 @@ TestCase {
         waitForRendering(window.contentItem, 2000)
         grabImage(window.contentItem).save(Rig.shotDir() + "/phone_" + name + ".png")
     }
+    function stops() { return Rig.toLog().filter((to) => to.stopSession !== undefined).map((to) => to.stopSession.sessionId) }
+    // The shown item of that name (the frame keeps a hidden desktop close button too).
+    function shown(node, name) {
+        if (node.objectName === name && node.visible)
+            return node
+        const children = node.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = shown(children[i], name)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+    function sessionRows() { return F.delegates(item("sessionRows"), "session:") }
     function responses() { return Rig.toLog().filter((to) => to.signerResponse !== undefined).map((to) => to.signerResponse) }
     function request(reqId) {
         Rig.postFrom({ signerRequest: { reqId: reqId, origin: "https://shop.example", ttlMilliseconds: "600000", connect: {} } })
@@ -104,5 +121,77 @@ TestCase {
         tryVerify(() => responses().length === 1)
         compare(responses()[0].accept, false)
         tryVerify(() => item("tolvaneDialog") === null, 3000)
+    }
+
+    function test_4_homeSessionsButtonOpensTheSessionsAndDisconnectsAll() {
+        UiStateArgs.selectIndex(0)
+        Rig.postFrom({ sessionList: { sessions: [] } })
+        tryCompare(Sessions.sessions, "count", 0)
+        const button = item("tolvaneConnections")
+        verify(button !== null)
+        verify(!button.enabled, "no sessions: nothing to open")
+        verify(!item("tolvaneConnectionsBadge").visible)
+        mouseClick(button)
+        wait(50)
+        compare(item("tolvaneSessionsDialog"), null)
+
+        Rig.postFrom({ sessionList: { sessions: [{ sessionId: "s1", domain: "shop.example", isLocal: false },
+                                                 { sessionId: "s2", domain: "invoice-tool", isLocal: true },
+                                                 { sessionId: "s3", domain: "dex.example", isLocal: false }] } })
+        tryCompare(item("tolvaneConnectionsBadgeText"), "text", "3")
+        verify(button.enabled)
+        verify(item("tolvaneConnectionsBadge").visible)
+        shot("home_sessions")
+
+        // The close button only closes it.
+        mouseClick(button)
+        tryVerify(() => item("tolvaneSessionsDialog") !== null)
+        Rig.clearToLog()
+        mouseClick(shown(item("tolvaneSessionsDialog"), "popupClose"))
+        tryVerify(() => item("tolvaneSessionsDialog") === null)
+        compare(stops(), [])
+
+        mouseClick(button)
+        tryVerify(() => item("tolvaneSessionsDialog") !== null)
+        tryVerify(() => sessionRows().length === 3)
+        compare(sessionRows().map(r => findChild(r, "sessionDomain").fullText), ["shop.example", "invoice-tool", "dex.example"])
+        compare(sessionRows().map(r => findChild(r, "sessionAutosign").visible), [false, true, false])
+        verify(!item("noActiveSessions").visible)
+        shot("sessions")
+
+        // Auto-sign asks for the PIN, shown over the sessions.
+        mouseClick(findChild(sessionRows()[1], "sessionAutosign"))
+        tryVerify(() => Rig.openPrompts().some((p) => p.kind === "PinBlockade"))
+        const pin = findChild(window.contentItem, "mobilePrompts")
+        verify(pin.z > item("phoneDialogs").z, "the PIN lies over the dialog")
+        shot("sessions_autosign_pin")
+        Prompts.answer(Rig.openPrompts().find((p) => p.kind === "PinBlockade").id, true)
+        tryVerify(() => findChild(sessionRows()[1], "sessionAutosign").checked)
+        verify(item("tolvaneSessionsDialog") !== null, "the answer leaves the sessions open")
+
+        Rig.clearToLog()
+        mouseClick(item("disconnectAllSessions"))
+        compare(stops(), ["s1", "s2", "s3"])
+        wait(50)
+        compare(sessionRows().length, 3, "rows stay until the library reports them gone")
+        Rig.postFrom({ sessionRemoved: { sessionId: "s2" } })
+        tryVerify(() => sessionRows().length === 2)
+        compare(sessionRows().map(r => findChild(r, "sessionDomain").fullText), ["shop.example", "dex.example"])
+        tryCompare(item("tolvaneConnectionsBadgeText"), "text", "2")
+        Rig.postFrom({ sessionRemoved: { sessionId: "s1" } })
+        Rig.postFrom({ sessionRemoved: { sessionId: "s3" } })
+        tryVerify(() => item("noActiveSessions").visible)
+        verify(!item("disconnectAllSessions").visible)
+        verify(item("tolvaneSessionsDialog") !== null, "the last removal leaves the dialog open")
+        shot("sessions_none")
+
+        // The system back closes the dialog and goes no further.
+        keyClick(Qt.Key_Back)
+        tryVerify(() => item("tolvaneSessionsDialog") === null)
+        wait(200)
+        verify(!item("exitNotice").visible, "the back went to the dialog only")
+        compare(Rig.platformCalls().filter((call) => call.startsWith("exit")), [])
+        compare(PageStatus.status, PageStatus.Status.Registered)
+        verify(!button.enabled)
     }
 }

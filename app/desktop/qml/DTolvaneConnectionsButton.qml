@@ -3,7 +3,6 @@
 // sessions menu, which also closes by itself when the last session has gone. Only the
 // user opens it.
 import QtQuick
-import QtQuick.Controls
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
@@ -46,24 +45,12 @@ DHoverButton {
         size: 18
         color: button.count > 0 ? (button.hovering ? Theme.accent : "white") : "#86A2BE"
     }
-    Rectangle {
+    CountBadge {
         objectName: "sessionsBadge"
         visible: button.count > 0
-        height: 14
-        width: Math.max(14, badgeText.implicitWidth + 6)
-        radius: 7
-        color: "#FF7878"
+        count: button.count
         x: icon.x + icon.width - 7
         y: icon.y - 5
-        Label {
-            id: badgeText
-            objectName: "sessionsBadgeText"
-            anchors.centerIn: parent
-            text: button.count
-            color: "white"
-            font.pixelSize: 10
-            font.weight: Font.Bold
-        }
     }
     DFocusBorder { width: button.width; height: button.height; focused: button.focusedVisual }
 }

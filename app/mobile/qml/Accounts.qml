@@ -1,10 +1,11 @@
 // The Assets tab: the wallet's assets with their balances and their value in the
-// default currency, and the total.
+// default currency, and the total; a spinner until the first synchronisation ends.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
 import Corvanta.State
+import Corvanta.Mobile
 
 Item {
     id: tab
@@ -67,73 +68,27 @@ Item {
         width: parent.width
         clip: true
         model: Balances.visibleAssetIds
-        delegate: Item {
-            id: row
+        spacing: 8
+        delegate: AssetItem {
             required property string modelData
             objectName: "assetRow_" + modelData
-            width: list.width
-            height: 64
-            Accessible.role: Accessible.Button
-            Accessible.name: asset.ticker
-            TapHandler {
-                onTapped: {
-                    UiStateArgs.show(1, UiStateArgs.NavigationItem.AssetDetails)
-                    Assets.selectAsset(row.modelData)
-                }
-            }
-            AssetAmount {
-                id: asset
-                assetId: row.modelData
-                amount: "0"
-            }
-            Image {
-                x: 16
-                anchors.verticalCenter: parent.verticalCenter
-                width: 32
-                height: 32
-                sourceSize.width: 32
-                sourceSize.height: 32
-                source: asset.iconSource
-            }
-            Label {
-                x: 60
-                anchors.verticalCenter: parent.verticalCenter
-                text: asset.ticker
-                color: "white"
-                font.pixelSize: 16
-            }
-            Column {
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
-                Label {
-                    objectName: "assetBalance"
-                    anchors.right: parent.right
-                    text: {
-                        void Balances.balancesRevision
-                        return Balances.assetBalanceText(row.modelData)
-                    }
-                    color: "white"
-                    font.pixelSize: 16
-                }
-                Label {
-                    anchors.right: parent.right
-                    text: {
-                        void Balances.pricesRevision
-                        void Balances.balancesRevision
-                        return Balances.defaultCurrencyValueText(row.modelData)
-                    }
-                    color: Theme.secondaryText
-                    font.pixelSize: 12
-                }
-            }
-            Rectangle {
-                anchors.bottom: parent.bottom
-                x: 16
-                width: parent.width - 32
-                height: 1
-                color: Theme.outline
+            x: 16
+            width: list.width - 32
+            assetId: modelData
+            onTapped: (assetId) => {
+                UiStateArgs.show(1, UiStateArgs.NavigationItem.AssetDetails)
+                Assets.selectAsset(assetId)
             }
         }
+    }
+    // Until the wallet's first synchronisation has finished.
+    BusyIndicator {
+        objectName: "assetsSyncing"
+        anchors.centerIn: list
+        width: 40
+        height: 40
+        visible: !ClientState.syncComplete
+        running: visible
+        palette.dark: "white"
     }
 }

@@ -1,7 +1,6 @@
 // The Home tab: the sessions and settings buttons at the top, the logo, and the panel of
-// Receive, QR and Pay at the bottom.
+// Receive, QR (the scanner's place) and Pay at the bottom.
 import QtQuick
-import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
@@ -21,6 +20,10 @@ Flickable {
         height: home.contentHeight
         implicitHeight: 16 + 42 + 40 + 108 + 40 + panel.height
 
+        TolvaneConnectionsButton {
+            x: 16
+            y: 16
+        }
         RoundedButton {
             objectName: "settingsButton"
             x: parent.width - width - 16
@@ -76,7 +79,7 @@ Flickable {
                     buttonHeight: 72
                     iconSize: 32
                     iconSource: "qrc:/assets/qr_code_scan.svg"
-                    onClicked: scanner.open()
+                    onClicked: PhoneDialogs.show(PhoneDialogs.qrScanner)
                 }
                 RoundedButtonWithLabel {
                     objectName: "homePay"
@@ -89,21 +92,6 @@ Flickable {
                     onClicked: PageStatus.open(PageStatus.Status.PaymentPage)
                 }
             }
-        }
-    }
-
-    // There is no camera here: the scanner's place is an empty page that closes.
-    Popup {
-        id: scanner
-        objectName: "qrScanner"
-        parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        background: Rectangle { color: "black" }
-        CustomBackButton {
-            objectName: "scannerClose"
-            onClicked: scanner.close()
         }
     }
 }

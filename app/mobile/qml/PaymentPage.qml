@@ -1,11 +1,13 @@
 // Whom to pay: the recipient's address (or a payment URI); a valid one moves on to the
-// amount by itself, another network's or a broken one reads "Invalid address".
+// amount by itself, another network's or a broken one reads "Invalid address". The scan
+// icon empties the field and opens the scanner's place (no camera here).
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
+import Corvanta.Mobile
 
 CorvantaScaffold {
     id: page
@@ -27,6 +29,12 @@ CorvantaScaffold {
             Payments.sendAmount = page.parsed.amount
         PageStatus.open(PageStatus.Status.PaymentAmountPage)
     }
+    function scan() {
+        field.focus = false
+        field.text = ""
+        PhoneDialogs.show(PhoneDialogs.qrScanner)
+    }
+
     // After the edit that made it valid has finished.
     onValidChanged: if (valid) moveOnLater.start()
     Timer {
@@ -54,6 +62,28 @@ CorvantaScaffold {
             width: parent.width
             hintText: qsTr("Recipient address")
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            rightPadding: 16 + 32
+            // The scan action: the field is emptied first, then the scanner's place opens.
+            MouseArea {
+                objectName: "recipientScan"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                width: 32
+                height: parent.height
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Scan QR code")
+                onClicked: page.scan()
+                Image {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    sourceSize.width: 24
+                    sourceSize.height: 24
+                    opacity: parent.pressed ? 0.6 : 1
+                    Behavior on opacity { NumberAnimation { duration: 200 } }
+                    source: "image://kiticon/qr_code_scan/00B4E9"
+                }
+            }
         }
         Label {
             objectName: "recipientError"
