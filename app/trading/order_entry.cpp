@@ -154,6 +154,19 @@ money::Decimal TrackingValue::asDecimalPercent() const
     return factor ? factor->normalized() : money::Decimal{1};
 }
 
+std::string trackingPercentText(double percent)
+{
+    return (percent > 0 ? "+" : "") + shortestDecimalText(percent) + "%";
+}
+
+TrackingSide trackingSide(double percent, bool buy)
+{
+    if (percent == 0) {
+        return TrackingSide::neutral;
+    }
+    return (percent > 0) == buy ? TrackingSide::worse : TrackingSide::better;
+}
+
 double toRangeWithPrecision(double x, double origMin, double origMax, double newMin, double newMax, int precision)
 {
     // The slider's own converter: the control and its callers map with the same rule.
