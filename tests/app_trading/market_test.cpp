@@ -189,7 +189,9 @@ TEST(Charts, TheChangeColourAndTheApproximateValue)
         {1.25, std::nullopt, "1", "USD", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(approximateValueText(c.amount, c.price, money::Decimal::parse(c.rate).value(), c.currency), c.expected) << c.amount;
+        EXPECT_EQ(approximateValueText(c.amount, c.price, money::Decimal::parse(c.rate).value(), c.currency),
+                  c.expected)
+            << c.amount;
     }
 }
 
