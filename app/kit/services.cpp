@@ -77,6 +77,12 @@ bool KitServices::openUrl(const QString& url, int mode)
     return m_platform.openUrl(*check.url, mode == ExternalApplication ? OpenMode::ExternalApplication : OpenMode::Default);
 }
 
+QString KitServices::allowedUrl(const QString& url) const
+{
+    const UrlCheck check = checkUrl(url, m_policy);
+    return check.url ? check.url->toString(QUrl::FullyEncoded) : QString{};
+}
+
 bool KitServices::handlePasteSingleLine(QObject* field)
 {
     const QString clipboard = m_platform.clipboardText();

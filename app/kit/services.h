@@ -64,6 +64,9 @@ public:
     /// An asset issuer's page ("https://" and the registry's domain); empty unless the
     /// domain is a plain host name.
     Q_INVOKABLE [[nodiscard]] QString issuerUrl(const QString& domain) const { return kit::issuerUrl(domain); }
+    /// `url` as openUrl would open it (the URL policy's normal form), or empty when the
+    /// policy refuses it: a view shows only links it can open.
+    Q_INVOKABLE [[nodiscard]] QString allowedUrl(const QString& url) const;
 
     /// Reads the clipboard's plain text; when there is any, puts it into `field` (any
     /// object with `text` and `cursorPosition`, a TextField or TextInput) without line

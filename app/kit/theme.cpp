@@ -96,8 +96,10 @@ DButtonStyle withoutBorder(DButtonStyle s)
 
 }  // namespace
 
+QColor Theme::primaryColor(bool desktop) { return desktop ? rgb(0x1C6086) : rgb(0x135579); }
+
 Theme::Theme(bool desktop, bool tenFootScreen, QObject* parent)
-    : QObject{parent}, m_desktop{desktop}, m_primary{desktop ? rgb(0x1C6086) : rgb(0x135579)}
+    : QObject{parent}, m_desktop{desktop}, m_primary{primaryColor(desktop)}
 {
     m_scrollThickness = desktop ? 4 : 3;
     m_focusGlowFactor = tenFootScreen ? 2.0 : 0.0;

@@ -160,6 +160,8 @@ public:
     static Theme* create(QQmlEngine*, QJSEngine*);
 
     [[nodiscard]] bool isDesktop() const { return m_desktop; }
+    /// The primary colour of a layout's theme (the kit's painted controls start from it).
+    [[nodiscard]] static QColor primaryColor(bool desktop);
 
     /// A button's look: each entry from `own`, else the theme's style of the kind (the
     /// default style for buttons, the icon style for icon buttons), else the built-in

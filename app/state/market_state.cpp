@@ -3,6 +3,8 @@
 #include "app/state/app_state.h"
 #include "app/state/trading_context.h"
 #include "app/state/view_scopes.h"
+#include "app/state/wallet_state.h"
+#include "app/wallet/rates.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -447,6 +449,15 @@ AssetChartView Markets::assetChart(const QString& assetId) const
     figures.stats = m_stats;
     return AssetChartView::of(figures, details != nullptr && details->has_stats() && details->stats().has_blinded_issuances(),
                               details != nullptr && details->has_chart_url() ? q(details->chart_url()) : QString{});
+}
+
+QString Markets::approximateValue(double amount, const QString& assetId) const
+{
+    const Balances& balances = m_trading.state().balances();
+    const auto rate = balances.defaultRate();
+    return q(trading::approximateValueText(amount, balances.portfolioPriceUsd(assetId),
+                                           wallet::defaultConversionRateMultiplier(rate),
+                                           wallet::defaultCurrencyTicker(rate)));
 }
 
 void Markets::sectionChanged(Section from, Section to)

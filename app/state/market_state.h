@@ -154,6 +154,9 @@ public:
     [[nodiscard]] const proto::From_AssetDetails* assetDetails(const QString& assetId) const;
     /// The figures beside the asset's chart (the subscribed market's candles).
     Q_INVOKABLE [[nodiscard]] corvanta::app::AssetChartView assetChart(const QString& assetId) const;
+    /// The "≈" line under a chart figure: `amount` of the asset in the default currency
+    /// ("≈ 1 234.50 USD"); empty while the asset has no price.
+    Q_INVOKABLE [[nodiscard]] QString approximateValue(double amount, const QString& assetId) const;
 
     /// The main navigation moved from one section to another. Leaving the markets sends,
     /// in this order, `To.chartsUnsubscribe`, `To.stopQuotes` and `To.marketUnsubscribe`;

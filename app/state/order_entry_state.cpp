@@ -403,9 +403,22 @@ double OrderEntry::trackingPercentAt(double position) const
     return trading::toRangeWithPrecision(position);
 }
 
-double OrderEntry::sliderPositionOf(double percent) const
+QString OrderEntry::trackingPercentText(double percent) const
 {
-    return trading::toRangeWithPrecision(percent, -5.0, 5.0, 0.0, 1.0, 8);
+    return QString::fromStdString(trading::trackingPercentText(percent));
+}
+
+OrderEntry::TrackingSide OrderEntry::trackingSide(double percent, bool buy) const
+{
+    switch (trading::trackingSide(percent, buy)) {
+    case trading::TrackingSide::worse:
+        return TrackingSide::Worse;
+    case trading::TrackingSide::neutral:
+        return TrackingSide::Neutral;
+    case trading::TrackingSide::better:
+        return TrackingSide::Better;
+    }
+    return TrackingSide::Neutral;
 }
 
 trading::OrderAmount OrderEntry::reviewOrderPrice() const

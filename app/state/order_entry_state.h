@@ -108,6 +108,8 @@ public:
     Q_ENUM(MarketSide)
     enum class FormType { Limit, Market };
     Q_ENUM(FormType)
+    enum class TrackingSide { Worse, Neutral, Better };
+    Q_ENUM(TrackingSide)
     enum class TtlFlag { OneHour, SixHours, TwelveHours, TwentyFourHours, ThreeDays, OneWeek, OneMonth, Unlimited };
     Q_ENUM(TtlFlag)
 
@@ -164,8 +166,10 @@ public:
     void setTrackingPercent(double percent);
     /// The percent at a slider position from 0 to 1 (-5.00 to +5.00).
     Q_INVOKABLE [[nodiscard]] double trackingPercentAt(double position) const;
-    /// The slider position of a percent (0 to 1, 8 decimals).
-    Q_INVOKABLE [[nodiscard]] double sliderPositionOf(double percent) const;
+    /// The tracking control's texts of a percent ("+1.25%", "0.0%", "-5.0%").
+    Q_INVOKABLE [[nodiscard]] QString trackingPercentText(double percent) const;
+    /// Whether a percent gives the user a worse or a better price than the index price.
+    Q_INVOKABLE [[nodiscard]] corvanta::app::OrderEntry::TrackingSide trackingSide(double percent, bool buy) const;
 
     // Review.
     [[nodiscard]] trading::OrderAmount reviewOrderPrice() const;

@@ -185,8 +185,13 @@ public:
     /// connection, the subscribed values or the L-BTC id change; never while the client
     /// is not started or the server not connected.
     Q_INVOKABLE void setActivePage(corvanta::app::Pegs::ActivePage page);
-    /// Asks the library for the other side of a typed peg-out amount.
-    void getPegOutAmount();
+    /// Asks the library for the other side of a typed peg-out amount (a peg-out with an
+    /// amount and a fee rate); any other page only clears the page's error.
+    Q_INVOKABLE void getPegOutAmount();
+    /// The peg pages' Peg-In / Peg-Out switch: tells the library which page shows, then
+    /// makes BTC (peg-in) or L-BTC (peg-out) the deliver asset. A change of direction
+    /// starts the amounts and the outside address again; the current direction keeps them.
+    Q_INVOKABLE void selectPegPage(corvanta::app::Pegs::ActivePage page);
 
     // The swap and peg page.
     [[nodiscard]] bool pegMode() const { return m_pegMode; }

@@ -293,6 +293,21 @@ void Pegs::switchToPegs()
     swapReset();
 }
 
+void Pegs::selectPegPage(ActivePage page)
+{
+    setActivePage(page);
+    if (!m_pegMode) {
+        switchToPegs();
+    }
+    const QString deliver = page == ActivePage::PegOut ? m_trading.state().assets().liquidAssetId() : bitcoinId();
+    if (sendAssetId() == deliver) {
+        return;
+    }
+    // The other direction: what was typed for this one means nothing there.
+    setRecvAddressExternal({});
+    setDeliverAsset(deliver);
+}
+
 void Pegs::switchToSwaps()
 {
     note("swapHelper", QStringLiteral(".switchToSwaps"));

@@ -108,6 +108,7 @@ AssetChartView AssetChartView::of(const trading::AssetChartFigures& figures, boo
     view.statsLastString = q(figures.statsLastString());
     view.statsHighString = q(figures.statsHighString());
     view.statsLowString = q(figures.statsLowString());
+    view.changeDirection = trading::changeDirection(figures.stats.changePercent);
     return view;
 }
 

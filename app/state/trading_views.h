@@ -150,6 +150,8 @@ class AssetChartView {
     Q_PROPERTY(QString statsLastString MEMBER statsLastString CONSTANT)
     Q_PROPERTY(QString statsHighString MEMBER statsHighString CONSTANT)
     Q_PROPERTY(QString statsLowString MEMBER statsLowString CONSTANT)
+    /// 1 for a rise, -1 for a fall, 0 for no change (see trading::changeDirection).
+    Q_PROPERTY(int changeDirection MEMBER changeDirection CONSTANT)
 
 public:
     [[nodiscard]] static AssetChartView of(const trading::AssetChartFigures& figures, bool hasBlindedIssuances,
@@ -171,6 +173,7 @@ public:
     QString statsLastString;
     QString statsHighString;
     QString statsLowString;
+    int changeDirection = 0;
 };
 
 }  // namespace corvanta::app

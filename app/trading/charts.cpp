@@ -2,6 +2,7 @@
 
 #include "app/kit/rules/numbers.h"
 #include "app/money/amount_text.h"
+#include "app/money/fiat.h"
 
 #include <QDateTime>
 
@@ -71,6 +72,25 @@ ChartStats chartStats(const std::vector<Candle>& newestFirst, int quotePrecision
     stats.changePercent = open == 0.0 ? 0.0 : (stats.last / open - 1.0) * 100.0;
     stats.volume = kit::rules::toFloat(volumeUnits, quotePrecision);
     return stats;
+}
+
+int changeDirection(double changePercent)
+{
+    if (changePercent > 0) {
+        return 1;
+    }
+    return changePercent == 0 ? 0 : -1;
+}
+
+std::string approximateValueText(double amount, std::optional<double> priceUsd, const money::Decimal& rateMultiplier,
+                                 std::string_view currency)
+{
+    if (!priceUsd) {
+        return {};
+    }
+    const money::Decimal usd = money::amountUsd(priceUsd, money::decimalOfDouble(amount));
+    const std::string value = money::fiatText(money::amountUsdInDefaultCurrency(usd, rateMultiplier));
+    return "\u2248 " + money::withCurrencyCode(value, currency);
 }
 
 std::optional<std::string> AssetChartFigures::priceAssetId() const

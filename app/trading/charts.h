@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/messages/message_glue.h"
+#include "app/money/decimal.h"
 #include "app/platform/clock.h"
 #include "base/error.h"
 
@@ -50,6 +52,17 @@ struct ChartStats {
 /// scaled back) and the change from the oldest one's open to the last close, in percent;
 /// the change is 0 when that open is 0. All 0 without candles.
 [[nodiscard]] ChartStats chartStats(const std::vector<Candle>& newestFirst, int quotePrecision);
+
+/// How the change reads: 1 above 0 (the buy colour), -1 below 0 or not a number (the
+/// sell colour), 0 at exactly 0 (uncoloured).
+[[nodiscard]] int changeDirection(double changePercent);
+
+/// The "≈" line under a chart figure: `amount` whole units of an asset at `priceUsd` in
+/// the default currency, exactly 2 decimals, thousands grouped by blanks, then a blank and
+/// the currency code ("≈ 1 234.50 EUR"). Empty while the asset has no price: an unknown
+/// value is not "≈ 0.00".
+[[nodiscard]] std::string approximateValueText(double amount, std::optional<double> priceUsd,
+                                               const money::Decimal& rateMultiplier, std::string_view currency);
 
 /// The asset figures beside a chart.
 struct AssetChartFigures {

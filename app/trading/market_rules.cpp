@@ -115,6 +115,15 @@ std::string shortestText(double value)
     return decimal ? decimal->toString() : std::string{"0"};
 }
 
+std::string shortestDecimalText(double value)
+{
+    std::string text = shortestText(value);
+    if (text.find('.') == std::string::npos) {
+        text += ".0";
+    }
+    return text;
+}
+
 money::Decimal decimalOf(double value)
 {
     const auto decimal = money::Decimal::fromDouble(value);

@@ -102,6 +102,8 @@ struct PriceForms {
 /// The shortest decimal text of a double ("1.5", "0.0001"; "0" for values that are not
 /// finite or do not fit).
 [[nodiscard]] std::string shortestText(double value);
+/// The shortest text with at least one decimal: a whole value gets ".0" ("1.0", "2.25").
+[[nodiscard]] std::string shortestDecimalText(double value);
 
 /// The decimal of a double's shortest text; 0 when it has none.
 [[nodiscard]] money::Decimal decimalOf(double value);

@@ -1,5 +1,6 @@
 #include "app/trading/order_entry.h"
 
+#include "app/kit/rules/slider.h"
 #include "app/money/amount_text.h"
 #include "app/money/satoshi.h"
 #include "app/trading/market_rules.h"
@@ -153,15 +154,23 @@ money::Decimal TrackingValue::asDecimalPercent() const
     return factor ? factor->normalized() : money::Decimal{1};
 }
 
+std::string trackingPercentText(double percent)
+{
+    return (percent > 0 ? "+" : "") + shortestDecimalText(percent) + "%";
+}
+
+TrackingSide trackingSide(double percent, bool buy)
+{
+    if (percent == 0) {
+        return TrackingSide::neutral;
+    }
+    return (percent > 0) == buy ? TrackingSide::worse : TrackingSide::better;
+}
+
 double toRangeWithPrecision(double x, double origMin, double origMax, double newMin, double newMax, int precision)
 {
-    const double mapped = (x - origMin) * (newMax - newMin) / (origMax - origMin) + newMin;
-    if (!std::isfinite(mapped)) {
-        return 0.0;
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", std::clamp(precision, 0, 20), mapped);
-    return readDouble(text).value_or(0.0);
+    // The slider's own converter: the control and its callers map with the same rule.
+    return kit::rules::toRangeWithPrecision(x, origMin, origMax, newMin, newMax, precision);
 }
 
 const proto::Asset* feeAsset(const LimitMarket& market)

@@ -62,6 +62,15 @@ struct TrackingValue {
     friend bool operator==(const TrackingValue&, const TrackingValue&) = default;
 };
 
+/// The tracking control's percent: "+" above 0, its shortest text with at least one
+/// decimal, "%" ("+1.25%", "0.0%", "-0.5%", "+5.0%").
+[[nodiscard]] std::string trackingPercentText(double percent);
+
+/// Where a tracking percent puts the user against the index price: selling below it or
+/// buying above it is the worse price, 0 neither.
+enum class TrackingSide { worse, neutral, better };
+[[nodiscard]] TrackingSide trackingSide(double percent, bool buy);
+
 /// Linear map of x from [origMin, origMax] to [newMin, newMax], written with
 /// `precision` decimals and read back (0 when that fails). Defaults: a slider position
 /// from 0 to 1 becomes -5.00 .. +5.00.

@@ -159,14 +159,7 @@ PegSubscribedValues applySubscribedValue(PegSubscribedValues values, const proto
     return values;
 }
 
-std::string feeRateText(double rate)
-{
-    std::string text = shortestText(rate);
-    if (text.find('.') == std::string::npos) {
-        text += ".0";
-    }
-    return text;
-}
+std::string feeRateText(double rate) { return shortestDecimalText(rate); }
 
 std::vector<proto::FeeRate> sortedFeeRates(const google::protobuf::RepeatedPtrField<proto::FeeRate>& rates)
 {

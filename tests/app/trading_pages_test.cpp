@@ -543,6 +543,42 @@ private slots:
         QCOMPARE(pegs.pegAddressServer(), QString{});
     }
 
+    void thePegSwitchReportsItsPageAndKeepsTheCurrentDirection()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.client().setServerConnected(true);
+        rig.state.scopes().open(Scope::SwapPeg);
+        Pegs& pegs = rig.state.pegs();
+        pegs.switchToPegs();
+        rig.fake.clearRequests();
+
+        pegs.selectPegPage(Pegs::ActivePage::PegOut);
+        QCOMPARE(pegs.swapType(), Pegs::SwapType::PegOut);
+        QCOMPARE(rig.variants(), QStringList{"activePage"});
+        QCOMPARE(rig.requests().last().value("activePage").toString(), QStringLiteral("PEG_OUT"));
+        pegs.setRecvAddressExternal(QStringLiteral("tb1qexample"));
+        pegs.editSendAmount(QStringLiteral("0.5"));
+        // The current direction again: nothing reported, the typed values stay.
+        rig.fake.clearRequests();
+        pegs.selectPegPage(Pegs::ActivePage::PegOut);
+        QCOMPARE(rig.variants(), QStringList{});
+        QCOMPARE(pegs.sendAmountText(), QStringLiteral("0.5"));
+        QCOMPARE(pegs.recvAddressExternal(), QStringLiteral("tb1qexample"));
+        // The other direction starts again, and a question about the old amount asks nothing.
+        pegs.selectPegPage(Pegs::ActivePage::PegIn);
+        QCOMPARE(pegs.swapType(), Pegs::SwapType::PegIn);
+        QCOMPARE(pegs.sendAmountText(), QString{});
+        QCOMPARE(pegs.recvAddressExternal(), QString{});
+        pegs.getPegOutAmount();
+        QCOMPARE(rig.variants(), QStringList{"activePage"});
+        // From the instant swap's mode the switch goes to the pegs first.
+        pegs.switchToSwaps();
+        pegs.selectPegPage(Pegs::ActivePage::PegOut);
+        QVERIFY(pegs.pegMode());
+        QCOMPARE(pegs.swapType(), Pegs::SwapType::PegOut);
+    }
+
     void feeDialogsWriteRatesTheirOwnWay()
     {
         AppState state;

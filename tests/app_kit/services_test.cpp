@@ -184,6 +184,12 @@ void KitServicesTest::openUrlHandsOnlyAllowedUrlsToThePlatform()
     // A platform that cannot open reports it.
     rig.platform.openSucceeds = false;
     QVERIFY(!services.openUrl(QStringLiteral("https://example.org/")));
+    // What a view may show as a link: only what the opener would open, in its own form.
+    QCOMPARE(services.allowedUrl(QStringLiteral("https://amp.example.org/agent?id=1")),
+             QStringLiteral("https://amp.example.org/agent?id=1"));
+    for (const char* refused : {"http://amp.example.org", "javascript:alert(1)", "https://user@evil.example", ""}) {
+        QCOMPARE(services.allowedUrl(QString::fromLatin1(refused)), QString{});
+    }
 }
 
 void KitServicesTest::pasteSingleLineCleansTheClipboardText()

@@ -1,10 +1,12 @@
 // The desktop trading desk on the fake library: the first stable-coin market is
 // subscribed when the page opens, a pick in the product selector subscribes another,
 // the book's rows take an order or open the edit of the user's own one, the working
-// orders count down and are deleted after a confirmation, and the history pages by
-// the server's rows.
+// orders count down and are deleted after a confirmation, the history pages by the
+// server's rows, and the charts show the quote asset's 30-day figures and the pair's
+// details.
 import QtQuick
 import QtTest
+import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
 import Corvanta.TestRig
@@ -228,6 +230,95 @@ TestCase {
         mouseClick(item("chartsBack"))
         tryVerify(() => requests("chartsUnsubscribe").length === 1)
         tryVerify(() => item("tradingLayout").visible)
+    }
+
+    function figure(panel, name, part) { return findChild(findChild(item(panel), name), part) }
+
+    function test_5b_theChartFiguresAndTheDetailsOfThePair() {
+        Rig.postFrom({ envSettings: { policyAssetId: lbtc, usdtAssetId: usdt, eurxAssetId: token } })
+        // The quote asset without a swap market, with its registry's domain and agent.
+        Rig.postFrom({ newAsset: { assetId: usdt, name: "Tether USD", ticker: "USDt", icon: "", precision: 8,
+                                   instantSwaps: true, swapMarket: false, ampMarket: false, unregistered: false,
+                                   domain: "tether.to", domainAgentLink: "https://agent.example.org/tether" } })
+        Rig.postFrom({ newAsset: { assetId: lbtc, name: "Liquid Bitcoin", ticker: "L-BTC", icon: "", precision: 8,
+                                   instantSwaps: true, swapMarket: true, ampMarket: false, unregistered: false,
+                                   domainAgentLink: "http://agent.example.org/plain" } })
+        Rig.postFrom({ conversionRates: { usdConversionRates: { USD: 1 } } })
+        Rig.postFrom({ portfolioPrices: { pricesUsd: { [lbtc]: 40000 } } })
+        Rig.clearToLog()
+        mouseClick(item("chartButton"))
+        tryVerify(() => requests("chartsSubscribe").length === 1)
+        // The figures' panel asks for the quote asset's details once.
+        tryVerify(() => requests("assetDetails").length === 1)
+        compare(requests("assetDetails")[0], { assetId: usdt })
+        Rig.postFrom({ chartsSubscribe: { assetPair: { base: lbtc, quote: usdt }, data: [] } })
+        tryVerify(() => item("chartDetailsCollapsed") !== null && item("chartDetailsCollapsed").visible)
+        waitForRendering(window.contentItem)
+
+        // No candles: every figure 0, the change uncoloured; the 30-day titles, the floats,
+        // and the market cap for an asset without a swap market (priced in L-BTC).
+        const titles = ["stat30dLow", "stat30dHigh", "statLast", "stat30dChange", "stat30dVol", "statFreeFloat",
+                        "statTotalFloat", "statMarketCap"].map(n => figure("chartDetailsCollapsed", n, "title").text)
+        compare(titles, ["30d Low", "30d High", "Last", "30d Change", "30d Vol", "Free float", "Total float",
+                         "Market cap (L-BTC)"])
+        compare(figure("chartDetailsCollapsed", "stat30dChange", "value").text, "0.00%")
+        compare(figure("chartDetailsCollapsed", "stat30dChange", "value").color, Qt.color("white"))
+        compare(figure("chartDetailsCollapsed", "statMarketCap", "value").text, "0.00")
+        compare(figure("chartDetailsCollapsed", "statLast", "value").text, "0.00")
+        compare(figure("chartDetailsCollapsed", "statFreeFloat", "value").text, "0.00")
+        // Priced in L-BTC, whose USD price is known: the "≈" lines.
+        compare(figure("chartDetailsCollapsed", "statLast", "approximate").text, "\u2248 0.00 USD")
+        compare(figure("chartDetailsCollapsed", "stat30dVol", "approximate").text, "")
+
+        // The details' answer fills the floats; candles move the figures.
+        Rig.postFrom({ assetDetails: { assetId: usdt, stats: { issuedAmount: "100000000000", burnedAmount: "10000000000",
+                                                               offlineAmount: "5000000000", hasBlindedIssuances: false } } })
+        tryCompare(figure("chartDetailsCollapsed", "statFreeFloat", "value"), "text", "900.00")
+        compare(figure("chartDetailsCollapsed", "statTotalFloat", "value").text, "950.00")
+        Rig.postFrom({ chartsSubscribe: { assetPair: { base: lbtc, quote: usdt }, data: [
+            { time: "2026-12-15T00:00:00Z", open: 0.00002, close: 0.000021, high: 0.000022, low: 0.000019, volume: 2 },
+            { time: "2026-12-16T00:00:00Z", open: 0.000021, close: 0.000025, high: 0.000026, low: 0.00002, volume: 3 }] } })
+        tryCompare(figure("chartDetailsCollapsed", "stat30dChange", "value"), "text", "25.00%")
+        compare(figure("chartDetailsCollapsed", "stat30dChange", "value").color, Theme.buy)
+        compare(figure("chartDetailsCollapsed", "statLast", "value").text, "0.000025")
+        compare(figure("chartDetailsCollapsed", "statLast", "approximate").text, "\u2248 1.00 USD")
+        compare(figure("chartDetailsCollapsed", "statMarketCap", "value").text, "0.02")
+        shoot("charts_figures")
+
+        // Unfolded: a second panel over the chart, which asks again, with the pair's links.
+        mouseClick(findChild(item("chartDetailsCollapsed"), "chartDetailsToggle"))
+        tryVerify(() => item("chartDetailsExpanded").visible)
+        tryVerify(() => requests("assetDetails").length === 2)
+        const expanded = item("chartDetailsExpanded")
+        const base = findChild(expanded, "baseDetails")
+        const quote = findChild(expanded, "quoteDetails")
+        tryVerify(() => base !== null && quote !== null)
+        compare(findChild(base, "assetName").text, "Liquid Bitcoin")
+        compare(findChild(quote, "assetName").text, "Tether USD")
+        // No domain: no issuer; an agent link that is not https: no agent.
+        verify(!findChild(base, "issuerLink").visible)
+        verify(!findChild(base, "agentLink").visible)
+        verify(findChild(base, "assetLink").visible)
+        compare(findChild(findChild(quote, "issuerLink"), "link").url, "https://tether.to")
+        compare(findChild(findChild(quote, "agentLink"), "link").url, "https://agent.example.org/tether")
+        verify(findChild(findChild(quote, "assetLink"), "link").url.indexOf(usdt) >= 0)
+        waitForRendering(window.contentItem)
+        shoot("charts_expanded")
+        Rig.clearPlatformCalls()
+        mouseClick(findChild(findChild(quote, "issuerLink"), "link"))
+        tryVerify(() => Rig.platformCalls().indexOf("openUrl https://tether.to") >= 0, 5000, Rig.platformCalls().join("\n"))
+
+        // Either arrow folds it again.
+        mouseClick(findChild(expanded, "chartDetailsToggle"))
+        tryVerify(() => !item("chartDetailsExpanded").visible)
+        verify(item("chartDetailsCollapsed").visible)
+        Rig.clearToLog()
+        mouseClick(item("chartsBack"))
+        tryVerify(() => requests("chartsUnsubscribe").length === 1)
+        compare(requests("assetDetails").length, 0)
+        tryVerify(() => item("tradingLayout").visible)
+        Rig.postFrom(asset(usdt, "USDt", 8))
+        Rig.postFrom(asset(lbtc, "L-BTC", 8))
     }
 
     function test_6_atTheSmallestWindowTheOrderButtonStaysInView() {

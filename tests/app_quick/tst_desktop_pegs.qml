@@ -1,6 +1,7 @@
 // The peg page on the fake library: it opens on peg-in, "Generate address" pressed
 // twice asks once and the answer shows the address, and the peg-out's fee dialog
-// writes its rates with one decimal and keeps the saved choice.
+// writes its rates with one decimal, keeps the saved choice, steps its slider by the
+// keys and prices the peg-out again with the saved rate.
 import QtQuick
 import QtTest
 import Corvanta.State
@@ -123,7 +124,7 @@ TestCase {
         tryCompare(item("newFee"), "text", "New fee: 3.0 sats")
         mouseClick(item("feeSave"))
         tryVerify(() => Pegs.hasCurrentFeeRate && Pegs.currentFeeRate === 3)
-        tryCompare(item("feeRateButton"), "text", "Fee rate: 3.0 sat/vB")
+        tryCompare(item("feeRateButton"), "text", "Fee rate: 3.0 sat/vbyte")
         shoot("pegout")
     }
 
@@ -144,6 +145,47 @@ TestCase {
         keyClick(Qt.Key_9)
         wait(50)
         compare(Pegs.sendAmountText, before)
+    }
+
+    function test_5_theFeeSliderStepsByKeysAndSaveRepricesThePegOut() {
+        Rig.postFrom({ serverStatus: { bitcoinFeeRates: [{ blocks: 1, value: 12 }, { blocks: 2, value: 10 }, { blocks: 6, value: 4.5 }] } })
+        if (item("dPegOut") === null)
+            mouseClick(item("pegOutButton"))
+        tryVerify(() => item("dPegOut") !== null)
+        const field = item("pegOutDeliver").field
+        field.forceActiveFocus()
+        for (const c of "0.5")
+            keyClick(c)
+        tryCompare(Pegs, "sendAmountText", "0.5")
+        Rig.clearToLog()
+        mouseClick(item("feeRateButton"))
+        const dialog = findChild(item("feeRateButton"), "desktopFeeRatesDialog")
+        tryVerify(() => dialog.opened)
+        const slider = findChild(dialog, "feeSlider")
+        tryVerify(() => slider.visible && slider.width > 0)
+        // From 1.0 to 1.5 times the two-block rate, starting at the higher of the chosen
+        // rate (3) and the two-block rate.
+        compare(findChild(dialog, "feeMinimum").text, "1.0 sats")
+        compare(findChild(dialog, "feeMaximum").text, "15.0 sats")
+        compare(findChild(dialog, "newFee").text, "New fee: 10.0 sats")
+        waitForRendering(window.contentItem)
+        // A press takes the focus; Delete: the middle, 8; each arrow a thousandth of 14.
+        mouseClick(slider, 4, slider.height / 2)
+        tryVerify(() => slider.focusHighlight)
+        keyClick(Qt.Key_Delete)
+        tryCompare(findChild(dialog, "newFee"), "text", "New fee: 8.0 sats")
+        keyClick(Qt.Key_Right)
+        tryCompare(findChild(dialog, "newFee"), "text", "New fee: 8.01 sats")
+        keyClick(Qt.Key_Right)
+        tryCompare(findChild(dialog, "newFee"), "text", "New fee: 8.02 sats")
+        shoot("fee_dialog_slider")
+        compare(requests("pegOutAmount").length, 0)
+        mouseClick(findChild(dialog, "feeSave"))
+        tryVerify(() => !dialog.opened)
+        // The chosen rate prices the typed amount again.
+        tryVerify(() => requests("pegOutAmount").length === 1)
+        compare(requests("pegOutAmount")[0], { amount: "50000000", isSendEntered: true, feeRate: 8.02 })
+        tryCompare(item("feeRateButton"), "text", "Fee rate: 8.02 sat/vbyte")
     }
 
     // The open prompts, to answer the fee edit's confirmation as the user would.

@@ -25,7 +25,7 @@ TestCase {
         "EnterToDismiss", "ErrorBadge", "ErrorDialog", "FormattedTextField", "InsufficientFundsDialog", "KitDialog",
         "KitIcon", "LangSelector", "MiddleEllipsisText", "NoticeBar", "OptionsView", "PulsingDots",
         "ScreenDialogPresenter", "SettingsDialog", "SmallBlueDot", "SwitchButton", "WarningRowText",
-        "HintBorderFrame", "KeyWatcher", "AssetAmount"
+        "HintBorderFrame", "KeyWatcher", "AssetAmount", "CorvantaSlider"
     ]
 
     function initTestCase() {

@@ -1,5 +1,6 @@
 // The phone's "Peg-In/Out" tab in the 400 x 800 window: it opens on peg-in with BTC to
-// deliver, the switch lights the current half, the peg-in button asks once for a
+// deliver and reports that page once, the shared switch lights the current half, the
+// shared fee-rate selector opens the fee dialog, the peg-in button asks once for a
 // deposit address, whose answer opens "Send BTC to this address"; a copy there shows
 // the banner until 1.5 s after the last copy, and back returns to the tab.
 import QtQuick
@@ -45,23 +46,47 @@ TestCase {
     }
 
     function test_1_theTabOpensOnPegInAndTheSwitchLightsItsHalf() {
+        // With the server connected, opening the tab reports the peg-in page once.
+        Rig.clearToLog()
         mouseClick(item("tab4"))
         tryVerify(() => item("pegInOut") !== null)
         tryCompare(Pegs, "swapType", Pegs.SwapType.PegIn)
         tryVerify(() => item("pegInBody") !== null)
+        tryVerify(() => requests("activePage").length === 1)
+        compare(requests("activePage"), ["PEG_IN"])
         compare(Assets.ticker(Pegs.sendAssetId), "BTC")
         compare(item("pegInButton").color.toString(), "#1f7eb1")
         compare(item("pegOutButton").color.toString(), "#00000000")
         shot("pegs")
+        // Peg-In again: nothing more.
+        mouseClick(item("pegInButton"))
+        wait(50)
+        compare(requests("activePage"), ["PEG_IN"])
         mouseClick(item("pegOutButton"))
         tryCompare(Pegs, "swapType", Pegs.SwapType.PegOut)
         tryVerify(() => item("dPegOut") !== null)
+        compare(requests("activePage"), ["PEG_IN", "PEG_OUT"])
         compare(item("pegOutButton").color.toString(), "#1f7eb1")
         compare(item("pegInButton").color.toString(), "#00000000")
+        // The peg-out's amount takes the focus.
+        tryVerify(() => item("pegOutDeliver").field.activeFocus)
         shot("pegs_out")
+
+        // The shared fee-rate selector opens the fee dialog in the phone's width.
+        compare(item("feeRateButton").text, "Fee rate: 1.0 sat/vbyte")
+        mouseClick(item("feeRateButton"))
+        const dialog = findChild(item("feeRateButton"), "desktopFeeRatesDialog")
+        tryVerify(() => dialog.opened)
+        compare(dialog.dialogWidth, window.width)
+        compare(findChild(dialog, "feeMinimum").text, "1.0 sats")
+        shot("pegs_fee_dialog")
+        mouseClick(findChild(dialog, "feeCancel"))
+        tryVerify(() => !dialog.opened)
+
         mouseClick(item("pegInButton"))
         tryCompare(Pegs, "swapType", Pegs.SwapType.PegIn)
         tryVerify(() => item("pegInBody") !== null)
+        compare(requests("activePage"), ["PEG_IN", "PEG_OUT", "PEG_IN"])
     }
 
     function test_2_pegInAsksOnceAndTheAnswerOpensTheDepositPage() {
@@ -151,5 +176,31 @@ TestCase {
         tryVerify(() => topPage() === "page:WalletMain")
         compare(UiStateArgs.currentIndex, 4)
         tryVerify(() => item("pegInOut") !== null)
+    }
+
+    Component {
+        id: heldPegPage
+        StateScope { scope: StateScope.SwapPeg }
+    }
+
+    function test_6_openingTheTabAsksTheOtherSideOfATypedPegOutFirst() {
+        // A peg-out typed while the tab is away (its page state held), then the tab
+        // opened without a section change, as the back from a peg page does.
+        mouseClick(item("tab0"))
+        tryVerify(() => item("pegInOut") === null)
+        const held = createTemporaryObject(heldPegPage, test)
+        verify(held)
+        Pegs.switchToPegs()
+        Pegs.selectPegPage(Pegs.ActivePage.PegOut)
+        Pegs.editSendAmount("0.5")
+        tryCompare(Pegs, "swapType", Pegs.SwapType.PegOut)
+        Rig.clearToLog()
+        UiStateArgs.selectIndex(4)
+        tryVerify(() => item("pegInOut") !== null)
+        // In order: the page, the peg-out amount still typed, then peg-in.
+        tryCompare(Pegs, "swapType", Pegs.SwapType.PegIn)
+        const log = Rig.toLog().filter(r => r.activePage !== undefined || r.pegOutAmount !== undefined)
+        compare(log, [{ activePage: "PEG_IN" }, { pegOutAmount: { amount: "50000000", isSendEntered: true, feeRate: 1 } }])
+        compare(Pegs.sendAmountText, "")
     }
 }

@@ -6,6 +6,9 @@
 #include "app/trading/market_rules.h"
 #include "tests/app_trading/trading_fixtures.h"
 
+#include <limits>
+#include <optional>
+
 namespace corvanta::app::trading::test {
 namespace {
 
@@ -160,6 +163,36 @@ TEST(Charts, AssetFigures)
     EXPECT_FALSE(figures.priceAssetId());
     figures.details.reset();
     EXPECT_EQ(figures.circulatingAmount(), 0);
+}
+
+TEST(Charts, TheChangeColourAndTheApproximateValue)
+{
+    EXPECT_EQ(changeDirection(0.01), 1);
+    EXPECT_EQ(changeDirection(0.0), 0);
+    EXPECT_EQ(changeDirection(-0.0), 0);
+    EXPECT_EQ(changeDirection(-3), -1);
+    EXPECT_EQ(changeDirection(std::numeric_limits<double>::quiet_NaN()), -1);
+
+    struct Case {
+        double amount;
+        std::optional<double> price;
+        const char* rate;
+        const char* currency;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1.25, 40000.0, "1", "USD", "\u2248 50 000.00 USD"},
+        {11875.0, 0.1, "0.9", "EUR", "\u2248 1 068.75 EUR"},
+        {0.0, 40000.0, "1", "USD", "\u2248 0.00 USD"},
+        {0.125, 1.0, "1", "USD", "\u2248 0.13 USD"},
+        // No price: nothing, rather than a value of 0.
+        {1.25, std::nullopt, "1", "USD", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(approximateValueText(c.amount, c.price, money::Decimal::parse(c.rate).value(), c.currency),
+                  c.expected)
+            << c.amount;
+    }
 }
 
 std::vector<MarketEntry> stableMarkets()

@@ -119,6 +119,29 @@ TEST(OrderForm, Options)
     EXPECT_EQ(toRangeWithPrecision(2.5, -5, 5, 0, 1, 8), 0.75);
 }
 
+TEST(OrderForm, TrackingTextsAndTheSideOfTheIndexPrice)
+{
+    struct Case {
+        double percent;
+        const char* text;
+        TrackingSide sell;
+        TrackingSide buy;
+    };
+    const Case cases[] = {
+        {1.25, "+1.25%", TrackingSide::better, TrackingSide::worse},
+        {0.0, "0.0%", TrackingSide::neutral, TrackingSide::neutral},
+        {-0.5, "-0.5%", TrackingSide::worse, TrackingSide::better},
+        {5.0, "+5.0%", TrackingSide::better, TrackingSide::worse},
+        {-5.0, "-5.0%", TrackingSide::worse, TrackingSide::better},
+        {0.01, "+0.01%", TrackingSide::better, TrackingSide::worse},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trackingPercentText(c.percent), c.text) << c.percent;
+        EXPECT_EQ(trackingSide(c.percent, false), c.sell) << c.percent;
+        EXPECT_EQ(trackingSide(c.percent, true), c.buy) << c.percent;
+    }
+}
+
 TEST(OrderForm, TrackedPrices)
 {
     const AssetTable assets = standardAssets();

@@ -1,9 +1,9 @@
-// The full-page candles of the subscribed market with its figures. The series follows
-// the candle list row by row through the C++ feed: a new candle adds one set, a removed
-// one deletes its set.
+// The full-page candles of the subscribed market over the figures of its quote asset
+// (30-day statistics and supply), which unfold over the chart with the pair's details.
+// The series follows the candle list row by row through the C++ feed: a new candle adds
+// one set, a removed one deletes its set.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtCharts
 import Corvanta.Kit
 import Corvanta.State
@@ -15,78 +15,90 @@ Rectangle {
     color: Theme.background
     signal backRequested()
 
-    Row {
-        id: top
+    // The details unfold over the chart; a new visit starts folded.
+    property bool expanded: false
+
+    Item {
+        id: frame
         x: 16
-        y: 12
-        height: 40
-        spacing: 24
-        DBackButton {
-            objectName: "chartsBack"
-            anchors.verticalCenter: parent.verticalCenter
-            onClicked: page.backRequested()
-        }
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            text: Markets.subscribedProductName
-            color: "white"
-            font.pixelSize: 18
-        }
-        Repeater {
-            model: [[qsTr("Last"), Markets.statsLast.toFixed(2)],
-                    [qsTr("24h change"), Markets.statsChangePercent.toFixed(2) + "%"],
-                    [qsTr("24h high"), Markets.statsHigh.toFixed(2)], [qsTr("24h low"), Markets.statsLow.toFixed(2)],
-                    [qsTr("24h volume"), Markets.statsVolume.toFixed(2)]]
-            Column {
-                required property var modelData
+        y: 16
+        width: page.width - 32
+        height: page.height - 16
+
+        Item {
+            id: top
+            width: frame.width
+            height: 40
+            DBackButton {
+                objectName: "chartsBack"
+                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                Label { text: parent.modelData[0]; color: Theme.secondaryText; font.pixelSize: 12 }
-                Label { text: String(parent.modelData[1]); color: "white"; font.pixelSize: 14 }
+                onClicked: page.backRequested()
             }
         }
-    }
 
-    ChartView {
-        id: chart
-        objectName: "candleChart"
-        anchors.fill: parent
-        anchors.topMargin: top.y + top.height + 8
-        antialiasing: false
-        legend.visible: false
-        backgroundColor: Theme.background
-        plotAreaColor: Theme.background
-        animationOptions: ChartView.NoAnimation
+        ChartView {
+            id: chart
+            objectName: "candleChart"
+            y: top.height + 8
+            width: frame.width
+            height: Math.max(0, frame.height - y - 12 - collapsed.height)
+            antialiasing: false
+            legend.visible: false
+            backgroundColor: Theme.panel
+            backgroundRoundness: 8
+            plotAreaColor: Theme.panel
+            animationOptions: ChartView.NoAnimation
 
-        DateTimeAxis {
-            id: timeAxis
-            objectName: "chartTimeAxis"
-            format: feed.timeFormat
-            tickCount: Math.max(2, Math.min(8, Math.floor(chart.plotArea.width / 110)))
-            min: feed.timeMin
-            max: feed.timeMax
-            labelsColor: Theme.secondaryText
-            labelsFont.pixelSize: 11
-            labelsVisible: feed.count > 0
-            gridLineColor: Theme.outline
+            DateTimeAxis {
+                id: timeAxis
+                objectName: "chartTimeAxis"
+                format: feed.timeFormat
+                tickCount: Math.max(2, Math.min(8, Math.floor(chart.plotArea.width / 110)))
+                min: feed.timeMin
+                max: feed.timeMax
+                labelsColor: Theme.secondaryText
+                labelsFont.pixelSize: 11
+                labelsVisible: feed.count > 0
+                gridLineColor: Theme.outline
+            }
+            ValuesAxis {
+                id: priceAxis
+                objectName: "chartPriceAxis"
+                labelFormat: "%.2f"
+                min: feed.priceMin
+                max: feed.priceMax
+                labelsColor: Theme.secondaryText
+                labelsFont.pixelSize: 11
+                gridLineColor: Theme.outline
+            }
+            CandlestickSeries {
+                id: candleSeries
+                objectName: "candleSeries"
+                axisX: timeAxis
+                axisY: priceAxis
+                increasingColor: Theme.buy
+                decreasingColor: Theme.sell
+                bodyOutlineVisible: false
+            }
         }
-        ValuesAxis {
-            id: priceAxis
-            objectName: "chartPriceAxis"
-            labelFormat: "%.2f"
-            min: feed.priceMin
-            max: feed.priceMax
-            labelsColor: Theme.secondaryText
-            labelsFont.pixelSize: 11
-            gridLineColor: Theme.outline
+
+        DChartsAssetDetails {
+            id: collapsed
+            objectName: "chartDetailsCollapsed"
+            anchors.bottom: frame.bottom
+            width: frame.width
+            expanded: false
+            onToggled: page.expanded = !page.expanded
         }
-        CandlestickSeries {
-            id: candleSeries
-            objectName: "candleSeries"
-            axisX: timeAxis
-            axisY: priceAxis
-            increasingColor: Theme.buy
-            decreasingColor: Theme.sell
-            bodyOutlineVisible: false
+        // Each unfolding asks for the asset's details again.
+        DChartsAssetDetails {
+            objectName: "chartDetailsExpanded"
+            anchors.bottom: frame.bottom
+            width: frame.width
+            shown: page.expanded
+            expanded: true
+            onToggled: page.expanded = !page.expanded
         }
     }
 

@@ -18,6 +18,7 @@ Item {
         running: true
         onTriggered: {
             Pegs.setActivePage(Pegs.ActivePage.PegIn)
+            Pegs.getPegOutAmount()
             Pegs.clearPegInAddress()
         }
     }
@@ -32,35 +33,12 @@ Item {
         radius: 8
         color: Theme.panel
 
-        Row {
+        TopPegButtons {
             id: switcher
             x: 24
             y: 16
-            spacing: 8
-            DCustomButton {
-                objectName: "pegInButton"
-                width: (card.width - 48 - 8) / 2
-                height: 40
-                filled: page.pegIn
-                text: qsTr("Peg-In")
-                onClicked: {
-                    Pegs.setActivePage(Pegs.ActivePage.PegIn)
-                    if (!page.pegIn)
-                        Pegs.toggleAssets()
-                }
-            }
-            DCustomButton {
-                objectName: "pegOutButton"
-                width: (card.width - 48 - 8) / 2
-                height: 40
-                filled: !page.pegIn
-                text: qsTr("Peg-Out")
-                onClicked: {
-                    Pegs.setActivePage(Pegs.ActivePage.PegOut)
-                    if (page.pegIn)
-                        Pegs.toggleAssets()
-                }
-            }
+            width: card.width - 48
+            height: 40
         }
         Loader {
             id: body

@@ -1,5 +1,5 @@
 // The peg-out body: L-BTC to deliver, BTC to receive at a Bitcoin address, the fee rate
-// chosen in the fee dialog, and the submit button at the bottom.
+// chosen through the shared fee-rate selector, and the submit button at the bottom.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -83,14 +83,10 @@ Item {
                     color: Theme.secondaryText
                     font.pixelSize: 14
                 }
-                DButton {
-                    objectName: "feeRateButton"
+                FeeRatesDropdown {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    height: 36
-                    text: qsTr("Fee rate: %1").arg(Pegs.hasCurrentFeeRate
-                        ? Pegs.feeRateLabel(Pegs.currentFeeRate) + qsTr(" sat/vB") : qsTr("choose"))
-                    onClicked: feeDialog.start()
+                    width: Math.min(implicitWidth, column.width - 140)
                 }
             }
         }
@@ -105,5 +101,4 @@ Item {
         enabled: Pegs.swapEnabled && !Pegs.swapSent
         onClicked: Pegs.swapAccept()
     }
-    DesktopFeeRatesDialog { id: feeDialog }
 }

@@ -6,14 +6,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Corvanta.Kit
 import Corvanta.State
 
 KitDialog {
     id: dialog
     objectName: "desktopFeeRatesDialog"
-    dialogWidth: 580
-    dialogHeight: 371
+    dialogWidth: Theme.isDesktop ? 580 : Window.width
+    dialogHeight: Theme.isDesktop ? 371 : 360
     dismissOnOutsideClick: true
 
     property var values: [1, 1.5, 1]
@@ -67,16 +68,22 @@ KitDialog {
         }
     }
 
+    // The desktop's pop-up, 580 x 371, Cancel and Save side by side; the phone's frame is
+    // the window's width and 360 high, Save over Cancel.
+    readonly property bool desktop: Theme.isDesktop
+    readonly property real inner: dialogWidth - 48
+
     Column {
         x: 24
         y: 16
-        width: 580 - 48
-        spacing: 12
+        width: dialog.inner
+        spacing: dialog.desktop ? 12 : 16
         Item {
             width: parent.width
             height: 32
-            Label { text: qsTr("Fee Rate"); color: "white"; font.pixelSize: 20 }
+            Label { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Fee Rate"); color: "white"; font.pixelSize: 20 }
             DIconButton {
+                visible: dialog.desktop
                 anchors.right: parent.right
                 icon: "close"
                 onClicked: dialog.close(DialogReturnValue.Cancelled)
@@ -84,23 +91,39 @@ KitDialog {
         }
         Rectangle {
             width: parent.width
-            height: 200
+            height: dialog.desktop ? 200 : 165
             radius: 8
             color: Theme.deepBackground
             Column {
                 x: 12
                 y: 12
                 width: parent.width - 24
-                spacing: 8
+                spacing: dialog.desktop ? 8 : 6
                 Label { text: qsTr("Custom fee rate:"); color: "white"; font.pixelSize: 14 }
-                Slider {
+                CorvantaSlider {
+                    id: feeSlider
                     objectName: "feeSlider"
                     width: parent.width
-                    from: 0
-                    to: 1
-                    value: dialog.maximum > dialog.minimum
-                        ? Math.max(0, Math.min(1, (dialog.newFee - dialog.minimum) / (dialog.maximum - dialog.minimum))) : 0
-                    onMoved: dialog.newFee = Math.round((dialog.minimum + value * (dialog.maximum - dialog.minimum)) * 100) / 100
+                    height: implicitHeight
+                    min: dialog.minimum
+                    max: dialog.maximum
+                    // A quick pick beyond the range shows at the nearer end; the fee keeps it.
+                    value: Math.max(dialog.minimum, Math.min(dialog.maximum, dialog.newFee))
+                    trackHeight: 3
+                    trackDots: true
+                    axisInteraction: CorvantaSlider.Axis.Center
+                    hatchSpacing: 0
+                    hatchMarkHeight: 0
+                    // Reddish toward the low end, teal toward the high end.
+                    startGradientFrom: "#FF7878"
+                    startGradientTo: "#1A1B8BC8"
+                    endGradientFrom: "#1A1B8BC8"
+                    endGradientTo: "#2CCCBF"
+                    activeTrackColor: "#FF7878"
+                    inactiveTrackColor: "#1B8BC8"
+                    activeTrackMarkColor: "white"
+                    inactiveTrackMarkColor: "#2CCCBF"
+                    onChanged: (position) => dialog.newFee = feeSlider.valueAt(position, 2)
                 }
                 Item {
                     width: parent.width
@@ -124,17 +147,17 @@ KitDialog {
                 Rectangle { width: parent.width; height: 1; color: Theme.outline }
                 ListView {
                     width: parent.width
-                    height: 30
+                    height: dialog.desktop ? 30 : 29
                     orientation: ListView.Horizontal
-                    spacing: 8
+                    spacing: dialog.desktop ? 8 : 4
                     clip: true
                     model: { void Pegs.bitcoinFeeRateCount; return Pegs.quickFeeRates() }
                     ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AlwaysOn }
                     delegate: DButton {
                         required property double modelData
                         objectName: "quickFee:" + modelData
-                        width: 84
-                        height: 24
+                        width: dialog.desktop ? 84 : 73
+                        height: dialog.desktop ? 24 : 23
                         text: dialog.label(modelData) + qsTr(" sat")
                         style: Theme.dMaxButtonStyle
                         onClicked: dialog.newFee = modelData
@@ -142,19 +165,25 @@ KitDialog {
                 }
             }
         }
-        Row {
-            spacing: 12
+        Item {
+            width: parent.width
+            height: dialog.desktop ? 44 : 2 * 44 + 16
             DCustomButton {
                 objectName: "feeCancel"
-                width: (580 - 48 - 12) / 2
+                y: dialog.desktop ? 0 : 44 + 16
+                width: dialog.desktop ? (parent.width - 12) / 2 : parent.width
                 height: 44
                 text: qsTr("Cancel")
                 onClicked: dialog.close(DialogReturnValue.Cancelled)
             }
             DCustomButton {
                 objectName: "feeSave"
+                x: dialog.desktop ? (parent.width + 12) / 2 : 0
                 filled: true
-                width: (580 - 48 - 12) / 2
+                // The phone's theme has no filled button look: the accent blue.
+                style: dialog.desktop ? Theme.buttonFilledStyle
+                                      : Theme.withBackground(Theme.buttonFilledStyle, Theme.accent, 0.1, 0.2)
+                width: dialog.desktop ? (parent.width - 12) / 2 : parent.width
                 height: 44
                 text: qsTr("Save")
                 enabled: dialog.canSave

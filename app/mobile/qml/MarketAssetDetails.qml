@@ -19,14 +19,16 @@ Rectangle {
     // The figures follow the candles and the details' answer.
     readonly property assetChart figures: { void Markets.statsLast; void Markets.statsChangePercent; void Markets.candles.count; void panel.detailsRevision; return Markets.assetChart(panel.subject) }
     property int detailsRevision: 0
+    Connections {
+        target: Markets
+        function onAssetDetailsChanged(id) { if (id === panel.subject) panel.detailsRevision++ }
+    }
 
     // Each shown panel asks for the subject asset's details (issued, burned, offline).
     function askDetails() { if (visible && subject !== "") Markets.requestAssetDetails(subject) }
     onSubjectChanged: askDetails()
     onVisibleChanged: askDetails()
     Component.onCompleted: askDetails()
-    // The details' answer arrives later; look again for a while.
-    Timer { interval: 1000; repeat: true; running: panel.visible && !panel.figures.detailsLoaded; onTriggered: panel.detailsRevision++ }
 
     implicitHeight: content.height + 24
     color: "#135579"
@@ -70,7 +72,8 @@ Rectangle {
         }
         LinkEntry { objectName: "issuerLink"; label: qsTr("Issuer"); url: Services.issuerUrl(links.info.domain) }
         LinkEntry { label: qsTr("Asset"); url: Explorer.assetUrl(links.assetId, Configuration.isTestnet) }
-        LinkEntry { objectName: "agentLink"; label: qsTr("Registration Agent"); url: links.info.agentLink }
+        // Only a link the program would open (https).
+        LinkEntry { objectName: "agentLink"; label: qsTr("Registration Agent"); url: Services.allowedUrl(links.info.agentLink) }
     }
 
     Column {
@@ -122,8 +125,8 @@ Rectangle {
                 label: qsTr("30d Change")
                 value: panel.figures.statsChangePercentString
                 // Uncoloured at exactly 0; anything that is not a rise (a fall, not a number) is red.
-                valueColor: Markets.statsChangePercent > 0 ? Theme.buy
-                          : Markets.statsChangePercent === 0 ? "white" : Theme.sell
+                valueColor: panel.figures.changeDirection > 0 ? Theme.buy
+                          : panel.figures.changeDirection === 0 ? "white" : Theme.sell
             }
             Cell { objectName: "stat30dVol"; label: qsTr("30d Vol"); value: panel.figures.statsVolumeString }
             Cell {

@@ -12,72 +12,28 @@ Item {
     objectName: "pegInOut"
 
     StateScope { scope: StateScope.SwapPeg }
-    readonly property bool pegIn: Pegs.swapType === Pegs.SwapType.PegIn
     readonly property bool pegOut: Pegs.swapType === Pegs.SwapType.PegOut
 
-    // Once, after the first build: the page says peg-in is shown.
+    // Once, after the first build: the page says peg-in shows, asks the other side of a
+    // peg-out amount still typed, and starts on peg-in (BTC to deliver, all cleared).
     Timer {
         interval: 0
         running: true
-        onTriggered: Pegs.setActivePage(Pegs.ActivePage.PegIn)
+        onTriggered: {
+            Pegs.setActivePage(Pegs.ActivePage.PegIn)
+            Pegs.getPegOutAmount()
+            Pegs.switchToPegs()
+        }
     }
-
-    Rectangle {
+    TopPegButtons {
         id: switcher
-        objectName: "topPegButtons"
         x: 16
-        y: 16
+        y: 18
         width: parent.width - 32
         height: 40
-        radius: 10
-        color: Theme.deepBackground
-        component Half: Rectangle {
-            id: half
-            property bool current: false
-            property string label
-            signal tapped()
-            width: (parent ? parent.width : 0) / 2
-            height: 36
-            radius: 8
-            color: current ? "#1F7EB1" : "transparent"
-            Accessible.role: Accessible.Button
-            Accessible.name: label
-            Label {
-                anchors.centerIn: parent
-                text: half.label
-                color: half.current ? "white" : "#78AECC"
-                font.pixelSize: 14
-                font.weight: Font.Medium
-            }
-            TapHandler { onTapped: half.tapped() }
-        }
-        Row {
-            x: 2
-            y: 2
-            width: switcher.width - 4
-            Half {
-                objectName: "pegInButton"
-                label: qsTr("Peg-In")
-                current: page.pegIn
-                onTapped: {
-                    Pegs.setActivePage(Pegs.ActivePage.PegIn)
-                    if (!page.pegIn)
-                        Pegs.toggleAssets()
-                }
-            }
-            Half {
-                objectName: "pegOutButton"
-                label: qsTr("Peg-Out")
-                current: page.pegOut
-                onTapped: {
-                    Pegs.setActivePage(Pegs.ActivePage.PegOut)
-                    if (!page.pegOut)
-                        Pegs.toggleAssets()
-                }
-            }
-        }
+        // Peg-in has no field to type in; peg-out's amount takes the focus as it builds.
+        onPegInPressed: page.forceActiveFocus()
     }
-
     Loader {
         objectName: "pegBody"
         x: 16
