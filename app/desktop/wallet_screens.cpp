@@ -56,6 +56,14 @@ WalletScreens::WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& 
     connect(&payments, &Payments::addressesChanged, this, &WalletScreens::inputAddressesChanged);
     connect(&payments, &Payments::selectionChanged, this, &WalletScreens::inputAddressesChanged);
     connect(&m_state.assets(), &Assets::specialAssetIdsChanged, this, &WalletScreens::listedOutputsChanged);
+    for (const auto signal : {&Payments::sendFormChanged, &Payments::outputsChanged, &Payments::selectionChanged,
+                              &Payments::createTxStateChanged}) {
+        connect(&payments, signal, this, &WalletScreens::sendChecksChanged);
+    }
+    connect(&m_state.balances(), &Balances::balancesChanged, this, &WalletScreens::sendChecksChanged);
+    connect(&m_state.balances(), &Balances::pricesChanged, this, &WalletScreens::sendChecksChanged);
+    connect(&m_state.assets(), &Assets::assetsChanged, this, &WalletScreens::sendChecksChanged);
+    connect(&m_state.assets(), &Assets::specialAssetIdsChanged, this, &WalletScreens::sendChecksChanged);
     Transactions& transactions = m_state.transactions();
     connect(&transactions, &Transactions::lastUpdateChanged, this, &WalletScreens::unconfirmedChanged);
     connect(&transactions, &Transactions::historyCountChanged, this, &WalletScreens::unconfirmedChanged);
@@ -160,16 +168,7 @@ QVariantMap WalletScreens::parseAddress(const QString& text)
     const QString assetId = uri->assetId.empty() ? liquid : qtext(uri->assetId);
     // The amount of a request is in its asset: a request for an asset this wallet does
     // not offer would otherwise be paid in whatever asset the field shows.
-    const QStringList offered = [this] {
-        QStringList ids;
-        for (const QString& id : m_state.balances().visibleAssetIds()) {
-            if (id == m_state.assets().liquidAssetId() || m_state.balances().availableBalance(id) != QStringLiteral("0")) {
-                ids.append(id);
-            }
-        }
-        return ids;
-    }();
-    if (type == wallet::BIP21AddressTypeEnum::liquidnetwork && !offered.contains(assetId)) {
+    if (type == wallet::BIP21AddressTypeEnum::liquidnetwork && !sendAssets().contains(assetId)) {
         return failure(tr("This wallet holds none of the requested asset"));
     }
     const QString amount = uri->amount.isZero() ? QString{} : QString::fromStdString(uri->amount.normalized().toString());
@@ -261,6 +260,47 @@ void WalletScreens::startSend(const QString& assetId)
     m_importAsked = false;
     emit reviewChanged();
     emit listedOutputsChanged();
+}
+
+QStringList WalletScreens::sendAssets() const
+{
+    const auto visible = m_state.balances().visibleAssets();
+    QStringList ids;
+    for (const auto& id : wallet::sendableAssetIds(visible, m_state.balances().assetBalances(),
+                                                    ptext(m_state.assets().liquidAssetId()))) {
+        ids.append(qtext(id));
+    }
+    return ids;
+}
+
+bool WalletScreens::sendInsufficient() const
+{
+    const Payments& payments = m_state.payments();
+    return amountInsufficient(payments.sendAmount(), payments.sendAssetId());
+}
+
+QString WalletScreens::sendConversion() const
+{
+    const Payments& payments = m_state.payments();
+    return sendInsufficient() ? QString{} : conversionText(payments.sendAssetId(), payments.sendAmount());
+}
+
+bool WalletScreens::sendTypedValid()
+{
+    const Payments& payments = m_state.payments();
+    const QVariantMap parsed = parseAddress(payments.sendAddress());
+    const QString type = parsed.value(QStringLiteral("addressType")).toString();
+    return parsed.value(QStringLiteral("ok")).toBool() &&
+           (type == QStringLiteral("elements") || type == QStringLiteral("liquidnetwork")) &&
+           typedOutputError(parsed.value(QStringLiteral("address")).toString(), payments.sendAmount(),
+                            payments.sendAssetId())
+               .isEmpty();
+}
+
+bool WalletScreens::reviewEnabled()
+{
+    return m_state.payments().createTxState() != Payments::CreateTxState::Creating &&
+           (hasListedOutputs() || sendTypedValid());
 }
 
 QString WalletScreens::review()

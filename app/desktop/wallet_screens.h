@@ -55,6 +55,24 @@ class WalletScreens : public QObject {
     /// "idle", "verifying", "success" or "error" for the receive address on a Jade.
     Q_PROPERTY(QString verifyState READ verifyState NOTIFY verifyChanged)
     Q_PROPERTY(QString verifyError READ verifyError NOTIFY verifyChanged)
+    // The send form's figures over Payments' sendAddress, sendAmount and sendAssetId, for
+    // the send views of both layouts; they follow the form, the listed outputs, the
+    // selected inputs, the balances and the prices.
+    /// The assets a send offers: those the wallet holds, and the policy asset always, in
+    /// the wallet's order.
+    Q_PROPERTY(QStringList sendAssets READ sendAssets NOTIFY sendChecksChanged)
+    /// What is left of the asset to send (sendBalanceText).
+    Q_PROPERTY(QString sendBalance READ sendBalance NOTIFY sendChecksChanged)
+    /// The typed amount is above what is left (amountInsufficient).
+    Q_PROPERTY(bool sendInsufficient READ sendInsufficient NOTIFY sendChecksChanged)
+    /// The typed amount in the default currency; "" while it is above what is left.
+    Q_PROPERTY(QString sendConversion READ sendConversion NOTIFY sendChecksChanged)
+    /// The typed receiver (a Liquid address, bare or in a liquidnetwork request) and
+    /// amount make an output that may be listed.
+    Q_PROPERTY(bool sendTypedValid READ sendTypedValid NOTIFY sendChecksChanged)
+    /// Review may be asked: no transaction is being created, and outputs are listed or the
+    /// typed one is valid.
+    Q_PROPERTY(bool reviewEnabled READ reviewEnabled NOTIFY sendChecksChanged)
 
 public:
     WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& platform, QObject* parent = nullptr);
@@ -159,6 +177,12 @@ public:
     [[nodiscard]] bool inputsLoading() const;
     [[nodiscard]] QString verifyState() const;
     [[nodiscard]] QString verifyError() const;
+    [[nodiscard]] QStringList sendAssets() const;
+    [[nodiscard]] QString sendBalance() const { return sendBalanceText(m_state.payments().sendAssetId()); }
+    [[nodiscard]] bool sendInsufficient() const;
+    [[nodiscard]] QString sendConversion() const;
+    [[nodiscard]] bool sendTypedValid();
+    [[nodiscard]] bool reviewEnabled();
 
 signals:
     void broadcastingChanged();
@@ -168,6 +192,7 @@ signals:
     void unconfirmedChanged();
     void inputAddressesChanged();
     void verifyChanged();
+    void sendChecksChanged();
     /// A send was broadcast and the library reported its transaction.
     void sendSucceeded();
 
