@@ -75,13 +75,15 @@ WalletScreens::WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& 
             emit verifyChanged();
         }
     });
-    // The send's answer: a reported transaction means success; either way the next
-    // BROADCAST may go.
-    connect(&m_state.dialogs(), &Dialogs::txDialogRequested, this, [this] {
+    // The send's answer: a reported transaction means success (the desktop shows it in a
+    // pop-up, the phone on its details page); either way the next BROADCAST may go.
+    const auto reported = [this] {
         if (m_broadcasting) {
             m_sendSucceeded = true;
         }
-    });
+    };
+    connect(&m_state.dialogs(), &Dialogs::txDialogRequested, this, reported);
+    connect(&transactions, &Transactions::currentTxPopupItemChanged, this, reported);
     // A payment asked by a local program: its transaction is already being made; the send
     // pop-up opens alone, with nothing of an earlier send listed.
     connect(&m_state.endpoint(), &Endpoint::sendPopupRequested, this, [this] {
@@ -260,6 +262,51 @@ void WalletScreens::startSend(const QString& assetId)
     m_importAsked = false;
     emit reviewChanged();
     emit listedOutputsChanged();
+}
+
+QStringList WalletScreens::pickerAssets(const QStringList& offered) const
+{
+    std::vector<std::string> ids;
+    ids.reserve(static_cast<std::size_t>(offered.size()));
+    for (const QString& id : offered) ids.push_back(ptext(id));
+    QStringList kept;
+    for (const auto& id : wallet::assetsOfSelectedInputs(ids, m_state.payments().selection())) {
+        if (m_state.assets().map().find(id) != nullptr) {
+            kept.append(qtext(id));
+        }
+    }
+    return kept;
+}
+
+void WalletScreens::restartForReceiver()
+{
+    const QString receiver = m_state.payments().sendAddress();
+    startSend();
+    m_state.payments().setSendAddress(receiver);
+}
+
+void WalletScreens::createTxRefused()
+{
+    Payments& payments = m_state.payments();
+    if (payments.createTxState() != Payments::CreateTxState::Error) {
+        return;
+    }
+    m_state.dialogs().showErrorDialog(payments.createTxError());
+    restartForReceiver();
+}
+
+void WalletScreens::closeConfirmation()
+{
+    const auto& created = m_state.payments().createdTx();
+    const bool toAmount = created && created->addressees_size() == 1;
+    if (created) {
+        restartForReceiver();
+    }
+    if (toAmount) {
+        (void)m_wallet.goBack();
+    } else {
+        m_wallet.setPageStatus(Status::Registered);
+    }
 }
 
 QStringList WalletScreens::sendAssets() const

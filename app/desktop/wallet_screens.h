@@ -101,6 +101,17 @@ public:
     /// from an earlier one; the asset to send is `assetId` when the wallet holds some of
     /// it, else L-BTC.
     Q_INVOKABLE void startSend(const QString& assetId = {});
+    /// The rows of the phone's asset picker: the ids of `offered` that the selected inputs
+    /// carry (all of them while no input is selected), in that order, without the ids the
+    /// wallet knows no asset of.
+    Q_INVOKABLE [[nodiscard]] QStringList pickerAssets(const QStringList& offered) const;
+    /// The library refused to create the transaction: its reason in the error dialog,
+    /// and the send starts again (amount, asset, outputs, inputs) for the same receiver.
+    Q_INVOKABLE void createTxRefused();
+    /// The phone's confirmation closes: a created transaction is dropped with its amount
+    /// and asset; with exactly one addressee the amount page comes back for the same
+    /// receiver, otherwise the wallet's home.
+    Q_INVOKABLE void closeConfirmation();
     /// Asks the library for the transaction of the listed outputs (or the typed one when
     /// none is listed). The reason when nothing could be asked, else "".
     Q_INVOKABLE QString review();
@@ -200,6 +211,8 @@ private:
     void followAmpId();
     void setBroadcasting(bool on);
     void sendAnswered();
+    /// startSend, the receiver kept.
+    void restartForReceiver();
     [[nodiscard]] std::optional<std::int64_t> unitsOf(const QString& amountText, const QString& assetId) const;
     [[nodiscard]] QVariantMap receiverMap(const std::string& address, const std::string& assetId,
                                           std::int64_t amount) const;

@@ -83,13 +83,13 @@ TEST(PhoneWalletEndToEnd, ReceiveFundSeeSendAndTheHistoryFollows)
     ASSERT_TRUE(screen.waitItem(QStringLiteral("recipientField")));
     const std::string outside = externalAddress(0x41);
     screen.item(QStringLiteral("recipientField"))->setProperty("text", QString::fromStdString(outside));
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("amountContinue"))) << "the address does not move on";
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("amountReview"))) << "the address does not move on";
     QQuickItem* amountBox = screen.item(QStringLiteral("sendAmountField"));
     ASSERT_NE(amountBox, nullptr);
     screen.type(findItem(amountBox, QStringLiteral("amountField")), QStringLiteral("0.1"));
     ASSERT_EQ(program.state.payments().sendAmount(), QStringLiteral("0.1"));
     screen.shot(QStringLiteral("phone_send_amount"));
-    screen.click(QStringLiteral("amountContinue"));
+    ASSERT_NO_FATAL_FAILURE(screen.press(QStringLiteral("amountReview")));
     proto::CreatedTx created;
     ASSERT_NO_FATAL_FAILURE(awaitCreatedTx(program, created));
     ASSERT_TRUE(waitFor([&] {
