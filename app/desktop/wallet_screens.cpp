@@ -314,7 +314,7 @@ QStringList WalletScreens::sendAssets() const
     const auto visible = m_state.balances().visibleAssets();
     QStringList ids;
     for (const auto& id : wallet::sendableAssetIds(visible, m_state.balances().assetBalances(),
-                                                    ptext(m_state.assets().liquidAssetId()))) {
+                                                   ptext(m_state.assets().liquidAssetId()))) {
         ids.append(qtext(id));
     }
     return ids;
@@ -338,16 +338,16 @@ bool WalletScreens::sendTypedValid()
     const QVariantMap parsed = parseAddress(payments.sendAddress());
     const QString type = parsed.value(QStringLiteral("addressType")).toString();
     return parsed.value(QStringLiteral("ok")).toBool() &&
-           (type == QStringLiteral("elements") || type == QStringLiteral("liquidnetwork")) &&
-           typedOutputError(parsed.value(QStringLiteral("address")).toString(), payments.sendAmount(),
-                            payments.sendAssetId())
-               .isEmpty();
+        (type == QStringLiteral("elements") || type == QStringLiteral("liquidnetwork")) &&
+        typedOutputError(parsed.value(QStringLiteral("address")).toString(), payments.sendAmount(),
+                         payments.sendAssetId())
+            .isEmpty();
 }
 
 bool WalletScreens::reviewEnabled()
 {
     return m_state.payments().createTxState() != Payments::CreateTxState::Creating &&
-           (hasListedOutputs() || sendTypedValid());
+        (hasListedOutputs() || sendTypedValid());
 }
 
 QString WalletScreens::review()

@@ -137,7 +137,8 @@ TEST(PhoneWalletEndToEnd, CreateBackUpFundSendAndTheHistoryFollows)
     ASSERT_TRUE(screen.waitItem(QStringLiteral("home"), 60'000)) << screen.topPage().toStdString();
     ASSERT_TRUE(waitFor([&] { return program.state.assets().liquidAssetId() == QString::fromStdString(policy); }));
     std::string phrase;
-    for (const auto& word : words) phrase += (phrase.empty() ? "" : " ") + QString::fromStdString(word).toLower().toStdString();
+    for (const auto& word : words)
+        phrase += (phrase.empty() ? "" : " ") + QString::fromStdString(word).toLower().toStdString();
     ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum, nlohmann::json::array(), phrase));
     screen.shot(QStringLiteral("phone_home"));
 
@@ -203,7 +204,8 @@ TEST(PhoneWalletEndToEnd, CreateBackUpFundSendAndTheHistoryFollows)
     ASSERT_TRUE(screen.waitItem(QStringLiteral("pinProtection"))) << "SEND asks for no PIN";
     EXPECT_EQ(payments.sendTxState(), Payments::SendTxState::Empty) << "sent before the PIN";
     ASSERT_NO_FATAL_FAILURE(screen.pad(pin));
-    ASSERT_TRUE(waitFor([&] { return payments.sendTxState() == Payments::SendTxState::Sending; })) << "SEND sent nothing";
+    ASSERT_TRUE(waitFor([&] { return payments.sendTxState() == Payments::SendTxState::Sending; }))
+        << "SEND sent nothing";
     ASSERT_TRUE(waitFor([&] { return payments.sendTxState() == Payments::SendTxState::Empty; })) << "no answer to SEND";
     const auto& refused = program.state.dialogs().lastErrorDialog();
     ASSERT_FALSE(refused.has_value()) << "the send was refused: " << refused->text.toStdString();

@@ -138,8 +138,8 @@ public:
     {
         ASSERT_TRUE(waitFor(
             [&] {
-                QQuickItem* target = item(name);
-                return target != nullptr && target->isVisible() && target->isEnabled();
+            QQuickItem* target = item(name);
+            return target != nullptr && target->isVisible() && target->isEnabled();
             },
             limitMs))
             << name.toStdString() << " is not pressable";
