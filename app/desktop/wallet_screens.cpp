@@ -56,6 +56,14 @@ WalletScreens::WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& 
     connect(&payments, &Payments::addressesChanged, this, &WalletScreens::inputAddressesChanged);
     connect(&payments, &Payments::selectionChanged, this, &WalletScreens::inputAddressesChanged);
     connect(&m_state.assets(), &Assets::specialAssetIdsChanged, this, &WalletScreens::listedOutputsChanged);
+    for (const auto signal : {&Payments::sendFormChanged, &Payments::outputsChanged, &Payments::selectionChanged,
+                              &Payments::createTxStateChanged}) {
+        connect(&payments, signal, this, &WalletScreens::sendChecksChanged);
+    }
+    connect(&m_state.balances(), &Balances::balancesChanged, this, &WalletScreens::sendChecksChanged);
+    connect(&m_state.balances(), &Balances::pricesChanged, this, &WalletScreens::sendChecksChanged);
+    connect(&m_state.assets(), &Assets::assetsChanged, this, &WalletScreens::sendChecksChanged);
+    connect(&m_state.assets(), &Assets::specialAssetIdsChanged, this, &WalletScreens::sendChecksChanged);
     Transactions& transactions = m_state.transactions();
     connect(&transactions, &Transactions::lastUpdateChanged, this, &WalletScreens::unconfirmedChanged);
     connect(&transactions, &Transactions::historyCountChanged, this, &WalletScreens::unconfirmedChanged);
@@ -67,13 +75,15 @@ WalletScreens::WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& 
             emit verifyChanged();
         }
     });
-    // The send's answer: a reported transaction means success; either way the next
-    // BROADCAST may go.
-    connect(&m_state.dialogs(), &Dialogs::txDialogRequested, this, [this] {
+    // The send's answer: a reported transaction means success (the desktop shows it in a
+    // pop-up, the phone on its details page); either way the next BROADCAST may go.
+    const auto reported = [this] {
         if (m_broadcasting) {
             m_sendSucceeded = true;
         }
-    });
+    };
+    connect(&m_state.dialogs(), &Dialogs::txDialogRequested, this, reported);
+    connect(&transactions, &Transactions::currentTxPopupItemChanged, this, reported);
     // A payment asked by a local program: its transaction is already being made; the send
     // pop-up opens alone, with nothing of an earlier send listed.
     connect(&m_state.endpoint(), &Endpoint::sendPopupRequested, this, [this] {
@@ -160,16 +170,7 @@ QVariantMap WalletScreens::parseAddress(const QString& text)
     const QString assetId = uri->assetId.empty() ? liquid : qtext(uri->assetId);
     // The amount of a request is in its asset: a request for an asset this wallet does
     // not offer would otherwise be paid in whatever asset the field shows.
-    const QStringList offered = [this] {
-        QStringList ids;
-        for (const QString& id : m_state.balances().visibleAssetIds()) {
-            if (id == m_state.assets().liquidAssetId() || m_state.balances().availableBalance(id) != QStringLiteral("0")) {
-                ids.append(id);
-            }
-        }
-        return ids;
-    }();
-    if (type == wallet::BIP21AddressTypeEnum::liquidnetwork && !offered.contains(assetId)) {
+    if (type == wallet::BIP21AddressTypeEnum::liquidnetwork && !sendAssets().contains(assetId)) {
         return failure(tr("This wallet holds none of the requested asset"));
     }
     const QString amount = uri->amount.isZero() ? QString{} : QString::fromStdString(uri->amount.normalized().toString());
@@ -261,6 +262,92 @@ void WalletScreens::startSend(const QString& assetId)
     m_importAsked = false;
     emit reviewChanged();
     emit listedOutputsChanged();
+}
+
+QStringList WalletScreens::pickerAssets(const QStringList& offered) const
+{
+    std::vector<std::string> ids;
+    ids.reserve(static_cast<std::size_t>(offered.size()));
+    for (const QString& id : offered) ids.push_back(ptext(id));
+    QStringList kept;
+    for (const auto& id : wallet::assetsOfSelectedInputs(ids, m_state.payments().selection())) {
+        if (m_state.assets().map().find(id) != nullptr) {
+            kept.append(qtext(id));
+        }
+    }
+    return kept;
+}
+
+void WalletScreens::restartForReceiver()
+{
+    const QString receiver = m_state.payments().sendAddress();
+    startSend();
+    m_state.payments().setSendAddress(receiver);
+}
+
+void WalletScreens::createTxRefused()
+{
+    Payments& payments = m_state.payments();
+    if (payments.createTxState() != Payments::CreateTxState::Error) {
+        return;
+    }
+    m_state.dialogs().showErrorDialog(payments.createTxError());
+    restartForReceiver();
+}
+
+void WalletScreens::closeConfirmation()
+{
+    const auto& created = m_state.payments().createdTx();
+    const bool toAmount = created && created->addressees_size() == 1;
+    if (created) {
+        restartForReceiver();
+    }
+    if (toAmount) {
+        (void)m_wallet.goBack();
+    } else {
+        m_wallet.setPageStatus(Status::Registered);
+    }
+}
+
+QStringList WalletScreens::sendAssets() const
+{
+    const auto visible = m_state.balances().visibleAssets();
+    QStringList ids;
+    for (const auto& id : wallet::sendableAssetIds(visible, m_state.balances().assetBalances(),
+                                                   ptext(m_state.assets().liquidAssetId()))) {
+        ids.append(qtext(id));
+    }
+    return ids;
+}
+
+bool WalletScreens::sendInsufficient() const
+{
+    const Payments& payments = m_state.payments();
+    return amountInsufficient(payments.sendAmount(), payments.sendAssetId());
+}
+
+QString WalletScreens::sendConversion() const
+{
+    const Payments& payments = m_state.payments();
+    return sendInsufficient() ? QString{} : conversionText(payments.sendAssetId(), payments.sendAmount());
+}
+
+bool WalletScreens::sendTypedValid()
+{
+    const Payments& payments = m_state.payments();
+    const QVariantMap parsed = parseAddress(payments.sendAddress());
+    const QString type = parsed.value(QStringLiteral("addressType")).toString();
+    return parsed.value(QStringLiteral("ok")).toBool() &&
+        (type == QStringLiteral("elements") || type == QStringLiteral("liquidnetwork")) &&
+        typedOutputError(parsed.value(QStringLiteral("address")).toString(), payments.sendAmount(),
+                         payments.sendAssetId())
+            .isEmpty();
+}
+
+bool WalletScreens::reviewEnabled()
+{
+    return m_state.payments().createTxState() != Payments::CreateTxState::Creating &&
+        (hasListedOutputs() || sendTypedValid());
 }
 
 QString WalletScreens::review()

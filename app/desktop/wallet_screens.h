@@ -55,6 +55,24 @@ class WalletScreens : public QObject {
     /// "idle", "verifying", "success" or "error" for the receive address on a Jade.
     Q_PROPERTY(QString verifyState READ verifyState NOTIFY verifyChanged)
     Q_PROPERTY(QString verifyError READ verifyError NOTIFY verifyChanged)
+    // The send form's figures over Payments' sendAddress, sendAmount and sendAssetId, for
+    // the send views of both layouts; they follow the form, the listed outputs, the
+    // selected inputs, the balances and the prices.
+    /// The assets a send offers: those the wallet holds, and the policy asset always, in
+    /// the wallet's order.
+    Q_PROPERTY(QStringList sendAssets READ sendAssets NOTIFY sendChecksChanged)
+    /// What is left of the asset to send (sendBalanceText).
+    Q_PROPERTY(QString sendBalance READ sendBalance NOTIFY sendChecksChanged)
+    /// The typed amount is above what is left (amountInsufficient).
+    Q_PROPERTY(bool sendInsufficient READ sendInsufficient NOTIFY sendChecksChanged)
+    /// The typed amount in the default currency; "" while it is above what is left.
+    Q_PROPERTY(QString sendConversion READ sendConversion NOTIFY sendChecksChanged)
+    /// The typed receiver (a Liquid address, bare or in a liquidnetwork request) and
+    /// amount make an output that may be listed.
+    Q_PROPERTY(bool sendTypedValid READ sendTypedValid NOTIFY sendChecksChanged)
+    /// Review may be asked: no transaction is being created, and outputs are listed or the
+    /// typed one is valid.
+    Q_PROPERTY(bool reviewEnabled READ reviewEnabled NOTIFY sendChecksChanged)
 
 public:
     WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& platform, QObject* parent = nullptr);
@@ -83,6 +101,17 @@ public:
     /// from an earlier one; the asset to send is `assetId` when the wallet holds some of
     /// it, else L-BTC.
     Q_INVOKABLE void startSend(const QString& assetId = {});
+    /// The rows of the phone's asset picker: the ids of `offered` that the selected inputs
+    /// carry (all of them while no input is selected), in that order, without the ids the
+    /// wallet knows no asset of.
+    Q_INVOKABLE [[nodiscard]] QStringList pickerAssets(const QStringList& offered) const;
+    /// The library refused to create the transaction: its reason in the error dialog,
+    /// and the send starts again (amount, asset, outputs, inputs) for the same receiver.
+    Q_INVOKABLE void createTxRefused();
+    /// The phone's confirmation closes: a created transaction is dropped with its amount
+    /// and asset; with exactly one addressee the amount page comes back for the same
+    /// receiver, otherwise the wallet's home.
+    Q_INVOKABLE void closeConfirmation();
     /// Asks the library for the transaction of the listed outputs (or the typed one when
     /// none is listed). The reason when nothing could be asked, else "".
     Q_INVOKABLE QString review();
@@ -159,6 +188,12 @@ public:
     [[nodiscard]] bool inputsLoading() const;
     [[nodiscard]] QString verifyState() const;
     [[nodiscard]] QString verifyError() const;
+    [[nodiscard]] QStringList sendAssets() const;
+    [[nodiscard]] QString sendBalance() const { return sendBalanceText(m_state.payments().sendAssetId()); }
+    [[nodiscard]] bool sendInsufficient() const;
+    [[nodiscard]] QString sendConversion() const;
+    [[nodiscard]] bool sendTypedValid();
+    [[nodiscard]] bool reviewEnabled();
 
 signals:
     void broadcastingChanged();
@@ -168,6 +203,7 @@ signals:
     void unconfirmedChanged();
     void inputAddressesChanged();
     void verifyChanged();
+    void sendChecksChanged();
     /// A send was broadcast and the library reported its transaction.
     void sendSucceeded();
 
@@ -175,6 +211,8 @@ private:
     void followAmpId();
     void setBroadcasting(bool on);
     void sendAnswered();
+    /// startSend, the receiver kept.
+    void restartForReceiver();
     [[nodiscard]] std::optional<std::int64_t> unitsOf(const QString& amountText, const QString& assetId) const;
     [[nodiscard]] QVariantMap receiverMap(const std::string& address, const std::string& assetId,
                                           std::int64_t amount) const;

@@ -185,4 +185,16 @@ std::string sendAssetFor(std::string_view assetId, const AssetBalances& balances
     return total && *total != 0 ? std::string{assetId} : std::string{policyAssetId};
 }
 
+std::vector<std::string> sendableAssetIds(std::span<const proto::Asset> visible, const AssetBalances& balances,
+                                          std::string_view policyAssetId)
+{
+    std::vector<std::string> ids;
+    for (const auto& asset : visible) {
+        if (sendAssetFor(asset.asset_id(), balances, policyAssetId) == asset.asset_id()) {
+            ids.push_back(asset.asset_id());
+        }
+    }
+    return ids;
+}
+
 }  // namespace corvanta::app::wallet

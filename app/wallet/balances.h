@@ -126,4 +126,9 @@ struct PortfolioTotals {
 [[nodiscard]] std::string sendAssetFor(std::string_view assetId, const AssetBalances& balances,
                                        std::string_view policyAssetId);
 
+/// The assets a send offers, in the order of `visible`: each the wallet holds a non-zero
+/// total of (the rule of sendAssetFor), and the policy asset always.
+[[nodiscard]] std::vector<std::string> sendableAssetIds(std::span<const proto::Asset> visible,
+                                                        const AssetBalances& balances, std::string_view policyAssetId);
+
 }  // namespace corvanta::app::wallet

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace corvanta::app::wallet {
 
@@ -102,6 +104,20 @@ std::vector<SelectionTotal> selectionTotals(const InputSelection& selection, con
                                         assets.tickerForAssetId(assetId)});
     }
     return totals;
+}
+
+std::vector<std::string> assetsOfSelectedInputs(std::span<const std::string> offered, const InputSelection& selection)
+{
+    if (selection.empty()) {
+        return {offered.begin(), offered.end()};
+    }
+    std::unordered_set<std::string_view> carried;
+    for (const auto& item : selection.items()) carried.insert(item.assetId);
+    std::vector<std::string> kept;
+    for (const auto& id : offered) {
+        if (carried.contains(id)) kept.push_back(id);
+    }
+    return kept;
 }
 
 AddressesModel inputsAddresses(const AddressesModel& merged, proto::Account account)

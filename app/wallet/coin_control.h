@@ -64,6 +64,12 @@ struct SelectionTotal {
 /// One total per asset, in the order each asset first occurs in the selection.
 [[nodiscard]] std::vector<SelectionTotal> selectionTotals(const InputSelection& selection, const AssetUtils& assets);
 
+/// The ids of `offered` that at least one selected input carries, in `offered`'s order;
+/// `offered` itself while nothing is selected (an asset picker under coin control lists
+/// only what the chosen inputs can pay).
+[[nodiscard]] std::vector<std::string> assetsOfSelectedInputs(std::span<const std::string> offered,
+                                                              const InputSelection& selection);
+
 /// The addresses the dialog offers: those of `account` holding at least one output, in
 /// merged order.
 [[nodiscard]] AddressesModel inputsAddresses(const AddressesModel& merged, proto::Account account);

@@ -262,6 +262,21 @@ TEST(InputSelection, TotalsPerAssetInFirstSeenOrder)
     EXPECT_EQ(selection.amountOfAsset(USDT), 200);
 }
 
+TEST(InputSelection, AssetPickerKeepsOnlyTheSelectedInputsAssets)
+{
+    const std::string x = assetIdOf('c');
+    const std::vector<std::string> offered{LBTC, USDT, x};
+    EXPECT_EQ(assetsOfSelectedInputs(offered, InputSelection{}), offered) << "nothing selected: all offered";
+    InputSelection selection;
+    selection.addAllItems(std::vector{utxo(1, x, 1), utxo(2, LBTC, 5), utxo(3, assetIdOf('e'), 7)});
+    EXPECT_EQ(assetsOfSelectedInputs(offered, selection), (std::vector<std::string>{LBTC, x}))
+        << "in the offered order; a selected asset not offered stays out";
+    selection.removeAll();
+    selection.addItem(utxo(4, USDT, 1));
+    EXPECT_EQ(assetsOfSelectedInputs(offered, selection), (std::vector<std::string>{USDT}));
+    EXPECT_TRUE(assetsOfSelectedInputs({}, selection).empty());
+}
+
 TEST(CoinControlDialog, OffersAddressesWithOutputsAndRemembersCollapsedRows)
 {
     AddressesModel merged = joinAddresses(proto::REG, addressesAnswer(proto::REG, {{"r1", false}, {"r2", false}}),

@@ -92,6 +92,20 @@ TEST(BalanceForSend, SelectedInputsAndOutputsFile)
     EXPECT_EQ(sendAssetFor(USDT, store.assetBalance(), LBTC), LBTC);
 }
 
+TEST(BalanceForSend, OfferedAssetsAreHeldOnesAndThePolicyAsset)
+{
+    const std::string empty = assetIdOf('b');
+    const std::vector<proto::Asset> visible{makeAsset(USDT, "USDt", 2), makeAsset(ASSET_X, "X", 0),
+                                            makeAsset(empty, "E", 8), makeAsset(LBTC, "L-BTC", 8)};
+    BalanceStore store;
+    EXPECT_EQ(sendableAssetIds(visible, store.assetBalance(), LBTC), std::vector<std::string>{LBTC})
+        << "an empty wallet still offers the policy asset";
+    store.update(balanceUpdate(proto::REG, {{ASSET_X, 3}, {empty, 0}}));
+    store.update(balanceUpdate(proto::AMP_, {{USDT, 100}}));
+    EXPECT_EQ(sendableAssetIds(visible, store.assetBalance(), LBTC), (std::vector<std::string>{USDT, ASSET_X, LBTC}))
+        << "the visible order; a zero total is not offered";
+}
+
 TEST(FiatTotals, RoundedOnceAndInLbtc)
 {
     AssetMap assets = standardAssets();

@@ -27,16 +27,6 @@ QString topRoute(const Screen& screen)
     return current == nullptr ? QString{} : current->objectName();
 }
 
-/// Presses a control once it shows and takes input.
-void press(const Screen& screen, const QString& name)
-{
-    ASSERT_TRUE(waitFor([&] {
-        QQuickItem* target = screen.item(name);
-        return target != nullptr && target->isVisible() && target->isEnabled();
-    })) << name.toStdString() << " is not pressable";
-    screen.click(name);
-}
-
 TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeTheHistory)
 {
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
@@ -59,16 +49,16 @@ TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeT
     ASSERT_TRUE(waitFor([&] { return topRoute(screen) == QStringLiteral("route:noWallet"); }))
         << "the first-launch page does not show: " << topRoute(screen).toStdString();
     screen.shot(QStringLiteral("onboarding_first_launch"));
-    press(screen, QStringLiteral("importWalletButton"));
+    screen.press(QStringLiteral("importWalletButton"));
     ASSERT_TRUE(waitFor([&] { return topRoute(screen) == QStringLiteral("route:importWallet"); }));
     // The words come from the clipboard, which the paste empties again.
     QGuiApplication::clipboard()->setText(QString::fromLatin1(MNEMONIC));
-    press(screen, QStringLiteral("pasteButton"));
+    screen.press(QStringLiteral("pasteButton"));
     ASSERT_TRUE(waitFor([&] { return topRoute(screen) == QStringLiteral("route:newWalletPinWelcome"); }))
         << "the pasted words lead nowhere: " << topRoute(screen).toStdString();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty()) << "the phrase stays on the clipboard";
     screen.shot(QStringLiteral("onboarding_pin_offer"));
-    press(screen, QStringLiteral("pinWelcomeNotNow"));
+    screen.press(QStringLiteral("pinWelcomeNotNow"));
 
     // The phrase is stored and the library logs the wallet in.
     ASSERT_TRUE(screen.waitItem(QStringLiteral("DHome"), 60'000))
@@ -78,7 +68,7 @@ TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeT
 
     // Receive: the regular account's address.
     screen.click(QStringLiteral("toolbarReceive"));
-    press(screen, QStringLiteral("generateButton"));
+    screen.press(QStringLiteral("generateButton"));
     const std::string address = screen.shownReceiveAddress();
     ASSERT_FALSE(address.empty()) << "no receive address";
     screen.shot(QStringLiteral("onboarding_receive"));

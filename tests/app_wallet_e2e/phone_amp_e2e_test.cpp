@@ -125,13 +125,16 @@ TEST(PhoneAmpEndToEnd, TheAmpIdShowsAndTheSecurityIsReceivedAndPaidCoSigned)
     ASSERT_TRUE(screen.waitItem(QStringLiteral("recipientField")));
     const std::string outside = externalAddress(0x41);
     screen.item(QStringLiteral("recipientField"))->setProperty("text", QString::fromStdString(outside));
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("amountContinue"))) << "the address does not move on";
-    program.state.payments().chooseSendAsset(security);
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("amountReview"))) << "the address does not move on";
+    // The security from "Select currency", which the ticker opens.
+    ASSERT_NO_FATAL_FAILURE(screen.press(QStringLiteral("tickerDropdown")));
+    ASSERT_NO_FATAL_FAILURE(screen.press(QStringLiteral("assetChoice:CRVT")));
+    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendAssetId() == security; }));
     QQuickItem* amountBox = screen.item(QStringLiteral("sendAmountField"));
     ASSERT_NE(amountBox, nullptr);
     screen.type(findItem(amountBox, QStringLiteral("amountField")), QStringLiteral("400"));
     screen.shot(QStringLiteral("phone_amp_pay"));
-    screen.click(QStringLiteral("amountContinue"));
+    ASSERT_NO_FATAL_FAILURE(screen.press(QStringLiteral("amountReview")));
     proto::CreatedTx created;
     ASSERT_NO_FATAL_FAILURE(awaitCreatedTx(program, created));
     ASSERT_TRUE(screen.waitItem(QStringLiteral("sendButton")));

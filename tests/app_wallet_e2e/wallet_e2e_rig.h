@@ -36,6 +36,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace corvanta::test {
@@ -132,6 +133,38 @@ public:
         QCoreApplication::processEvents();
     }
     void click(const QString& name) const { click(item(name)); }
+    /// Presses a control once it shows and takes input.
+    void press(const QString& name, int limitMs = 60'000) const
+    {
+        ASSERT_TRUE(waitFor(
+            [&] {
+            QQuickItem* target = item(name);
+            return target != nullptr && target->isVisible() && target->isEnabled();
+            },
+            limitMs))
+            << name.toStdString() << " is not pressable";
+        click(name);
+    }
+    /// The PIN on the key pad (keys 0-8 are 1-9, key 10 is 0), then its accept key.
+    void pad(const QString& pin) const
+    {
+        for (const QChar digit : pin) {
+            const int key = digit == QLatin1Char('0') ? 10 : digit.digitValue() - 1;
+            ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("pinKey") + QString::number(key)));
+        }
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("pinKey11")));
+    }
+    /// The phone layout's top page ("page:" and its name; empty without one).
+    [[nodiscard]] QString topPage() const
+    {
+        QQuickItem* pages = item(QStringLiteral("mobilePages"));
+        auto* current = pages == nullptr ? nullptr : pages->property("currentItem").value<QQuickItem*>();
+        return current == nullptr ? QString{} : current->objectName();
+    }
+    bool waitPage(const QString& page, int limitMs = 60'000) const
+    {
+        return waitFor([&] { return topPage() == page; }, limitMs);
+    }
     /// Types into the item after giving it the keyboard focus.
     void type(QQuickItem* field, const QString& text) const
     {
@@ -175,12 +208,13 @@ inline void useLocalChain(const LocalPeer& electrum, int liquidPort)
     ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(liquidPort).c_str(), 1);
 }
 
-/// Has the Electrum double open the outputs of MNEMONIC's wallet, those blinded with
-/// `otherKeys` and those of the outside address (whose blinding key is 32 bytes of 0x41,
-/// see externalAddress).
-inline void watchTheWallet(LocalPeer& electrum, nlohmann::json otherKeys = nlohmann::json::array())
+/// Has the Electrum double open the outputs of the wallet of `mnemonic`, those blinded
+/// with `otherKeys` and those of the outside address (whose blinding key is 32 bytes of
+/// 0x41, see externalAddress).
+inline void watchTheWallet(LocalPeer& electrum, nlohmann::json otherKeys = nlohmann::json::array(),
+                           std::string_view mnemonic = MNEMONIC)
 {
-    const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
+    const auto master = client::wallet::wallet_master_blinding_key(mnemonic);
     ASSERT_TRUE(master);
     std::string outsideBlinding;
     for (int i = 0; i < 32; ++i) outsideBlinding += "41";

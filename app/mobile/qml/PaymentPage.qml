@@ -24,7 +24,7 @@ CorvantaScaffold {
     function moveOn() {
         Payments.sendAddress = page.valid ? page.parsed.address : field.text
         if (page.valid && page.parsed.assetId !== undefined && page.parsed.assetId !== "")
-            Payments.sendAssetId = page.parsed.assetId
+            Payments.chooseSendAsset(page.parsed.assetId)
         if (page.valid && page.parsed.amount !== undefined && page.parsed.amount !== "")
             Payments.sendAmount = page.parsed.amount
         PageStatus.open(PageStatus.Status.PaymentAmountPage)

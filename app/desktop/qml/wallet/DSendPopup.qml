@@ -58,26 +58,10 @@ Item {
 
             readonly property var parsed: WalletScreens.parseAddress(Payments.sendAddress)
             readonly property bool creating: Payments.createTxState === Payments.CreateTxState.Creating
-            readonly property var offeredAssets: {
-                Balances.balancesRevision
-                const ids = []
-                const visible = Balances.visibleAssetIds
-                for (let i = 0; i < visible.length; ++i) {
-                    if (visible[i] === Assets.liquidAssetId || Balances.availableBalance(visible[i]) !== "0")
-                        ids.push(visible[i])
-                }
-                return ids
-            }
-            readonly property string balanceText: {
-                Balances.balancesRevision; Payments.selectedInputCount; WalletScreens.listedOutputs
-                return WalletScreens.sendBalanceText(Payments.sendAssetId)
-            }
-            readonly property bool insufficient: {
-                Balances.balancesRevision; Payments.selectedInputCount; WalletScreens.listedOutputs
-                return WalletScreens.amountInsufficient(Payments.sendAmount, Payments.sendAssetId)
-            }
-            readonly property bool validData: parsed.ok && (parsed.addressType === "elements" || parsed.addressType === "liquidnetwork")
-                                              && Payments.sendAmount !== "" && WalletScreens.typedOutputError(parsed.address, Payments.sendAmount, Payments.sendAssetId) === ""
+            readonly property var offeredAssets: WalletScreens.sendAssets
+            readonly property string balanceText: WalletScreens.sendBalance
+            readonly property bool insufficient: WalletScreens.sendInsufficient
+            readonly property bool validData: WalletScreens.sendTypedValid
             readonly property bool hasOutputs: WalletScreens.listedOutputs.length > 0
             readonly property bool typedSomething: addressField.text !== "" || amountSide.amountRow.field.text !== ""
             property string insertError: ""
@@ -255,7 +239,7 @@ Item {
                     availableAssets: page.offeredAssets
                     balance: page.balanceText
                     showInsufficientFunds: page.insufficient
-                    conversion: page.insufficient ? "" : WalletScreens.conversionText(Payments.sendAssetId, Payments.sendAmount)
+                    conversion: WalletScreens.sendConversion
                     selectedInputs: Payments.selectedInputCount
                     onAssetSelected: (id) => {
                         if (id !== Payments.sendAssetId) {
@@ -346,7 +330,7 @@ Item {
                             height: 44
                             filled: true
                             text: qsTr("Review").toUpperCase()
-                            enabled: !page.creating && (page.hasOutputs || page.validData)
+                            enabled: WalletScreens.reviewEnabled
                             onClicked: page.reviewPressed()
                         }
                     }

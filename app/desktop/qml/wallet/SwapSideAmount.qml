@@ -20,6 +20,8 @@ Column {
     property int selectedInputs: 0
     property alias amountRow: amountRow
     signal assetSelected(string assetId)
+    /// The phone's amount row asks its owner for the asset picker.
+    signal chooserRequested()
     signal amountEdited(string text)
     signal maxPressed()
     signal selectInputsPressed()
@@ -58,6 +60,7 @@ Column {
         availableAssets: side.availableAssets
         showError: side.showInsufficientFunds
         onAssetSelected: (id) => side.assetSelected(id)
+        onChooserRequested: side.chooserRequested()
         onEdited: (text) => side.amountEdited(text)
         onSubmitted: side.submitted()
     }

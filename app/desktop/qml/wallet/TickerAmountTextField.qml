@@ -1,6 +1,8 @@
 // The amount row of a transfer: the asset's icon and ticker (a tap opens the asset
-// menu unless `dropdownReadOnly`) and a large right-aligned amount field whose digits
-// are grouped in threes; the rule under it is red on an error, bright while focused.
+// chooser unless `dropdownReadOnly`: the menu on the desktop, the owner's picker page on
+// the phone through `chooserRequested`) and a large right-aligned amount field whose
+// digits are grouped in threes; the rule under it is red on an error, bright while
+// focused.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -16,8 +18,12 @@ Item {
     property bool showError: false
     property string hintText: ""
     property alias field: amountField
+    /// The chooser is this row's menu; otherwise the owner shows one on `chooserRequested`
+    /// and hands the choice back through `assetSelected`.
+    property bool menuChooser: Theme.isDesktop
     readonly property int precision: assetId === "" ? 8 : Assets.precision(assetId)
     signal assetSelected(string assetId)
+    signal chooserRequested()
     signal edited(string text)
     signal submitted()
     implicitHeight: 43
@@ -40,7 +46,12 @@ Item {
         height: parent.height
         enabled: !row.dropdownReadOnly
         cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: assetMenu.open()
+        onClicked: {
+            if (row.menuChooser)
+                assetMenu.open()
+            else
+                row.chooserRequested()
+        }
         Row {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
