@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -60,6 +61,18 @@ private:
     bool m_open = true;
     /// The thread inside the callback, if any.
     std::atomic<std::thread::id> m_caller{};
+};
+
+/// One kind of the owner's handles on a connection task: when the last copy goes, `Gone` is
+/// called on the task from the owner's thread (so it must be safe from any thread; it closes the
+/// callback or posts). The task itself lives on until its coroutine has wound down.
+template <typename Task, void (Task::*Gone)()>
+struct OwnerLink {
+    explicit OwnerLink(std::shared_ptr<Task> task_) : task{std::move(task_)} {}
+    ~OwnerLink() { (task.get()->*Gone)(); }
+    OwnerLink(const OwnerLink&) = delete;
+    OwnerLink& operator=(const OwnerLink&) = delete;
+    std::shared_ptr<Task> task;
 };
 
 }  // namespace corvanta::common::ws_stream
