@@ -55,6 +55,10 @@ PopupSpec popupSpec(Popup popup)
         return {u"DStartOrderUnregisteredGaidDialog", u"/startOrderUnregisteredGaidDialog", Navigator::Route};
     case Popup::StartOrderQuoteError:
         return {u"DStartOrderQuoteErrorDialog", u"/startOrderQuoteErrorDialog", Navigator::Route};
+    case Popup::StartOrderError:
+        return {u"DStartOrderErrorDialog", u"/startOrderErrorDialog", Navigator::Route, false};
+    case Popup::EditOrderError:
+        return {u"EditOrderErrorDialog", u"/desktopEditOrderError", Navigator::Route};
     }
     return {u"ERROR", POPUP, Navigator::Outer};
 }
@@ -214,6 +218,16 @@ void DesktopDialog::showStartOrderOutcome(int outcome, const QJSValue& closed)
     case Orders::StartOrderOutcome::None:
         break;
     }
+}
+
+void DesktopDialog::showStartOrderError(const QJSValue& closed)
+{
+    open(Popup::StartOrderError, {}, closed);
+}
+
+void DesktopDialog::showEditOrderError(const QJSValue& closed)
+{
+    open(Popup::EditOrderError, {}, closed);
 }
 
 void DesktopDialog::showAssetInfoDialog(const QString& assetId)

@@ -56,6 +56,11 @@ public:
     /// The dialog of a started order's outcome (`Orders.StartOrderOutcome`: low
     /// balance, unregistered AMP ID, quote error); nothing for None.
     Q_INVOKABLE void showStartOrderOutcome(int outcome, const QJSValue& closed = {});
+    /// Why an opened order could not start (`Orders.startOrderError`); only its own
+    /// buttons close it.
+    Q_INVOKABLE void showStartOrderError(const QJSValue& closed = {});
+    /// Why the library refused an edit (`Orders.editOrderError`).
+    Q_INVOKABLE void showEditOrderError(const QJSValue& closed = {});
     Q_INVOKABLE void showAssetInfoDialog(const QString& assetId);
     Q_INVOKABLE void showExportCsv(const QJSValue& closed = {});
     /// `closed` gets a DialogReturnValue: Cancelled when the pop-up gave none.
