@@ -178,9 +178,13 @@ void DesktopDialog::showSelectInputs()
     open(Popup::SelectInputs, {}, {});
 }
 
-void DesktopDialog::showAcceptQuoteErrorDialog(const QJSValue& closed)
+void DesktopDialog::showAcceptQuoteErrorDialog(const QJSValue& closed, const QString& message)
 {
-    open(Popup::AcceptQuoteError, {}, closed);
+    QVariantMap arguments;
+    if (!message.isEmpty()) {
+        arguments.insert(QStringLiteral("message"), message);
+    }
+    open(Popup::AcceptQuoteError, arguments, closed);
 }
 
 void DesktopDialog::showOrderPreview(const QJSValue& closed)

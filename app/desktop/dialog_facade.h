@@ -46,7 +46,8 @@ public:
     Q_INVOKABLE void showGenerateAddress();
     Q_INVOKABLE void showRecvAddress();
     Q_INVOKABLE void showSelectInputs();
-    Q_INVOKABLE void showAcceptQuoteErrorDialog(const QJSValue& closed = {});
+    /// Shows the accept-quote error (`message`, when given, in place of the library's).
+    Q_INVOKABLE void showAcceptQuoteErrorDialog(const QJSValue& closed = {}, const QString& message = {});
     /// The trading desk's dialogs: the market order preview (Quotes.preview), the limit
     /// order review, the edit of OrderEntry.editOrder, the outcome of a submission.
     Q_INVOKABLE void showOrderPreview(const QJSValue& closed = {});
