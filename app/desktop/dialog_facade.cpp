@@ -224,15 +224,9 @@ void DesktopDialog::showStartOrderOutcome(int outcome, const QJSValue& closed)
     }
 }
 
-void DesktopDialog::showStartOrderError(const QJSValue& closed)
-{
-    open(Popup::StartOrderError, {}, closed);
-}
+void DesktopDialog::showStartOrderError(const QJSValue& closed) { open(Popup::StartOrderError, {}, closed); }
 
-void DesktopDialog::showEditOrderError(const QJSValue& closed)
-{
-    open(Popup::EditOrderError, {}, closed);
-}
+void DesktopDialog::showEditOrderError(const QJSValue& closed) { open(Popup::EditOrderError, {}, closed); }
 
 void DesktopDialog::showAssetInfoDialog(const QString& assetId)
 {

@@ -540,7 +540,8 @@ void InstantSwap::followAcceptResult()
         // The library has swapped; the wallet lists the transaction on its own time,
         // which on a stalled connection may be never: the page waits only so long.
         if (m_accepting && !m_swapTxWait) {
-            m_swapTxWait = m_trading.clock().once(m_trading.swapTxTimeout(), [this, late = *txid] { swapTxLate(late); });
+            m_swapTxWait =
+                m_trading.clock().once(m_trading.swapTxTimeout(), [this, late = *txid] { swapTxLate(late); });
         }
         return;
     }
@@ -569,11 +570,11 @@ void InstantSwap::swapTxLate(const QString& txid)
     note("exchangeQuote", QStringLiteral(".swapTxLate"));
     quotes.resetAcceptResult();
     // The swap went through: the user must not take it for a failure and swap again.
-    m_swapTxLateError = QCoreApplication::translate(
-                            "InstantSwap",
-                            "The swap was accepted, but its transaction %1 has not reached the wallet yet. "
-                            "Check your transactions before you swap again.")
-                            .arg(txid);
+    m_swapTxLateError =
+        QCoreApplication::translate("InstantSwap",
+                                    "The swap was accepted, but its transaction %1 has not reached the wallet yet. "
+                                    "Check your transactions before you swap again.")
+            .arg(txid);
     setAccepting(false);
     m_inProgress = false;
     refreshQuoteResults();

@@ -315,10 +315,7 @@ void Rig::setPageStatus(const QString& name)
     m_app.state.pageStatus().set(static_cast<Status>(value));
 }
 
-void Rig::setJadeId(const QString& id)
-{
-    m_app.state.configuration().setJadeId(id);
-}
+void Rig::setJadeId(const QString& id) { m_app.state.configuration().setJadeId(id); }
 
 QByteArray Rig::jsonOf(const QJSValue& value)
 {
