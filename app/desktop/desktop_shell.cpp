@@ -161,7 +161,8 @@ int DesktopShell::openPopup(Popup popup, const QVariantMap& arguments, Closed cl
 {
     const PopupSpec spec = popupSpec(popup);
     RouteStack& stack = spec.navigator == Navigator::Outer ? m_outer : m_routes;
-    const int key = stack.push({spec.route.toString(), spec.view.toString(), RouteKind::Dialog, true, true}, arguments);
+    const int key = stack.push(
+        {spec.route.toString(), spec.view.toString(), RouteKind::Dialog, spec.barrierCloses, true}, arguments);
     if (closed) {
         m_closed.emplace(std::pair{&stack, key}, std::move(closed));
     }

@@ -55,6 +55,10 @@ PopupSpec popupSpec(Popup popup)
         return {u"DStartOrderUnregisteredGaidDialog", u"/startOrderUnregisteredGaidDialog", Navigator::Route};
     case Popup::StartOrderQuoteError:
         return {u"DStartOrderQuoteErrorDialog", u"/startOrderQuoteErrorDialog", Navigator::Route};
+    case Popup::StartOrderError:
+        return {u"DStartOrderErrorDialog", u"/startOrderErrorDialog", Navigator::Route, false};
+    case Popup::EditOrderError:
+        return {u"EditOrderErrorDialog", u"/desktopEditOrderError", Navigator::Route};
     }
     return {u"ERROR", POPUP, Navigator::Outer};
 }
@@ -174,9 +178,13 @@ void DesktopDialog::showSelectInputs()
     open(Popup::SelectInputs, {}, {});
 }
 
-void DesktopDialog::showAcceptQuoteErrorDialog(const QJSValue& closed)
+void DesktopDialog::showAcceptQuoteErrorDialog(const QJSValue& closed, const QString& message)
 {
-    open(Popup::AcceptQuoteError, {}, closed);
+    QVariantMap arguments;
+    if (!message.isEmpty()) {
+        arguments.insert(QStringLiteral("message"), message);
+    }
+    open(Popup::AcceptQuoteError, arguments, closed);
 }
 
 void DesktopDialog::showOrderPreview(const QJSValue& closed)
@@ -215,6 +223,10 @@ void DesktopDialog::showStartOrderOutcome(int outcome, const QJSValue& closed)
         break;
     }
 }
+
+void DesktopDialog::showStartOrderError(const QJSValue& closed) { open(Popup::StartOrderError, {}, closed); }
+
+void DesktopDialog::showEditOrderError(const QJSValue& closed) { open(Popup::EditOrderError, {}, closed); }
 
 void DesktopDialog::showAssetInfoDialog(const QString& assetId)
 {

@@ -46,7 +46,8 @@ public:
     Q_INVOKABLE void showGenerateAddress();
     Q_INVOKABLE void showRecvAddress();
     Q_INVOKABLE void showSelectInputs();
-    Q_INVOKABLE void showAcceptQuoteErrorDialog(const QJSValue& closed = {});
+    /// Shows the accept-quote error (`message`, when given, in place of the library's).
+    Q_INVOKABLE void showAcceptQuoteErrorDialog(const QJSValue& closed = {}, const QString& message = {});
     /// The trading desk's dialogs: the market order preview (Quotes.preview), the limit
     /// order review, the edit of OrderEntry.editOrder, the outcome of a submission.
     Q_INVOKABLE void showOrderPreview(const QJSValue& closed = {});
@@ -56,6 +57,11 @@ public:
     /// The dialog of a started order's outcome (`Orders.StartOrderOutcome`: low
     /// balance, unregistered AMP ID, quote error); nothing for None.
     Q_INVOKABLE void showStartOrderOutcome(int outcome, const QJSValue& closed = {});
+    /// Why an opened order could not start (`Orders.startOrderError`); only its own
+    /// buttons close it.
+    Q_INVOKABLE void showStartOrderError(const QJSValue& closed = {});
+    /// Why the library refused an edit (`Orders.editOrderError`).
+    Q_INVOKABLE void showEditOrderError(const QJSValue& closed = {});
     Q_INVOKABLE void showAssetInfoDialog(const QString& assetId);
     Q_INVOKABLE void showExportCsv(const QJSValue& closed = {});
     /// `closed` gets a DialogReturnValue: Cancelled when the pop-up gave none.

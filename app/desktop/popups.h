@@ -27,6 +27,8 @@ enum class Popup {
     StartOrderLowBalance,
     StartOrderUnregisteredGaid,
     StartOrderQuoteError,
+    StartOrderError,
+    EditOrderError,
 };
 
 /// The outer navigator covers everything and outlives page-status changes; a pop-up on
@@ -39,6 +41,9 @@ struct PopupSpec {
     /// dialogs' own names ("/desktopOrderPreview", ...).
     QStringView route;
     Navigator navigator;
+    /// A click beside the pop-up closes it; the error dialogs that must be read wait
+    /// for their own buttons.
+    bool barrierCloses = true;
 };
 
 [[nodiscard]] PopupSpec popupSpec(Popup popup);

@@ -466,7 +466,7 @@ QString InstantSwap::swapButtonText() const
 
 QString InstantSwap::acceptError() const
 {
-    return m_trading.state().quotes().acceptError().value_or(QString{});
+    return m_trading.state().quotes().acceptError().value_or(m_swapTxLateError);
 }
 
 void InstantSwap::accept()
@@ -481,6 +481,7 @@ void InstantSwap::accept()
         return;
     }
     note("exchangeQuote", QStringLiteral(".acceptQuote"));
+    m_swapTxLateError.clear();
     m_inProgress = true;
     emit stateChanged();
     m_trading.authorizeTrade([this, quote](bool granted) {
@@ -494,6 +495,9 @@ void InstantSwap::accept()
         proto::To to;
         to.mutable_accept_quote()->set_quote_id(quote->quoteId());
         if (!m_trading.send(to)) {
+            // Nothing left: the page is the user's again.
+            m_inProgress = false;
+            emit stateChanged();
             return;
         }
         setAccepting(true);
@@ -522,15 +526,26 @@ void InstantSwap::followAcceptResult()
 {
     Quotes& quotes = m_trading.state().quotes();
     if (quotes.acceptError()) {
+        m_swapTxWait.reset();
         setAccepting(false);
         refreshQuoteResults();
         emit stateChanged();
         return;
     }
     const auto txid = quotes.acceptSuccessTxid();
-    if (!txid || !m_trading.walletHasTx(*txid)) {
+    if (!txid) {
         return;
     }
+    if (!m_trading.walletHasTx(*txid)) {
+        // The library has swapped; the wallet lists the transaction on its own time,
+        // which on a stalled connection may be never: the page waits only so long.
+        if (m_accepting && !m_swapTxWait) {
+            m_swapTxWait =
+                m_trading.clock().once(m_trading.swapTxTimeout(), [this, late = *txid] { swapTxLate(late); });
+        }
+        return;
+    }
+    m_swapTxWait.reset();
     const QString done = *txid;
     m_trading.defer(this, [this, done] {
         Quotes& stream = m_trading.state().quotes();
@@ -545,9 +560,31 @@ void InstantSwap::followAcceptResult()
     });
 }
 
+void InstantSwap::swapTxLate(const QString& txid)
+{
+    m_swapTxWait.reset();
+    Quotes& quotes = m_trading.state().quotes();
+    if (quotes.acceptSuccessTxid() != txid || m_trading.walletHasTx(txid)) {
+        return;
+    }
+    note("exchangeQuote", QStringLiteral(".swapTxLate"));
+    quotes.resetAcceptResult();
+    // The swap went through: the user must not take it for a failure and swap again.
+    m_swapTxLateError =
+        QCoreApplication::translate("InstantSwap",
+                                    "The swap was accepted, but its transaction %1 has not reached the wallet yet. "
+                                    "Check your transactions before you swap again.")
+            .arg(txid);
+    setAccepting(false);
+    m_inProgress = false;
+    refreshQuoteResults();
+    emit stateChanged();
+}
+
 void InstantSwap::dismissAcceptError()
 {
     m_trading.state().quotes().resetAcceptResult();
+    m_swapTxLateError.clear();
     m_inProgress = false;
     refreshQuoteResults();
     emit stateChanged();
@@ -577,6 +614,8 @@ void InstantSwap::reset()
     m_inProgress = false;
     m_accepting = false;
     m_completedTxid.clear();
+    m_swapTxWait.reset();
+    m_swapTxLateError.clear();
     m_top.clear();
     m_bottom.clear();
     m_topList.clear();

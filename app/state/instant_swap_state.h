@@ -4,6 +4,7 @@
 // price between the fields, and the acceptance of the current quote.
 
 #include "app/messages/message_glue.h"
+#include "app/platform/clock.h"
 #include "app/state/family.h"
 #include "app/state/trading_views.h"
 #include "app/trading/instant_swap.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 class QQmlEngine;
@@ -48,7 +50,8 @@ class InstantSwap : public corvanta::app::Family {
     Q_PROPERTY(bool accepting READ accepting NOTIFY stateChanged)
     /// The txid of an accepted swap the wallet lists (the page shows it), else empty.
     Q_PROPERTY(QString completedTxid READ completedTxid NOTIFY stateChanged)
-    /// The library refused the acceptance (the page shows it), else empty.
+    /// The library refused the acceptance, or the accepted swap's transaction did not
+    /// reach the wallet in time (the page shows it), else empty.
     Q_PROPERTY(QString acceptError READ acceptError NOTIFY stateChanged)
 
 public:
@@ -125,6 +128,7 @@ private:
     void requestIndexPriceLater();
     void refreshQuoteResults();
     void followAcceptResult();
+    void swapTxLate(const QString& txid);
     void setAccepting(bool accepting);
     void startQuotes(const std::optional<trading::ExchangeQuoteRequest>& request);
 
@@ -152,6 +156,10 @@ private:
     bool m_inProgress = false;
     bool m_accepting = false;
     QString m_completedTxid;
+    /// Runs from the library's success until the swap's transaction reaches the wallet.
+    std::unique_ptr<Timer> m_swapTxWait;
+    /// Said when that wait ran out.
+    QString m_swapTxLateError;
     bool m_indexRequestScheduled = false;
     std::optional<trading::ExchangeSide> m_lastSide;
     std::optional<proto::AssetPair> m_lastPair;

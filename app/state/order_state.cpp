@@ -163,11 +163,8 @@ Orders::Orders(StateJournal& journal, ViewScopes& scopes, TradingContext& tradin
         if (m_startOrder) {
             resetStartOrder();
         }
-        dismissStartOrderError();
-        dismissStartOrderOutcome();
-        if (!m_editError.isEmpty()) {
-            setEditOrderError({});
-        }
+        clearStartOrderError();
+        clearStartOrderOutcome();
     });
     scopes.onRelease(Scope::Market, [this] {
         m_public.clear();
@@ -459,11 +456,24 @@ void Orders::setStartOrderError(const QString& error, quint64 orderId)
     m_trading.defer(this, [this] { resetStartOrder(); });
 }
 
+void Orders::clearStartOrderError()
+{
+    if (!m_startError && m_startErrorOrderId.isEmpty()) {
+        return;
+    }
+    note("marketStartOrderError", QStringLiteral(".reset"));
+    m_startError.reset();
+    m_startErrorOrderId.clear();
+    emit startOrderErrorChanged();
+}
+
 void Orders::dismissStartOrderError()
 {
-    if (assign(m_startError, QString{}) | assign(m_startErrorOrderId, QString{})) {
-        emit startOrderErrorChanged();
+    if (!m_startError) {
+        return;
     }
+    clearStartOrderError();
+    m_trading.state().quotes().resetQuote();
 }
 
 void Orders::refreshStartOrderResults()
@@ -524,23 +534,38 @@ void Orders::setOutcome(StartOrderOutcome outcome, const QString& text, QuoteLow
     emit startOrderOutcomeChanged();
 }
 
+void Orders::clearStartOrderOutcome()
+{
+    if (m_outcome != StartOrderOutcome::None) {
+        setOutcome(StartOrderOutcome::None, {});
+    }
+}
+
 void Orders::dismissStartOrderOutcome()
 {
     if (m_outcome == StartOrderOutcome::None) {
         return;
     }
-    setOutcome(StartOrderOutcome::None, {});
+    clearStartOrderOutcome();
+    m_trading.state().quotes().resetQuote();
 }
 
 void Orders::setEditOrderError(const QString& error)
 {
     note("marketEditOrderError", QLatin1Char('=') + error);
-    if (assign(m_editError, error)) {
-        emit editOrderErrorChanged();
+    // Each refusal is news, also one with the same text as the last.
+    m_editError = error;
+    emit editOrderErrorChanged();
+}
+
+void Orders::dismissEditOrderError()
+{
+    if (!m_editError) {
+        return;
     }
-    if (!error.isEmpty()) {
-        m_scopes.written(Scope::OrderEntry);
-    }
+    note("marketEditOrderError", QStringLiteral(".reset"));
+    m_editError.reset();
+    emit editOrderErrorChanged();
 }
 
 void Orders::reset()
@@ -558,11 +583,11 @@ void Orders::reset()
     m_historyTotal = 0;
     m_startOrder.reset();
     m_startSuccess.reset();
-    m_startError.clear();
+    m_startError.reset();
     m_startErrorOrderId.clear();
     m_outcome = StartOrderOutcome::None;
     m_outcomeText.clear();
-    m_editError.clear();
+    m_editError.reset();
     emit bookChanged();
     emit ownOrdersChanged();
     emit historyChanged();

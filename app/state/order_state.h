@@ -35,8 +35,9 @@ class ViewScopes;
 /// order ("marketStartOrder", its error "marketStartOrderError" and the outcome of its
 /// quote), and the edit error ("marketEditOrderError").
 ///
-/// Scoped (StateScope.OrderEntry): the started order, its error and outcome, the edit
-/// error. Order ids are 64-bit and reach QML as decimal text.
+/// Scoped (StateScope.OrderEntry): the started order, its error and outcome. The edit
+/// error is kept until its dialog closes: the answer to an edit may arrive after the
+/// view that sent it went. Order ids are 64-bit and reach QML as decimal text.
 class Orders : public corvanta::app::Family {
     Q_OBJECT
     QML_ELEMENT
@@ -59,8 +60,12 @@ class Orders : public corvanta::app::Family {
     /// status, statusDescription, txId, date.
     Q_PROPERTY(corvanta::app::KeyedList* history READ historyList CONSTANT)
     Q_PROPERTY(QString historyTotal READ historyTotalText NOTIFY historyChanged)
+    /// A refused edit is held (its text may be empty).
+    Q_PROPERTY(bool hasEditOrderError READ hasEditOrderError NOTIFY editOrderErrorChanged)
     Q_PROPERTY(QString editOrderError READ editOrderError NOTIFY editOrderErrorChanged)
     Q_PROPERTY(bool startOrderPending READ startOrderPending NOTIFY startOrderChanged)
+    /// A failed start is held (its text may be empty).
+    Q_PROPERTY(bool hasStartOrderError READ hasStartOrderError NOTIFY startOrderErrorChanged)
     Q_PROPERTY(QString startOrderError READ startOrderError NOTIFY startOrderErrorChanged)
     Q_PROPERTY(QString startOrderErrorOrderId READ startOrderErrorOrderId NOTIFY startOrderErrorChanged)
     Q_PROPERTY(StartOrderOutcome startOrderOutcome READ startOrderOutcome NOTIFY startOrderOutcomeChanged)
@@ -137,19 +142,28 @@ public:
     [[nodiscard]] const std::optional<proto::From_StartOrder>& startOrder() const { return m_startOrder; }
     [[nodiscard]] bool startOrderPending() const { return m_startOrder.has_value(); }
     void setStartOrderError(const QString& error, quint64 orderId);
-    [[nodiscard]] const QString& startOrderError() const { return m_startError; }
+    [[nodiscard]] bool hasStartOrderError() const { return m_startError.has_value(); }
+    /// The held error's text; empty when none is held or the library gave none.
+    [[nodiscard]] QString startOrderError() const { return m_startError.value_or(QString{}); }
     [[nodiscard]] const QString& startOrderErrorOrderId() const { return m_startErrorOrderId; }
-    /// The start-order error dialog closed.
+    /// The start-order error dialog closed: the error goes, and with it the market's
+    /// held quote.
     Q_INVOKABLE void dismissStartOrderError();
     /// The quote results of the started order (none unless the held quote is of it).
     [[nodiscard]] trading::QuoteSuccessPtr startOrderQuoteSuccess() const { return m_startSuccess; }
     [[nodiscard]] StartOrderOutcome startOrderOutcome() const { return m_outcome; }
     [[nodiscard]] const QString& startOrderOutcomeText() const { return m_outcomeText; }
     [[nodiscard]] QuoteLowBalanceView startOrderLowBalance() const { return m_outcomeLowBalance; }
+    /// The outcome's dialog closed: the outcome goes, and with it the market's held
+    /// quote (the started order's).
     Q_INVOKABLE void dismissStartOrderOutcome();
 
-    [[nodiscard]] const QString& editOrderError() const { return m_editError; }
+    /// The library refused an edit; `error` is its text, empty when it gave none.
     void setEditOrderError(const QString& error);
+    [[nodiscard]] bool hasEditOrderError() const { return m_editError.has_value(); }
+    [[nodiscard]] QString editOrderError() const { return m_editError.value_or(QString{}); }
+    /// The edit error dialog closed.
+    Q_INVOKABLE void dismissEditOrderError();
 
     void reset() override;
 
@@ -168,6 +182,8 @@ private:
     void tickOwnOrders();
     void refreshStartOrderResults();
     void setOutcome(StartOrderOutcome outcome, const QString& text, QuoteLowBalanceView lowBalance = {});
+    void clearStartOrderError();
+    void clearStartOrderOutcome();
 
     ViewScopes& m_scopes;
     TradingContext& m_trading;
@@ -185,14 +201,14 @@ private:
     /// Rows the server has sent in pages (the next page's offset).
     int m_historyLoaded = 0;
     std::optional<proto::From_StartOrder> m_startOrder;
-    QString m_startError;
+    std::optional<QString> m_startError;
     QString m_startErrorOrderId;
     trading::QuoteSuccessPtr m_startSuccess;
     bool m_startPreviewShown = false;
     StartOrderOutcome m_outcome = StartOrderOutcome::None;
     QString m_outcomeText;
     QuoteLowBalanceView m_outcomeLowBalance;
-    QString m_editError;
+    std::optional<QString> m_editError;
 };
 
 }  // namespace corvanta::app

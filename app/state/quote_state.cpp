@@ -91,6 +91,14 @@ void Quotes::setQuote(const proto::From_Quote& quote)
     m_scopes.written(Scope::Quotes);
 }
 
+void Quotes::resetQuote()
+{
+    if (m_quote) {
+        note("quoteEvent", QStringLiteral(".reset"));
+    }
+    clearStream();
+}
+
 void Quotes::setAcceptResult(const proto::From_AcceptQuote& result)
 {
     note("acceptQuote", QStringLiteral(".setState"));

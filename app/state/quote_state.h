@@ -90,6 +90,9 @@ public:
     void newStream();
     /// A quote of the library: kept unless it carries another client sub-id.
     void setQuote(const proto::From_Quote& quote);
+    /// The held quote goes; the running stream (if any) goes on, and its next quote is
+    /// held again.
+    void resetQuote();
     [[nodiscard]] const std::optional<proto::From_Quote>& quote() const { return m_quote; }
     [[nodiscard]] bool hasQuote() const { return m_quote.has_value(); }
     [[nodiscard]] std::int64_t clientSubId() const { return m_subId; }

@@ -116,6 +116,10 @@ public:
     /// gives up waiting and says so.
     [[nodiscard]] std::chrono::milliseconds orderConfirmTimeout() const { return m_orderConfirmTimeout; }
     void setOrderConfirmTimeout(std::chrono::milliseconds timeout) { m_orderConfirmTimeout = timeout; }
+    /// How long an accepted instant swap may take to reach the wallet's transactions
+    /// before the page gives up waiting and says so.
+    [[nodiscard]] std::chrono::milliseconds swapTxTimeout() const { return m_swapTxTimeout; }
+    void setSwapTxTimeout(std::chrono::milliseconds timeout) { m_swapTxTimeout = timeout; }
 
 signals:
     /// The wallet's assets or balances changed (texts that show them are stale).
@@ -137,6 +141,7 @@ private:
     void extendJadeLock();
     AddressCheck m_addressCheck;
     std::chrono::milliseconds m_orderConfirmTimeout{15'000};
+    std::chrono::milliseconds m_swapTxTimeout{30'000};
 };
 
 }  // namespace corvanta::app

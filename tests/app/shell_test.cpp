@@ -499,6 +499,17 @@ private slots:
         QCOMPARE(shell.outer()->names(), QStringList{"/"});
         QCOMPARE(results, QVariantList{QVariant{}});
         QCOMPARE(rig.state.pageStatus().status(), Status::Registered);
+
+        // An order that did not start is said until its own button closes it.
+        rig.shell.routes()->popWhileNamed(QStringLiteral("/desktopQuoteError"));
+        rig.shell.routes()->popWhileNamed(QStringLiteral("/desktopPopup"));
+        const int error = shell.openPopup(Popup::StartOrderError, {}, record);
+        shell.barrierClicked(shell.routes(), error);
+        QCOMPARE(rig.routes(), (QStringList{"/registered", "/startOrderErrorDialog"}));
+        QCOMPARE(shell.routes()->entries().back().spec.view, QStringLiteral("DStartOrderErrorDialog"));
+        const int edit = shell.openPopup(Popup::EditOrderError);
+        shell.barrierClicked(shell.routes(), edit);
+        QCOMPARE(rig.routes(), (QStringList{"/registered", "/startOrderErrorDialog"}));
     }
 
     void showTxReplacesTheOpenDetailsAndNamesThePegsTransaction()

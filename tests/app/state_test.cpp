@@ -316,8 +316,11 @@ private slots:
         state.scopes().close(Scope::OrderEntry);
         nextTurn();
         QVERIFY(!state.orders().startOrder().has_value());
+        QVERIFY(!state.orders().hasStartOrderError());
         QVERIFY(state.orders().startOrderError().isEmpty());
-        QVERIFY(state.orders().editOrderError().isEmpty());
+        // A refused edit is not the page's: it waits for its dialog.
+        QVERIFY(state.orders().hasEditOrderError());
+        QCOMPARE(state.orders().editOrderError(), QStringLiteral("too late"));
         // The wallet's own orders are kept.
         QCOMPARE(state.orders().ownOrders().size(), std::size_t{1});
         QCOMPARE(state.orders().ownOrders().front().order_id().id(), std::uint64_t{9});

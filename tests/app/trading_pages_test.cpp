@@ -208,6 +208,123 @@ private slots:
         QVERIFY(!rig.state.quotes().hasAcceptResult());
     }
 
+    // The library swapped, but its transaction never reaches the wallet (a stalled
+    // connection): the page does not spin for ever. It waits for the swap's own
+    // transaction only so long, then frees the page and says the swap went through;
+    // a transaction that arrives before the time is up is shown as usual.
+    void anAcceptedSwapWhoseTransactionNeverArrivesEndsWithAnError()
+    {
+        using namespace std::chrono_literals;
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.trading().setSwapTxTimeout(30s);
+        rig.state.scopes().open(Scope::Quotes);
+        InstantSwap& swap = rig.state.instantSwap();
+        swap.pageShown();
+        turn();
+        const auto acceptQuote = [&](std::uint64_t quoteId, const char* txid) {
+            swap.editTopAmount(QStringLiteral("0.5"));
+            proto::From quote;
+            auto* q = quote.mutable_quote();
+            *q->mutable_asset_pair() = pair(LBTC, USDT);
+            q->set_asset_type(proto::BASE);
+            q->set_trade_dir(proto::SELL);
+            q->set_client_sub_id(rig.state.quotes().clientSubId());
+            q->mutable_success()->set_quote_id(quoteId);
+            q->mutable_success()->set_ttl_milliseconds(30'000);
+            QVERIFY(rig.post(quote));
+            QVERIFY(swap.swapButtonEnabled());
+            swap.accept();
+            turn();
+            QVERIFY(swap.accepting());
+            proto::From accepted;
+            accepted.mutable_accept_quote()->set_quote_id(quoteId);
+            accepted.mutable_accept_quote()->mutable_success()->set_txid(txid);
+            QVERIFY(rig.post(accepted));
+            turn();
+        };
+
+        acceptQuote(5, "ab01");
+        // Other transactions come and go; the swap's is not among them.
+        proto::From other;
+        auto* item = other.mutable_updated_txs()->add_items();
+        item->set_id("cd02");
+        item->mutable_tx()->set_txid("cd02");
+        QVERIFY(rig.post(other));
+        rig.platform.advance(29s);
+        turn();
+        QVERIFY(swap.accepting());
+        QVERIFY(swap.inputLocked());
+        QVERIFY(swap.acceptError().isEmpty());
+        rig.platform.advance(1s);
+        turn();
+        QVERIFY(!swap.accepting());
+        QVERIFY(!swap.inputLocked());
+        QVERIFY(swap.completedTxid().isEmpty());
+        QVERIFY2(swap.acceptError().contains(QStringLiteral("ab01")), qPrintable(swap.acceptError()));
+        QVERIFY(swap.acceptError().contains(QStringLiteral("accepted")));
+        QVERIFY(!rig.state.quotes().hasAcceptResult());
+        QCOMPARE(swap.topAmount(), QString{});
+        // The transaction arriving late opens nothing; the error dialog closes clean.
+        proto::From late;
+        auto* lateItem = late.mutable_updated_txs()->add_items();
+        lateItem->set_id("ab01");
+        lateItem->mutable_tx()->set_txid("ab01");
+        QVERIFY(rig.post(late));
+        turn();
+        QVERIFY(swap.completedTxid().isEmpty());
+        swap.dismissAcceptError();
+        QVERIFY(swap.acceptError().isEmpty());
+
+        // The next swap's transaction comes in time: shown, and no error follows.
+        acceptQuote(6, "ef03");
+        rig.platform.advance(10s);
+        proto::From tx;
+        auto* swapItem = tx.mutable_updated_txs()->add_items();
+        swapItem->set_id("ef03");
+        swapItem->mutable_tx()->set_txid("ef03");
+        QVERIFY(rig.post(tx));
+        turn();
+        QCOMPARE(swap.completedTxid(), QStringLiteral("ef03"));
+        rig.platform.advance(60s);
+        turn();
+        QVERIFY(swap.acceptError().isEmpty());
+    }
+
+    // A swap whose request cannot leave (no client) gives the page back at once.
+    void anAcceptanceThatCannotBeSentFreesThePage()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::Quotes);
+        InstantSwap& swap = rig.state.instantSwap();
+        swap.pageShown();
+        turn();
+        swap.editTopAmount(QStringLiteral("0.5"));
+        proto::From quote;
+        auto* q = quote.mutable_quote();
+        *q->mutable_asset_pair() = pair(LBTC, USDT);
+        q->set_asset_type(proto::BASE);
+        q->set_trade_dir(proto::SELL);
+        q->set_client_sub_id(rig.state.quotes().clientSubId());
+        q->mutable_success()->set_quote_id(5);
+        q->mutable_success()->set_ttl_milliseconds(30'000);
+        QVERIFY(rig.post(quote));
+        CorvantaWallet* wallet = &rig.wallet;
+        rig.state.trading().setSender([wallet](const proto::To& message) -> base::Result<void> {
+            if (message.has_accept_quote()) {
+                return base::fail(base::ErrorCode::unsupported, "client is not initialized");
+            }
+            return wallet->sendMsg(message);
+        });
+        swap.accept();
+        turn();
+        QCOMPARE(rig.authorizations, 1);
+        QVERIFY(!swap.inputLocked());
+        QVERIFY(!swap.accepting());
+        QVERIFY(swap.swapButtonEnabled());
+    }
+
     // However a swap ends, the page starts clean: no quote, no amounts, and the index
     // price asked again (and kept when the balances move), with the quotes a Jade
     // wallet kept running while it signed dropped.

@@ -867,6 +867,73 @@ private slots:
         QVERIFY(!rig.state.orders().startOrderPending());
         rig.state.orders().dismissStartOrderOutcome();
         QCOMPARE(rig.state.orders().startOrderOutcome(), Orders::StartOrderOutcome::None);
+        // The order's quote goes with its dialog: the market form does not take it up.
+        QVERIFY(!rig.state.quotes().hasQuote());
+    }
+
+    // A refused start or edit is held as a failure even when the library gives no text
+    // (an empty text must not read as "nothing happened"), until its dialog closes.
+    void aRefusedStartOrEditIsHeldUntilItsDialogCloses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("with the library's text") << QStringLiteral("order is no longer active");
+        QTest::newRow("without text") << QString{};
+    }
+    void aRefusedStartOrEditIsHeldUntilItsDialogCloses()
+    {
+        QFETCH(QString, text);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::Market);
+        rig.state.scopes().open(Scope::OrderEntry);
+        rig.state.scopes().open(Scope::Quotes);
+        Orders& orders = rig.state.orders();
+
+        // The market form's quote is held when the start fails.
+        proto::From quote;
+        *quote.mutable_quote()->mutable_asset_pair() = pair(LBTC, USDT);
+        quote.mutable_quote()->set_client_sub_id(rig.state.quotes().clientSubId());
+        quote.mutable_quote()->mutable_success()->set_quote_id(3);
+        QVERIFY(rig.post(quote));
+        proto::From refused;
+        refused.mutable_start_order()->set_order_id(9);
+        refused.mutable_start_order()->set_error(text.toStdString());
+        QVERIFY(rig.post(refused));
+        turn();
+        QVERIFY(orders.hasStartOrderError());
+        QCOMPARE(orders.startOrderError(), text);
+        QVERIFY(!orders.startOrderPending());
+        // Its dialog closes: the error and the held quote go; nothing is sent.
+        rig.fake.clearRequests();
+        orders.dismissStartOrderError();
+        QVERIFY(!orders.hasStartOrderError());
+        QVERIFY(!rig.state.quotes().hasQuote());
+        QCOMPARE(rig.variants(), QStringList{});
+        // A second close changes nothing.
+        QVERIFY(rig.post(quote));
+        orders.dismissStartOrderError();
+        QVERIFY(rig.state.quotes().hasQuote());
+
+        // A refused edit outlives the view that sent it, until its dialog closes.
+        proto::From edit;
+        edit.mutable_order_edit()->set_success(false);
+        if (!text.isEmpty()) {
+            edit.mutable_order_edit()->set_error_msg(text.toStdString());
+        }
+        rig.state.scopes().close(Scope::OrderEntry);
+        QVERIFY(rig.post(edit));
+        turn();
+        QVERIFY(orders.hasEditOrderError());
+        QCOMPARE(orders.editOrderError(), text);
+        QSignalSpy changes{&orders, &Orders::editOrderErrorChanged};
+        QVERIFY(rig.post(edit));
+        QCOMPARE(changes.count(), 1);
+        orders.dismissEditOrderError();
+        QVERIFY(!orders.hasEditOrderError());
+        // A successful edit holds nothing.
+        edit.mutable_order_edit()->set_success(true);
+        QVERIFY(rig.post(edit));
+        QVERIFY(!orders.hasEditOrderError());
     }
 
     void historyMergesByIdAndPages()

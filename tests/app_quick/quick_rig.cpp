@@ -315,6 +315,8 @@ void Rig::setPageStatus(const QString& name)
     m_app.state.pageStatus().set(static_cast<Status>(value));
 }
 
+void Rig::setJadeId(const QString& id) { m_app.state.configuration().setJadeId(id); }
+
 QByteArray Rig::jsonOf(const QJSValue& value)
 {
     if (value.isString()) {

@@ -36,6 +36,8 @@
 //                        sets Prompts.hostReady answers them with Prompts.answer(id, ok)
 //   Rig.advanceClock(ms)  moves the program's manual clock on (its timers fire)
 //   Rig.setPageStatus(name)  the page status by name ("settingsPage"), as a flow sets it
+//   Rig.setJadeId(id)    the wallet's stored Jade, as a Jade login stores it; "" makes
+//                        the wallet a software one, as forgetting an unusable Jade does
 //   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
 // Malformed input throws a JS error that names the fault, so the test fails on it.
 
@@ -126,6 +128,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;
     /// Sets the page status by its name ("settingsPage"), as a flow of the program would.
     Q_INVOKABLE void setPageStatus(const QString& name);
+    /// The wallet's stored Jade ("" : none, a software wallet).
+    Q_INVOKABLE void setJadeId(const QString& id);
 
 private:
     // JSON text of a JS value given as an object or as text.

@@ -225,4 +225,30 @@ TestCase {
         showsNoQuote()
         shoot("accepted")
     }
+
+    // The library swapped, but the wallet never lists the transaction: after a while the
+    // page stops waiting and says the swap went through, in the error dialog.
+    function test_4_aSwapWhoseTransactionNeverArrivesStopsWaiting() {
+        quote("95")
+        mouseClick(item("swapButton"))
+        tryVerify(() => {
+            while (prompts.count > 0)
+                Prompts.answer(prompts.objectAt(0).promptId, true)
+            return requests("acceptQuote").length > 0 && requests("acceptQuote").slice(-1)[0].quoteId === "95"
+        })
+        Rig.postFrom({ acceptQuote: { quoteId: "95", success: { txid: "ab95" } } })
+        wait(50)
+        verify(InstantSwap.accepting)
+        verify(item("dAcceptQuoteErrorDialog") === null)
+        Rig.advanceClock(30000)
+        tryVerify(() => item("dAcceptQuoteErrorDialog") !== null)
+        tryVerify(() => item("acceptErrorText").text.indexOf("ab95") >= 0)
+        verify(item("acceptErrorText").text.indexOf("accepted") >= 0)
+        verify(!InstantSwap.accepting)
+        shoot("transaction_late")
+        mouseClick(item("acceptErrorClose"))
+        tryVerify(() => item("dAcceptQuoteErrorDialog") === null)
+        verify(!InstantSwap.inputLocked)
+        compare(InstantSwap.acceptError, "")
+    }
 }

@@ -2,8 +2,8 @@
 // subscribed when the page opens, a pick in the product selector subscribes another,
 // the book's rows take an order or open the edit of the user's own one, the working
 // orders count down and are deleted after a confirmation, the history pages by the
-// server's rows, and the charts show the quote asset's 30-day figures and the pair's
-// details.
+// server's rows, the charts show the quote asset's 30-day figures and the pair's
+// details, and an order that cannot be taken, did not start or was not edited says why.
 import QtQuick
 import QtTest
 import Corvanta.Kit
@@ -392,5 +392,56 @@ TestCase {
         mouseClick(item("startOrderClose"))
         tryVerify(() => routes().indexOf("/startOrderUnregisteredGaidDialog") < 0)
         compare(requests("stopQuotes").length, 1)
+    }
+
+    function test_8_anOrderThatDidNotStartSaysWhyUntilItsOwnCloseEndsIt() {
+        for (const error of ["order not found", ""]) {
+            Rig.postFrom({ startOrder: { orderId: "31", error: error } })
+            tryVerify(() => routes().indexOf("/startOrderErrorDialog") >= 0)
+            tryVerify(() => item("dStartOrderErrorDialog") !== null)
+            tryCompare(item("startOrderErrorText"), "text", error)
+            verify(item("startOrderClose").visible)
+            if (error !== "")
+                shoot("start_order_error")
+            // A click beside the box leaves it open.
+            mouseClick(window.contentItem, 4, window.height - 4)
+            wait(50)
+            verify(routes().indexOf("/startOrderErrorDialog") >= 0)
+            mouseClick(item(error !== "" ? "startOrderClose" : "dialogClose"))
+            tryVerify(() => routes().indexOf("/startOrderErrorDialog") < 0)
+            verify(!Orders.hasStartOrderError)
+            verify(!Orders.startOrderPending)
+        }
+    }
+
+    function test_9_aRefusedEditIsToldWhileTheOrdersPanelShows() {
+        Rig.postFrom({ orderEdit: { success: false, errorMsg: "order is not editable" } })
+        tryVerify(() => routes().indexOf("/desktopEditOrderError") >= 0)
+        tryCompare(item("editOrderErrorText"), "text", "order is not editable")
+        shoot("edit_order_error")
+        mouseClick(item("editOrderErrorClose"))
+        tryVerify(() => routes().indexOf("/desktopEditOrderError") < 0)
+        tryVerify(() => !Orders.hasEditOrderError)
+        // A success tells nothing.
+        Rig.postFrom({ orderEdit: { success: true } })
+        wait(100)
+        verify(routes().indexOf("/desktopEditOrderError") < 0)
+
+        // The instant swap page has no orders panel: a refusal (without a text) waits
+        // for the home page.
+        mouseClick(item("navigationButton2"))
+        tryVerify(() => item("dInstantSwap") !== null)
+        Rig.postFrom({ orderEdit: { success: false } })
+        wait(100)
+        verify(routes().indexOf("/desktopEditOrderError") < 0)
+        verify(Orders.hasEditOrderError)
+        mouseClick(item("navigationButton0"))
+        tryVerify(() => routes().indexOf("/desktopEditOrderError") >= 0)
+        tryCompare(item("editOrderErrorText"), "text", "")
+        mouseClick(item("dialogClose"))
+        tryVerify(() => routes().indexOf("/desktopEditOrderError") < 0)
+        tryVerify(() => !Orders.hasEditOrderError)
+        mouseClick(item("navigationButton1"))
+        tryVerify(() => item("dMarkets") !== null)
     }
 }

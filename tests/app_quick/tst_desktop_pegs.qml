@@ -147,6 +147,33 @@ TestCase {
         compare(Pegs.sendAmountText, before)
     }
 
+    function test_3b_theAddressKeepsLettersAndDigitsAndPastesTheClipboard() {
+        tryVerify(() => item("dPegOut") !== null)
+        const box = item("pegOutAddressField")
+        const field = item("pegOutAddress")
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const c of "bc1q xyz-1")
+            keyClick(c)
+        compare(field.text, "bc1qxyz1")
+        tryCompare(Pegs, "recvAddressExternal", "bc1qxyz1")
+        shoot("pegout_address")
+        // The desktop pastes; it does not scan.
+        verify(findChild(box, "addressPaste").visible)
+        verify(!findChild(box, "addressScan").visible)
+        compare(findChild(box, "addressSuffix").width, 64)
+        Rig.setClipboard(" bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4\n")
+        mouseClick(findChild(box, "addressPaste"))
+        compare(field.text, "bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4")
+        compare(field.cursorPosition, field.text.length)
+        tryCompare(Pegs, "recvAddressExternal", "bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4")
+        // For a moment after the tap the field does not take the focus back.
+        verify(!field.activeFocus)
+        verify(!field.activeFocusOnPress)
+        tryVerify(() => field.activeFocusOnPress)
+    }
+
     function test_5_theFeeSliderStepsByKeysAndSaveRepricesThePegOut() {
         Rig.postFrom({ serverStatus: { bitcoinFeeRates: [{ blocks: 1, value: 12 }, { blocks: 2, value: 10 }, { blocks: 6, value: 4.5 }] } })
         if (item("dPegOut") === null)

@@ -1,8 +1,8 @@
 // The trading desk's dialogs on the fake library, for a Jade wallet (its trades are
 // confirmed once, then the device signs): the preview of a market quote counts down,
 // takes the quote once however often Accept is pressed, and closes when the time is
-// up; the limit review places the order with the options chosen in it (the
-// index-price tracking of an online order is covered by the trading state's tests).
+// up; the limit review places the order with the options chosen in it. Last, the same
+// wallet as a software one, whose online order tracks the index price.
 import QtQuick
 import QtTest
 import QtQml
@@ -188,5 +188,38 @@ TestCase {
         mouseClick(item("acceptErrorClose"))
         tryVerify(() => routes().indexOf("/desktopQuoteError") < 0)
         tryVerify(() => !Quotes.hasAcceptResult)
+    }
+
+    function test_5_aSoftwareWalletsOnlineOrderTracksTheIndexPrice() {
+        Rig.setJadeId("")
+        typeInto(findChild(item("limitAmount"), "amountField"), "0.2")
+        typeInto(findChild(item("limitPrice"), "amountField"), "29000")
+        tryVerify(() => item("limitOrderButton").enabled)
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") >= 0)
+        tryVerify(() => item("trackingSwitch") !== null)
+        waitForRendering(window.contentItem)
+        // Online by default, so tracking can be switched on; the slider's 1.25 %
+        // (the distance it writes) prices the order at the index price and above.
+        verify(!OrderEntry.twoStep)
+        verify(item("trackingSwitch").enabled)
+        mouseClick(item("trackingSwitch"))
+        tryVerify(() => OrderEntry.trackIndexPrice)
+        OrderEntry.trackingPercent = 1.25
+        tryVerify(() => findChild(item("reviewPrice"), "value").text.indexOf("30375") === 0)
+        shoot("limit_review_tracking")
+
+        Rig.clearToLog()
+        mouseClick(item("reviewSubmit"))
+        if (prompts.count > 0)
+            confirmAll()
+        tryVerify(() => requests("orderSubmit").length === 1)
+        const order = requests("orderSubmit")[0]
+        compare(order.priceTracking, 1.0125)
+        compare(order.price, undefined)
+        compare(order.twoStep, false)
+        compare(order.baseAmount, "20000000")
+        tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") < 0)
+        Rig.setJadeId("jade-1")
     }
 }

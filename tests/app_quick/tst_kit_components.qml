@@ -1,7 +1,9 @@
 // Every QML component of the kit loads and builds in the desktop flavour (qmllint
-// checks names, not whether a type can be created).
+// checks names, not whether a type can be created), and the address field offers the
+// clipboard only where it should.
 import QtQuick
 import QtTest
+import Corvanta.Kit
 import Corvanta.TestRig
 
 TestCase {
@@ -25,7 +27,7 @@ TestCase {
         "EnterToDismiss", "ErrorBadge", "ErrorDialog", "FormattedTextField", "InsufficientFundsDialog", "KitDialog",
         "KitIcon", "LangSelector", "MiddleEllipsisText", "NoticeBar", "OptionsView", "PulsingDots",
         "ScreenDialogPresenter", "SettingsDialog", "SmallBlueDot", "SwitchButton", "WarningRowText",
-        "HintBorderFrame", "KeyWatcher", "AssetAmount", "CorvantaSlider"
+        "HintBorderFrame", "KeyWatcher", "AssetAmount", "CorvantaSlider", "ShareCopyScanTextFormField"
     ]
 
     function initTestCase() {
@@ -40,5 +42,17 @@ TestCase {
         const object = Qt.createQmlObject("import QtQuick; import Corvanta.Kit; " + data.tag + " {}", test, data.tag)
         verify(object, data.tag)
         object.destroy()
+    }
+
+    // The desktop never offers the clipboard's address under the field.
+    Component {
+        id: addressField
+        ShareCopyScanTextFormField {}
+    }
+    function test_theAddressFieldOffersNoClipboardAddress() {
+        tryVerify(() => Rig.clientStarts() === 1)
+        Rig.setClipboard("lq1qqf8er278e6nyvuwtgf39e6ewvdcnjupn9a86rzpx655y5lhkt0walu3djf9cklkxd3ryld97hu8h3xepw7sh2rlu7q45dcew5")
+        const field = createTemporaryObject(addressField, test, { addressKind: "elements" })
+        verify(!findChild(field, "pasteFromClipboardBox").visible)
     }
 }

@@ -4,7 +4,8 @@
 // count down and are deleted after a confirmation, the market order page takes a quote
 // once through its preview, the limit order page places a two-step order after the
 // user's authorization with the chosen time to live, an order card shows its total in the
-// user's currency, and the Instant Swap tab takes the quote it shows once.
+// user's currency, the Instant Swap tab takes the quote it shows once, and an order
+// that cannot be taken or started says why over the tab.
 import QtQuick
 import QtTest
 import Corvanta.TestRig
@@ -467,5 +468,42 @@ TestCase {
         verify(!item("quoteSuccess").visible)
         verify(!item("swapButton").enabled)
         shot("instant_swap_ended")
+    }
+
+    // A book row's order that the wallet cannot pay, and one the library could not
+    // start: the desktop's dialogs over the tab, closed by their button or the back.
+    function test_9b_anOrderThatCannotBeTakenOrStartedSaysWhyOverTheTab() {
+        openTab()
+        Rig.postFrom({ publicOrders: { assetPair: { base: F.LBTC, quote: F.USDT }, list: [
+            { orderId: { id: "21" }, assetPair: { base: F.LBTC, quote: F.USDT }, tradeDir: "SELL", amount: "100000000", price: 31000, twoStep: false }] } })
+        tryVerify(() => item("bookRow:21") !== null)
+        Rig.clearToLog()
+        mouseClick(item("bookRow:21"))
+        tryVerify(() => requests("startOrder").length === 1)
+        Rig.postFrom({ startOrder: { orderId: "21", success: { assetPair: { base: F.LBTC, quote: F.USDT }, tradeDir: "SELL",
+                                                                amount: "100000000", price: 31000, feeAsset: "QUOTE", twoStep: false } } })
+        Rig.postFrom({ quote: { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: "100000000",
+                                tradeDir: "BUY", orderId: "21",
+                                lowBalance: { baseAmount: "100000000", quoteAmount: "3100000000000", serverFee: "1000",
+                                              fixedFee: "100", available: "50000000000", priceTaker: 31000,
+                                              sendAmount: "3100000000000", recvAmount: "100000000" } } })
+        tryVerify(() => item("mobileStartOrderOutcome").item !== null)
+        tryVerify(() => item("lowBalanceAvailable") !== null && item("lowBalanceAvailable").visible)
+        shot("start_order_low_balance")
+        Rig.clearToLog()
+        mouseClick(item("startOrderClose"))
+        tryVerify(() => item("mobileStartOrderOutcome").item === null)
+        compare(requests("stopQuotes").length, 1)
+        verify(Orders.startOrderOutcome === Orders.StartOrderOutcome.None)
+
+        Rig.postFrom({ startOrder: { orderId: "22", error: "order not found" } })
+        tryVerify(() => item("mobileStartOrderError").item !== null)
+        tryCompare(item("startOrderErrorText"), "text", "order not found")
+        shot("start_order_error")
+        // The system back closes the dialog and stays on the tab.
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => item("mobileStartOrderError").item === null)
+        verify(!Orders.hasStartOrderError)
+        verify(item("marketsTab") !== null)
     }
 }

@@ -89,6 +89,34 @@ TestCase {
         compare(requests("activePage"), ["PEG_IN", "PEG_OUT", "PEG_IN"])
     }
 
+    // The peg-out address scans on the phone: the tap empties the field (and the
+    // address the page holds) before the scanner's empty page opens.
+    function test_1b_thePegOutAddressScansAfterEmptyingTheField() {
+        mouseClick(item("pegOutButton"))
+        tryVerify(() => item("dPegOut") !== null)
+        const box = item("pegOutAddressField")
+        verify(findChild(box, "addressScan").visible)
+        verify(!findChild(box, "addressPaste").visible)
+        compare(findChild(box, "addressSuffix").width, 64)
+        const field = item("pegOutAddress")
+        field.forceActiveFocus()
+        for (const c of "bc1qtyped")
+            keyClick(c)
+        tryCompare(Pegs, "recvAddressExternal", "bc1qtyped")
+        shot("pegs_out_address")
+        mouseClick(findChild(box, "addressScan"))
+        compare(field.text, "")
+        tryCompare(Pegs, "recvAddressExternal", "")
+        verify(!field.activeFocus)
+        const scanner = findChild(window.contentItem.parent, "pegOutScanner") || findChild(item("dPegOut"), "pegOutScanner")
+        tryVerify(() => scanner.opened)
+        shot("pegs_out_scanner")
+        scanner.close()
+        tryVerify(() => !scanner.visible)
+        mouseClick(item("pegInButton"))
+        tryVerify(() => item("pegInBody") !== null)
+    }
+
     function test_2_pegInAsksOnceAndTheAnswerOpensTheDepositPage() {
         tryVerify(() => item("pegInSubmit") !== null)
         Rig.clearToLog()

@@ -6,7 +6,8 @@
 // whose transaction does not pay what the quote promised is refused by the library
 // unsigned and the page shows why; a peg-out request typed on the pegs page reaches the
 // server as typed, is paid, and the peg shows once the server reports it, with its
-// order's fees.
+// order's fees; a limit order placed through the review is edited and cancelled from the
+// working orders, and "Generate address" shows the server's peg-in deposit address.
 // Each case needs a process of its own, as ctest runs them: the program's QML types stay
 // bound to the first program's state.
 #include "app/core/options.h"
@@ -325,6 +326,114 @@ TEST_F(TradingScreensEndToEnd, AMarketOrderTakenThroughTheProposalReachesTheWall
         return rows;
     }();
     settledShot(QStringLiteral("market_history"));
+}
+
+TEST_F(TradingScreensEndToEnd, ALimitOrderPlacedThroughTheReviewIsEditedAndCancelledThenAPegInAddressShows)
+{
+    // The markets page's limit form, selling L-BTC.
+    screen->click(QStringLiteral("navigationButton1"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("dMarkets")));
+    ASSERT_TRUE(waitFor([&] { return program->state.markets().hasSubscribedPair(); })) << "no market subscribed";
+    OrderEntry& form = program->state.orderEntry();
+    if (form.formType() != OrderEntry::FormType::Limit) screen->click(QStringLiteral("orderTypeSwitch"));
+    if (form.tradeDir() != OrderEntry::TradeDir::Sell) screen->click(QStringLiteral("tradeDirSwitch"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("limitPanel")));
+    ASSERT_EQ(form.tradeDir(), OrderEntry::TradeDir::Sell);
+    screen->type(findItem(screen->item(QStringLiteral("limitAmount")), QStringLiteral("amountField")),
+                 QStringLiteral("0.002"));
+    screen->type(findItem(screen->item(QStringLiteral("limitPrice")), QStringLiteral("amountField")),
+                 QStringLiteral("40000"));
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("limitOrderButton"))->isEnabled(); }))
+        << "the limit order cannot be reviewed";
+
+    // The review places it online, after the PIN.
+    screen->click(QStringLiteral("limitOrderButton"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("dLimitPanelReviewOrderDialog"))) << "no review";
+    EXPECT_FALSE(form.twoStep());
+    settledShot(QStringLiteral("limit_review"));
+    screen->click(QStringLiteral("reviewSubmit"));
+    ASSERT_NO_FATAL_FAILURE(enterPin("Submit"));
+    ASSERT_TRUE(waitFor([&] { return form.submitSuccessOrder().has_value() || !form.submitError().isEmpty(); }))
+        << "no answer to the order";
+    ASSERT_TRUE(form.submitError().isEmpty()) << form.submitError().toStdString();
+    const std::uint64_t placed = form.submitSuccessOrder()->order_id().id();
+    const proto::OwnOrder* own = program->state.orders().ownOrder(placed);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->orig_amount(), 200'000u);
+    EXPECT_EQ(own->price(), 40000.0);
+    EXPECT_FALSE(own->two_step());
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("submitResultClose"))) << "no result dialog";
+    settledShot(QStringLiteral("limit_placed"));
+    screen->click(QStringLiteral("submitResultClose"));
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("submitResultClose")) == nullptr; }));
+
+    // The working orders list it; its edit sends the new amount and price to the server,
+    // and the library takes them.
+    const QString card = QStringLiteral("workingOrder:") + QString::number(placed);
+    ASSERT_TRUE(screen->waitItem(card)) << "the working orders do not list the order";
+    settledShot(QStringLiteral("working_order"));
+    screen->click(findItem(screen->item(card), QStringLiteral("editOrder")));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("dEditOrderDialog"))) << "no edit dialog";
+    screen->type(findItem(screen->item(QStringLiteral("editAmount")), QStringLiteral("amountField")),
+                 QStringLiteral("0.003"));
+    screen->type(findItem(screen->item(QStringLiteral("editPrice")), QStringLiteral("amountField")),
+                 QStringLiteral("41000"));
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("editAccept"))->isEnabled(); }));
+    settledShot(QStringLiteral("edit_order"));
+    screen->click(QStringLiteral("editAccept"));
+    // A larger sell commits more: the trading consent the order took covers it, or the
+    // PIN is asked again.
+    std::vector<json> edits;
+    ASSERT_TRUE(waitFor([&] {
+        if (const int asked = program->state.prompts().newest(Prompts::Kind::PinBlockade); asked != 0) {
+            program->state.prompts().answer(asked, true);
+        }
+        edits = marketRequests("edit_order");
+        return !edits.empty();
+    })) << "the edit does not reach the server";
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0]["order_id"], placed);
+    EXPECT_EQ(edits[0]["base_amount"], 300'000);
+    EXPECT_EQ(edits[0]["price"], 41000.0);
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("dEditOrderDialog")) == nullptr; }));
+    // The library's answer refuses nothing: no edit error is held or shown.
+    (void)waitFor([] { return false; }, 1'000);
+    EXPECT_FALSE(program->state.orders().hasEditOrderError()) << program->state.orders().editOrderError().toStdString();
+    EXPECT_EQ(screen->item(QStringLiteral("editOrderErrorDialog")), nullptr);
+
+    // "Delete order?" Yes: the server cancels it and the row goes.
+    screen->click(findItem(screen->item(card), QStringLiteral("deleteOrder")));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("deleteOrderYes"), 5'000)) << "no question before the deletion";
+    screen->click(QStringLiteral("deleteOrderYes"));
+    ASSERT_TRUE(waitFor([&] { return program->state.orders().ownOrder(placed) == nullptr; }, 30'000))
+        << "the order stays on the server";
+    ASSERT_TRUE(waitFor([&] { return screen->item(card) == nullptr; }, 5'000)) << "the row stays";
+    const auto cancels = marketRequests("cancel_order");
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_EQ(cancels[0]["order_id"], placed);
+
+    // The pegs page: "Generate address" (an address commits nothing: no PIN), and the
+    // server's deposit address once the peg's receive address is the wallet's own.
+    screen->click(QStringLiteral("navigationButton4"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("dPegIn")));
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("generateAddress"))->isEnabled(); }));
+    screen->click(QStringLiteral("generateAddress"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+        QQuickItem* address = screen->item(QStringLiteral("pegInAddress"));
+        return address != nullptr && address->isVisible() &&
+            address->property("text").toString() == QStringLiteral("bc1qpegaddress");
+        },
+        30'000))
+        << "the page does not show the server's deposit address (check: "
+        << static_cast<int>(program->state.pegs().pegInCheck()) << ")";
+    QQuickItem* qr = screen->item(QStringLiteral("pegInQr"));
+    ASSERT_NE(qr, nullptr);
+    EXPECT_TRUE(qr->isVisible());
+    EXPECT_EQ(qr->property("text").toString(), QStringLiteral("bc1qpegaddress"));
+    QQuickItem* refused = screen->item(QStringLiteral("pegInAddressRefused"));
+    EXPECT_TRUE(refused == nullptr || !refused->isVisible());
+    settledShot(QStringLiteral("peg_in_address"));
 }
 
 TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAndShows)

@@ -1,5 +1,7 @@
-// "Quote error": why taking a quote failed, in the library's words. Without an error
-// (closed meanwhile) it shows an empty box that the barrier or the close control ends.
+// "Quote error": why taking a quote failed, in the library's words, or the opener's
+// own `message` (the instant swap's, when its transaction did not arrive). Without an
+// error (closed meanwhile) it shows an empty box that the barrier or the close control
+// ends.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -14,7 +16,9 @@ TradeDialogFrame {
     boxHeight: 260
     buttonSpacing: 0
 
-    readonly property string error: OrderEntry.marketAcceptError
+    property var routeArguments: ({})
+    readonly property string error: routeArguments && routeArguments.message ? routeArguments.message
+                                                                             : OrderEntry.marketAcceptError
     onCloseRequested: close()
     Keys.onReturnPressed: close()
     Keys.onEscapePressed: close()

@@ -57,7 +57,7 @@ Item {
         onTriggered: DesktopDialog.showAcceptQuoteErrorDialog(() => {
             page.acceptErrorShown = false
             InstantSwap.dismissAcceptError()
-        })
+        }, InstantSwap.acceptError)
     }
 
     Rectangle {

@@ -2,6 +2,7 @@
 // chosen through the shared fee-rate selector, and the submit button at the bottom.
 import QtQuick
 import QtQuick.Controls
+import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 
@@ -61,18 +62,22 @@ Item {
                 amount: Pegs.recvAmountText
                 onEdited: (text) => Pegs.editRecvAmount(text)
             }
-            CorvantaTextField {
-                objectName: "pegOutAddress"
+            // The desktop pastes into it, the phone scans (there is no camera here:
+            // the scanner's place is an empty page that closes).
+            ShareCopyScanTextFormField {
+                id: address
+                objectName: "pegOutAddressField"
+                inputName: "pegOutAddress"
                 width: column.width
                 hintText: qsTr("Bitcoin address")
+                addressKind: "bitcoin"
                 text: Pegs.recvAddressExternal
-                onTextEdited: Pegs.setRecvAddressExternal(text)
-            }
-            Label {
-                visible: Pegs.addressError !== ""
-                text: Pegs.addressError
-                color: Theme.error
-                font.pixelSize: 13
+                errorText: Pegs.addressError
+                pasteShown: Flavor.isDesktop
+                scanShown: !Flavor.isDesktop
+                onEdited: (text) => Pegs.setRecvAddressExternal(text)
+                onPasteRequested: address.pasteClipboard()
+                onScanRequested: scanner.open()
             }
             Item {
                 width: column.width
@@ -100,5 +105,18 @@ Item {
         text: qsTr("Peg-Out")
         enabled: Pegs.swapEnabled && !Pegs.swapSent
         onClicked: Pegs.swapAccept()
+    }
+    Popup {
+        id: scanner
+        objectName: "pegOutScanner"
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        background: Rectangle { color: "black" }
+        CustomBackButton {
+            objectName: "pegOutScannerClose"
+            onClicked: scanner.close()
+        }
     }
 }

@@ -1,9 +1,12 @@
 // Why an order the user opened (from the book, a link or an imported order) cannot be
-// taken: the balance is too low, the asset needs a registered AMP ID, or the server's
-// quote error. One view for the three routes; the route's name says which. Closing the
-// first two stops the order's quotes.
+// taken: the balance is too low, the asset needs a registered AMP ID, the server's
+// quote error, or the order did not start at all ("Order error"). One view for the four
+// routes; the route's name says which (the phone sets it for the same views). Closing
+// the first two stops the order's quotes; closing the last clears its error. Without
+// its result the box is empty but for its close control.
 import QtQuick
 import QtQuick.Controls
+import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
@@ -13,24 +16,37 @@ TradeDialogFrame {
     objectName: "dStartOrderErrorDialog"
     property string routeName
 
+    /// The phone leaves the keyboard where it was (its back closes the dialog).
+    property bool takesFocus: true
+
     readonly property string kind: routeName === "/startOrderLowBalanceErrorDialog" ? "lowBalance"
-        : routeName === "/startOrderUnregisteredGaidDialog" ? "gaid" : "quoteError"
+        : routeName === "/startOrderUnregisteredGaidDialog" ? "gaid"
+        : routeName === "/startOrderErrorDialog" ? "orderError" : "quoteError"
     readonly property quoteLowBalance lowBalance: Orders.startOrderLowBalance
+    readonly property bool held: kind === "orderError" ? Orders.hasStartOrderError
+        : kind === "gaid" || Orders.startOrderOutcome !== Orders.StartOrderOutcome.None
 
     title: kind === "lowBalance" ? qsTr("Insufficient balance")
-        : kind === "gaid" ? qsTr("Unregistered AMP ID") : qsTr("Order quote error")
+        : kind === "gaid" ? qsTr("Unregistered AMP ID")
+        : kind === "orderError" ? qsTr("Order error") : qsTr("Order quote error")
     boxWidth: 450
     boxHeight: kind === "lowBalance" ? 440 : 360
     buttonSpacing: 0
 
-    onEnding: if (kind !== "quoteError") Quotes.stopQuotes()
+    onEnding: {
+        if (kind === "lowBalance" || kind === "gaid")
+            Quotes.stopQuotes()
+        else if (kind === "orderError")
+            Orders.dismissStartOrderError()
+    }
     onCloseRequested: close()
     Keys.onReturnPressed: close()
     Keys.onEscapePressed: close()
-    Component.onCompleted: closeButton.forceActiveFocus()
+    Component.onCompleted: if (takesFocus) closeButton.forceActiveFocus()
 
     Column {
         width: parent.width
+        visible: dialog.held
         spacing: 24
         DErrorIcon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -82,11 +98,11 @@ TradeDialogFrame {
         }
         Label {
             objectName: "startOrderErrorText"
-            visible: dialog.kind === "quoteError"
+            visible: dialog.kind === "quoteError" || dialog.kind === "orderError"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: Orders.startOrderOutcomeText
+            text: dialog.kind === "orderError" ? Orders.startOrderError : Orders.startOrderOutcomeText
             color: "white"
             font.pixelSize: 14
         }
@@ -96,6 +112,9 @@ TradeDialogFrame {
         DCustomFilledBigButton {
             id: closeButton
             objectName: "startOrderClose"
+            visible: dialog.held
+            // The phone theme draws its big buttons in a style of its own.
+            style: Flavor.isDesktop ? Theme.buttonFilledStyle : Theme.dCustomBigButtonStyle
             width: 266
             height: 49
             text: qsTr("Close")

@@ -55,6 +55,8 @@ QtObject {
         "DStartOrderLowBalanceErrorDialog": Qt.resolvedUrl("DStartOrderErrorDialog.qml"),
         "DStartOrderUnregisteredGaidDialog": Qt.resolvedUrl("DStartOrderErrorDialog.qml"),
         "DStartOrderQuoteErrorDialog": Qt.resolvedUrl("DStartOrderErrorDialog.qml"),
+        "DStartOrderErrorDialog": Qt.resolvedUrl("DStartOrderErrorDialog.qml"),
+        "EditOrderErrorDialog": Qt.resolvedUrl("EditOrderErrorDialog.qml"),
         "DAmpRegister": Qt.resolvedUrl("DAmpRegister.qml"),
         "DAmpLoginStokr": Qt.resolvedUrl("DAmpLogin.qml"),
         "DAmpLoginRozi": Qt.resolvedUrl("DAmpLogin.qml"),

@@ -1,6 +1,7 @@
 // What the trading desk's results open: the preview of a quote to take, the outcome
-// of a placed order, why an opened order cannot be taken, and the accept-quote error. Lives with its page; a result that
-// arrives after the page went opens nothing.
+// of a placed order, why an opened order cannot be taken or did not start, and the
+// accept-quote error. Lives with its page; a result that arrives after the page went
+// opens nothing.
 import QtQuick
 import Corvanta.Kit
 import Corvanta.State
@@ -43,6 +44,18 @@ Item {
             Orders.dismissStartOrderOutcome()
         })
     }
+    // A start the library refused: the dialog clears the error (and the held quote)
+    // as it closes.
+    property bool startErrorShown: false
+    function showStartOrderError() {
+        if (!Orders.hasStartOrderError || startErrorShown)
+            return
+        startErrorShown = true
+        DesktopDialog.showStartOrderError(() => {
+            listener.startErrorShown = false
+            Orders.dismissStartOrderError()
+        })
+    }
     function showAcceptError() {
         if (OrderEntry.marketAcceptError === "")
             return
@@ -70,6 +83,7 @@ Item {
     Connections {
         target: Orders
         function onStartOrderOutcomeChanged() { startOutcomeLater.start() }
+        function onStartOrderErrorChanged() { startErrorLater.start() }
     }
     property bool acceptErrorShown: false
     // Reactions run on the next turn, and only while the page lives.
@@ -77,4 +91,5 @@ Item {
     Timer { id: submitLater; interval: 0; running: true; onTriggered: listener.showSubmitResult() }
     Timer { id: acceptErrorLater; interval: 0; onTriggered: listener.showAcceptError() }
     Timer { id: startOutcomeLater; interval: 0; running: true; onTriggered: listener.showStartOrderOutcome() }
+    Timer { id: startErrorLater; interval: 0; running: true; onTriggered: listener.showStartOrderError() }
 }

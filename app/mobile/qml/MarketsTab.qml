@@ -23,12 +23,15 @@ Item {
     readonly property bool chartShown: Markets.chartsSubscribed
 
     // The shell hands a back press here while something lies open over the tab.
-    Binding { target: MarketsTabState; property: "overlayOpen"; value: tab.chartShown || selector.visible }
+    Binding { target: MarketsTabState; property: "overlayOpen"; value: tab.chartShown || selector.visible || listener.dialogShown }
     Component.onDestruction: MarketsTabState.overlayOpen = false
     Connections {
         target: MarketsTabState
         function onBackRequested() {
-            if (tab.chartShown)
+            // A result's dialog lies over everything on the tab.
+            if (listener.dialogShown)
+                listener.back()
+            else if (tab.chartShown)
                 Markets.unsubscribeCharts()
             else if (selector.visible)
                 selector.visible = false
@@ -238,6 +241,7 @@ Item {
 
     // A book row starts an order; its proposal (and any result) opens over the tab.
     MobileMarketsListener {
+        id: listener
         anchors.fill: parent
         z: 7
     }

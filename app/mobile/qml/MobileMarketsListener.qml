@@ -1,6 +1,7 @@
 // What the phone order pages' results open over the page: the preview of the quote to
-// take, the outcome of a placed limit order and the refused acceptance. Each shows
-// while the trading state holds it; closing one clears it there. Lives with its page.
+// take, the outcome of a placed limit order, why an opened order cannot be taken or did
+// not start, and the refused acceptance. Each shows while the trading state holds it;
+// closing one clears it there. Lives with its page.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -12,7 +13,9 @@ Item {
     id: listener
     readonly property bool submitHeld: OrderEntry.submitSuccess.valid || OrderEntry.submitError !== ""
                                        || OrderEntry.submitUnregisteredGaid !== ""
+    readonly property bool startOutcomeHeld: Orders.startOrderOutcome !== Orders.StartOrderOutcome.None
     readonly property bool dialogShown: Quotes.previewOpen || submitHeld || OrderEntry.marketAcceptError !== ""
+                                        || startOutcomeHeld || Orders.hasStartOrderError
 
     /// The order button: the quote on screen becomes the preview quote, and the preview
     /// opens over the page (a locked Jade is asked to unlock instead).
@@ -27,6 +30,10 @@ Item {
             closeSubmitResult()
         else if (OrderEntry.marketAcceptError !== "")
             Quotes.resetAcceptResult()
+        else if (startOutcome.item !== null)
+            (startOutcome.item as DStartOrderErrorDialog).close()
+        else if (startError.item !== null)
+            (startError.item as DStartOrderErrorDialog).close()
     }
     function closeSubmitResult() {
         // A placed order is followed on the Orders view.
@@ -67,6 +74,43 @@ Item {
                         MarketsTabState.ordersShown = true
                     OrderEntry.dismissSubmitResult()
                 }
+            }
+        }
+    }
+    // The desktop's start-order dialogs in the phone's width: their own closing (the
+    // quotes stopped, the error cleared) runs, then an outcome goes.
+    Item {
+        anchors.fill: parent
+        visible: startOutcome.active
+        Barrier {}
+        Loader {
+            id: startOutcome
+            objectName: "mobileStartOrderOutcome"
+            anchors.fill: parent
+            active: listener.startOutcomeHeld
+            sourceComponent: DStartOrderErrorDialog {
+                takesFocus: false
+                // The desktop's route of the outcome names the shared view's kind.
+                routeName: Orders.startOrderOutcome === Orders.StartOrderOutcome.LowBalance
+                           ? "/startOrderLowBalanceErrorDialog"
+                           : Orders.startOrderOutcome === Orders.StartOrderOutcome.UnregisteredGaid
+                             ? "/startOrderUnregisteredGaidDialog" : "/startOrderQuoteErrorDialog"
+                onClosed: Orders.dismissStartOrderOutcome()
+            }
+        }
+    }
+    Item {
+        anchors.fill: parent
+        visible: startError.active
+        Barrier {}
+        Loader {
+            id: startError
+            objectName: "mobileStartOrderError"
+            anchors.fill: parent
+            active: Orders.hasStartOrderError && !listener.startOutcomeHeld
+            sourceComponent: DStartOrderErrorDialog {
+                takesFocus: false
+                routeName: "/startOrderErrorDialog"
             }
         }
     }

@@ -7,6 +7,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
+import Corvanta.Desktop
 
 DBackgroundPanel {
     id: panel
@@ -34,6 +35,10 @@ DBackgroundPanel {
     property int current: 0
     onTabsChanged: current = 0
     implicitHeight: 6 + bar.height + 186
+
+    // A refused edit of an order (from these tables or the book) is told while the
+    // panel shows, on either page.
+    EditOrderErrorListener {}
 
     // The titles scroll sideways when the panel is narrower than they are.
     Flickable {
