@@ -631,6 +631,37 @@ private slots:
         QCOMPARE(run.state.pageStatus().status(), Status::SettingsDescriptors);
     }
 
+    void localApiServerNeedsConsentToTurnOn()
+    {
+        ProgramRun run{settingsFile(), keys};
+        QVERIFY(run.wallet.startClient());
+        run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
+        bool stored = false;
+        run.wallet.walletBiometricSkip(nullptr, [&](bool ok) { stored = ok; });
+        QVERIFY(waitFor([&] { return stored; }));
+        Configuration& config = run.state.configuration();
+        config.setEnableEndpoint(false);
+
+        // From off it asks; a refusal leaves it off.
+        run.wallet.toggleEndpoint();
+        QVERIFY(run.answer(Prompts::Kind::Confirm, false));
+        QCoreApplication::processEvents();
+        QVERIFY(!config.enableEndpoint());
+        run.wallet.toggleEndpoint();
+        QVERIFY(run.answer(Prompts::Kind::Confirm, true));
+        QVERIFY(waitFor([&] { return config.enableEndpoint(); }));
+        // Turning it off asks nothing.
+        run.wallet.toggleEndpoint();
+        QVERIFY(!config.enableEndpoint());
+        QCOMPARE(run.state.prompts().openPrompts().count(), 0);
+        // With a PIN, the PIN dialog asks; closed without the PIN, it stays off.
+        QVERIFY(config.activatePinProtection(PinData{"salt", "data", "id", ""}));
+        run.wallet.toggleEndpoint();
+        QVERIFY(run.answer(Prompts::Kind::PinBlockade, false));
+        QCoreApplication::processEvents();
+        QVERIFY(!config.enableEndpoint());
+    }
+
     void jadeSearchAsksThePermissionsItLacks_data()
     {
         QTest::addColumn<bool>("install");
