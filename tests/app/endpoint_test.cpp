@@ -146,10 +146,14 @@ private slots:
         QCOMPARE(rig.state.endpoint().keyConfirmations().count(), 0);
 
         // The same key again, on a new connection: confirmed once is enough.
-        NodeClient again;
-        QCOMPARE(again.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         client.call({{"cmd", "close"}});
-        QVERIFY(rig.state.endpoint().keyConfirmations().count() == 0);
+        QVERIFY(client.next().value("closed").toBool());
+        QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
+        client.call({{"cmd", "init"}, {"id", "i3"}});
+        const QJsonObject again = client.reply();
+        QCOMPARE(again.value("type").toString(), QStringLiteral("pk"));
+        QCOMPARE(again.value("id").toString(), QStringLiteral("i3"));
+        QCOMPARE(rig.state.endpoint().keyConfirmations().count(), 0);
         // A refused key closes its session.
         NodeClient refused;
         refused.call({{"cmd", "key"}, {"bits", 2048}, {"format", "pkcs1"}});
@@ -265,6 +269,31 @@ private slots:
         const QJsonObject plain = client.call({{"cmd", "http"}, {"url", QString{rig.url}.replace("ws:", "http:")}});
         QCOMPARE(plain.value("status").toInt(), 404);
         QCOMPARE(plain.value("body").toString(), QStringLiteral("Only WebSocket connections are supported."));
+        // Upgrades the WebSocket handshake cannot take, said as they come.
+        const struct {
+            const char* head;
+            const char* problem;
+        } malformed[] = {
+            {"GET / HTTP/1.1\r\nUpgrade: websocket\r\nno colon here\r\n\r\n", "malformed request"},
+            {"POST / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+             "method is not GET"},
+            {"GET / HTTP/1.1\r\nUpgrade: websocket\r\n"
+             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+             "missing Connection: Upgrade"},
+            {"GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n\r\n",
+             "missing or malformed Sec-WebSocket-Key"},
+            {"GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 8\r\n\r\n",
+             "unsupported Sec-WebSocket-Version"},
+        };
+        for (const auto& upgrade : malformed) {
+            const QJsonObject answer = client.call({{"cmd", "tcp"}, {"url", rig.url}, {"text", upgrade.head}});
+            QCOMPARE(answer.value("status").toInt(), 400);
+            QCOMPARE(answer.value("body").toString(),
+                     QStringLiteral("Invalid WebSocket upgrade request: ") + QLatin1String(upgrade.problem));
+        }
+        QCOMPARE(rig.host.server()->sessionCount(), 0);
         // A web page's upgrade.
         const QJsonObject page = client.call({{"cmd", "open"}, {"url", rig.url}, {"origin", "https://evil.example"}});
         QCOMPARE(page.value("status").toInt(), 403);
