@@ -4,12 +4,12 @@
 // refusal.
 #include "app/connect/endpoint_host.h"
 #include "app/core/options.h"
+#include "tests/app/endpoint_node_client.h"
 #include "tests/app/fake_control.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,43 +21,12 @@ namespace {
 
 const QString NOT_NOW = QStringLiteral("Unable to execute request right now, try again later");
 
-/// The Node client, one command at a time; the server runs on this thread's loop
-/// while the client works.
-class NodeClient {
-public:
-    NodeClient()
+/// The Node client of this test.
+struct EndpointClient : NodeClient {
+    EndpointClient()
+        : NodeClient{QStringLiteral(CORVANTA_NODE), QStringLiteral(CORVANTA_SOURCE_DIR "/tests/app/endpoint_client.mjs")}
     {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(CORVANTA_NODE), {QStringLiteral(CORVANTA_SOURCE_DIR "/tests/app/endpoint_client.mjs")});
-        m_process.waitForStarted();
     }
-    ~NodeClient()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(1000);
-        }
-    }
-    QJsonObject call(const QJsonObject& command, int ms = 90000)
-    {
-        m_process.write(QJsonDocument{command}.toJson(QJsonDocument::Compact) + '\n');
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_process.canReadLine()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            m_process.waitForReadyRead(5);
-            if (timer.elapsed() > ms) {
-                return QJsonObject{{QStringLiteral("error"), QStringLiteral("no answer from the client")}};
-            }
-        }
-        return QJsonDocument::fromJson(m_process.readLine()).object();
-    }
-    QJsonObject next(int ms = 3000) { return call({{"cmd", "next"}, {"timeout", ms}}, ms + 5000); }
-    QJsonObject reply(int ms = 3000) { return next(ms).value(QStringLiteral("reply")).toObject().value("reply").toObject(); }
-
-private:
-    QProcess m_process;
 };
 
 struct Rig {
@@ -76,7 +45,7 @@ struct Rig {
         host.confirmKey(state.endpoint().keyConfirmations().rows().front().second.ticket, accept);
     }
     /// Opens a session and exchanges keys (confirming the client's key).
-    void handshake(NodeClient& client, int bits = 2048, const char* format = "spki")
+    void handshake(EndpointClient& client, int bits = 2048, const char* format = "spki")
     {
         // Made before connecting: while Node makes a key it answers no WebSocket ping.
         client.call({{"cmd", "key"}, {"bits", bits}, {"format", format}});
@@ -116,7 +85,7 @@ private slots:
     void pingIsEchoedBeforeTheKeyExchangeAndOnlyExactly()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         client.call({{"cmd", "raw"}, {"text", "ping"}});
         QCOMPARE(client.next().value("frame").toString(), QStringLiteral("ping"));
@@ -129,7 +98,7 @@ private slots:
     void aNewKeyIsServedOnlyAfterTheUserConfirmedIt()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         client.call({{"cmd", "key"}, {"bits", 2048}, {"format", "spki"}});
         QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         client.call({{"cmd", "init"}, {"id", "i1"}});
@@ -155,7 +124,7 @@ private slots:
         QCOMPARE(again.value("id").toString(), QStringLiteral("i3"));
         QCOMPARE(rig.state.endpoint().keyConfirmations().count(), 0);
         // A refused key closes its session.
-        NodeClient refused;
+        EndpointClient refused;
         refused.call({{"cmd", "key"}, {"bits", 2048}, {"format", "pkcs1"}});
         QCOMPARE(refused.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         refused.call({{"cmd", "init"}, {"id", "i2"}});
@@ -167,7 +136,7 @@ private slots:
     {
         Rig rig;
         for (const char* format : {"spki", "pkcs1"}) {
-            NodeClient client;
+            EndpointClient client;
             rig.handshake(client, 2048, format);
             // 700 characters go as chunks of 190, 190, 190 and 130 bytes.
             QJsonObject padded = request("new_address");
@@ -189,7 +158,7 @@ private slots:
     void repliesToALargerKeyUseItsBlocks()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         rig.handshake(client, 4096);
         client.call({{"cmd", "request"}, {"id", "r1"}, {"request", request("ping")}});
         const QJsonObject frame = client.next();
@@ -203,7 +172,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.wallet.startClient());
         rig.state.client().setServerConnected(true);
-        NodeClient client;
+        EndpointClient client;
         rig.handshake(client);
         client.call({{"cmd", "request"}, {"id", "a1"}, {"request", request("new_address")}});
         QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
@@ -240,17 +209,26 @@ private slots:
                                    .toUtf8()),
                  1);
         QVERIFY(waitFor([&] { return rig.state.balances().balance(Assets::Account::Reg, asset).has_value(); }));
-        NodeClient client;
+        EndpointClient client;
         rig.handshake(client);
         const QJsonObject data{{"type", "create_transaction"},
                                {"data", QJsonObject{{"address", "lq1dest"}, {"asset_id", asset}, {"amount", "0.5"}}}};
-        rig.state.endpoint().setSendPopupOpen(true);
-        client.call({{"cmd", "request"}, {"id", "c1"}, {"request", data}});
-        QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
-        QCOMPARE(client.reply().value("data").toObject().value("message").toString(), NOT_NOW);
-        QVERIFY(!rig.state.endpoint().hasCreateTransaction());
+        const auto refused = [&](const char* id) {
+            client.call({{"cmd", "request"}, {"id", id}, {"request", data}});
+            QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
+            QCOMPARE(client.reply().value("data").toObject().value("message").toString(), NOT_NOW);
+            QVERIFY(!rig.state.endpoint().hasCreateTransaction());
+        };
+        rig.state.endpoint().sendPopupOpened();
+        refused("c1");
+        // A pop-up replaced by another that came before it went: the user still pays.
+        rig.state.endpoint().sendPopupOpened();
+        rig.state.endpoint().sendPopupClosed();
+        QVERIFY(rig.state.endpoint().sendPopupOpen());
+        refused("c1b");
 
-        rig.state.endpoint().setSendPopupOpen(false);
+        rig.state.endpoint().sendPopupClosed();
+        QVERIFY(!rig.state.endpoint().sendPopupOpen());
         QSignalSpy popup{&rig.state.endpoint(), &Endpoint::sendPopupRequested};
         client.call({{"cmd", "request"}, {"id", "c2"}, {"request", data}});
         QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
@@ -264,7 +242,7 @@ private slots:
     void refusals()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         // Plain HTTP.
         const QJsonObject plain = client.call({{"cmd", "http"}, {"url", QString{rig.url}.replace("ws:", "http:")}});
         QCOMPARE(plain.value("status").toInt(), 404);
@@ -316,7 +294,7 @@ private slots:
     void undecodableRequestsAndTheRateCap()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         rig.handshake(client);
         // Without "request": two errors and the session ends.
         client.call({{"cmd", "request"}, {"id", "x"}, {"request", QJsonValue{}}});
@@ -328,7 +306,7 @@ private slots:
 
         // Connected: a "ping" request draws only its acknowledgement.
         rig.state.client().setServerConnected(true);
-        NodeClient busy;
+        EndpointClient busy;
         rig.handshake(busy);
         for (int i = 0; i < 21; ++i) {
             busy.call({{"cmd", "request"}, {"id", QString::number(i)}, {"request", request("ping")}});
@@ -350,12 +328,12 @@ private slots:
     void sessionsAreCapped()
     {
         Rig rig;
-        std::vector<std::unique_ptr<NodeClient>> clients;
+        std::vector<std::unique_ptr<EndpointClient>> clients;
         for (int i = 0; i < 8; ++i) {
-            clients.push_back(std::make_unique<NodeClient>());
+            clients.push_back(std::make_unique<EndpointClient>());
             QCOMPARE(clients.back()->call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         }
-        NodeClient ninth;
+        EndpointClient ninth;
         QCOMPARE(ninth.call({{"cmd", "open"}, {"url", rig.url}}).value("status").toInt(), 503);
         // One goes: room for another.
         clients.front()->call({{"cmd", "close"}});
@@ -366,7 +344,7 @@ private slots:
     void stoppingClosesSessionsAndTheNextStartHasANewKey()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         rig.handshake(client);
         rig.host.stop();
         QVERIFY(client.next().value("closed").toBool());
