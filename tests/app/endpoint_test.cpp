@@ -24,7 +24,8 @@ const QString NOT_NOW = QStringLiteral("Unable to execute request right now, try
 /// The Node client of this test.
 struct EndpointClient : NodeClient {
     EndpointClient()
-        : NodeClient{QStringLiteral(CORVANTA_NODE), QStringLiteral(CORVANTA_SOURCE_DIR "/tests/app/endpoint_client.mjs")}
+        : NodeClient{QStringLiteral(CORVANTA_NODE),
+                     QStringLiteral(CORVANTA_SOURCE_DIR "/tests/app/endpoint_client.mjs")}
     {
     }
 };

@@ -673,8 +673,8 @@ private slots:
                               << true;
         QTest::newRow("both granted") << true << QList<bool>{false, true, false, true}
                                       << QStringList{"hasScan", "requestScan", "hasConnect", "requestConnect"} << true;
-        QTest::newRow("scanning refused") << true << QList<bool>{false, false, false, true}
-                                          << QStringList{"hasScan", "requestScan"} << false;
+        QTest::newRow("scanning refused")
+            << true << QList<bool>{false, false, false, true} << QStringList{"hasScan", "requestScan"} << false;
         QTest::newRow("connecting refused") << true << QList<bool>{true, false, false, false}
                                             << QStringList{"hasScan", "hasConnect", "requestConnect"} << false;
     }

@@ -314,8 +314,8 @@ QVariantMap Rig::endpointClient(const QVariantMap& command)
             fail(QStringLiteral("Rig.endpointClient: the endpoint does not listen"));
             return {};
         }
-        m_app.endpointClient = std::make_unique<NodeClient>(QStringLiteral(CORVANTA_NODE),
-                                                            QStringLiteral(CORVANTA_ENDPOINT_CLIENT));
+        m_app.endpointClient =
+            std::make_unique<NodeClient>(QStringLiteral(CORVANTA_NODE), QStringLiteral(CORVANTA_ENDPOINT_CLIENT));
     }
     QJsonObject sent = QJsonObject::fromVariantMap(command);
     if (sent.value(QStringLiteral("cmd")) == QStringLiteral("open") && !sent.contains(QStringLiteral("url"))) {

@@ -281,7 +281,8 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
         ASSERT_TRUE(run.waitRoute(QStringLiteral("route:registered"))) << run.topRoute().toStdString();
         ASSERT_TRUE(waitFor([&] { return run.state.login().serverLogin() == Login::ServerLogin::Login; }));
         ASSERT_TRUE(run.exportLog(exported[0])) << run.topRoute().toStdString();
-        EXPECT_TRUE(run.platform.calls.contains(QStringLiteral("saveFileName %1 corvanta.txt").arg(run.platform.documents)));
+        EXPECT_TRUE(
+            run.platform.calls.contains(QStringLiteral("saveFileName %1 corvanta.txt").arg(run.platform.documents)));
         run.window->hide();
     }
     {
@@ -348,7 +349,8 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
         const QString saved = readText(path);
         EXPECT_TRUE(saved.contains(QStringLiteral("started: "))) << path.toStdString() << ": not the library's log";
         const QStringList inSaved = secretsIn(saved, phrase, pin);
-        EXPECT_TRUE(inSaved.isEmpty()) << path.toStdString() << ": " << inSaved.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(inSaved.isEmpty()) << path.toStdString() << ": "
+                                       << inSaved.join(QStringLiteral(", ")).toStdString();
     }
     const QString written = readText(QDir{work}.filePath(QStringLiteral("corvanta.log")));
     EXPECT_TRUE(written.contains(QStringLiteral("started: ")));
