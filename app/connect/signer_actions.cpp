@@ -79,7 +79,9 @@ void SignerActions::setAutosign(const QString& sessionId, bool on)
         sessions.revokeAutosign(sessionId);
         return;
     }
-    if (!sessions.sessions().contains(sessionId)) {
+    if (!sessions.isLocal(sessionId)) {
+        // Not even asked: whatever the user answers, a remote session never signs unseen.
+        logger().w(QStringLiteral("Autosign refused: session ") + sessionId + QStringLiteral(" is not local"));
         return;
     }
     QPointer<SignerActions> self{this};

@@ -36,7 +36,8 @@ public:
     /// One `To.stopSession` per listed session, in list order; the list changes only
     /// when the library reports the sessions removed.
     void disconnectAll();
-    /// Granting asks the user to authenticate first; revoking does not.
+    /// Granting asks the user to authenticate first, and only for a local session (a
+    /// remote one is refused without a question); revoking asks nothing.
     void setAutosign(const QString& sessionId, bool on);
 
 private:

@@ -4,6 +4,7 @@
 // and is the only sender of `To` messages.
 
 #include "app/core/client_library.h"
+#include "app/core/permissions.h"
 #include "app/core/receive_port.h"
 #include "app/messages/message_glue.h"
 #include "app/platform/platform.h"
@@ -70,6 +71,8 @@ public:
     /// the wallet and its state, or be replaced again.
     void setPlatform(Platform& platform);
     [[nodiscard]] Platform& platform() { return *m_platform; }
+    /// The run-time permissions the Jade's Bluetooth search asks through.
+    [[nodiscard]] CorvantaPermissions& permissions() { return m_permissions; }
 
     /// Starts (or restarts) the client: resets the connection state, shows the loading
     /// page, closes the previous receive port, opens the library, starts the client on
@@ -227,7 +230,8 @@ public:
     /// Bluetooth instructions on the phone.
     Q_INVOKABLE void openJadeImport();
     /// Phone: "GIVE BLUETOOTH PERMISSIONS": the device list starts empty and the search
-    /// runs once the permissions are granted.
+    /// runs once scanning, then connecting, are allowed (each asked only when not held
+    /// yet; a refusal ends it).
     Q_INVOKABLE void requestJadeBluetoothPermissions();
     /// Phone: a tap on a listed device: it becomes the chosen one, the connecting page
     /// shows and the login with it starts. Ignored while a Jade login runs.
@@ -360,6 +364,7 @@ private:
     bool m_sendingPush = false;
     std::unique_ptr<Platform> m_ownPlatform;
     Platform* m_platform;
+    CorvantaPermissions m_permissions;
     std::unique_ptr<security::KeyStore> m_keyStore;
     std::unique_ptr<security::MnemonicStorage> m_storage;
     std::function<std::uint64_t()> m_quizRandom;

@@ -390,8 +390,12 @@ void CorvantaWallet::requestJadeBluetoothPermissions()
 {
     // A list left from an earlier search must not skip the user's choice of device.
     m_state.jade().setPorts(proto::From_JadePorts{});
-    // This build talks to the Jade over serial and TCP: no run-time Bluetooth
-    // permission exists to ask for, so the search starts at once.
+    if (!m_permissions.hasBluetoothScanPermission() && !m_permissions.requestBluetoothScanPermission()) {
+        return;
+    }
+    if (!m_permissions.hasBluetoothConnectPermission() && !m_permissions.requestBluetoothConnectPermission()) {
+        return;
+    }
     m_state.jade().setBluetoothPermission(Jade::BluetoothPermission::Request);
 }
 

@@ -27,7 +27,13 @@ void ShellRequests::closePopups()
 
 void ShellRequests::showSendPopup()
 {
-    // The client's payment replaces whatever pop-up was open.
+    // The client's payment replaces whatever pop-up was open, with nothing of an
+    // earlier send listed (its transaction is already being made).
+    if (DesktopShell::mounted() == nullptr) {
+        return;
+    }
+    m_state.payments().resetOutputs();
+    m_state.payments().removeAllInputs();
     closePopups();
     DesktopDialog{}.showSendTx();
 }

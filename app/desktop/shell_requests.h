@@ -24,7 +24,8 @@ public:
     void showTransactions();
     /// Closes the facade's pop-ups of the mounted shell (none mounted: nothing to close).
     void closePopups();
-    /// Closes the pop-ups, then opens the facade's send pop-up.
+    /// Forgets the outputs and inputs of an earlier send, closes the pop-ups, then opens
+    /// the facade's send pop-up (no shell mounted: nothing).
     void showSendPopup();
 
 private:

@@ -2,8 +2,6 @@
 
 #include "app/core/corvanta_wallet.h"
 #include "app/core/rozi_client.h"
-#include "app/desktop/desktop_shell.h"
-#include "app/state/endpoint_state.h"
 #include "app/core/explorer.h"
 #include "app/kit/kit.h"
 #include "app/platform/platform.h"
@@ -84,18 +82,6 @@ WalletScreens::WalletScreens(AppState& state, CorvantaWallet& wallet, Platform& 
     };
     connect(&m_state.dialogs(), &Dialogs::txDialogRequested, this, reported);
     connect(&transactions, &Transactions::currentTxPopupItemChanged, this, reported);
-    // A payment asked by a local program: its transaction is already being made; the send
-    // pop-up opens alone, with nothing of an earlier send listed.
-    connect(&m_state.endpoint(), &Endpoint::sendPopupRequested, this, [this] {
-        DesktopShell* shell = DesktopShell::mounted();
-        if (shell == nullptr) {
-            return;
-        }
-        m_state.payments().resetOutputs();
-        m_state.payments().removeAllInputs();
-        shell->closePopups();
-        shell->openPopup(Popup::SendTx, {}, {});
-    });
     connect(&m_wallet, &CorvantaWallet::eventHandled, this, [this](const QString& variant) {
         if (variant == QStringLiteral("sendResult")) {
             sendAnswered();

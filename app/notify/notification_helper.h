@@ -58,13 +58,4 @@ private:
     std::set<QString> m_asked;
 };
 
-/// The desktop's run-time permissions: nothing is asked, everything is granted.
-class CorvantaPermissions {
-public:
-    [[nodiscard]] static bool hasBluetoothScanPermission() { return true; }
-    [[nodiscard]] static bool requestBluetoothScanPermission() { return true; }
-    [[nodiscard]] static bool hasBluetoothConnectPermission() { return true; }
-    [[nodiscard]] static bool requestBluetoothConnectPermission() { return true; }
-};
-
 }  // namespace corvanta::app

@@ -2,6 +2,8 @@
 
 #include "app/state/app_state.h"
 
+#include <algorithm>
+
 namespace corvanta::app {
 
 namespace {
@@ -58,12 +60,27 @@ void Endpoint::setCreateTransaction(const std::optional<CreateTransaction>& data
     }
 }
 
-void Endpoint::setSendPopupOpen(bool open)
+void Endpoint::sendPopupOpened()
 {
-    note("sendPopupOpen", open ? QStringLiteral("=true") : QStringLiteral("=false"));
-    if (assign(m_sendPopupOpen, open)) {
-        emit sendPopupOpenChanged();
+    const bool wasOpen = sendPopupOpen();
+    ++m_sendPopups;
+    noteSendPopups(wasOpen);
+}
+
+void Endpoint::sendPopupClosed()
+{
+    const bool wasOpen = sendPopupOpen();
+    m_sendPopups = std::max(0, m_sendPopups - 1);
+    noteSendPopups(wasOpen);
+}
+
+void Endpoint::noteSendPopups(bool wasOpen)
+{
+    if (sendPopupOpen() == wasOpen) {
+        return;
     }
+    note("sendPopupOpen", sendPopupOpen() ? QStringLiteral("=true") : QStringLiteral("=false"));
+    emit sendPopupOpenChanged();
 }
 
 void Endpoint::requestSendPopup()
@@ -77,7 +94,6 @@ void Endpoint::reset()
     setListening({});
     m_confirmations.clear();
     setCreateTransaction(std::nullopt);
-    setSendPopupOpen(false);
 }
 
 }  // namespace corvanta::app

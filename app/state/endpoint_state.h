@@ -30,9 +30,10 @@ class Endpoint : public corvanta::app::Family {
     Q_PROPERTY(QString createTransactionAssetId READ createTransactionAssetId NOTIFY createTransactionChanged)
     Q_PROPERTY(QString createTransactionAddress READ createTransactionAddress NOTIFY createTransactionChanged)
     Q_PROPERTY(QString createTransactionAmount READ createTransactionAmount NOTIFY createTransactionChanged)
-    /// The send pop-up is open: the user is working on a payment, and an endpoint
-    /// client may not replace it.
-    Q_PROPERTY(bool sendPopupOpen READ sendPopupOpen WRITE setSendPopupOpen NOTIFY sendPopupOpenChanged)
+    /// A send pop-up is open: the user is working on a payment, and an endpoint client
+    /// may not replace it. The pop-ups are counted, so one that goes only after the
+    /// next one came (a replacement) leaves the newer one counted.
+    Q_PROPERTY(bool sendPopupOpen READ sendPopupOpen NOTIFY sendPopupOpenChanged)
 
 public:
     struct KeyConfirmation {
@@ -68,12 +69,15 @@ public:
     /// The send pop-up took the values over (or closed): back to none.
     Q_INVOKABLE void clearCreateTransaction() { setCreateTransaction(std::nullopt); }
 
-    [[nodiscard]] bool sendPopupOpen() const { return m_sendPopupOpen; }
-    void setSendPopupOpen(bool open);
+    [[nodiscard]] bool sendPopupOpen() const { return m_sendPopups > 0; }
+    /// A send pop-up came, or went: each one says both, once.
+    Q_INVOKABLE void sendPopupOpened();
+    Q_INVOKABLE void sendPopupClosed();
 
     /// Asks the dialog facade to close the open pop-ups and open the send pop-up.
     void requestSendPopup();
 
+    /// The open send pop-ups stay counted: they follow the views, not the wallet.
     void reset() override;
 
 signals:
@@ -87,7 +91,9 @@ private:
     QString m_listening;
     KeyedRecordList<KeyConfirmation> m_confirmations;
     std::optional<CreateTransaction> m_createTx;
-    bool m_sendPopupOpen = false;
+    void noteSendPopups(bool wasOpen);
+
+    int m_sendPopups = 0;
 };
 
 }  // namespace corvanta::app

@@ -492,7 +492,7 @@ void Sessions::replaceSessions(const proto::From_SessionList& list)
     m_sessions.replaceAll(std::move(rows));
     QStringList kept;
     for (const QString& id : m_autosign) {
-        if (m_sessions.contains(id)) {
+        if (isLocal(id)) {
             kept.append(id);
         }
     }
@@ -516,9 +516,17 @@ void Sessions::removeSession(const QString& sessionId)
     m_sessions.remove(sessionId);
 }
 
+bool Sessions::isLocal(const QString& sessionId) const
+{
+    const proto::Session* session = m_sessions.find(sessionId);
+    return session != nullptr && session->is_local();
+}
+
 bool Sessions::grantAutosign(const QString& sessionId)
 {
-    if (!m_sessions.contains(sessionId)) {
+    // A remote site could have its requests signed unseen: auto-sign is for programs
+    // on this computer only.
+    if (!isLocal(sessionId)) {
         return false;
     }
     if (!m_autosign.contains(sessionId)) {

@@ -344,7 +344,7 @@ public:
     [[nodiscard]] const KeyedRecordList<proto::Session>& sessions() const { return m_sessions; }
     /// Whether a listed session has exactly this domain.
     [[nodiscard]] bool hasDomain(const QString& domain) const;
-    /// Replaces the list; grants of sessions no longer listed go.
+    /// Replaces the list; grants of sessions no longer listed, or no longer local, go.
     void replaceSessions(const proto::From_SessionList& list);
     /// Adds a session not yet listed.
     void addSession(const proto::Session& session);
@@ -353,8 +353,11 @@ public:
 
     [[nodiscard]] const QStringList& autosignSessions() const { return m_autosign; }
     Q_INVOKABLE [[nodiscard]] bool isAutosign(const QString& sessionId) const { return m_autosign.contains(sessionId); }
-    /// Grants auto-sign to a listed session (the user has authenticated); false for
-    /// an unknown session.
+    /// Whether a listed session is one of a program on this computer; only such a
+    /// session may sign without asking.
+    [[nodiscard]] bool isLocal(const QString& sessionId) const;
+    /// Grants auto-sign to a listed local session (the user has authenticated); false
+    /// for an unknown or a remote one.
     bool grantAutosign(const QString& sessionId);
     void revokeAutosign(const QString& sessionId);
     /// A sign request from `origin` may be auto-signed: at least one session of that

@@ -353,6 +353,42 @@ private slots:
         QVERIFY(rig.state.sessions().autosignSessions().isEmpty());
     }
 
+    void autosignIsForLocalSessionsOnly()
+    {
+        RecordingPlatform clock;
+        Rig rig{clock};
+        rig.addSession("remote", "shop.example", false);
+        rig.addSession("local", "invoice-tool", true);
+        // A remote session is refused before any question.
+        rig.hub.setAutosign(QStringLiteral("remote"), true);
+        QCoreApplication::processEvents();
+        QVERIFY(rig.tickets().isEmpty());
+        QVERIFY(!rig.state.sessions().grantAutosign(QStringLiteral("remote")));
+        QVERIFY(rig.state.sessions().autosignSessions().isEmpty());
+        // A local session that the library reports remote while the user answers gets
+        // nothing; one granted loses the grant when it is listed remote.
+        rig.hub.setAutosign(QStringLiteral("local"), true);
+        QVERIFY(waitFor([&] { return !rig.tickets().isEmpty(); }));
+        const auto listLocal = [&](bool local) {
+            rig.dispatch([&](proto::From& f) {
+                auto* session = f.mutable_session_list()->add_sessions();
+                session->set_session_id("local");
+                session->set_domain("invoice-tool");
+                session->set_is_local(local);
+            });
+        };
+        listLocal(false);
+        rig.hub.answerAuthentication(rig.tickets().first(), true);
+        QVERIFY(!rig.state.sessions().isAutosign(QStringLiteral("local")));
+        listLocal(true);
+        rig.hub.setAutosign(QStringLiteral("local"), true);
+        QVERIFY(waitFor([&] { return !rig.tickets().isEmpty(); }));
+        rig.hub.answerAuthentication(rig.tickets().first(), true);
+        QVERIFY(rig.state.sessions().isAutosign(QStringLiteral("local")));
+        listLocal(false);
+        QVERIFY(!rig.state.sessions().isAutosign(QStringLiteral("local")));
+    }
+
     void withTheWalletsConsentNothingWaitsInTheGate()
     {
         RecordingPlatform clock;

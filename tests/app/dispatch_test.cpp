@@ -215,6 +215,7 @@ std::vector<Row> table()
              proto::Session session;
              session.set_session_id("S1");
              session.set_domain("d.example");
+             session.set_is_local(true);
              s.sessions().addSession(session);
              s.sessions().grantAutosign("S1");
          }},
@@ -541,6 +542,7 @@ private slots:
         proto::Session session;
         session.set_session_id("S1");
         session.set_domain("d.example");
+        session.set_is_local(true);
         rig.state.sessions().addSession(session);
         // A session but no auto-sign: shown.
         QVERIFY(dispatch(rig, sign("r2", -1)));
@@ -586,6 +588,7 @@ private slots:
         proto::Session session;
         session.set_session_id("S1");
         session.set_domain("d.example");
+        session.set_is_local(true);
         rig.state.sessions().addSession(session);
         QVERIFY(rig.state.sessions().grantAutosign("S1"));
         rig.state.journal().setEnabled(true);

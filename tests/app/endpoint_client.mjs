@@ -5,6 +5,8 @@
 // Commands (stdin, one JSON per line; one JSON reply line each on stdout):
 //   {"cmd":"open","url":"ws://..","origin"?:".."}  -> {ok} | {error, status?}
 //   {"cmd":"http","url":"http://.."}               -> {status, body}
+//   {"cmd":"tcp","url":"ws://..","text":".."}      send `text` as is on a plain TCP
+//        connection, read until the server closes it -> {status, body} | {error}
 //   {"cmd":"raw","text":".."} | {"cmd":"binary"}   send a text or binary frame
 //   {"cmd":"key","bits":n,"format":"spki"|"pkcs1"} make the client's key pair
 //   {"cmd":"init","id":".."}                       send the key exchange
@@ -16,6 +18,7 @@
 //   {"cmd":"close"}
 import WebSocket from 'ws';
 import http from 'node:http';
+import net from 'node:net';
 import crypto from 'node:crypto';
 import readline from 'node:readline';
 
@@ -102,6 +105,28 @@ async function handle(cmd) {
           res.on('data', (d) => (body += d));
           res.on('end', () => resolve({ status: res.statusCode, body }));
         }).on('error', (e) => resolve({ error: String(e.message) }));
+      });
+    case 'tcp':
+      return new Promise((resolve) => {
+        const { hostname, port } = new URL(cmd.url);
+        let answer = '';
+        const done = (result) => {
+          clearTimeout(timer);
+          resolve(result);
+        };
+        const timer = setTimeout(() => {
+          tcp.destroy();
+          done({ error: 'no close from the server' });
+        }, 5000);
+        const tcp = net.connect({ host: hostname, port: Number(port) }, () => tcp.write(cmd.text));
+        tcp.on('data', (d) => (answer += d.toString('latin1')));
+        tcp.on('error', (e) => done({ error: String(e.message) }));
+        tcp.on('close', () => {
+          const split = answer.indexOf('\r\n\r\n');
+          const status = /^HTTP\/1\.1 (\d{3}) /.exec(answer);
+          done(status && split >= 0 ? { status: Number(status[1]), body: answer.slice(split + 4) }
+                                    : { error: 'not an HTTP answer', answer });
+        });
       });
     case 'raw':
       socket.send(cmd.text);

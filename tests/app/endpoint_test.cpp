@@ -4,12 +4,12 @@
 // refusal.
 #include "app/connect/endpoint_host.h"
 #include "app/core/options.h"
+#include "tests/app/endpoint_node_client.h"
 #include "tests/app/fake_control.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,43 +21,13 @@ namespace {
 
 const QString NOT_NOW = QStringLiteral("Unable to execute request right now, try again later");
 
-/// The Node client, one command at a time; the server runs on this thread's loop
-/// while the client works.
-class NodeClient {
-public:
-    NodeClient()
+/// The Node client of this test.
+struct EndpointClient : NodeClient {
+    EndpointClient()
+        : NodeClient{QStringLiteral(CORVANTA_NODE),
+                     QStringLiteral(CORVANTA_SOURCE_DIR "/tests/app/endpoint_client.mjs")}
     {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(CORVANTA_NODE), {QStringLiteral(CORVANTA_SOURCE_DIR "/tests/app/endpoint_client.mjs")});
-        m_process.waitForStarted();
     }
-    ~NodeClient()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(1000);
-        }
-    }
-    QJsonObject call(const QJsonObject& command, int ms = 90000)
-    {
-        m_process.write(QJsonDocument{command}.toJson(QJsonDocument::Compact) + '\n');
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_process.canReadLine()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            m_process.waitForReadyRead(5);
-            if (timer.elapsed() > ms) {
-                return QJsonObject{{QStringLiteral("error"), QStringLiteral("no answer from the client")}};
-            }
-        }
-        return QJsonDocument::fromJson(m_process.readLine()).object();
-    }
-    QJsonObject next(int ms = 3000) { return call({{"cmd", "next"}, {"timeout", ms}}, ms + 5000); }
-    QJsonObject reply(int ms = 3000) { return next(ms).value(QStringLiteral("reply")).toObject().value("reply").toObject(); }
-
-private:
-    QProcess m_process;
 };
 
 struct Rig {
@@ -76,7 +46,7 @@ struct Rig {
         host.confirmKey(state.endpoint().keyConfirmations().rows().front().second.ticket, accept);
     }
     /// Opens a session and exchanges keys (confirming the client's key).
-    void handshake(NodeClient& client, int bits = 2048, const char* format = "spki")
+    void handshake(EndpointClient& client, int bits = 2048, const char* format = "spki")
     {
         // Made before connecting: while Node makes a key it answers no WebSocket ping.
         client.call({{"cmd", "key"}, {"bits", bits}, {"format", format}});
@@ -116,7 +86,7 @@ private slots:
     void pingIsEchoedBeforeTheKeyExchangeAndOnlyExactly()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         client.call({{"cmd", "raw"}, {"text", "ping"}});
         QCOMPARE(client.next().value("frame").toString(), QStringLiteral("ping"));
@@ -129,7 +99,7 @@ private slots:
     void aNewKeyIsServedOnlyAfterTheUserConfirmedIt()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         client.call({{"cmd", "key"}, {"bits", 2048}, {"format", "spki"}});
         QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         client.call({{"cmd", "init"}, {"id", "i1"}});
@@ -146,12 +116,16 @@ private slots:
         QCOMPARE(rig.state.endpoint().keyConfirmations().count(), 0);
 
         // The same key again, on a new connection: confirmed once is enough.
-        NodeClient again;
-        QCOMPARE(again.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         client.call({{"cmd", "close"}});
-        QVERIFY(rig.state.endpoint().keyConfirmations().count() == 0);
+        QVERIFY(client.next().value("closed").toBool());
+        QCOMPARE(client.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
+        client.call({{"cmd", "init"}, {"id", "i3"}});
+        const QJsonObject again = client.reply();
+        QCOMPARE(again.value("type").toString(), QStringLiteral("pk"));
+        QCOMPARE(again.value("id").toString(), QStringLiteral("i3"));
+        QCOMPARE(rig.state.endpoint().keyConfirmations().count(), 0);
         // A refused key closes its session.
-        NodeClient refused;
+        EndpointClient refused;
         refused.call({{"cmd", "key"}, {"bits", 2048}, {"format", "pkcs1"}});
         QCOMPARE(refused.call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         refused.call({{"cmd", "init"}, {"id", "i2"}});
@@ -163,7 +137,7 @@ private slots:
     {
         Rig rig;
         for (const char* format : {"spki", "pkcs1"}) {
-            NodeClient client;
+            EndpointClient client;
             rig.handshake(client, 2048, format);
             // 700 characters go as chunks of 190, 190, 190 and 130 bytes.
             QJsonObject padded = request("new_address");
@@ -185,7 +159,7 @@ private slots:
     void repliesToALargerKeyUseItsBlocks()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         rig.handshake(client, 4096);
         client.call({{"cmd", "request"}, {"id", "r1"}, {"request", request("ping")}});
         const QJsonObject frame = client.next();
@@ -199,7 +173,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.wallet.startClient());
         rig.state.client().setServerConnected(true);
-        NodeClient client;
+        EndpointClient client;
         rig.handshake(client);
         client.call({{"cmd", "request"}, {"id", "a1"}, {"request", request("new_address")}});
         QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
@@ -236,17 +210,26 @@ private slots:
                                    .toUtf8()),
                  1);
         QVERIFY(waitFor([&] { return rig.state.balances().balance(Assets::Account::Reg, asset).has_value(); }));
-        NodeClient client;
+        EndpointClient client;
         rig.handshake(client);
         const QJsonObject data{{"type", "create_transaction"},
                                {"data", QJsonObject{{"address", "lq1dest"}, {"asset_id", asset}, {"amount", "0.5"}}}};
-        rig.state.endpoint().setSendPopupOpen(true);
-        client.call({{"cmd", "request"}, {"id", "c1"}, {"request", data}});
-        QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
-        QCOMPARE(client.reply().value("data").toObject().value("message").toString(), NOT_NOW);
-        QVERIFY(!rig.state.endpoint().hasCreateTransaction());
+        const auto refused = [&](const char* id) {
+            client.call({{"cmd", "request"}, {"id", id}, {"request", data}});
+            QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
+            QCOMPARE(client.reply().value("data").toObject().value("message").toString(), NOT_NOW);
+            QVERIFY(!rig.state.endpoint().hasCreateTransaction());
+        };
+        rig.state.endpoint().sendPopupOpened();
+        refused("c1");
+        // A pop-up replaced by another that came before it went: the user still pays.
+        rig.state.endpoint().sendPopupOpened();
+        rig.state.endpoint().sendPopupClosed();
+        QVERIFY(rig.state.endpoint().sendPopupOpen());
+        refused("c1b");
 
-        rig.state.endpoint().setSendPopupOpen(false);
+        rig.state.endpoint().sendPopupClosed();
+        QVERIFY(!rig.state.endpoint().sendPopupOpen());
         QSignalSpy popup{&rig.state.endpoint(), &Endpoint::sendPopupRequested};
         client.call({{"cmd", "request"}, {"id", "c2"}, {"request", data}});
         QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
@@ -260,11 +243,36 @@ private slots:
     void refusals()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         // Plain HTTP.
         const QJsonObject plain = client.call({{"cmd", "http"}, {"url", QString{rig.url}.replace("ws:", "http:")}});
         QCOMPARE(plain.value("status").toInt(), 404);
         QCOMPARE(plain.value("body").toString(), QStringLiteral("Only WebSocket connections are supported."));
+        // Upgrades the WebSocket handshake cannot take, said as they come.
+        const struct {
+            const char* head;
+            const char* problem;
+        } malformed[] = {
+            {"GET / HTTP/1.1\r\nUpgrade: websocket\r\nno colon here\r\n\r\n", "malformed request"},
+            {"POST / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+             "method is not GET"},
+            {"GET / HTTP/1.1\r\nUpgrade: websocket\r\n"
+             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+             "missing Connection: Upgrade"},
+            {"GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n\r\n",
+             "missing or malformed Sec-WebSocket-Key"},
+            {"GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 8\r\n\r\n",
+             "unsupported Sec-WebSocket-Version"},
+        };
+        for (const auto& upgrade : malformed) {
+            const QJsonObject answer = client.call({{"cmd", "tcp"}, {"url", rig.url}, {"text", upgrade.head}});
+            QCOMPARE(answer.value("status").toInt(), 400);
+            QCOMPARE(answer.value("body").toString(),
+                     QStringLiteral("Invalid WebSocket upgrade request: ") + QLatin1String(upgrade.problem));
+        }
+        QCOMPARE(rig.host.server()->sessionCount(), 0);
         // A web page's upgrade.
         const QJsonObject page = client.call({{"cmd", "open"}, {"url", rig.url}, {"origin", "https://evil.example"}});
         QCOMPARE(page.value("status").toInt(), 403);
@@ -287,7 +295,7 @@ private slots:
     void undecodableRequestsAndTheRateCap()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         rig.handshake(client);
         // Without "request": two errors and the session ends.
         client.call({{"cmd", "request"}, {"id", "x"}, {"request", QJsonValue{}}});
@@ -299,7 +307,7 @@ private slots:
 
         // Connected: a "ping" request draws only its acknowledgement.
         rig.state.client().setServerConnected(true);
-        NodeClient busy;
+        EndpointClient busy;
         rig.handshake(busy);
         for (int i = 0; i < 21; ++i) {
             busy.call({{"cmd", "request"}, {"id", QString::number(i)}, {"request", request("ping")}});
@@ -321,12 +329,12 @@ private slots:
     void sessionsAreCapped()
     {
         Rig rig;
-        std::vector<std::unique_ptr<NodeClient>> clients;
+        std::vector<std::unique_ptr<EndpointClient>> clients;
         for (int i = 0; i < 8; ++i) {
-            clients.push_back(std::make_unique<NodeClient>());
+            clients.push_back(std::make_unique<EndpointClient>());
             QCOMPARE(clients.back()->call({{"cmd", "open"}, {"url", rig.url}}).value("ok").toBool(), true);
         }
-        NodeClient ninth;
+        EndpointClient ninth;
         QCOMPARE(ninth.call({{"cmd", "open"}, {"url", rig.url}}).value("status").toInt(), 503);
         // One goes: room for another.
         clients.front()->call({{"cmd", "close"}});
@@ -337,7 +345,7 @@ private slots:
     void stoppingClosesSessionsAndTheNextStartHasANewKey()
     {
         Rig rig;
-        NodeClient client;
+        EndpointClient client;
         rig.handshake(client);
         rig.host.stop();
         QVERIFY(client.next().value("closed").toBool());

@@ -30,6 +30,29 @@ const char* const kFakeNewPhrase =
 
 }  // namespace
 
+/// Permission answers set by the test; every question is recorded.
+class RecordingPermissions final : public CorvantaPermissionPlatformInterface {
+public:
+    RecordingPermissions(bool scanHeld, bool scanGranted, bool connectHeld, bool connectGranted, QStringList& calls)
+        : m_scanHeld{scanHeld}, m_scanGranted{scanGranted}, m_connectHeld{connectHeld},
+          m_connectGranted{connectGranted}, m_calls{calls}
+    {
+    }
+    bool hasBluetoothScanPermission() override { return note("hasScan", m_scanHeld); }
+    bool requestBluetoothScanPermission() override { return note("requestScan", m_scanGranted); }
+    bool hasBluetoothConnectPermission() override { return note("hasConnect", m_connectHeld); }
+    bool requestBluetoothConnectPermission() override { return note("requestConnect", m_connectGranted); }
+
+private:
+    bool note(const char* call, bool answer)
+    {
+        m_calls.append(QString::fromLatin1(call));
+        return answer;
+    }
+    bool m_scanHeld, m_scanGranted, m_connectHeld, m_connectGranted;
+    QStringList& m_calls;
+};
+
 class FlowsTest : public QObject, RunFolder {
     Q_OBJECT
 
@@ -606,6 +629,72 @@ private slots:
         run.state.jade().setLockState(Jade::LockState::Unlocked);
         run.wallet.openWalletDescriptors();
         QCOMPARE(run.state.pageStatus().status(), Status::SettingsDescriptors);
+    }
+
+    void localApiServerNeedsConsentToTurnOn()
+    {
+        ProgramRun run{settingsFile(), keys};
+        QVERIFY(run.wallet.startClient());
+        run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
+        bool stored = false;
+        run.wallet.walletBiometricSkip(nullptr, [&](bool ok) { stored = ok; });
+        QVERIFY(waitFor([&] { return stored; }));
+        Configuration& config = run.state.configuration();
+        config.setEnableEndpoint(false);
+
+        // From off it asks; a refusal leaves it off.
+        run.wallet.toggleEndpoint();
+        QVERIFY(run.answer(Prompts::Kind::Confirm, false));
+        QCoreApplication::processEvents();
+        QVERIFY(!config.enableEndpoint());
+        run.wallet.toggleEndpoint();
+        QVERIFY(run.answer(Prompts::Kind::Confirm, true));
+        QVERIFY(waitFor([&] { return config.enableEndpoint(); }));
+        // Turning it off asks nothing.
+        run.wallet.toggleEndpoint();
+        QVERIFY(!config.enableEndpoint());
+        QCOMPARE(run.state.prompts().openPrompts().count(), 0);
+        // With a PIN, the PIN dialog asks; closed without the PIN, it stays off.
+        QVERIFY(config.activatePinProtection(PinData{"salt", "data", "id", ""}));
+        run.wallet.toggleEndpoint();
+        QVERIFY(run.answer(Prompts::Kind::PinBlockade, false));
+        QCoreApplication::processEvents();
+        QVERIFY(!config.enableEndpoint());
+    }
+
+    void jadeSearchAsksThePermissionsItLacks_data()
+    {
+        QTest::addColumn<bool>("install");
+        QTest::addColumn<QList<bool>>("answers");  // scan held, scan granted, connect held, connect granted
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("searches");
+        QTest::newRow("the desktop's") << false << QList<bool>{} << QStringList{} << true;
+        QTest::newRow("held") << true << QList<bool>{true, false, true, false} << QStringList{"hasScan", "hasConnect"}
+                              << true;
+        QTest::newRow("both granted") << true << QList<bool>{false, true, false, true}
+                                      << QStringList{"hasScan", "requestScan", "hasConnect", "requestConnect"} << true;
+        QTest::newRow("scanning refused")
+            << true << QList<bool>{false, false, false, true} << QStringList{"hasScan", "requestScan"} << false;
+        QTest::newRow("connecting refused") << true << QList<bool>{true, false, false, false}
+                                            << QStringList{"hasScan", "hasConnect", "requestConnect"} << false;
+    }
+
+    void jadeSearchAsksThePermissionsItLacks()
+    {
+        QFETCH(bool, install);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, searches);
+        ProgramRun run{settingsFile(), keys};
+        QStringList calls;
+        if (install) {
+            run.wallet.permissions().install(
+                std::make_unique<RecordingPermissions>(answers[0], answers[1], answers[2], answers[3], calls));
+        }
+        run.wallet.requestJadeBluetoothPermissions();
+        QCOMPARE(calls, asked);
+        QCOMPARE(run.state.jade().bluetoothPermission(),
+                 searches ? Jade::BluetoothPermission::Request : Jade::BluetoothPermission::Empty);
     }
 
     void thePhraseGoesNowhereElse_data()

@@ -516,6 +516,7 @@ private slots:
         proto::Session session;
         session.set_session_id("S");
         session.set_domain("d");
+        session.set_is_local(true);
         state.sessions().addSession(session);
         QVERIFY(state.sessions().grantAutosign("S"));
         state.uiStateArgs().set(UiStateArgs::fromIndexDesktop(4));

@@ -13,6 +13,8 @@
 #include "app/state/prompts.h"
 #include "app/messages/message_glue.h"
 #include "app/security/key_store.h"
+#include "app/shell_requests_wiring.h"
+#include "tests/app/quick_items.h"
 
 #include <google/protobuf/util/json_util.h>
 
@@ -52,6 +54,12 @@ std::unique_ptr<QSettings> settingsStore(const QString& dir, const QVariantMap& 
     store->sync();
     return store;
 }
+
+/// Notifications of the tests show nowhere.
+class QuietNotifications final : public NotificationSink {
+public:
+    void show(const QString&, const QString&, const QString&) override {}
+};
 
 // The desktop plan of a 1920 x 1080 display, the size the screenshots use too.
 LaunchPlan desktopPlan()
@@ -132,6 +140,16 @@ QObject* Rig::launch(QObject* owner, const QVariantMap& options)
     // Start-up waits two seconds before it shows the root view; tests need not.
     if (auto* loader = window->findChild<QObject*>(QStringLiteral("rootLoader"))) {
         loader->setProperty("active", true);
+    }
+    if (!mobile) {
+        // As start-up links them: swap links, clicked notifications and endpoint
+        // payments move the shell.
+        m_app.notificationSink = std::make_unique<QuietNotifications>();
+        m_app.notificationService = std::make_unique<LocalNotificationService>(*m_app.notificationSink);
+        m_app.notifications =
+            std::make_unique<NotificationHelper>(m_app.state, m_app.wallet, *m_app.notificationService, true);
+        m_app.shellRequests = std::make_unique<desktop::ShellRequests>(m_app.state);
+        followShellRequests(*m_app.shellRequests, m_app.connect, *m_app.notifications, m_app.state);
     }
     const bool start = options.value(QStringLiteral("start"), true).toBool();
     if (options.value(QStringLiteral("listeners")).toBool()) {
@@ -283,6 +301,27 @@ void Rig::askEndpointKey(const QString& derBase64, const QString& clientId)
             self->m_keyAnswers.append(allowed);
         }
     });
+}
+
+QVariantMap Rig::endpointClient(const QVariantMap& command)
+{
+    EndpointHost& host = m_app.connect.endpoint();
+    if (!m_app.endpointClient) {
+        host.setBinding({QHostAddress{QHostAddress::LocalHost}}, 0);
+        host.serve();
+        if (!runEventsUntil([&] { return host.server() != nullptr && host.server()->isListening(); },
+                            std::chrono::seconds{30}, std::chrono::milliseconds{5})) {
+            fail(QStringLiteral("Rig.endpointClient: the endpoint does not listen"));
+            return {};
+        }
+        m_app.endpointClient =
+            std::make_unique<NodeClient>(QStringLiteral(CORVANTA_NODE), QStringLiteral(CORVANTA_ENDPOINT_CLIENT));
+    }
+    QJsonObject sent = QJsonObject::fromVariantMap(command);
+    if (sent.value(QStringLiteral("cmd")) == QStringLiteral("open") && !sent.contains(QStringLiteral("url"))) {
+        sent.insert(QStringLiteral("url"), QStringLiteral("ws://127.0.0.1:%1/").arg(host.server()->port()));
+    }
+    return m_app.endpointClient->call(sent).toVariantMap();
 }
 
 void Rig::advanceClock(int ms)

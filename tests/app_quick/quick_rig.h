@@ -25,7 +25,12 @@
 //   Rig.setChosenPath(path)  what the platform's file dialogs answer ("" : cancelled)
 //   Rig.setShareResult(r)  what the platform's shares answer: "saved", "cancelled", "failed"
 //   Rig.endpointPayment(assetId, address, amount)  a local program's payment request as
-//                        the endpoint hands it over (the request, then the send pop-up)
+//                        the endpoint hands it over (the request, then the send pop-up,
+//                        through start-up's links to the desktop shell)
+//   Rig.endpointClient(command)  a local program on the program's endpoint, which starts
+//                        serving on loopback at the first call: one command of the Node
+//                        client tests/app/endpoint_client.mjs and its answer ("open"
+//                        without "url" opens the endpoint)
 //   Rig.askEndpointKey(derBase64, clientId)  a local program's key (DER, base64) as the
 //                        endpoint asks the user about it; Rig.endpointKeyAnswers() the
 //                        answers so far, in order (true: allowed)
@@ -47,7 +52,10 @@
 #include "app/connect/connect_hub.h"
 #include "app/core/translations.h"
 #include "app/kit/kit.h"
+#include "app/desktop/shell_requests.h"
+#include "app/notify/notification_helper.h"
 #include "app/security/app_releases.h"
+#include "tests/app/endpoint_node_client.h"
 #include "tests/app/fake_control.h"
 #include "tests/app/recording_platform.h"
 
@@ -94,6 +102,14 @@ public:
     std::unique_ptr<ServerLoginErrorListener> loginErrors;
     /// The root listeners of the desktop layout (launch option `listeners`).
     std::unique_ptr<RootListeners> listeners;
+    /// Start-up's links from the layers below to the desktop shell (desktop launches),
+    /// with notifications that show nowhere.
+    std::unique_ptr<NotificationSink> notificationSink;
+    std::unique_ptr<LocalNotificationService> notificationService;
+    std::unique_ptr<NotificationHelper> notifications;
+    std::unique_ptr<desktop::ShellRequests> shellRequests;
+    /// The local program of `Rig.endpointClient`.
+    std::unique_ptr<NodeClient> endpointClient;
     bool launched = false;
 };
 
@@ -122,6 +138,7 @@ public:
     Q_INVOKABLE void setShareResult(const QString& result);
     Q_INVOKABLE void endpointPayment(const QString& assetId, const QString& address, const QString& amount);
     Q_INVOKABLE void askEndpointKey(const QString& derBase64, const QString& clientId);
+    Q_INVOKABLE QVariantMap endpointClient(const QVariantMap& command);
     Q_INVOKABLE [[nodiscard]] QVariantList endpointKeyAnswers() const { return m_keyAnswers; }
     /// Moves the program's manual clock on, firing what falls due.
     Q_INVOKABLE void advanceClock(int ms);

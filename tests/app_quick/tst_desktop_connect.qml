@@ -396,15 +396,32 @@ TestCase {
         compare(Rig.endpointKeyAnswers(), [false, true, true, false])
     }
 
+    // Every item named `name` under `root`.
+    function allNamed(root, name) {
+        let found = root.objectName === name ? [root] : []
+        for (let i = 0; i < root.children.length; ++i)
+            found = found.concat(allNamed(root.children[i], name))
+        return found
+    }
+    function sendPopups() { return allNamed(window.contentItem, "DSendPopup") }
+
     function test_14_aLocalProgramsPaymentFillsTheSendPopup() {
+        // It takes the place of a send pop-up already open, which goes only after the
+        // new one came: the new one still counts as open.
+        DesktopDialog.showSendTx()
+        tryCompare(sendPopups(), "length", 1)
+        verify(Endpoint.sendPopupOpen)
         Rig.endpointPayment(F.LBTC, F.ADDRESS, "0.25")
         tryVerify(() => findChild(window.contentItem, "sendCreatePage") !== null)
         const page = findChild(window.contentItem, "sendCreatePage")
         tryCompare(findChild(page, "parsedAddressText"), "text", F.ADDRESS)
         tryCompare(findChild(page, "amountField"), "text", "0.25")
+        tryCompare(sendPopups(), "length", 1)
+        verify(Endpoint.sendPopupOpen, "the replaced pop-up's going leaves the new one open")
         shot("endpoint_send_filled")
         DesktopDialog.closePopups()
         tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+        verify(!Endpoint.sendPopupOpen)
     }
 
     function test_15_theKeyboardAcceptsOnlyWhatTheUserTabbedTo() {
@@ -444,5 +461,45 @@ TestCase {
         tryCompare(Notifications.requests, "count", 0)
         tryVerify(() => !notificationMenu().visible)
         compare(responses(), [])
+    }
+
+    function test_17_aLocalProgramsCreateTransactionFillsTheSendPage() {
+        // A local program over the wire, its key allowed on the pairing prompt.
+        compare(Rig.endpointClient({ cmd: "key", bits: 2048, format: "spki" }).ok, true)
+        compare(Rig.endpointClient({ cmd: "open" }).ok, true)
+        Rig.endpointClient({ cmd: "init", id: "i1" })
+        tryVerify(() => findChild(window.contentItem, "endpointKeyPrompt") !== null, 10000)
+        mouseClick(findChild(findChild(window.contentItem, "endpointKeyPrompt"), "endpointKeyAllow"))
+        const pk = Rig.endpointClient({ cmd: "next", timeout: 5000 }).reply.reply
+        compare(pk.type, "pk")
+        Rig.endpointClient({ cmd: "serverKey", pk: pk.data.pk })
+        const pay = (id, amount) => {
+            Rig.endpointClient({ cmd: "request", id: id, request: { type: "create_transaction",
+                data: { address: F.ADDRESS, asset_id: F.LBTC, amount: amount } } })
+            const ack = Rig.endpointClient({ cmd: "next", timeout: 5000 }).reply.reply
+            compare(ack.type, "success")
+            compare(ack.id, id)
+        }
+        pay("c1", "0.25")
+        tryVerify(() => findChild(window.contentItem, "sendCreatePage") !== null, 5000)
+        const page = findChild(window.contentItem, "sendCreatePage")
+        tryCompare(findChild(page, "parsedAddressText"), "text", F.ADDRESS)
+        tryCompare(findChild(page, "amountField"), "text", "0.25")
+        tryCompare(sendPopups(), "length", 1)
+        verify(Endpoint.sendPopupOpen)
+        const created = Rig.lastTo("createTx").createTx
+        compare(created.addressees[0].address, F.ADDRESS)
+        compare(created.addressees[0].amount, "25000000")
+        // While the user works on it, the next payment is refused and changes nothing.
+        pay("c2", "0.5")
+        const refusal = Rig.endpointClient({ cmd: "next", timeout: 5000 }).reply.reply
+        compare(refusal.id, "c2")
+        compare(refusal.data.message, "Unable to execute request right now, try again later")
+        compare(findChild(page, "amountField").text, "0.25")
+        compare(sendPopups().length, 1)
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+        verify(!Endpoint.sendPopupOpen)
+        Rig.endpointClient({ cmd: "close" })
     }
 }

@@ -1,7 +1,7 @@
 // Importing a wallet on the desktop: typed word by word, pasted with the button or the
 // paste key (12 and 24 words), pastes of other lengths ignored, a bad checksum on the
-// error page, the words blurred while the window is inactive, and the import ending in
-// the login once the PIN offer is declined.
+// error page, the words blurred while the window is inactive, and the imports of 12
+// and 24 words, pasted or typed, ending in the login once the PIN offer is declined.
 import QtQuick
 import QtQuick.Window
 import QtTest
@@ -50,8 +50,24 @@ TestCase {
             tryVerify(() => topRoute() === "route:noWallet")
         }
         click("importWalletButton")
+        // A wallet an earlier case logged in with is still stored: its deletion is
+        // confirmed first, and the terms come again.
+        tryVerify(() => topRoute() === "route:importWallet" || item("confirmPrompt") !== null)
+        if (item("confirmPrompt") !== null) {
+            click("promptAccept")
+            tryVerify(() => topRoute() === "route:reviewLicense", 3000)
+            click("agreeButton")
+        }
         tryVerify(() => topRoute() === "route:importWallet")
         tryVerify(() => item("wordInput").activeFocus)
+    }
+    // Declines the PIN offer: the import logs in with `phrase`.
+    function logInWithoutPin(phrase) {
+        tryVerify(() => topRoute() === "route:newWalletPinWelcome", 3000)
+        Rig.clearToLog()
+        click("pinWelcomeNotNow")
+        tryVerify(() => Rig.lastTo("login") !== undefined, 3000)
+        compare(Rig.lastTo("login").login.mnemonic, phrase)
     }
     function leavePinOffer() {
         tryVerify(() => topRoute() === "route:newWalletPinWelcome", 3000)
@@ -140,8 +156,9 @@ TestCase {
         Rig.clearPlatformCalls()
         Rig.setClipboard(test.phrase24)
         keyClick(Qt.Key_V, Qt.ControlModifier)
-        leavePinOffer()
+        tryVerify(() => topRoute() === "route:newWalletPinWelcome", 3000)
         verify(Rig.platformCalls().indexOf("setClipboardText ") >= 0, "the clipboard is emptied")
+        logInWithoutPin(test.phrase24)
     }
 
     function test_5_wordsAreBlurredWhileTheWindowIsInactive() {
@@ -175,5 +192,25 @@ TestCase {
         click("pinWelcomeNotNow")
         tryVerify(() => Rig.lastTo("login") !== undefined, 3000)
         compare(Rig.lastTo("login").login.mnemonic, test.phrase12)
+    }
+
+    function test_7_twentyFourTypedWordsLogIn() {
+        openImport()
+        if (WalletFlows.wordItemCount !== 24)
+            click("wordCountSwitch")
+        tryCompare(WalletFlows, "wordItemCount", 24)
+        tryVerify(() => item("wordInput").activeFocus)
+        for (let word = 0; word < 23; ++word) {
+            for (const letter of "abandon")
+                keyClick(letter)
+            tryCompare(WalletFlows, "currentWordIndex", word + 1)
+        }
+        compare(cellText(22), "abandon")
+        verify(!item("importContinue").enabled)
+        // "art" begins other words too: Enter takes it.
+        for (const letter of "art")
+            keyClick(letter)
+        keyClick(Qt.Key_Return)
+        logInWithoutPin(test.phrase24)
     }
 }

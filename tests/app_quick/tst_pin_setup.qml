@@ -48,6 +48,35 @@ TestCase {
         tryVerify(() => item("firstPinField").input.activeFocus)
     }
 
+    Component {
+        id: fadeSpy
+        SignalSpy { signalName: "started" }
+    }
+
+    function test_0_keypadPressesFlashTheirKeyTypedDigitsDoNot() {
+        const spies = []
+        for (let key = 0; key < 12; ++key) {
+            const fade = findChild(item("pinKey" + key), "keyFade")
+            verify(fade !== null, "key " + key + " has its flash")
+            spies.push(createTemporaryObject(fadeSpy, test, { target: fade }))
+        }
+        const flashes = () => spies.map((spy) => spy.count)
+        // The same key twice: two flashes of that key only.
+        click("pinKey0")
+        click("pinKey0")
+        compare(flashes(), [2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
+        compare(Pin.firstPinLength, 2)
+        // Typed into the field: the digit counts, no key flashes.
+        verify(item("firstPinField").input.activeFocus)
+        keyClick("2")
+        compare(Pin.firstPinLength, 3)
+        compare(flashes(), [2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
+        for (let i = 0; i < 3; ++i)
+            click("pinKey9")
+        compare(flashes(), [2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0])
+        compare(Pin.firstPinLength, 0)
+    }
+
     function test_1_fieldsKeypadAndMessages() {
         // The first field is edited; the accept key shows the return arrow.
         compare(item("pinKey11").text, "")

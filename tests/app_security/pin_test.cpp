@@ -58,6 +58,9 @@ TEST(PinKeys, KeyIndexesAndDesktopFieldChanges)
 
     using K = PinKey;
     EXPECT_EQ(desktopPinKeys(u"12", u"123"), (std::vector<K>{K::backspace, K::backspace, K::one, K::two, K::three}));
+    // A digit taken out in the middle: the whole old text goes, the new one comes.
+    EXPECT_EQ(desktopPinKeys(u"1234", u"124"),
+              (std::vector<K>{K::backspace, K::backspace, K::backspace, K::backspace, K::one, K::two, K::four}));
     EXPECT_EQ(desktopPinKeys(u"", u"12a"), (std::vector<K>{K::one, K::two, K::backspace}));
     EXPECT_EQ(desktopPinKeys(u"90", u"90"), std::vector<K>{});
     EXPECT_EQ(desktopPinKeys(u"", u"0"), std::vector<K>{K::zero});

@@ -5,7 +5,8 @@
 // program starts again on the same settings, asks for the PIN, and the keypad opens
 // the same wallet; the same phrase imported in a fresh work directory gives the same
 // first receive address. The Electrum double is the chain, the trading-server double the
-// server.
+// server. The library's log, saved through the logs page as the user saves it, holds
+// neither the phrase nor the PIN, and neither does the log in the work directory.
 #include "app/connect/connect_hub.h"
 #include "app/core/asset_images.h"
 #include "app/core/corvanta_wallet.h"
@@ -15,6 +16,7 @@
 #include "app/core/translations.h"
 #include "app/desktop/desktop_types.h"
 #include "app/kit/kit.h"
+#include "app/kit/platform/desktop_platform.h"
 #include "app/security/key_store.h"
 #include "tests/app/log_capture.h"
 #include "tests/app/quick_items.h"
@@ -23,10 +25,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +62,54 @@ public:
 private:
     security::KeyStore& m_target;
 };
+
+/// The recording platform whose file shares save a copy the Linux desktop's way, the
+/// save dialog answered by the test (`chosenPath`).
+class SavingPlatform final : public app::test::RecordingPlatform {
+public:
+    ShareResult shareFile(const QString& path, const QString& mimeType) override
+    {
+        (void)RecordingPlatform::shareFile(path, mimeType);
+        return kit::shareFileBySaving(*this, path, mimeType);
+    }
+};
+
+QString readText(const QString& path)
+{
+    QFile file{path};
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString{};
+}
+
+/// What of the phrase and the PIN `text` gives away: the phrase, two of its words in a
+/// row (whatever stands between them: blanks, quotes, commas), or the PIN as a number of
+/// its own. A single word proves nothing: the word list is ordinary English ("address",
+/// "amount") that logs use anyway.
+QStringList secretsIn(const QString& text, const QString& phrase, const QString& pin)
+{
+    QStringList found;
+    if (text.contains(phrase)) {
+        found.append(QStringLiteral("the phrase"));
+    }
+    const QStringList words = phrase.split(QLatin1Char(' '));
+    QSet<QString> pairs;
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        pairs.insert(words[i] + QLatin1Char(' ') + words[i + 1]);
+    }
+    static const QRegularExpression letters{QStringLiteral("[a-z]+")};
+    QString previous;
+    for (auto match = letters.globalMatch(text.toLower()); match.hasNext();) {
+        const QString word = match.next().captured();
+        if (pairs.contains(previous + QLatin1Char(' ') + word)) {
+            found.append(QStringLiteral("the words \"") + previous + QLatin1Char(' ') + word + QLatin1Char('"'));
+        }
+        previous = word;
+    }
+    const QRegularExpression alone{QStringLiteral("(?<![0-9A-Za-z])") + pin + QStringLiteral("(?![0-9A-Za-z])")};
+    if (alone.match(text).hasMatch()) {
+        found.append(QStringLiteral("the PIN"));
+    }
+    return found;
+}
 
 /// One run of the program as start-up builds it: settings in `settingsFile`, the real
 /// library, the desktop's root listeners, the window with its root view.
@@ -128,6 +183,22 @@ struct ProgramRun {
         return click(QStringLiteral("pinKey11"));
     }
 
+    /// The library's current log saved as `target` from the settings' logs page, as the
+    /// user saves it; back on the main page after. False when a step did not come.
+    bool exportLog(const QString& target)
+    {
+        if (!click(QStringLiteral("toolbarSettings")) || !waitRoute(QStringLiteral("route:settingsPage"), 20'000) ||
+            !click(QStringLiteral("settingsLogs")) || !waitRoute(QStringLiteral("route:settingsLogs"), 20'000)) {
+            return false;
+        }
+        platform.chosenPath = target;
+        const bool saved = click(QStringLiteral("currentLog")) && waitFor([&] { return QFileInfo::exists(target); });
+        platform.chosenPath.reset();
+        wallet.goBack();
+        wallet.goBack();
+        return saved && waitRoute(QStringLiteral("route:registered"), 20'000);
+    }
+
     /// The regular account's address the receive dialog shows.
     [[nodiscard]] QString receiveAddress() const
     {
@@ -142,7 +213,7 @@ struct ProgramRun {
         return address;
     }
 
-    app::test::RecordingPlatform platform;
+    SavingPlatform platform;
     AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
@@ -176,6 +247,10 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
     const QString work = folder->filePath(QStringLiteral("work"));
     security::MemoryKeyStore keys;
     const QString pin = QStringLiteral("246810");
+    // Where the user saves the log: after the PIN is set, and after the unlock.
+    const QStringList exported{folder->filePath(QStringLiteral("saved/after-setup.txt")),
+                               folder->filePath(QStringLiteral("saved/after-unlock.txt"))};
+    ASSERT_TRUE(QDir{}.mkpath(folder->filePath(QStringLiteral("saved"))));
     QString phrase;
     QString firstAddress;
     {
@@ -205,6 +280,9 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
         }
         ASSERT_TRUE(run.waitRoute(QStringLiteral("route:registered"))) << run.topRoute().toStdString();
         ASSERT_TRUE(waitFor([&] { return run.state.login().serverLogin() == Login::ServerLogin::Login; }));
+        ASSERT_TRUE(run.exportLog(exported[0])) << run.topRoute().toStdString();
+        EXPECT_TRUE(
+            run.platform.calls.contains(QStringLiteral("saveFileName %1 corvanta.txt").arg(run.platform.documents)));
         run.window->hide();
     }
     {
@@ -228,6 +306,7 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
         ASSERT_TRUE(waitFor([&] { return run.state.login().serverLogin() == Login::ServerLogin::Login; }));
         firstAddress = run.receiveAddress();
         ASSERT_FALSE(firstAddress.isEmpty()) << "no receive address";
+        ASSERT_TRUE(run.exportLog(exported[1])) << run.topRoute().toStdString();
         run.window->hide();
     }
     {
@@ -253,10 +332,31 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
         EXPECT_EQ(run.receiveAddress(), firstAddress);
         run.window->hide();
     }
+    // The look-out finds them however a log line would write them.
+    const QStringList words = phrase.split(QLatin1Char(' '));
+    ASSERT_EQ(secretsIn(QStringLiteral("words: [\"%1\",\"%2\"]").arg(words[3], words[4]), phrase, pin).size(), 1);
+    ASSERT_EQ(secretsIn(QStringLiteral("pin=") + pin, phrase, pin).size(), 1);
+
     // Neither the PIN nor the phrase reached the log.
     const QString logs = captured.join(QLatin1Char('\n'));
     EXPECT_FALSE(logs.contains(pin));
     EXPECT_FALSE(logs.contains(phrase));
+    const QStringList inLines = secretsIn(logs, phrase, pin);
+    EXPECT_TRUE(inLines.isEmpty()) << "the program's lines: " << inLines.join(QStringLiteral(", ")).toStdString();
+    // Nor the library's log, as saved and where it is written (the library keeps one log
+    // per process, in the work directory of its first start: the import's lines too).
+    for (const QString& path : exported) {
+        const QString saved = readText(path);
+        EXPECT_TRUE(saved.contains(QStringLiteral("started: "))) << path.toStdString() << ": not the library's log";
+        const QStringList inSaved = secretsIn(saved, phrase, pin);
+        EXPECT_TRUE(inSaved.isEmpty()) << path.toStdString() << ": "
+                                       << inSaved.join(QStringLiteral(", ")).toStdString();
+    }
+    const QString written = readText(QDir{work}.filePath(QStringLiteral("corvanta.log")));
+    EXPECT_TRUE(written.contains(QStringLiteral("started: ")));
+    EXPECT_GE(written.size(), readText(exported[1]).size()) << "the log only grows";
+    const QStringList inWritten = secretsIn(written, phrase, pin);
+    EXPECT_TRUE(inWritten.isEmpty()) << "corvanta.log: " << inWritten.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ DButton {
     }
     ColorAnimation {
         id: fade
+        objectName: "keyFade"
         target: flash
         property: "color"
         from: Qt.lighter(key.flashColor, 1.6)

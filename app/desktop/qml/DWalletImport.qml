@@ -16,6 +16,8 @@ CorvantaPopupPage {
 
     function paste() { Wallet.pasteMnemonic() }
 
+    // The paste keys of Linux desktops spelled out: qmllint 6.4 resolves no
+    // StandardKey.Paste, in any spelling.
     Shortcut {
         sequences: ["Ctrl+V", "Shift+Ins"]
         context: Qt.WindowShortcut

@@ -95,7 +95,7 @@ ShareResult copyFileReplacing(const QString& source, const QString& target)
     return out.commit() ? ShareResult::Saved : ShareResult::Failed;
 }
 
-ShareResult DesktopPlatform::shareFile(const QString& path, const QString& mimeType)
+ShareResult shareFileBySaving(Platform& platform, const QString& path, const QString& mimeType)
 {
     const QFileInfo source{path};
     if (!source.isFile()) {
@@ -105,11 +105,16 @@ ShareResult DesktopPlatform::shareFile(const QString& path, const QString& mimeT
     const QString suggested = mimeType == QStringLiteral("text/plain") && source.suffix() != QStringLiteral("txt")
                                   ? source.completeBaseName() + QStringLiteral(".txt")
                                   : source.fileName();
-    const auto target = saveFileName(documentsDirectory(), suggested, QString{});
+    const auto target = platform.saveFileName(platform.documentsDirectory(), suggested, QString{});
     if (!target) {
         return ShareResult::Cancelled;
     }
     return copyFileReplacing(path, *target);
+}
+
+ShareResult DesktopPlatform::shareFile(const QString& path, const QString& mimeType)
+{
+    return shareFileBySaving(*this, path, mimeType);
 }
 
 void DesktopPlatform::exit(int code)

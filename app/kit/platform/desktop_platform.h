@@ -10,6 +10,11 @@ namespace corvanta::app::kit {
 /// source cannot be read or the target not written.
 [[nodiscard]] ShareResult copyFileReplacing(const QString& source, const QString& target);
 
+/// A file shared the Linux desktop's way: `platform`'s save dialog in its documents
+/// directory (a text file offered under ".txt"), then a copy there. Cancelled when the
+/// dialog is, Failed when the file is missing or the copy fails.
+[[nodiscard]] ShareResult shareFileBySaving(Platform& platform, const QString& path, const QString& mimeType);
+
 /// The system clipboard, the desktop's URL handler (xdg-open through Qt), Qt's file
 /// dialogs, the system clock with Qt timers. Linux desktops have no share sheet: text is
 /// shared by putting it on the clipboard, a file by saving a copy where the user chooses.

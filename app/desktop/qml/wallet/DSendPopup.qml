@@ -14,8 +14,8 @@ Item {
     signal closed(var result)
     readonly property bool reviewing: Payments.createTxState === Payments.CreateTxState.Created
 
-    Component.onCompleted: Endpoint.sendPopupOpen = true
-    Component.onDestruction: Endpoint.sendPopupOpen = false
+    Component.onCompleted: Endpoint.sendPopupOpened()
+    Component.onDestruction: Endpoint.sendPopupClosed()
 
     // A refused creation: the library's text in the common error dialog.
     Connections {
