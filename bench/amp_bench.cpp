@@ -6,6 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <unistd.h>
 
 #include "amp/cache/cache.h"
@@ -124,6 +127,12 @@ struct World {
     }
 };
 
+std::string contents(const fs::path& file)
+{
+    std::ifstream in{file, std::ios::binary};
+    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+}
+
 World& world()
 {
     static World w;
@@ -143,7 +152,6 @@ void BM_AmpReload(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         fs::copy_file(w.pristine, w.file, fs::copy_options::overwrite_existing);
-        const auto before = fs::last_write_time(w.file);
         state.ResumeTiming();
 
         auto cache = AmpCacheFile::load(w.file, filled(9), {});
@@ -163,12 +171,19 @@ void BM_AmpReload(benchmark::State& state)
         });
         spendable = list.size();
         rewinds += misses;
-        (void)cache.save();
-        (void)cache.save();  // nothing changed since: no second write
-
-        state.PauseTiming();
-        writes = fs::last_write_time(w.file) != before ? 1 : 0;
-        state.ResumeTiming();
+        // Each save is counted by the file's bytes: a real write seals the cache under a
+        // fresh nonce, so its bytes change even when the record does not. The second save
+        // follows no change and must not write.
+        writes = 0;
+        for (int save = 0; save < 2; ++save) {
+            state.PauseTiming();
+            const std::string before = contents(w.file);
+            state.ResumeTiming();
+            (void)cache.save();
+            state.PauseTiming();
+            writes += contents(w.file) != before ? 1 : 0;
+            state.ResumeTiming();
+        }
     }
     state.counters["cached_txs"] = CACHED_TXS;
     state.counters["outputs"] = static_cast<double>(spendable);

@@ -189,23 +189,10 @@ void UiStatesListener::left(UiStateArgs::NavigationItem previous)
 void UiStatesListener::reportActivePage()
 {
     AppState& state = m_wallet.state();
-    if (state.uiStateArgs().navigationItem() == UiStateArgs::NavigationItem::Pegs) {
-        // The pegs page reports its own page: what was sent before no longer holds.
-        m_lastSent.reset();
-        return;
-    }
-    if (!state.client().initialized() || !state.client().serverConnected()) {
-        // A new session knows no page yet.
-        m_lastSent.reset();
-        return;
-    }
-    if (m_lastSent == proto::OTHER) {
-        return;
-    }
-    proto::To to;
-    to.set_active_page(proto::OTHER);
-    if (auto sent = m_wallet.sendMsg(to); sent) {
-        m_lastSent = proto::OTHER;
+    // The pegs page reports its own page; the pegs family decides whether the library
+    // has to hear it (and remembers what it heard).
+    if (state.uiStateArgs().navigationItem() != UiStateArgs::NavigationItem::Pegs) {
+        state.pegs().setActivePage(Pegs::ActivePage::Other);
     }
 }
 

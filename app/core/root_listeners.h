@@ -91,8 +91,9 @@ private:
 };
 
 /// Leaving a trading tab stops what it asked for (quotes; on the markets tab also the
-/// chart and the market), and every other tab than the pegs reports the page OTHER to
-/// the library (once per change, while the client runs and the server is connected).
+/// chart and the market), and every other tab than the pegs reports the page OTHER
+/// through the pegs family (which tells the library once per change, while the client
+/// runs and the server is connected).
 class UiStatesListener : public QObject {
     Q_OBJECT
 
@@ -104,7 +105,6 @@ private:
     void left(UiStateArgs::NavigationItem previous);
     void send(proto::To to);
     CorvantaWallet& m_wallet;
-    std::optional<proto::ActivePage> m_lastSent;
 };
 
 /// The Jade's dialogs: the "working" dialog while the device is busy (its end also ends

@@ -636,34 +636,6 @@ QVariantMap WalletScreens::pegDetails(const QString& id) const
 
 // ---- pop-ups and pages ----
 
-void WalletScreens::pegDetailsShown(bool shown)
-{
-    // Closing the details gives back the page that was active before them (the peg page
-    // under the pop-up keeps its values coming), not a plain OTHER.
-    int page = proto::PEG_OUT;
-    if (shown) {
-        m_pageBeforeDetails = m_lastActivePage.value_or(proto::OTHER);
-    } else {
-        page = m_pageBeforeDetails.value_or(proto::OTHER);
-        m_pageBeforeDetails.reset();
-    }
-    if (m_lastActivePage == page || !m_state.client().initialized() || !m_state.client().serverConnected()) {
-        return;
-    }
-    proto::To to;
-    to.set_active_page(static_cast<proto::ActivePage>(page));
-    if (auto sent = m_wallet.sendMsg(to); !sent) {
-        logger().e(QStringLiteral("active page request failed: ") + QString::fromStdString(sent.error().text()));
-        return;
-    }
-    m_lastActivePage = page;
-}
-
-void WalletScreens::activePageSent(int page)
-{
-    m_lastActivePage = page;
-}
-
 void WalletScreens::showPage(const QString& page)
 {
     if (page == QStringLiteral("settingsPage")) {

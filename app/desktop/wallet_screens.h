@@ -1,8 +1,8 @@
 #pragma once
 // The operations of the desktop wallet screens that need more than the state families
 // offer one by one: the send pop-up's checks and its one broadcast at a time, the
-// review's addressees and their export, the unconfirmed list, the peg details' page
-// report, asset details, the coin-control list and the receive address check on a Jade.
+// review's addressees and their export, the unconfirmed list, asset details, the
+// coin-control list and the receive address check on a Jade.
 // Views reach it as the singleton `WalletScreens` of `import Corvanta.Desktop`.
 
 #include "app/state/app_state.h"
@@ -144,11 +144,6 @@ public:
     Q_INVOKABLE [[nodiscard]] qreal scrollOf(const QString& key) const { return m_scroll.value(key, 0.0); }
 
     // ---- pop-ups and pages ----
-    /// The peg details are on screen (or gone): the library keeps the peg-out values
-    /// current while they are.
-    Q_INVOKABLE void pegDetailsShown(bool shown);
-    /// Another page (the peg page) told the library which page is active.
-    void activePageSent(int page);
     /// The toolbar's settings and the AMP ID's registration: "settingsPage" or
     /// "ampRegister".
     Q_INVOKABLE void showPage(const QString& page);
@@ -226,8 +221,6 @@ private:
     bool m_importAsked = false;
     bool m_verifying = false;
     bool m_verifyAnswered = false;
-    std::optional<int> m_lastActivePage;
-    std::optional<int> m_pageBeforeDetails;
     QHash<QString, qreal> m_scroll;
 };
 

@@ -57,7 +57,9 @@ void Pegs::wire()
 
 void Pegs::forgetActivePage()
 {
-    m_lastPage = ActivePage::Other;
+    // Unknown rather than OTHER: the next page asked for goes out even when it is
+    // OTHER, so leaving a peg page is never swallowed after its values arrived.
+    m_sentPage.reset();
 }
 
 void Pegs::written()
@@ -331,7 +333,21 @@ QString Pegs::pegOutNextBlockFeeRate() const
 
 void Pegs::setActivePage(ActivePage page)
 {
-    if (page == m_lastPage) {
+    m_shownPage = page;
+    announceActivePage();
+}
+
+void Pegs::pegDetailsShown(bool shown)
+{
+    // Counted, so a pop-up replacing another does not hand the page back in between.
+    m_pegDetailsOpen = std::max(0, m_pegDetailsOpen + (shown ? 1 : -1));
+    announceActivePage();
+}
+
+void Pegs::announceActivePage()
+{
+    const ActivePage page = m_pegDetailsOpen > 0 ? ActivePage::PegOut : m_shownPage;
+    if (page == m_sentPage) {
         return;
     }
     const ClientState& client = m_trading.state().client();
@@ -341,7 +357,7 @@ void Pegs::setActivePage(ActivePage page)
     proto::To to;
     to.set_active_page(static_cast<proto::ActivePage>(page));
     if (m_trading.send(to)) {
-        m_lastPage = page;
+        m_sentPage = page;
     }
 }
 
@@ -501,7 +517,8 @@ void Pegs::reset()
     m_feeRates.clear();
     m_sortedRates.clear();
     m_subscribed = {};
-    m_lastPage = ActivePage::Other;
+    m_shownPage = ActivePage::Other;
+    m_sentPage.reset();
     m_pegMode = false;
     m_sendAssetId.reset();
     m_pegAddressServer.clear();

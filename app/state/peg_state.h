@@ -180,11 +180,18 @@ public:
     [[nodiscard]] bool pegInWalletBalanceLoaded() const { return m_subscribed.pegInWalletBalanceLoaded; }
     [[nodiscard]] QString pegOutNextBlockFeeRate() const;
 
-    // Peg repository.
-    /// Tells the library which peg page shows: once per page until the client state, the
-    /// connection, the subscribed values or the L-BTC id change; never while the client
-    /// is not started or the server not connected.
+    // Peg repository: the one holder of the page the library follows.
+    /// The page the user looks at (a peg page, else OTHER). The library hears it (or
+    /// PEG_OUT while a peg's details are open over it) once per page until the client
+    /// state, the connection, the subscribed values or the L-BTC id change; never while
+    /// the client is not started or the server not connected.
     Q_INVOKABLE void setActivePage(corvanta::app::Pegs::ActivePage page);
+    /// A peg's details pop-up opens or closes. While one is open the library follows the
+    /// peg-out values; after the last one closes it hears the page under it again.
+    Q_INVOKABLE void pegDetailsShown(bool shown);
+    /// The page last told to the library in this session (none after a change that makes
+    /// it unknown).
+    [[nodiscard]] std::optional<ActivePage> sentActivePage() const { return m_sentPage; }
     /// Asks the library for the other side of a typed peg-out amount (a peg-out with an
     /// amount and a fee rate); any other page only clears the page's error.
     Q_INVOKABLE void getPegOutAmount();
@@ -288,6 +295,7 @@ private:
     void setSendAssetId(const QString& id);
     void setRecvAssetId(const QString& id);
     void forgetActivePage();
+    void announceActivePage();
     void releasePage();
     void written();
 
@@ -302,7 +310,10 @@ private:
     std::vector<FeeRate> m_feeRates;
     std::vector<proto::FeeRate> m_sortedRates;
     trading::PegSubscribedValues m_subscribed;
-    ActivePage m_lastPage = ActivePage::Other;
+    /// What the user looks at under any peg details, and how many of those are open.
+    ActivePage m_shownPage = ActivePage::Other;
+    int m_pegDetailsOpen = 0;
+    std::optional<ActivePage> m_sentPage;
     EditResult m_editResult = EditResult::None;
     QString m_editError;
 

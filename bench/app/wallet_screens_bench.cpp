@@ -2,8 +2,9 @@
 // offscreen:
 //   BM_HistoryScroll: the transactions page over 10,000 entries, scrolled from top to
 //     bottom in window-high steps; the time per painted step and the most rows alive at
-//     once (`live_rows_max`, which must stay near what one window shows, whatever the
-//     history's length).
+//     once (`live_rows_max`, beside `window_rows`, what one window shows). The run fails
+//     when more than twice the window's rows are alive: the list must keep its live
+//     delegates bounded, whatever the history's length.
 //   BM_LoginToHome: from the wallet-loaded status to the first painted frame of the home
 //     page (assets and the unconfirmed tab) with 1,000 entries in the history.
 #include "bench/app/quick_program.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <string>
 
 using namespace corvanta::app;
 namespace proto = corvanta::proto;
@@ -65,13 +68,19 @@ struct Window : bench::QuickWindow {
     }
 };
 
-int liveRows(QQuickItem* list)
+struct LiveRows {
+    int count = 0;
+    double rowHeight = 0;
+};
+
+LiveRows liveRows(QQuickItem* list)
 {
     auto* content = list->property("contentItem").value<QQuickItem*>();
-    int live = 0;
+    LiveRows live;
     for (QQuickItem* child : content->childItems()) {
         if (child->objectName() == QLatin1String("txEntry") && child->isVisible()) {
-            ++live;
+            ++live.count;
+            live.rowHeight = std::max(live.rowHeight, child->height());
         }
     }
     return live;
@@ -98,6 +107,7 @@ void BM_HistoryScroll(benchmark::State& state)
         return;
     }
     int liveMax = 0;
+    double rowHeight = 0;
     double steps = 0;
     for (auto _ : state) {
         const double contentHeight = list->property("contentHeight").toDouble();
@@ -110,7 +120,9 @@ void BM_HistoryScroll(benchmark::State& state)
                 state.SkipWithError("no frame while scrolling");
                 return;
             }
-            liveMax = std::max(liveMax, liveRows(list));
+            const LiveRows live = liveRows(list);
+            liveMax = std::max(liveMax, live.count);
+            rowHeight = std::max(rowHeight, live.rowHeight);
             ++count;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -118,10 +130,20 @@ void BM_HistoryScroll(benchmark::State& state)
         list->setProperty("contentY", 0);
         (void)w.nextFrame();
     }
+    // A window shows its height in rows, plus one cut at each edge.
+    const int windowRows = rowHeight > 0 ? static_cast<int>(std::ceil(list->height() / rowHeight)) + 1 : 0;
     state.counters["live_rows_max"] = liveMax;
+    state.counters["window_rows"] = windowRows;
     state.counters["steps"] = steps / static_cast<double>(state.iterations());
     state.counters["s_per_step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     w.close();
+    if (windowRows == 0) {
+        state.SkipWithError("no rows while scrolling");
+    } else if (liveMax > 2 * windowRows) {
+        const std::string why = std::to_string(liveMax) + " rows alive at once, more than twice the " +
+            std::to_string(windowRows) + " one window shows";
+        state.SkipWithError(why.c_str());
+    }
 }
 
 void BM_LoginToHome(benchmark::State& state)

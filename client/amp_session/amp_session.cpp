@@ -265,6 +265,23 @@ amp::Backend backend_for_env(env::Env env)
     return amp::Backend{"ws://" + host + ":" + std::to_string(port) + "/v2/ws", {}, amp::local_service_key()};
 }
 
+SessionTimings timings_for_env(env::Env env)
+{
+    SessionTimings timings;
+    if (env == env::Env::prod || env == env::Env::testnet) return timings;
+    const char* text = std::getenv("CORVANTA_LOCAL_AMP_REQUEST_MS");
+    if (text == nullptr) return timings;
+    const std::string_view view{text};
+    unsigned ms = 0;
+    const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), ms);
+    if (ec != std::errc{} || end != view.data() + view.size() || ms == 0 || ms > 600'000) {
+        CORVANTA_LOG(warn, MODULE, "ignoring CORVANTA_LOCAL_AMP_REQUEST_MS: not a deadline in milliseconds");
+        return timings;
+    }
+    timings.client.request = std::chrono::milliseconds{ms};
+    return timings;
+}
+
 /// The session's state, owned by its task on the runtime's strand.
 struct AmpSession::Impl {
     Impl(SessionParams p, Notify n)

@@ -110,6 +110,10 @@ struct AmpCredentials {
 /// environments a loopback backend (CORVANTA_LOCAL_GREEN_PORT; CORVANTA_LOCAL_HOST as
 /// for the trading server) with the local service key, or none without that port.
 [[nodiscard]] amp::Backend backend_for_env(env::Env env);
+/// The connection timings of an environment: the defaults, except that in the local
+/// environments CORVANTA_LOCAL_AMP_REQUEST_MS (milliseconds, 1 to 600,000) sets a call's
+/// deadline, so tests of the built library meet a silent backend in moments.
+[[nodiscard]] SessionTimings timings_for_env(env::Env env);
 
 /// An AMP receive address as the worker hands it out.
 struct ReceiveAddress {

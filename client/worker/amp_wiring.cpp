@@ -126,6 +126,7 @@ void start_amp_session(WorkerState& state)
     params.proxy = state.proxy;
     params.env = state.env;
     params.backend = amp_session::backend_for_env(state.env);
+    params.timings = amp_session::timings_for_env(state.env);
     WalletCallbackSender sender = state.wallet_callback_sender;
     auto session = amp_session::AmpSession::start(std::move(params), [sender](amp_session::AmpNotification n) {
         sender.notify(Account::AMP_, to_notification(std::move(n)));

@@ -182,9 +182,79 @@ private slots:
         fake.clearRequests();
         page.selectIndexDesktop(4);  // pegs: that page reports itself
         QCOMPARE(requestVariants(fake), QStringList{"stopQuotes"});
+        r->state.pegs().setActivePage(Pegs::ActivePage::PegIn);
         fake.clearRequests();
         page.selectIndexDesktop(0);
         QCOMPARE(requestVariants(fake), QStringList{"activePage"});
+    }
+
+    // The page the library follows, as the pegs family announces it for the tabs, the
+    // peg pages and the peg details pop-ups over them. Steps: H the home tab, I and O
+    // the peg page's peg-in and peg-out, + and - a peg pop-up opening and closing, v a
+    // subscribed value arriving, r the server connection dropping and coming back.
+    void activePageUnderPegDetails_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("home") << "+-" << QStringList{"PEG_OUT", "OTHER"};
+        QTest::newRow("over peg-in") << "I+-" << QStringList{"PEG_IN", "PEG_OUT", "PEG_IN"};
+        QTest::newRow("over peg-out") << "O+-" << QStringList{"PEG_OUT"};
+        QTest::newRow("one replacing another") << "I++--" << QStringList{"PEG_IN", "PEG_OUT", "PEG_IN"};
+        QTest::newRow("values while open") << "I+v-" << QStringList{"PEG_IN", "PEG_OUT", "PEG_IN"};
+        QTest::newRow("reconnected while open") << "+r-" << QStringList{"PEG_OUT", "PEG_OUT", "OTHER"};
+        QTest::newRow("left after the values") << "IvH" << QStringList{"PEG_IN", "OTHER"};
+        QTest::newRow("reconnected on peg-in") << "IrH" << QStringList{"PEG_IN", "OTHER"};
+        QTest::newRow("stray close") << "-+-" << QStringList{"PEG_OUT", "OTHER"};
+    }
+
+    void activePageUnderPegDetails()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, sent);
+        auto r = run();
+        UiStatesListener listener{r->wallet};
+        QVERIFY(r->wallet.startClient());
+        r->state.client().setServerConnected(true);
+        fake.clearRequests();
+        UiStateArgs& page = r->state.uiStateArgs();
+        Pegs& pegs = r->state.pegs();
+        std::uint64_t balance = 0;
+        for (const QChar step : steps) {
+            switch (step.toLatin1()) {
+            case 'H':
+                page.selectIndexDesktop(0);
+                break;
+            case 'I':
+            case 'O':
+                page.selectIndexDesktop(4);
+                pegs.setActivePage(step == u'I' ? Pegs::ActivePage::PegIn : Pegs::ActivePage::PegOut);
+                break;
+            case '+':
+            case '-':
+                pegs.pegDetailsShown(step == u'+');
+                break;
+            case 'v': {
+                proto::From_SubscribedValue value;
+                value.set_peg_in_wallet_balance(++balance);
+                pegs.setSubscribedValue(value);
+                break;
+            }
+            case 'r':
+                r->state.client().setServerConnected(false);
+                r->state.client().setServerConnected(true);
+                break;
+            default:
+                QFAIL("unknown step");
+            }
+        }
+        QStringList pages;
+        for (const QString& line : fake.requestLog()) {
+            const QJsonObject request = QJsonDocument::fromJson(line.toUtf8()).object();
+            if (request.contains(QStringLiteral("activePage"))) {
+                pages.append(request.value(QStringLiteral("activePage")).toString());
+            }
+        }
+        QCOMPARE(pages, sent);
     }
 
     void jadeDialogs_data()

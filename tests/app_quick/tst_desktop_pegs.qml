@@ -1,7 +1,8 @@
-// The peg page on the fake library: it opens on peg-in, "Generate address" pressed
-// twice asks once and the answer shows the address, and the peg-out's fee dialog
-// writes its rates with one decimal, keeps the saved choice, steps its slider by the
-// keys and prices the peg-out again with the saved rate.
+// The peg page on the fake library: it opens on peg-in, a peg's details over it hand
+// the page back when they close, "Generate address" pressed twice asks once and the
+// answer shows the address, and the peg-out's fee dialog writes its rates with one
+// decimal, keeps the saved choice, steps its slider by the keys and prices the peg-out
+// again with the saved rate.
 import QtQuick
 import QtTest
 import Corvanta.State
@@ -45,6 +46,7 @@ TestCase {
         Rig.postFrom({ envSettings: { policyAssetId: F.LBTC, usdtAssetId: F.USDT, eurxAssetId: F.EURX } })
         Rig.postFrom({ newAsset: F.asset(F.LBTC, "L-BTC", 8, { name: "Liquid Bitcoin" }) })
         Rig.postFrom({ walletLoaded: {} })
+        Rig.postFrom({ serverConnected: {} })
         tryVerify(() => item("desktopNavigator").currentItem.objectName === "route:registered")
         Rig.postFrom({ serverStatus: { minPegInAmount: "100000", minPegOutAmount: "200000", serverFeePercentPegIn: 0.1,
                                        serverFeePercentPegOut: 0.1,
@@ -53,6 +55,30 @@ TestCase {
         tryVerify(() => item("dPegInOut") !== null)
         tryVerify(() => item("dPegIn") !== null)
     }
+
+    function test_0_aPegPopupHandsThePageBack() {
+        // The page opened on peg-in and said so.
+        tryVerify(() => requests("activePage").indexOf("PEG_IN") >= 0)
+        compare(requests("activePage")[requests("activePage").length - 1], "PEG_IN")
+        Rig.postFrom({ updatedPegs: { orderId: "order1", items: [
+            { id: "pegin1", createdAt: "1700000300000",
+              peg: { isPegIn: true, amountSend: "500000", amountRecv: "499500", addrSend: "tb1qsend",
+                     addrRecv: "tlq1qqrecv", txidSend: "bb01" } }] } })
+        tryVerify(() => Pegs.pegOrderIdOf("pegin1") === "order1")
+        Rig.clearToLog()
+        DesktopDialog.showTx("pegin1", true)
+        tryVerify(() => findChild(window.contentItem, "DPegPopup") !== null)
+        // The details follow the peg-out values while they show...
+        tryVerify(() => activePages() === "PEG_OUT")
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DPegPopup") === null)
+        // ...and give the library the peg-in page under them back, not OTHER.
+        tryVerify(() => activePages() === "PEG_OUT,PEG_IN", 5000, activePages())
+        wait(50)
+        compare(activePages(), "PEG_OUT,PEG_IN")
+        verify(item("dPegIn") !== null)
+    }
+    function activePages() { return requests("activePage").join(",") }
 
     function test_1_generateAddressAsksOnceUntilTheAnswer() {
         Rig.clearToLog()
@@ -234,9 +260,12 @@ TestCase {
               peg: { isPegIn: false, amountSend: "1000000", amountRecv: "990000", addrSend: "lq1qsend",
                      addrRecv: "bc1qrecv", txidSend: "cc01" } }] } })
         tryVerify(() => Pegs.feeChangeAvailable("pegout1"))
+        Rig.clearToLog()
         DesktopDialog.showTx("pegout1", true)
         tryVerify(() => findChild(window.contentItem, "DPegPopup") !== null)
         const popup = findChild(window.contentItem, "DPegPopup")
+        // Over the peg-out page the library already follows the peg-out values.
+        compare(activePages(), "")
         tryVerify(() => findChild(popup, "changePegFee") !== null && findChild(popup, "changePegFee").visible)
         mouseClick(findChild(popup, "changePegFee"))
         const dialog = findChild(popup, "desktopFeeRatesDialog")
@@ -278,5 +307,7 @@ TestCase {
         compare(requests("pegEdit")[0], { orderId: "order9", feeRate: 8 })
         DesktopDialog.closePopups()
         tryVerify(() => findChild(window.contentItem, "DPegPopup") === null)
+        wait(50)
+        compare(activePages(), "")
     }
 }

@@ -165,6 +165,37 @@ public:
     {
         return waitFor([&] { return topPage() == page; }, limitMs);
     }
+    /// Opens the menu behind `opener` with a press, once the opener has settled where it
+    /// shows, and presses its entry `choice` once the menu shows it.
+    void pick(const QString& opener, const QString& choice) const
+    {
+        ASSERT_TRUE(settled(opener)) << opener.toStdString() << " does not settle";
+        click(opener);
+        QQuickItem* entry = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            entry = item(choice);
+            // The menu's entries are pressable once its opening transition is over.
+            QObject* menu = entry == nullptr ? nullptr : entry->property("menu").value<QObject*>();
+            return menu != nullptr && menu->property("opened").toBool();
+        })) << choice.toStdString()
+            << " does not show after pressing " << opener.toStdString();
+        click(entry);
+    }
+    /// The item exists and has kept its place and size in the window for a moment (a
+    /// pop-up that grows moves what it holds).
+    [[nodiscard]] bool settled(const QString& name) const
+    {
+        QRectF last;
+        int still = 0;
+        return waitFor([&] {
+            QQuickItem* target = item(name);
+            const QRectF now = target == nullptr ? QRectF{} : target->mapRectToScene(target->boundingRect());
+            still = target != nullptr && now == last ? still + 1 : 0;
+            last = now;
+            (void)waitFor([] { return false; }, 50);
+            return still >= 5;
+        });
+    }
     /// Types into the item after giving it the keyboard focus.
     void type(QQuickItem* field, const QString& text) const
     {

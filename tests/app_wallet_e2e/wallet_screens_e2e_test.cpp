@@ -94,11 +94,19 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     const std::string outside = externalAddress(0x41);
     screen.item(QStringLiteral("addressField"))->setProperty("text", QString::fromStdString(outside));
     ASSERT_TRUE(screen.waitItem(QStringLiteral("parsedAddress"))) << "the address does not read";
-    program.state.payments().chooseSendAsset(QString::fromStdString(usdt));
+    // The asset from the amount row's menu, the fee asset from the fee menu.
+    ASSERT_NO_FATAL_FAILURE(screen.pick(QStringLiteral("tickerDropdown"), QStringLiteral("assetChoice:USDt")));
+    ASSERT_TRUE(waitFor([&] { return program.state.payments().sendAssetId() == QString::fromStdString(usdt); }))
+        << "the asset menu did not choose USDt";
     screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("10"));
     ASSERT_TRUE(waitFor([&] { return program.state.payments().feeAssetIds().contains(QString::fromStdString(usdt)); }))
         << "USDt cannot pay the fee";
-    ASSERT_TRUE(program.state.payments().setFeeAsset(QString::fromStdString(usdt)));
+    ASSERT_NO_FATAL_FAILURE(screen.pick(QStringLiteral("feeAssetButton"), QStringLiteral("feeChoice:USDt")));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* ticker = screen.item(QStringLiteral("feeAssetTicker"));
+        return program.state.payments().feeAssetId() == QString::fromStdString(usdt) && ticker != nullptr &&
+            ticker->property("text").toString() == QStringLiteral("USDt");
+    })) << "the fee menu did not choose USDt";
     screen.shot(QStringLiteral("send_create"));
     screen.click(QStringLiteral("reviewButton"));
     proto::CreatedTx created;

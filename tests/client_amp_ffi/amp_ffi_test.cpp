@@ -1,10 +1,14 @@
 // The AMP account end to end through the C interface: the login registers it with the
 // Green double, then its addresses, balances and history reach the UI, and a payment
-// from it is co-signed by the double and mined by the Electrum double.
+// from it is co-signed by the double and mined by the Electrum double; the same through
+// a SOCKS5 proxy (microsocks), and a backend that stays silent past a short call deadline.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <string_view>
+#include <thread>
+#include <variant>
 
 #include "liquid/crypto/keys.h"
 #include "liquid/tx/address.h"
@@ -37,7 +41,58 @@ protected:
     void TearDown() override
     {
         ::unsetenv("CORVANTA_LOCAL_GREEN_PORT");
+        ::unsetenv("CORVANTA_LOCAL_AMP_REQUEST_MS");
         fs::remove_all(work_dir);
+    }
+
+    std::size_t green_calls(std::string_view procedure)
+    {
+        const json state = green.control({{"cmd", "state"}});
+        std::size_t n = 0;
+        for (const auto& call : state["calls"]) n += call["procedure"] == procedure ? 1 : 0;
+        return n;
+    }
+
+    void use_proxy(std::uint16_t port)
+    {
+        To::ProxySettings settings;
+        settings.proxy = To::ProxySettings::Proxy{.host = "127.0.0.1", .port = port};
+        send(To::Msg::ProxySettings{.value = std::move(settings)});
+    }
+
+    /// Funds the account's next address with `value` of the policy asset and waits for
+    /// the balance; false when it does not come.
+    bool fund_amp(std::int64_t value)
+    {
+        const auto address = amp_address();
+        if (address.empty()) return false;
+        electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", address}, {"value", value}}}}, {"mine", true}});
+        return amp_balance_becomes(value) == value;
+    }
+
+    /// A payment of `amount` to an outside address: the create answer's id, or the text
+    /// of the refusal of either the create or the send.
+    std::variant<std::string, std::string> try_pay(std::int64_t amount)
+    {
+        using Answer = std::variant<std::string, std::string>;
+        const auto [outside, outside_blinding] = outside_address();
+        electrum.control({{"cmd", "watch"}, {"blinding_keys", {outside_blinding}}});
+        To::Msg::CreateTx request;
+        request.value.addressees = {{outside, amount, POLICY}};
+        send(To::Msg::Variant{std::move(request)});
+        auto created = wait_for<From::Msg::CreateTxResult>();
+        if (!created) return Answer{std::in_place_index<1>, "no create answer"};
+        if (const auto* e = std::get_if<From::CreateTxResult::Result::ErrorMsg>(&created->result)) {
+            return Answer{std::in_place_index<1>, e->value};
+        }
+        send(To::Msg::SendTx{
+            .value = {.id = std::get<From::CreateTxResult::Result::CreatedTx>(created->result).value.id}});
+        auto sent = wait_for<From::Msg::SendResult>();
+        if (!sent) return Answer{std::in_place_index<1>, "no send answer"};
+        if (const auto* e = std::get_if<From::SendResult::Result::ErrorMsg>(&sent->result)) {
+            return Answer{std::in_place_index<1>, e->value};
+        }
+        return Answer{std::in_place_index<0>, std::get<From::SendResult::Result::TxItem>(sent->result).value.id};
     }
 
     void start_and_login()
@@ -255,6 +310,71 @@ TEST_F(AmpThroughFfi, LoggingInAgainFindsTheRegisteredAccountThroughTheProxyAfte
     }
     EXPECT_GE(through, 2U);
     EXPECT_EQ(state["upgrades"].size(), through + 1);  // the first login's came directly
+}
+
+TEST_F(AmpThroughFfi, TheAccountWorksThroughASocksProxy)
+{
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    send(To::Msg::AppState{.value = {.active = true}});  // only a session in the foreground reconnects
+    // The proxy named before the login is not running yet: the backend hears nothing.
+    const auto proxy_port = free_port();
+    use_proxy(proxy_port);
+    auto answer = log_in();
+    ASSERT_TRUE(answer && std::holds_alternative<From::Login::Result::Success>(answer->result));
+    EXPECT_TRUE(stays_away<From::Msg::RegisterAmp>(2s));
+    EXPECT_EQ(green.control({{"cmd", "state"}})["upgrades"].size(), 0U);
+
+    // microsocks on that port, named again: the session reaches the backend through it,
+    // registers, and the account's address, balance and payment follow.
+    ChildProcess proxy{{"microsocks", "-i", "127.0.0.1", "-p", std::to_string(proxy_port)}};
+    std::this_thread::sleep_for(300ms);
+    use_proxy(proxy_port);
+    ASSERT_FALSE(amp_id().empty());
+    ASSERT_TRUE(fund_amp(250'000));
+    auto paid = try_pay(100'000);
+    ASSERT_EQ(paid.index(), 0U) << std::get<1>(paid);
+    EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 1U);
+}
+
+TEST_F(AmpThroughFfi, ASilentBackendMeetsTheInjectedDeadlineAndTheSessionComesBack)
+{
+    // Every call of the session waits 2 s at most instead of a minute.
+    ::setenv("CORVANTA_LOCAL_AMP_REQUEST_MS", "2000", 1);
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    send(To::Msg::AppState{.value = {.active = true}});
+    auto answer = log_in();
+    ASSERT_TRUE(answer && std::holds_alternative<From::Login::Result::Success>(answer->result));
+    ASSERT_FALSE(amp_id().empty());
+    ASSERT_TRUE(fund_amp(300'000));
+
+    // The backend never answers the co-signing: the send fails with the deadline's error
+    // long before the default minute, and nothing is broadcast.
+    const auto logins = green_calls("com.greenaddress.login.authenticate");
+    const auto broadcasts = electrum.control({{"cmd", "state"}})["broadcasts"].size();
+    green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.vault.sign_raw_tx"}, {"mode", "silence"}});
+    const auto started = std::chrono::steady_clock::now();
+    auto silent = try_pay(100'000);
+    ASSERT_EQ(silent.index(), 1U) << "sent: " << std::get<0>(silent);
+    EXPECT_NE(std::get<1>(silent).find("request timeout"), std::string::npos) << std::get<1>(silent);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+    EXPECT_EQ(electrum.control({{"cmd", "state"}})["broadcasts"].size(), broadcasts);
+
+    // A time-out ends the connection; the session logs in again on its own and the next
+    // payment is co-signed.
+    const auto limit = std::chrono::steady_clock::now() + 30s;
+    while (green_calls("com.greenaddress.login.authenticate") == logins && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_GT(green_calls("com.greenaddress.login.authenticate"), logins) << "the session did not come back";
+    std::variant<std::string, std::string> paid{std::in_place_index<1>, "not tried"};
+    // The new connection may still be settling: a refusal for being disconnected is tried again.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        paid = try_pay(100'000);
+        if (paid.index() == 0 || std::get<1>(paid).find("disconnected") == std::string::npos) break;
+        std::this_thread::sleep_for(500ms);
+    }
+    ASSERT_EQ(paid.index(), 0U) << std::get<1>(paid);
+    EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 2U);
 }
 
 TEST_F(AmpThroughFfi, PermanentLoginFailureIsReportedOnceAsAmpFailed)

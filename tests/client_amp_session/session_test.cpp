@@ -376,5 +376,39 @@ TEST_F(AmpSessionTest, DroppingTheSessionEndsEverythingAtOnce)
     EXPECT_LT(timed_drop(AmpSession::start(std::move(sleepy), notes.sink())), 1s);
 }
 
+// The call deadline tests give the built library: read only in the local environments,
+// and only when it is a number of milliseconds in range.
+TEST(AmpSessionTimings, TheLocalEnvironmentsTakeAnInjectedCallDeadline)
+{
+    using client::env::Env;
+    const auto defaults = client::amp_session::SessionTimings{}.client.request;
+    const struct {
+        Env env;
+        const char* value;
+        std::chrono::milliseconds request;
+    } cases[] = {
+        {Env::local_liquid, nullptr, defaults}, {Env::local_liquid, "1500", 1500ms},
+        {Env::local_regtest, "1", 1ms},         {Env::local_testnet, "600000", 600'000ms},
+        {Env::prod, "1500", defaults},          {Env::testnet, "1500", defaults},
+        {Env::local_liquid, "0", defaults},     {Env::local_liquid, "600001", defaults},
+        {Env::local_liquid, "15s", defaults},   {Env::local_liquid, "-5", defaults},
+        {Env::local_liquid, "", defaults},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string{c.value ? c.value : "(unset)"} + " in env " + std::to_string(static_cast<int>(c.env)));
+        if (c.value) {
+            ::setenv("CORVANTA_LOCAL_AMP_REQUEST_MS", c.value, 1);
+        } else {
+            ::unsetenv("CORVANTA_LOCAL_AMP_REQUEST_MS");
+        }
+        const auto timings = client::amp_session::timings_for_env(c.env);
+        EXPECT_EQ(timings.client.request, c.request);
+        // Nothing else moves.
+        EXPECT_EQ(timings.client.short_request, client::amp_session::SessionTimings{}.client.short_request);
+        EXPECT_EQ(timings.connect_timeout, client::amp_session::SessionTimings{}.connect_timeout);
+    }
+    ::unsetenv("CORVANTA_LOCAL_AMP_REQUEST_MS");
+}
+
 }  // namespace
 }  // namespace corvanta::test

@@ -557,5 +557,34 @@ TEST_F(JadeAmpThroughFfi, FailedRegistrationLeavesTheRegularWalletAndIsTriedAgai
     EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 1u);
 }
 
+TEST_F(JadeAmpThroughFfi, AWatchOnlyLoginTheBackendRefusesIsReportedOnceAndNotRetried)
+{
+    log_in_jade();
+    ASSERT_TRUE(wait_for<From::Msg::RegisterAmp>());
+    send(To::Msg::Logout{});
+    ASSERT_TRUE(wait_for<From::Msg::Logout>());
+
+    // The backend no longer knows the stored watch-only login: its user-not-found answer
+    // to every attempt from here on.
+    const auto before = green_calls("com.greenaddress.login.watch_only_v2");
+    const std::string not_found = "http://greenaddressit.com/error#usernotfound";
+    green.control({{"cmd", "fault"},
+                   {"procedure", "com.greenaddress.login.watch_only_v2"},
+                   {"mode", "error"},
+                   {"uri", not_found},
+                   {"args", {not_found, "User not found or invalid password"}},
+                   {"count", 100}});
+    log_in_jade();
+    auto shown =
+        wait_for<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, "AMP connection failed: user not found or invalid password");
+    std::this_thread::sleep_for(3s);  // several back-off delays
+    EXPECT_EQ(green_calls("com.greenaddress.login.watch_only_v2"), before + 1);
+    EXPECT_TRUE(stays_away<From::Msg::RegisterAmp>(200ms));
+    // The regular wallet stays.
+    EXPECT_FALSE(recv_address().empty());
+}
+
 }  // namespace
 }  // namespace corvanta::test

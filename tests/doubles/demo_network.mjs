@@ -1,9 +1,11 @@
 // A small Liquid network on loopback for scripts/demo: the Electrum double (the chain),
-// the payjoin double (fees paid in USDt) and the PIN-server double, with the program
-// started on top of them. The terminal stays a console for the person trying it: it
-// funds an address, mines blocks and names an outside address to send to. The doubles
-// open only outputs whose blinding keys they know, so the wallet is the demo's own
-// (its words are printed for "Import wallet").
+// the payjoin double (fees paid in USDt), the PIN-server double and a Jade double on TCP
+// (unlocking through that PIN server; the program lists it through CORVANTA_JADE_TCP),
+// with the program started on top of them. The terminal stays a console for the person
+// trying it: it funds an address, mines blocks and names an outside address to send to.
+// The doubles open only outputs whose blinding keys they know, so the wallet is the
+// demo's own: its words are printed for "Import wallet", and the Jade holds the same
+// words, so "JADE" opens the same wallet on the device.
 //
 //   node demo_network.mjs [--mnemonic WORDS] -- PROGRAM [ARGUMENTS...]
 // Console commands (one per line):
@@ -96,6 +98,12 @@ process.on('SIGTERM', () => stop(143));
 
 try {
   const [[electrumPort], [payjoinPort], [pinPort, pinKey]] = await Promise.all(doubles.map((d) => d.ready));
+  // The Jade needs the PIN server's address and key before it starts.
+  const jade = startDouble('jade.mjs', [
+    '--pin-server', `http://127.0.0.1:${pinPort}`, '--pin-server-key', pinKey, '--mnemonic', options.mnemonic,
+  ]);
+  doubles.push(jade);
+  const [jadePort] = await jade.ready;
   const policy = await electrum.control({ cmd: 'policy_asset' });
   // The payjoin service gets L-BTC outputs of its own to add to the user's payments.
   const service = await payjoin.control({ cmd: 'address' });
@@ -119,6 +127,7 @@ try {
     CORVANTA_LOCAL_LIQUID_PORT: String(payjoinPort),
     CORVANTA_PIN_SERVER_URL: `http://127.0.0.1:${pinPort}`,
     CORVANTA_PIN_SERVER_PUBKEY: pinKey,
+    CORVANTA_JADE_TCP: `127.0.0.1:${jadePort}`,
   };
   app = spawn(program[0], program.slice(1), { env, stdio: ['ignore', 'inherit', 'inherit'] });
   app.on('exit', (code) => {
@@ -134,9 +143,11 @@ try {
     return `funded ${address} with 1.5 L-BTC and 100 USDt in ${funding} (mined)`;
   };
   const help = [
-    'Corvanta demo network on 127.0.0.1 (Electrum ' + electrumPort + ', payjoin ' + payjoinPort + ', PIN server ' + pinPort + ')',
+    'Corvanta demo network on 127.0.0.1 (Electrum ' + electrumPort + ', payjoin ' + payjoinPort + ', PIN server ' + pinPort +
+      ', Jade ' + jadePort + ')',
     'In the program: "Import wallet" with these 12 words:',
     '  ' + options.mnemonic,
+    'or "JADE": the Jade listed (tcp:127.0.0.1:' + jadePort + ') holds the same words and unlocks by itself',
     'Commands:',
     '  fund [ADDRESS]  1.5 L-BTC and 100 USDt to the address shown by "Receive" (default: the wallet\'s first)',
     '  mine [N]        mine N blocks (default 1), e.g. after a send',

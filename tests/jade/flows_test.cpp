@@ -247,6 +247,18 @@ TEST(AntiExfilHost, AgreesWithWallycore)
         const auto pub = *liquid::PublicKey::from_hex(signed_["pub"].get<std::string>());
         const auto commitment = *base::from_hex(signed_["signer_commitment"].get<std::string>());
         auto signature = *base::from_hex(signed_["signature"].get<std::string>());
+        const auto wally_verify = [&](const anti_exfil::Bytes32& entropy, const base::Bytes& signer_commitment,
+                                      const base::Bytes& sig) -> bool {
+            return oracle.call("ae_verify",
+                               {{"pub", pub.to_hex()},
+                                {"digest", base::to_hex(digest)},
+                                {"entropy", base::to_hex(entropy)},
+                                {"signer_commitment", base::to_hex(signer_commitment)},
+                                {"signature", base::to_hex(sig)}});
+        };
+        // The untampered signature: both checks accept it (so a refusal below is the
+        // tampering's, not a check that refuses everything).
+        EXPECT_TRUE(wally_verify(host->entropy, commitment, signature));
         EXPECT_TRUE(anti_exfil::verify(pub, digest, host->entropy, commitment, signature));
 
         // Every tampering wallycore's check refuses, ours refuses too.
@@ -264,12 +276,7 @@ TEST(AntiExfilHost, AgreesWithWallycore)
                         {host->entropy, commitment, other_sig},
                         {host->entropy, other_commitment, signature}};
         for (const auto& t : tampered) {
-            const bool wally_ok = oracle.call("ae_verify", {{"pub", pub.to_hex()},
-                                                            {"digest", base::to_hex(digest)},
-                                                            {"entropy", base::to_hex(t.entropy)},
-                                                            {"signer_commitment", base::to_hex(t.commitment)},
-                                                            {"signature", base::to_hex(t.signature)}});
-            EXPECT_FALSE(wally_ok);
+            EXPECT_FALSE(wally_verify(t.entropy, t.commitment, t.signature));
             EXPECT_FALSE(anti_exfil::verify(pub, digest, t.entropy, t.commitment, t.signature));
         }
     }

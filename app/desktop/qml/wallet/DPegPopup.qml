@@ -31,8 +31,8 @@ DPopupWithClose {
         target: Pegs
         function onPegOrdersChanged() { popup.revision++ }
     }
-    Component.onCompleted: WalletScreens.pegDetailsShown(true)
-    Component.onDestruction: WalletScreens.pegDetailsShown(false)
+    Component.onCompleted: Pegs.pegDetailsShown(true)
+    Component.onDestruction: Pegs.pegDetailsShown(false)
 
     Item { visible: !popup.found; width: parent.width; height: 200 }
 

@@ -66,6 +66,7 @@ Column {
                     model: Payments.feeAssetIds
                     MenuItem {
                         required property string modelData
+                        objectName: "feeChoice:" + Assets.ticker(modelData)
                         text: Assets.ticker(modelData)
                         icon.source: "image://asset/" + modelData
                         onTriggered: {
