@@ -16,6 +16,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-protobuf python3-mnemonic python3-msgpack
   microsocks openssl xvfb xauth x11-utils valgrind zbar-tools
+  # the demo smoke test reads the window's texts from the accessibility bus
+  at-spi2-core python3-gi
   # a Secret Service for the key-store test
   dbus gnome-keyring
   # the UI program
