@@ -95,6 +95,22 @@ protected:
         return Answer{std::in_place_index<0>, std::get<From::SendResult::Result::TxItem>(sent->result).value.id};
     }
 
+    /// `try_pay` after a reconnection: a refusal for a link that is still coming back (the
+    /// AMP session or the wallet's Electrum connection) is tried again for up to 10 s.
+    std::variant<std::string, std::string> pay_once_reconnected(std::int64_t amount)
+    {
+        auto paid = try_pay(amount);
+        for (int attempt = 0; attempt < 20 && paid.index() == 1; ++attempt) {
+            const auto& error = std::get<1>(paid);
+            if (error.find("disconnected") == std::string::npos && error.find("not connected") == std::string::npos) {
+                break;
+            }
+            std::this_thread::sleep_for(500ms);
+            paid = try_pay(amount);
+        }
+        return paid;
+    }
+
     void start_and_login()
     {
         client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
@@ -331,9 +347,13 @@ TEST_F(AmpThroughFfi, TheAccountWorksThroughASocksProxy)
     use_proxy(proxy_port);
     ASSERT_FALSE(amp_id().empty());
     ASSERT_TRUE(fund_amp(250'000));
-    auto paid = try_pay(100'000);
+    // The proxy change also reconnects the regular wallet's Electrum link: a payment tried
+    // before it is back is co-signed but not broadcast, so count what reached the chain.
+    const auto broadcasts = electrum.control({{"cmd", "state"}})["broadcasts"].size();
+    auto paid = pay_once_reconnected(100'000);
     ASSERT_EQ(paid.index(), 0U) << std::get<1>(paid);
-    EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 1U);
+    EXPECT_GE(green_calls("com.greenaddress.vault.sign_raw_tx"), 1U);
+    EXPECT_EQ(electrum.control({{"cmd", "state"}})["broadcasts"].size(), broadcasts + 1);
 }
 
 TEST_F(AmpThroughFfi, ASilentBackendMeetsTheInjectedDeadlineAndTheSessionComesBack)
@@ -366,15 +386,10 @@ TEST_F(AmpThroughFfi, ASilentBackendMeetsTheInjectedDeadlineAndTheSessionComesBa
         std::this_thread::sleep_for(100ms);
     }
     ASSERT_GT(green_calls("com.greenaddress.login.authenticate"), logins) << "the session did not come back";
-    std::variant<std::string, std::string> paid{std::in_place_index<1>, "not tried"};
-    // The new connection may still be settling: a refusal for being disconnected is tried again.
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        paid = try_pay(100'000);
-        if (paid.index() == 0 || std::get<1>(paid).find("disconnected") == std::string::npos) break;
-        std::this_thread::sleep_for(500ms);
-    }
+    auto paid = pay_once_reconnected(100'000);
     ASSERT_EQ(paid.index(), 0U) << std::get<1>(paid);
-    EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 2U);
+    EXPECT_GE(green_calls("com.greenaddress.vault.sign_raw_tx"), 2U);
+    EXPECT_EQ(electrum.control({{"cmd", "state"}})["broadcasts"].size(), broadcasts + 1);
 }
 
 TEST_F(AmpThroughFfi, PermanentLoginFailureIsReportedOnceAsAmpFailed)
