@@ -667,7 +667,7 @@ void on_tx_broadcast(WorkerState& state, MarketWiring& market, const mapi::TxBro
             continue;
         }
         spawn_session_job(
-            std::move(*session), state.wallet_callback_sender, account,
+            state.jobs, std::move(*session), state.wallet_callback_sender, account,
             [tx = notif.tx](WalletSession& s) { return s.broadcast_tx(tx); },
             [](WorkerState& st, Account, base::Result<void> result) {
                 if (!result) {

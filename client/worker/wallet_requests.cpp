@@ -211,8 +211,9 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
         on_wallet_txs(state, account, std::unexpected(session.error()));
         return;
     }
-    spawn_session_job(std::move(*session), state.wallet_callback_sender, account,
-                      [](WalletSession& s) { return s.load_transactions(std::nullopt); }, on_wallet_txs);
+    spawn_session_job(
+        state.jobs, std::move(*session), state.wallet_callback_sender, account,
+        [](WalletSession& s) { return s.load_transactions(std::nullopt); }, on_wallet_txs);
 }
 
 /// The login id of a mnemonic wallet: a key derived from the wallet kind written as
@@ -328,8 +329,9 @@ void sync_wallet(WorkerState& state, Account account)
         on_wallet_utxos(state, account, std::unexpected(session.error()));
         return;
     }
-    spawn_session_job(std::move(*session), state.wallet_callback_sender, account,
-                      [](WalletSession& s) { return s.unspent_outputs(); }, on_wallet_utxos);
+    spawn_session_job(
+        state.jobs, std::move(*session), state.wallet_callback_sender, account,
+        [](WalletSession& s) { return s.unspent_outputs(); }, on_wallet_utxos);
 }
 
 void request_wallet_sync(WorkerState& state)

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "base/thread_group.h"
 #include "client/env/env.h"
 #include "client/protocol/messages.h"
 #include "client/records/settings.h"
@@ -167,6 +168,9 @@ struct WorkerState {
     UiSender ui;
     WalletCallbackSender wallet_callback_sender;
     TimerQueue timers;
+    /// The threads of the session jobs (jobs.h). Before the wallet data, so it goes after
+    /// it: the sessions are stopped by then and the jobs waiting on them end at once.
+    base::ThreadGroup jobs;
 
     std::string policy_asset_id;
     std::chrono::system_clock::time_point last_wall_clock = std::chrono::system_clock::now();
