@@ -23,6 +23,10 @@
 #include "common/types/proxy_address.h"
 #include "liquid/crypto/bip32.h"
 
+namespace corvanta::registry {
+class BackgroundRefreshes;
+}
+
 namespace corvanta::client::worker {
 
 /// One account's wallet session (single-signature or AMP). The sessions implement it;
@@ -193,6 +197,8 @@ struct WorkerState {
     records::Settings settings;
     std::uint64_t dropped_server_events = 0;
     std::shared_ptr<JadeWiring> jade;
+    /// The registry refreshes in the background (registry_wiring.h), joined when it goes.
+    std::shared_ptr<registry::BackgroundRefreshes> registry_refreshes;
     /// Last member, so it goes first: its hooks reach the members above.
     std::shared_ptr<ServerWiring> server;
     /// After `server`, so it goes before the runtime its relay connection runs on.
