@@ -1,7 +1,7 @@
 #include "client/worker/swap_wiring.h"
 
-#include <charconv>
-#include <cmath>
+#include <array>
+#include <bit>
 #include <limits>
 #include <map>
 #include <set>
@@ -13,6 +13,7 @@
 #include "client/protocol/codec.h"
 #include "client/swap/accept.h"
 #include "client/swap/maker_fills.h"
+#include "client/swap/quote_start.h"
 #include "client/wallet/helpers.h"
 #include "client/worker/amp_swaps.h"
 #include "client/worker/amp_wiring.h"
@@ -37,9 +38,6 @@ constexpr std::string_view LOG = market::LOG_MODULE;
 constexpr auto REQUEST_TIMEOUT = std::chrono::seconds{40};
 
 bool is_buy(std::int32_t trade_dir) { return trade_dir == static_cast<std::int32_t>(protocol::TradeDir::BUY); }
-bool is_quote(std::int32_t asset_type) { return asset_type == static_cast<std::int32_t>(protocol::AssetType::QUOTE); }
-// Whether the user receives the base asset (and sends the quote asset).
-bool receive_base(std::int32_t asset_type, std::int32_t trade_dir) { return is_buy(trade_dir) != is_quote(asset_type); }
 
 liquid::AssetId liquid_asset(const api::AssetId& id) { return liquid::AssetId{id.bytes()}; }
 
@@ -238,22 +236,20 @@ void fail_start(const WorkerState& state, From::Quote report, std::string text)
     send_quote(state, std::move(report));
 }
 
+base::Result<swap::QuoteSides> sides_of(const To::StartQuotes& request, const From::Quote& report)
+{
+    return swap::quote_sides(request.asset_pair, static_cast<protocol::AssetType>(report.asset_type),
+                             static_cast<protocol::TradeDir>(report.trade_dir));
+}
+
 void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes request, std::optional<std::uint64_t> order_id,
                   std::optional<std::string> private_id)
 {
     stop_quotes(state, market);
-    From::Quote report;
-    report.asset_pair = request.asset_pair;
-    report.asset_type = static_cast<std::int32_t>(protocol::enum_or_default<protocol::AssetType>(request.asset_type));
-    report.amount = request.amount;
-    report.trade_dir = static_cast<std::int32_t>(protocol::enum_or_default<protocol::TradeDir>(request.trade_dir));
-    report.order_id = order_id;
-    report.client_sub_id = request.client_sub_id;
-    auto base = api::AssetId::from_display_hex(request.asset_pair.base);
-    if (!base) return fail_start(state, std::move(report), base.error().text());
-    auto quote = api::AssetId::from_display_hex(request.asset_pair.quote);
-    if (!quote) return fail_start(state, std::move(report), quote.error().text());
-    const api::AssetId recv_asset = receive_base(report.asset_type, report.trade_dir) ? *base : *quote;
+    From::Quote report = swap::quote_report(request, order_id);
+    auto sides = sides_of(request, report);
+    if (!sides) return fail_start(state, std::move(report), sides.error().text());
+    const api::AssetId recv_asset = sides->recv_asset();
     StartRequest start{std::move(request), std::move(order_id), std::move(private_id), std::move(report)};
 
     if (!is_amp_asset(state, recv_asset)) {
@@ -279,6 +275,25 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     });
 }
 
+// The wallet's outputs of `asset` in both accounts, as the server and the swap check see them.
+void offered_outputs(const WalletData& wallet, const api::AssetId& asset, std::vector<mapi::Utxo>& utxos,
+                     std::vector<common::swap_amount::OfferedUtxo>& offered)
+{
+    const auto wanted = liquid_asset(asset);
+    for (const auto account : {Account::REG, Account::AMP_}) {
+        const auto held = wallet.utxos.find(account);
+        if (held == wallet.utxos.end()) continue;
+        if (const auto list = held->second.find(wanted); list != held->second.end()) {
+            for (const auto& u : list->second) {
+                auto record = wallet::to_server_utxo(u);
+                if (!record) continue;
+                offered.push_back({u.outpoint, u.secrets.asset, u.secrets.value});
+                utxos.push_back(std::move(*record));
+            }
+        }
+    }
+}
+
 void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest start_request, api::Address receive)
 {
     To::StartQuotes request = std::move(start_request.request);
@@ -287,63 +302,25 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
     From::Quote report = std::move(start_request.report);
     const auto fail = [&](std::string text) { fail_start(state, std::move(report), std::move(text)); };
 
-    auto base = api::AssetId::from_display_hex(request.asset_pair.base);
-    if (!base) return fail(base.error().text());
-    auto quote = api::AssetId::from_display_hex(request.asset_pair.quote);
-    if (!quote) return fail(quote.error().text());
-    std::int32_t asset_type = report.asset_type;
-    std::int32_t trade_dir = report.trade_dir;
-    const bool rb = receive_base(asset_type, trade_dir);
-    const api::AssetId send_asset = rb ? *quote : *base;
-    const api::AssetId recv_asset = rb ? *base : *quote;
-    const Account send_account = is_amp_asset(state, send_asset) ? Account::AMP_ : Account::REG;
+    auto sides = sides_of(request, report);
+    if (!sides) return fail(sides.error().text());
+    const Account send_account = is_amp_asset(state, sides->send_asset()) ? Account::AMP_ : Account::REG;
 
-    if (state.server->assets) state.server->assets->load_unknown_assets({*base, *quote}, false);
-    for (const auto& id : {*base, *quote}) {
+    if (state.server->assets) state.server->assets->load_unknown_assets({sides->base, sides->quote}, false);
+    for (const auto& id : {sides->base, sides->quote}) {
         if (!precision_of(state, id)) return fail(fmt::format("asset is not registered, asset_id: {}", id.to_display_hex()));
     }
 
-    std::uint64_t amount = request.amount;
-    const bool price_only = amount == 0 && request.instant_swap;
-    if (price_only) {
-        const auto& mins = state.settings.min_order_amounts;
-        if (!mins) return fail("min_order_amounts is not known");
-        const auto& data = env::network_data(state.env);
-        const std::array<std::pair<std::string_view, std::uint64_t>, 3> known{
-            {{data.policy_asset_id, mins->lbtc}, {data.usdt_asset_id, mins->usdt}, {data.eurx_asset_id, mins->eurx}}};
-        bool matched = false;
-        for (const auto& [id, minimum] : known) {
-            if (id == base->to_display_hex() || id == quote->to_display_hex()) {
-                amount = minimum;
-                const bool on_quote = id != base->to_display_hex();
-                asset_type = static_cast<std::int32_t>(on_quote ? protocol::AssetType::QUOTE : protocol::AssetType::BASE);
-                trade_dir = static_cast<std::int32_t>(rb != on_quote ? protocol::TradeDir::BUY : protocol::TradeDir::SELL);
-                matched = true;
-                break;
-            }
-        }
-        if (!matched) return fail("can't find asset in min_order_amounts");
-    }
+    const auto& network = env::network_data(state.env);
+    auto terms = swap::quote_terms(request, *sides, state.settings.min_order_amounts,
+                                   {network.policy_asset_id, network.usdt_asset_id, network.eurx_asset_id});
+    if (!terms) return fail(terms.error().text());
 
     if (!state.wallet_data || !state.wallet_data->single_sig) return fail("no wallet_data");
 
-    std::vector<mapi::Utxo> utxos;
+    swap::QuoteOffer offer;
     std::vector<common::swap_amount::OfferedUtxo> offered;
-    if (!price_only) {
-        const auto wanted = liquid_asset(send_asset);
-        for (const auto account : {Account::REG, Account::AMP_}) {
-            const auto held = state.wallet_data->utxos.find(account);
-            if (held == state.wallet_data->utxos.end()) continue;
-            if (const auto list = held->second.find(wanted); list != held->second.end()) {
-                for (const auto& u : list->second) {
-                    auto record = wallet::to_server_utxo(u);
-                    if (!record) continue;
-                    offered.push_back({u.outpoint, u.secrets.asset, u.secrets.value});
-                    utxos.push_back(std::move(*record));
-                }
-            }
-        }
-    }
+    if (!terms->price_only) offered_outputs(*state.wallet_data, sides->send_asset(), offer.utxos, offered);
 
     // The change of an AMP asset stays in the AMP account.
     auto change = account_address(state, send_account, true);
@@ -352,33 +329,28 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
     if (!receive_liquid) return fail(receive_liquid.error().text());
     auto change_liquid = liquid_address(state, *change);
     if (!change_liquid) return fail(change_liquid.error().text());
+    offer.receive_address = receive;
+    offer.change_address = *change;
+    offer.order_id = order_id;
+    offer.private_id = private_id;
+    auto start = swap::start_quotes_request(*sides, *terms, request.instant_swap, std::move(offer));
 
-    mapi::StartQuotesRequest start;
-    start.asset_pair = api::AssetPair{*base, *quote};
-    start.asset_type = is_quote(asset_type) ? api::AssetType::Quote : api::AssetType::Base;
-    start.amount = amount;
-    start.trade_dir = is_buy(trade_dir) ? api::TradeDir::Buy : api::TradeDir::Sell;
-    start.utxos = std::move(utxos);
-    start.receive_address = receive;
-    start.change_address = *change;
-    if (order_id) start.order_id = api::OrdId{*order_id};
-    start.private_id = private_id;
-    start.instant_swap = request.instant_swap;
     // What the answer needs to make the subscription the active one.
     ActiveQuote active;
     active.order_id = order_id;
     active.client_sub_id = request.client_sub_id;
     active.asset_pair = request.asset_pair;
-    active.asset_type = asset_type;
-    active.amount = amount;
-    active.trade_dir = trade_dir;
+    active.asset_type = static_cast<std::int32_t>(terms->asset_type);
+    active.amount = terms->amount;
+    active.trade_dir = static_cast<std::int32_t>(terms->trade_dir);
     active.instant_swap = request.instant_swap;
-    active.price_only = price_only;
-    auto pending = std::make_shared<PendingStart>(PendingStart{
-        market.swap.quotes_generation, std::move(request), std::move(order_id), std::move(private_id), std::move(report),
-        std::move(active),
-        swap::TakerTerms{liquid_asset(send_asset), liquid_asset(recv_asset), rb, swap::FeeAsset::base, std::move(offered),
-                         std::move(*receive_liquid), std::move(*change_liquid)}});
+    active.price_only = terms->price_only;
+    auto pending = std::make_shared<PendingStart>(
+        PendingStart{market.swap.quotes_generation, std::move(request), std::move(order_id), std::move(private_id),
+                     std::move(report), std::move(active),
+                     swap::TakerTerms{liquid_asset(sides->send_asset()), liquid_asset(sides->recv_asset()),
+                                      sides->receive_base, swap::FeeAsset::base, std::move(offered),
+                                      std::move(*receive_liquid), std::move(*change_liquid)}});
     market.link.send_with_timeout(mapi::Request{std::move(start)}, REQUEST_TIMEOUT,
                                   [&market, pending](market::MarketResult answer) {
                                       on_quotes_started(market.worker_state, market, std::move(*pending), std::move(answer));
@@ -670,12 +642,12 @@ void on_tx_broadcast(WorkerState& state, MarketWiring& market, const mapi::TxBro
             state.jobs, std::move(*session), state.wallet_callback_sender, account,
             [tx = notif.tx](WalletSession& s) { return s.broadcast_tx(tx); },
             [](WorkerState& st, Account, base::Result<void> result) {
-                if (!result) {
-                    CORVANTA_LOG(error, LOG, "tx broadcast failed: {}", result.error().text());
-                    return;
-                }
-                CORVANTA_LOG(debug, LOG, "tx broadcast succeed");
-                sync_wallet(st, Account::REG);
+            if (!result) {
+                CORVANTA_LOG(error, LOG, "tx broadcast failed: {}", result.error().text());
+                return;
+            }
+            CORVANTA_LOG(debug, LOG, "tx broadcast succeed");
+            sync_wallet(st, Account::REG);
             });
     }
 }
@@ -684,11 +656,40 @@ void on_tx_broadcast(WorkerState& state, MarketWiring& market, const mapi::TxBro
 
 std::string amount_text(std::uint64_t amount, int precision)
 {
-    const double units = static_cast<double>(amount) / std::pow(10.0, precision);
-    std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), units, std::chars_format::fixed);
-    if (error != std::errc{}) return std::to_string(amount);
-    return std::string{buffer.data(), end};
+    // The UI reads the text back as a double: an amount wider than a double's 53
+    // significant bits is first rounded (to nearest, ties to even) to the one it will hold,
+    // a 53-bit number times a power of two (up to 2^64, one past the largest amount).
+    constexpr int DOUBLE_BITS = 53;
+    std::uint64_t significand = amount;
+    int doublings = 0;
+    if (const int width = static_cast<int>(std::bit_width(amount)); width > DOUBLE_BITS) {
+        doublings = width - DOUBLE_BITS;
+        const std::uint64_t rest = amount & ((std::uint64_t{1} << doublings) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (doublings - 1);
+        significand = amount >> doublings;
+        if (rest > half || (rest == half && (significand & 1) != 0)) ++significand;
+    }
+    std::string digits = std::to_string(significand);
+    for (int i = 0; i < doublings; ++i) {
+        int carry = 0;
+        for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+            const int twice = 2 * (*it - '0') + carry;
+            *it = static_cast<char>('0' + twice % 10);
+            carry = twice / 10;
+        }
+        if (carry != 0) digits.insert(digits.begin(), static_cast<char>('0' + carry));
+    }
+    if (precision <= 0) {
+        if (digits != "0") digits.append(static_cast<std::size_t>(-static_cast<std::int64_t>(precision)), '0');
+        return digits;
+    }
+    const auto places = static_cast<std::size_t>(precision);
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    std::string text = digits.substr(0, digits.size() - places);
+    std::string_view fraction{digits.data() + text.size(), places};
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    if (!fraction.empty()) text.append(".").append(fraction);
+    return text;
 }
 
 bool process_swap_ui_request(WorkerState& state, MarketWiring& market, To::Msg::Variant& msg)

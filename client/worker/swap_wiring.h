@@ -64,8 +64,12 @@ bool process_swap_notification(WorkerState& state, MarketWiring& market,
 /// CleanQuotes and RetryStartQuote; false for another kind.
 bool process_swap_timer(WorkerState& state, MarketWiring& market, TimerKind kind);
 
-/// "Max: {}" amount text: units as the shortest decimal that reads back, never with an
-/// exponent, no trailing zeros (2.5, 2, 0.0001).
+/// "Max: {}" amount text: `amount` base units as units of `precision` decimals, in plain
+/// decimal without trailing zeros (2.5, 2, 0.0001), never with an exponent; worked out in
+/// integers. The UI reads the text back as a double, so an amount past a double's 53
+/// significant bits is first rounded to the nearest one a double holds. The text is the
+/// shortest that reads back as that double: at precision 0 for every amount, and at any
+/// precision for amounts below 2^52 (every Liquid amount). Variable time.
 [[nodiscard]] std::string amount_text(std::uint64_t amount, int precision);
 
 }  // namespace corvanta::client::worker
