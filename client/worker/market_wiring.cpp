@@ -18,7 +18,11 @@
 namespace corvanta::client::worker {
 namespace {
 
+using protocol::From;
 using protocol::To;
+
+// The worker's error of market requests without a market session.
+constexpr std::string_view DISCONNECTED = "Disconnected";
 
 // The fixed text the deployment prepends to the server's login challenge.
 constexpr std::string_view LOGIN_PREFIX = "Corvanta market login text";
@@ -265,19 +269,35 @@ void on_wallet_utxos_changed(WorkerState& state, protocol::Account account)
     market->session.sync_utxos();
 }
 
-bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg)
+void process_market_request(WorkerState& state, To::Msg::Variant&& msg)
 {
     if (state.server && state.server->market) {
+        // Keep the session alive through the request even if it logs the wallet out meanwhile.
         const auto market = state.server->market;
-        if (process_swap_ui_request(state, *market, msg)) return true;
+        To to;
+        to.msg = std::move(msg);
+        if (!market->session.process_ui_message(to)) common::panic("not a market request");
+        return;
     }
-    const bool is_market = std::visit([](const auto& m) { return is_market_request<std::decay_t<decltype(m)>>; }, msg);
-    if (!is_market || !state.server || !state.server->market) return false;
-    // Keep the session alive through the request even if it logs the wallet out meanwhile.
-    const auto market = state.server->market;
-    To to;
-    to.msg = std::move(msg);
-    return market->session.process_ui_message(to);
+    std::visit(
+        [&]<typename M>(const M& m) {
+        using R = To::Msg;
+        if constexpr (std::same_as<M, R::OrderSubmit>) {
+            From::OrderSubmit answer;
+            answer.result = From::OrderSubmit::Result::Error{.value = std::string{DISCONNECTED}};
+            state.ui.send_msg(From::Msg::OrderSubmit{.value = std::move(answer)});
+        } else if constexpr (std::same_as<M, R::OrderEdit> || std::same_as<M, R::OrderCancel>) {
+            std::conditional_t<std::same_as<M, R::OrderEdit>, From::Msg::OrderEdit, From::Msg::OrderCancel> answer;
+            answer.value = protocol::GenericResponse{.success = false, .error_msg = std::string{DISCONNECTED}};
+            state.ui.send_msg(std::move(answer));
+        } else if constexpr (is_market_request<M>) {
+            (void)m;
+            CORVANTA_LOG(debug, MODULE, "market request dropped: {}", DISCONNECTED);
+        } else {
+            common::panic("not a market request");
+        }
+        },
+        msg);
 }
 
 bool process_market_timer(WorkerState& state, TimerKind kind)

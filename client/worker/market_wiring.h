@@ -86,8 +86,11 @@ void market_notification(MarketWiring& market, const api::market_api::Notificati
 /// orders follow them (REG only).
 void on_wallet_utxos_changed(WorkerState& state, protocol::Account account);
 
-/// The market `To` requests; true when handled (a market session exists and `msg` is one).
-bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg);
+/// One of the market session's `To` requests (MarketSubscribe, MarketUnsubscribe,
+/// OrderSubmit, OrderEdit, OrderCancel, ChartsSubscribe, ChartsUnsubscribe, LoadHistory;
+/// anything else is a stop). Without a market session: OrderSubmit, OrderEdit and
+/// OrderCancel fail with "Disconnected", the others are dropped with a debug line.
+void process_market_request(WorkerState& state, protocol::To::Msg::Variant&& msg);
 /// The market's timers (SyncUtxos, SendAck); false for another kind.
 bool process_market_timer(WorkerState& state, TimerKind kind);
 

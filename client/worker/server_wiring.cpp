@@ -7,7 +7,6 @@
 #include "client/protocol/codec.h"
 #include "client/settings/files.h"
 #include "client/worker/market_wiring.h"
-#include "client/worker/proxy_choice.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
@@ -97,16 +96,6 @@ pegs::PegWallet peg_wallet(WorkerState& state)
         return static_cast<std::int64_t>(*fee);
     };
     return wallet;
-}
-
-void page_changed(WorkerState& state, std::int32_t number)
-{
-    const auto page = protocol::active_page_from_i32(number);
-    if (!page) common::panic("must be valid");
-    auto& session = *state.server->session;
-    if (*page == state.active_page) return;
-    session.subscribe_page_values(state.active_page, false);
-    session.subscribe_page_values(*page, true);
 }
 
 }  // namespace
@@ -243,61 +232,114 @@ void on_suspend_detected(WorkerState& state)
     if (state.server) state.server->session->check_ws_connection();
 }
 
-bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
+namespace {
+
+constexpr std::string_view NOT_CONNECTED = "not connected";           // the worker's own checks
+constexpr std::string_view NOT_CONNECTED_CALLBACK = "Not connected";  // request callbacks
+
+void swap_failed(const WorkerState& state, std::string_view log_prefix)
 {
-    if (!state.server) return false;
-    auto& wiring = *state.server;
-    auto& session = *wiring.session;
-    return std::visit(
-        [&]<typename M>(M& m) -> bool {
-            using R = To::Msg;
-            if constexpr (std::same_as<M, R::ProxySettings>) {
-                apply_proxy_choice(state, m.value.proxy);
-                return true;
-            } else if constexpr (std::same_as<M, R::NetworkSettings>) {
-                using Selected = To::NetworkSettings::Selected;
-                session.use_regional_server(std::holds_alternative<Selected::CorvantaCn>(m.value.selected));
-                state.connected = session.connected();
-                return false;  // the Electrum choice and the registry refresh stay with the plain dispatch
-            } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
-                state.push_token = api::SecretText{m.value.token.view()};
-                session.update_push_token(state.push_token->clone());
-                return true;
-            } else if constexpr (std::same_as<M, R::AppState>) {
-                if (m.value.active) session.check_ws_connection();
-                return false;  // the flag and the wallet's polling stay with the plain dispatch
-            } else if constexpr (std::same_as<M, R::ActivePage>) {
-                page_changed(state, m.value);
-                return false;  // the page itself is stored by the plain dispatch
-            } else if constexpr (std::same_as<M, R::PegInRequest>) {
-                wiring.pegs->peg_in_request(peg_wallet(state));
-                return true;
-            } else if constexpr (std::same_as<M, R::PegOutAmount>) {
-                wiring.pegs->peg_out_amount(m.value, peg_wallet(state));
-                return true;
-            } else if constexpr (std::same_as<M, R::PegOutRequest>) {
-                wiring.pegs->peg_out_request(m.value, peg_wallet(state));
-                return true;
-            } else if constexpr (std::same_as<M, R::PegEdit>) {
-                pegs::peg_edit(session, wiring.host, m.value);
-                return true;
-            } else if constexpr (std::same_as<M, R::AssetDetails>) {
-                pegs::asset_details(session, m.value);
-                return true;
-            } else if constexpr (std::same_as<M, R::PortfolioPrices>) {
-                pegs::portfolio_prices(session, wiring.host);
-                return true;
-            } else if constexpr (std::same_as<M, R::ConversionRates>) {
-                pegs::conversion_rates(session, wiring.host);
-                return true;
-            } else if constexpr (std::same_as<M, R::GaidStatus>) {
-                pegs::gaid_status(session, wiring.host, m.value);
-                return true;
-            } else {
-                return process_market_ui_request(state, msg);
-            }
-        },
-        msg);
+    CORVANTA_LOG(error, MODULE, "{}{}", log_prefix, NOT_CONNECTED);
+    state.ui.send_msg(From::Msg::SwapFailed{.value = std::string{NOT_CONNECTED}});
+}
+
+}  // namespace
+
+void server_network_settings(WorkerState& state, const To::NetworkSettings& settings)
+{
+    if (!state.server) return;
+    using Selected = To::NetworkSettings::Selected;
+    state.server->session->use_regional_server(std::holds_alternative<Selected::CorvantaCn>(settings.selected));
+    state.connected = state.server->session->connected();
+}
+
+void server_push_token(WorkerState& state)
+{
+    if (state.server && state.push_token) state.server->session->update_push_token(state.push_token->clone());
+}
+
+void server_app_state(WorkerState& state, bool active)
+{
+    if (state.server && active) state.server->session->check_ws_connection();
+}
+
+void server_active_page(WorkerState& state, protocol::ActivePage page)
+{
+    if (!state.server || page == state.active_page) return;
+    auto& session = *state.server->session;
+    session.subscribe_page_values(state.active_page, false);
+    session.subscribe_page_values(page, true);
+}
+
+void process_server_request(WorkerState& state, To::Msg::PegInRequest&&)
+{
+    if (!state.server) return swap_failed(state, "starting peg-in failed: ");
+    state.server->pegs->peg_in_request(peg_wallet(state));
+}
+
+void process_server_request(WorkerState& state, To::Msg::PegOutRequest&& m)
+{
+    if (!state.server) return swap_failed(state, "starting peg-out failed: ");
+    state.server->pegs->peg_out_request(m.value, peg_wallet(state));
+}
+
+void process_server_request(WorkerState& state, To::Msg::PegOutAmount&& m)
+{
+    if (!state.server) {
+        CORVANTA_LOG(error, MODULE, "peg-out amount failed: {}", NOT_CONNECTED);
+        From::PegOutAmount answer;
+        answer.result = From::PegOutAmount::Result::ErrorMsg{.value = std::string{NOT_CONNECTED}};
+        return state.ui.send_msg(From::Msg::PegOutAmount{.value = std::move(answer)});
+    }
+    state.server->pegs->peg_out_amount(m.value, peg_wallet(state));
+}
+
+void process_server_request(WorkerState& state, To::Msg::PegEdit&& m)
+{
+    if (!state.server) {
+        From::Msg::PegEdit answer;
+        answer.value = protocol::GenericResponse{.success = false, .error_msg = std::string{NOT_CONNECTED_CALLBACK}};
+        return state.ui.send_msg(std::move(answer));
+    }
+    pegs::peg_edit(*state.server->session, state.server->host, m.value);
+}
+
+void process_server_request(WorkerState& state, To::Msg::AssetDetails&& m)
+{
+    if (!state.server) {
+        CORVANTA_LOG(debug, MODULE, "server request not sent: {}", NOT_CONNECTED_CALLBACK);
+        return;
+    }
+    pegs::asset_details(*state.server->session, m.value);
+}
+
+void process_server_request(WorkerState& state, To::Msg::PortfolioPrices&&)
+{
+    if (!state.server) {
+        CORVANTA_LOG(debug, MODULE, "server request not sent: {}", NOT_CONNECTED_CALLBACK);
+        return;
+    }
+    pegs::portfolio_prices(*state.server->session, state.server->host);
+}
+
+void process_server_request(WorkerState& state, To::Msg::ConversionRates&&)
+{
+    if (!state.server) {
+        CORVANTA_LOG(debug, MODULE, "server request not sent: {}", NOT_CONNECTED_CALLBACK);
+        return;
+    }
+    pegs::conversion_rates(*state.server->session, state.server->host);
+}
+
+void process_server_request(WorkerState& state, To::Msg::GaidStatus&& m)
+{
+    if (!state.server) {
+        From::GaidStatus answer{.gaid = std::move(m.value.gaid),
+                                .asset_id = std::move(m.value.asset_id),
+                                .error = std::string{NOT_CONNECTED_CALLBACK}};
+        return state.ui.send_msg(From::Msg::GaidStatus{.value = std::move(answer)});
+    }
+    pegs::gaid_status(*state.server->session, state.server->host, m.value);
 }
 
 }  // namespace corvanta::client::worker

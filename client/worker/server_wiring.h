@@ -1,7 +1,7 @@
 #pragma once
 // The worker's side of the trading-server connection: the network runtime the connection task
 // runs on, the server session with its host hooks over the worker state, the asset list and
-// the peg tracker, and the routing of the UI requests that need the server.
+// the peg tracker, and the handlers of the UI requests (or their parts) that need the server.
 //
 //   state.server = start_server_wiring(state, self_sender);   // once, after start_worker
 //   ... worker loop: process_server_event(state, std::move(event));
@@ -82,10 +82,29 @@ struct ServerWiring {
 /// One event of the connection task, in arrival order.
 void process_server_event(WorkerState& state, common::ws::manual::WsEvent event);
 
-/// The UI requests that need the server: handles `msg` when the server side is wired and
-/// returns true; false leaves it to the worker's plain dispatch (which may also use the
-/// side effects done here, e.g. the active page is still stored there).
-bool process_server_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg);
+/// The server link's part of `To.NetworkSettings`: the regional server when CorvantaCn is
+/// selected, the main one otherwise (the link is made again when that changes).
+void server_network_settings(WorkerState& state, const protocol::To::NetworkSettings& settings);
+/// The server link's part of `To.UpdatePushToken`: hands `state.push_token` to the session.
+void server_push_token(WorkerState& state);
+/// The server link's part of `To.AppState`: an app that became active checks the link.
+void server_app_state(WorkerState& state, bool active);
+/// The server link's part of `To.ActivePage`, before the page is stored: the page values
+/// of the old page are unsubscribed and those of `page` subscribed when it changes.
+void server_active_page(WorkerState& state, protocol::ActivePage page);
+
+/// The UI requests served over the trading-server link: pegs, asset details, prices and
+/// AMP ID status. Without a server link each gets the worker's answer for that state: a
+/// SwapFailed or error result "not connected", a GenericResponse or GaidStatus error "Not
+/// connected", or (AssetDetails, PortfolioPrices, ConversionRates) only a debug line.
+void process_server_request(WorkerState& state, protocol::To::Msg::PegInRequest&& msg);
+void process_server_request(WorkerState& state, protocol::To::Msg::PegOutRequest&& msg);
+void process_server_request(WorkerState& state, protocol::To::Msg::PegOutAmount&& msg);
+void process_server_request(WorkerState& state, protocol::To::Msg::PegEdit&& msg);
+void process_server_request(WorkerState& state, protocol::To::Msg::AssetDetails&& msg);
+void process_server_request(WorkerState& state, protocol::To::Msg::PortfolioPrices&& msg);
+void process_server_request(WorkerState& state, protocol::To::Msg::ConversionRates&& msg);
+void process_server_request(WorkerState& state, protocol::To::Msg::GaidStatus&& msg);
 
 /// A wallet logged in: connect to the server (the login sequence follows). When it replaced a
 /// wallet that was logged in (`replaced`), the link of that wallet is dropped and made again, so

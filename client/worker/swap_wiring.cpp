@@ -692,28 +692,50 @@ std::string amount_text(std::uint64_t amount, int precision)
     return text;
 }
 
-bool process_swap_ui_request(WorkerState& state, MarketWiring& market, To::Msg::Variant& msg)
+namespace {
+
+constexpr std::string_view NO_WALLET_DATA = "no wallet_data";
+
+// The market session of the logged-in wallet, held for the request: a request may log the
+// wallet out meanwhile.
+std::shared_ptr<MarketWiring> market_of(const WorkerState& state)
 {
-    return std::visit(
-        [&]<typename M>(M& m) -> bool {
-            using R = To::Msg;
-            if constexpr (std::same_as<M, R::StartQuotes>) {
-                start_quotes(state, market, std::move(m.value), std::nullopt, std::nullopt);
-                return true;
-            } else if constexpr (std::same_as<M, R::StopQuotes>) {
-                stop_quotes(state, market);
-                return true;
-            } else if constexpr (std::same_as<M, R::AcceptQuote>) {
-                accept_quote(state, market, m.value.quote_id);
-                return true;
-            } else if constexpr (std::same_as<M, R::StartOrder>) {
-                start_order(state, market, m.value.order_id, std::move(m.value.private_id));
-                return true;
-            } else {
-                return false;
-            }
-        },
-        msg);
+    return state.server ? state.server->market : nullptr;
+}
+
+}  // namespace
+
+void process_start_quotes(WorkerState& state, To::StartQuotes&& request)
+{
+    if (const auto market = market_of(state))
+        return start_quotes(state, *market, std::move(request), std::nullopt, std::nullopt);
+    From::Quote answer = swap::quote_report(request, std::nullopt);
+    answer.result = From::Quote::Result::Error{.value = std::string{NO_WALLET_DATA}};
+    send_quote(state, std::move(answer));
+}
+
+void process_stop_quotes(WorkerState& state)
+{
+    if (const auto market = market_of(state)) return stop_quotes(state, *market);
+    state.start_quote_request.reset();
+}
+
+void process_accept_quote(WorkerState& state, std::uint64_t quote_id)
+{
+    if (const auto market = market_of(state)) return accept_quote(state, *market, quote_id);
+    From::AcceptQuote answer;
+    answer.quote_id = quote_id;
+    answer.result = From::AcceptQuote::Result::Error{.value = std::string{NO_WALLET_DATA}};
+    state.ui.send_msg(From::Msg::AcceptQuote{.value = std::move(answer)});
+}
+
+void process_start_order(WorkerState& state, std::uint64_t order_id, std::optional<std::string> private_id)
+{
+    if (const auto market = market_of(state)) return start_order(state, *market, order_id, std::move(private_id));
+    From::StartOrder answer;
+    answer.order_id = order_id;
+    answer.result = From::StartOrder::Result::Error{.value = std::string{NO_WALLET_DATA}};
+    state.ui.send_msg(From::Msg::StartOrder{.value = std::move(answer)});
 }
 
 bool process_swap_notification(WorkerState& state, MarketWiring& market, const mapi::Notification& notification)

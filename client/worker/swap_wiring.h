@@ -56,8 +56,18 @@ struct SwapState {
     std::optional<RetryStartQuote> retry_start_quote;
 };
 
-/// StartQuotes, StopQuotes, AcceptQuote and StartOrder; false for any other request.
-bool process_swap_ui_request(WorkerState& state, MarketWiring& market, protocol::To::Msg::Variant& msg);
+/// `To.StartQuotes`: a new quote subscription in place of the running one. Without a market
+/// session the answer is a Quote error "no wallet_data".
+void process_start_quotes(WorkerState& state, protocol::To::StartQuotes&& request);
+/// `To.StopQuotes`: the subscription ends; without a market session the start kept for a
+/// retry is dropped.
+void process_stop_quotes(WorkerState& state);
+/// `To.AcceptQuote`: the stored quote is taken, its swap checked and signed. Without a
+/// market session the answer is an error "no wallet_data".
+void process_accept_quote(WorkerState& state, std::uint64_t quote_id);
+/// `To.StartOrder`: the order of the book is fetched and quotes on it started. Without a
+/// market session the answer is an error "no wallet_data".
+void process_start_order(WorkerState& state, std::uint64_t order_id, std::optional<std::string> private_id);
 /// "quote", "maker_sign" and "tx_broadcast"; false for any other notification.
 bool process_swap_notification(WorkerState& state, MarketWiring& market,
                                const api::market_api::Notification& notification);

@@ -360,38 +360,40 @@ void process_wallet_connect_message(WorkerState& state, message::WalletConnect&&
     client->side->process(std::move(m.input));
 }
 
-bool process_wallet_connect_ui_request(WorkerState& state, To::Msg::Variant& msg)
+void process_app_link(WorkerState& state, const std::string& url)
 {
-    return std::visit(
-        [&]<typename M>(M& m) -> bool {
-            using R = To::Msg;
-            if constexpr (std::same_as<M, R::AppLink>) {
-                if (!state.wallet_data) return false;
-                send_link(state, m.value.url);
-                return true;
-            } else if constexpr (std::same_as<M, R::SignerResponse>) {
-                if (!state.wallet_data) return false;
-                if (auto* client = active_client(state)) client->side->signer_response(m.value.req_id, m.value.accept);
-                return true;
-            } else if constexpr (std::same_as<M, R::StopSession>) {
-                if (!state.wallet_data) return false;
-                if (auto* client = active_client(state)) client->side->stop_session(m.value.session_id);
-                return true;
-            } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
-                auto* client = active_client(state);
-                if (client && !m.value.token.empty()) {
-                    client->side->process({wc::input::RegisterFcmToken{api::SecretText{m.value.token.view()}}});
-                }
-                return false;
-            } else if constexpr (std::same_as<M, R::AppState>) {
-                auto* client = active_client(state);
-                if (client && client->relay) common::ws_client::set_active(*client->relay, m.value.active);
-                return false;
-            } else {
-                return false;
-            }
-        },
-        msg);
+    if (!state.wallet_data) return show_message(state, "Create or import a new wallet");
+    send_link(state, url);
+}
+
+void process_signer_response(WorkerState& state, const To::SignerResponse& response)
+{
+    if (!state.wallet_data) {
+        CORVANTA_LOG(debug, MODULE, "no wallet_data, drop the UI response");
+        return;
+    }
+    if (auto* client = active_client(state)) client->side->signer_response(response.req_id, response.accept);
+}
+
+void process_stop_session(WorkerState& state, const To::StopSession& request)
+{
+    if (!state.wallet_data) {
+        CORVANTA_LOG(debug, MODULE, "no wallet_data, drop the UI response");
+        return;
+    }
+    if (auto* client = active_client(state)) client->side->stop_session(request.session_id);
+}
+
+void wallet_connect_push_token(WorkerState& state, const base::SecretBytes& token)
+{
+    auto* client = active_client(state);
+    if (client && !token.empty()) client->side->process({wc::input::RegisterFcmToken{api::SecretText{token.view()}}});
+}
+
+void wallet_connect_app_state(WorkerState& state, bool active)
+{
+    auto* client = active_client(state);
+    if (client && client->relay) common::ws_client::set_active(*client->relay, active);
 }
 
 }  // namespace corvanta::client::worker
