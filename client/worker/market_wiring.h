@@ -21,11 +21,10 @@
 namespace corvanta::client::worker {
 
 struct WorkerState;
-struct ServerWiring;
 
 class WorkerMarketHost : public market::MarketHost {
 public:
-    WorkerMarketHost(WorkerState& state, ServerWiring& wiring) : m_state{state}, m_wiring{wiring} {}
+    explicit WorkerMarketHost(WorkerState& state) : m_state{state} {}
 
     void send_ui(protocol::From from) override;
     void show_message(std::string text) override;
@@ -53,7 +52,6 @@ public:
 
 private:
     WorkerState& m_state;
-    ServerWiring& m_wiring;
     /// The openings of the last funding transaction's outputs until it is broadcast, by txid.
     std::map<std::string, std::vector<common::TxOutSecrets>> m_funding_secrets;
 };
@@ -63,7 +61,7 @@ private:
 [[nodiscard]] base::Result<wallet::WalletAddress> fresh_external_address(WorkerState& state);
 
 struct MarketWiring {
-    MarketWiring(WorkerState& state, ServerWiring& wiring);
+    MarketWiring(WorkerState& state, session::ServerSession& server);
     WorkerMarketHost host;
     market::SessionMarketLink link;
     market::MarketSession session;
@@ -72,11 +70,12 @@ struct MarketWiring {
     SwapState swap;
 };
 
-/// A wallet logged in: builds the market session with the wallet's market key and the stored
-/// event log (a fresh log when none is stored or it no longer reads).
-void start_market(WorkerState& state);
-/// Logout: the market session and its timers go.
-void stop_market(WorkerState& state);
+/// A wallet logged in: the market session over `server`, with the wallet's market key and the
+/// stored event log (a fresh log when none is stored or it no longer reads); the server
+/// wiring keeps it. Null without a wallet.
+[[nodiscard]] std::shared_ptr<MarketWiring> make_market_wiring(WorkerState& state, session::ServerSession& server);
+/// The market session went (logout, another wallet): its timers go too.
+void cancel_market_timers(WorkerState& state);
 
 void market_start(MarketWiring& market);
 void market_reset(MarketWiring& market);

@@ -1,9 +1,13 @@
 #include "client/worker/server_wiring.h"
 
+#include <boost/asio/executor_work_guard.hpp>
+
 #include <algorithm>
+#include <thread>
 
 #include "client/env/env.h"
 #include "client/pegs/lookups.h"
+#include "client/pegs/tracking.h"
 #include "client/protocol/codec.h"
 #include "client/settings/files.h"
 #include "client/worker/market_wiring.h"
@@ -82,7 +86,8 @@ pegs::PegWallet peg_wallet(WorkerState& state)
     wallet.new_receive_address = [&state] { return new_receive_address(state); };
     wallet.pay = [&state](const std::string& address, std::int64_t amount) -> base::Result<std::string> {
         protocol::CreateTx request;
-        request.addressees.push_back(protocol::AddressAmount{address, amount, state.policy_asset_id});
+        request.addressees.push_back(
+            protocol::AddressAmount{address, amount, std::string{env::network_data(state.env).policy_asset_id}});
         auto created = create_tx(state, request);
         if (!created) return std::unexpected(created.error());
         auto txid = send_tx(state, created->id);
@@ -98,11 +103,77 @@ pegs::PegWallet peg_wallet(WorkerState& state)
     return wallet;
 }
 
+/// The session's hooks over the worker state. Every call comes on the worker thread.
+class WorkerSessionHost : public session::SessionHost {
+public:
+    WorkerSessionHost(WorkerState& state, ServerWiring& wiring) : m_state{state}, m_wiring{wiring} {}
+
+    void send_ui(protocol::From from) override;
+    [[nodiscard]] bool wallet_logged_in() const override;
+    [[nodiscard]] protocol::ActivePage active_page() const override;
+    records::Settings& settings() override;
+    void save_settings() override;
+    void on_assets(session::ResponseResult outcome) override;
+    [[nodiscard]] bool knows_asset(const api::AssetId& asset) const override;
+    [[nodiscard]] bool has_assets() const override;
+    void on_peg_status(const api::server_api::PegStatus& status) override;
+    void on_asset_details(const api::server_api::AssetDetailsResponse& details) override;
+    void on_market_notification(const api::market_api::Notification& notification) override;
+    void on_login_requests_sent() override;
+    void on_disconnected() override;
+    void on_local_message() override;
+    void on_device_ready() override;
+
+private:
+    WorkerState& m_state;
+    ServerWiring& m_wiring;
+};
+
+}  // namespace
+
+struct ServerWiring {
+    ServerWiring(WorkerState& state, WorkerSender self_sender);
+    ServerWiring(const ServerWiring&) = delete;
+    ServerWiring& operator=(const ServerWiring&) = delete;
+    /// Ends the session first (its destructor posts the end of the connection task to the
+    /// runtime), then stops the runtime and waits for its thread.
+    ~ServerWiring();
+
+    // Declared first so it goes last: everything below hands work to it.
+    boost::asio::io_context io;
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
+    std::thread thread;
+    WorkerSessionHost host;
+    std::optional<session::ServerSession> session;
+    std::optional<assets::AssetList> assets;
+    std::optional<pegs::PegTracker> pegs;
+    /// The market session once a wallet logged in (market_wiring.h).
+    std::shared_ptr<MarketWiring> market;
+    /// The page the UI shows, whose values the session subscribes.
+    protocol::ActivePage active_page = protocol::ActivePage::OTHER;
+};
+
+namespace {
+
+// A wallet logged in: its market session (with the wallet's market key when it has one).
+void start_market(WorkerState& state, ServerWiring& wiring)
+{
+    wiring.market = make_market_wiring(state, *wiring.session);
+}
+
+// Logout or another wallet: the market session and its timers go.
+void stop_market(WorkerState& state, ServerWiring& wiring)
+{
+    if (!wiring.market) return;
+    wiring.market.reset();
+    cancel_market_timers(state);
+}
+
 }  // namespace
 
 void WorkerSessionHost::send_ui(protocol::From from) { send_ui_message(m_state, std::move(from)); }
 bool WorkerSessionHost::wallet_logged_in() const { return m_state.wallet_data.has_value(); }
-protocol::ActivePage WorkerSessionHost::active_page() const { return m_state.active_page; }
+protocol::ActivePage WorkerSessionHost::active_page() const { return m_wiring.active_page; }
 records::Settings& WorkerSessionHost::settings() { return m_state.settings; }
 void WorkerSessionHost::save_settings() { worker::save_settings(m_state); }
 
@@ -179,39 +250,57 @@ std::shared_ptr<ServerWiring> start_server_wiring(WorkerState& state, WorkerSend
 void process_server_event(WorkerState& state, common::ws::manual::WsEvent event)
 {
     if (!state.server) {
-        ++state.dropped_server_events;
         CORVANTA_LOG(debug, MODULE, "drop server event: no server session");
         return;
     }
     state.server->session->process_event(std::move(event));
-    state.connected = state.server->session->connected();
+}
+
+session::ServerSession* server_session(const WorkerState& state)
+{
+    return state.server && state.server->session ? &*state.server->session : nullptr;
+}
+
+assets::AssetList* server_assets(const WorkerState& state)
+{
+    return state.server && state.server->assets ? &*state.server->assets : nullptr;
+}
+
+std::optional<boost::asio::io_context::executor_type> server_executor(const WorkerState& state)
+{
+    if (!state.server) return std::nullopt;
+    return state.server->io.get_executor();
+}
+
+std::shared_ptr<MarketWiring> server_market(const WorkerState& state)
+{
+    return state.server ? state.server->market : nullptr;
 }
 
 void on_wallet_login(WorkerState& state, bool replaced)
 {
     if (!state.server || !state.wallet_data) return;
+    auto& wiring = *state.server;
     if (replaced) {
-        stop_market(state);
+        stop_market(state, wiring);
         state.start_quote_request.reset();
     }
-    start_market(state);
+    start_market(state, wiring);
     if (replaced) {
         // The link still carries the first wallet's device key, server session and market
         // account: only a new login sequence brings this wallet's (reset ones on a new wallet).
-        state.server->session->force_ws_reconnect();
-        state.connected = state.server->session->connected();
+        wiring.session->force_ws_reconnect();
     } else {
-        state.server->session->send_ws_connect();
+        wiring.session->send_ws_connect();
     }
-    if (state.push_token) state.server->session->update_push_token(state.push_token->clone());
+    if (state.push_token) wiring.session->update_push_token(state.push_token->clone());
 }
 
 void on_wallet_logout(WorkerState& state)
 {
     if (!state.server) return;
-    stop_market(state);
+    stop_market(state, *state.server);
     state.server->session->force_ws_reconnect();
-    state.connected = state.server->session->connected();
 }
 
 void make_wallet_assets_known(WorkerState& state, const std::vector<liquid::AssetId>& ids)
@@ -250,7 +339,6 @@ void server_network_settings(WorkerState& state, const To::NetworkSettings& sett
     if (!state.server) return;
     using Selected = To::NetworkSettings::Selected;
     state.server->session->use_regional_server(std::holds_alternative<Selected::CorvantaCn>(settings.selected));
-    state.connected = state.server->session->connected();
 }
 
 void server_push_token(WorkerState& state)
@@ -265,10 +353,11 @@ void server_app_state(WorkerState& state, bool active)
 
 void server_active_page(WorkerState& state, protocol::ActivePage page)
 {
-    if (!state.server || page == state.active_page) return;
-    auto& session = *state.server->session;
-    session.subscribe_page_values(state.active_page, false);
-    session.subscribe_page_values(page, true);
+    if (!state.server || page == state.server->active_page) return;
+    auto& wiring = *state.server;
+    wiring.session->subscribe_page_values(wiring.active_page, false);
+    wiring.session->subscribe_page_values(page, true);
+    wiring.active_page = page;
 }
 
 void process_server_request(WorkerState& state, To::Msg::PegInRequest&&)

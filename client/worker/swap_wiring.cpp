@@ -43,8 +43,9 @@ liquid::AssetId liquid_asset(const api::AssetId& id) { return liquid::AssetId{id
 
 std::optional<int> precision_of(const WorkerState& state, const api::AssetId& id)
 {
-    if (!state.server || !state.server->assets) return std::nullopt;
-    const auto& all = state.server->assets->all();
+    const auto* assets = server_assets(state);
+    if (!assets) return std::nullopt;
+    const auto& all = assets->all();
     const auto found = all.find(id);
     if (found == all.end()) return std::nullopt;
     return static_cast<int>(found->second.precision.value());
@@ -306,7 +307,7 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
     if (!sides) return fail(sides.error().text());
     const Account send_account = is_amp_asset(state, sides->send_asset()) ? Account::AMP_ : Account::REG;
 
-    if (state.server->assets) state.server->assets->load_unknown_assets({sides->base, sides->quote}, false);
+    if (auto* assets = server_assets(state)) assets->load_unknown_assets({sides->base, sides->quote}, false);
     for (const auto& id : {sides->base, sides->quote}) {
         if (!precision_of(state, id)) return fail(fmt::format("asset is not registered, asset_id: {}", id.to_display_hex()));
     }
@@ -696,18 +697,11 @@ namespace {
 
 constexpr std::string_view NO_WALLET_DATA = "no wallet_data";
 
-// The market session of the logged-in wallet, held for the request: a request may log the
-// wallet out meanwhile.
-std::shared_ptr<MarketWiring> market_of(const WorkerState& state)
-{
-    return state.server ? state.server->market : nullptr;
-}
-
 }  // namespace
 
 void process_start_quotes(WorkerState& state, To::StartQuotes&& request)
 {
-    if (const auto market = market_of(state))
+    if (const auto market = server_market(state))
         return start_quotes(state, *market, std::move(request), std::nullopt, std::nullopt);
     From::Quote answer = swap::quote_report(request, std::nullopt);
     answer.result = From::Quote::Result::Error{.value = std::string{NO_WALLET_DATA}};
@@ -716,13 +710,13 @@ void process_start_quotes(WorkerState& state, To::StartQuotes&& request)
 
 void process_stop_quotes(WorkerState& state)
 {
-    if (const auto market = market_of(state)) return stop_quotes(state, *market);
+    if (const auto market = server_market(state)) return stop_quotes(state, *market);
     state.start_quote_request.reset();
 }
 
 void process_accept_quote(WorkerState& state, std::uint64_t quote_id)
 {
-    if (const auto market = market_of(state)) return accept_quote(state, *market, quote_id);
+    if (const auto market = server_market(state)) return accept_quote(state, *market, quote_id);
     From::AcceptQuote answer;
     answer.quote_id = quote_id;
     answer.result = From::AcceptQuote::Result::Error{.value = std::string{NO_WALLET_DATA}};
@@ -731,7 +725,7 @@ void process_accept_quote(WorkerState& state, std::uint64_t quote_id)
 
 void process_start_order(WorkerState& state, std::uint64_t order_id, std::optional<std::string> private_id)
 {
-    if (const auto market = market_of(state)) return start_order(state, *market, order_id, std::move(private_id));
+    if (const auto market = server_market(state)) return start_order(state, *market, order_id, std::move(private_id));
     From::StartOrder answer;
     answer.order_id = order_id;
     answer.result = From::StartOrder::Result::Error{.value = std::string{NO_WALLET_DATA}};

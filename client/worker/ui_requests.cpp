@@ -124,9 +124,7 @@ void route(WorkerState& state, R::ActivePage&& m)
 {
     const auto page = protocol::active_page_from_i32(m.value);
     if (!page) common::panic("must be valid");
-    // The server link moves its page subscriptions from the stored page, then the page is stored.
     server_active_page(state, *page);
-    state.active_page = *page;
 }
 
 void route(WorkerState& state, R::AppLink&& m) { process_app_link(state, m.value.url); }

@@ -192,10 +192,11 @@ private:
 
     void ensure_known(const liquid::AssetId& asset)
     {
-        if (!m_state.server || !m_state.server->assets) return;
+        auto* assets = server_assets(m_state);
+        if (!assets) return;
         auto id = api::AssetId::from_display_hex(asset.to_display_hex());
-        if (!id || m_state.server->assets->contains(*id)) return;
-        m_state.server->assets->load_unknown_assets({*id}, true);
+        if (!id || assets->contains(*id)) return;
+        assets->load_unknown_assets({*id}, true);
     }
 
     WorkerState& m_state;
@@ -261,7 +262,8 @@ void open_relay(WorkerState& state, RelayClient& client)
     }
     client.relay.reset();
     client.generation = ++wiring.generation;
-    if (!state.server) return;
+    const auto executor = server_executor(state);
+    if (!executor) return;
     common::ws_client::Options options;
     options.proxy = state.proxy;
     const auto url = env::relay_url(state.env);
@@ -270,8 +272,8 @@ void open_relay(WorkerState& state, RelayClient& client)
         // A worker that is gone takes no more events; nothing to report.
         (void)sender.send(message::WalletConnect{generation, std::move(input)});
     };
-    client.relay.emplace(common::ws_client::start(url, state.server->io.get_executor(),
-                                                  cwc::make_event_callback(std::move(post)), std::move(options)));
+    client.relay.emplace(
+        common::ws_client::start(url, *executor, cwc::make_event_callback(std::move(post)), std::move(options)));
     common::ws_client::set_active(*client.relay, state.app_active);
 }
 

@@ -144,7 +144,7 @@ private:
 /// The transactions created and not yet sent (send_requests.h).
 struct CreatedTxs;
 
-/// The trading-server side: runtime, session, assets, pegs, market (server_wiring.h).
+/// The trading-server side: runtime, session, assets, pegs, market, page (server_wiring.h).
 struct ServerWiring;
 
 /// The wallet-connect relay client of the logged-in wallet (wallet_connect_wiring.h).
@@ -176,12 +176,9 @@ struct WorkerState {
     /// it: the sessions are stopped by then and the jobs waiting on them end at once.
     base::ThreadGroup jobs;
 
-    std::string policy_asset_id;
     std::chrono::system_clock::time_point last_wall_clock = std::chrono::system_clock::now();
     std::chrono::steady_clock::time_point last_monotonic_clock = std::chrono::steady_clock::now();
     bool app_active = false;
-    protocol::ActivePage active_page = protocol::ActivePage::OTHER;
-    bool connected = false;
     bool amp_connected = false;
     /// The proxy every connection goes through (proxy_choice.h); none: direct.
     std::optional<common::types::ProxyAddress> proxy;
@@ -195,7 +192,6 @@ struct WorkerState {
     std::shared_ptr<CreatedTxs> created_txs;
     /// The persisted settings ("settings.json"), read at start; save with save_settings.
     records::Settings settings;
-    std::uint64_t dropped_server_events = 0;
     std::shared_ptr<JadeWiring> jade;
     /// The registry refreshes in the background (registry_wiring.h), joined when it goes.
     std::shared_ptr<registry::BackgroundRefreshes> registry_refreshes;
