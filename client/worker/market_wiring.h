@@ -67,7 +67,7 @@ struct MarketWiring {
     market::MarketSession session;
     WorkerState& worker_state;
     /// Quotes, accepted and signed swaps of this login (swap_wiring.h).
-    SwapState swap;
+    std::shared_ptr<SwapState> swap = make_swap_state();
 };
 
 /// A wallet logged in: the market session over `server`, with the wallet's market key and the
