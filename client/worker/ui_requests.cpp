@@ -45,7 +45,7 @@ Account checked_account(std::int32_t number)
 
 void detect_suspend(WorkerState& state)
 {
-    if (const auto drift = take_suspend_drift(state)) {
+    if (const auto drift = state.suspend.take_drift()) {
         CORVANTA_LOG(debug, MODULE, "system suspend detected: {}s", drift->count());
         amp_check_connection(state);
         on_suspend_detected(state);
