@@ -108,7 +108,8 @@ struct Fetched {
 };
 
 RegistryResult<Fetched> fetch_if_modified(const std::string& url, const RegistryConfig& config,
-                                          const std::string& last_modified, const DownloadTimeouts& timeouts)
+                                          const std::string& last_modified, const DownloadTimeouts& timeouts,
+                                          const std::atomic<bool>* cancel)
 {
     const auto start = std::chrono::steady_clock::now();
     http::Request request;
@@ -118,6 +119,7 @@ RegistryResult<Fetched> fetch_if_modified(const std::string& url, const Registry
     if (config.proxy && !config.proxy->empty()) request.proxy = config.proxy;
     request.connect_timeout = timeouts.connect;
     request.total_timeout = timeouts.request;
+    request.cancel = cancel;
     request.max_redirects = 5;
     auto response = http::perform(request);
     if (!response) return registry_fail(RegistryErrorKind::Download, response.error().text());
@@ -234,7 +236,7 @@ RegistryResult<void> Registry::refresh_registry(const RefreshParams& params, Reg
             last_modified = std::move(*stored);
         }
         const auto url = params.config.base_url + (kind == RegistryFileKind::assets ? "/index.json" : "/icons.json");
-        auto fetched = fetch_if_modified(url, params.config, last_modified, m_timeouts);
+        auto fetched = fetch_if_modified(url, params.config, last_modified, m_timeouts, params.cancel.get());
         if (!fetched) return std::unexpected{fetched.error()};
         if (!fetched->modified) {
             log(Level::debug, LOG_REGISTRY, fmt::format("local {} are up to date", display(kind)));
@@ -278,16 +280,16 @@ RegistryResult<void> Registry::load_registry_files(const RefreshParams& params)
         RegistryResult<void> result;
     };
     auto shared = std::make_shared<Shared>();
-    auto self = shared_from_this();
     bool threaded = true;
     try {
-        std::thread{[self, params, shared] {
-            auto result = self->refresh_registry(params, RegistryFileKind::assets);
+        // The registry joins the thread before it goes, so the thread need not keep it alive.
+        m_downloads.spawn([this, params, shared] {
+            auto result = refresh_registry(params, RegistryFileKind::assets);
             std::lock_guard lock{shared->lock};
             shared->result = std::move(result);
             shared->done = true;
             shared->done_signal.notify_all();
-        }}.detach();
+        });
     } catch (const std::system_error&) {
         threaded = false;  // no thread to spare: refresh the assets on this one
     }
@@ -456,13 +458,23 @@ RegistryResult<void> load_registry_files(const RefreshParams& params)
     return registry->load_registry_files(params);
 }
 
-void spawn_registry_refresh(RefreshParams params)
+BackgroundRefreshes::~BackgroundRefreshes()
 {
+    m_cancel->store(true);
+    m_threads.join_all();
+}
+
+void BackgroundRefreshes::start(RefreshParams params)
+{
+    params.cancel = m_cancel;
     try {
-        std::thread{[params = std::move(params)] {
+        m_threads.spawn([params = std::move(params)] {
             if (auto result = load_registry_files(params); !result)
                 log(Level::warn, LOG_REGISTRY, fmt::format("registry refresh failed: {}", result.error().display()));
-        }}.detach();
+            // An icon failure returns while the asset list still downloads: this thread
+            // ends after it, so the owner's join covers that download as well.
+            if (auto registry = current()) registry->wait_for_downloads();
+        });
     } catch (const std::system_error& e) {
         log(Level::warn, LOG_REGISTRY, fmt::format("registry refresh failed: {}", e.what()));
     }

@@ -13,6 +13,7 @@
 // before it takes the cache lock. Variable time throughout (public data; the cache key
 // is derived from a public key).
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/thread_group.h"
 #include "registry/records.h"
 
 namespace corvanta::registry {
@@ -37,6 +39,8 @@ struct RefreshParams {
     std::optional<liquid::ExtendedPublicKey> xpub;  ///< whose cache follows the downloads
     bool assets = true;
     bool icons = true;
+    /// When set, the downloads still running end (a Download error) within about a second.
+    std::shared_ptr<const std::atomic<bool>> cancel = nullptr;
 };
 
 enum class AssetCategory : std::uint8_t { All, BuiltIn, WithIcons };
@@ -71,7 +75,8 @@ public:
 
     /// Refreshes the requested lists: the asset list on a thread of its own, the icon list
     /// on the caller's. Errors: BothAssetsIconsFalse; the icon list's error at once (the
-    /// asset thread goes on alone); else the asset list's error. A failed list keeps its
+    /// asset thread goes on alone, owned by the registry: wait_for_downloads or the
+    /// registry's end joins it); else the asset list's error. A failed list keeps its
     /// file and freshness.
     [[nodiscard]] RegistryResult<void> load_registry_files(const RefreshParams& params);
 
@@ -83,6 +88,10 @@ public:
     [[nodiscard]] RegistryResult<RegistryInfo> read_local_registry(RegistryNetwork network);
 
     [[nodiscard]] const std::filesystem::path& directory() const { return m_dir; }
+
+    /// Waits for the asset downloads that load_registry_files left running after an icon
+    /// failure (bounded by their time-outs or their params' cancel flag). Not from one of them.
+    void wait_for_downloads() { m_downloads.join_all(); }
 
 private:
     Registry(std::filesystem::path dir, DownloadTimeouts timeouts) : m_dir{std::move(dir)}, m_timeouts{timeouts} {}
@@ -102,6 +111,8 @@ private:
     std::mutex m_cache_lock;
     std::mutex m_list_locks[3][2];
     std::mutex m_freshness_locks[3];
+    /// Last, so it goes first: the asset threads use everything above.
+    base::ThreadGroup m_downloads;
 };
 
 /// Only the entries for which asset_entry::verify gives true.
@@ -115,10 +126,27 @@ private:
 [[nodiscard]] RegistryResult<void> init_asset_registry(const std::filesystem::path& dir);
 /// As Registry::load_registry_files on the process's registry; RegistryUninitialized before init.
 [[nodiscard]] RegistryResult<void> load_registry_files(const RefreshParams& params);
-/// Starts load_registry_files on a detached thread that nobody waits for; a failure is
-/// only logged (warning "registry refresh failed: <error>"). For the worker's refreshes
-/// after the network settings or the proxy change.
-void spawn_registry_refresh(RefreshParams params);
+/// Refreshes of the process's registry in the background, for the worker's refreshes after
+/// the network settings or the proxy change. Each runs load_registry_files on a thread of
+/// this owner; nobody waits for it, and a failure is only logged (warning "registry refresh
+/// failed: <error>"). The owner's end cancels the downloads still running and joins every
+/// thread, so none outlives it (bounded: a cancelled download ends within about a second).
+/// Owner: one thread (the worker's).
+class BackgroundRefreshes {
+public:
+    BackgroundRefreshes() = default;
+    BackgroundRefreshes(const BackgroundRefreshes&) = delete;
+    BackgroundRefreshes& operator=(const BackgroundRefreshes&) = delete;
+    ~BackgroundRefreshes();
+
+    /// Starts one refresh (`params.cancel` is this owner's). A thread that cannot be
+    /// started is logged the same way.
+    void start(RefreshParams params);
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
+    base::ThreadGroup m_threads;
+};
 /// As Registry::get_assets on the process's registry; RegistryUninitialized before init.
 [[nodiscard]] RegistryResult<RegistryInfo> get_assets(const GetAssetsParams& params);
 

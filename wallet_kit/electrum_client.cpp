@@ -51,6 +51,27 @@ base::Result<std::pair<std::string, std::uint16_t>> split_host_port(std::string_
 
 }  // namespace
 
+void ElectrumStop::stop()
+{
+    const std::lock_guard lock{m_mutex};
+    m_stopped.store(true);
+    for (auto& [id, wake] : m_wakers) wake();
+}
+
+std::uint64_t ElectrumStop::attach(std::function<void()> wake)
+{
+    const std::lock_guard lock{m_mutex};
+    const auto id = m_next_id++;
+    m_wakers.emplace(id, std::move(wake));
+    return id;
+}
+
+void ElectrumStop::detach(std::uint64_t id)
+{
+    const std::lock_guard lock{m_mutex};
+    m_wakers.erase(id);
+}
+
 base::Result<ElectrumUrl> make_electrum_url(std::string_view host_port, bool tls, bool validate_domain)
 {
     auto parts = split_host_port(host_port, "electrum url");
@@ -68,10 +89,23 @@ struct ElectrumClient::Impl {
     std::uint64_t next_id = 1;
     std::uint64_t requests = 0;
     std::uint64_t round_trips = 0;
+    std::uint64_t stop_id = 0;
 
-    explicit Impl(ElectrumOptions opts) : options{std::move(opts)} {}
+    explicit Impl(ElectrumOptions opts) : options{std::move(opts)}
+    {
+        // io_context::stop is safe from any thread: the wait in progress returns and
+        // sees the flag.
+        if (options.stop) stop_id = options.stop->attach([this] { io.stop(); });
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl()
+    {
+        if (options.stop) options.stop->detach(stop_id);
+    }
 
     bool is_open() const { return plain != nullptr || secure != nullptr; }
+    bool stopped() const { return options.stop && options.stop->stopped(); }
 
     tcp::socket& lowest()
     {
@@ -100,13 +134,17 @@ struct ElectrumClient::Impl {
                             std::string_view what)
     {
         io.restart();
-        while (!done) {
+        // The flag is read after the restart: a stop before it is seen here, one after it
+        // ends the run at once.
+        while (!done && !stopped()) {
             auto now = Clock::now();
             if (now >= deadline) break;
             io.run_one_for(deadline - now);
         }
         if (!done) {
+            const bool was_stopped = stopped();
             drop();
+            if (was_stopped) return fail(ErrorCode::network, "electrum: stopped");
             return fail(ErrorCode::network, fmt::format("electrum: {} timed out", what));
         }
         if (ec) {
@@ -119,6 +157,7 @@ struct ElectrumClient::Impl {
 
     base::Result<void> open()
     {
+        if (stopped()) return fail(ErrorCode::network, "electrum: stopped");
         auto deadline = Clock::now() + options.timeout;
         const auto& url = options.url;
         std::string connect_host = url.host;
@@ -140,11 +179,12 @@ struct ElectrumClient::Impl {
                                    done = true;
                                });
         io.restart();
-        while (!done && Clock::now() < deadline) io.run_one_for(deadline - Clock::now());
+        while (!done && !stopped() && Clock::now() < deadline) io.run_one_for(deadline - Clock::now());
         if (!done) {
             resolver.cancel();
             io.restart();
             io.run();
+            if (stopped()) return fail(ErrorCode::network, "electrum: stopped");
             return fail(ErrorCode::network, "electrum: resolving the server timed out");
         }
         if (ec) return fail(ErrorCode::network, "electrum: resolving the server: " + ec.message());
@@ -161,6 +201,7 @@ struct ElectrumClient::Impl {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             io.restart();
             auto r = common::socks5::handshake_blocking(*plain, url.host, url.port, std::max(left, std::chrono::milliseconds{1}));
+            if (r && stopped()) r = fail(ErrorCode::network, "stopped");
             if (!r) {
                 drop();
                 return fail(ErrorCode::network, "electrum: " + r.error().text());

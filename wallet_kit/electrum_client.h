@@ -5,12 +5,16 @@
 // connection is re-opened once by the next request, so one dropped link never stops a
 // wallet for good.
 //
-// Thread safety: one thread at a time per client (the update thread that owns it).
+// Thread safety: one thread at a time per client (the update thread that owns it);
+// an ElectrumStop may be triggered from any thread.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +47,28 @@ struct ElectrumUrl {
 /// Errors (invalid_input): "invalid electrum url: ..." with the reason.
 [[nodiscard]] base::Result<ElectrumUrl> make_electrum_url(std::string_view host_port, bool tls, bool validate_domain);
 
+/// Ends the blocking work of the clients given it (ElectrumOptions::stop), from any
+/// thread: once stopped, the call a client is in returns at once with the network error
+/// "electrum: stopped", and so does every later call or connect. For the owner of a
+/// client's thread that must join it without waiting out a scan or the time-outs.
+class ElectrumStop {
+public:
+    /// Idempotent; any thread. Does not block beyond a lock the clients hold briefly.
+    void stop();
+    [[nodiscard]] bool stopped() const { return m_stopped.load(); }
+
+    /// For the clients: `wake` (called under this object's lock) makes the client's wait
+    /// return; the client detaches before it goes. The returned id names the attachment.
+    [[nodiscard]] std::uint64_t attach(std::function<void()> wake);
+    void detach(std::uint64_t id);
+
+private:
+    std::atomic<bool> m_stopped{false};
+    std::mutex m_mutex;
+    std::uint64_t m_next_id = 0;
+    std::map<std::uint64_t, std::function<void()>> m_wakers;
+};
+
 struct ElectrumOptions {
     ElectrumUrl url;
     std::chrono::milliseconds timeout = std::chrono::seconds(15);
@@ -56,6 +82,8 @@ struct ElectrumOptions {
     std::optional<std::string> ca_file;
     /// Requests per batch line.
     std::size_t batch_size = 100;
+    /// Ends the client's blocking work from another thread; none: only the time-outs do.
+    std::shared_ptr<ElectrumStop> stop;
 };
 
 class ElectrumClient {

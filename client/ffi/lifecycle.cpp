@@ -1,6 +1,8 @@
 #include <pthread.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 
 #include <openssl/crypto.h>
 
+#include "base/thread_group.h"
 #include "client/ffi/ffi_core.h"
 #include "client/protocol/codec.h"
 #include "client/worker/worker.h"
@@ -26,10 +29,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The exit's wait for a worker thread that has already released its channel.
+constexpr std::chrono::milliseconds EXIT_GRACE{1000};
+
 // The current worker's sending end. Held across the whole stop loop so that concurrent
 // starts run one after the other.
 std::mutex g_slot_mutex;
 std::optional<worker::WorkerSender> g_slot;
+// Every worker thread this process started and has not joined: the current one and those
+// a restart gave up waiting for (each ends at its next message, the queued Quit). Never
+// freed, like the handles: a thread that outlives the exit's bounded wait is left running
+// rather than destroyed joinable. The pid tells a forked child, which has none of them.
+base::ThreadGroup& g_workers = *new base::ThreadGroup;
+const pid_t g_process = ::getpid();
 // The handle of the latest start; only the background path reads it.
 std::atomic<const ClientHandle*> g_last_handle{nullptr};
 std::once_flag g_tls_once;
@@ -46,26 +58,36 @@ void spawn_worker(env::Env env, worker::WorkerSender sender, worker::WorkerRecei
 {
     worker::EventSink sink = [port](protocol::From&& from) { return post_from_message(port, std::move(from)); };
     try {
-        std::thread thread{[env, sender = std::move(sender), receiver = std::move(receiver), sink = std::move(sink),
-                            work_dir = std::move(work_dir), version = std::move(version)]() mutable {
+        g_workers.spawn([env, sender = std::move(sender), receiver = std::move(receiver), sink = std::move(sink),
+                         work_dir = std::move(work_dir), version = std::move(version)]() mutable {
             ::pthread_setname_np(::pthread_self(), "corvanta-worker");
             worker::worker_main_loop(env, std::move(sender), std::move(receiver), std::move(sink), work_dir,
                                      std::move(version));
-        }};
-        thread.detach();
+        });
     } catch (const std::system_error& e) {
         common::panic(std::string{"must not fail: "} + e.what());
     }
 }
 
 // Process exit with a live worker would run static destructors and OpenSSL's clean-up under
-// its feet: the current worker is stopped first (bounded like a restart).
+// its feet: the current worker is stopped first (bounded like a restart), then every worker
+// thread is joined. A worker releases its channel only after its state (sessions and their
+// threads) has gone, so a stopped one ends at once; the join waits for what is left of the
+// same bound, and a little more for a thread on its last lines. One stuck past that is left
+// running with a warning: the exit stays bounded.
 void stop_worker_at_exit()
 {
     const std::lock_guard lock{g_slot_mutex};
     std::optional<worker::WorkerSender> current = std::move(g_slot);
     g_slot.reset();
+    if (::getpid() != g_process) return;  // a forked child: no worker runs here
+    const auto started = std::chrono::steady_clock::now();
     if (current) stop_previous_worker(*current, STOP_POLL, STOP_LIMIT);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(started + STOP_LIMIT - std::chrono::steady_clock::now());
+    if (!g_workers.join_for(std::max(left, EXIT_GRACE))) {
+        CORVANTA_LOG(warn, MODULE, "a worker thread did not end in time, exiting without it");
+    }
 }
 
 }  // namespace

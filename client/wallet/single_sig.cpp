@@ -133,7 +133,8 @@ base::Result<std::shared_ptr<SingleSigSession>> SingleSigSession::open(SingleSig
         args.synced_count = synced_count;
         args.wallet_count = WALLET_COUNT;
         args.timings = params.timings;
-        start_update_thread(std::move(args));
+        args.stop = session->m_electrum_stop;
+        session->m_update_threads.push_back(start_update_thread(std::move(args)));
     }
     return session;
 }
@@ -141,6 +142,8 @@ base::Result<std::shared_ptr<SingleSigSession>> SingleSigSession::open(SingleSig
 SingleSigSession::~SingleSigSession()
 {
     for (auto& account : m_accounts) account.commands->close();
+    m_electrum_stop->stop();
+    for (auto& thread : m_update_threads) thread.join();
 }
 
 base::Result<WalletAddress> SingleSigSession::get_address(bool is_internal, std::optional<std::uint32_t> index) const

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/error.h"
@@ -115,7 +116,8 @@ public:
                                                                                            std::string native_descriptor,
                                                                                            std::string nested_descriptor,
                                                                                            WalletNotify notify);
-    /// Closes the command queues: the update threads end at their next look.
+    /// Closes the command queues and stops the Electrum clients, then joins the update
+    /// threads (they end at once: a scan in progress fails at its next request).
     ~SingleSigSession();
     SingleSigSession(const SingleSigSession&) = delete;
     SingleSigSession& operator=(const SingleSigSession&) = delete;
@@ -188,6 +190,9 @@ private:
     liquid::Network m_network = liquid::Network::liquid;
     bool m_mainnet = true;
     std::vector<Account> m_accounts;
+    std::shared_ptr<wallet_kit::ElectrumStop> m_electrum_stop = std::make_shared<wallet_kit::ElectrumStop>();
+    /// One per account; joined by the destructor.
+    std::vector<std::thread> m_update_threads;
 };
 
 /// The store directory's name for an account key: 64 hex digits derived from the key's

@@ -100,6 +100,7 @@ public:
         m_options.url = *url;
         m_options.timeout = m_args.timings.connect_timeout;
         m_options.socks5_proxy = m_args.socks5_proxy;
+        m_options.stop = m_args.stop;
         while (cycle()) {
         }
     }
@@ -111,6 +112,7 @@ private:
         if (!m_client) {
             auto client = wallet_kit::ElectrumClient::connect(m_options);
             if (!client) {
+                if (m_args.commands->closed()) return stop_closed();  // the owner stopped the connect
                 CORVANTA_LOG(error, MODULE, "electrum_client connect failed: {}", client.error().text());
                 return pause(m_connect_backoff.next()) && wallet_alive();
             }
@@ -134,6 +136,7 @@ private:
         m_sync_now = false;  // this scan serves every sync asked for so far
         auto scan = wallet->full_scan(*m_client);
         if (!scan) {
+            if (m_args.commands->closed()) return stop_closed();  // the owner stopped the scan
             CORVANTA_LOG(error, MODULE, "full_scan failed: {}", scan.error().text());
             drop_client_if_broken(scan.error());
             return pause(m_sync_backoff.next());
@@ -261,10 +264,10 @@ private:
 
 }  // namespace
 
-void start_update_thread(UpdateThreadArgs args)
+std::thread start_update_thread(UpdateThreadArgs args)
 {
     try {
-        std::thread{[args = std::move(args)]() mutable { UpdateThread{std::move(args)}.run(); }}.detach();
+        return std::thread{[args = std::move(args)]() mutable { UpdateThread{std::move(args)}.run(); }};
     } catch (const std::system_error&) {
         common::panic("failed to spawn thread");
     }

@@ -3,8 +3,9 @@
 // connection (connecting, and reconnecting after a drop, with back-off), scans and
 // applies updates, reports what changed, and is the only place that broadcasts.
 //
-// Owner: the session creates the thread and keeps the command queue's sending side;
-// the thread holds the wallet only weakly, so dropping the session ends it.
+// Owner: the session creates the thread, keeps the command queue's sending side and
+// joins the thread when it goes (closing the queue and stopping the Electrum client
+// first, so the join does not wait out a scan); the thread holds the wallet only weakly.
 
 #include <atomic>
 #include <chrono>
@@ -17,10 +18,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include "base/error.h"
 #include "liquid/tx/transaction.h"
+#include "wallet_kit/electrum_client.h"
 #include "wallet_kit/wallet.h"
 
 namespace corvanta::client::wallet {
@@ -92,10 +95,14 @@ struct UpdateThreadArgs {
     std::shared_ptr<std::atomic<std::uint32_t>> synced_count;
     std::uint32_t wallet_count = 1;
     UpdateTimings timings;
+    /// Ends the thread's Electrum calls at once when the owner goes; none: only the
+    /// time-outs do.
+    std::shared_ptr<wallet_kit::ElectrumStop> stop;
 };
 
-/// Starts the detached thread ("failed to spawn thread" stops the process when the
-/// platform cannot start one).
-void start_update_thread(UpdateThreadArgs args);
+/// Starts the thread; the caller owns it and joins it after closing `args.commands` and
+/// triggering `args.stop` ("failed to spawn thread" stops the process when the platform
+/// cannot start one).
+[[nodiscard]] std::thread start_update_thread(UpdateThreadArgs args);
 
 }  // namespace corvanta::client::wallet

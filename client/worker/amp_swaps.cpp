@@ -32,8 +32,8 @@ market::AmpReceive on_gaid_resolved(const WorkerState& state, const api::AssetId
         }
         CORVANTA_LOG(debug, LOG, "unregistered GAID: {}", answer.error().display());
         const api::server_api::Asset* record = nullptr;
-        if (state.server && state.server->assets) {
-            const auto& all = state.server->assets->all();
+        if (const auto* assets = server_assets(state)) {
+            const auto& all = assets->all();
             if (const auto f = all.find(asset); f != all.end()) record = &f->second;
         }
         if (record == nullptr) {
@@ -63,7 +63,8 @@ market::AmpReceive on_gaid_resolved(const WorkerState& state, const api::AssetId
 
 bool is_amp_asset(const WorkerState& state, const api::AssetId& id)
 {
-    return state.server && state.server->assets && state.server->assets->amp_assets().contains(id);
+    const auto* assets = server_assets(state);
+    return assets && assets->amp_assets().contains(id);
 }
 
 void resolve_amp_receive(WorkerState& state, MarketWiring& market, const api::AssetId& asset,

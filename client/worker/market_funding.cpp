@@ -67,8 +67,9 @@ base::Result<wallet::WalletAddress> fresh_external_address(WorkerState& state)
 
 std::optional<std::uint8_t> WorkerMarketHost::asset_precision(const api::AssetId& asset) const
 {
-    if (!m_wiring.assets) return std::nullopt;
-    const auto& all = m_wiring.assets->all();
+    const auto* assets = server_assets(m_state);
+    if (!assets) return std::nullopt;
+    const auto& all = assets->all();
     const auto found = all.find(asset);
     if (found == all.end()) return std::nullopt;
     return found->second.precision.value();

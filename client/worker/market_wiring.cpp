@@ -18,7 +18,11 @@
 namespace corvanta::client::worker {
 namespace {
 
+using protocol::From;
 using protocol::To;
+
+// The worker's error of market requests without a market session.
+constexpr std::string_view DISCONNECTED = "Disconnected";
 
 // The fixed text the deployment prepends to the server's login challenge.
 constexpr std::string_view LOGIN_PREFIX = "Corvanta market login text";
@@ -87,6 +91,14 @@ std::optional<api::market_api::Utxo> market_utxo(const wallet::WalletUtxo& u)
         utxo.redeem_script = std::move(script);
     }
     return utxo;
+}
+
+// The market requests' time-outs run on the worker's timers.
+market::SessionMarketLink::ArmTimer request_timeouts(WorkerState& state)
+{
+    return [&state](std::chrono::seconds delay) {
+        worker::add_timer(state, whole_seconds(delay), TimerKind::market_request_timeout);
+    };
 }
 
 template <typename T>
@@ -164,24 +176,26 @@ std::vector<market::MarketUtxo> WorkerMarketHost::wallet_utxos() const
 
 bool WorkerMarketHost::asset_known(const api::AssetId& asset) const
 {
-    return m_wiring.assets && m_wiring.assets->contains(asset);
+    const auto* assets = server_assets(m_state);
+    return assets && assets->contains(asset);
 }
 
 // Markets and history list only assets the server or the registry knows; placeholders are
 // for the wallet's own assets, which its reloads report.
 void WorkerMarketHost::ensure_assets_known(const std::vector<api::AssetId>& assets)
 {
-    if (m_wiring.assets) m_wiring.assets->load_unknown_assets(assets, false);
+    if (auto* list = server_assets(m_state)) list->load_unknown_assets(assets, false);
 }
 
 std::vector<api::AssetId> WorkerMarketHost::held_token_assets() const
 {
     std::vector<api::AssetId> out;
-    if (!m_wiring.assets || !m_state.wallet_data) return out;
+    const auto* assets = server_assets(m_state);
+    if (!assets || !m_state.wallet_data) return out;
     const auto found = m_state.wallet_data->utxos.find(protocol::Account::REG);
     if (found == m_state.wallet_data->utxos.end()) return out;
     const auto& held = found->second;
-    for (const auto& [id, asset] : m_wiring.assets->all()) {
+    for (const auto& [id, asset] : assets->all()) {
         if (asset.market_type != api::MarketType::Token) continue;
         const auto outputs = held.find(liquid::AssetId{id.bytes()});
         if (outputs != held.end() && !outputs->second.empty()) out.push_back(id);
@@ -202,8 +216,9 @@ base::Result<api::Address> WorkerMarketHost::new_address(bool change)
 
 bool WorkerMarketHost::amp_receive_address(const api::AssetId& asset, AmpReceiveDone done)
 {
-    if (!is_amp_asset(m_state, asset) || !m_wiring.market) return false;
-    resolve_amp_receive(m_state, *m_wiring.market, asset, std::move(done));
+    const auto market = server_market(m_state);
+    if (!is_amp_asset(m_state, asset) || !market) return false;
+    resolve_amp_receive(m_state, *market, asset, std::move(done));
     return true;
 }
 
@@ -214,34 +229,28 @@ std::uint32_t WorkerMarketHost::random_nonce()
     return nonce;
 }
 
-MarketWiring::MarketWiring(WorkerState& state, ServerWiring& wiring)
-    : host{state, wiring},
-      link{*wiring.session,
-           [&state](std::chrono::seconds delay) {
-               worker::add_timer(state, whole_seconds(delay), TimerKind::market_request_timeout);
-           }},
+MarketWiring::MarketWiring(WorkerState& state, session::ServerSession& server)
+    : host{state}, link{server, request_timeouts(state)},
       session{link, host, market::MarketConfig{std::string{env::env_data(state.env).name}, std::string{LOGIN_PREFIX}}},
       worker_state{state}
 {
 }
 
-void start_market(WorkerState& state)
+std::shared_ptr<MarketWiring> make_market_wiring(WorkerState& state, session::ServerSession& server)
 {
-    if (!state.server || !state.wallet_data) return;
-    auto market = std::make_shared<MarketWiring>(state, *state.server);
+    if (!state.wallet_data) return nullptr;
+    auto market = std::make_shared<MarketWiring>(state, server);
     auto keys = software_keys(state);
     if (keys) {
         market->session.set_keys(std::move(*keys));
     } else {
         CORVANTA_LOG(debug, MODULE, "market without software keys: {}", keys.error().text());
     }
-    state.server->market = std::move(market);
+    return market;
 }
 
-void stop_market(WorkerState& state)
+void cancel_market_timers(WorkerState& state)
 {
-    if (!state.server || !state.server->market) return;
-    state.server->market.reset();
     cancel_timers(state, TimerKind::sync_utxos);
     cancel_timers(state, TimerKind::send_ack);
     cancel_timers(state, TimerKind::market_request_timeout);
@@ -259,44 +268,57 @@ void on_wallet_utxos_changed(WorkerState& state, protocol::Account account)
 {
     if (account != protocol::Account::REG) return;
     register_addresses(state);
-    if (!state.server || !state.server->market) return;
-    const auto market = state.server->market;
+    const auto market = server_market(state);
+    if (!market) return;
     market->session.publish_market_list();
     market->session.sync_utxos();
 }
 
-bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg)
+void process_market_request(WorkerState& state, To::Msg::Variant&& msg)
 {
-    if (state.server && state.server->market) {
-        const auto market = state.server->market;
-        if (process_swap_ui_request(state, *market, msg)) return true;
+    // Kept through the request even if it logs the wallet out meanwhile.
+    if (const auto market = server_market(state)) {
+        To to;
+        to.msg = std::move(msg);
+        if (!market->session.process_ui_message(to)) common::panic("not a market request");
+        return;
     }
-    const bool is_market = std::visit([](const auto& m) { return is_market_request<std::decay_t<decltype(m)>>; }, msg);
-    if (!is_market || !state.server || !state.server->market) return false;
-    // Keep the session alive through the request even if it logs the wallet out meanwhile.
-    const auto market = state.server->market;
-    To to;
-    to.msg = std::move(msg);
-    return market->session.process_ui_message(to);
+    std::visit(
+        [&]<typename M>(const M& m) {
+        using R = To::Msg;
+        if constexpr (std::same_as<M, R::OrderSubmit>) {
+            From::OrderSubmit answer;
+            answer.result = From::OrderSubmit::Result::Error{.value = std::string{DISCONNECTED}};
+            state.ui.send_msg(From::Msg::OrderSubmit{.value = std::move(answer)});
+        } else if constexpr (std::same_as<M, R::OrderEdit> || std::same_as<M, R::OrderCancel>) {
+            std::conditional_t<std::same_as<M, R::OrderEdit>, From::Msg::OrderEdit, From::Msg::OrderCancel> answer;
+            answer.value = protocol::GenericResponse{.success = false, .error_msg = std::string{DISCONNECTED}};
+            state.ui.send_msg(std::move(answer));
+        } else if constexpr (is_market_request<M>) {
+            (void)m;
+            CORVANTA_LOG(debug, MODULE, "market request dropped: {}", DISCONNECTED);
+        } else {
+            common::panic("not a market request");
+        }
+        },
+        msg);
 }
 
 bool process_market_timer(WorkerState& state, TimerKind kind)
 {
+    const auto market = server_market(state);
     if (kind == TimerKind::market_request_timeout) {
-        if (!state.server || !state.server->market) return true;
-        const auto market = state.server->market;
-        market->link.expire_requests(std::chrono::steady_clock::now());
+        if (market) market->link.expire_requests(std::chrono::steady_clock::now());
         return true;
     }
     if (kind == TimerKind::clean_quotes || kind == TimerKind::retry_start_quote) {
-        if (!state.server || !state.server->market) return false;
-        const auto market = state.server->market;
-        return process_swap_timer(state, *market, kind);
+        return market && process_swap_timer(state, *market, kind);
     }
     if (kind != TimerKind::sync_utxos && kind != TimerKind::send_ack) return false;
-    if (!state.server || !state.server->market) return true;
-    const auto market = state.server->market;
-    market->session.on_timer(kind == TimerKind::sync_utxos ? market::MarketTimer::sync_utxos : market::MarketTimer::send_ack);
+    if (market) {
+        market->session.on_timer(kind == TimerKind::sync_utxos ? market::MarketTimer::sync_utxos
+                                                               : market::MarketTimer::send_ack);
+    }
     return true;
 }
 

@@ -21,11 +21,10 @@
 namespace corvanta::client::worker {
 
 struct WorkerState;
-struct ServerWiring;
 
 class WorkerMarketHost : public market::MarketHost {
 public:
-    WorkerMarketHost(WorkerState& state, ServerWiring& wiring) : m_state{state}, m_wiring{wiring} {}
+    explicit WorkerMarketHost(WorkerState& state) : m_state{state} {}
 
     void send_ui(protocol::From from) override;
     void show_message(std::string text) override;
@@ -53,7 +52,6 @@ public:
 
 private:
     WorkerState& m_state;
-    ServerWiring& m_wiring;
     /// The openings of the last funding transaction's outputs until it is broadcast, by txid.
     std::map<std::string, std::vector<common::TxOutSecrets>> m_funding_secrets;
 };
@@ -63,20 +61,21 @@ private:
 [[nodiscard]] base::Result<wallet::WalletAddress> fresh_external_address(WorkerState& state);
 
 struct MarketWiring {
-    MarketWiring(WorkerState& state, ServerWiring& wiring);
+    MarketWiring(WorkerState& state, session::ServerSession& server);
     WorkerMarketHost host;
     market::SessionMarketLink link;
     market::MarketSession session;
     WorkerState& worker_state;
     /// Quotes, accepted and signed swaps of this login (swap_wiring.h).
-    SwapState swap;
+    std::shared_ptr<SwapState> swap = make_swap_state();
 };
 
-/// A wallet logged in: builds the market session with the wallet's market key and the stored
-/// event log (a fresh log when none is stored or it no longer reads).
-void start_market(WorkerState& state);
-/// Logout: the market session and its timers go.
-void stop_market(WorkerState& state);
+/// A wallet logged in: the market session over `server`, with the wallet's market key and the
+/// stored event log (a fresh log when none is stored or it no longer reads); the server
+/// wiring keeps it. Null without a wallet.
+[[nodiscard]] std::shared_ptr<MarketWiring> make_market_wiring(WorkerState& state, session::ServerSession& server);
+/// The market session went (logout, another wallet): its timers go too.
+void cancel_market_timers(WorkerState& state);
 
 void market_start(MarketWiring& market);
 void market_reset(MarketWiring& market);
@@ -86,8 +85,11 @@ void market_notification(MarketWiring& market, const api::market_api::Notificati
 /// orders follow them (REG only).
 void on_wallet_utxos_changed(WorkerState& state, protocol::Account account);
 
-/// The market `To` requests; true when handled (a market session exists and `msg` is one).
-bool process_market_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg);
+/// One of the market session's `To` requests (MarketSubscribe, MarketUnsubscribe,
+/// OrderSubmit, OrderEdit, OrderCancel, ChartsSubscribe, ChartsUnsubscribe, LoadHistory;
+/// anything else is a stop). Without a market session: OrderSubmit, OrderEdit and
+/// OrderCancel fail with "Disconnected", the others are dropped with a debug line.
+void process_market_request(WorkerState& state, protocol::To::Msg::Variant&& msg);
 /// The market's timers (SyncUtxos, SendAck); false for another kind.
 bool process_market_timer(WorkerState& state, TimerKind kind);
 

@@ -20,10 +20,7 @@ void apply_proxy_choice(WorkerState& state, const std::optional<protocol::To::Pr
     if (*chosen == state.proxy) return;
     // The session writes the "new proxy" line.
     process_proxy_settings(state, *chosen);
-    if (state.server) {
-        state.server->session->set_proxy(state.proxy);
-        state.connected = state.server->session->connected();
-    }
+    if (auto* session = server_session(state)) session->set_proxy(state.proxy);
     restart_wallet_connect_relay(state);
     spawn_worker_registry_refresh(state);
 }

@@ -38,7 +38,8 @@ void on_registered(WorkerState& state, wallet::RegistrationBatch batch, const se
 void register_addresses(WorkerState& state)
 {
     if (!state.wallet_data || !state.wallet_data->single_sig || state.wallet_data->registration_in_flight) return;
-    if (!state.server || !state.server->session->connected() || !state.settings.device_key) return;
+    auto* session = server_session(state);
+    if (session == nullptr || !session->connected() || !state.settings.device_key) return;
     auto& data = *state.wallet_data;
     wallet::RegistrationState counters;
     counters.nested_registered = state.settings.single_sig_registered.counts;
@@ -63,7 +64,7 @@ void register_addresses(WorkerState& state)
         CORVANTA_LOG(debug, MODULE, "register multi-sig addresses, first: {}, last: {}, count: {}...", batch->first,
                      batch->end, addresses->size());
         data.registration_in_flight = true;
-        state.server->session->send_request_with_callback(
+        session->send_request_with_callback(
             sa::Request{sa::RegisterAddressesRequest{state.settings.device_key->clone(), std::move(*addresses)}},
             [&state, b = *batch](session::ResponseResult outcome) { on_registered(state, b, outcome); });
         return;
@@ -79,7 +80,7 @@ void register_addresses(WorkerState& state)
     CORVANTA_LOG(debug, MODULE, "register {} addresses, is_internal: {}, first: {}, last: {}, count: {}...",
                  nested ? "nested" : "native", batch->chain == 1, batch->first, batch->end, addresses->size());
     data.registration_in_flight = true;
-    state.server->session->send_request_with_callback(
+    session->send_request_with_callback(
         sa::Request{sa::RegisterAddressesRequest{state.settings.device_key->clone(), std::move(*addresses)}},
         [&state, b = *batch](session::ResponseResult outcome) { on_registered(state, b, outcome); });
 }

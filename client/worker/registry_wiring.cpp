@@ -56,7 +56,8 @@ void spawn_worker_registry_refresh(WorkerState& state)
     } else {
         CORVANTA_LOG(error, MODULE, "registry key not available: {}", key.error().text());
     }
-    registry::spawn_registry_refresh(std::move(params));
+    if (!state.registry_refreshes) state.registry_refreshes = std::make_shared<registry::BackgroundRefreshes>();
+    state.registry_refreshes->start(std::move(params));
 }
 
 base::Result<std::vector<api::server_api::Asset>> lookup_registry_assets(env::Env env,

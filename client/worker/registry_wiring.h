@@ -1,7 +1,7 @@
 #pragma once
-// The worker's use of the process-wide asset registry: opened at start, refreshed on a
-// detached thread after network settings and after a change of proxy, and asked for asset
-// records by id.
+// The worker's use of the process-wide asset registry: opened at start, refreshed in the
+// background after network settings and after a change of proxy (threads the worker state
+// owns and joins), and asked for asset records by id.
 
 #include <functional>
 #include <vector>
@@ -21,8 +21,8 @@ struct WorkerState;
 void init_worker_registry(const WorkerState& state);
 
 /// `spawn_registry_refresh`: downloads the environment's lists (env::registry_url) through
-/// the current proxy on a detached thread, keeping the cache of the settings' registry
-/// key (made and saved on first need) in step; nothing waits for it. Without a registry URL
+/// the current proxy on a thread of `state.registry_refreshes`, keeping the cache of the
+/// settings' registry key (made and saved on first need) in step; nothing waits for it. Without a registry URL
 /// (local environments without a loopback registry) it does nothing.
 void spawn_worker_registry_refresh(WorkerState& state);
 

@@ -193,7 +193,7 @@ common::utxo_select::Args selection_args(const WorkerState& state, const std::ve
     args.recipients = std::move(recipients);
     args.deduct_fee = deduct_fee;
     args.force_change_wallets = forced_change_wallets(
-        args.policy_asset, state.server && state.server->assets ? &state.server->assets->all() : nullptr);
+        args.policy_asset, server_assets(state) != nullptr ? &server_assets(state)->all() : nullptr);
     args.use_all_utxos = use_all_utxos;
     return args;
 }

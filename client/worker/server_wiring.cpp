@@ -1,13 +1,16 @@
 #include "client/worker/server_wiring.h"
 
+#include <boost/asio/executor_work_guard.hpp>
+
 #include <algorithm>
+#include <thread>
 
 #include "client/env/env.h"
 #include "client/pegs/lookups.h"
+#include "client/pegs/tracking.h"
 #include "client/protocol/codec.h"
 #include "client/settings/files.h"
 #include "client/worker/market_wiring.h"
-#include "client/worker/proxy_choice.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
@@ -83,7 +86,8 @@ pegs::PegWallet peg_wallet(WorkerState& state)
     wallet.new_receive_address = [&state] { return new_receive_address(state); };
     wallet.pay = [&state](const std::string& address, std::int64_t amount) -> base::Result<std::string> {
         protocol::CreateTx request;
-        request.addressees.push_back(protocol::AddressAmount{address, amount, state.policy_asset_id});
+        request.addressees.push_back(
+            protocol::AddressAmount{address, amount, std::string{env::network_data(state.env).policy_asset_id}});
         auto created = create_tx(state, request);
         if (!created) return std::unexpected(created.error());
         auto txid = send_tx(state, created->id);
@@ -99,21 +103,77 @@ pegs::PegWallet peg_wallet(WorkerState& state)
     return wallet;
 }
 
-void page_changed(WorkerState& state, std::int32_t number)
+/// The session's hooks over the worker state. Every call comes on the worker thread.
+class WorkerSessionHost : public session::SessionHost {
+public:
+    WorkerSessionHost(WorkerState& state, ServerWiring& wiring) : m_state{state}, m_wiring{wiring} {}
+
+    void send_ui(protocol::From from) override;
+    [[nodiscard]] bool wallet_logged_in() const override;
+    [[nodiscard]] protocol::ActivePage active_page() const override;
+    records::Settings& settings() override;
+    void save_settings() override;
+    void on_assets(session::ResponseResult outcome) override;
+    [[nodiscard]] bool knows_asset(const api::AssetId& asset) const override;
+    [[nodiscard]] bool has_assets() const override;
+    void on_peg_status(const api::server_api::PegStatus& status) override;
+    void on_asset_details(const api::server_api::AssetDetailsResponse& details) override;
+    void on_market_notification(const api::market_api::Notification& notification) override;
+    void on_login_requests_sent() override;
+    void on_disconnected() override;
+    void on_local_message() override;
+    void on_device_ready() override;
+
+private:
+    WorkerState& m_state;
+    ServerWiring& m_wiring;
+};
+
+}  // namespace
+
+struct ServerWiring {
+    ServerWiring(WorkerState& state, WorkerSender self_sender);
+    ServerWiring(const ServerWiring&) = delete;
+    ServerWiring& operator=(const ServerWiring&) = delete;
+    /// Ends the session first (its destructor posts the end of the connection task to the
+    /// runtime), then stops the runtime and waits for its thread.
+    ~ServerWiring();
+
+    // Declared first so it goes last: everything below hands work to it.
+    boost::asio::io_context io;
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
+    std::thread thread;
+    WorkerSessionHost host;
+    std::optional<session::ServerSession> session;
+    std::optional<assets::AssetList> assets;
+    std::optional<pegs::PegTracker> pegs;
+    /// The market session once a wallet logged in (market_wiring.h).
+    std::shared_ptr<MarketWiring> market;
+    /// The page the UI shows, whose values the session subscribes.
+    protocol::ActivePage active_page = protocol::ActivePage::OTHER;
+};
+
+namespace {
+
+// A wallet logged in: its market session (with the wallet's market key when it has one).
+void start_market(WorkerState& state, ServerWiring& wiring)
 {
-    const auto page = protocol::active_page_from_i32(number);
-    if (!page) common::panic("must be valid");
-    auto& session = *state.server->session;
-    if (*page == state.active_page) return;
-    session.subscribe_page_values(state.active_page, false);
-    session.subscribe_page_values(*page, true);
+    wiring.market = make_market_wiring(state, *wiring.session);
+}
+
+// Logout or another wallet: the market session and its timers go.
+void stop_market(WorkerState& state, ServerWiring& wiring)
+{
+    if (!wiring.market) return;
+    wiring.market.reset();
+    cancel_market_timers(state);
 }
 
 }  // namespace
 
 void WorkerSessionHost::send_ui(protocol::From from) { send_ui_message(m_state, std::move(from)); }
 bool WorkerSessionHost::wallet_logged_in() const { return m_state.wallet_data.has_value(); }
-protocol::ActivePage WorkerSessionHost::active_page() const { return m_state.active_page; }
+protocol::ActivePage WorkerSessionHost::active_page() const { return m_wiring.active_page; }
 records::Settings& WorkerSessionHost::settings() { return m_state.settings; }
 void WorkerSessionHost::save_settings() { worker::save_settings(m_state); }
 
@@ -190,39 +250,57 @@ std::shared_ptr<ServerWiring> start_server_wiring(WorkerState& state, WorkerSend
 void process_server_event(WorkerState& state, common::ws::manual::WsEvent event)
 {
     if (!state.server) {
-        ++state.dropped_server_events;
         CORVANTA_LOG(debug, MODULE, "drop server event: no server session");
         return;
     }
     state.server->session->process_event(std::move(event));
-    state.connected = state.server->session->connected();
+}
+
+session::ServerSession* server_session(const WorkerState& state)
+{
+    return state.server && state.server->session ? &*state.server->session : nullptr;
+}
+
+assets::AssetList* server_assets(const WorkerState& state)
+{
+    return state.server && state.server->assets ? &*state.server->assets : nullptr;
+}
+
+std::optional<boost::asio::io_context::executor_type> server_executor(const WorkerState& state)
+{
+    if (!state.server) return std::nullopt;
+    return state.server->io.get_executor();
+}
+
+std::shared_ptr<MarketWiring> server_market(const WorkerState& state)
+{
+    return state.server ? state.server->market : nullptr;
 }
 
 void on_wallet_login(WorkerState& state, bool replaced)
 {
     if (!state.server || !state.wallet_data) return;
+    auto& wiring = *state.server;
     if (replaced) {
-        stop_market(state);
+        stop_market(state, wiring);
         state.start_quote_request.reset();
     }
-    start_market(state);
+    start_market(state, wiring);
     if (replaced) {
         // The link still carries the first wallet's device key, server session and market
         // account: only a new login sequence brings this wallet's (reset ones on a new wallet).
-        state.server->session->force_ws_reconnect();
-        state.connected = state.server->session->connected();
+        wiring.session->force_ws_reconnect();
     } else {
-        state.server->session->send_ws_connect();
+        wiring.session->send_ws_connect();
     }
-    if (state.push_token) state.server->session->update_push_token(state.push_token->clone());
+    if (state.push_token) wiring.session->update_push_token(state.push_token->clone());
 }
 
 void on_wallet_logout(WorkerState& state)
 {
     if (!state.server) return;
-    stop_market(state);
+    stop_market(state, *state.server);
     state.server->session->force_ws_reconnect();
-    state.connected = state.server->session->connected();
 }
 
 void make_wallet_assets_known(WorkerState& state, const std::vector<liquid::AssetId>& ids)
@@ -243,61 +321,114 @@ void on_suspend_detected(WorkerState& state)
     if (state.server) state.server->session->check_ws_connection();
 }
 
-bool process_server_ui_request(WorkerState& state, To::Msg::Variant& msg)
+namespace {
+
+constexpr std::string_view NOT_CONNECTED = "not connected";           // the worker's own checks
+constexpr std::string_view NOT_CONNECTED_CALLBACK = "Not connected";  // request callbacks
+
+void swap_failed(const WorkerState& state, std::string_view log_prefix)
 {
-    if (!state.server) return false;
+    CORVANTA_LOG(error, MODULE, "{}{}", log_prefix, NOT_CONNECTED);
+    state.ui.send_msg(From::Msg::SwapFailed{.value = std::string{NOT_CONNECTED}});
+}
+
+}  // namespace
+
+void server_network_settings(WorkerState& state, const To::NetworkSettings& settings)
+{
+    if (!state.server) return;
+    using Selected = To::NetworkSettings::Selected;
+    state.server->session->use_regional_server(std::holds_alternative<Selected::CorvantaCn>(settings.selected));
+}
+
+void server_push_token(WorkerState& state)
+{
+    if (state.server && state.push_token) state.server->session->update_push_token(state.push_token->clone());
+}
+
+void server_app_state(WorkerState& state, bool active)
+{
+    if (state.server && active) state.server->session->check_ws_connection();
+}
+
+void server_active_page(WorkerState& state, protocol::ActivePage page)
+{
+    if (!state.server || page == state.server->active_page) return;
     auto& wiring = *state.server;
-    auto& session = *wiring.session;
-    return std::visit(
-        [&]<typename M>(M& m) -> bool {
-            using R = To::Msg;
-            if constexpr (std::same_as<M, R::ProxySettings>) {
-                apply_proxy_choice(state, m.value.proxy);
-                return true;
-            } else if constexpr (std::same_as<M, R::NetworkSettings>) {
-                using Selected = To::NetworkSettings::Selected;
-                session.use_regional_server(std::holds_alternative<Selected::CorvantaCn>(m.value.selected));
-                state.connected = session.connected();
-                return false;  // the Electrum choice and the registry refresh stay with the plain dispatch
-            } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
-                state.push_token = api::SecretText{m.value.token.view()};
-                session.update_push_token(state.push_token->clone());
-                return true;
-            } else if constexpr (std::same_as<M, R::AppState>) {
-                if (m.value.active) session.check_ws_connection();
-                return false;  // the flag and the wallet's polling stay with the plain dispatch
-            } else if constexpr (std::same_as<M, R::ActivePage>) {
-                page_changed(state, m.value);
-                return false;  // the page itself is stored by the plain dispatch
-            } else if constexpr (std::same_as<M, R::PegInRequest>) {
-                wiring.pegs->peg_in_request(peg_wallet(state));
-                return true;
-            } else if constexpr (std::same_as<M, R::PegOutAmount>) {
-                wiring.pegs->peg_out_amount(m.value, peg_wallet(state));
-                return true;
-            } else if constexpr (std::same_as<M, R::PegOutRequest>) {
-                wiring.pegs->peg_out_request(m.value, peg_wallet(state));
-                return true;
-            } else if constexpr (std::same_as<M, R::PegEdit>) {
-                pegs::peg_edit(session, wiring.host, m.value);
-                return true;
-            } else if constexpr (std::same_as<M, R::AssetDetails>) {
-                pegs::asset_details(session, m.value);
-                return true;
-            } else if constexpr (std::same_as<M, R::PortfolioPrices>) {
-                pegs::portfolio_prices(session, wiring.host);
-                return true;
-            } else if constexpr (std::same_as<M, R::ConversionRates>) {
-                pegs::conversion_rates(session, wiring.host);
-                return true;
-            } else if constexpr (std::same_as<M, R::GaidStatus>) {
-                pegs::gaid_status(session, wiring.host, m.value);
-                return true;
-            } else {
-                return process_market_ui_request(state, msg);
-            }
-        },
-        msg);
+    wiring.session->subscribe_page_values(wiring.active_page, false);
+    wiring.session->subscribe_page_values(page, true);
+    wiring.active_page = page;
+}
+
+void process_server_request(WorkerState& state, To::Msg::PegInRequest&&)
+{
+    if (!state.server) return swap_failed(state, "starting peg-in failed: ");
+    state.server->pegs->peg_in_request(peg_wallet(state));
+}
+
+void process_server_request(WorkerState& state, To::Msg::PegOutRequest&& m)
+{
+    if (!state.server) return swap_failed(state, "starting peg-out failed: ");
+    state.server->pegs->peg_out_request(m.value, peg_wallet(state));
+}
+
+void process_server_request(WorkerState& state, To::Msg::PegOutAmount&& m)
+{
+    if (!state.server) {
+        CORVANTA_LOG(error, MODULE, "peg-out amount failed: {}", NOT_CONNECTED);
+        From::PegOutAmount answer;
+        answer.result = From::PegOutAmount::Result::ErrorMsg{.value = std::string{NOT_CONNECTED}};
+        return state.ui.send_msg(From::Msg::PegOutAmount{.value = std::move(answer)});
+    }
+    state.server->pegs->peg_out_amount(m.value, peg_wallet(state));
+}
+
+void process_server_request(WorkerState& state, To::Msg::PegEdit&& m)
+{
+    if (!state.server) {
+        From::Msg::PegEdit answer;
+        answer.value = protocol::GenericResponse{.success = false, .error_msg = std::string{NOT_CONNECTED_CALLBACK}};
+        return state.ui.send_msg(std::move(answer));
+    }
+    pegs::peg_edit(*state.server->session, state.server->host, m.value);
+}
+
+void process_server_request(WorkerState& state, To::Msg::AssetDetails&& m)
+{
+    if (!state.server) {
+        CORVANTA_LOG(debug, MODULE, "server request not sent: {}", NOT_CONNECTED_CALLBACK);
+        return;
+    }
+    pegs::asset_details(*state.server->session, m.value);
+}
+
+void process_server_request(WorkerState& state, To::Msg::PortfolioPrices&&)
+{
+    if (!state.server) {
+        CORVANTA_LOG(debug, MODULE, "server request not sent: {}", NOT_CONNECTED_CALLBACK);
+        return;
+    }
+    pegs::portfolio_prices(*state.server->session, state.server->host);
+}
+
+void process_server_request(WorkerState& state, To::Msg::ConversionRates&&)
+{
+    if (!state.server) {
+        CORVANTA_LOG(debug, MODULE, "server request not sent: {}", NOT_CONNECTED_CALLBACK);
+        return;
+    }
+    pegs::conversion_rates(*state.server->session, state.server->host);
+}
+
+void process_server_request(WorkerState& state, To::Msg::GaidStatus&& m)
+{
+    if (!state.server) {
+        From::GaidStatus answer{.gaid = std::move(m.value.gaid),
+                                .asset_id = std::move(m.value.asset_id),
+                                .error = std::string{NOT_CONNECTED_CALLBACK}};
+        return state.ui.send_msg(From::Msg::GaidStatus{.value = std::move(answer)});
+    }
+    pegs::gaid_status(*state.server->session, state.server->host, m.value);
 }
 
 }  // namespace corvanta::client::worker

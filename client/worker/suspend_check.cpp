@@ -12,13 +12,13 @@ std::optional<std::chrono::seconds> suspend_drift(std::chrono::system_clock::dur
     return std::nullopt;
 }
 
-std::optional<std::chrono::seconds> take_suspend_drift(WorkerState& state)
+std::optional<std::chrono::seconds> SuspendCheck::take_drift()
 {
     const auto wall = std::chrono::system_clock::now();
     const auto monotonic = std::chrono::steady_clock::now();
-    const auto drift = suspend_drift(wall - state.last_wall_clock, monotonic - state.last_monotonic_clock);
-    state.last_wall_clock = wall;
-    state.last_monotonic_clock = monotonic;
+    const auto drift = suspend_drift(wall - m_wall, monotonic - m_monotonic);
+    m_wall = wall;
+    m_monotonic = monotonic;
     return drift;
 }
 

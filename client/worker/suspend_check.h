@@ -6,17 +6,24 @@
 #include <chrono>
 #include <optional>
 
-#include "client/worker/worker_state.h"
-
 namespace corvanta::client::worker {
 
 /// A drift above this is taken for a suspend.
 inline constexpr auto SUSPEND_DRIFT = std::chrono::seconds{60};
 
-/// The drift between the wall and the monotonic clock since the previous call (the
-/// time the system slept, or a wall-clock step), then remembers both clocks. Gives the
-/// drift when it is above SUSPEND_DRIFT, else none.
-[[nodiscard]] std::optional<std::chrono::seconds> take_suspend_drift(WorkerState& state);
+/// Both clocks as the last check saw them (the worker's creation before the first).
+/// Owner: the worker thread.
+class SuspendCheck {
+public:
+    /// The drift between the wall and the monotonic clock since the previous call (the
+    /// time the system slept, or a wall-clock step), then remembers both clocks. Gives the
+    /// drift when it is above SUSPEND_DRIFT, else none.
+    [[nodiscard]] std::optional<std::chrono::seconds> take_drift();
+
+private:
+    std::chrono::system_clock::time_point m_wall = std::chrono::system_clock::now();
+    std::chrono::steady_clock::time_point m_monotonic = std::chrono::steady_clock::now();
+};
 
 /// The pure rule, for tests: the wall-clock gap minus the monotonic gap.
 [[nodiscard]] std::optional<std::chrono::seconds> suspend_drift(std::chrono::system_clock::duration wall_gap,

@@ -1,7 +1,7 @@
 #include "client/worker/swap_wiring.h"
 
-#include <charconv>
-#include <cmath>
+#include <array>
+#include <bit>
 #include <limits>
 #include <map>
 #include <set>
@@ -12,7 +12,10 @@
 #include "client/market/market_session.h"
 #include "client/protocol/codec.h"
 #include "client/swap/accept.h"
+#include "client/swap/maker.h"
 #include "client/swap/maker_fills.h"
+#include "client/swap/quote_start.h"
+#include "client/swap/quotes.h"
 #include "client/wallet/helpers.h"
 #include "client/worker/amp_swaps.h"
 #include "client/worker/amp_wiring.h"
@@ -27,6 +30,42 @@
 #include "liquid/tx/address.h"
 
 namespace corvanta::client::worker {
+
+/// The one quote subscription that is running.
+struct ActiveQuote {
+    std::optional<std::uint64_t> order_id;
+    std::optional<std::int64_t> client_sub_id;
+    protocol::AssetPair asset_pair;
+    std::int32_t asset_type = 1;
+    std::uint64_t amount = 0;  ///< after the price-only substitution
+    std::int32_t trade_dir = 1;
+    bool instant_swap = false;
+    bool price_only = false;
+    std::uint64_t quote_sub_id = 0;
+    /// What was offered; every stored quote keeps it, so a replaced subscription's quote can
+    /// still be accepted.
+    std::shared_ptr<const swap::TakerTerms> terms;
+};
+
+/// A start kept for one retry after "Unknown UTXO" or "Disconnected".
+struct RetryStartQuote {
+    protocol::To::StartQuotes request;
+    std::optional<std::uint64_t> order_id;
+    std::optional<std::string> private_id;
+};
+
+struct SwapState {
+    /// Counts quote starts and stops: the answer to a start that another start or stop
+    /// followed is stale.
+    std::uint64_t quotes_generation = 0;
+    std::optional<ActiveQuote> active_quote;
+    swap::QuoteBook quotes;
+    swap::SignedSwaps signed_swaps;
+    std::optional<RetryStartQuote> retry_start_quote;
+};
+
+std::shared_ptr<SwapState> make_swap_state() { return std::make_shared<SwapState>(); }
+
 namespace {
 
 using protocol::From;
@@ -37,16 +76,14 @@ constexpr std::string_view LOG = market::LOG_MODULE;
 constexpr auto REQUEST_TIMEOUT = std::chrono::seconds{40};
 
 bool is_buy(std::int32_t trade_dir) { return trade_dir == static_cast<std::int32_t>(protocol::TradeDir::BUY); }
-bool is_quote(std::int32_t asset_type) { return asset_type == static_cast<std::int32_t>(protocol::AssetType::QUOTE); }
-// Whether the user receives the base asset (and sends the quote asset).
-bool receive_base(std::int32_t asset_type, std::int32_t trade_dir) { return is_buy(trade_dir) != is_quote(asset_type); }
 
 liquid::AssetId liquid_asset(const api::AssetId& id) { return liquid::AssetId{id.bytes()}; }
 
 std::optional<int> precision_of(const WorkerState& state, const api::AssetId& id)
 {
-    if (!state.server || !state.server->assets) return std::nullopt;
-    const auto& all = state.server->assets->all();
+    const auto* assets = server_assets(state);
+    if (!assets) return std::nullopt;
+    const auto& all = assets->all();
     const auto found = all.find(id);
     if (found == all.end()) return std::nullopt;
     return static_cast<int>(found->second.precision.value());
@@ -195,16 +232,16 @@ void on_quotes_started(WorkerState& state, MarketWiring& market, PendingStart pe
 
 void stop_quotes(WorkerState& state, MarketWiring& market)
 {
-    ++market.swap.quotes_generation;
-    market.swap.active_quote.reset();
+    ++market.swap->quotes_generation;
+    market.swap->active_quote.reset();
     market.link.send(mapi::Request{mapi::StopQuotesRequest{}});
-    market.swap.retry_start_quote.reset();
+    market.swap->retry_start_quote.reset();
     cancel_timers(state, TimerKind::retry_start_quote);
 }
 
 void clean_quotes(WorkerState& state, MarketWiring& market)
 {
-    if (market.swap.quotes.clean(std::chrono::steady_clock::now())) {
+    if (market.swap->quotes.clean(std::chrono::steady_clock::now())) {
         restart_timer(state, 1, TimerKind::clean_quotes);
     } else {
         cancel_timers(state, TimerKind::clean_quotes);
@@ -238,22 +275,20 @@ void fail_start(const WorkerState& state, From::Quote report, std::string text)
     send_quote(state, std::move(report));
 }
 
+base::Result<swap::QuoteSides> sides_of(const To::StartQuotes& request, const From::Quote& report)
+{
+    return swap::quote_sides(request.asset_pair, static_cast<protocol::AssetType>(report.asset_type),
+                             static_cast<protocol::TradeDir>(report.trade_dir));
+}
+
 void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes request, std::optional<std::uint64_t> order_id,
                   std::optional<std::string> private_id)
 {
     stop_quotes(state, market);
-    From::Quote report;
-    report.asset_pair = request.asset_pair;
-    report.asset_type = static_cast<std::int32_t>(protocol::enum_or_default<protocol::AssetType>(request.asset_type));
-    report.amount = request.amount;
-    report.trade_dir = static_cast<std::int32_t>(protocol::enum_or_default<protocol::TradeDir>(request.trade_dir));
-    report.order_id = order_id;
-    report.client_sub_id = request.client_sub_id;
-    auto base = api::AssetId::from_display_hex(request.asset_pair.base);
-    if (!base) return fail_start(state, std::move(report), base.error().text());
-    auto quote = api::AssetId::from_display_hex(request.asset_pair.quote);
-    if (!quote) return fail_start(state, std::move(report), quote.error().text());
-    const api::AssetId recv_asset = receive_base(report.asset_type, report.trade_dir) ? *base : *quote;
+    From::Quote report = swap::quote_report(request, order_id);
+    auto sides = sides_of(request, report);
+    if (!sides) return fail_start(state, std::move(report), sides.error().text());
+    const api::AssetId recv_asset = sides->recv_asset();
     StartRequest start{std::move(request), std::move(order_id), std::move(private_id), std::move(report)};
 
     if (!is_amp_asset(state, recv_asset)) {
@@ -262,11 +297,11 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
         return start_quotes_to(state, market, std::move(start), std::move(*receive));
     }
     // An AMP asset is received on the address the server resolves for the account's AMP ID.
-    const auto generation = market.swap.quotes_generation;
+    const auto generation = market.swap->quotes_generation;
     auto waiting = std::make_shared<StartRequest>(std::move(start));
     resolve_amp_receive(state, market, recv_asset, [&market, waiting, generation](market::AmpReceive found) {
         auto& st = market.worker_state;
-        if (generation != market.swap.quotes_generation) {
+        if (generation != market.swap->quotes_generation) {
             CORVANTA_LOG(debug, LOG, "stale resolve_gaid answer dropped");
             return;
         }
@@ -279,6 +314,25 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
     });
 }
 
+// The wallet's outputs of `asset` in both accounts, as the server and the swap check see them.
+void offered_outputs(const WalletData& wallet, const api::AssetId& asset, std::vector<mapi::Utxo>& utxos,
+                     std::vector<common::swap_amount::OfferedUtxo>& offered)
+{
+    const auto wanted = liquid_asset(asset);
+    for (const auto account : {Account::REG, Account::AMP_}) {
+        const auto held = wallet.utxos.find(account);
+        if (held == wallet.utxos.end()) continue;
+        if (const auto list = held->second.find(wanted); list != held->second.end()) {
+            for (const auto& u : list->second) {
+                auto record = wallet::to_server_utxo(u);
+                if (!record) continue;
+                offered.push_back({u.outpoint, u.secrets.asset, u.secrets.value});
+                utxos.push_back(std::move(*record));
+            }
+        }
+    }
+}
+
 void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest start_request, api::Address receive)
 {
     To::StartQuotes request = std::move(start_request.request);
@@ -287,63 +341,25 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
     From::Quote report = std::move(start_request.report);
     const auto fail = [&](std::string text) { fail_start(state, std::move(report), std::move(text)); };
 
-    auto base = api::AssetId::from_display_hex(request.asset_pair.base);
-    if (!base) return fail(base.error().text());
-    auto quote = api::AssetId::from_display_hex(request.asset_pair.quote);
-    if (!quote) return fail(quote.error().text());
-    std::int32_t asset_type = report.asset_type;
-    std::int32_t trade_dir = report.trade_dir;
-    const bool rb = receive_base(asset_type, trade_dir);
-    const api::AssetId send_asset = rb ? *quote : *base;
-    const api::AssetId recv_asset = rb ? *base : *quote;
-    const Account send_account = is_amp_asset(state, send_asset) ? Account::AMP_ : Account::REG;
+    auto sides = sides_of(request, report);
+    if (!sides) return fail(sides.error().text());
+    const Account send_account = is_amp_asset(state, sides->send_asset()) ? Account::AMP_ : Account::REG;
 
-    if (state.server->assets) state.server->assets->load_unknown_assets({*base, *quote}, false);
-    for (const auto& id : {*base, *quote}) {
+    if (auto* assets = server_assets(state)) assets->load_unknown_assets({sides->base, sides->quote}, false);
+    for (const auto& id : {sides->base, sides->quote}) {
         if (!precision_of(state, id)) return fail(fmt::format("asset is not registered, asset_id: {}", id.to_display_hex()));
     }
 
-    std::uint64_t amount = request.amount;
-    const bool price_only = amount == 0 && request.instant_swap;
-    if (price_only) {
-        const auto& mins = state.settings.min_order_amounts;
-        if (!mins) return fail("min_order_amounts is not known");
-        const auto& data = env::network_data(state.env);
-        const std::array<std::pair<std::string_view, std::uint64_t>, 3> known{
-            {{data.policy_asset_id, mins->lbtc}, {data.usdt_asset_id, mins->usdt}, {data.eurx_asset_id, mins->eurx}}};
-        bool matched = false;
-        for (const auto& [id, minimum] : known) {
-            if (id == base->to_display_hex() || id == quote->to_display_hex()) {
-                amount = minimum;
-                const bool on_quote = id != base->to_display_hex();
-                asset_type = static_cast<std::int32_t>(on_quote ? protocol::AssetType::QUOTE : protocol::AssetType::BASE);
-                trade_dir = static_cast<std::int32_t>(rb != on_quote ? protocol::TradeDir::BUY : protocol::TradeDir::SELL);
-                matched = true;
-                break;
-            }
-        }
-        if (!matched) return fail("can't find asset in min_order_amounts");
-    }
+    const auto& network = env::network_data(state.env);
+    auto terms = swap::quote_terms(request, *sides, state.settings.min_order_amounts,
+                                   {network.policy_asset_id, network.usdt_asset_id, network.eurx_asset_id});
+    if (!terms) return fail(terms.error().text());
 
     if (!state.wallet_data || !state.wallet_data->single_sig) return fail("no wallet_data");
 
-    std::vector<mapi::Utxo> utxos;
+    swap::QuoteOffer offer;
     std::vector<common::swap_amount::OfferedUtxo> offered;
-    if (!price_only) {
-        const auto wanted = liquid_asset(send_asset);
-        for (const auto account : {Account::REG, Account::AMP_}) {
-            const auto held = state.wallet_data->utxos.find(account);
-            if (held == state.wallet_data->utxos.end()) continue;
-            if (const auto list = held->second.find(wanted); list != held->second.end()) {
-                for (const auto& u : list->second) {
-                    auto record = wallet::to_server_utxo(u);
-                    if (!record) continue;
-                    offered.push_back({u.outpoint, u.secrets.asset, u.secrets.value});
-                    utxos.push_back(std::move(*record));
-                }
-            }
-        }
-    }
+    if (!terms->price_only) offered_outputs(*state.wallet_data, sides->send_asset(), offer.utxos, offered);
 
     // The change of an AMP asset stays in the AMP account.
     auto change = account_address(state, send_account, true);
@@ -352,33 +368,28 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
     if (!receive_liquid) return fail(receive_liquid.error().text());
     auto change_liquid = liquid_address(state, *change);
     if (!change_liquid) return fail(change_liquid.error().text());
+    offer.receive_address = receive;
+    offer.change_address = *change;
+    offer.order_id = order_id;
+    offer.private_id = private_id;
+    auto start = swap::start_quotes_request(*sides, *terms, request.instant_swap, std::move(offer));
 
-    mapi::StartQuotesRequest start;
-    start.asset_pair = api::AssetPair{*base, *quote};
-    start.asset_type = is_quote(asset_type) ? api::AssetType::Quote : api::AssetType::Base;
-    start.amount = amount;
-    start.trade_dir = is_buy(trade_dir) ? api::TradeDir::Buy : api::TradeDir::Sell;
-    start.utxos = std::move(utxos);
-    start.receive_address = receive;
-    start.change_address = *change;
-    if (order_id) start.order_id = api::OrdId{*order_id};
-    start.private_id = private_id;
-    start.instant_swap = request.instant_swap;
     // What the answer needs to make the subscription the active one.
     ActiveQuote active;
     active.order_id = order_id;
     active.client_sub_id = request.client_sub_id;
     active.asset_pair = request.asset_pair;
-    active.asset_type = asset_type;
-    active.amount = amount;
-    active.trade_dir = trade_dir;
+    active.asset_type = static_cast<std::int32_t>(terms->asset_type);
+    active.amount = terms->amount;
+    active.trade_dir = static_cast<std::int32_t>(terms->trade_dir);
     active.instant_swap = request.instant_swap;
-    active.price_only = price_only;
-    auto pending = std::make_shared<PendingStart>(PendingStart{
-        market.swap.quotes_generation, std::move(request), std::move(order_id), std::move(private_id), std::move(report),
-        std::move(active),
-        swap::TakerTerms{liquid_asset(send_asset), liquid_asset(recv_asset), rb, swap::FeeAsset::base, std::move(offered),
-                         std::move(*receive_liquid), std::move(*change_liquid)}});
+    active.price_only = terms->price_only;
+    auto pending = std::make_shared<PendingStart>(
+        PendingStart{market.swap->quotes_generation, std::move(request), std::move(order_id), std::move(private_id),
+                     std::move(report), std::move(active),
+                     swap::TakerTerms{liquid_asset(sides->send_asset()), liquid_asset(sides->recv_asset()),
+                                      sides->receive_base, swap::FeeAsset::base, std::move(offered),
+                                      std::move(*receive_liquid), std::move(*change_liquid)}});
     market.link.send_with_timeout(mapi::Request{std::move(start)}, REQUEST_TIMEOUT,
                                   [&market, pending](market::MarketResult answer) {
                                       on_quotes_started(market.worker_state, market, std::move(*pending), std::move(answer));
@@ -387,7 +398,7 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
 
 void on_quotes_started(WorkerState& state, MarketWiring& market, PendingStart pending, market::MarketResult answer)
 {
-    if (pending.generation != market.swap.quotes_generation) {
+    if (pending.generation != market.swap->quotes_generation) {
         // Quotes were stopped or started anew meanwhile: the UI has moved on from this start.
         CORVANTA_LOG(debug, LOG, "stale start quotes answer dropped");
         return;
@@ -402,7 +413,7 @@ void on_quotes_started(WorkerState& state, MarketWiring& market, PendingStart pe
         const auto kind = answer.error().error.kind();
         if (kind == common::types::RequestError::Kind::UnknownUtxo ||
             kind == common::types::RequestError::Kind::Disconnected) {
-            market.swap.retry_start_quote = RetryStartQuote{pending.request, pending.order_id, pending.private_id};
+            market.swap->retry_start_quote = RetryStartQuote{pending.request, pending.order_id, pending.private_id};
             restart_timer(state, 1, TimerKind::retry_start_quote);
         }
         return fail(request_error_text(answer.error()));
@@ -414,13 +425,13 @@ void on_quotes_started(WorkerState& state, MarketWiring& market, PendingStart pe
     active.quote_sub_id = started->quote_sub_id.value;
     pending.terms.fee_asset = fee_asset(started->fee_asset);
     active.terms = std::make_shared<const swap::TakerTerms>(std::move(pending.terms));
-    market.swap.active_quote = std::move(active);
+    market.swap->active_quote = std::move(active);
     CORVANTA_LOG(debug, LOG, "quotes started, quote_sub_id: {}", started->quote_sub_id.value);
 }
 
 void on_quote(WorkerState& state, MarketWiring& market, const mapi::QuoteNotif& notif)
 {
-    auto& swap = market.swap;
+    auto& swap = *market.swap;
     if (!swap.active_quote || swap.active_quote->quote_sub_id != notif.quote_sub_id.value) return;
     const ActiveQuote& active = *swap.active_quote;
     const auto& terms = *active.terms;
@@ -524,7 +535,7 @@ void on_quote_offer(WorkerState& state, MarketWiring& market, std::uint64_t quot
                                                  : swap::SigningKey{[](const swap::WalletOutput&) -> base::Result<liquid::PrivateKey> {
                                                        return base::fail(base::ErrorCode::unsupported, "jade is not set");
                                                    }};
-    auto signed_text = swap::sign_quote_offer(quote, market.swap.signed_swaps, *offer, view.outputs, key);
+    auto signed_text = swap::sign_quote_offer(quote, market.swap->signed_swaps, *offer, view.outputs, key);
     if (!signed_text) return send_accept_answer(state, quote_id, std::unexpected(signed_text.error()));
     auto pset = cosign_amp_inputs(state, quote, *offer, std::move(*signed_text));
     if (!pset) return send_accept_answer(state, quote_id, std::unexpected(pset.error()));
@@ -538,7 +549,7 @@ void accept_quote(WorkerState& state, MarketWiring& market, std::uint64_t quote_
 {
     clean_quotes(state, market);
     // Taken out at once: a quote cannot be accepted twice, not even while its swap is fetched.
-    auto quote = market.swap.quotes.take(quote_id, std::chrono::steady_clock::now());
+    auto quote = market.swap->quotes.take(quote_id, std::chrono::steady_clock::now());
     if (!quote) return send_accept_answer(state, quote_id, base::fail(base::ErrorCode::invalid_input, "Quote expired"));
     market.link.send_with_timeout(mapi::Request{mapi::GetQuoteRequest{api::QuoteId{quote_id}}}, REQUEST_TIMEOUT,
                                   [&market, quote_id, quote = std::move(*quote)](market::MarketResult got) {
@@ -572,7 +583,7 @@ void on_order_got(WorkerState& state, MarketWiring& market, std::uint64_t order_
     state.ui.send_msg(From::Msg::StartOrder{.value = std::move(answer)});
 
     // Quotes started or stopped since the order was asked for are the user's later choice.
-    if (generation != market.swap.quotes_generation) {
+    if (generation != market.swap->quotes_generation) {
         CORVANTA_LOG(debug, LOG, "quotes changed meanwhile, order quotes not started, order_id: {}", order_id);
         return;
     }
@@ -588,7 +599,7 @@ void on_order_got(WorkerState& state, MarketWiring& market, std::uint64_t order_
 void start_order(WorkerState& state, MarketWiring& market, std::uint64_t order_id, std::optional<std::string> private_id)
 {
     stop_quotes(state, market);
-    const auto generation = market.swap.quotes_generation;
+    const auto generation = market.swap->quotes_generation;
     market.link.send_with_timeout(
         mapi::Request{mapi::GetOrderRequest{api::OrdId{order_id}, private_id}}, REQUEST_TIMEOUT,
         [&market, order_id, private_id, generation](market::MarketResult got) {
@@ -638,7 +649,7 @@ void on_maker_sign(WorkerState& state, MarketWiring& market, const mapi::MakerSi
         return key->secret().clone();
     };
     auto signed_pset = swap::check_and_sign_maker_swap(*pset, view.outputs, blinding_key, *limits,
-                                                       signing_key(state, view), market.swap.signed_swaps);
+                                                       signing_key(state, view), market.swap->signed_swaps);
     if (!signed_pset) return fail(signed_pset.error().text());
     market.link.send_with_callback(
         mapi::Request{mapi::MakerSignRequest{notif.quote_id, wallet::encode_pset(*signed_pset)}},
@@ -655,7 +666,7 @@ void on_tx_broadcast(WorkerState& state, MarketWiring& market, const mapi::TxBro
 {
     // Only a swap this wallet signed is relayed: the server cannot use the wallet's backends
     // to push anything else.
-    auto checked = market.swap.signed_swaps.check_broadcast(notif.tx);
+    auto checked = market.swap->signed_swaps.check_broadcast(notif.tx);
     if (!checked) {
         CORVANTA_LOG(error, LOG, "tx broadcast failed: {}", checked.error().text());
         return;
@@ -667,15 +678,15 @@ void on_tx_broadcast(WorkerState& state, MarketWiring& market, const mapi::TxBro
             continue;
         }
         spawn_session_job(
-            std::move(*session), state.wallet_callback_sender, account,
+            state.jobs, std::move(*session), state.wallet_callback_sender, account,
             [tx = notif.tx](WalletSession& s) { return s.broadcast_tx(tx); },
             [](WorkerState& st, Account, base::Result<void> result) {
-                if (!result) {
-                    CORVANTA_LOG(error, LOG, "tx broadcast failed: {}", result.error().text());
-                    return;
-                }
-                CORVANTA_LOG(debug, LOG, "tx broadcast succeed");
-                sync_wallet(st, Account::REG);
+            if (!result) {
+                CORVANTA_LOG(error, LOG, "tx broadcast failed: {}", result.error().text());
+                return;
+            }
+            CORVANTA_LOG(debug, LOG, "tx broadcast succeed");
+            sync_wallet(st, Account::REG);
             });
     }
 }
@@ -684,35 +695,79 @@ void on_tx_broadcast(WorkerState& state, MarketWiring& market, const mapi::TxBro
 
 std::string amount_text(std::uint64_t amount, int precision)
 {
-    const double units = static_cast<double>(amount) / std::pow(10.0, precision);
-    std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), units, std::chars_format::fixed);
-    if (error != std::errc{}) return std::to_string(amount);
-    return std::string{buffer.data(), end};
+    // The UI reads the text back as a double: an amount wider than a double's 53
+    // significant bits is first rounded (to nearest, ties to even) to the one it will hold,
+    // a 53-bit number times a power of two (up to 2^64, one past the largest amount).
+    constexpr int DOUBLE_BITS = 53;
+    std::uint64_t significand = amount;
+    int doublings = 0;
+    if (const int width = static_cast<int>(std::bit_width(amount)); width > DOUBLE_BITS) {
+        doublings = width - DOUBLE_BITS;
+        const std::uint64_t rest = amount & ((std::uint64_t{1} << doublings) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (doublings - 1);
+        significand = amount >> doublings;
+        if (rest > half || (rest == half && (significand & 1) != 0)) ++significand;
+    }
+    std::string digits = std::to_string(significand);
+    for (int i = 0; i < doublings; ++i) {
+        int carry = 0;
+        for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+            const int twice = 2 * (*it - '0') + carry;
+            *it = static_cast<char>('0' + twice % 10);
+            carry = twice / 10;
+        }
+        if (carry != 0) digits.insert(digits.begin(), static_cast<char>('0' + carry));
+    }
+    if (precision <= 0) {
+        if (digits != "0") digits.append(static_cast<std::size_t>(-static_cast<std::int64_t>(precision)), '0');
+        return digits;
+    }
+    const auto places = static_cast<std::size_t>(precision);
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    std::string text = digits.substr(0, digits.size() - places);
+    std::string_view fraction{digits.data() + text.size(), places};
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    if (!fraction.empty()) text.append(".").append(fraction);
+    return text;
 }
 
-bool process_swap_ui_request(WorkerState& state, MarketWiring& market, To::Msg::Variant& msg)
+namespace {
+
+constexpr std::string_view NO_WALLET_DATA = "no wallet_data";
+
+}  // namespace
+
+void process_start_quotes(WorkerState& state, To::StartQuotes&& request)
 {
-    return std::visit(
-        [&]<typename M>(M& m) -> bool {
-            using R = To::Msg;
-            if constexpr (std::same_as<M, R::StartQuotes>) {
-                start_quotes(state, market, std::move(m.value), std::nullopt, std::nullopt);
-                return true;
-            } else if constexpr (std::same_as<M, R::StopQuotes>) {
-                stop_quotes(state, market);
-                return true;
-            } else if constexpr (std::same_as<M, R::AcceptQuote>) {
-                accept_quote(state, market, m.value.quote_id);
-                return true;
-            } else if constexpr (std::same_as<M, R::StartOrder>) {
-                start_order(state, market, m.value.order_id, std::move(m.value.private_id));
-                return true;
-            } else {
-                return false;
-            }
-        },
-        msg);
+    if (const auto market = server_market(state))
+        return start_quotes(state, *market, std::move(request), std::nullopt, std::nullopt);
+    From::Quote answer = swap::quote_report(request, std::nullopt);
+    answer.result = From::Quote::Result::Error{.value = std::string{NO_WALLET_DATA}};
+    send_quote(state, std::move(answer));
+}
+
+void process_stop_quotes(WorkerState& state)
+{
+    if (const auto market = server_market(state)) return stop_quotes(state, *market);
+    state.start_quote_request.reset();
+}
+
+void process_accept_quote(WorkerState& state, std::uint64_t quote_id)
+{
+    if (const auto market = server_market(state)) return accept_quote(state, *market, quote_id);
+    From::AcceptQuote answer;
+    answer.quote_id = quote_id;
+    answer.result = From::AcceptQuote::Result::Error{.value = std::string{NO_WALLET_DATA}};
+    state.ui.send_msg(From::Msg::AcceptQuote{.value = std::move(answer)});
+}
+
+void process_start_order(WorkerState& state, std::uint64_t order_id, std::optional<std::string> private_id)
+{
+    if (const auto market = server_market(state)) return start_order(state, *market, order_id, std::move(private_id));
+    From::StartOrder answer;
+    answer.order_id = order_id;
+    answer.result = From::StartOrder::Result::Error{.value = std::string{NO_WALLET_DATA}};
+    state.ui.send_msg(From::Msg::StartOrder{.value = std::move(answer)});
 }
 
 bool process_swap_notification(WorkerState& state, MarketWiring& market, const mapi::Notification& notification)
@@ -743,8 +798,8 @@ bool process_swap_timer(WorkerState& state, MarketWiring& market, TimerKind kind
         return true;
     }
     if (kind == TimerKind::retry_start_quote) {
-        auto kept = std::move(market.swap.retry_start_quote);
-        market.swap.retry_start_quote.reset();
+        auto kept = std::move(market.swap->retry_start_quote);
+        market.swap->retry_start_quote.reset();
         if (kept) start_quotes(state, market, std::move(kept->request), kept->order_id, std::move(kept->private_id));
         return true;
     }

@@ -4,8 +4,8 @@
 // any input is signed), orders taken from the book, the maker's fills, and the server's
 // requests to broadcast a swap.
 //
-// Owner: the worker thread; the state lives in the market session's wiring and goes with it
-// at logout. Variable time.
+// Owner: the worker thread; the state lives in the market session's wiring (which only holds
+// it) and goes with it at logout. Variable time.
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +14,6 @@
 
 #include "api/market_api.h"
 #include "client/protocol/messages.h"
-#include "client/swap/maker.h"
-#include "client/swap/quotes.h"
 #include "client/worker/timer_queue.h"
 
 namespace corvanta::client::worker {
@@ -23,49 +21,36 @@ namespace corvanta::client::worker {
 struct WorkerState;
 struct MarketWiring;
 
-/// The one quote subscription that is running.
-struct ActiveQuote {
-    std::optional<std::uint64_t> order_id;
-    std::optional<std::int64_t> client_sub_id;
-    protocol::AssetPair asset_pair;
-    std::int32_t asset_type = 1;
-    std::uint64_t amount = 0;  ///< after the price-only substitution
-    std::int32_t trade_dir = 1;
-    bool instant_swap = false;
-    bool price_only = false;
-    std::uint64_t quote_sub_id = 0;
-    /// What was offered; every stored quote keeps it, so a replaced subscription's quote can
-    /// still be accepted.
-    std::shared_ptr<const swap::TakerTerms> terms;
-};
+/// The quote subscription, the stored quotes and the swaps signed, of one login: the swap
+/// wiring's own (swap_wiring.cpp).
+struct SwapState;
+/// A new login's swap state: no subscription, no quotes.
+[[nodiscard]] std::shared_ptr<SwapState> make_swap_state();
 
-/// A start kept for one retry after "Unknown UTXO" or "Disconnected".
-struct RetryStartQuote {
-    protocol::To::StartQuotes request;
-    std::optional<std::uint64_t> order_id;
-    std::optional<std::string> private_id;
-};
-
-struct SwapState {
-    /// Counts quote starts and stops: the answer to a start that another start or stop
-    /// followed is stale.
-    std::uint64_t quotes_generation = 0;
-    std::optional<ActiveQuote> active_quote;
-    swap::QuoteBook quotes;
-    swap::SignedSwaps signed_swaps;
-    std::optional<RetryStartQuote> retry_start_quote;
-};
-
-/// StartQuotes, StopQuotes, AcceptQuote and StartOrder; false for any other request.
-bool process_swap_ui_request(WorkerState& state, MarketWiring& market, protocol::To::Msg::Variant& msg);
+/// `To.StartQuotes`: a new quote subscription in place of the running one. Without a market
+/// session the answer is a Quote error "no wallet_data".
+void process_start_quotes(WorkerState& state, protocol::To::StartQuotes&& request);
+/// `To.StopQuotes`: the subscription ends; without a market session the start kept for a
+/// retry is dropped.
+void process_stop_quotes(WorkerState& state);
+/// `To.AcceptQuote`: the stored quote is taken, its swap checked and signed. Without a
+/// market session the answer is an error "no wallet_data".
+void process_accept_quote(WorkerState& state, std::uint64_t quote_id);
+/// `To.StartOrder`: the order of the book is fetched and quotes on it started. Without a
+/// market session the answer is an error "no wallet_data".
+void process_start_order(WorkerState& state, std::uint64_t order_id, std::optional<std::string> private_id);
 /// "quote", "maker_sign" and "tx_broadcast"; false for any other notification.
 bool process_swap_notification(WorkerState& state, MarketWiring& market,
                                const api::market_api::Notification& notification);
 /// CleanQuotes and RetryStartQuote; false for another kind.
 bool process_swap_timer(WorkerState& state, MarketWiring& market, TimerKind kind);
 
-/// "Max: {}" amount text: units as the shortest decimal that reads back, never with an
-/// exponent, no trailing zeros (2.5, 2, 0.0001).
+/// "Max: {}" amount text: `amount` base units as units of `precision` decimals, in plain
+/// decimal without trailing zeros (2.5, 2, 0.0001), never with an exponent; worked out in
+/// integers. The UI reads the text back as a double, so an amount past a double's 53
+/// significant bits is first rounded to the nearest one a double holds. The text is the
+/// shortest that reads back as that double: at precision 0 for every amount, and at any
+/// precision for amounts below 2^52 (every Liquid amount). Variable time.
 [[nodiscard]] std::string amount_text(std::uint64_t amount, int precision);
 
 }  // namespace corvanta::client::worker

@@ -192,10 +192,11 @@ private:
 
     void ensure_known(const liquid::AssetId& asset)
     {
-        if (!m_state.server || !m_state.server->assets) return;
+        auto* assets = server_assets(m_state);
+        if (!assets) return;
         auto id = api::AssetId::from_display_hex(asset.to_display_hex());
-        if (!id || m_state.server->assets->contains(*id)) return;
-        m_state.server->assets->load_unknown_assets({*id}, true);
+        if (!id || assets->contains(*id)) return;
+        assets->load_unknown_assets({*id}, true);
     }
 
     WorkerState& m_state;
@@ -261,7 +262,8 @@ void open_relay(WorkerState& state, RelayClient& client)
     }
     client.relay.reset();
     client.generation = ++wiring.generation;
-    if (!state.server) return;
+    const auto executor = server_executor(state);
+    if (!executor) return;
     common::ws_client::Options options;
     options.proxy = state.proxy;
     const auto url = env::relay_url(state.env);
@@ -270,8 +272,8 @@ void open_relay(WorkerState& state, RelayClient& client)
         // A worker that is gone takes no more events; nothing to report.
         (void)sender.send(message::WalletConnect{generation, std::move(input)});
     };
-    client.relay.emplace(common::ws_client::start(url, state.server->io.get_executor(),
-                                                  cwc::make_event_callback(std::move(post)), std::move(options)));
+    client.relay.emplace(
+        common::ws_client::start(url, *executor, cwc::make_event_callback(std::move(post)), std::move(options)));
     common::ws_client::set_active(*client.relay, state.app_active);
 }
 
@@ -360,38 +362,40 @@ void process_wallet_connect_message(WorkerState& state, message::WalletConnect&&
     client->side->process(std::move(m.input));
 }
 
-bool process_wallet_connect_ui_request(WorkerState& state, To::Msg::Variant& msg)
+void process_app_link(WorkerState& state, const std::string& url)
 {
-    return std::visit(
-        [&]<typename M>(M& m) -> bool {
-            using R = To::Msg;
-            if constexpr (std::same_as<M, R::AppLink>) {
-                if (!state.wallet_data) return false;
-                send_link(state, m.value.url);
-                return true;
-            } else if constexpr (std::same_as<M, R::SignerResponse>) {
-                if (!state.wallet_data) return false;
-                if (auto* client = active_client(state)) client->side->signer_response(m.value.req_id, m.value.accept);
-                return true;
-            } else if constexpr (std::same_as<M, R::StopSession>) {
-                if (!state.wallet_data) return false;
-                if (auto* client = active_client(state)) client->side->stop_session(m.value.session_id);
-                return true;
-            } else if constexpr (std::same_as<M, R::UpdatePushToken>) {
-                auto* client = active_client(state);
-                if (client && !m.value.token.empty()) {
-                    client->side->process({wc::input::RegisterFcmToken{api::SecretText{m.value.token.view()}}});
-                }
-                return false;
-            } else if constexpr (std::same_as<M, R::AppState>) {
-                auto* client = active_client(state);
-                if (client && client->relay) common::ws_client::set_active(*client->relay, m.value.active);
-                return false;
-            } else {
-                return false;
-            }
-        },
-        msg);
+    if (!state.wallet_data) return show_message(state, "Create or import a new wallet");
+    send_link(state, url);
+}
+
+void process_signer_response(WorkerState& state, const To::SignerResponse& response)
+{
+    if (!state.wallet_data) {
+        CORVANTA_LOG(debug, MODULE, "no wallet_data, drop the UI response");
+        return;
+    }
+    if (auto* client = active_client(state)) client->side->signer_response(response.req_id, response.accept);
+}
+
+void process_stop_session(WorkerState& state, const To::StopSession& request)
+{
+    if (!state.wallet_data) {
+        CORVANTA_LOG(debug, MODULE, "no wallet_data, drop the UI response");
+        return;
+    }
+    if (auto* client = active_client(state)) client->side->stop_session(request.session_id);
+}
+
+void wallet_connect_push_token(WorkerState& state, const base::SecretBytes& token)
+{
+    auto* client = active_client(state);
+    if (client && !token.empty()) client->side->process({wc::input::RegisterFcmToken{api::SecretText{token.view()}}});
+}
+
+void wallet_connect_app_state(WorkerState& state, bool active)
+{
+    auto* client = active_client(state);
+    if (client && client->relay) common::ws_client::set_active(*client->relay, active);
 }
 
 }  // namespace corvanta::client::worker

@@ -2,7 +2,8 @@
 // Wallet-connect inside the worker. A software-wallet login builds the relay client state with
 // the wallet's key pair and descriptor and opens the relay connection through the user's proxy;
 // the connection's events come back through the worker channel; the UI's links, signer
-// responses, session ends and push token reach the state machine; a logout drops it all.
+// responses, session ends, push token and active state reach the state machine (through the
+// handlers below, which the worker's routing table calls); a logout drops it all.
 //
 //   state.wallet_connect = make_wallet_connect_wiring(self_sender);   // once, at worker start
 //   start_wallet_connect(state);                                       // after each login
@@ -12,7 +13,10 @@
 // only queues a message. Variable time.
 
 #include <memory>
+#include <string>
 
+#include "base/secret.h"
+#include "client/protocol/messages.h"
 #include "client/worker/worker_message.h"
 
 namespace corvanta::client::worker {
@@ -39,9 +43,17 @@ void restart_wallet_connect_relay(WorkerState& state);
 /// state machine and its effects are carried out; an input of an earlier one is dropped.
 void process_wallet_connect_message(WorkerState& state, message::WalletConnect&& m);
 
-/// The UI requests wallet-connect takes part in. Returns true when it handled `msg` fully
-/// (AppLink, SignerResponse and StopSession while a wallet is logged in); false leaves it to
-/// the other handlers (UpdatePushToken and AppState are also seen there).
-bool process_wallet_connect_ui_request(WorkerState& state, protocol::To::Msg::Variant& msg);
+/// `To.AppLink`: a wallet-connect link goes to the relay client; a link that does not read is
+/// shown with its text. Without a wallet: "Create or import a new wallet" is shown.
+void process_app_link(WorkerState& state, const std::string& url);
+/// `To.SignerResponse` and `To.StopSession`: the user's answer to a sign request, the end
+/// of a session. Without a wallet they are dropped with a debug line.
+void process_signer_response(WorkerState& state, const protocol::To::SignerResponse& response);
+void process_stop_session(WorkerState& state, const protocol::To::StopSession& request);
+/// Wallet-connect's part of `To.UpdatePushToken`: a non-empty token is registered with
+/// the relay client.
+void wallet_connect_push_token(WorkerState& state, const base::SecretBytes& token);
+/// Wallet-connect's part of `To.AppState`: the relay connection follows the app's state.
+void wallet_connect_app_state(WorkerState& state, bool active);
 
 }  // namespace corvanta::client::worker

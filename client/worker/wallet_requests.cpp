@@ -21,10 +21,38 @@
 #include "common/log/panic_handler.h"
 
 namespace corvanta::client::worker {
+
+/// What the wallet requests keep between requests.
+struct WalletRequests {
+    /// The transaction the UI shows (ShowTransaction), sent again with every reload.
+    std::optional<std::string> shown_txid;
+    /// The memos of `settings.tx_memos` by txid text, as the transaction list reads them.
+    std::map<std::string, std::string> tx_memos;
+    /// The UI's network settings; none: the environment's Electrum server.
+    std::optional<protocol::To::NetworkSettings> network_choice;
+};
+
 namespace {
 
 using protocol::From;
 using protocol::To;
+
+// Made on first use, with the memos of the settings as they are then (read at start).
+WalletRequests& own(WorkerState& state)
+{
+    if (!state.wallet_requests) {
+        state.wallet_requests = std::make_shared<WalletRequests>();
+        for (const auto& [txid, memo] : state.settings.tx_memos)
+            state.wallet_requests->tx_memos[txid.to_display_hex()] = memo;
+    }
+    return *state.wallet_requests;
+}
+
+const std::optional<To::NetworkSettings>& network_choice(const WorkerState& state)
+{
+    static const std::optional<To::NetworkSettings> none;
+    return state.wallet_requests ? state.wallet_requests->network_choice : none;
+}
 
 constexpr std::string_view NO_WALLET = "wallet not found";
 constexpr std::string_view NO_WALLET_DATA = "no wallet_data";
@@ -147,7 +175,8 @@ void on_wallet_txs(WorkerState& state, Account account, base::Result<wallet::Wal
     const auto merged = merge_wallet_txs(wallet);
     std::vector<protocol::TransItem> items;
     items.reserve(merged.txs.size());
-    for (const auto& tx : merged.txs) items.push_back(wallet::to_trans_item(tx, merged.tip_height, state.tx_memos));
+    for (const auto& tx : merged.txs)
+        items.push_back(wallet::to_trans_item(tx, merged.tip_height, own(state).tx_memos));
     auto find = [&](const std::string& txid) -> const protocol::TransItem* {
         for (const auto& item : items) {
             if (item.id == txid) return &item;
@@ -169,8 +198,8 @@ void on_wallet_txs(WorkerState& state, Account account, base::Result<wallet::Wal
         for (const auto& out : tx.outputs) assets.push_back(out.asset);
     }
     make_wallet_assets_known(state, assets);
-    if (state.shown_txid) {
-        if (const auto* item = find(*state.shown_txid)) {
+    if (const auto& shown = own(state).shown_txid) {
+        if (const auto* item = find(*shown)) {
             state.ui.send_msg(From::Msg::ShowTransaction{.value = {.tx = *item}});
         }
     }
@@ -211,8 +240,9 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
         on_wallet_txs(state, account, std::unexpected(session.error()));
         return;
     }
-    spawn_session_job(std::move(*session), state.wallet_callback_sender, account,
-                      [](WalletSession& s) { return s.load_transactions(std::nullopt); }, on_wallet_txs);
+    spawn_session_job(
+        state.jobs, std::move(*session), state.wallet_callback_sender, account,
+        [](WalletSession& s) { return s.load_transactions(std::nullopt); }, on_wallet_txs);
 }
 
 /// The login id of a mnemonic wallet: a key derived from the wallet kind written as
@@ -246,7 +276,7 @@ void apply_login_id(WorkerState& state, const std::string& login_id)
         CORVANTA_LOG(warn, MODULE, "new login_id detected: {}, old_login_id: {}, reset settings...", login_id,
                      *settings.login_id);
         reset_login_settings(settings);
-        state.tx_memos.clear();
+        own(state).tx_memos.clear();
         settings.login_id = login_id;
         save_settings(state);
     }
@@ -258,7 +288,7 @@ wallet::SingleSigParams session_params(const WorkerState& state)
     wallet::SingleSigParams params;
     params.data_dir = state.data_dir;
     params.env = state.env;
-    params.server = electrum_choice(state.network_choice);
+    params.server = electrum_choice(network_choice(state));
     params.proxy = proxy_text(state.proxy);
     params.timings = update_timings();
     return params;
@@ -328,8 +358,9 @@ void sync_wallet(WorkerState& state, Account account)
         on_wallet_utxos(state, account, std::unexpected(session.error()));
         return;
     }
-    spawn_session_job(std::move(*session), state.wallet_callback_sender, account,
-                      [](WalletSession& s) { return s.unspent_outputs(); }, on_wallet_utxos);
+    spawn_session_job(
+        state.jobs, std::move(*session), state.wallet_callback_sender, account,
+        [](WalletSession& s) { return s.unspent_outputs(); }, on_wallet_utxos);
 }
 
 void request_wallet_sync(WorkerState& state)
@@ -413,8 +444,8 @@ void process_logout(WorkerState& state)
     // flag (a registration still in flight included).
     state.wallet_data.reset();
     state.start_quote_request.reset();
-    state.tx_memos.clear();
-    state.shown_txid.reset();
+    own(state).tx_memos.clear();
+    own(state).shown_txid.reset();
     reset_login_settings(state.settings);
     save_settings(state);
     state.ui.send_msg(From::Msg::Logout{});
@@ -444,9 +475,10 @@ void rebuild_wallet_session(WorkerState& state)
 
 void process_network_settings(WorkerState& state, To::NetworkSettings&& settings)
 {
-    const auto before = electrum_choice(state.network_choice);
-    state.network_choice = std::move(settings);
-    const auto after = electrum_choice(state.network_choice);
+    auto& choice = own(state).network_choice;
+    const auto before = electrum_choice(choice);
+    choice = std::move(settings);
+    const auto after = electrum_choice(choice);
     if (before == after) return;
     CORVANTA_LOG(debug, MODULE, "new electrum server: {}:{}", after.host, after.port);
     rebuild_wallet_session(state);
@@ -570,7 +602,8 @@ void process_load_transactions(WorkerState& state)
             answer.error_msg = failure->text();
         } else {
             const auto list = merge_wallet_txs(merged_from);
-            for (const auto& tx : list.txs) answer.txs.push_back(wallet::to_trans_item(tx, list.tip_height, state.tx_memos));
+            for (const auto& tx : list.txs)
+                answer.txs.push_back(wallet::to_trans_item(tx, list.tip_height, own(state).tx_memos));
         }
     }
     state.ui.send_msg(From::Msg::LoadTransactions{.value = std::move(answer)});
@@ -581,7 +614,7 @@ void process_set_memo(WorkerState& state, std::string txid, std::string memo)
     auto parsed = api::Txid::from_display_hex(txid);
     if (!parsed) common::panic("must be valid txid");
     state.settings.tx_memos[*parsed] = memo;
-    state.tx_memos[std::move(txid)] = std::move(memo);
+    own(state).tx_memos[std::move(txid)] = std::move(memo);
     save_settings(state);
 }
 
@@ -613,7 +646,7 @@ void process_show_transaction(WorkerState& state, std::optional<std::string> txi
 {
     if (!state.wallet_data) return;
     if (txid && !liquid::Txid::from_display_hex(*txid)) common::panic("must be valid txid");
-    state.shown_txid = std::move(txid);
+    own(state).shown_txid = std::move(txid);
     sync_wallet(state, Account::REG);
     if (get_wallet_session(state, Account::AMP_)) sync_wallet(state, Account::AMP_);
 }

@@ -121,10 +121,7 @@ void start_worker(WorkerState& state)
         CORVANTA_LOG(error, MODULE, "can't create data path: {}: {}", state.data_dir.string(), made.error().text());
     }
     state.settings = settings::load_settings(state.data_dir);
-    for (const auto& [txid, memo] : state.settings.tx_memos) state.tx_memos[txid.to_display_hex()] = memo;
     init_worker_registry(state);
-    state.policy_asset_id = std::string{env::network_data(state.env).policy_asset_id};
-    state.last_wall_clock = std::chrono::system_clock::now();
     CORVANTA_LOG(debug, MODULE, "proxy: None");
 }
 

@@ -12,15 +12,21 @@
 #include <string>
 
 #include "base/error.h"
+#include "base/thread_group.h"
 #include "client/env/env.h"
 #include "client/protocol/messages.h"
 #include "client/records/settings.h"
 #include "client/wallet/single_sig.h"
+#include "client/worker/suspend_check.h"
 #include "client/worker/timer_queue.h"
 #include "client/worker/ui_sender.h"
 #include "client/worker/worker_message.h"
 #include "common/types/proxy_address.h"
 #include "liquid/crypto/bip32.h"
+
+namespace corvanta::registry {
+class BackgroundRefreshes;
+}
 
 namespace corvanta::client::worker {
 
@@ -139,7 +145,10 @@ private:
 /// The transactions created and not yet sent (send_requests.h).
 struct CreatedTxs;
 
-/// The trading-server side: runtime, session, assets, pegs, market (server_wiring.h).
+/// The shown transaction, the memos and the network choice (wallet_requests.cpp).
+struct WalletRequests;
+
+/// The trading-server side: runtime, session, assets, pegs, market, page (server_wiring.h).
 struct ServerWiring;
 
 /// The wallet-connect relay client of the logged-in wallet (wallet_connect_wiring.h).
@@ -148,6 +157,11 @@ struct WalletConnectWiring;
 /// The Jade manager (jade_wiring.h).
 struct JadeWiring;
 
+/// The client's state. Its members are what every part of the worker shares: the
+/// environment and directories, the UI's sender, the timers, the job threads, the facts the
+/// UI gave (active state, proxy, push token), the logged-in wallet and the settings; then one
+/// handle per wiring, whose state is that wiring's own and is reached through the functions
+/// of its header.
 struct WorkerState {
     WorkerState(env::Env env_, std::filesystem::path work_dir_, std::string version_, UiSender ui_,
                 WorkerSender self_sender_)
@@ -167,28 +181,29 @@ struct WorkerState {
     UiSender ui;
     WalletCallbackSender wallet_callback_sender;
     TimerQueue timers;
+    /// The threads of the session jobs (jobs.h). Before the wallet data, so it goes after
+    /// it: the sessions are stopped by then and the jobs waiting on them end at once.
+    base::ThreadGroup jobs;
 
-    std::string policy_asset_id;
-    std::chrono::system_clock::time_point last_wall_clock = std::chrono::system_clock::now();
-    std::chrono::steady_clock::time_point last_monotonic_clock = std::chrono::steady_clock::now();
+    /// The clocks of the last request, to tell a suspend (suspend_check.h).
+    SuspendCheck suspend;
     bool app_active = false;
-    protocol::ActivePage active_page = protocol::ActivePage::OTHER;
-    bool connected = false;
+    /// The AMP session is connected (its last notification).
     bool amp_connected = false;
     /// The proxy every connection goes through (proxy_choice.h); none: direct.
     std::optional<common::types::ProxyAddress> proxy;
-    std::optional<protocol::To::NetworkSettings> network_choice;
     /// The push token the UI gave last (not kept across runs). Never logged.
     std::optional<api::SecretText> push_token;
-    std::optional<std::string> shown_txid;
-    std::map<std::string, std::string> tx_memos;
+    /// A quote start kept for the RetryStartQuote timer while no market session runs.
     std::optional<protocol::To::StartQuotes> start_quote_request;
     std::optional<WalletData> wallet_data;
     std::shared_ptr<CreatedTxs> created_txs;
+    std::shared_ptr<WalletRequests> wallet_requests;
     /// The persisted settings ("settings.json"), read at start; save with save_settings.
     records::Settings settings;
-    std::uint64_t dropped_server_events = 0;
     std::shared_ptr<JadeWiring> jade;
+    /// The registry refreshes in the background (registry_wiring.h), joined when it goes.
+    std::shared_ptr<registry::BackgroundRefreshes> registry_refreshes;
     /// Last member, so it goes first: its hooks reach the members above.
     std::shared_ptr<ServerWiring> server;
     /// After `server`, so it goes before the runtime its relay connection runs on.

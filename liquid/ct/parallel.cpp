@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #if defined(__linux__)
 #include <sched.h>
 #endif
@@ -61,19 +63,23 @@ struct Job {
     }
 };
 
-// Helper threads that live as long as the process: starting threads costs more than a
+// Helper threads that live until the process exits: starting threads costs more than a
 // range proof's ring step on a busy machine. They sleep on a condition variable between
-// jobs. The pool is never destroyed, so no exit-time ordering can pull it from under a
-// sleeping helper.
+// jobs. The pool's storage is never freed, so no exit-time ordering can pull its mutex
+// from under a caller; its helpers are joined at exit (Joiner). A caller still proving
+// then (a thread its owner has not joined yet) loses no chunk: a helper leaves only
+// between chunks, and the caller claims every chunk nobody took.
 class Pool {
 public:
     static Pool& shared()
     {
         static Pool* pool = new Pool;
+        // Destroyed at exit like any other static, which the pool itself never is.
+        static const Joiner joiner{*pool};
         return *pool;
     }
 
-    std::size_t helpers() const { return m_helpers; }
+    std::size_t helpers() const { return m_helpers.load(std::memory_order_relaxed); }
 
     void post(const std::shared_ptr<Job>& job)
     {
@@ -92,17 +98,44 @@ public:
     }
 
 private:
+    // Stops and joins the helpers at exit. Threads do not survive a fork: a child process
+    // (a death test) has none of them to join.
+    class Joiner {
+    public:
+        explicit Joiner(Pool& pool) : m_pool{pool} {}
+        Joiner(const Joiner&) = delete;
+        Joiner& operator=(const Joiner&) = delete;
+        ~Joiner() { m_pool.stop_helpers(); }
+
+    private:
+        Pool& m_pool;
+    };
+
     Pool()
     {
         const std::size_t wanted = std::min(MAX_HELPERS, usable_cores() - 1);
         for (std::size_t t = 0; t < wanted; ++t) {
             try {
-                std::thread{[this] { run(); }}.detach();
-                ++m_helpers;
+                m_threads.emplace_back([this] { run(); });
             } catch (const std::system_error&) {
                 break;  // fewer helpers; callers do the rest themselves
             }
         }
+        m_helpers.store(m_threads.size(), std::memory_order_relaxed);
+    }
+
+    // From then on every call runs serially on its caller.
+    void stop_helpers()
+    {
+        m_helpers.store(0, std::memory_order_relaxed);
+        {
+            const std::lock_guard lock{m_mutex};
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        if (::getpid() != m_owner) return;
+        for (auto& thread : m_threads) thread.join();
+        m_threads.clear();
     }
 
     void run()
@@ -111,7 +144,8 @@ private:
             std::shared_ptr<Job> job;
             {
                 std::unique_lock lock{m_mutex};
-                m_wake.wait(lock, [this] { return !m_jobs.empty(); });
+                m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+                if (m_stopping) return;
                 job = m_jobs.front();
                 // Every chunk is claimed once this job is being worked on by enough
                 // threads; drop it so idle helpers move on to the next one.
@@ -128,7 +162,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<Job>> m_jobs;
-    std::size_t m_helpers = 0;
+    bool m_stopping = false;  // guarded by m_mutex
+    std::atomic<std::size_t> m_helpers{0};
+    std::vector<std::thread> m_threads;
+    pid_t m_owner = ::getpid();
 };
 
 // True when chunks would only take turns on one core, or the caller asked for that.

@@ -2,7 +2,8 @@
 // Internal: runs independent pieces of one proof (chunks of Borromean rings, of digit
 // commitments, of table windows) on a few threads. A 52-bit range proof has 26 rings
 // that only meet in the final hash, so its point multiplications split cleanly. A few
-// helper threads, started on first use, live for the rest of the process. Chunks are
+// helper threads, started on first use, live until the process exits, which joins them
+// (calls from then on run on their caller alone). Chunks are
 // claimed one at a time by whichever thread is free, the calling thread included, so on
 // a busy machine a thread that is not scheduled holds up at most the chunk it has
 // started, and a call never waits for a helper that has not begun one of its chunks.

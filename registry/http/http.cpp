@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <charconv>
 #include <memory>
 #include <mutex>
@@ -56,6 +57,13 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
         response->last_modified = std::string{value};
     }
     return size * count;
+}
+
+// curl calls this at least about once a second while a transfer runs, waiting or not.
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+    return cancel->load() ? 1 : 0;  // non-zero ends the transfer
 }
 
 }  // namespace
@@ -127,6 +135,13 @@ base::Result<Response> perform(const Request& request)
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
         curl_easy_setopt(h, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    }
+    if (request.cancel != nullptr) {
+        if (request.cancel->load()) return base::fail(base::ErrorCode::network, "the request was cancelled");
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &on_progress);
+        // curl hands the pointer back unchanged; the callback only reads through it.
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(request.cancel));
     }
     const CURLcode rc = curl_easy_perform(h);
     if (rc != CURLE_OK) return base::fail(base::ErrorCode::network, curl_easy_strerror(rc));

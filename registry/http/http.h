@@ -3,6 +3,7 @@
 // PIN-server client. Every request is bounded: a connection time-out and an overall
 // time-out, so no caller can hang on a silent peer.
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct Request {
     long max_redirects = 0;
     /// A longer body ends the exchange with an error, so a hostile peer cannot fill memory.
     std::size_t max_body_bytes = 64u << 20;
+    /// When set (by another thread), the exchange ends within about a second with a network
+    /// error; read during the call only, so it must outlive it. None: only the time-outs end it.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct Response {

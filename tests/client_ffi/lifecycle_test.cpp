@@ -76,13 +76,14 @@ TEST_F(ClientLifecycle, StartRequestsEventsAndRestart)
     recorder::use_no_post_function();
     const std::uint64_t silent = library.start(0);
     ASSERT_NE(silent, 0U);
-    library.send(silent, To::Msg::LoadTransactions{});
     const auto count = [](std::string_view needle) {
         const std::string log = read_log();
         std::size_t n = 0;
         for (auto pos = log.find(needle); pos != std::string::npos; pos = log.find(needle, pos + 1)) ++n;
         return n;
     };
+    const auto answers_before = count("to ui: {\"LoadTransactions\"");
+    library.send(silent, To::Msg::LoadTransactions{});
     // Death-test children re-run this body and append to the same log: count from here.
     const auto dropped_before = count("posting event to ui failed: no post function stored");
     const auto deadline = std::chrono::steady_clock::now() + 10s;
@@ -92,6 +93,16 @@ TEST_F(ClientLifecycle, StartRequestsEventsAndRestart)
     }
     // EnvSettings, the start-up asset list and the answer: at least two.
     ASSERT_GE(count("posting event to ui failed: no post function stored"), dropped_before + 2);
+    // The answer is the silent worker's last event. Once its drop is logged after it, none of
+    // that worker's events can reach the recording port below, however slow the machine.
+    const auto answer_dropped = [&] {
+        const std::string log = read_log();
+        if (count("to ui: {\"LoadTransactions\"") <= answers_before) return false;
+        const auto answer = log.rfind("to ui: {\"LoadTransactions\"");
+        return log.find("posting event to ui failed: no post function stored", answer) != std::string::npos;
+    };
+    while (!answer_dropped() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(answer_dropped());
 
     // From here on the recording port receives events.
     recorder::use_recording_port();

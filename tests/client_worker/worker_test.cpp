@@ -345,11 +345,13 @@ TEST_F(WorkerTest, JobsPostResultsBackAndToleratesGoneRequesters)
     state.wallet_data = wallet_with_session(session);
     std::vector<int> handled;
     for (int i = 1; i <= 2; ++i) {
-        spawn_session_job(session, state.wallet_callback_sender, Account::REG, [i](WalletSession&) { return i * 10; },
-                          [&handled](WorkerState&, Account account, int result) {
-                              EXPECT_EQ(account, Account::REG);
-                              handled.push_back(result);
-                          });
+        const auto record = [&handled](WorkerState&, Account account, int result) {
+            EXPECT_EQ(account, Account::REG);
+            handled.push_back(result);
+        };
+        spawn_session_job(
+            state.jobs, session, state.wallet_callback_sender, Account::REG, [i](WalletSession&) { return i * 10; },
+            record);
     }
     std::thread quitter{[&] {
         std::this_thread::sleep_for(200ms);
@@ -364,7 +366,11 @@ TEST_F(WorkerTest, JobsPostResultsBackAndToleratesGoneRequesters)
     auto [reply, waiter] = make_oneshot<int>();
     { auto gone = std::move(waiter); }
     std::atomic<bool> done{false};
-    spawn_list_job(session, [&done](WalletSession&) { done = true; return 1; }, std::move(reply));
+    const auto note_done = [&done](WalletSession&) {
+        done = true;
+        return 1;
+    };
+    spawn_list_job(state.jobs, session, note_done, std::move(reply));
     for (int i = 0; i < 200 && m_log->count("transaction list requester has gone") == 0; ++i) std::this_thread::sleep_for(5ms);
     EXPECT_TRUE(done);
     EXPECT_EQ(m_log->count("DEBUG corvanta_client::worker transaction list requester has gone, answer dropped"), 1U);

@@ -377,8 +377,9 @@ TEST(Registry, ProcessWideStartsOnce)
     // A refresh in the background: nobody waits, the list shows up.
     RegistryDouble service;
     const auto coin = service.issue("Background");
-    spawn_registry_refresh(RefreshParams{RegistryConfig{RegistryNetwork::liquid, service.url(), std::nullopt}, std::nullopt,
-                                         true, true});
+    BackgroundRefreshes refreshes;
+    refreshes.start(
+        RefreshParams{RegistryConfig{RegistryNetwork::liquid, service.url(), std::nullopt}, std::nullopt, true, true});
     GetAssetsParams everything;
     everything.category = AssetCategory::All;
     bool seen = false;
