@@ -169,6 +169,20 @@ TEST_F(AmpClientTest, WatchOnlyLoginWithCredentialsSetByTheFullLogin)
     ASSERT_FALSE(unknown);
     EXPECT_EQ(unknown.error().display(), "protocol error: no wo account found");
     EXPECT_TRUE(unknown.error().is_permanent());
+
+    // A refusal without arguments cannot be told from a wrong login: no retry mends it.
+    doubles.green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.login.watch_only_v2"}, {"mode", "bare_error"}});
+    auto unexplained = connect(watch_only("pw"));
+    ASSERT_FALSE(unexplained);
+    EXPECT_EQ(unexplained.error().display(), "protocol error: empty error response");
+    EXPECT_TRUE(unexplained.error().is_permanent());
+    // Any other refusal names its reason and may pass.
+    doubles.green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.login.watch_only_v2"}, {"mode", "error"},
+                           {"uri", "x.y"}, {"args", {"x.y", "busy"}}});
+    auto busy = connect(watch_only("pw"));
+    ASSERT_FALSE(busy);
+    EXPECT_EQ(busy.error().display(), "wamp error: login.watch_only_v2 call failed: x.y");
+    EXPECT_FALSE(busy.error().is_permanent());
 }
 
 TEST_F(AmpClientTest, RefusedLoginsFailWithTheirTexts)
