@@ -206,6 +206,10 @@ TEST_F(AmpClientTest, RefusedLoginsFailWithTheirTexts)
          "wamp error: get_trezor_challenge call failed: x.y", false},
         {"challenge without arguments", {{{"procedure", "com.greenaddress.login.get_trezor_challenge"}, {"mode", "empty"}}},
          "protocol error: empty args", false},
+        // The full login names the refusal by its URI alone, so a bare one reads the same.
+        {"authenticate refused without arguments",
+         {{{"procedure", "com.greenaddress.login.authenticate"}, {"mode", "bare_error"}, {"uri", "x.y"}}},
+         "wamp error: login.authenticate call failed: x.y", false},
         {"authenticate answers a wrong record",
          {{{"procedure", "com.greenaddress.login.authenticate"}, {"mode", "raw"}, {"result", 5}}},
          "parsing failed for AuthenticateResult: invalid type: integer `5`, expected struct AuthenticateResult", false},
