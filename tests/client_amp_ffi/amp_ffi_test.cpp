@@ -423,7 +423,8 @@ TEST_F(AmpThroughFfi, ALoginRefusedForAWhileIsRetriedUnseenUntilItPasses)
     auto answer = log_in();
     ASSERT_TRUE(answer && std::holds_alternative<From::Login::Result::Success>(answer->result));
     ASSERT_FALSE(amp_id().empty());
-    EXPECT_FALSE(take<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); }));
+    EXPECT_FALSE(
+        take<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); }));
     // Two refusals, then the new account's login, its registration and the login again.
     EXPECT_EQ(green_calls("com.greenaddress.login.authenticate"), 4U);
     EXPECT_EQ(green_calls("com.greenaddress.login.register"), 1U);

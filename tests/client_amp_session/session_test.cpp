@@ -18,9 +18,9 @@ namespace corvanta::test {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 using client::amp_session::AmpNotification;
 using client::amp_session::AmpSession;
+using nlohmann::json;
 namespace note = client::amp_session::notification;
 
 using Notes = Reported<AmpNotification>;
@@ -289,7 +289,10 @@ TEST_F(AmpSessionTest, RefusedWatchOnlyLoginFailsOnceAndWaits)
     const std::vector<Case> cases{
         {"wrong password", std::nullopt, "user not found or invalid password"},
         {"error without arguments",
-         json{{"cmd", "fault"}, {"procedure", "com.greenaddress.login.watch_only_v2"}, {"mode", "bare_error"}, {"count", 100}},
+         json{{"cmd", "fault"},
+              {"procedure", "com.greenaddress.login.watch_only_v2"},
+              {"mode", "bare_error"},
+              {"count", 100}},
          "protocol error: empty error response"},
     };
     for (const auto& c : cases) {
