@@ -207,7 +207,10 @@ asio::awaitable<Result<std::optional<LoginOutcome>>> watch_only_login(common::ws
                                      &uri, &error_args);
     if (!args) {
         if (uri) {
-            if (!error_args) co_return fail(Error::protocol("empty error response"));
+            // A refusal that does not say why cannot be told from a wrong login, and the same
+            // login draws the same answer: like any answer too short to read, it stops the
+            // session's retries and is shown, where retrying would hide it for ever.
+            if (!error_args) co_return fail(Error::protocol("empty error response").permanent());
             std::string_view first;
             if (!error_args->empty() && error_args->front().as_text(first) && first == user_not_found_uri()) {
                 co_return fail(Error::wrong_watch_only_password());

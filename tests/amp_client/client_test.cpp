@@ -169,6 +169,24 @@ TEST_F(AmpClientTest, WatchOnlyLoginWithCredentialsSetByTheFullLogin)
     ASSERT_FALSE(unknown);
     EXPECT_EQ(unknown.error().display(), "protocol error: no wo account found");
     EXPECT_TRUE(unknown.error().is_permanent());
+
+    // A refusal without arguments cannot be told from a wrong login: no retry mends it.
+    doubles.green.control(
+        {{"cmd", "fault"}, {"procedure", "com.greenaddress.login.watch_only_v2"}, {"mode", "bare_error"}});
+    auto unexplained = connect(watch_only("pw"));
+    ASSERT_FALSE(unexplained);
+    EXPECT_EQ(unexplained.error().display(), "protocol error: empty error response");
+    EXPECT_TRUE(unexplained.error().is_permanent());
+    // Any other refusal names its reason and may pass.
+    doubles.green.control({{"cmd", "fault"},
+                           {"procedure", "com.greenaddress.login.watch_only_v2"},
+                           {"mode", "error"},
+                           {"uri", "x.y"},
+                           {"args", {"x.y", "busy"}}});
+    auto busy = connect(watch_only("pw"));
+    ASSERT_FALSE(busy);
+    EXPECT_EQ(busy.error().display(), "wamp error: login.watch_only_v2 call failed: x.y");
+    EXPECT_FALSE(busy.error().is_permanent());
 }
 
 TEST_F(AmpClientTest, RefusedLoginsFailWithTheirTexts)
@@ -180,23 +198,42 @@ TEST_F(AmpClientTest, RefusedLoginsFailWithTheirTexts)
         bool permanent;
     };
     const std::vector<Case> cases{
-        {"hello aborted", {{{"procedure", "hello"}, {"mode", "abort"}}},
-         R"(wamp error: unexpected response received: [3,{},"wamp.error.no_such_realm"])", false},
-        {"registration refused", {{{"procedure", "com.greenaddress.login.register"}, {"mode", "false"}}},
-         "protocol error: registration failed", true},
+        {"hello aborted",
+         {{{"procedure", "hello"}, {"mode", "abort"}}},
+         R"(wamp error: unexpected response received: [3,{},"wamp.error.no_such_realm"])",
+         false},
+        {"registration refused",
+         {{{"procedure", "com.greenaddress.login.register"}, {"mode", "false"}}},
+         "protocol error: registration failed",
+         true},
         {"still unknown after registering",
          {{{"procedure", "com.greenaddress.login.authenticate"}, {"mode", "false"}, {"count", 2}}},
-         "protocol error: login after registration failed unexpectedly", true},
+         "protocol error: login after registration failed unexpectedly",
+         true},
         {"challenge refused",
-         {{{"procedure", "com.greenaddress.login.get_trezor_challenge"}, {"mode", "error"}, {"uri", "x.y"}, {"args", {"x.y", "no"}}}},
-         "wamp error: get_trezor_challenge call failed: x.y", false},
-        {"challenge without arguments", {{{"procedure", "com.greenaddress.login.get_trezor_challenge"}, {"mode", "empty"}}},
-         "protocol error: empty args", false},
+         {{{"procedure", "com.greenaddress.login.get_trezor_challenge"},
+           {"mode", "error"},
+           {"uri", "x.y"},
+           {"args", {"x.y", "no"}}}},
+         "wamp error: get_trezor_challenge call failed: x.y",
+         false},
+        {"challenge without arguments",
+         {{{"procedure", "com.greenaddress.login.get_trezor_challenge"}, {"mode", "empty"}}},
+         "protocol error: empty args",
+         false},
+        // The full login names the refusal by its URI alone, so a bare one reads the same.
+        {"authenticate refused without arguments",
+         {{{"procedure", "com.greenaddress.login.authenticate"}, {"mode", "bare_error"}, {"uri", "x.y"}}},
+         "wamp error: login.authenticate call failed: x.y",
+         false},
         {"authenticate answers a wrong record",
          {{{"procedure", "com.greenaddress.login.authenticate"}, {"mode", "raw"}, {"result", 5}}},
-         "parsing failed for AuthenticateResult: invalid type: integer `5`, expected struct AuthenticateResult", false},
-        {"connection cut during login", {{{"procedure", "com.greenaddress.login.authenticate"}, {"mode", "drop"}}},
-         "protocol error: connection closed unexpectedly", false},
+         "parsing failed for AuthenticateResult: invalid type: integer `5`, expected struct AuthenticateResult",
+         false},
+        {"connection cut during login",
+         {{{"procedure", "com.greenaddress.login.authenticate"}, {"mode", "drop"}}},
+         "protocol error: connection closed unexpectedly",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,8 @@
 // The AMP account end to end through the C interface: the login registers it with the
 // Green double, then its addresses, balances and history reach the UI, and a payment
 // from it is co-signed by the double and mined by the Electrum double; the same through
-// a SOCKS5 proxy (microsocks), and a backend that stays silent past a short call deadline.
+// a SOCKS5 proxy (microsocks), a backend that stays silent past a short call deadline, and
+// login refusals: the permanent ones shown once, the passing ones retried unseen.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -405,6 +406,28 @@ TEST_F(AmpThroughFfi, PermanentLoginFailureIsReportedOnceAsAmpFailed)
     const auto state = green.control({{"cmd", "state"}});
     for (const auto& call : state["calls"]) registers += call["procedure"] == "com.greenaddress.login.register" ? 1 : 0;
     EXPECT_EQ(registers, 1U);
+}
+
+TEST_F(AmpThroughFfi, ALoginRefusedForAWhileIsRetriedUnseenUntilItPasses)
+{
+    // The backend refuses the login twice without saying more than its URI: a refusal that
+    // may pass, so the session in the foreground tries again and the account arrives
+    // without any failure shown.
+    green.control({{"cmd", "fault"},
+                   {"procedure", "com.greenaddress.login.authenticate"},
+                   {"mode", "bare_error"},
+                   {"uri", "http://greenaddressit.com/error#internal"},
+                   {"count", 2}});
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    send(To::Msg::AppState{.value = {.active = true}});
+    auto answer = log_in();
+    ASSERT_TRUE(answer && std::holds_alternative<From::Login::Result::Success>(answer->result));
+    ASSERT_FALSE(amp_id().empty());
+    EXPECT_FALSE(
+        take<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); }));
+    // Two refusals, then the new account's login, its registration and the login again.
+    EXPECT_EQ(green_calls("com.greenaddress.login.authenticate"), 4U);
+    EXPECT_EQ(green_calls("com.greenaddress.login.register"), 1U);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <set>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "client/amp_session/amp_session.h"
 #include "tests/amp_client/green_fixture.h"
 
@@ -18,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using client::amp_session::AmpNotification;
 using client::amp_session::AmpSession;
+using nlohmann::json;
 namespace note = client::amp_session::notification;
 
 using Notes = Reported<AmpNotification>;
@@ -274,18 +277,59 @@ TEST_F(AmpSessionTest, SigningTakesOnlyTheAccountsInputsFromAnUnchangedTransacti
     }
 }
 
-TEST_F(AmpSessionTest, WrongWatchOnlyPasswordFailsOnceAndWaits)
+TEST_F(AmpSessionTest, RefusedWatchOnlyLoginFailsOnceAndWaits)
 {
-    auto session = AmpSession::start(params(hardware()), notes.sink());
-    auto failed = notes.wait<note::Failed>();
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->error, "user not found or invalid password");
-    std::this_thread::sleep_for(600ms);  // several back-off delays
-    EXPECT_EQ(doubles.count("com.greenaddress.login.watch_only_v2"), 1U);
+    // The double knows no watch-only login of this wallet: its user-not-found answer, or
+    // a refusal that carries no arguments at all.
+    struct Case {
+        const char* name;
+        std::optional<json> fault;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {"wrong password", std::nullopt, "user not found or invalid password"},
+        {"error without arguments",
+         json{{"cmd", "fault"},
+              {"procedure", "com.greenaddress.login.watch_only_v2"},
+              {"mode", "bare_error"},
+              {"count", 100}},
+         "protocol error: empty error response"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doubles.green.control({{"cmd", "clear_faults"}});
+        if (c.fault) doubles.green.control(*c.fault);
+        const auto before = doubles.count("com.greenaddress.login.watch_only_v2");
+        Notes seen;
+        auto session = AmpSession::start(params(hardware()), seen.sink());
+        auto failed = seen.wait<note::Failed>();
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->error, c.error);
+        std::this_thread::sleep_for(600ms);  // several back-off delays
+        EXPECT_EQ(doubles.count("com.greenaddress.login.watch_only_v2"), before + 1);
+        EXPECT_EQ(seen.count<note::Failed>(), 0U);
+        session->check_connection();
+        ASSERT_TRUE(seen.wait<note::Failed>());
+        EXPECT_EQ(doubles.count("com.greenaddress.login.watch_only_v2"), before + 2);
+    }
+}
+
+TEST_F(AmpSessionTest, LoginRefusedForAWhileIsRetriedUnseenUntilItPasses)
+{
+    // Refusals that name their reason may pass: the session retries them on its own with
+    // its back-off, and the user hears of nothing but the connection.
+    doubles.green.control({{"cmd", "fault"},
+                           {"procedure", "com.greenaddress.login.authenticate"},
+                           {"mode", "error"},
+                           {"uri", "x.y"},
+                           {"args", {"x.y", "busy"}},
+                           {"count", 3}});
+    auto session = AmpSession::start(params(mnemonic()), notes.sink());
+    ASSERT_TRUE(notes.wait<note::Connected>());
     EXPECT_EQ(notes.count<note::Failed>(), 0U);
-    session->check_connection();
-    ASSERT_TRUE(notes.wait<note::Failed>());
-    EXPECT_EQ(doubles.count("com.greenaddress.login.watch_only_v2"), 2U);
+    // Three refusals, then the new account's login, its registration and the login again.
+    EXPECT_EQ(doubles.count("com.greenaddress.login.authenticate"), 5U);
+    EXPECT_EQ(doubles.count("com.greenaddress.login.register"), 1U);
 }
 
 TEST_F(AmpSessionTest, InactiveSessionsStayDisconnectedUntilActiveAgain)

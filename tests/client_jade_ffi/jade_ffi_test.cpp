@@ -559,31 +559,49 @@ TEST_F(JadeAmpThroughFfi, FailedRegistrationLeavesTheRegularWalletAndIsTriedAgai
 
 TEST_F(JadeAmpThroughFfi, AWatchOnlyLoginTheBackendRefusesIsReportedOnceAndNotRetried)
 {
+    // In the foreground, where the session would retry a failure it may outlive.
+    send(To::Msg::AppState{.value = {.active = true}});
     log_in_jade();
     ASSERT_TRUE(wait_for<From::Msg::RegisterAmp>());
     send(To::Msg::Logout{});
     ASSERT_TRUE(wait_for<From::Msg::Logout>());
 
-    // The backend no longer knows the stored watch-only login: its user-not-found answer
-    // to every attempt from here on.
-    const auto before = green_calls("com.greenaddress.login.watch_only_v2");
+    // The backend turns the stored watch-only login away on every attempt from here on:
+    // with its user-not-found answer, or with an error that says nothing at all.
     const std::string not_found = "http://greenaddressit.com/error#usernotfound";
-    green.control({{"cmd", "fault"},
-                   {"procedure", "com.greenaddress.login.watch_only_v2"},
-                   {"mode", "error"},
-                   {"uri", not_found},
-                   {"args", {not_found, "User not found or invalid password"}},
-                   {"count", 100}});
-    log_in_jade();
-    auto shown =
-        wait_for<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); });
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->text, "AMP connection failed: user not found or invalid password");
-    std::this_thread::sleep_for(3s);  // several back-off delays
-    EXPECT_EQ(green_calls("com.greenaddress.login.watch_only_v2"), before + 1);
-    EXPECT_TRUE(stays_away<From::Msg::RegisterAmp>(200ms));
-    // The regular wallet stays.
-    EXPECT_FALSE(recv_address().empty());
+    struct Case {
+        const char* name;
+        json fault;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"user not found",
+         {{"mode", "error"}, {"uri", not_found}, {"args", {not_found, "User not found or invalid password"}}},
+         "AMP connection failed: user not found or invalid password"},
+        {"error without arguments",
+         {{"mode", "bare_error"}},
+         "AMP connection failed: protocol error: empty error response"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = green_calls("com.greenaddress.login.watch_only_v2");
+        json fault = c.fault;
+        fault.update({{"cmd", "fault"}, {"procedure", "com.greenaddress.login.watch_only_v2"}, {"count", 100}});
+        green.control(fault);
+        log_in_jade();
+        auto shown =
+            wait_for<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); });
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text, c.shown);
+        std::this_thread::sleep_for(3s);  // several back-off delays
+        EXPECT_EQ(green_calls("com.greenaddress.login.watch_only_v2"), before + 1);
+        EXPECT_TRUE(stays_away<From::Msg::RegisterAmp>(200ms));
+        // The regular wallet stays.
+        EXPECT_FALSE(recv_address().empty());
+        send(To::Msg::Logout{});
+        ASSERT_TRUE(wait_for<From::Msg::Logout>());
+        green.control({{"cmd", "clear_faults"}});
+    }
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 //
 //   node green.mjs --electrum PORT [--network liquid|testnet|regtest] [--page-size N]
 // Control commands (stdin, one JSON per line; replies on stdout):
-//   {"cmd":"fault","procedure":"...","mode":"error|silence|false|empty|drop|abort|wrong_script|no_proofs|raw",
+//   {"cmd":"fault","procedure":"...",
+//    "mode":"error|bare_error|silence|false|empty|drop|abort|wrong_script|no_proofs|raw",
 //    "count"?:n, "uri"?:"...", "args"?:[...], "result"?:<value>}
 //        the next `count` (default 1) calls of `procedure` ("hello" for HELLO) misbehave:
-//        error: ERROR with `uri` and `args`; silence: no answer; false: RESULT [false];
+//        error: ERROR with `uri` and `args`; bare_error: ERROR with `uri` and no argument
+//        list at all; silence: no answer; false: RESULT [false];
 //        empty: RESULT without arguments; drop: the socket is cut; abort: ABORT instead;
 //        wrong_script: a script of another pointer; no_proofs: outputs without their proofs;
 //        raw: RESULT [result] as given
@@ -493,6 +495,7 @@ async function onCall(c, [, id, , procedure, args = []]) {
       case 'empty': c.send([50, id, {}]); return;
       case 'raw': c.send([50, id, {}, [fault.result]]); return;
       case 'error': c.send([8, 48, id, {}, fault.uri ?? 'http://greenaddressit.com/error#internal', fault.args ?? []]); return;
+      case 'bare_error': c.send([8, 48, id, {}, fault.uri ?? 'http://greenaddressit.com/error#internal']); return;
       default: break;
     }
   }
