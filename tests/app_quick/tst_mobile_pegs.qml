@@ -72,8 +72,12 @@ TestCase {
         tryVerify(() => item("pegOutDeliver").field.activeFocus)
         shot("pegs_out")
 
+        // The fee row chose the default: the two-block estimate (0.5) lifted to the
+        // slider's 1.0 floor; with a rate chosen the broadcast warning shows.
+        tryCompare(item("feeRateButton"), "text", "Fee rate: 1.0 sat/vbyte")
+        compare(Pegs.currentFeeRate, 1)
+        verify(item("pegOutBroadcastWarning").visible)
         // The shared fee-rate selector opens the fee dialog in the phone's width.
-        compare(item("feeRateButton").text, "Fee rate: 1.0 sat/vbyte")
         mouseClick(item("feeRateButton"))
         const dialog = findChild(item("feeRateButton"), "desktopFeeRatesDialog")
         tryVerify(() => dialog.opened)

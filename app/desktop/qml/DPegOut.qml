@@ -79,19 +79,36 @@ Item {
                 onPasteRequested: address.pasteClipboard()
                 onScanRequested: scanner.open()
             }
-            Item {
+            Column {
+                objectName: "feeSuggestions"
                 width: column.width
-                height: 40
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Fee suggestions")
-                    color: Theme.secondaryText
-                    font.pixelSize: 14
+                spacing: 4
+                // As the row first shows, the new peg-out's default rate is chosen.
+                Timer {
+                    interval: 0
+                    running: true
+                    onTriggered: Pegs.chooseDefaultFeeRate()
                 }
-                FeeRatesDropdown {
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, column.width - 140)
+                Item {
+                    width: column.width
+                    height: 40
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Fee suggestions")
+                        color: Theme.secondaryText
+                        font.pixelSize: 14
+                    }
+                    FeeRatesDropdown {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, column.width - 140)
+                    }
+                }
+                WarningRowText {
+                    objectName: "pegOutBroadcastWarning"
+                    visible: Pegs.hasCurrentFeeRate
+                    wrapWidth: column.width
+                    text: qsTr("Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.")
                 }
             }
         }
