@@ -14,6 +14,9 @@ Item {
     // (the switch back from peg-in) leaves it where the user put it, so that typing
     // meant for the address never lands in the amount.
     property bool focusOnStart: true
+    /// The phone's scan icon of the address field: the layout that hosts the body shows
+    /// its own scanner (the desktop pastes and never asks).
+    signal scanRequested()
 
     Component.onCompleted: {
         Pegs.setActivePage(Pegs.ActivePage.PegOut)
@@ -63,7 +66,7 @@ Item {
                 onEdited: (text) => Pegs.editRecvAmount(text)
             }
             // The desktop pastes into it, the phone scans (there is no camera here:
-            // the scanner's place is an empty page that closes).
+            // the phone's one scanner place is an empty panel the back closes).
             ShareCopyScanTextFormField {
                 id: address
                 objectName: "pegOutAddressField"
@@ -77,7 +80,7 @@ Item {
                 scanShown: !Flavor.isDesktop
                 onEdited: (text) => Pegs.setRecvAddressExternal(text)
                 onPasteRequested: address.pasteClipboard()
-                onScanRequested: scanner.open()
+                onScanRequested: body.scanRequested()
             }
             Column {
                 objectName: "feeSuggestions"
@@ -122,18 +125,5 @@ Item {
         text: qsTr("Peg-Out")
         enabled: Pegs.swapEnabled && !Pegs.swapSent
         onClicked: Pegs.swapAccept()
-    }
-    Popup {
-        id: scanner
-        objectName: "pegOutScanner"
-        parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        background: Rectangle { color: "black" }
-        CustomBackButton {
-            objectName: "pegOutScannerClose"
-            onClicked: scanner.close()
-        }
     }
 }
