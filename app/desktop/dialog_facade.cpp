@@ -48,7 +48,7 @@ PopupSpec popupSpec(Popup popup)
     case Popup::OrderEdit:
         return {u"DEditOrderDialog", u"/desktopOrderEdit", Navigator::Route};
     case Popup::OrderSubmitResult:
-        return {u"DOrderSubmitDialog", u"/orderSubmitDialog", Navigator::Route};
+        return {u"DOrderSubmitDialog", u"/orderSubmitDialog", Navigator::Route, false};
     case Popup::StartOrderLowBalance:
         return {u"DStartOrderLowBalanceErrorDialog", u"/startOrderLowBalanceErrorDialog", Navigator::Route};
     case Popup::StartOrderUnregisteredGaid:

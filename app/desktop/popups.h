@@ -41,8 +41,8 @@ struct PopupSpec {
     /// dialogs' own names ("/desktopOrderPreview", ...).
     QStringView route;
     Navigator navigator;
-    /// A click beside the pop-up closes it; the error dialogs that must be read wait
-    /// for their own buttons.
+    /// A click beside the pop-up closes it; the start-order error and the outcome of a
+    /// placed order must be read, so they wait for their own buttons.
     bool barrierCloses = true;
 };
 

@@ -250,6 +250,33 @@ void WalletScreens::startSend(const QString& assetId)
     emit listedOutputsChanged();
 }
 
+void WalletScreens::applyPayment(const QString& address, const QString& amount, const QString& assetId)
+{
+    Payments& payments = m_state.payments();
+    payments.setSendAddress(address);
+    if (!assetId.isEmpty()) {
+        if (!sendAssets().contains(assetId)) {
+            return;
+        }
+        payments.chooseSendAsset(assetId);
+    }
+    if (!amount.isEmpty()) {
+        payments.setSendAmount(amount);
+    }
+}
+
+bool WalletScreens::takeLinkPayment()
+{
+    const Links::Payment payment = m_state.links().takePayment();
+    if (payment.address.isEmpty()) {
+        return false;
+    }
+    startSend();
+    m_state.payments().setSendAmount({});
+    applyPayment(payment.address, payment.amount, payment.assetId);
+    return true;
+}
+
 QStringList WalletScreens::pickerAssets(const QStringList& offered) const
 {
     std::vector<std::string> ids;

@@ -101,6 +101,16 @@ public:
     /// from an earlier one; the asset to send is `assetId` when the wallet holds some of
     /// it, else L-BTC.
     Q_INVOKABLE void startSend(const QString& assetId = {});
+    /// A payment handed to the send form (a payment request the phone's recipient page
+    /// read, a link's payment): `address` becomes the receiver; the asset asked for
+    /// (`assetId`, "" for none) becomes the asset to send when the wallet can send it,
+    /// and only then does `amount` ("" for none) become the amount: a request for an asset
+    /// the wallet cannot send never has its amount go out in another asset.
+    Q_INVOKABLE void applyPayment(const QString& address, const QString& amount, const QString& assetId);
+    /// The payment a "/send/" or app-to-app link asked for, taken once by the phone's
+    /// amount page: a new send (`startSend`, no amount) with that payment applied. False,
+    /// changing nothing, when no link payment waits.
+    Q_INVOKABLE bool takeLinkPayment();
     /// The rows of the phone's asset picker: the ids of `offered` that the selected inputs
     /// carry (all of them while no input is selected), in that order, without the ids the
     /// wallet knows no asset of.

@@ -201,6 +201,12 @@ Theme::Theme(bool desktop, bool tenFootScreen, QObject* parent)
         m_pinAcceptKey.foreground = states(WHITE, WHITE, WHITE, withOpacity(WHITE, 0.5));
         m_pinAcceptKey.text = text(18);
 
+        // The phone's primary action (the peg-out's submit, Save, APPLY, the trade
+        // dialogs' confirmations): the big button's shape and states in the accent blue.
+        // Desktop views the phone borrows take it as their filled look.
+        m_dFilled = withoutBorder(m_customBigButton);
+        m_dFilled.background = phoneBigButtonBackground(ACCENT);
+
         // Forms the desktop shares with the phone (the peg-out) draw in the phone's looks.
         m_dMax = m_maxButton;
         m_dDivider = m_dividerButton;

@@ -232,6 +232,10 @@ public:
     Q_INVOKABLE void setRecvAddressExternal(const QString& address);
     /// The chosen peg-out fee rate (the amounts are asked for again).
     Q_INVOKABLE void setFeeRate(double feeRate);
+    /// The peg-out's fee row as it first shows: the new peg-out's default rate (the
+    /// two-block estimate, never under the floor) becomes the chosen one; a peg-out in
+    /// progress is priced again only when that changed the rate.
+    Q_INVOKABLE void chooseDefaultFeeRate();
     Q_INVOKABLE void clearNetworkStates();
     /// A new swap: the error and the progress start again.
     Q_INVOKABLE void swapReset();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace corvanta::app {
 
@@ -436,6 +437,16 @@ void Links::setPayment(const Payment& payment)
     if (assign(m_payment, payment)) {
         emit paymentChanged();
     }
+}
+
+Links::Payment Links::takePayment()
+{
+    Payment taken = std::exchange(m_payment, Payment{});
+    if (taken != Payment{}) {
+        note("paymentAmountPageArguments", QStringLiteral(".take"));
+        emit paymentChanged();
+    }
+    return taken;
 }
 
 void Links::reset()

@@ -307,6 +307,8 @@ public:
     [[nodiscard]] const QString& paymentMessage() const { return m_payment.message; }
     [[nodiscard]] const QString& paymentAddressType() const { return m_payment.addressType; }
     void setPayment(const Payment& payment);
+    /// The payment, which is forgotten: the page it opened takes it once.
+    [[nodiscard]] Payment takePayment();
 
     void reset() override;
 

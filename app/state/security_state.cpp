@@ -637,6 +637,25 @@ int WalletFlows::mnemonicWordCount() const
     return static_cast<int>(security::splitWords(m_mnemonic.view()).size());
 }
 
+QString WalletFlows::recoveryPhraseIntroText(int wordCount)
+{
+    // The lengths a phrase has, listed so that the translation tools find their texts.
+    static const char* const INTROS[] = {
+        QT_TRANSLATE_NOOP("WalletFlows",
+                          "Your 12 word recovery phrase is your wallets backup. Write it down and "
+                          "store it somewhere safe, preferably offline."),
+        QT_TRANSLATE_NOOP("WalletFlows",
+                          "Your 24 word recovery phrase is your wallets backup. Write it down and "
+                          "store it somewhere safe, preferably offline."),
+    };
+    (void)INTROS;
+    const QString key = QStringLiteral(
+                            "Your %1 word recovery phrase is your wallets backup. Write it down and store "
+                            "it somewhere safe, preferably offline.")
+                            .arg(wordCount);
+    return QCoreApplication::translate("WalletFlows", key.toUtf8().constData());
+}
+
 void WalletFlows::setMnemonic(base::SecretBytes phrase)
 {
     // Whether a phrase is held, never which.

@@ -377,6 +377,8 @@ class WalletFlows : public corvanta::app::Family {
     QML_SINGLETON
     Q_PROPERTY(bool hasMnemonic READ hasMnemonic NOTIFY mnemonicChanged)
     Q_PROPERTY(int mnemonicWordCount READ mnemonicWordCount NOTIFY mnemonicChanged)
+    /// The recovery-phrase pages' text, naming the held phrase's word count.
+    Q_PROPERTY(QString recoveryPhraseIntro READ recoveryPhraseIntro NOTIFY mnemonicChanged)
     /// The quiz's word positions (0-based), ascending; empty without a quiz.
     Q_PROPERTY(QVariantList quizPositions READ quizPositions NOTIFY quizChanged)
     // The import table.
@@ -396,6 +398,10 @@ public:
     [[nodiscard]] const base::SecretBytes& mnemonic() const { return m_mnemonic; }
     [[nodiscard]] bool hasMnemonic() const { return !m_mnemonic.empty(); }
     [[nodiscard]] int mnemonicWordCount() const;
+    [[nodiscard]] QString recoveryPhraseIntro() const { return recoveryPhraseIntroText(mnemonicWordCount()); }
+    /// "Your N word recovery phrase is your wallets backup. ...", translated: the count is
+    /// written in before the look-up, so each length is a text of its own.
+    [[nodiscard]] static QString recoveryPhraseIntroText(int wordCount);
     /// Takes the phrase (the word table follows it).
     void setMnemonic(base::SecretBytes phrase);
     void clearMnemonic() { setMnemonic({}); }

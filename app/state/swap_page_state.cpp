@@ -223,6 +223,15 @@ void Pegs::setFeeRate(double feeRate)
     getPegOutAmount();
 }
 
+void Pegs::chooseDefaultFeeRate()
+{
+    // The same rate again changes nothing, so the amounts are not asked for again.
+    const double rate = defaultFeeRate();
+    if (m_feeRate != rate) {
+        setFeeRate(rate);
+    }
+}
+
 void Pegs::clearNetworkStates()
 {
     setSwapNetworkError({});

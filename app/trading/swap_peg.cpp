@@ -171,6 +171,9 @@ std::vector<proto::FeeRate> sortedFeeRates(const google::protobuf::RepeatedPtrFi
 
 namespace {
 
+/// The lowest fee rate the peg-out controls offer, in sat/vB.
+constexpr double FEE_RATE_FLOOR = 1.0;
+
 double roundedTo2(double value)
 {
     char text[64];
@@ -204,8 +207,7 @@ PegOutFeeRateHelper::PegOutFeeRateHelper(const std::vector<proto::FeeRate>& sort
 
 double PegOutFeeRateHelper::cap() const
 {
-    constexpr double FLOOR = 1.0;
-    double top = std::max(m_twoBlock * 1.5, FLOOR + 0.01);
+    double top = std::max(m_twoBlock * 1.5, FEE_RATE_FLOOR + 0.01);
     if (m_current) {
         if (const auto current = readRate(*m_current); current && std::isfinite(*current)) {
             top = std::max(top, *current);
@@ -217,7 +219,9 @@ double PegOutFeeRateHelper::cap() const
 double PegOutFeeRateHelper::defaultFeeRate() const
 {
     if (!m_current) {
-        return m_twoBlock;
+        // A quiet network's estimate can sit under the floor; a new peg-out starts at a
+        // rate the slider offers.
+        return std::max(m_twoBlock, FEE_RATE_FLOOR);
     }
     const double current = readRate(*m_current).value_or(m_twoBlock);
     return current < cap() ? current : cap();
@@ -225,7 +229,7 @@ double PegOutFeeRateHelper::defaultFeeRate() const
 
 std::array<double, 3> PegOutFeeRateHelper::sliderValues() const
 {
-    return {roundedTo2(defaultFeeRate()), roundedTo2(cap()), roundedTo2(1.0)};
+    return {roundedTo2(defaultFeeRate()), roundedTo2(cap()), roundedTo2(FEE_RATE_FLOOR)};
 }
 
 std::optional<PegOrderFeeData> pegOrderFeeData(const proto::From_UpdatedPegs& pegs)

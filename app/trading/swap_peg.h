@@ -107,8 +107,8 @@ public:
     /// (at least 1.01, so the range is never empty or upside down) and never under an
     /// order's current rate (the control must not offer only lower fees than it has).
     [[nodiscard]] double cap() const;
-    /// Without a current rate the two-block rate; with one that rate (the two-block rate
-    /// when it does not read) capped at `cap`.
+    /// Without a current rate the two-block rate, but never under the 1.0 floor; with one
+    /// that rate (the two-block rate when it does not read) capped at `cap`.
     [[nodiscard]] double defaultFeeRate() const;
     /// Start, maximum, minimum, each rounded to 2 decimals.
     [[nodiscard]] std::array<double, 3> sliderValues() const;

@@ -510,6 +510,10 @@ private slots:
         const int edit = shell.openPopup(Popup::EditOrderError);
         shell.barrierClicked(shell.routes(), edit);
         QCOMPARE(rig.routes(), (QStringList{"/registered", "/startOrderErrorDialog"}));
+        // So is the outcome of a placed order.
+        const int submitted = shell.openPopup(Popup::OrderSubmitResult);
+        shell.barrierClicked(shell.routes(), submitted);
+        QCOMPARE(rig.routes(), (QStringList{"/registered", "/startOrderErrorDialog", "/orderSubmitDialog"}));
     }
 
     void showTxReplacesTheOpenDetailsAndNamesThePegsTransaction()

@@ -543,11 +543,26 @@ private slots:
         QCOMPARE(pegs.defaultFeeRate(QStringLiteral("6.123")), 6.123);
         QCOMPARE(pegs.sliderValues(QStringLiteral("6.123")).first().toDouble(), 6.12);
         QCOMPARE(pegs.defaultFeeRate(QStringLiteral("lots")), 5.0);
+        // The peg-out's fee row chooses the new peg-out's default as it first shows.
+        pegs.chooseDefaultFeeRate();
+        QVERIFY(pegs.hasCurrentFeeRate());
+        QCOMPARE(pegs.currentFeeRate(), 5.0);
         // An empty list: the two-block rate is 1.0.
         proto::From empty;
         empty.mutable_server_status()->set_min_peg_in_amount(1);
         QVERIFY(rig.post(empty));
         QCOMPARE(pegs.sliderValues(), (QVariantList{1.0, 1.5, 1.0}));
+        pegs.chooseDefaultFeeRate();
+        QCOMPARE(pegs.currentFeeRate(), 1.0);
+        // A two-block estimate under the slider's floor: the default is the floor.
+        proto::From quiet;
+        auto* low = quiet.mutable_server_status()->add_bitcoin_fee_rates();
+        low->set_blocks(2);
+        low->set_value(0.4);
+        QVERIFY(rig.post(quiet));
+        pegs.chooseDefaultFeeRate();
+        QCOMPARE(pegs.currentFeeRate(), 1.0);
+        QCOMPARE(pegs.sliderValues(), (QVariantList{1.0, 1.01, 1.0}));
     }
 
     void chartsAreNewestFirst()

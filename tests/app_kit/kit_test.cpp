@@ -205,6 +205,36 @@ void KitThemeTest::recordsOfTheOtherLayoutAreUnset()
     QCOMPARE(Theme(true, true).property("focusGlowFactor").toDouble(), 2.0);
 }
 
+void KitThemeTest::phoneFilledButtonIsTheAccentBigButton()
+{
+    // Desktop views the phone borrows (the preview's Accept, the peg-out's submit) ask
+    // for the filled look: on the phone the big button's in the accent blue, hovered
+    // before pressed, dimmed to half when disabled.
+    const Theme phone{false};
+    const DButtonStyle filled = phone.property("buttonFilledStyle").value<DButtonStyle>();
+    QVERIFY(filled.isSet());
+    const QColor accent = rgb(0x00C5FF);
+    const struct {
+        int states;
+        QColor background;
+        QColor foreground;
+    } cases[] = {
+        {0, accent, QColor{Qt::white}},
+        {H, mixTowardBlack(accent, 0.1), QColor{Qt::white}},
+        {P, mixTowardBlack(accent, 0.15), QColor{Qt::white}},
+        {H | P, mixTowardBlack(accent, 0.1), QColor{Qt::white}},
+        {D | H, withOpacity(accent, 0.5), withOpacity(QColor{Qt::white}, 0.5)},
+    };
+    for (const auto& c : cases) {
+        const ButtonLook look = phone.resolveButton(filled, Theme::Button, c.states);
+        compareColour(look.background, c.background);
+        compareColour(look.foreground, c.foreground);
+        QCOMPARE(look.radius, 8.0);
+        QCOMPARE(look.borderWidth, 0.0);
+        QCOMPARE(look.font.pixelSize(), 16);
+    }
+}
+
 void KitThemeTest::radioAndToggleLooks()
 {
     QCOMPARE(desktopRadioLook(true, st(H)).borderWidth, 3.4);

@@ -13,6 +13,7 @@ private slots:
     void desktopDefaultStyleTestsDisabledFirst();
     void interpolatingStylesKeepsAbsentBorders();
     void recordsOfTheOtherLayoutAreUnset();
+    void phoneFilledButtonIsTheAccentBigButton();
     void radioAndToggleLooks();
 };
 

@@ -134,8 +134,15 @@ TestCase {
     }
 
     function test_2_theFeeDialogWritesOneDecimalAndKeepsTheChoice() {
+        // A choice made elsewhere does not survive the fee row's first show.
+        Pegs.setFeeRate(7)
         mouseClick(item("pegOutButton"))
         tryVerify(() => item("dPegOut") !== null)
+        // The row chooses the two-block estimate (0.5), never under the 1.0 floor, and
+        // warns about the broadcast once a rate is chosen.
+        tryCompare(item("feeRateButton"), "text", "Fee rate: 1.0 sat/vbyte")
+        compare(Pegs.currentFeeRate, 1)
+        verify(item("pegOutBroadcastWarning").visible)
         waitForRendering(window.contentItem)
         mouseClick(item("feeRateButton"))
         tryVerify(() => item("feeMinimum") !== null && item("feeMinimum").visible)
@@ -202,9 +209,15 @@ TestCase {
 
     function test_5_theFeeSliderStepsByKeysAndSaveRepricesThePegOut() {
         Rig.postFrom({ serverStatus: { bitcoinFeeRates: [{ blocks: 1, value: 12 }, { blocks: 2, value: 10 }, { blocks: 6, value: 4.5 }] } })
-        if (item("dPegOut") === null)
-            mouseClick(item("pegOutButton"))
+        if (item("dPegOut") !== null) {
+            mouseClick(item("pegInButton"))
+            tryVerify(() => item("dPegIn") !== null)
+        }
+        mouseClick(item("pegOutButton"))
         tryVerify(() => item("dPegOut") !== null)
+        // A new peg-out starts at the two-block estimate.
+        tryCompare(item("feeRateButton"), "text", "Fee rate: 10.0 sat/vbyte")
+        shoot("pegout_fee_row")
         const field = item("pegOutDeliver").field
         field.forceActiveFocus()
         for (const c of "0.5")
@@ -217,7 +230,7 @@ TestCase {
         const slider = findChild(dialog, "feeSlider")
         tryVerify(() => slider.visible && slider.width > 0)
         // From 1.0 to 1.5 times the two-block rate, starting at the higher of the chosen
-        // rate (3) and the two-block rate.
+        // rate and the two-block rate (both 10 here).
         compare(findChild(dialog, "feeMinimum").text, "1.0 sats")
         compare(findChild(dialog, "feeMaximum").text, "15.0 sats")
         compare(findChild(dialog, "newFee").text, "New fee: 10.0 sats")

@@ -158,6 +158,10 @@ TestCase {
         tryVerify(() => routes().indexOf("/orderSubmitDialog") >= 0)
         tryCompare(item("submitErrorText"), "text", "Insufficient funds")
         shoot("submit_error")
+        // A click beside the box leaves it open: the outcome is read, then closed.
+        mouseClick(window.contentItem, 4, window.height - 4)
+        wait(50)
+        verify(routes().indexOf("/orderSubmitDialog") >= 0)
         mouseClick(item("submitResultClose"))
         tryVerify(() => routes().indexOf("/orderSubmitDialog") < 0)
         tryVerify(() => !OrderEntry.hasSubmitAnswer)

@@ -108,6 +108,20 @@ TestCase {
                 "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about")
     }
 
+    function test_4_theRecoveryPhrasePageNamesTheWalletsWordCount() {
+        // The phrase the last case logged in with, as the settings show it.
+        Rig.postFrom({ walletLoaded: {} })
+        tryVerify(() => topPage() === "page:WalletMain", 3000)
+        Rig.setPageStatus("settingsBackup")
+        tryVerify(() => topPage() === "page:SettingsViewBackup", 3000)
+        compare(item("recoveryPhraseIntro").text, "Your 12 word recovery phrase is your wallets backup. "
+                + "Write it down and store it somewhere safe, preferably offline.")
+        tryVerify(() => item("wordCell11") !== null)
+        compare(cellText(11), "about")
+        verify(item("wordCell12") === null)
+        shot("recovery_phrase")
+    }
+
     // Picks, on each row, the candidate equal to the phrase's word (or another one).
     function answerQuiz(positions, right) {
         for (let row = 0; row < positions.length; ++row) {

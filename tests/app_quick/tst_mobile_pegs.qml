@@ -72,8 +72,12 @@ TestCase {
         tryVerify(() => item("pegOutDeliver").field.activeFocus)
         shot("pegs_out")
 
+        // The fee row chose the default: the two-block estimate (0.5) lifted to the
+        // slider's 1.0 floor; with a rate chosen the broadcast warning shows.
+        tryCompare(item("feeRateButton"), "text", "Fee rate: 1.0 sat/vbyte")
+        compare(Pegs.currentFeeRate, 1)
+        verify(item("pegOutBroadcastWarning").visible)
         // The shared fee-rate selector opens the fee dialog in the phone's width.
-        compare(item("feeRateButton").text, "Fee rate: 1.0 sat/vbyte")
         mouseClick(item("feeRateButton"))
         const dialog = findChild(item("feeRateButton"), "desktopFeeRatesDialog")
         tryVerify(() => dialog.opened)
@@ -108,11 +112,20 @@ TestCase {
         compare(field.text, "")
         tryCompare(Pegs, "recvAddressExternal", "")
         verify(!field.activeFocus)
-        const scanner = findChild(window.contentItem.parent, "pegOutScanner") || findChild(item("dPegOut"), "pegOutScanner")
-        tryVerify(() => scanner.opened)
+        // The phone's one scanner place, which the system back closes and nothing more.
+        tryVerify(() => item("qrScanner") !== null)
         shot("pegs_out_scanner")
-        scanner.close()
-        tryVerify(() => !scanner.visible)
+        keyClick(Qt.Key_Back)
+        tryVerify(() => item("qrScanner") === null)
+        wait(50)
+        compare(PageStatus.status, PageStatus.Status.Registered)
+        compare(UiStateArgs.currentIndex, 4)
+        verify(item("dPegOut") !== null, "the back closed the scanner only")
+        mouseClick(findChild(box, "addressScan"))
+        tryVerify(() => item("qrScanner") !== null)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => item("qrScanner") === null)
+        verify(item("dPegOut") !== null)
         mouseClick(item("pegInButton"))
         tryVerify(() => item("pegInBody") !== null)
     }

@@ -11,6 +11,7 @@ import QtTest
 import Corvanta.TestRig
 import Corvanta.State
 import Corvanta.Desktop
+import Corvanta.Connect
 import "WalletFixture.js" as F
 
 TestCase {
@@ -306,5 +307,46 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => topPage() === "page:WalletMain")
         compare(Payments.createTxState, Payments.CreateTxState.Empty)
+    }
+
+    function test_6_aLinksPaymentFillsTheAmountPageOnce() {
+        // Something of an earlier send is left in the form.
+        openAmountPage(F.ADDRESS2)
+        typeAmount("0.7")
+        Rig.setPageStatus("registered")
+        tryVerify(() => topPage() === "page:WalletMain")
+        // A "/send/" link: its receiver alone, in a new send.
+        Connect.submitLink("https://corvanta.app/send/?address=" + F.ADDRESS)
+        tryVerify(() => topPage() === "page:PaymentAmountPage")
+        tryVerify(() => amountField() !== null)
+        tryCompare(item("amountPageRecipient"), "text", F.ADDRESS)
+        compare(Payments.sendAmount, "")
+        compare(amountField().text, "")
+        compare(Payments.sendAssetId, F.LBTC)
+        compare(Links.paymentAddress, "", "the page took the payment")
+        // An app-to-app link while the page shows: its asset and amount as well.
+        Connect.submitLink("https://corvanta.app/app2app/?addressType=liquidnetwork&address=" + F.ADDRESS2
+                           + "&amount=12.5&assetid=" + F.USDT)
+        tryCompare(item("amountPageRecipient"), "text", F.ADDRESS2)
+        compare(Payments.sendAssetId, F.USDT)
+        compare(Payments.sendAmount, "12.5")
+        compare(amountField().text, "12.5")
+        tryVerify(() => item("amountReview").enabled)
+        shot("send_link_payment")
+        // A request in an asset this wallet cannot send: the receiver, never its amount
+        // in another asset.
+        Connect.submitLink("https://corvanta.app/app2app/?addressType=liquidnetwork&address=" + F.ADDRESS
+                           + "&amount=3&assetid=" + zeroAsset)
+        tryCompare(item("amountPageRecipient"), "text", F.ADDRESS)
+        compare(Payments.sendAssetId, F.LBTC)
+        compare(Payments.sendAmount, "")
+        compare(amountField().text, "")
+        // The page opened again by hand: the taken payment does not come back.
+        Rig.setPageStatus("registered")
+        tryVerify(() => topPage() === "page:WalletMain")
+        openAmountPage(F.ADDRESS2)
+        compare(item("amountPageRecipient").text, F.ADDRESS2)
+        compare(Payments.sendAmount, "")
+        compare(Payments.sendAssetId, F.LBTC)
     }
 }

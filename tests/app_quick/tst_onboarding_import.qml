@@ -1,7 +1,8 @@
 // Importing a wallet on the desktop: typed word by word, pasted with the button or the
 // paste key (12 and 24 words), pastes of other lengths ignored, a bad checksum on the
 // error page, the words blurred while the window is inactive, and the imports of 12
-// and 24 words, pasted or typed, ending in the login once the PIN offer is declined.
+// and 24 words, pasted or typed, ending in the login once the PIN offer is declined;
+// the settings' recovery phrase then names its 24 words.
 import QtQuick
 import QtQuick.Window
 import QtTest
@@ -212,5 +213,18 @@ TestCase {
             keyClick(letter)
         keyClick(Qt.Key_Return)
         logInWithoutPin(test.phrase24)
+    }
+
+    function test_8_theRecoveryPhrasePageNamesTheWalletsWordCount() {
+        // The 24 words the last case logged in with, as the settings show them.
+        Rig.postFrom({ walletLoaded: {} })
+        tryVerify(() => topRoute() === "route:registered", 3000)
+        Rig.setPageStatus("settingsBackup")
+        tryVerify(() => topRoute() === "route:settingsBackup", 3000)
+        compare(item("recoveryPhraseIntro").text, "Your 24 word recovery phrase is your wallets backup. "
+                + "Write it down and store it somewhere safe, preferably offline.")
+        tryVerify(() => item("wordCell23") !== null)
+        compare(cellText(23), "art")
+        shoot("recovery_phrase_24")
     }
 }

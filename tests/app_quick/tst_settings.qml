@@ -135,6 +135,9 @@ TestCase {
         compare(Rig.lastTo("proxySettings").proxySettings.proxy, undefined)
         tryVerify(() => topRoute() === "route:settingsBackup", 3000)
         tryVerify(() => findChild(item("wordCell11"), "wordText").text === "about")
+        compare(item("recoveryPhraseIntro").text, "Your 12 word recovery phrase is your wallets backup. "
+                + "Write it down and store it somewhere safe, preferably offline.")
+        verify(item("wordCell12") === null)
         shoot("recovery_phrase")
         // Copying asks first; the clipboard is emptied a minute later.
         Rig.clearPlatformCalls()

@@ -114,8 +114,10 @@ TEST(SwapPeg, PegOutFeeRateControl)
         {sorted, "not a rate", 5.0, {5.0, 7.5, 1.0}},
         {{}, std::nullopt, 1.0, {1.0, 1.5, 1.0}},
         {sortedFeeRates(rates({{2, 4.005}})), "3", 3.0, {3.0, 6.01, 1.0}},
-        // Below 0.67 sat/vB the top would fall under the 1.0 floor: it stays above it.
-        {sortedFeeRates(rates({{2, 0.5}})), std::nullopt, 0.5, {0.5, 1.01, 1.0}},
+        // Below 0.67 sat/vB the top would fall under the 1.0 floor: it stays above it,
+        // and a new peg-out starts at the floor, not under it.
+        {sortedFeeRates(rates({{2, 0.5}})), std::nullopt, 1.0, {1.0, 1.01, 1.0}},
+        {sortedFeeRates(rates({{2, 1.0}})), std::nullopt, 1.0, {1.0, 1.5, 1.0}},
         {sortedFeeRates(rates({{2, 0.6}})), "0.8", 0.8, {0.8, 1.01, 1.0}},
     };
     for (const Case& c : cases) {

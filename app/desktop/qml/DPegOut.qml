@@ -14,6 +14,9 @@ Item {
     // (the switch back from peg-in) leaves it where the user put it, so that typing
     // meant for the address never lands in the amount.
     property bool focusOnStart: true
+    /// The phone's scan icon of the address field: the layout that hosts the body shows
+    /// its own scanner (the desktop pastes and never asks).
+    signal scanRequested()
 
     Component.onCompleted: {
         Pegs.setActivePage(Pegs.ActivePage.PegOut)
@@ -63,7 +66,7 @@ Item {
                 onEdited: (text) => Pegs.editRecvAmount(text)
             }
             // The desktop pastes into it, the phone scans (there is no camera here:
-            // the scanner's place is an empty page that closes).
+            // the phone's one scanner place is an empty panel the back closes).
             ShareCopyScanTextFormField {
                 id: address
                 objectName: "pegOutAddressField"
@@ -77,21 +80,38 @@ Item {
                 scanShown: !Flavor.isDesktop
                 onEdited: (text) => Pegs.setRecvAddressExternal(text)
                 onPasteRequested: address.pasteClipboard()
-                onScanRequested: scanner.open()
+                onScanRequested: body.scanRequested()
             }
-            Item {
+            Column {
+                objectName: "feeSuggestions"
                 width: column.width
-                height: 40
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Fee suggestions")
-                    color: Theme.secondaryText
-                    font.pixelSize: 14
+                spacing: 4
+                // As the row first shows, the new peg-out's default rate is chosen.
+                Timer {
+                    interval: 0
+                    running: true
+                    onTriggered: Pegs.chooseDefaultFeeRate()
                 }
-                FeeRatesDropdown {
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, column.width - 140)
+                Item {
+                    width: column.width
+                    height: 40
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Fee suggestions")
+                        color: Theme.secondaryText
+                        font.pixelSize: 14
+                    }
+                    FeeRatesDropdown {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, column.width - 140)
+                    }
+                }
+                WarningRowText {
+                    objectName: "pegOutBroadcastWarning"
+                    visible: Pegs.hasCurrentFeeRate
+                    wrapWidth: column.width
+                    text: qsTr("Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.")
                 }
             }
         }
@@ -105,18 +125,5 @@ Item {
         text: qsTr("Peg-Out")
         enabled: Pegs.swapEnabled && !Pegs.swapSent
         onClicked: Pegs.swapAccept()
-    }
-    Popup {
-        id: scanner
-        objectName: "pegOutScanner"
-        parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        background: Rectangle { color: "black" }
-        CustomBackButton {
-            objectName: "pegOutScannerClose"
-            onClicked: scanner.close()
-        }
     }
 }

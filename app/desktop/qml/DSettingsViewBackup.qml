@@ -9,7 +9,7 @@ import Corvanta.State
 CorvantaPopupPage {
     id: page
     objectName: "settingsViewBackup"
-    title: qsTr("Your 12 word recovery phrase")
+    title: qsTr("Recovery phrase")
     maximumWidth: 580
     maximumHeight: 605
     onCloseRequested: Wallet.goBack()
@@ -28,10 +28,11 @@ CorvantaPopupPage {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 484
         Label {
+            objectName: "recoveryPhraseIntro"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: qsTr("Please ensure you write down and save your 12 word recovery phrase. Without your recovery phrase, there is no way to restore access to your wallet and all balances will be irretrievably lost without recourse.")
+            text: WalletFlows.recoveryPhraseIntro
             color: "white"
             font.pixelSize: 16
         }

@@ -6,7 +6,6 @@
 // its result the box is empty but for its close control.
 import QtQuick
 import QtQuick.Controls
-import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
@@ -113,8 +112,6 @@ TradeDialogFrame {
             id: closeButton
             objectName: "startOrderClose"
             visible: dialog.held
-            // The phone theme draws its big buttons in a style of its own.
-            style: Flavor.isDesktop ? Theme.buttonFilledStyle : Theme.dCustomBigButtonStyle
             width: 266
             height: 49
             text: qsTr("Close")

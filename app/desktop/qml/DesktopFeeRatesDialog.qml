@@ -180,9 +180,6 @@ KitDialog {
                 objectName: "feeSave"
                 x: dialog.desktop ? (parent.width + 12) / 2 : 0
                 filled: true
-                // The phone's theme has no filled button look: the accent blue.
-                style: dialog.desktop ? Theme.buttonFilledStyle
-                                      : Theme.withBackground(Theme.buttonFilledStyle, Theme.accent, 0.1, 0.2)
                 width: dialog.desktop ? (parent.width - 12) / 2 : parent.width
                 height: 44
                 text: qsTr("Save")

@@ -1,5 +1,5 @@
-// "Create transaction": the receiver taken over from "Whom to pay", the asset (the
-// ticker opens "Select currency") and the amount with the balance and MAX; REVIEW asks
+// "Create transaction": the receiver taken over from "Whom to pay" or a link, the asset
+// (the ticker opens "Select currency") and the amount with the balance and MAX; REVIEW asks
 // the library for the transaction and the confirmation follows once it is created. A
 // refusal shows the library's reason and starts the amount again for the same receiver.
 // The checks are the send form's (WalletScreens): amounts in the asset's smallest units.
@@ -66,6 +66,21 @@ CorvantaScaffold {
     function submitted() {
         if (!page.creating)
             page.showMessage(WalletScreens.review())
+    }
+
+    // A link's payment (receiver, asset, amount) is taken once: as the page opens, or
+    // when a link comes while it shows. A page on its way out (off the window, or the
+    // status moved on) leaves it to the one the link opens.
+    function takeLinkPayment() {
+        if (page.Window.window === null || PageStatus.status !== PageStatus.Status.PaymentAmountPage)
+            return
+        if (WalletScreens.takeLinkPayment())
+            page.amountField.text = Payments.sendAmount
+    }
+    Component.onCompleted: takeLinkPayment()
+    Connections {
+        target: Links
+        function onPaymentChanged() { page.takeLinkPayment() }
     }
 
     Connections {

@@ -22,11 +22,10 @@ CorvantaScaffold {
     Component.onCompleted: WalletScreens.startSend()
 
     function moveOn() {
-        Payments.sendAddress = page.valid ? page.parsed.address : field.text
-        if (page.valid && page.parsed.assetId !== undefined && page.parsed.assetId !== "")
-            Payments.chooseSendAsset(page.parsed.assetId)
-        if (page.valid && page.parsed.amount !== undefined && page.parsed.amount !== "")
-            Payments.sendAmount = page.parsed.amount
+        if (page.valid)
+            WalletScreens.applyPayment(page.parsed.address, page.parsed.amount, page.parsed.assetId)
+        else
+            Payments.sendAddress = field.text
         PageStatus.open(PageStatus.Status.PaymentAmountPage)
     }
     function scan() {

@@ -6,6 +6,7 @@ import QtQuick.Controls
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
+import Corvanta.Mobile
 
 Item {
     id: page
@@ -106,6 +107,8 @@ Item {
     }
     Component {
         id: pegOutBody
-        DPegOut {}
+        // The address field's scan opens the phone's one scanner place, which the
+        // system back closes.
+        DPegOut { onScanRequested: PhoneDialogs.show(PhoneDialogs.qrScanner) }
     }
 }

@@ -20,14 +20,15 @@ CorvantaScaffold {
 
     Column {
         x: 16
-        y: bar.height + 16
+        y: bar.height + 40
         width: parent.width - 32
-        spacing: 24
+        spacing: 32
         Label {
+            objectName: "recoveryPhraseIntro"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: qsTr("Please ensure you write down and save your 12 word recovery phrase. Without your recovery phrase, there is no way to restore access to your wallet and all balances will be irretrievably lost without recourse.")
+            text: WalletFlows.recoveryPhraseIntro
             color: "white"
             font.pixelSize: 14
         }
