@@ -20,7 +20,7 @@ TestCase {
     readonly property string key1: "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAqwObezh1SBdwQa8kEEfnZGCGu01mYjK+yfcClR7jwNHWxV5PA3QOZFsf2CiJkFpWcA6rYzjFskl3VVmO/fqjNLG5Orpvh3aqvDi0J7iGgExrGjMlJlH4fMcqshVfseqkX53Q9izGpAPr4RJh/0nxzvGSjS9WuuBORLIkSH8V6s8hInF8F4I0+zgSBtpgklV69d4+9/qOPs9ykyUcYjAIAhPTd45sxBWZmVPnBCrbTJHTr5og/UyhB6vVEAPfMw7Z8qREYISgXuTOsGEb21gmy+4mmCkgANy0rTlY0OEjyk/Bvld7iobmiwp3XS2nyiYHWo4/44paNLkWhGQPxRiYawIDAQAB"
     readonly property string key2: "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAzV9EhScE6UKgHIATNrVxs/8J0itZCjTE4tDmR7XPAhlTujPyk+sF4iFD2cPjbQHC7ThsvYq/n5fRCkKkXYYkeuc0i0mp/ORlvsIGOT3jMsNfNNAZOP6G9UlRt/0s0vKu8ckrUgNW3/yj2oqMRfJO9tFEEPSc/vgPdJqc4hiyRK2q0uryrvM0INu1Dtzmc97hNhMBNNkBJYuHmRVKZuF+7ApmIwcEt0ixb1XQeC5wxBLqD0QohR7eNmKhpra3Ojoz04WPDWDJjNQa71d0490L3OMtRPfwX428KTOBOfetx0wZkNBviFrfcXJI3vv9QYHolDx/KRBHsnKYU4RK4vsFvQIDAQAB"
 
-    // A picture of the window for scripts/connect_gallery (only when it asks for them).
+    // A picture of the window for scripts/gallery (only when it asks for them).
     function shot(name) {
         if (Rig.shotDir() === "")
             return

@@ -1,5 +1,5 @@
 // The kit in the desktop theme, section by section (palette and text roles, button
-// styles in each state, controls). With CORVANTA_KIT_SHOTS set (scripts/kit_gallery)
+// styles in each state, controls). With CORVANTA_KIT_SHOTS set (scripts/gallery kit)
 // each section is saved there as desktop_<section>.png to be looked at.
 import QtQuick
 import QtTest

@@ -1,5 +1,5 @@
 // The kit in the phone theme, section by section (palette and text roles, button
-// styles in each state, controls). With CORVANTA_KIT_SHOTS set (scripts/kit_gallery)
+// styles in each state, controls). With CORVANTA_KIT_SHOTS set (scripts/gallery kit)
 // each section is saved there as mobile_<section>.png to be looked at.
 import QtQuick
 import QtTest

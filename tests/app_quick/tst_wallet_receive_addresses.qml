@@ -14,7 +14,7 @@ TestCase {
     when: windowShown
     property var window: null
 
-    // A picture of the window for scripts/wallet_gallery (only when it asks for them).
+    // A picture of the window for scripts/gallery (only when it asks for them).
     function shot(name) {
         if (Rig.shotDir() === "")
             return

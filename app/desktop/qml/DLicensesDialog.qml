@@ -22,14 +22,17 @@ KitDialog {
             text: qsTr("Licenses")
             onCloseRequested: dialog.close()
         }
+        // The frame's body places its children at its top: the margin under the panels
+        // is the row's own, and the whole dialog fits the smallest window (620 high).
         Row {
             x: 24
             spacing: 16
+            bottomPadding: 16
             ListView {
                 id: list
                 objectName: "licenseNames"
                 width: 260
-                height: 520
+                height: 500
                 clip: true
                 model: Licenses.names
                 delegate: DHoverButton {
@@ -52,7 +55,7 @@ KitDialog {
             }
             Rectangle {
                 width: 900 - 48 - 260 - 16
-                height: 520
+                height: 500
                 radius: 8
                 color: Theme.panel
                 ScrollView {
@@ -73,6 +76,5 @@ KitDialog {
                 }
             }
         }
-        Item { width: 1; height: 16 }
     }
 }

@@ -14,7 +14,9 @@ Rectangle {
     /// The phone's narrower rows set their own widths.
     property real labelWidth: 105
     property real choiceWidth: 109
-    width: labelWidth + 3 * choiceWidth + 3 * 8
+    // The label's own padding is the inset on the left; the last choice keeps the same
+    // inset from the right edge.
+    width: labelWidth + 3 * choiceWidth + 4 * 8
     height: 55
     radius: 8
     color: Theme.panel
@@ -26,7 +28,7 @@ Rectangle {
     }
 
     Row {
-        anchors.centerIn: parent
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         Label {
             width: line.labelWidth

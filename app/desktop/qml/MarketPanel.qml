@@ -29,7 +29,11 @@ Rectangle {
         contentHeight: body.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; width: 4 }
+        // Shown while the fields do not fit, at the style's own width: its 2-pixel padding
+        // would leave nothing of a thinner bar.
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         Column {
             id: body

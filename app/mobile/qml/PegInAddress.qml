@@ -36,6 +36,8 @@ CorvantaScaffold {
         id: bar
         width: parent.width
         title: qsTr("Send BTC to this address")
+        // The whole title, not cut, in the phone's width.
+        titlePixelSize: 18
         onBackRequested: Wallet.goBack()
     }
 

@@ -50,7 +50,7 @@ PhonePopup {
                     question: index
                     position: modelData
                     labelWidth: 86
-                    choiceWidth: (page.width - 32 - 16 - 86 - 24) / 3
+                    choiceWidth: (page.width - 32 - 16 - 86 - 32) / 3
                 }
             }
         }
