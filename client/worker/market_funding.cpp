@@ -160,13 +160,7 @@ base::Result<void> WorkerMarketHost::broadcast_funding(const liquid::Transaction
     // rewinding its own proofs again.
     const auto found = m_funding_secrets.find(txid->to_display_hex());
     if (found != m_funding_secrets.end()) {
-        auto& stored = m_state.settings.tx_secrets[api::Txid{txid->bytes()}];
-        stored.clear();
-        for (const auto& secret : found->second) {
-            stored.push_back(records::TxOutSecrets{api::AssetId{secret.asset_id.bytes()},
-                                                   api::BlindingFactor{secret.asset_bf.clone()}, secret.value,
-                                                   api::BlindingFactor{secret.value_bf.clone()}});
-        }
+        keep_output_secrets(m_state.settings, *txid, found->second);
         m_funding_secrets.erase(found);
         save_settings(m_state);
     }

@@ -170,7 +170,7 @@ std::map<liquid::AssetId, WalletType> forced_change_wallets(const liquid::AssetI
     forced[policy_asset] = WalletType::Native;
     if (!assets) return forced;
     for (const auto& [id, asset] : *assets) {
-        if (asset.market_type == api::MarketType::Stablecoin) forced[liquid::AssetId{id.bytes()}] = WalletType::Native;
+        if (asset.market_type == api::MarketType::Stablecoin) forced[id] = WalletType::Native;
     }
     return forced;
 }
@@ -432,17 +432,22 @@ base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id)
     auto txid = session.broadcast_tx(*hex);
     if (!txid) return std::unexpected(txid.error());
 
-    auto& stored = state.settings.tx_secrets[api::Txid{txid->bytes()}];
-    stored.clear();
-    for (const auto& secret : found->second.output_secrets) {
-        stored.push_back(records::TxOutSecrets{api::AssetId{secret.asset_id.bytes()},
-                                               api::BlindingFactor{secret.asset_bf.clone()}, secret.value,
-                                               api::BlindingFactor{secret.value_bf.clone()}});
-    }
+    keep_output_secrets(state.settings, *txid, found->second.output_secrets);
     save_settings(state);
     session.fast_sync();
     entries.erase(found);
     return *txid;
+}
+
+void keep_output_secrets(records::Settings& settings, const liquid::Txid& txid,
+                         std::span<const common::TxOutSecrets> secrets)
+{
+    auto& stored = settings.tx_secrets[txid];
+    stored.clear();
+    for (const auto& secret : secrets) {
+        stored.push_back(records::TxOutSecrets{secret.asset_id, api::BlindingFactor{secret.asset_bf.clone()},
+                                               secret.value, api::BlindingFactor{secret.value_bf.clone()}});
+    }
 }
 
 base::Result<BuiltPayment> build_payment(const WorkerState& state, std::vector<common::utxo_select::Recipient> recipients,

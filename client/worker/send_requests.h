@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ struct TxSizes {
 /// `send_tx`: signs, broadcasts, stores the outputs' secrets and asks for a sync.
 /// Errors: "wallet not found", "can't find created tx", signing and broadcast errors.
 [[nodiscard]] base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id);
+
+/// Keeps the openings of `txid`'s blinded outputs in `settings.tx_secrets` in place of any kept
+/// for it, so the wallet shows them without rewinding its own proofs; the caller saves.
+void keep_output_secrets(records::Settings& settings, const liquid::Txid& txid,
+                         std::span<const common::TxOutSecrets> secrets);
 
 /// A payment built and blinded by the ordinary selection, not yet signed.
 struct BuiltPayment {

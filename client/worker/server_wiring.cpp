@@ -308,9 +308,8 @@ void make_wallet_assets_known(WorkerState& state, const std::vector<liquid::Asse
     if (!state.server || !state.server->assets) return;
     std::vector<api::AssetId> unknown;
     for (const auto& id : ids) {
-        const api::AssetId asset{id.bytes()};
-        if (!state.server->assets->contains(asset) && std::find(unknown.begin(), unknown.end(), asset) == unknown.end()) {
-            unknown.push_back(asset);
+        if (!state.server->assets->contains(id) && std::find(unknown.begin(), unknown.end(), id) == unknown.end()) {
+            unknown.push_back(id);
         }
     }
     if (!unknown.empty()) state.server->assets->load_unknown_assets(unknown, true);

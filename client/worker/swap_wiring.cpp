@@ -77,8 +77,6 @@ constexpr auto REQUEST_TIMEOUT = std::chrono::seconds{40};
 
 bool is_buy(std::int32_t trade_dir) { return trade_dir == static_cast<std::int32_t>(protocol::TradeDir::BUY); }
 
-liquid::AssetId liquid_asset(const api::AssetId& id) { return liquid::AssetId{id.bytes()}; }
-
 std::optional<int> precision_of(const WorkerState& state, const api::AssetId& id)
 {
     const auto* assets = server_assets(state);
@@ -318,11 +316,10 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
 void offered_outputs(const WalletData& wallet, const api::AssetId& asset, std::vector<mapi::Utxo>& utxos,
                      std::vector<common::swap_amount::OfferedUtxo>& offered)
 {
-    const auto wanted = liquid_asset(asset);
     for (const auto account : {Account::REG, Account::AMP_}) {
         const auto held = wallet.utxos.find(account);
         if (held == wallet.utxos.end()) continue;
-        if (const auto list = held->second.find(wanted); list != held->second.end()) {
+        if (const auto list = held->second.find(asset); list != held->second.end()) {
             for (const auto& u : list->second) {
                 auto record = wallet::to_server_utxo(u);
                 if (!record) continue;
@@ -384,12 +381,11 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
     active.trade_dir = static_cast<std::int32_t>(terms->trade_dir);
     active.instant_swap = request.instant_swap;
     active.price_only = terms->price_only;
-    auto pending = std::make_shared<PendingStart>(
-        PendingStart{market.swap->quotes_generation, std::move(request), std::move(order_id), std::move(private_id),
-                     std::move(report), std::move(active),
-                     swap::TakerTerms{liquid_asset(sides->send_asset()), liquid_asset(sides->recv_asset()),
-                                      sides->receive_base, swap::FeeAsset::base, std::move(offered),
-                                      std::move(*receive_liquid), std::move(*change_liquid)}});
+    auto pending = std::make_shared<PendingStart>(PendingStart{
+        market.swap->quotes_generation, std::move(request), std::move(order_id), std::move(private_id),
+        std::move(report), std::move(active),
+        swap::TakerTerms{sides->send_asset(), sides->recv_asset(), sides->receive_base, swap::FeeAsset::base,
+                         std::move(offered), std::move(*receive_liquid), std::move(*change_liquid)}});
     market.link.send_with_timeout(mapi::Request{std::move(start)}, REQUEST_TIMEOUT,
                                   [&market, pending](market::MarketResult answer) {
                                       on_quotes_started(market.worker_state, market, std::move(*pending), std::move(answer));

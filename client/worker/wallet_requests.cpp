@@ -628,7 +628,7 @@ void process_blinded_values(WorkerState& state, std::string txid)
             parts.push_back(wallet::blinded_values_part(out.value, out.asset.bytes(), out.vbf.span(), out.abf.span()));
         }
     }
-    if (auto stored = state.settings.tx_secrets.find(api::Txid{parsed->bytes()}); stored != state.settings.tx_secrets.end()) {
+    if (auto stored = state.settings.tx_secrets.find(*parsed); stored != state.settings.tx_secrets.end()) {
         for (const auto& out : stored->second) {
             parts.push_back(wallet::blinded_values_part(out.value, out.asset.bytes(), out.value_bf.secret().span(),
                                                         out.asset_bf.secret().span()));

@@ -79,9 +79,9 @@ liquid::Transaction rebuilt(const liquid::OutPoint& input, const liquid::Address
 
 TEST(OfflineOrder, SpendHasOneInputOneOutputAndSignsSingleAnyoneCanPay)
 {
-    const auto funding = FakeHost::make_funding(liquid::AssetId{asset(1).bytes()}, 100000);
+    const auto funding = FakeHost::make_funding(asset(1), 100000);
     const auto to = receive_address();
-    const liquid::AssetId receive_asset{asset(2).bytes()};
+    const liquid::AssetId receive_asset = asset(2);
     auto spend = build_offline_spend(funding.output, to, receive_asset, 50000, *funding.key);
     ASSERT_TRUE(spend) << spend.error().text();
     ASSERT_EQ(spend->tx.inputs.size(), 1u);
@@ -117,9 +117,9 @@ TEST(OfflineOrder, SpendHasOneInputOneOutputAndSignsSingleAnyoneCanPay)
 
 TEST(OfflineOrder, SpendRefusals)
 {
-    const auto funding = FakeHost::make_funding(liquid::AssetId{asset(1).bytes()}, 100000);
-    const liquid::AssetId receive_asset{asset(2).bytes()};
-    auto explicit_funding = FakeHost::make_funding(liquid::AssetId{asset(1).bytes()}, 100000);
+    const auto funding = FakeHost::make_funding(asset(1), 100000);
+    const liquid::AssetId receive_asset = asset(2);
+    auto explicit_funding = FakeHost::make_funding(asset(1), 100000);
     explicit_funding.output.value_field = liquid::ConfidentialValue::from_amount(liquid::Amount{100000});
     std::array<std::uint8_t, 32> fill{};
     fill.fill(0x43);
@@ -185,7 +185,7 @@ TEST(OfflineOrder, SellFundsTheBaseAndAsksForTheQuote)
     EXPECT_TRUE(ok.value.two_step);
 
     ASSERT_EQ(f.host.funding_calls.size(), 1u);
-    EXPECT_EQ(f.host.funding_calls[0].asset, liquid::AssetId{asset(1).bytes()});
+    EXPECT_EQ(f.host.funding_calls[0].asset, asset(1));
     EXPECT_EQ(f.host.funding_calls[0].amount, 100000u);
     ASSERT_EQ(f.host.broadcasts.size(), 1u);
     const auto sent = f.server.sent_of<mapi::AddOfflineRequest>();
@@ -204,9 +204,9 @@ TEST(OfflineOrder, SellFundsTheBaseAndAsksForTheQuote)
     // The signature holds for the spend rebuilt from the request.
     auto to = liquid::parse_address_any(add.output_address.text());
     ASSERT_TRUE(to);
-    const auto funding = FakeHost::make_funding(liquid::AssetId{asset(1).bytes()}, 100000);
-    auto tx = rebuilt(funding.output.outpoint, *to, liquid::AssetId{asset(2).bytes()}, add.output_amount,
-                      add.output_asset_bf.secret(), add.output_value_bf.secret(), add.output_ephemeral_sk.secret());
+    const auto funding = FakeHost::make_funding(asset(1), 100000);
+    auto tx = rebuilt(funding.output.outpoint, *to, asset(2), add.output_amount, add.output_asset_bf.secret(),
+                      add.output_value_bf.secret(), add.output_ephemeral_sk.secret());
     for (const auto& item : add.input_witness) tx.inputs[0].witness.push_back(item.bytes);
     EXPECT_TRUE(liquid::verify_p2wpkh_input(tx, 0, funding.output.value_field));
 
@@ -223,7 +223,7 @@ TEST(OfflineOrder, BuyFundsTheQuoteAndAJadeMayPlaceIt)
     f.session.submit_order(two_step(2.0, 2));
     ASSERT_EQ(f.error(), "<success>");
     ASSERT_EQ(f.host.funding_calls.size(), 1u);
-    EXPECT_EQ(f.host.funding_calls[0].asset, liquid::AssetId{asset(2).bytes()});
+    EXPECT_EQ(f.host.funding_calls[0].asset, asset(2));
     EXPECT_EQ(f.host.funding_calls[0].amount, 200000u);
     EXPECT_EQ(f.server.sent_of<mapi::AddOfflineRequest>()[0]->output_amount, 100000u);
 }
