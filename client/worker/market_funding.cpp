@@ -143,7 +143,7 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
                                  secrets.value,
                                  secrets.value_bf.clone(),
                                  target->account_type == wallet::AccountType::nested_segwit};
-    m_funding_secrets.insert_or_assign(tx->txid().to_display_hex(), std::move(built->output_secrets));
+    m_funding_secrets.insert_or_assign(tx->txid(), std::move(built->output_secrets));
     return market::OfflineFunding{std::move(*tx), std::move(output), std::move(key), std::move(device)};
 }
 
@@ -158,7 +158,7 @@ base::Result<void> WorkerMarketHost::broadcast_funding(const liquid::Transaction
 
     // The outputs' openings are kept as for a payment, so the wallet shows them without
     // rewinding its own proofs again.
-    const auto found = m_funding_secrets.find(txid->to_display_hex());
+    const auto found = m_funding_secrets.find(*txid);
     if (found != m_funding_secrets.end()) {
         keep_output_secrets(m_state.settings, *txid, found->second);
         m_funding_secrets.erase(found);

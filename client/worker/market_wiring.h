@@ -53,7 +53,7 @@ public:
 private:
     WorkerState& m_state;
     /// The openings of the last funding transaction's outputs until it is broadcast, by txid.
-    std::map<std::string, std::vector<common::TxOutSecrets>> m_funding_secrets;
+    std::map<liquid::Txid, std::vector<common::TxOutSecrets>> m_funding_secrets;
 };
 
 /// A new external address of the regular wallet, never one handed out before (within the

@@ -344,7 +344,7 @@ base::Result<TxSizes> estimate_tx_size(const liquid::Transaction& tx, const std:
     return sizes;
 }
 
-base::Result<protocol::CreatedTx> create_tx(WorkerState& state, const protocol::CreateTx& request)
+base::Result<CreatedTxAnswer> create_tx(WorkerState& state, const protocol::CreateTx& request)
 {
     if (!state.wallet_data || !state.wallet_data->single_sig) return fail(ErrorCode::not_found, std::string{NO_WALLET_DATA});
     bool use_all_utxos = false;
@@ -355,14 +355,14 @@ base::Result<protocol::CreatedTx> create_tx(WorkerState& state, const protocol::
     if (recipients->empty()) return fail(ErrorCode::invalid_input, "Condition failed: `!recipients.is_empty()`");
 
     CreatedTxRecord record;
-    for (const auto& r : *recipients) record.involved_assets.insert(r.asset_id.to_display_hex());
+    for (const auto& r : *recipients) record.involved_assets.insert(r.asset_id);
     std::optional<std::size_t> deduct_fee;
     if (request.deduct_fee_output) deduct_fee = *request.deduct_fee_output;
     base::Result<Built> built = fail(ErrorCode::internal, "not built");
     if (request.fee_asset_id) {
         auto fee_asset = liquid::AssetId::from_display_hex(*request.fee_asset_id);
         if (!fee_asset) return std::unexpected(fee_asset.error());
-        record.involved_assets.insert(fee_asset->to_display_hex());
+        record.involved_assets.insert(*fee_asset);
         built = build_payjoin(state, *utxos, std::move(*recipients), *fee_asset, deduct_fee, use_all_utxos);
     } else {
         built = build_ordinary(state, *utxos, std::move(*recipients), deduct_fee, use_all_utxos);
@@ -374,8 +374,9 @@ base::Result<protocol::CreatedTx> create_tx(WorkerState& state, const protocol::
     auto sizes = estimate_tx_size(*tx, *utxos, *state.wallet_data->single_sig, policy_asset(state));
     if (!sizes) return std::unexpected(sizes.error());
 
+    const liquid::Txid txid = tx->txid();
     protocol::CreatedTx& result = record.result;
-    result.id = tx->txid().to_display_hex();
+    result.id = txid.to_display_hex();
     result.req = request;
     for (std::size_t i = 0; i < built->amounts.size() && i < result.req.addressees.size(); ++i) {
         if (deduct_fee && *deduct_fee == i) result.req.addressees[i].amount = static_cast<std::int64_t>(built->amounts[i]);
@@ -392,12 +393,12 @@ base::Result<protocol::CreatedTx> create_tx(WorkerState& state, const protocol::
     record.pset = std::move(built->pset);
     record.output_secrets = std::move(built->output_secrets);
     record.blinding_nonces = std::move(built->blinding_nonces);
-    auto answer = result;
-    created_txs(state).entries.insert_or_assign(answer.id, std::move(record));
+    CreatedTxAnswer answer{txid, result};
+    created_txs(state).entries.insert_or_assign(txid, std::move(record));
     return answer;
 }
 
-base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id)
+base::Result<liquid::Txid> send_tx(WorkerState& state, const liquid::Txid& id)
 {
     if (!state.wallet_data || !state.wallet_data->single_sig) return fail(ErrorCode::not_found, std::string{NO_WALLET});
     auto& entries = created_txs(state).entries;
@@ -485,7 +486,7 @@ void process_create_tx(WorkerState& state, protocol::CreateTx&& request)
     From::CreateTxResult answer;
     auto created = create_tx(state, request);
     if (created) {
-        answer.result = From::CreateTxResult::Result::CreatedTx{.value = std::move(*created)};
+        answer.result = From::CreateTxResult::Result::CreatedTx{.value = std::move(created->answer)};
     } else {
         CORVANTA_LOG(error, MODULE, "creating tx failed: {}", created.error().text());
         answer.result = From::CreateTxResult::Result::ErrorMsg{.value = created.error().text()};
@@ -493,9 +494,11 @@ void process_create_tx(WorkerState& state, protocol::CreateTx&& request)
     state.ui.send_msg(From::Msg::CreateTxResult{.value = std::move(answer)});
 }
 
-void process_send_tx(WorkerState& state, std::string id)
+void process_send_tx(WorkerState& state, const std::string& id)
 {
-    auto sent = send_tx(state, id);
+    // No transaction has the zero txid (it would take a preimage of the hash), so an id that
+    // does not read gets the answer of an unknown one, after the wallet check as before.
+    auto sent = send_tx(state, liquid::Txid::from_display_hex(id).value_or(liquid::Txid{}));
     if (!sent) {
         CORVANTA_LOG(error, MODULE, "sending tx failed: {}", sent.error().text());
         From::SendResult answer;

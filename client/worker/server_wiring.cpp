@@ -90,7 +90,7 @@ pegs::PegWallet peg_wallet(WorkerState& state)
             protocol::AddressAmount{address, amount, std::string{env::network_data(state.env).policy_asset_id}});
         auto created = create_tx(state, request);
         if (!created) return std::unexpected(created.error());
-        auto txid = send_tx(state, created->id);
+        auto txid = send_tx(state, created->txid);
         if (!txid) return std::unexpected(txid.error());
         return txid->to_display_hex();
     };
