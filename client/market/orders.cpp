@@ -136,14 +136,15 @@ void MarketSession::submit_offline_order(const protocol::To::OrderSubmit& reques
     if (!base_precision) return fail("can't find base asset");
     const auto quote_precision = m_host.asset_precision(pair.quote);
     if (!quote_precision) return fail("can't find quote asset");
-    auto quote_amount = offline_quote_amount(request.base_amount, price->value(), *base_precision, *quote_precision);
+    const liquid::Amount base_amount{request.base_amount};
+    auto quote_amount = offline_quote_amount(base_amount, price->value(), *base_precision, *quote_precision);
     if (!quote_amount) return fail(quote_amount.error().text());
 
     const bool sell = dir == api::TradeDir::Sell;
     const auto& send_asset = sell ? pair.base : pair.quote;
     const auto& receive_asset = sell ? pair.quote : pair.base;
-    const std::uint64_t send_amount = sell ? request.base_amount : *quote_amount;
-    const std::uint64_t receive_amount = sell ? *quote_amount : request.base_amount;
+    const liquid::Amount send_amount = sell ? base_amount : *quote_amount;
+    const liquid::Amount receive_amount = sell ? *quote_amount : base_amount;
     auto receive_address = liquid::parse_address_any(receive.text());
     if (!receive_address) return fail("invalid order data");
 
@@ -180,7 +181,7 @@ void MarketSession::submit_offline_order(const protocol::To::OrderSubmit& reques
                                 funding->output.outpoint.index,
                                 funding->output.asset,
                                 api::BlindingFactor{funding->output.asset_bf.clone()},
-                                funding->output.value,
+                                funding->output.value.sat(),
                                 api::BlindingFactor{funding->output.value_bf.clone()},
                                 std::nullopt};
     if (funding->output.nested) {
@@ -195,7 +196,7 @@ void MarketSession::submit_offline_order(const protocol::To::OrderSubmit& reques
     }
     for (const auto& item : spend->tx.inputs[0].witness) add.input_witness.push_back(api::ByteArray{item});
     add.output_address = receive;
-    add.output_amount = receive_amount;
+    add.output_amount = receive_amount.sat();
     add.output_asset_bf = api::BlindingFactor{spend->output_asset_bf.clone()};
     add.output_value_bf = api::BlindingFactor{spend->output_value_bf.clone()};
     add.output_ephemeral_sk = std::move(*ephemeral);

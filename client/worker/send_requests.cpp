@@ -462,7 +462,7 @@ base::Result<BuiltPayment> build_payment(const WorkerState& state, std::vector<c
     return BuiltPayment{std::move(built->pset), std::move(built->output_secrets)};
 }
 
-base::Result<std::uint64_t> policy_payment_fee(const WorkerState& state, std::uint64_t amount, bool deduct)
+base::Result<liquid::Amount> policy_payment_fee(const WorkerState& state, liquid::Amount amount, bool deduct)
 {
     if (!state.wallet_data || !state.wallet_data->single_sig) return fail(ErrorCode::not_found, std::string{NO_WALLET_DATA});
     // Only the script's length weighs in the selection: a version-0 program of 32 bytes is the
@@ -470,15 +470,15 @@ base::Result<std::uint64_t> policy_payment_fee(const WorkerState& state, std::ui
     base::Bytes program(34, 0);
     program[1] = 0x20;
     liquid::Script script{std::move(program)};
-    common::utxo_select::Recipient recipient{.address = liquid::Address{state.wallet_data->single_sig->network(), std::move(script),
-                                                                        std::nullopt},
-                                             .asset_id = policy_asset(state),
-                                             .amount = amount};
+    common::utxo_select::Recipient recipient{
+        .address = liquid::Address{state.wallet_data->single_sig->network(), std::move(script), std::nullopt},
+        .asset_id = policy_asset(state),
+        .amount = amount.sat()};
     const auto args = selection_args(state, wallet_outputs(*state.wallet_data), {std::move(recipient)},
                                      deduct ? std::optional<std::size_t>{0} : std::nullopt, false);
     auto selection = common::utxo_select::select_utxos(args);
     if (!selection) return std::unexpected(selection.error().to_error());
-    return selection->network_fee;
+    return liquid::Amount{selection->network_fee};
 }
 
 void process_create_tx(WorkerState& state, protocol::CreateTx&& request)

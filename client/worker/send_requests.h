@@ -98,8 +98,8 @@ struct BuiltPayment {
 /// The address is taken to have the longest standard script (a 32-byte witness program), so
 /// no real address costs more. Errors: "no wallet_data", the selection's ("insufficient
 /// funds", "invalid args: ...").
-[[nodiscard]] base::Result<std::uint64_t> policy_payment_fee(const WorkerState& state, std::uint64_t amount,
-                                                             bool deduct);
+[[nodiscard]] base::Result<liquid::Amount> policy_payment_fee(const WorkerState& state, liquid::Amount amount,
+                                                              bool deduct);
 
 /// `To.CreateTx`: answers `From.CreateTxResult`.
 void process_create_tx(WorkerState& state, protocol::CreateTx&& request);

@@ -96,9 +96,9 @@ pegs::PegWallet peg_wallet(WorkerState& state)
     };
     wallet.payment_fee = [&state](std::int64_t amount, bool deduct) -> base::Result<std::int64_t> {
         if (amount <= 0) return base::fail(base::ErrorCode::invalid_input, "amount must be positive");
-        auto fee = policy_payment_fee(state, static_cast<std::uint64_t>(amount), deduct);
+        auto fee = policy_payment_fee(state, liquid::Amount{static_cast<std::uint64_t>(amount)}, deduct);
         if (!fee) return std::unexpected(fee.error());
-        return static_cast<std::int64_t>(*fee);
+        return static_cast<std::int64_t>(fee->sat());
     };
     return wallet;
 }

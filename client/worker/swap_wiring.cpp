@@ -112,7 +112,8 @@ WalletView wallet_view(const WorkerState& state)
     for (const auto* u : amp_outputs(*state.wallet_data)) {
         if (!u->txout || !u->witness_script) continue;
         view.outputs.push_back(swap::WalletOutput{u->outpoint, swap::WalletType::amp, u->txout->script_pubkey,
-                                                  u->txout->value, u->secrets.asset, u->secrets.value, u->witness_script});
+                                                  u->txout->value, u->secrets.asset, liquid::Amount{u->secrets.value},
+                                                  u->witness_script});
         view.records.emplace(u->outpoint, u);
     }
     const auto found = state.wallet_data->utxos.find(Account::REG);
@@ -128,7 +129,7 @@ WalletView wallet_view(const WorkerState& state)
             out.script_pubkey = txout->script_pubkey;
             out.value_field = txout->value;
             out.asset = u.secrets.asset;
-            out.value = u.secrets.value;
+            out.value = liquid::Amount{u.secrets.value};
             view.outputs.push_back(std::move(out));
             view.records.emplace(u.outpoint, &u);
         }
@@ -445,7 +446,7 @@ void on_quote(WorkerState& state, MarketWiring& market, const mapi::QuoteNotif& 
         const bool buy = active.asked.trade_dir == protocol::TradeDir::BUY;
         const std::uint64_t entered_side = buy ? amounts.recv_amount : amounts.send_amount;
         if (entered_side == active.asked.amount) return std::nullopt;
-        return "Max: " + amount_text(amounts.send_amount, send_precision);
+        return "Max: " + amount_text(liquid::Amount{amounts.send_amount}, send_precision);
     };
 
     From::Quote report = quote_header(active);
@@ -688,19 +689,20 @@ void on_tx_broadcast(WorkerState& state, MarketWiring& market, const mapi::TxBro
 
 }  // namespace
 
-std::string amount_text(std::uint64_t amount, int precision)
+std::string amount_text(liquid::Amount amount, int precision)
 {
+    const std::uint64_t units = amount.sat();
     // The UI reads the text back as a double: an amount wider than a double's 53
     // significant bits is first rounded (to nearest, ties to even) to the one it will hold,
     // a 53-bit number times a power of two (up to 2^64, one past the largest amount).
     constexpr int DOUBLE_BITS = 53;
-    std::uint64_t significand = amount;
+    std::uint64_t significand = units;
     int doublings = 0;
-    if (const int width = static_cast<int>(std::bit_width(amount)); width > DOUBLE_BITS) {
+    if (const int width = static_cast<int>(std::bit_width(units)); width > DOUBLE_BITS) {
         doublings = width - DOUBLE_BITS;
-        const std::uint64_t rest = amount & ((std::uint64_t{1} << doublings) - 1);
+        const std::uint64_t rest = units & ((std::uint64_t{1} << doublings) - 1);
         const std::uint64_t half = std::uint64_t{1} << (doublings - 1);
-        significand = amount >> doublings;
+        significand = units >> doublings;
         if (rest > half || (rest == half && (significand & 1) != 0)) ++significand;
     }
     std::string digits = std::to_string(significand);

@@ -35,10 +35,10 @@ TEST(OfflineOrder, QuoteAmount)
         {UINT64_MAX, 1e10, 0, 8, UINT64_MAX},  // saturates
     };
     for (const auto& c : cases) {
-        auto quote = offline_quote_amount(c.base, c.price, c.pb, c.pq);
+        auto quote = offline_quote_amount(liquid::Amount{c.base}, c.price, c.pb, c.pq);
         if (c.quote) {
             ASSERT_TRUE(quote) << c.base << " at " << c.price;
-            EXPECT_EQ(*quote, *c.quote) << c.base << " at " << c.price;
+            EXPECT_EQ(quote->sat(), *c.quote) << c.base << " at " << c.price;
         } else {
             ASSERT_FALSE(quote);
             EXPECT_EQ(quote.error().text(), "Condition failed: `quote_amount > 0`");
@@ -82,7 +82,7 @@ TEST(OfflineOrder, SpendHasOneInputOneOutputAndSignsSingleAnyoneCanPay)
     const auto funding = FakeHost::make_funding(asset(1), 100000);
     const auto to = receive_address();
     const liquid::AssetId receive_asset = asset(2);
-    auto spend = build_offline_spend(funding.output, to, receive_asset, 50000, *funding.key);
+    auto spend = build_offline_spend(funding.output, to, receive_asset, liquid::Amount{50000}, *funding.key);
     ASSERT_TRUE(spend) << spend.error().text();
     ASSERT_EQ(spend->tx.inputs.size(), 1u);
     ASSERT_EQ(spend->tx.outputs.size(), 1u);
@@ -108,7 +108,7 @@ TEST(OfflineOrder, SpendHasOneInputOneOutputAndSignsSingleAnyoneCanPay)
     EXPECT_FALSE(liquid::verify_p2wpkh_input(other, 0, funding.output.value_field));
 
     // Fresh blinders and key every time.
-    auto again = build_offline_spend(funding.output, to, receive_asset, 50000, *funding.key);
+    auto again = build_offline_spend(funding.output, to, receive_asset, liquid::Amount{50000}, *funding.key);
     ASSERT_TRUE(again);
     EXPECT_NE(again->output_asset_bf, spend->output_asset_bf);
     EXPECT_NE(again->output_value_bf, spend->output_value_bf);
@@ -138,7 +138,7 @@ TEST(OfflineOrder, SpendRefusals)
         {&funding.output, receive_address(), 1, &stranger, "signing key does not match the funding output"},
     };
     for (const auto& c : cases) {
-        auto spend = build_offline_spend(*c.funding, c.to, receive_asset, c.amount, *c.key);
+        auto spend = build_offline_spend(*c.funding, c.to, receive_asset, liquid::Amount{c.amount}, *c.key);
         ASSERT_FALSE(spend);
         EXPECT_EQ(spend.error().text(), c.error);
     }
