@@ -14,6 +14,7 @@
 #include "common/types/normal_float.h"
 #include "common/types/precision.h"
 #include "common/types/timestamp_ms.h"
+#include "liquid/tx/types.h"
 
 namespace corvanta::api {
 
@@ -23,48 +24,15 @@ using common::types::FeeRateSats;
 using common::types::NormalFloat;
 using common::types::TimestampMs;
 
-/// 32 bytes shown as 64 hex digits in reverse byte order (the display order of Elements ids).
-/// Reading accepts either case; writing is always lower case, so an id read from the server is
-/// echoed exactly as the server writes ids (lower case), and equality compares bytes, never text.
-template <class Tag>
-class DisplayHash {
-public:
-    constexpr DisplayHash() = default;
-    constexpr explicit DisplayHash(const std::array<std::uint8_t, 32>& stored) : m_bytes{stored} {}
-
-    /// Errors: not 64 hex digits (invalid_input). Variable time.
-    [[nodiscard]] static base::Result<DisplayHash> from_display_hex(std::string_view text)
-    {
-        auto b = base::from_hex_fixed<32>(text);
-        if (!b) return std::unexpected(b.error());
-        std::array<std::uint8_t, 32> stored{};
-        for (std::size_t i = 0; i < 32; ++i) stored[i] = (*b)[31 - i];
-        return DisplayHash{stored};
-    }
-    [[nodiscard]] std::string to_display_hex() const
-    {
-        std::array<std::uint8_t, 32> rev{};
-        for (std::size_t i = 0; i < 32; ++i) rev[i] = m_bytes[31 - i];
-        return base::to_hex(rev);
-    }
-    /// The bytes as stored (internal order).
-    [[nodiscard]] const std::array<std::uint8_t, 32>& bytes() const { return m_bytes; }
-    /// Ordered by stored bytes (not by the display text).
-    friend constexpr auto operator<=>(const DisplayHash&, const DisplayHash&) = default;
-
-private:
-    std::array<std::uint8_t, 32> m_bytes{};
-};
-
-struct AssetIdTag;
-struct TxidTag;
-struct OrderIdTag;
-struct SessionIdTag;
-using AssetId = DisplayHash<AssetIdTag>;
-using Txid = DisplayHash<TxidTag>;
+/// The ids of the API are the Liquid layer's (liquid::Id32): 32 bytes kept in internal order,
+/// written as 64 hex digits in reverse byte order (the display order of Elements ids). Reading
+/// accepts either case; writing is always lower case, so an id read from the server is echoed
+/// exactly as the server writes ids (lower case), and equality compares bytes, never text.
+using AssetId = liquid::AssetId;
+using Txid = liquid::Txid;
 /// The main API's order id (not the market API's `OrdId`).
-using OrderId = DisplayHash<OrderIdTag>;
-using SessionId = DisplayHash<SessionIdTag>;
+using OrderId = liquid::Id32<struct OrderIdTag>;
+using SessionId = liquid::Id32<struct SessionIdTag>;
 
 /// Fixed bytes in stored order as lower-case hex (x-only keys, 64-byte signatures, install ids,
 /// proposal scalars).
@@ -259,25 +227,26 @@ bool read_parsed(Reader& r, T& out, std::string_view what, Parse&& parse)
 }
 
 template <class Tag>
-struct Codec<DisplayHash<Tag>> {
-    static bool read(Reader& r, DisplayHash<Tag>& v)
+struct Codec<liquid::Id32<Tag>> {
+    static bool read(Reader& r, liquid::Id32<Tag>& v)
     {
-        return read_parsed(r, v, "a 64-digit hex id", [](std::string_view t) { return DisplayHash<Tag>::from_display_hex(t); });
+        return read_parsed(r, v, "a 64-digit hex id",
+                           [](std::string_view t) { return liquid::Id32<Tag>::from_display_hex(t); });
     }
-    static void write(Writer& w, const DisplayHash<Tag>& v) { w.string(v.to_display_hex()); }
-    static void diag(std::string& out, const DisplayHash<Tag>& v) { out += v.to_display_hex(); }
+    static void write(Writer& w, const liquid::Id32<Tag>& v) { w.string(v.to_display_hex()); }
+    static void diag(std::string& out, const liquid::Id32<Tag>& v) { out += v.to_display_hex(); }
 };
 
 template <class Tag>
-struct KeyCodec<DisplayHash<Tag>> {
-    static bool from_key(Reader& r, std::string_view text, DisplayHash<Tag>& k)
+struct KeyCodec<liquid::Id32<Tag>> {
+    static bool from_key(Reader& r, std::string_view text, liquid::Id32<Tag>& k)
     {
-        auto v = DisplayHash<Tag>::from_display_hex(text);
+        auto v = liquid::Id32<Tag>::from_display_hex(text);
         if (!v) return r.fail_invalid_value(describe_string(text), "a 64-digit hex id (" + v.error().text() + ")");
         k = *v;
         return true;
     }
-    static std::string to_key(const DisplayHash<Tag>& k) { return k.to_display_hex(); }
+    static std::string to_key(const liquid::Id32<Tag>& k) { return k.to_display_hex(); }
 };
 
 template <std::size_t N, class Tag>

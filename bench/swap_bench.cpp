@@ -79,10 +79,10 @@ Swap make_swap(std::size_t inputs)
         w.outpoint = {liquid::Txid{t}, 0};
         w.script_pubkey = liquid::p2wpkh_of_pubkey(s.keys.back().public_key().compressed());
         w.asset = lbtc;
-        w.value = 100'000;
-        const auto commitment = liquid::ct::pedersen_commit(secret(0x55), w.value, generator).value();
+        w.value = liquid::Amount{100'000};
+        const auto commitment = liquid::ct::pedersen_commit(secret(0x55), w.value.sat(), generator).value();
         w.value_field = liquid::ConfidentialValue::from_commitment(liquid::ct::commitment_serialize(commitment)).value();
-        terms->utxos.push_back({w.outpoint, lbtc, w.value});
+        terms->utxos.push_back({w.outpoint, lbtc, w.value.sat()});
         s.pset.add_input(w.outpoint);
         s.wallet.push_back(std::move(w));
     }

@@ -48,10 +48,10 @@ RegistryResult<bool> verify(const AssetEntry& entry)
     if (!text) return std::unexpected{text.error()};
     const auto contract_hash = liquid::sha256(base::as_bytes(*text));
 
-    const liquid::OutPoint outpoint{liquid::Txid{entry.issuance_prevout.txid.bytes()}, entry.issuance_prevout.vout};
+    const liquid::OutPoint outpoint{entry.issuance_prevout.txid, entry.issuance_prevout.vout};
     const auto entropy = liquid::issuance_entropy(outpoint, liquid::Hash256{contract_hash});
     const auto computed = liquid::issued_asset_id(entropy);
-    if (computed.bytes() != entry.asset_id.bytes()) return false;
+    if (computed != entry.asset_id) return false;
 
     const auto& object = std::get<api::json::Object>(entry.contract.data);
     if (!number_equals(member(object, "version"), entry.version)) return false;

@@ -131,8 +131,8 @@ public:
     /// other than `excluded`, change to fresh change addresses. Nothing is broadcast. Errors:
     /// "no wallet_data", the selection's ("insufficient funds" ...), "jade is not set" for a
     /// wallet without software keys, construction and signing errors.
-    [[nodiscard]] virtual base::Result<OfflineFunding> fund_offline_order(const liquid::AssetId& asset, std::uint64_t amount,
-                                                                          const std::set<liquid::OutPoint>& excluded) = 0;
+    [[nodiscard]] virtual base::Result<OfflineFunding> fund_offline_order(
+        const liquid::AssetId& asset, liquid::Amount amount, const std::set<liquid::OutPoint>& excluded) = 0;
     /// Broadcasts a funding transaction made by fund_offline_order through the wallet and keeps
     /// the secrets of its outputs. Blocks the worker for the broadcast (bounded). Errors: the
     /// broadcast's.

@@ -20,11 +20,11 @@ base::Result<base::Secret<32>> random_scalar()
 
 }  // namespace
 
-base::Result<std::uint64_t> offline_quote_amount(std::uint64_t base_amount, double price, std::uint8_t base_precision,
-                                                 std::uint8_t quote_precision)
+base::Result<liquid::Amount> offline_quote_amount(liquid::Amount base_amount, double price, std::uint8_t base_precision,
+                                                  std::uint8_t quote_precision)
 {
-    const double amount = static_cast<double>(base_amount) / std::pow(10.0, base_precision) * price *
-                          std::pow(10.0, quote_precision);
+    const double amount = static_cast<double>(base_amount.sat()) / std::pow(10.0, base_precision) * price *
+        std::pow(10.0, quote_precision);
     const double rounded = std::round(amount);
     std::uint64_t quote = 0;
     // 2^64 is exactly representable; anything at or above it saturates, as does infinity.
@@ -34,16 +34,17 @@ base::Result<std::uint64_t> offline_quote_amount(std::uint64_t base_amount, doub
         quote = static_cast<std::uint64_t>(rounded);
     }
     if (quote == 0) return std::unexpected(refused("Condition failed: `quote_amount > 0`"));
-    return quote;
+    return liquid::Amount{quote};
 }
 
 base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding, const liquid::Address& receive,
-                                               const liquid::AssetId& asset, std::uint64_t amount,
+                                               const liquid::AssetId& asset, liquid::Amount amount,
                                                const liquid::PrivateKey& key)
 {
     const auto pub = key.public_key().compressed();
     const liquid::Script expected = funding.nested ? liquid::p2sh_p2wpkh_of_pubkey(pub) : liquid::p2wpkh_of_pubkey(pub);
-    if (funding.value_field.is_commitment() && receive.blinding_pubkey && amount != 0 && expected != funding.script_pubkey) {
+    if (funding.value_field.is_commitment() && receive.blinding_pubkey && amount.sat() != 0 &&
+        expected != funding.script_pubkey) {
         return std::unexpected(refused("signing key does not match the funding output"));
     }
     return build_offline_spend(funding, receive, asset, amount, [&key](liquid::Transaction& spend, const FundingOutput& f) {
@@ -56,11 +57,12 @@ base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding, con
 }
 
 base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding, const liquid::Address& receive,
-                                               const liquid::AssetId& asset, std::uint64_t amount, const SpendSigner& sign)
+                                               const liquid::AssetId& asset, liquid::Amount amount,
+                                               const SpendSigner& sign)
 {
     if (!funding.value_field.is_commitment()) return std::unexpected(refused("input must be blinded"));
     if (!receive.blinding_pubkey) return std::unexpected(refused("address must be confidential"));
-    if (amount == 0) return std::unexpected(refused("Condition failed: `amount > 0`"));
+    if (amount.sat() == 0) return std::unexpected(refused("Condition failed: `amount > 0`"));
 
     auto abf = random_scalar();
     if (!abf) return std::unexpected(abf.error());
@@ -72,7 +74,7 @@ base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding, con
     const std::span<const std::uint8_t, 32> seed{asset.bytes()};
     auto generator = liquid::ct::generator_generate_blinded(seed, *abf);
     if (!generator) return std::unexpected(generator.error());
-    auto commitment = liquid::ct::pedersen_commit(*vbf, amount, *generator);
+    auto commitment = liquid::ct::pedersen_commit(*vbf, amount.sat(), *generator);
     if (!commitment) return std::unexpected(commitment.error());
     auto asset_field = liquid::ConfidentialAsset::from_commitment(liquid::ct::generator_serialize(*generator));
     if (!asset_field) return std::unexpected(asset_field.error());

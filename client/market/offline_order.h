@@ -30,8 +30,9 @@ inline constexpr std::uint32_t OFFLINE_SIGHASH = 0x83;  // SINGLE | ANYONECANPAY
 /// (base_amount / 10^base_precision) × price × 10^quote_precision in doubles, rounded half away
 /// from zero and clamped to the unsigned 64-bit range (negative gives 0). Errors
 /// (invalid_input): "Condition failed: `quote_amount > 0`". Variable time.
-[[nodiscard]] base::Result<std::uint64_t> offline_quote_amount(std::uint64_t base_amount, double price,
-                                                               std::uint8_t base_precision, std::uint8_t quote_precision);
+[[nodiscard]] base::Result<liquid::Amount> offline_quote_amount(liquid::Amount base_amount, double price,
+                                                                std::uint8_t base_precision,
+                                                                std::uint8_t quote_precision);
 
 /// The output a two-step order spends: one output of the signed funding transaction.
 struct FundingOutput {
@@ -40,7 +41,7 @@ struct FundingOutput {
     liquid::ConfidentialValue value_field;  ///< as in the funding transaction; signed over
     liquid::AssetId asset;
     base::Secret<32> asset_bf;
-    std::uint64_t value = 0;
+    liquid::Amount value;
     base::Secret<32> value_bf;
     bool nested = false;  ///< P2SH-P2WPKH rather than P2WPKH
 };
@@ -59,8 +60,9 @@ struct OfflineSpend {
 using SpendSigner = std::function<base::Result<void>(liquid::Transaction& spend, const FundingOutput& funding)>;
 
 /// As below, with the signature made by `sign` (a device) instead of a key.
-[[nodiscard]] base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding, const liquid::Address& receive,
-                                                             const liquid::AssetId& asset, std::uint64_t amount,
+[[nodiscard]] base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding,
+                                                             const liquid::Address& receive,
+                                                             const liquid::AssetId& asset, liquid::Amount amount,
                                                              const SpendSigner& sign);
 
 /// Builds the spend of `funding` paying `amount` of `asset` to `receive` (a confidential
@@ -70,8 +72,9 @@ using SpendSigner = std::function<base::Result<void>(liquid::Transaction& spend,
 /// be blinded" (explicit funding value), "address must be confidential", "signing key does not
 /// match the funding output", "Condition failed: `amount > 0`"; a random-source failure.
 /// Constant time in: key, blinders.
-[[nodiscard]] base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding, const liquid::Address& receive,
-                                                             const liquid::AssetId& asset, std::uint64_t amount,
+[[nodiscard]] base::Result<OfflineSpend> build_offline_spend(const FundingOutput& funding,
+                                                             const liquid::Address& receive,
+                                                             const liquid::AssetId& asset, liquid::Amount amount,
                                                              const liquid::PrivateKey& key);
 
 }  // namespace corvanta::client::market

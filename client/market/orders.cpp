@@ -136,57 +136,52 @@ void MarketSession::submit_offline_order(const protocol::To::OrderSubmit& reques
     if (!base_precision) return fail("can't find base asset");
     const auto quote_precision = m_host.asset_precision(pair.quote);
     if (!quote_precision) return fail("can't find quote asset");
-    auto quote_amount = offline_quote_amount(request.base_amount, price->value(), *base_precision, *quote_precision);
+    const liquid::Amount base_amount{request.base_amount};
+    auto quote_amount = offline_quote_amount(base_amount, price->value(), *base_precision, *quote_precision);
     if (!quote_amount) return fail(quote_amount.error().text());
 
     const bool sell = dir == api::TradeDir::Sell;
     const auto& send_asset = sell ? pair.base : pair.quote;
     const auto& receive_asset = sell ? pair.quote : pair.base;
-    const std::uint64_t send_amount = sell ? request.base_amount : *quote_amount;
-    const std::uint64_t receive_amount = sell ? *quote_amount : request.base_amount;
-    auto send_id = liquid::AssetId::from_display_hex(send_asset.to_display_hex());
-    auto receive_id = liquid::AssetId::from_display_hex(receive_asset.to_display_hex());
+    const liquid::Amount send_amount = sell ? base_amount : *quote_amount;
+    const liquid::Amount receive_amount = sell ? *quote_amount : base_amount;
     auto receive_address = liquid::parse_address_any(receive.text());
-    if (!send_id || !receive_id || !receive_address) return fail("invalid order data");
+    if (!receive_address) return fail("invalid order data");
 
     // Outputs that already fund another two-step order stay where they are unless nothing else
     // covers the amount: spending them would void that order's pre-signed spend.
     std::set<liquid::OutPoint> excluded;
     for (const auto& [id, order] : m_own_orders) {
         if (!order.offline_utxos) continue;
-        for (const auto& point : *order.offline_utxos) {
-            auto txid = liquid::Txid::from_display_hex(point.txid.to_display_hex());
-            if (txid) excluded.insert(liquid::OutPoint{*txid, point.vout});
-        }
+        for (const auto& point : *order.offline_utxos) excluded.insert(liquid::OutPoint{point.txid, point.vout});
     }
-    auto funding = m_host.fund_offline_order(*send_id, send_amount, excluded);
+    auto funding = m_host.fund_offline_order(send_asset, send_amount, excluded);
     if (!funding && !excluded.empty()) {
         MLOG(debug, "not enough unused UTXOs: {}, retry with all UTXOs...", funding.error().text());
-        funding = m_host.fund_offline_order(*send_id, send_amount, {});
+        funding = m_host.fund_offline_order(send_asset, send_amount, {});
     }
     if (!funding) return fail(funding.error().text());
 
     if (!funding->key && !funding->device) return fail("jade is not set");
-    auto spend = funding->key ? build_offline_spend(funding->output, *receive_address, *receive_id, receive_amount, *funding->key)
-                              : build_offline_spend(funding->output, *receive_address, *receive_id, receive_amount, funding->device);
+    auto spend = funding->key
+        ? build_offline_spend(funding->output, *receive_address, receive_asset, receive_amount, *funding->key)
+        : build_offline_spend(funding->output, *receive_address, receive_asset, receive_amount, funding->device);
     if (!spend) return fail(spend.error().text());
     auto funding_tx = funding->tx.serialize();
     if (!funding_tx) return fail(funding_tx.error().text());
-    auto txid = api::Txid::from_display_hex(funding->output.outpoint.txid.to_display_hex());
-    auto asset = api::AssetId::from_display_hex(funding->output.asset.to_display_hex());
     auto ephemeral = api::SecretKey::from_secret(spend->output_ephemeral_sk.clone());
-    if (!txid || !asset || !ephemeral) return fail("invalid funding data");
+    if (!ephemeral) return fail("invalid funding data");
 
     mapi::AddOfflineRequest add;
     add.asset_pair = pair;
     add.funding_tx = api::HexBytes{std::move(*funding_tx)};
     add.private_ = request.private_;
     if (request.ttl_seconds) add.ttl = api::DurationMs{*request.ttl_seconds * 1000};
-    add.input_utxo = mapi::Utxo{*txid,
+    add.input_utxo = mapi::Utxo{funding->output.outpoint.txid,
                                 funding->output.outpoint.index,
-                                *asset,
+                                funding->output.asset,
                                 api::BlindingFactor{funding->output.asset_bf.clone()},
-                                funding->output.value,
+                                funding->output.value.sat(),
                                 api::BlindingFactor{funding->output.value_bf.clone()},
                                 std::nullopt};
     if (funding->output.nested) {
@@ -201,7 +196,7 @@ void MarketSession::submit_offline_order(const protocol::To::OrderSubmit& reques
     }
     for (const auto& item : spend->tx.inputs[0].witness) add.input_witness.push_back(api::ByteArray{item});
     add.output_address = receive;
-    add.output_amount = receive_amount;
+    add.output_amount = receive_amount.sat();
     add.output_asset_bf = api::BlindingFactor{spend->output_asset_bf.clone()};
     add.output_value_bf = api::BlindingFactor{spend->output_value_bf.clone()};
     add.output_ephemeral_sk = std::move(*ephemeral);

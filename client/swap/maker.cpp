@@ -59,7 +59,7 @@ base::Result<void> check_maker_pset(const liquid::Pset& pset, std::span<const Wa
         const auto prevout = input.prevout();
         const auto found = std::find_if(wallet.begin(), wallet.end(),
                                         [&](const WalletOutput& w) { return w.outpoint == prevout; });
-        if (found != wallet.end() && !add(flows[found->asset].in, found->value)) {
+        if (found != wallet.end() && !add(flows[found->asset].in, found->value.sat())) {
             return std::unexpected(refused("maker swap amounts overflow"));
         }
     }
@@ -74,14 +74,16 @@ base::Result<void> check_maker_pset(const liquid::Pset& pset, std::span<const Wa
         const auto found = flows.find(asset);
         return found == flows.end() ? Flow{} : found->second;
     };
-    if (const auto give = flow(limits.give_asset); give.in > give.out && give.in - give.out > limits.give_total) {
+    const std::uint64_t give_total = limits.give_total.sat();
+    if (const auto give = flow(limits.give_asset); give.in > give.out && give.in - give.out > give_total) {
         return std::unexpected(refused(fmt::format("maker swap takes {} of {}, the fills give {}", give.in - give.out,
-                                                   limits.give_asset.to_display_hex(), limits.give_total)));
+                                                   limits.give_asset.to_display_hex(), give_total)));
     }
-    if (const auto get = flow(limits.get_asset); get.out < get.in || get.out - get.in < limits.get_total) {
+    const std::uint64_t get_total = limits.get_total.sat();
+    if (const auto get = flow(limits.get_asset); get.out < get.in || get.out - get.in < get_total) {
         const std::uint64_t paid = get.out < get.in ? 0 : get.out - get.in;
         return std::unexpected(refused(fmt::format("maker swap pays {} of {}, the fills get {}", paid,
-                                                   limits.get_asset.to_display_hex(), limits.get_total)));
+                                                   limits.get_asset.to_display_hex(), get_total)));
     }
     for (const auto& [asset, f] : flows) {
         if (asset == limits.give_asset || asset == limits.get_asset || f.in <= f.out) continue;

@@ -26,9 +26,9 @@ using WalletBlindingKey = std::function<std::optional<base::Secret<32>>(const li
 /// wallet, at least `get_total` of `get_asset` must arrive.
 struct MakerLimits {
     liquid::AssetId give_asset;
-    std::uint64_t give_total = 0;
+    liquid::Amount give_total;
     liquid::AssetId get_asset;
-    std::uint64_t get_total = 0;
+    liquid::Amount get_total;
 };
 
 /// Counts every PSET input that spends a wallet output, with the asset and value of the

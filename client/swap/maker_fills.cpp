@@ -26,8 +26,6 @@ bool same_price(double a, double b)
     return std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b));
 }
 
-liquid::AssetId liquid_asset(const api::AssetId& id) { return liquid::AssetId{id.bytes()}; }
-
 }  // namespace
 
 base::Result<MakerLimits> check_maker_fills(std::span<const api::market_api::MakerSwapInfo> fills,
@@ -82,10 +80,12 @@ base::Result<MakerLimits> check_maker_fills(std::span<const api::market_api::Mak
         total_quote += swap.quote_amount;
     }
     CORVANTA_LOG(debug, LOG_MODULE, "sign swap, base: {}, quote: {}", total_base, total_quote);
-    const auto base = liquid_asset(first->asset_pair.base);
-    const auto quote = liquid_asset(first->asset_pair.quote);
-    if (first->trade_dir == api::TradeDir::Sell) return MakerLimits{base, total_base, quote, total_quote};
-    return MakerLimits{quote, total_quote, base, total_base};
+    const auto& base = first->asset_pair.base;
+    const auto& quote = first->asset_pair.quote;
+    const liquid::Amount base_total{total_base};
+    const liquid::Amount quote_total{total_quote};
+    if (first->trade_dir == api::TradeDir::Sell) return MakerLimits{base, base_total, quote, quote_total};
+    return MakerLimits{quote, quote_total, base, base_total};
 }
 
 }  // namespace corvanta::client::swap

@@ -6,8 +6,7 @@ namespace corvanta::client::swap {
 
 common::swap_amount::OfferedUtxo offered_utxo(const api::market_api::Utxo& utxo)
 {
-    return {liquid::OutPoint{liquid::Txid{utxo.txid.bytes()}, utxo.vout}, liquid::AssetId{utxo.asset.bytes()},
-            utxo.value};
+    return {liquid::OutPoint{utxo.txid, utxo.vout}, utxo.asset, utxo.value};
 }
 
 base::Result<SwapOffer> swap_offer(const api::market_api::GetQuoteResponse& response)

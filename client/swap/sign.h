@@ -29,7 +29,7 @@ struct WalletOutput {
     liquid::Script script_pubkey;
     liquid::ConfidentialValue value_field;  ///< the spent output's value field, signed over
     liquid::AssetId asset;                  ///< opened by the wallet
-    std::uint64_t value = 0;                ///< opened by the wallet
+    liquid::Amount value;                   ///< opened by the wallet
     std::optional<liquid::Script> witness_script;  ///< AMP outputs: the 2-of-2 script
 };
 

@@ -78,9 +78,9 @@ base::Result<api::market_api::Utxo> to_server_utxo(const WalletUtxo& utxo)
     auto redeem = input_redeem_script(utxo);
     if (!redeem) return std::unexpected(redeem.error());
     api::market_api::Utxo record;
-    record.txid = api::Txid{utxo.outpoint.txid.bytes()};
+    record.txid = utxo.outpoint.txid;
     record.vout = utxo.outpoint.index;
-    record.asset = api::AssetId{utxo.secrets.asset.bytes()};
+    record.asset = utxo.secrets.asset;
     record.asset_bf = api::BlindingFactor{utxo.secrets.abf.clone()};
     record.value = utxo.secrets.value;
     record.value_bf = api::BlindingFactor{utxo.secrets.vbf.clone()};

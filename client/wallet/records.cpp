@@ -31,7 +31,7 @@ std::int64_t as_signed(std::uint64_t value)
 }  // namespace
 
 protocol::TransItem to_trans_item(const WalletTx& tx, std::uint32_t tip_height,
-                                  const std::map<std::string, std::string>& memos)
+                                  const std::map<liquid::Txid, std::string>& memos)
 {
     protocol::TransItem item;
     const std::string txid = tx.txid.to_display_hex();
@@ -41,7 +41,7 @@ protocol::TransItem to_trans_item(const WalletTx& tx, std::uint32_t tip_height,
     body.txid = txid;
     body.network_fee = as_signed(tx.network_fee);
     body.vsize = as_signed(tx.vsize);
-    if (auto memo = memos.find(txid); memo != memos.end()) body.memo = memo->second;
+    if (auto memo = memos.find(tx.txid); memo != memos.end()) body.memo = memo->second;
     std::map<liquid::AssetId, std::int64_t> sums;
     for (const auto& in : tx.inputs) {
         const std::int64_t value = -as_signed(in.value);
@@ -92,13 +92,14 @@ std::vector<protocol::From::LoadUtxos::Utxo> to_protocol_utxos(const UtxoMap& ut
     return out;
 }
 
-std::string blinded_values_part(std::uint64_t value, base::ByteSpan asset, base::ByteSpan value_bf, base::ByteSpan asset_bf)
+std::string blinded_values_part(std::uint64_t value, const liquid::AssetId& asset, base::ByteSpan value_bf,
+                                base::ByteSpan asset_bf)
 {
     const auto reversed = [](base::ByteSpan bytes) {
         base::Bytes out(bytes.rbegin(), bytes.rend());
         return base::to_hex(out);
     };
-    return std::to_string(value) + "," + reversed(asset) + "," + reversed(value_bf) + "," + reversed(asset_bf);
+    return std::to_string(value) + "," + asset.to_display_hex() + "," + reversed(value_bf) + "," + reversed(asset_bf);
 }
 
 protocol::From::LoadAddresses::Address to_protocol_address(const WalletAddress& address)

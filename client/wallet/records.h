@@ -15,12 +15,12 @@ namespace corvanta::client::wallet {
 
 /// A transaction for the UI. `tip_height` gives the confirmations ({0, 2} unconfirmed
 /// or above the tip, {1, 2} in the tip block, absent from two confirmations on);
-/// `memos` by display txid. Balances per asset are own outputs minus own inputs in
+/// `memos` by txid. Balances per asset are own outputs minus own inputs in
 /// ascending asset-byte order, zero sums included; `balances_all` lists the inputs
 /// (negative) first, then the outputs. Sums that would overflow are clamped and logged
 /// rather than stopping the process.
 [[nodiscard]] protocol::TransItem to_trans_item(const WalletTx& tx, std::uint32_t tip_height,
-                                                const std::map<std::string, std::string>& memos);
+                                                const std::map<liquid::Txid, std::string>& memos);
 
 /// One Balance per asset of `utxos`, in key order; amounts clamped as above.
 [[nodiscard]] std::vector<protocol::Balance> utxo_balances(const UtxoMap& utxos);
@@ -33,7 +33,7 @@ namespace corvanta::client::wallet {
 /// One output's part of the blinded-values text: value in decimal, then the asset id,
 /// the value blinding factor and the asset blinding factor in Elements' byte-reversed
 /// display hex, joined with ",". The text reveals the output's amount: never log it.
-[[nodiscard]] std::string blinded_values_part(std::uint64_t value, base::ByteSpan asset, base::ByteSpan value_bf,
-                                              base::ByteSpan asset_bf);
+[[nodiscard]] std::string blinded_values_part(std::uint64_t value, const liquid::AssetId& asset,
+                                              base::ByteSpan value_bf, base::ByteSpan asset_bf);
 
 }  // namespace corvanta::client::wallet

@@ -319,8 +319,9 @@ base::Result<liquid::Pset> sign_amp_inputs(const WorkerState& state, liquid::Pse
     std::vector<swap::WalletOutput> outputs;
     for (const auto* u : amp_outputs(*state.wallet_data)) {
         if (!u->txout || !u->witness_script) continue;
-        outputs.push_back(swap::WalletOutput{u->outpoint, swap::WalletType::amp, u->txout->script_pubkey, u->txout->value,
-                                             u->secrets.asset, u->secrets.value, u->witness_script});
+        outputs.push_back(swap::WalletOutput{u->outpoint, swap::WalletType::amp, u->txout->script_pubkey,
+                                             u->txout->value, u->secrets.asset, liquid::Amount{u->secrets.value},
+                                             u->witness_script});
     }
     const auto output_at = [&](const liquid::OutPoint& point) -> const wallet::WalletUtxo* {
         for (const auto* u : amp_outputs(*state.wallet_data)) {

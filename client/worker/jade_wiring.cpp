@@ -589,8 +589,9 @@ market::SpendSigner jade_offline_spend_signer(WorkerState& state, const wallet::
         options.status = jade::JadeStatus::SignOfflineSwap;
         options.unlock_first = false;
         options.sighash = liquid::SighashType::SINGLE | liquid::SighashType::ANYONECANPAY;
-        auto input = prepare_input(spend, 0, path, *key, nested, funding.value_field, funding_asset, funding.asset,
-                                   funding.value, funding.asset_bf.span(), funding.value_bf.span(), options.sighash);
+        auto input =
+            prepare_input(spend, 0, path, *key, nested, funding.value_field, funding_asset, funding.asset,
+                          funding.value.sat(), funding.asset_bf.span(), funding.value_bf.span(), options.sighash);
         if (!input) return std::unexpected(input.error());
         std::vector<std::optional<PreparedInput>> prepared(spend.inputs.size());
         prepared[0] = std::move(*input);

@@ -75,8 +75,9 @@ std::optional<std::uint8_t> WorkerMarketHost::asset_precision(const api::AssetId
     return found->second.precision.value();
 }
 
-base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const liquid::AssetId& asset, std::uint64_t amount,
-                                                                           const std::set<liquid::OutPoint>& excluded)
+base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const liquid::AssetId& asset,
+                                                                          liquid::Amount amount,
+                                                                          const std::set<liquid::OutPoint>& excluded)
 {
     if (!m_state.wallet_data || !m_state.wallet_data->single_sig) return fail(ErrorCode::not_found, "no wallet_data");
     const bool jade = wallet_jade(m_state) != nullptr;
@@ -89,7 +90,7 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
     if (!address) return std::unexpected(address.error());
 
     std::vector<common::utxo_select::Recipient> recipients;
-    recipients.push_back({.address = *address, .asset_id = asset, .amount = amount});
+    recipients.push_back({.address = *address, .asset_id = asset, .amount = amount.sat()});
     auto built = build_payment(m_state, std::move(recipients), excluded);
     if (!built) return std::unexpected(built.error());
     auto tx = built->pset.to_transaction();
@@ -114,7 +115,7 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
     for (std::size_t i = 0; i < tx->outputs.size(); ++i) {
         if (tx->outputs[i].is_fee()) continue;
         if (tx->outputs[i].script_pubkey == address->script_pubkey && blinded < built->output_secrets.size() &&
-            built->output_secrets[blinded].asset_id == asset && built->output_secrets[blinded].value == amount) {
+            built->output_secrets[blinded].asset_id == asset && built->output_secrets[blinded].value == amount.sat()) {
             vout = i;
             break;
         }
@@ -140,10 +141,10 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
                                  tx->outputs[*vout].value,
                                  secrets.asset_id,
                                  secrets.asset_bf.clone(),
-                                 secrets.value,
+                                 liquid::Amount{secrets.value},
                                  secrets.value_bf.clone(),
                                  target->account_type == wallet::AccountType::nested_segwit};
-    m_funding_secrets.insert_or_assign(tx->txid().to_display_hex(), std::move(built->output_secrets));
+    m_funding_secrets.insert_or_assign(tx->txid(), std::move(built->output_secrets));
     return market::OfflineFunding{std::move(*tx), std::move(output), std::move(key), std::move(device)};
 }
 
@@ -158,15 +159,9 @@ base::Result<void> WorkerMarketHost::broadcast_funding(const liquid::Transaction
 
     // The outputs' openings are kept as for a payment, so the wallet shows them without
     // rewinding its own proofs again.
-    const auto found = m_funding_secrets.find(txid->to_display_hex());
+    const auto found = m_funding_secrets.find(*txid);
     if (found != m_funding_secrets.end()) {
-        auto& stored = m_state.settings.tx_secrets[api::Txid{txid->bytes()}];
-        stored.clear();
-        for (const auto& secret : found->second) {
-            stored.push_back(records::TxOutSecrets{api::AssetId{secret.asset_id.bytes()},
-                                                   api::BlindingFactor{secret.asset_bf.clone()}, secret.value,
-                                                   api::BlindingFactor{secret.value_bf.clone()}});
-        }
+        keep_output_secrets(m_state.settings, *txid, found->second);
         m_funding_secrets.erase(found);
         save_settings(m_state);
     }

@@ -76,11 +76,10 @@ base::Result<market::MarketKeys> software_keys(WorkerState& state)
 // witness program of its key. None for an output without its key (it could not be signed).
 std::optional<api::market_api::Utxo> market_utxo(const wallet::WalletUtxo& u)
 {
-    auto txid = api::Txid::from_display_hex(u.outpoint.txid.to_display_hex());
-    auto asset = api::AssetId::from_display_hex(u.secrets.asset.to_display_hex());
-    if (!txid || !asset) return std::nullopt;
-    api::market_api::Utxo utxo{*txid, u.outpoint.index, *asset, api::BlindingFactor{u.secrets.abf.clone()}, u.secrets.value,
-                   api::BlindingFactor{u.secrets.vbf.clone()}, std::nullopt};
+    api::market_api::Utxo utxo{u.outpoint.txid, u.outpoint.index,
+                               u.secrets.asset, api::BlindingFactor{u.secrets.abf.clone()},
+                               u.secrets.value, api::BlindingFactor{u.secrets.vbf.clone()},
+                               std::nullopt};
     if (u.account_type == wallet::AccountType::nested_segwit) {
         if (!u.public_key) return std::nullopt;
         const auto key = u.public_key->compressed();
@@ -197,7 +196,7 @@ std::vector<api::AssetId> WorkerMarketHost::held_token_assets() const
     const auto& held = found->second;
     for (const auto& [id, asset] : assets->all()) {
         if (asset.market_type != api::MarketType::Token) continue;
-        const auto outputs = held.find(liquid::AssetId{id.bytes()});
+        const auto outputs = held.find(id);
         if (outputs != held.end() && !outputs->second.empty()) out.push_back(id);
     }
     return out;

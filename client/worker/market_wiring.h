@@ -45,15 +45,15 @@ public:
     bool amp_receive_address(const api::AssetId& asset, AmpReceiveDone done) override;
     [[nodiscard]] std::uint32_t random_nonce() override;
     [[nodiscard]] std::optional<std::uint8_t> asset_precision(const api::AssetId& asset) const override;
-    [[nodiscard]] base::Result<market::OfflineFunding> fund_offline_order(const liquid::AssetId& asset, std::uint64_t amount,
-                                                                          const std::set<liquid::OutPoint>& excluded) override;
+    [[nodiscard]] base::Result<market::OfflineFunding> fund_offline_order(
+        const liquid::AssetId& asset, liquid::Amount amount, const std::set<liquid::OutPoint>& excluded) override;
     [[nodiscard]] base::Result<void> broadcast_funding(const liquid::Transaction& tx) override;
     [[nodiscard]] base::Result<std::pair<liquid::PublicKey, std::string>> device_sign_login(const std::string& text) override;
 
 private:
     WorkerState& m_state;
     /// The openings of the last funding transaction's outputs until it is broadcast, by txid.
-    std::map<std::string, std::vector<common::TxOutSecrets>> m_funding_secrets;
+    std::map<liquid::Txid, std::vector<common::TxOutSecrets>> m_funding_secrets;
 };
 
 /// A new external address of the regular wallet, never one handed out before (within the

@@ -170,7 +170,7 @@ std::map<liquid::AssetId, WalletType> forced_change_wallets(const liquid::AssetI
     forced[policy_asset] = WalletType::Native;
     if (!assets) return forced;
     for (const auto& [id, asset] : *assets) {
-        if (asset.market_type == api::MarketType::Stablecoin) forced[liquid::AssetId{id.bytes()}] = WalletType::Native;
+        if (asset.market_type == api::MarketType::Stablecoin) forced[id] = WalletType::Native;
     }
     return forced;
 }
@@ -344,7 +344,7 @@ base::Result<TxSizes> estimate_tx_size(const liquid::Transaction& tx, const std:
     return sizes;
 }
 
-base::Result<protocol::CreatedTx> create_tx(WorkerState& state, const protocol::CreateTx& request)
+base::Result<CreatedTxAnswer> create_tx(WorkerState& state, const protocol::CreateTx& request)
 {
     if (!state.wallet_data || !state.wallet_data->single_sig) return fail(ErrorCode::not_found, std::string{NO_WALLET_DATA});
     bool use_all_utxos = false;
@@ -355,14 +355,14 @@ base::Result<protocol::CreatedTx> create_tx(WorkerState& state, const protocol::
     if (recipients->empty()) return fail(ErrorCode::invalid_input, "Condition failed: `!recipients.is_empty()`");
 
     CreatedTxRecord record;
-    for (const auto& r : *recipients) record.involved_assets.insert(r.asset_id.to_display_hex());
+    for (const auto& r : *recipients) record.involved_assets.insert(r.asset_id);
     std::optional<std::size_t> deduct_fee;
     if (request.deduct_fee_output) deduct_fee = *request.deduct_fee_output;
     base::Result<Built> built = fail(ErrorCode::internal, "not built");
     if (request.fee_asset_id) {
         auto fee_asset = liquid::AssetId::from_display_hex(*request.fee_asset_id);
         if (!fee_asset) return std::unexpected(fee_asset.error());
-        record.involved_assets.insert(fee_asset->to_display_hex());
+        record.involved_assets.insert(*fee_asset);
         built = build_payjoin(state, *utxos, std::move(*recipients), *fee_asset, deduct_fee, use_all_utxos);
     } else {
         built = build_ordinary(state, *utxos, std::move(*recipients), deduct_fee, use_all_utxos);
@@ -374,8 +374,9 @@ base::Result<protocol::CreatedTx> create_tx(WorkerState& state, const protocol::
     auto sizes = estimate_tx_size(*tx, *utxos, *state.wallet_data->single_sig, policy_asset(state));
     if (!sizes) return std::unexpected(sizes.error());
 
+    const liquid::Txid txid = tx->txid();
     protocol::CreatedTx& result = record.result;
-    result.id = tx->txid().to_display_hex();
+    result.id = txid.to_display_hex();
     result.req = request;
     for (std::size_t i = 0; i < built->amounts.size() && i < result.req.addressees.size(); ++i) {
         if (deduct_fee && *deduct_fee == i) result.req.addressees[i].amount = static_cast<std::int64_t>(built->amounts[i]);
@@ -392,12 +393,12 @@ base::Result<protocol::CreatedTx> create_tx(WorkerState& state, const protocol::
     record.pset = std::move(built->pset);
     record.output_secrets = std::move(built->output_secrets);
     record.blinding_nonces = std::move(built->blinding_nonces);
-    auto answer = result;
-    created_txs(state).entries.insert_or_assign(answer.id, std::move(record));
+    CreatedTxAnswer answer{txid, result};
+    created_txs(state).entries.insert_or_assign(txid, std::move(record));
     return answer;
 }
 
-base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id)
+base::Result<liquid::Txid> send_tx(WorkerState& state, const liquid::Txid& id)
 {
     if (!state.wallet_data || !state.wallet_data->single_sig) return fail(ErrorCode::not_found, std::string{NO_WALLET});
     auto& entries = created_txs(state).entries;
@@ -432,17 +433,22 @@ base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id)
     auto txid = session.broadcast_tx(*hex);
     if (!txid) return std::unexpected(txid.error());
 
-    auto& stored = state.settings.tx_secrets[api::Txid{txid->bytes()}];
-    stored.clear();
-    for (const auto& secret : found->second.output_secrets) {
-        stored.push_back(records::TxOutSecrets{api::AssetId{secret.asset_id.bytes()},
-                                               api::BlindingFactor{secret.asset_bf.clone()}, secret.value,
-                                               api::BlindingFactor{secret.value_bf.clone()}});
-    }
+    keep_output_secrets(state.settings, *txid, found->second.output_secrets);
     save_settings(state);
     session.fast_sync();
     entries.erase(found);
     return *txid;
+}
+
+void keep_output_secrets(records::Settings& settings, const liquid::Txid& txid,
+                         std::span<const common::TxOutSecrets> secrets)
+{
+    auto& stored = settings.tx_secrets[txid];
+    stored.clear();
+    for (const auto& secret : secrets) {
+        stored.push_back(records::TxOutSecrets{secret.asset_id, api::BlindingFactor{secret.asset_bf.clone()},
+                                               secret.value, api::BlindingFactor{secret.value_bf.clone()}});
+    }
 }
 
 base::Result<BuiltPayment> build_payment(const WorkerState& state, std::vector<common::utxo_select::Recipient> recipients,
@@ -456,7 +462,7 @@ base::Result<BuiltPayment> build_payment(const WorkerState& state, std::vector<c
     return BuiltPayment{std::move(built->pset), std::move(built->output_secrets)};
 }
 
-base::Result<std::uint64_t> policy_payment_fee(const WorkerState& state, std::uint64_t amount, bool deduct)
+base::Result<liquid::Amount> policy_payment_fee(const WorkerState& state, liquid::Amount amount, bool deduct)
 {
     if (!state.wallet_data || !state.wallet_data->single_sig) return fail(ErrorCode::not_found, std::string{NO_WALLET_DATA});
     // Only the script's length weighs in the selection: a version-0 program of 32 bytes is the
@@ -464,15 +470,15 @@ base::Result<std::uint64_t> policy_payment_fee(const WorkerState& state, std::ui
     base::Bytes program(34, 0);
     program[1] = 0x20;
     liquid::Script script{std::move(program)};
-    common::utxo_select::Recipient recipient{.address = liquid::Address{state.wallet_data->single_sig->network(), std::move(script),
-                                                                        std::nullopt},
-                                             .asset_id = policy_asset(state),
-                                             .amount = amount};
+    common::utxo_select::Recipient recipient{
+        .address = liquid::Address{state.wallet_data->single_sig->network(), std::move(script), std::nullopt},
+        .asset_id = policy_asset(state),
+        .amount = amount.sat()};
     const auto args = selection_args(state, wallet_outputs(*state.wallet_data), {std::move(recipient)},
                                      deduct ? std::optional<std::size_t>{0} : std::nullopt, false);
     auto selection = common::utxo_select::select_utxos(args);
     if (!selection) return std::unexpected(selection.error().to_error());
-    return selection->network_fee;
+    return liquid::Amount{selection->network_fee};
 }
 
 void process_create_tx(WorkerState& state, protocol::CreateTx&& request)
@@ -480,7 +486,7 @@ void process_create_tx(WorkerState& state, protocol::CreateTx&& request)
     From::CreateTxResult answer;
     auto created = create_tx(state, request);
     if (created) {
-        answer.result = From::CreateTxResult::Result::CreatedTx{.value = std::move(*created)};
+        answer.result = From::CreateTxResult::Result::CreatedTx{.value = std::move(created->answer)};
     } else {
         CORVANTA_LOG(error, MODULE, "creating tx failed: {}", created.error().text());
         answer.result = From::CreateTxResult::Result::ErrorMsg{.value = created.error().text()};
@@ -488,9 +494,11 @@ void process_create_tx(WorkerState& state, protocol::CreateTx&& request)
     state.ui.send_msg(From::Msg::CreateTxResult{.value = std::move(answer)});
 }
 
-void process_send_tx(WorkerState& state, std::string id)
+void process_send_tx(WorkerState& state, const std::string& id)
 {
-    auto sent = send_tx(state, id);
+    // No transaction has the zero txid (it would take a preimage of the hash), so an id that
+    // does not read gets the answer of an unknown one, after the wallet check as before.
+    auto sent = send_tx(state, liquid::Txid::from_display_hex(id).value_or(liquid::Txid{}));
     if (!sent) {
         CORVANTA_LOG(error, MODULE, "sending tx failed: {}", sent.error().text());
         From::SendResult answer;

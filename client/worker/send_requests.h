@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,13 @@ struct CreatedTxRecord {
     liquid::Pset pset;
     std::vector<common::TxOutSecrets> output_secrets;  ///< outputs the worker blinded
     std::vector<std::string> blinding_nonces;         ///< one per output, "" when explicit
-    std::set<std::string> involved_assets;
+    std::set<liquid::AssetId> involved_assets;
     protocol::CreatedTx result;
 };
 
-/// `created_txs`: by txid text; in memory only.
+/// `created_txs`: by txid; in memory only.
 struct CreatedTxs {
-    std::map<std::string, CreatedTxRecord> entries;
+    std::map<liquid::Txid, CreatedTxRecord> entries;
 };
 
 /// Sizes and fee of a transaction once it is signed.
@@ -61,12 +62,23 @@ struct TxSizes {
 [[nodiscard]] std::map<liquid::AssetId, common::utxo_select::WalletType> forced_change_wallets(
     const liquid::AssetId& policy_asset, const std::map<api::AssetId, api::server_api::Asset>* assets);
 
+/// A transaction created and kept: its txid (the key in `created_txs`) and the UI's answer.
+struct CreatedTxAnswer {
+    liquid::Txid txid;
+    protocol::CreatedTx answer;
+};
+
 /// `create_tx`: selection (or payjoin), construction and blinding, size estimate; the
 /// record is kept in `created_txs`. Errors are the texts for CreateTxResult.error_msg.
-[[nodiscard]] base::Result<protocol::CreatedTx> create_tx(WorkerState& state, const protocol::CreateTx& request);
+[[nodiscard]] base::Result<CreatedTxAnswer> create_tx(WorkerState& state, const protocol::CreateTx& request);
 /// `send_tx`: signs, broadcasts, stores the outputs' secrets and asks for a sync.
 /// Errors: "wallet not found", "can't find created tx", signing and broadcast errors.
-[[nodiscard]] base::Result<liquid::Txid> send_tx(WorkerState& state, const std::string& id);
+[[nodiscard]] base::Result<liquid::Txid> send_tx(WorkerState& state, const liquid::Txid& id);
+
+/// Keeps the openings of `txid`'s blinded outputs in `settings.tx_secrets` in place of any kept
+/// for it, so the wallet shows them without rewinding its own proofs; the caller saves.
+void keep_output_secrets(records::Settings& settings, const liquid::Txid& txid,
+                         std::span<const common::TxOutSecrets> secrets);
 
 /// A payment built and blinded by the ordinary selection, not yet signed.
 struct BuiltPayment {
@@ -86,13 +98,14 @@ struct BuiltPayment {
 /// The address is taken to have the longest standard script (a 32-byte witness program), so
 /// no real address costs more. Errors: "no wallet_data", the selection's ("insufficient
 /// funds", "invalid args: ...").
-[[nodiscard]] base::Result<std::uint64_t> policy_payment_fee(const WorkerState& state, std::uint64_t amount,
-                                                             bool deduct);
+[[nodiscard]] base::Result<liquid::Amount> policy_payment_fee(const WorkerState& state, liquid::Amount amount,
+                                                              bool deduct);
 
 /// `To.CreateTx`: answers `From.CreateTxResult`.
 void process_create_tx(WorkerState& state, protocol::CreateTx&& request);
 /// `To.SendTx`: answers `From.SendResult` with the error now, or marks the txid whose
-/// SendResult follows when the wallet lists it.
-void process_send_tx(WorkerState& state, std::string id);
+/// SendResult follows when the wallet lists it. An id that does not read names no created
+/// transaction.
+void process_send_tx(WorkerState& state, const std::string& id);
 
 }  // namespace corvanta::client::worker

@@ -90,15 +90,15 @@ pegs::PegWallet peg_wallet(WorkerState& state)
             protocol::AddressAmount{address, amount, std::string{env::network_data(state.env).policy_asset_id}});
         auto created = create_tx(state, request);
         if (!created) return std::unexpected(created.error());
-        auto txid = send_tx(state, created->id);
+        auto txid = send_tx(state, created->txid);
         if (!txid) return std::unexpected(txid.error());
         return txid->to_display_hex();
     };
     wallet.payment_fee = [&state](std::int64_t amount, bool deduct) -> base::Result<std::int64_t> {
         if (amount <= 0) return base::fail(base::ErrorCode::invalid_input, "amount must be positive");
-        auto fee = policy_payment_fee(state, static_cast<std::uint64_t>(amount), deduct);
+        auto fee = policy_payment_fee(state, liquid::Amount{static_cast<std::uint64_t>(amount)}, deduct);
         if (!fee) return std::unexpected(fee.error());
-        return static_cast<std::int64_t>(*fee);
+        return static_cast<std::int64_t>(fee->sat());
     };
     return wallet;
 }
@@ -308,9 +308,8 @@ void make_wallet_assets_known(WorkerState& state, const std::vector<liquid::Asse
     if (!state.server || !state.server->assets) return;
     std::vector<api::AssetId> unknown;
     for (const auto& id : ids) {
-        const api::AssetId asset{id.bytes()};
-        if (!state.server->assets->contains(asset) && std::find(unknown.begin(), unknown.end(), asset) == unknown.end()) {
-            unknown.push_back(asset);
+        if (!state.server->assets->contains(id) && std::find(unknown.begin(), unknown.end(), id) == unknown.end()) {
+            unknown.push_back(id);
         }
     }
     if (!unknown.empty()) state.server->assets->load_unknown_assets(unknown, true);

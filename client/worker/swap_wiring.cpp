@@ -35,12 +35,13 @@ namespace corvanta::client::worker {
 struct ActiveQuote {
     std::optional<std::uint64_t> order_id;
     std::optional<std::int64_t> client_sub_id;
+    /// The pair as the UI wrote it, echoed in every answer.
     protocol::AssetPair asset_pair;
-    std::int32_t asset_type = 1;
-    std::uint64_t amount = 0;  ///< after the price-only substitution
-    std::int32_t trade_dir = 1;
+    swap::QuoteSides sides;
+    /// What the server was asked for: side, direction and amount after the price-only
+    /// substitution.
+    swap::QuoteTerms asked;
     bool instant_swap = false;
-    bool price_only = false;
     std::uint64_t quote_sub_id = 0;
     /// What was offered; every stored quote keeps it, so a replaced subscription's quote can
     /// still be accepted.
@@ -74,10 +75,6 @@ namespace mapi = api::market_api;
 
 constexpr std::string_view LOG = market::LOG_MODULE;
 constexpr auto REQUEST_TIMEOUT = std::chrono::seconds{40};
-
-bool is_buy(std::int32_t trade_dir) { return trade_dir == static_cast<std::int32_t>(protocol::TradeDir::BUY); }
-
-liquid::AssetId liquid_asset(const api::AssetId& id) { return liquid::AssetId{id.bytes()}; }
 
 std::optional<int> precision_of(const WorkerState& state, const api::AssetId& id)
 {
@@ -115,7 +112,8 @@ WalletView wallet_view(const WorkerState& state)
     for (const auto* u : amp_outputs(*state.wallet_data)) {
         if (!u->txout || !u->witness_script) continue;
         view.outputs.push_back(swap::WalletOutput{u->outpoint, swap::WalletType::amp, u->txout->script_pubkey,
-                                                  u->txout->value, u->secrets.asset, u->secrets.value, u->witness_script});
+                                                  u->txout->value, u->secrets.asset, liquid::Amount{u->secrets.value},
+                                                  u->witness_script});
         view.records.emplace(u->outpoint, u);
     }
     const auto found = state.wallet_data->utxos.find(Account::REG);
@@ -131,7 +129,7 @@ WalletView wallet_view(const WorkerState& state)
             out.script_pubkey = txout->script_pubkey;
             out.value_field = txout->value;
             out.asset = u.secrets.asset;
-            out.value = u.secrets.value;
+            out.value = liquid::Amount{u.secrets.value};
             view.outputs.push_back(std::move(out));
             view.records.emplace(u.outpoint, &u);
         }
@@ -209,9 +207,9 @@ From::Quote quote_header(const ActiveQuote& active)
 {
     From::Quote quote;
     quote.asset_pair = active.asset_pair;
-    quote.asset_type = active.asset_type;
-    quote.amount = active.amount;
-    quote.trade_dir = active.trade_dir;
+    quote.asset_type = static_cast<std::int32_t>(active.asked.asset_type);
+    quote.amount = active.asked.amount;
+    quote.trade_dir = static_cast<std::int32_t>(active.asked.trade_dir);
     quote.order_id = active.order_id;
     quote.client_sub_id = active.client_sub_id;
     return quote;
@@ -258,12 +256,14 @@ base::Result<api::Address> account_address(const WorkerState& state, Account acc
     return api::Address::parse(address->address);
 }
 
-// A quote start from the UI with its report header, while its receive address is found.
+// A quote start from the UI with its report header and its sides, while its receive address
+// is found.
 struct StartRequest {
     To::StartQuotes request;
     std::optional<std::uint64_t> order_id;
     std::optional<std::string> private_id;
     From::Quote report;
+    swap::QuoteSides sides;
 };
 
 void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest start_request, api::Address receive);
@@ -275,10 +275,12 @@ void fail_start(const WorkerState& state, From::Quote report, std::string text)
     send_quote(state, std::move(report));
 }
 
-base::Result<swap::QuoteSides> sides_of(const To::StartQuotes& request, const From::Quote& report)
+// The sides of `request`, its side and direction read as every answer reports them
+// (quote_report).
+base::Result<swap::QuoteSides> sides_of(const To::StartQuotes& request)
 {
-    return swap::quote_sides(request.asset_pair, static_cast<protocol::AssetType>(report.asset_type),
-                             static_cast<protocol::TradeDir>(report.trade_dir));
+    return swap::quote_sides(request.asset_pair, protocol::enum_or_default<protocol::AssetType>(request.asset_type),
+                             protocol::enum_or_default<protocol::TradeDir>(request.trade_dir));
 }
 
 void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes request, std::optional<std::uint64_t> order_id,
@@ -286,10 +288,10 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
 {
     stop_quotes(state, market);
     From::Quote report = swap::quote_report(request, order_id);
-    auto sides = sides_of(request, report);
+    auto sides = sides_of(request);
     if (!sides) return fail_start(state, std::move(report), sides.error().text());
     const api::AssetId recv_asset = sides->recv_asset();
-    StartRequest start{std::move(request), std::move(order_id), std::move(private_id), std::move(report)};
+    StartRequest start{std::move(request), std::move(order_id), std::move(private_id), std::move(report), *sides};
 
     if (!is_amp_asset(state, recv_asset)) {
         auto receive = trade_address(state, false);
@@ -318,11 +320,10 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
 void offered_outputs(const WalletData& wallet, const api::AssetId& asset, std::vector<mapi::Utxo>& utxos,
                      std::vector<common::swap_amount::OfferedUtxo>& offered)
 {
-    const auto wanted = liquid_asset(asset);
     for (const auto account : {Account::REG, Account::AMP_}) {
         const auto held = wallet.utxos.find(account);
         if (held == wallet.utxos.end()) continue;
-        if (const auto list = held->second.find(wanted); list != held->second.end()) {
+        if (const auto list = held->second.find(asset); list != held->second.end()) {
             for (const auto& u : list->second) {
                 auto record = wallet::to_server_utxo(u);
                 if (!record) continue;
@@ -341,17 +342,16 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
     From::Quote report = std::move(start_request.report);
     const auto fail = [&](std::string text) { fail_start(state, std::move(report), std::move(text)); };
 
-    auto sides = sides_of(request, report);
-    if (!sides) return fail(sides.error().text());
-    const Account send_account = is_amp_asset(state, sides->send_asset()) ? Account::AMP_ : Account::REG;
+    const swap::QuoteSides sides = start_request.sides;
+    const Account send_account = is_amp_asset(state, sides.send_asset()) ? Account::AMP_ : Account::REG;
 
-    if (auto* assets = server_assets(state)) assets->load_unknown_assets({sides->base, sides->quote}, false);
-    for (const auto& id : {sides->base, sides->quote}) {
+    if (auto* assets = server_assets(state)) assets->load_unknown_assets({sides.base, sides.quote}, false);
+    for (const auto& id : {sides.base, sides.quote}) {
         if (!precision_of(state, id)) return fail(fmt::format("asset is not registered, asset_id: {}", id.to_display_hex()));
     }
 
     const auto& network = env::network_data(state.env);
-    auto terms = swap::quote_terms(request, *sides, state.settings.min_order_amounts,
+    auto terms = swap::quote_terms(request, sides, state.settings.min_order_amounts,
                                    {network.policy_asset_id, network.usdt_asset_id, network.eurx_asset_id});
     if (!terms) return fail(terms.error().text());
 
@@ -359,7 +359,7 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
 
     swap::QuoteOffer offer;
     std::vector<common::swap_amount::OfferedUtxo> offered;
-    if (!terms->price_only) offered_outputs(*state.wallet_data, sides->send_asset(), offer.utxos, offered);
+    if (!terms->price_only) offered_outputs(*state.wallet_data, sides.send_asset(), offer.utxos, offered);
 
     // The change of an AMP asset stays in the AMP account.
     auto change = account_address(state, send_account, true);
@@ -372,24 +372,21 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
     offer.change_address = *change;
     offer.order_id = order_id;
     offer.private_id = private_id;
-    auto start = swap::start_quotes_request(*sides, *terms, request.instant_swap, std::move(offer));
+    auto start = swap::start_quotes_request(sides, *terms, request.instant_swap, std::move(offer));
 
     // What the answer needs to make the subscription the active one.
     ActiveQuote active;
     active.order_id = order_id;
     active.client_sub_id = request.client_sub_id;
     active.asset_pair = request.asset_pair;
-    active.asset_type = static_cast<std::int32_t>(terms->asset_type);
-    active.amount = terms->amount;
-    active.trade_dir = static_cast<std::int32_t>(terms->trade_dir);
+    active.sides = sides;
+    active.asked = *terms;
     active.instant_swap = request.instant_swap;
-    active.price_only = terms->price_only;
     auto pending = std::make_shared<PendingStart>(
         PendingStart{market.swap->quotes_generation, std::move(request), std::move(order_id), std::move(private_id),
                      std::move(report), std::move(active),
-                     swap::TakerTerms{liquid_asset(sides->send_asset()), liquid_asset(sides->recv_asset()),
-                                      sides->receive_base, swap::FeeAsset::base, std::move(offered),
-                                      std::move(*receive_liquid), std::move(*change_liquid)}});
+                     swap::TakerTerms{sides.send_asset(), sides.recv_asset(), sides.receive_base, swap::FeeAsset::base,
+                                      std::move(offered), std::move(*receive_liquid), std::move(*change_liquid)}});
     market.link.send_with_timeout(mapi::Request{std::move(start)}, REQUEST_TIMEOUT,
                                   [&market, pending](market::MarketResult answer) {
                                       on_quotes_started(market.worker_state, market, std::move(*pending), std::move(answer));
@@ -435,10 +432,8 @@ void on_quote(WorkerState& state, MarketWiring& market, const mapi::QuoteNotif& 
     if (!swap.active_quote || swap.active_quote->quote_sub_id != notif.quote_sub_id.value) return;
     const ActiveQuote& active = *swap.active_quote;
     const auto& terms = *active.terms;
-    const auto base = api::AssetId::from_display_hex(active.asset_pair.base);
-    const auto quote = api::AssetId::from_display_hex(active.asset_pair.quote);
-    const int base_precision = base ? precision_of(state, *base).value_or(8) : 8;
-    const int quote_precision = quote ? precision_of(state, *quote).value_or(8) : 8;
+    const int base_precision = precision_of(state, active.sides.base).value_or(8);
+    const int quote_precision = precision_of(state, active.sides.quote).value_or(8);
     const int send_precision = terms.receive_base ? quote_precision : base_precision;
     const auto price = [&](std::uint64_t b, std::uint64_t q, std::uint64_t fee) {
         // No defined price (a zero base side): the UI shows nothing sensible for 0 either.
@@ -448,9 +443,10 @@ void on_quote(WorkerState& state, MarketWiring& market, const mapi::QuoteNotif& 
     // An instant swap must move exactly the entered amount on the entered side.
     const auto over_max = [&](const swap::QuoteAmounts& amounts) -> std::optional<std::string> {
         if (!active.instant_swap) return std::nullopt;
-        const std::uint64_t entered_side = is_buy(active.trade_dir) ? amounts.recv_amount : amounts.send_amount;
-        if (entered_side == active.amount) return std::nullopt;
-        return "Max: " + amount_text(amounts.send_amount, send_precision);
+        const bool buy = active.asked.trade_dir == protocol::TradeDir::BUY;
+        const std::uint64_t entered_side = buy ? amounts.recv_amount : amounts.send_amount;
+        if (entered_side == active.asked.amount) return std::nullopt;
+        return "Max: " + amount_text(liquid::Amount{amounts.send_amount}, send_precision);
     };
 
     From::Quote report = quote_header(active);
@@ -473,7 +469,7 @@ void on_quote(WorkerState& state, MarketWiring& market, const mapi::QuoteNotif& 
                               amounts.recv_amount}};
             } else if constexpr (std::is_same_v<S, mapi::QuoteLowBalance>) {
                 const double p = price(s.base_amount, s.quote_amount, s.server_fee);
-                if (active.price_only) {
+                if (active.asked.price_only) {
                     report.result = From::Quote::Result::IndPrice{.value = {p}};
                     return;
                 }
@@ -693,19 +689,20 @@ void on_tx_broadcast(WorkerState& state, MarketWiring& market, const mapi::TxBro
 
 }  // namespace
 
-std::string amount_text(std::uint64_t amount, int precision)
+std::string amount_text(liquid::Amount amount, int precision)
 {
+    const std::uint64_t units = amount.sat();
     // The UI reads the text back as a double: an amount wider than a double's 53
     // significant bits is first rounded (to nearest, ties to even) to the one it will hold,
     // a 53-bit number times a power of two (up to 2^64, one past the largest amount).
     constexpr int DOUBLE_BITS = 53;
-    std::uint64_t significand = amount;
+    std::uint64_t significand = units;
     int doublings = 0;
-    if (const int width = static_cast<int>(std::bit_width(amount)); width > DOUBLE_BITS) {
+    if (const int width = static_cast<int>(std::bit_width(units)); width > DOUBLE_BITS) {
         doublings = width - DOUBLE_BITS;
-        const std::uint64_t rest = amount & ((std::uint64_t{1} << doublings) - 1);
+        const std::uint64_t rest = units & ((std::uint64_t{1} << doublings) - 1);
         const std::uint64_t half = std::uint64_t{1} << (doublings - 1);
-        significand = amount >> doublings;
+        significand = units >> doublings;
         if (rest > half || (rest == half && (significand & 1) != 0)) ++significand;
     }
     std::string digits = std::to_string(significand);

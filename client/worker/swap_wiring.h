@@ -15,6 +15,7 @@
 #include "api/market_api.h"
 #include "client/protocol/messages.h"
 #include "client/worker/timer_queue.h"
+#include "liquid/tx/types.h"
 
 namespace corvanta::client::worker {
 
@@ -51,6 +52,6 @@ bool process_swap_timer(WorkerState& state, MarketWiring& market, TimerKind kind
 /// significant bits is first rounded to the nearest one a double holds. The text is the
 /// shortest that reads back as that double: at precision 0 for every amount, and at any
 /// precision for amounts below 2^52 (every Liquid amount). Variable time.
-[[nodiscard]] std::string amount_text(std::uint64_t amount, int precision);
+[[nodiscard]] std::string amount_text(liquid::Amount amount, int precision);
 
 }  // namespace corvanta::client::worker

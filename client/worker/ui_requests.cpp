@@ -131,18 +131,15 @@ void route(WorkerState& state, R::AppLink&& m) { process_app_link(state, m.value
 void route(WorkerState& state, R::SignerResponse&& m) { process_signer_response(state, m.value); }
 void route(WorkerState& state, R::StopSession&& m) { process_stop_session(state, m.value); }
 
-void route(WorkerState& state, R::SetMemo&& m)
-{
-    process_set_memo(state, std::move(m.value.txid), std::move(m.value.memo));
-}
+void route(WorkerState& state, R::SetMemo&& m) { process_set_memo(state, m.value.txid, std::move(m.value.memo)); }
 void route(WorkerState& state, R::GetRecvAddress&& m) { process_get_recv_address(state, checked_account(m.value)); }
 void route(WorkerState& state, R::CreateTx&& m) { process_create_tx(state, std::move(m.value)); }
 void route(WorkerState& state, R::SendTx&& m) { process_send_tx(state, std::move(m.value.id)); }
-void route(WorkerState& state, R::BlindedValues&& m) { process_blinded_values(state, std::move(m.value.txid)); }
+void route(WorkerState& state, R::BlindedValues&& m) { process_blinded_values(state, m.value.txid); }
 void route(WorkerState& state, R::LoadUtxos&& m) { process_load_utxos(state, checked_account(m.value)); }
 void route(WorkerState& state, R::LoadAddresses&& m) { process_load_addresses(state, checked_account(m.value)); }
 void route(WorkerState& state, R::LoadTransactions&&) { process_load_transactions(state); }
-void route(WorkerState& state, R::ShowTransaction&& m) { process_show_transaction(state, std::move(m.value.txid)); }
+void route(WorkerState& state, R::ShowTransaction&& m) { process_show_transaction(state, m.value.txid); }
 
 void route(WorkerState& state, R::PegInRequest&& m) { process_server_request(state, std::move(m)); }
 void route(WorkerState& state, R::PegOutRequest&& m) { process_server_request(state, std::move(m)); }

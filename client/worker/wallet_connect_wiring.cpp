@@ -194,9 +194,8 @@ private:
     {
         auto* assets = server_assets(m_state);
         if (!assets) return;
-        auto id = api::AssetId::from_display_hex(asset.to_display_hex());
-        if (!id || assets->contains(*id)) return;
-        assets->load_unknown_assets({*id}, true);
+        if (assets->contains(asset)) return;
+        assets->load_unknown_assets({asset}, true);
     }
 
     WorkerState& m_state;

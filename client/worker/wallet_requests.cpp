@@ -25,9 +25,7 @@ namespace corvanta::client::worker {
 /// What the wallet requests keep between requests.
 struct WalletRequests {
     /// The transaction the UI shows (ShowTransaction), sent again with every reload.
-    std::optional<std::string> shown_txid;
-    /// The memos of `settings.tx_memos` by txid text, as the transaction list reads them.
-    std::map<std::string, std::string> tx_memos;
+    std::optional<liquid::Txid> shown_txid;
     /// The UI's network settings; none: the environment's Electrum server.
     std::optional<protocol::To::NetworkSettings> network_choice;
 };
@@ -37,14 +35,10 @@ namespace {
 using protocol::From;
 using protocol::To;
 
-// Made on first use, with the memos of the settings as they are then (read at start).
+// Made on first use.
 WalletRequests& own(WorkerState& state)
 {
-    if (!state.wallet_requests) {
-        state.wallet_requests = std::make_shared<WalletRequests>();
-        for (const auto& [txid, memo] : state.settings.tx_memos)
-            state.wallet_requests->tx_memos[txid.to_display_hex()] = memo;
-    }
+    if (!state.wallet_requests) state.wallet_requests = std::make_shared<WalletRequests>();
     return *state.wallet_requests;
 }
 
@@ -176,7 +170,7 @@ void on_wallet_txs(WorkerState& state, Account account, base::Result<wallet::Wal
     std::vector<protocol::TransItem> items;
     items.reserve(merged.txs.size());
     for (const auto& tx : merged.txs)
-        items.push_back(wallet::to_trans_item(tx, merged.tip_height, own(state).tx_memos));
+        items.push_back(wallet::to_trans_item(tx, merged.tip_height, state.settings.tx_memos));
     auto find = [&](const std::string& txid) -> const protocol::TransItem* {
         for (const auto& item : items) {
             if (item.id == txid) return &item;
@@ -199,7 +193,7 @@ void on_wallet_txs(WorkerState& state, Account account, base::Result<wallet::Wal
     }
     make_wallet_assets_known(state, assets);
     if (const auto& shown = own(state).shown_txid) {
-        if (const auto* item = find(*shown)) {
+        if (const auto* item = find(shown->to_display_hex())) {
             state.ui.send_msg(From::Msg::ShowTransaction{.value = {.tx = *item}});
         }
     }
@@ -276,7 +270,6 @@ void apply_login_id(WorkerState& state, const std::string& login_id)
         CORVANTA_LOG(warn, MODULE, "new login_id detected: {}, old_login_id: {}, reset settings...", login_id,
                      *settings.login_id);
         reset_login_settings(settings);
-        own(state).tx_memos.clear();
         settings.login_id = login_id;
         save_settings(state);
     }
@@ -444,7 +437,6 @@ void process_logout(WorkerState& state)
     // flag (a registration still in flight included).
     state.wallet_data.reset();
     state.start_quote_request.reset();
-    own(state).tx_memos.clear();
     own(state).shown_txid.reset();
     reset_login_settings(state.settings);
     save_settings(state);
@@ -603,50 +595,54 @@ void process_load_transactions(WorkerState& state)
         } else {
             const auto list = merge_wallet_txs(merged_from);
             for (const auto& tx : list.txs)
-                answer.txs.push_back(wallet::to_trans_item(tx, list.tip_height, own(state).tx_memos));
+                answer.txs.push_back(wallet::to_trans_item(tx, list.tip_height, state.settings.tx_memos));
         }
     }
     state.ui.send_msg(From::Msg::LoadTransactions{.value = std::move(answer)});
 }
 
-void process_set_memo(WorkerState& state, std::string txid, std::string memo)
+void process_set_memo(WorkerState& state, const std::string& txid, std::string memo)
 {
-    auto parsed = api::Txid::from_display_hex(txid);
+    auto parsed = liquid::Txid::from_display_hex(txid);
     if (!parsed) common::panic("must be valid txid");
-    state.settings.tx_memos[*parsed] = memo;
-    own(state).tx_memos[std::move(txid)] = std::move(memo);
+    state.settings.tx_memos[*parsed] = std::move(memo);
     save_settings(state);
 }
 
-void process_blinded_values(WorkerState& state, std::string txid)
+void process_blinded_values(WorkerState& state, const std::string& txid)
 {
     auto parsed = liquid::Txid::from_display_hex(txid);
     if (!parsed) common::panic("must be valid txid");
     std::vector<std::string> parts;
     if (state.wallet_data && state.wallet_data->single_sig) {
         for (const auto& out : state.wallet_data->single_sig->output_secrets(*parsed)) {
-            parts.push_back(wallet::blinded_values_part(out.value, out.asset.bytes(), out.vbf.span(), out.abf.span()));
+            parts.push_back(wallet::blinded_values_part(out.value, out.asset, out.vbf.span(), out.abf.span()));
         }
     }
-    if (auto stored = state.settings.tx_secrets.find(api::Txid{parsed->bytes()}); stored != state.settings.tx_secrets.end()) {
+    if (auto stored = state.settings.tx_secrets.find(*parsed); stored != state.settings.tx_secrets.end()) {
         for (const auto& out : stored->second) {
-            parts.push_back(wallet::blinded_values_part(out.value, out.asset.bytes(), out.value_bf.secret().span(),
+            parts.push_back(wallet::blinded_values_part(out.value, out.asset, out.value_bf.secret().span(),
                                                         out.asset_bf.secret().span()));
         }
     }
     std::string text;
     for (const auto& part : parts) text += (text.empty() ? "" : ",") + part;
     From::BlindedValues answer;
-    answer.txid = std::move(txid);
+    answer.txid = txid;
     answer.result = From::BlindedValues::Result::BlindedValues{.value = std::move(text)};
     state.ui.send_msg(From::Msg::BlindedValues{.value = std::move(answer)});
 }
 
-void process_show_transaction(WorkerState& state, std::optional<std::string> txid)
+void process_show_transaction(WorkerState& state, const std::optional<std::string>& txid)
 {
     if (!state.wallet_data) return;
-    if (txid && !liquid::Txid::from_display_hex(*txid)) common::panic("must be valid txid");
-    own(state).shown_txid = std::move(txid);
+    std::optional<liquid::Txid> shown;
+    if (txid) {
+        auto parsed = liquid::Txid::from_display_hex(*txid);
+        if (!parsed) common::panic("must be valid txid");
+        shown = *parsed;
+    }
+    own(state).shown_txid = shown;
     sync_wallet(state, Account::REG);
     if (get_wallet_session(state, Account::AMP_)) sync_wallet(state, Account::AMP_);
 }

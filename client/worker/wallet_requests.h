@@ -30,11 +30,14 @@ void process_get_recv_address(WorkerState& state, Account account);
 void process_load_utxos(WorkerState& state, Account account);
 void process_load_addresses(WorkerState& state, Account account);
 void process_load_transactions(WorkerState& state);
-/// `To.SetMemo`: stores the memo (replacing an older one) and saves the settings.
-void process_set_memo(WorkerState& state, std::string txid, std::string memo);
+/// `To.SetMemo`: stores the memo (replacing an older one) and saves the settings. A txid
+/// that does not read is a UI bug (panic).
+void process_set_memo(WorkerState& state, const std::string& txid, std::string memo);
 /// `To.BlindedValues`: the unblinding data of the wallet's outputs of a transaction and
-/// of the outputs it created for others.
-void process_blinded_values(WorkerState& state, std::string txid);
-void process_show_transaction(WorkerState& state, std::optional<std::string> txid);
+/// of the outputs it created for others. A txid that does not read is a UI bug (panic).
+void process_blinded_values(WorkerState& state, const std::string& txid);
+/// `To.ShowTransaction`: the transaction sent again with every reload (none: no longer
+/// shown). Ignored without a wallet; otherwise a txid that does not read is a UI bug (panic).
+void process_show_transaction(WorkerState& state, const std::optional<std::string>& txid);
 
 }  // namespace corvanta::client::worker

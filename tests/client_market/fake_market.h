@@ -317,12 +317,12 @@ public:
         if (found == precisions.end()) return std::nullopt;
         return found->second;
     }
-    [[nodiscard]] base::Result<OfflineFunding> fund_offline_order(const liquid::AssetId& a, std::uint64_t amount,
+    [[nodiscard]] base::Result<OfflineFunding> fund_offline_order(const liquid::AssetId& a, liquid::Amount amount,
                                                                   const std::set<liquid::OutPoint>& excluded) override
     {
-        funding_calls.push_back({a, amount, excluded});
+        funding_calls.push_back({a, amount.sat(), excluded});
         if (funding_error && (!excluded.empty() || !fund_on_retry)) return base::fail(base::ErrorCode::not_found, *funding_error);
-        return make_funding(a, amount);
+        return make_funding(a, amount.sat());
     }
     [[nodiscard]] base::Result<void> broadcast_funding(const liquid::Transaction& tx) override
     {
@@ -350,8 +350,8 @@ public:
         out.value = *liquid::ConfidentialValue::from_commitment(liquid::ct::commitment_serialize(commitment));
         out.script_pubkey = liquid::p2wpkh_of_pubkey(key.public_key().compressed());
         tx.outputs.push_back(out);
-        FundingOutput output{liquid::OutPoint{tx.txid(), 0}, out.script_pubkey, out.value, a, abf.clone(), amount, vbf.clone(),
-                             false};
+        FundingOutput output{liquid::OutPoint{tx.txid(), 0}, out.script_pubkey, out.value, a, abf.clone(),
+                             liquid::Amount{amount},         vbf.clone(),       false};
         return OfflineFunding{std::move(tx), std::move(output), std::move(key), {}};
     }
 

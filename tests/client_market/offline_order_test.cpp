@@ -35,10 +35,10 @@ TEST(OfflineOrder, QuoteAmount)
         {UINT64_MAX, 1e10, 0, 8, UINT64_MAX},  // saturates
     };
     for (const auto& c : cases) {
-        auto quote = offline_quote_amount(c.base, c.price, c.pb, c.pq);
+        auto quote = offline_quote_amount(liquid::Amount{c.base}, c.price, c.pb, c.pq);
         if (c.quote) {
             ASSERT_TRUE(quote) << c.base << " at " << c.price;
-            EXPECT_EQ(*quote, *c.quote) << c.base << " at " << c.price;
+            EXPECT_EQ(quote->sat(), *c.quote) << c.base << " at " << c.price;
         } else {
             ASSERT_FALSE(quote);
             EXPECT_EQ(quote.error().text(), "Condition failed: `quote_amount > 0`");
@@ -79,10 +79,10 @@ liquid::Transaction rebuilt(const liquid::OutPoint& input, const liquid::Address
 
 TEST(OfflineOrder, SpendHasOneInputOneOutputAndSignsSingleAnyoneCanPay)
 {
-    const auto funding = FakeHost::make_funding(liquid::AssetId{asset(1).bytes()}, 100000);
+    const auto funding = FakeHost::make_funding(asset(1), 100000);
     const auto to = receive_address();
-    const liquid::AssetId receive_asset{asset(2).bytes()};
-    auto spend = build_offline_spend(funding.output, to, receive_asset, 50000, *funding.key);
+    const liquid::AssetId receive_asset = asset(2);
+    auto spend = build_offline_spend(funding.output, to, receive_asset, liquid::Amount{50000}, *funding.key);
     ASSERT_TRUE(spend) << spend.error().text();
     ASSERT_EQ(spend->tx.inputs.size(), 1u);
     ASSERT_EQ(spend->tx.outputs.size(), 1u);
@@ -108,7 +108,7 @@ TEST(OfflineOrder, SpendHasOneInputOneOutputAndSignsSingleAnyoneCanPay)
     EXPECT_FALSE(liquid::verify_p2wpkh_input(other, 0, funding.output.value_field));
 
     // Fresh blinders and key every time.
-    auto again = build_offline_spend(funding.output, to, receive_asset, 50000, *funding.key);
+    auto again = build_offline_spend(funding.output, to, receive_asset, liquid::Amount{50000}, *funding.key);
     ASSERT_TRUE(again);
     EXPECT_NE(again->output_asset_bf, spend->output_asset_bf);
     EXPECT_NE(again->output_value_bf, spend->output_value_bf);
@@ -117,9 +117,9 @@ TEST(OfflineOrder, SpendHasOneInputOneOutputAndSignsSingleAnyoneCanPay)
 
 TEST(OfflineOrder, SpendRefusals)
 {
-    const auto funding = FakeHost::make_funding(liquid::AssetId{asset(1).bytes()}, 100000);
-    const liquid::AssetId receive_asset{asset(2).bytes()};
-    auto explicit_funding = FakeHost::make_funding(liquid::AssetId{asset(1).bytes()}, 100000);
+    const auto funding = FakeHost::make_funding(asset(1), 100000);
+    const liquid::AssetId receive_asset = asset(2);
+    auto explicit_funding = FakeHost::make_funding(asset(1), 100000);
     explicit_funding.output.value_field = liquid::ConfidentialValue::from_amount(liquid::Amount{100000});
     std::array<std::uint8_t, 32> fill{};
     fill.fill(0x43);
@@ -138,7 +138,7 @@ TEST(OfflineOrder, SpendRefusals)
         {&funding.output, receive_address(), 1, &stranger, "signing key does not match the funding output"},
     };
     for (const auto& c : cases) {
-        auto spend = build_offline_spend(*c.funding, c.to, receive_asset, c.amount, *c.key);
+        auto spend = build_offline_spend(*c.funding, c.to, receive_asset, liquid::Amount{c.amount}, *c.key);
         ASSERT_FALSE(spend);
         EXPECT_EQ(spend.error().text(), c.error);
     }
@@ -185,7 +185,7 @@ TEST(OfflineOrder, SellFundsTheBaseAndAsksForTheQuote)
     EXPECT_TRUE(ok.value.two_step);
 
     ASSERT_EQ(f.host.funding_calls.size(), 1u);
-    EXPECT_EQ(f.host.funding_calls[0].asset, liquid::AssetId{asset(1).bytes()});
+    EXPECT_EQ(f.host.funding_calls[0].asset, asset(1));
     EXPECT_EQ(f.host.funding_calls[0].amount, 100000u);
     ASSERT_EQ(f.host.broadcasts.size(), 1u);
     const auto sent = f.server.sent_of<mapi::AddOfflineRequest>();
@@ -204,9 +204,9 @@ TEST(OfflineOrder, SellFundsTheBaseAndAsksForTheQuote)
     // The signature holds for the spend rebuilt from the request.
     auto to = liquid::parse_address_any(add.output_address.text());
     ASSERT_TRUE(to);
-    const auto funding = FakeHost::make_funding(liquid::AssetId{asset(1).bytes()}, 100000);
-    auto tx = rebuilt(funding.output.outpoint, *to, liquid::AssetId{asset(2).bytes()}, add.output_amount,
-                      add.output_asset_bf.secret(), add.output_value_bf.secret(), add.output_ephemeral_sk.secret());
+    const auto funding = FakeHost::make_funding(asset(1), 100000);
+    auto tx = rebuilt(funding.output.outpoint, *to, asset(2), add.output_amount, add.output_asset_bf.secret(),
+                      add.output_value_bf.secret(), add.output_ephemeral_sk.secret());
     for (const auto& item : add.input_witness) tx.inputs[0].witness.push_back(item.bytes);
     EXPECT_TRUE(liquid::verify_p2wpkh_input(tx, 0, funding.output.value_field));
 
@@ -223,7 +223,7 @@ TEST(OfflineOrder, BuyFundsTheQuoteAndAJadeMayPlaceIt)
     f.session.submit_order(two_step(2.0, 2));
     ASSERT_EQ(f.error(), "<success>");
     ASSERT_EQ(f.host.funding_calls.size(), 1u);
-    EXPECT_EQ(f.host.funding_calls[0].asset, liquid::AssetId{asset(2).bytes()});
+    EXPECT_EQ(f.host.funding_calls[0].asset, asset(2));
     EXPECT_EQ(f.host.funding_calls[0].amount, 200000u);
     EXPECT_EQ(f.server.sent_of<mapi::AddOfflineRequest>()[0]->output_amount, 100000u);
 }

@@ -35,7 +35,7 @@ TEST(ForcedChangeWallets, PolicyAssetAndStablecoinsGoToTheNativeWallet)
     const auto forced = forced_change_wallets(policy, &assets);
     EXPECT_EQ(forced.at(policy), WalletType::Native);
     for (const auto& c : cases) {
-        const liquid::AssetId asset{id_of(c.id).bytes()};
+        const liquid::AssetId asset = id_of(c.id);
         EXPECT_EQ(forced.contains(asset), c.forced) << c.id;
         if (c.forced) {
             EXPECT_EQ(forced.at(asset), WalletType::Native) << c.id;

@@ -66,16 +66,16 @@ TEST(MakerFills, WithinTheOrdersGiveTheLimits)
                                            fill(2, 20000, 50'000, 999'950'000)};
     auto limits = check_maker_fills(fills, book.known(), precisions());
     ASSERT_TRUE(limits) << limits.error().text();
-    EXPECT_EQ(limits->give_asset, liquid::AssetId{id('6').bytes()});
-    EXPECT_EQ(limits->give_total, 150'000u);
-    EXPECT_EQ(limits->get_asset, liquid::AssetId{id('7').bytes()});
-    EXPECT_EQ(limits->get_total, 2'999'950'000u);
+    EXPECT_EQ(limits->give_asset, id('6'));
+    EXPECT_EQ(limits->give_total.sat(), 150'000u);
+    EXPECT_EQ(limits->get_asset, id('7'));
+    EXPECT_EQ(limits->get_total.sat(), 2'999'950'000u);
 
     const std::vector<MakerSwapInfo> buy{fill(4, 20000, 100'000, 2'000'000'000)};
     limits = check_maker_fills(buy, book.known(), precisions());
     ASSERT_TRUE(limits);
-    EXPECT_EQ(limits->give_asset, liquid::AssetId{id('7').bytes()});
-    EXPECT_EQ(limits->give_total, 2'000'000'000u);
+    EXPECT_EQ(limits->give_asset, id('7'));
+    EXPECT_EQ(limits->give_total.sat(), 2'000'000'000u);
 }
 
 TEST(MakerFills, RefusalsNameTheFailingCheck)

@@ -78,7 +78,7 @@ TEST(MakerSwap, FillsWithinTheOrdersAreSignedOthersAreNot)
         c.bend(w, p);
         auto built = build(w, p.inputs, p.outputs);
         const auto wallet = wallet_outputs(w);
-        const MakerLimits limits{w.lbtc, 100'300, w.usdt, GET};
+        const MakerLimits limits{w.lbtc, liquid::Amount{100'300}, w.usdt, liquid::Amount{GET}};
         client::swap::SignedSwaps signed_swaps;
         auto result = client::swap::check_and_sign_maker_swap(built.pset, wallet, blinding_keys(w), limits,
                                                               signing_keys(w), signed_swaps);

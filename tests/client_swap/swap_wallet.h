@@ -18,7 +18,7 @@ inline std::vector<client::swap::WalletOutput> wallet_outputs(const World& w)
         o.script_pubkey = c.script;
         o.value_field = c.value_field;
         o.asset = c.asset;
-        o.value = c.value;
+        o.value = liquid::Amount{c.value};
         out.push_back(std::move(o));
     }
     return out;

@@ -210,9 +210,9 @@ TEST(TakerSwap, GetQuoteAnswerReadsIntoAnOfferThatIsChecked)
     auto terms = std::make_shared<TakerTerms>(*quote.terms);
     for (std::size_t i = 0; i < 3; ++i) {
         api::market_api::Utxo record;
-        record.txid = api::Txid{w.coins[i].outpoint.txid.bytes()};
+        record.txid = w.coins[i].outpoint.txid;
         record.vout = w.coins[i].outpoint.index;
-        record.asset = api::AssetId{w.coins[i].asset.bytes()};
+        record.asset = w.coins[i].asset;
         record.value = w.coins[i].value;
         terms->utxos.push_back(client::swap::offered_utxo(record));
     }

@@ -24,7 +24,8 @@ TEST(SwapAmountText, ShortestPlainDecimal)
         {0, 8, "0"},
         {18'446'744'073'709'551'615u, 0, "18446744073709551616"},
     };
-    for (const auto& c : cases) EXPECT_EQ(client::worker::amount_text(c.amount, c.precision), c.text) << c.amount;
+    for (const auto& c : cases)
+        EXPECT_EQ(client::worker::amount_text(liquid::Amount{c.amount}, c.precision), c.text) << c.amount;
 }
 
 }  // namespace

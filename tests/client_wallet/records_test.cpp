@@ -33,7 +33,7 @@ TEST(TransItem, BalancesPerAssetInputsFirstAndZeroSums)
     tx.inputs.push_back(secrets(1, 500));
     tx.outputs.push_back(secrets(2, 700));
     tx.outputs.push_back(secrets(1, 500));
-    const auto item = to_trans_item(tx, 10, {{tx.txid.to_display_hex(), "rent"}});
+    const auto item = to_trans_item(tx, 10, {{tx.txid, "rent"}});
     EXPECT_EQ(item.id, tx.txid.to_display_hex());
     EXPECT_EQ(item.created_at, 1'700'000'000'000);
     const auto& body = std::get<protocol::TransItem::Item::Tx>(item.item).value;
