@@ -113,9 +113,9 @@ Gej mul_add(const Scalar& s, const Scalar& e, const Ge& p)
 
 }  // namespace
 
-bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const Scalar> s,
-                          std::span<const Ge> pubkeys, std::span<const std::size_t> ring_sizes,
-                          std::span<const std::uint8_t, 32> message, std::span<Scalar> challenges)
+bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const Scalar> s, std::span<const Ge> pubkeys,
+                          std::span<const std::size_t> ring_sizes, std::span<const std::uint8_t, 32> message,
+                          std::span<Scalar> challenges, std::span<const Ge> shifted_pubkeys)
 {
     const std::size_t rings = ring_sizes.size();
     std::size_t total = 0;
@@ -125,12 +125,13 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
     }
     if (total != pubkeys.size() || total != s.size()) return false;
     if (!challenges.empty() && challenges.size() != total) return false;
+    if (!shifted_pubkeys.empty() && shifted_pubkeys.size() != total) return false;
 
     std::vector<std::size_t> offsets(rings);
     for (std::size_t ring = 0, offset = 0; ring < rings; offset += ring_sizes[ring], ++ring) offsets[ring] = offset;
     std::vector<std::array<std::uint8_t, 33>> closing(rings);
     // Every member's multiplication table, made affine in one pass for all of them.
-    const EcmultTables tables{pubkeys};
+    const EcmultTables tables{pubkeys, shifted_pubkeys};
 
     // Within a group the rings are walked side by side, one member of each per step, so
     // the points of a step share one field inversion when they are made affine for
