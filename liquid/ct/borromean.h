@@ -49,7 +49,9 @@ namespace corvanta::liquid::ct {
 
 /// s*G + e*P_{ring,position}, supplied by a signer that knows its rings' structure and
 /// can compute this faster than a generic multiplication. Must be constant time in:
-/// position, s, e (position may also be past the ring's end: any result is then fine).
+/// ring, position, s, e (a signer on one thread walks the rings in an order that
+/// depends on the secret indices; position may also be past the ring's end: any result
+/// is then fine).
 /// With six or more rings it is called from several threads at once (for different
 /// rings), so it must not modify shared state.
 using BorromeanMemberMul =

@@ -517,10 +517,19 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
     const Ge value_base =
         ge_from_gej_var(gej_neg(ecmult_var(gej_from_ge(generator), scalar_from_u64(p.scale), Scalar{})));
     const FixedBaseTable value_table{value_base};
+    // The signer's walk may also keep the ring secret (borromean_sign_with): what
+    // belongs to a ring is read by scanning them all.
     auto digit_weight = [&](std::size_t ring, std::size_t position) {
-        // (position - digit) * 4^ring, constant time in the digit.
-        return scalar_mul(scalar_add(scalar_from_u64(position), scalar_negate(scalar_from_u64(secret_index[ring]))),
-                          scalar_from_u64(std::uint64_t{1} << (2 * ring)));
+        // (position - digit) * 4^ring, constant time in the ring, position and digit.
+        std::uint64_t digit = 0;
+        std::uint64_t power = 0;
+        for (std::size_t i = 0; i < rings; ++i) {
+            const std::uint64_t here = mask_if(ct_equal(i, ring));
+            digit |= secret_index[i] & here;
+            power |= (std::uint64_t{1} << (2 * i)) & here;
+        }
+        return scalar_mul(scalar_add(scalar_from_u64(position), scalar_negate(scalar_from_u64(digit))),
+                          scalar_from_u64(power));
     };
     std::array<std::array<std::uint8_t, 33>, MAX_RINGS> digit_rp33{};
     // The digits are independent: groups of them are committed to on their own threads.
@@ -551,9 +560,12 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
                      std::span<const std::array<std::uint8_t, 33>>{digit_rp33.data(), last}, extra_commit);
 
     // s*G + e*P_ij = (s + e*x_i)*G + e*(j - digit_i)*4^i*H'.
-    const BorromeanMemberMul member_mul = [&](std::size_t ring, std::size_t position, const Scalar& member_s,
-                                              const Scalar& e) {
-        Scalar g_part = scalar_add(member_s, scalar_mul(e, secret_keys[ring]));
+    const BorromeanMemberMul member_mul =
+        [&](std::size_t ring, std::size_t position, const Scalar& member_s, const Scalar& e) {
+        Scalar key{};
+        for (std::size_t i = 0; i < rings; ++i) scalar_cmov(key, secret_keys[i], ct_equal(i, ring));
+        Scalar g_part = scalar_add(member_s, scalar_mul(e, key));
+        scalar_clear(key);
         Scalar weight = digit_weight(ring, position);
         Scalar h_part = scalar_mul(e, weight);
         const Gej result = FixedBaseTable::mul2(FixedBaseTable::generator(), g_part, value_table, h_part);
