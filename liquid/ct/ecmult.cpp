@@ -21,6 +21,7 @@
 #include "liquid/ct/fixed_base.h"
 #include "liquid/ct/group.h"
 #include "liquid/ct/group_impl.h"
+#include "liquid/ct/parallel.h"
 
 namespace corvanta::liquid::ct {
 namespace {
@@ -469,8 +470,15 @@ EcmultTables::EcmultTables(std::span<const Ge> points, std::span<const Ge> shift
         }
         m_finite[i] = true;
     }
+    // Shared out among the helper threads in a few chunks, each large enough for its
+    // rounds of additions to share their inversions well.
     std::vector<PointTable> built(finite.size());
-    build_tables(std::span<PointTable>{built}, std::span<const Ge>{finite});
+    const std::size_t groups = parallel_groups(finite.size() / 12);
+    parallel_for_groups(groups, [&](std::size_t g) {
+        const GroupRange range = group_range(finite.size(), groups, g);
+        build_tables(std::span<PointTable>{built}.subspan(range.first, range.last - range.first),
+                     std::span<const Ge>{finite}.subspan(range.first, range.last - range.first));
+    });
     for (std::size_t k = 0; k < built.size(); ++k) static_cast<PointTable&>(*where[k]) = built[k];
 }
 

@@ -173,19 +173,24 @@ void ring_members(std::array<Ge, MAX_MEMBERS>& members, std::array<Ge, MAX_MEMBE
     std::array<Ge, 2 * MAX_RINGS> steps_affine{};
     ge_set_all_gej_var(std::span<Ge>{steps_affine.data(), 2 * rings}, std::span<const Gej>{steps.data(), 2 * rings});
 
-    // Members first, shifted members after them, made affine in one pass.
+    // Members first, shifted members after them, made affine in one pass. The digits'
+    // doublings are shared out among the helper threads, if any.
     std::array<Gej, 2 * MAX_MEMBERS> jacobian{};
     Gej* shifted_jacobian = jacobian.data() + layout.members;
-    for (std::size_t i = 0; i < rings; ++i) {
-        Gej shifted_digit = digits[i];
-        for (int k = 0; k < 64; ++k) shifted_digit = gej_double_var(shifted_digit);
-        jacobian[4 * i] = digits[i];
-        shifted_jacobian[4 * i] = shifted_digit;
-        for (std::size_t j = 1; j < layout.sizes[i]; ++j) {
-            jacobian[4 * i + j] = gej_add_ge_var(jacobian[4 * i + j - 1], steps_affine[i]);
-            shifted_jacobian[4 * i + j] = gej_add_ge_var(shifted_jacobian[4 * i + j - 1], steps_affine[rings + i]);
+    const std::size_t groups = parallel_groups(rings);
+    parallel_for_groups(groups, [&](std::size_t g) {
+        const GroupRange range = group_range(rings, groups, g);
+        for (std::size_t i = range.first; i < range.last; ++i) {
+            Gej shifted_digit = digits[i];
+            for (int k = 0; k < 64; ++k) shifted_digit = gej_double_var(shifted_digit);
+            jacobian[4 * i] = digits[i];
+            shifted_jacobian[4 * i] = shifted_digit;
+            for (std::size_t j = 1; j < layout.sizes[i]; ++j) {
+                jacobian[4 * i + j] = gej_add_ge_var(jacobian[4 * i + j - 1], steps_affine[i]);
+                shifted_jacobian[4 * i + j] = gej_add_ge_var(shifted_jacobian[4 * i + j - 1], steps_affine[rings + i]);
+            }
         }
-    }
+    });
     std::array<Ge, 2 * MAX_MEMBERS> affine{};
     ge_set_all_gej_var(std::span<Ge>{affine.data(), 2 * layout.members},
                        std::span<const Gej>{jacobian.data(), 2 * layout.members});
