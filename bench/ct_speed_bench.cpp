@@ -21,11 +21,13 @@
 // helper threads. The machine may be shared, and other work only ever slows a run down:
 // the comparisons run in rounds (libsecp256k1 and ours, or the earlier build and ours,
 // one after the other in every round), and every figure is the fastest repetition of
-// its case over all rounds.
+// its case over all rounds. A repetition is a fixed, short batch (about a millisecond,
+// or one range proof), so that on a busy core some of them run without being
+// preempted; the summary prints the load average the run saw.
 //
 // Options besides Google Benchmark's: --baseline=<this bench, or ct_rangeproof_bench,
 // built from an earlier commit> (default: <build>/bench-baseline/bin/ct_speed_bench,
-// where scripts/bench_baseline.sh puts it), --no-baseline, --rounds=<n> (default 5).
+// where scripts/bench_baseline.sh puts it), --no-baseline, --rounds=<n> (default 10).
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -35,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -59,7 +62,7 @@ namespace {
 using namespace corvanta;
 using namespace corvanta::liquid::ct;
 
-constexpr int REPETITIONS = 5;
+constexpr int REPETITIONS = 20;
 
 template <std::size_t N>
 std::array<std::uint8_t, N> fixed(const char* hex)
@@ -373,28 +376,37 @@ void BM_SurjectionVerify(benchmark::State& state)
 
 void register_all()
 {
-    auto add = [](const char* name, void (*fn)(benchmark::State&), benchmark::TimeUnit unit) {
+    // `iterations` makes a repetition take about a millisecond (one proof for the range
+    // proofs).
+    auto add = [](const char* name, void (*fn)(benchmark::State&), benchmark::TimeUnit unit,
+                  benchmark::IterationCount iterations) {
         return benchmark::RegisterBenchmark(name, fn)
             ->Unit(unit)
+            ->Iterations(iterations)
             ->Repetitions(REPETITIONS)
             ->ReportAggregatesOnly(true)
-            ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+            ->ComputeStatistics("min",
+                                [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
     };
-    add("BM_Libsecp_EcdsaVerify", BM_Libsecp_EcdsaVerify, benchmark::kMicrosecond);
-    add("BM_Ours_EcdsaVerify", BM_Ours_EcdsaVerify, benchmark::kMicrosecond);
-    add("BM_Ours_DoubleMultiply", BM_Ours_DoubleMultiply, benchmark::kMicrosecond);
-    add("BM_Libsecp_PubkeyCreate", BM_Libsecp_PubkeyCreate, benchmark::kMicrosecond);
-    add("BM_Ours_PubkeyCreate", BM_Ours_PubkeyCreate, benchmark::kMicrosecond);
-    add("BM_Libsecp_Inversion", BM_Libsecp_Inversion, benchmark::kMicrosecond);
-    add("BM_Ours_Inversion", BM_Ours_Inversion, benchmark::kMicrosecond);
-    add("BM_Ours_FieldInverse", BM_Ours_FieldInverse, benchmark::kMicrosecond);
-    add("BM_Ours_FieldInverseVar", BM_Ours_FieldInverseVar, benchmark::kMicrosecond);
-    add("BM_RangeProofSign52", BM_RangeProofSign52, benchmark::kMillisecond);
-    add("BM_RangeProofVerify52", BM_RangeProofVerify52, benchmark::kMillisecond);
-    add("BM_RangeProofRewind52", BM_RangeProofRewind52, benchmark::kMillisecond);
+    add("BM_Libsecp_EcdsaVerify", BM_Libsecp_EcdsaVerify, benchmark::kMicrosecond, 25);
+    add("BM_Ours_EcdsaVerify", BM_Ours_EcdsaVerify, benchmark::kMicrosecond, 25);
+    add("BM_Ours_DoubleMultiply", BM_Ours_DoubleMultiply, benchmark::kMicrosecond, 25);
+    add("BM_Libsecp_PubkeyCreate", BM_Libsecp_PubkeyCreate, benchmark::kMicrosecond, 50);
+    add("BM_Ours_PubkeyCreate", BM_Ours_PubkeyCreate, benchmark::kMicrosecond, 50);
+    add("BM_Libsecp_Inversion", BM_Libsecp_Inversion, benchmark::kMicrosecond, 500);
+    add("BM_Ours_Inversion", BM_Ours_Inversion, benchmark::kMicrosecond, 500);
+    add("BM_Ours_FieldInverse", BM_Ours_FieldInverse, benchmark::kMicrosecond, 500);
+    add("BM_Ours_FieldInverseVar", BM_Ours_FieldInverseVar, benchmark::kMicrosecond, 1000);
+    add("BM_RangeProofSign52", BM_RangeProofSign52, benchmark::kMillisecond, 1);
+    add("BM_RangeProofVerify52", BM_RangeProofVerify52, benchmark::kMillisecond, 1);
+    add("BM_RangeProofRewind52", BM_RangeProofRewind52, benchmark::kMillisecond, 1);
     for (const auto& [inputs, ring] : {std::pair{3, 3}, std::pair{10, 10}, std::pair{10, 3}}) {
-        add("BM_SurjectionGenerate", BM_SurjectionGenerate, benchmark::kMicrosecond)->Args({inputs, ring})->ArgNames({"inputs", "ring"});
-        add("BM_SurjectionVerify", BM_SurjectionVerify, benchmark::kMicrosecond)->Args({inputs, ring})->ArgNames({"inputs", "ring"});
+        add("BM_SurjectionGenerate", BM_SurjectionGenerate, benchmark::kMicrosecond, inputs == ring ? 10 / ring : 3)
+            ->Args({inputs, ring})
+            ->ArgNames({"inputs", "ring"});
+        add("BM_SurjectionVerify", BM_SurjectionVerify, benchmark::kMicrosecond, 5)
+            ->Args({inputs, ring})
+            ->ArgNames({"inputs", "ring"});
     }
 }
 
@@ -409,10 +421,12 @@ double to_us(benchmark::TimeUnit unit)
     return 1.0;
 }
 
-/// The case's name without the repetition suffix.
+/// The case's name without the iteration and repetition suffixes.
 std::string case_name(std::string name)
 {
-    if (const auto at = name.find("/repeats:"); at != std::string::npos) name.resize(at);
+    for (const char* suffix : {"/iterations:", "/repeats:"}) {
+        if (const auto at = name.find(suffix); at != std::string::npos) name.resize(at);
+    }
     return name;
 }
 
@@ -512,7 +526,7 @@ void keep_best(std::map<std::string, double>& best, const std::map<std::string, 
 int main(int argc, char** argv)
 {
     std::string baseline = std::string{CORVANTA_BINARY_DIR} + "/bench-baseline/bin/ct_speed_bench";
-    int rounds = 5;
+    int rounds = 10;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--baseline=", 11) == 0) {
@@ -542,6 +556,10 @@ int main(int argc, char** argv)
         benchmark::Shutdown();
         return 0;
     }
+    // The load the comparisons ran under, printed with them: on a busy machine the earlier
+    // build's helper threads wait for the one core, and its times grow with the load.
+    double load_start[1] = {0};
+    (void)getloadavg(load_start, 1);
     const bool have_baseline = !baseline.empty() && std::filesystem::exists(baseline);
     std::map<std::string, double> before;
     for (int round = 0; round < rounds; ++round) {
@@ -556,7 +574,12 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter, "BM_Surjection");
     auto find = [&](const std::string& name) { return reporter.best_us(name); };
 
-    std::printf("\nOne core; fastest of %d repetitions in each of %d rounds.\n\n", REPETITIONS, rounds);
+    double load_end[1] = {0};
+    (void)getloadavg(load_end, 1);
+    std::printf(
+        "\nOne core; fastest of %d repetitions in each of %d rounds; load average %.1f at the start, %.1f at "
+        "the end, %ld cores.\n\n",
+        REPETITIONS, rounds, load_start[0], load_end[0], sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("%-34s %12s %14s %12s\n", "against libsecp256k1 0.2", "ours (us)", "libsecp (us)", "ours/theirs");
     const std::tuple<const char*, const char*, const char*> pairs[] = {
         {"a*P + b*G (ECDSA verify)", "BM_Ours_EcdsaVerify", "BM_Libsecp_EcdsaVerify"},
