@@ -22,8 +22,10 @@
 // the comparisons run in rounds (libsecp256k1 and ours, or the earlier build and ours,
 // one after the other in every round), and every figure is the fastest repetition of
 // its case over all rounds. A repetition is a fixed, short batch (about a millisecond,
-// or one range proof), so that on a busy core some of them run without being
-// preempted; the summary prints the load average the run saw.
+// or one range proof), and its time is the CPU time of the whole process (every
+// thread): on a busy core the wall time of a batch includes whatever else ran there,
+// and the earlier build's helper threads, which share the one core, would be charged
+// for the time they wait for it. The summary prints the load average the run saw.
 //
 // Options besides Google Benchmark's: --baseline=<this bench, or ct_rangeproof_bench,
 // built from an earlier commit> (default: <build>/bench-baseline/bin/ct_speed_bench,
@@ -382,6 +384,7 @@ void register_all()
                   benchmark::IterationCount iterations) {
         return benchmark::RegisterBenchmark(name, fn)
             ->Unit(unit)
+            ->MeasureProcessCPUTime()
             ->Iterations(iterations)
             ->Repetitions(REPETITIONS)
             ->ReportAggregatesOnly(true)
@@ -430,14 +433,14 @@ std::string case_name(std::string name)
     return name;
 }
 
-/// Keeps the fastest repetition of every case in every round, in microseconds.
+/// Keeps the fastest repetition (CPU time) of every case in every round, in microseconds.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const auto& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "min") continue;
-            m_us[case_name(run.run_name.str())].push_back(run.GetAdjustedRealTime() * to_us(run.time_unit));
+            m_us[case_name(run.run_name.str())].push_back(run.GetAdjustedCPUTime() * to_us(run.time_unit));
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -500,7 +503,7 @@ std::map<std::string, double> baseline_timings(const std::string& binary)
         const std::string unit = b.value("time_unit", "ns");
         const double scale = unit == "ms" ? 1e3 : unit == "us" ? 1.0 : unit == "s" ? 1e6 : 1e-3;
         const std::string name = case_name(b.value("run_name", b.value("name", "")));
-        const double us = b.value("real_time", 0.0) * scale;
+        const double us = b.value("cpu_time", 0.0) * scale;
         const std::string aggregate = b.value("aggregate_name", "");
         if (b.value("run_type", "") == "iteration" || aggregate == "min") {
             runs[name].push_back(us);
@@ -556,8 +559,8 @@ int main(int argc, char** argv)
         benchmark::Shutdown();
         return 0;
     }
-    // The load the comparisons ran under, printed with them: on a busy machine the earlier
-    // build's helper threads wait for the one core, and its times grow with the load.
+    // The load the comparisons ran under, printed with them: a busy machine slows both
+    // sides (caches, memory), if less than it stretches their wall times.
     double load_start[1] = {0};
     (void)getloadavg(load_start, 1);
     const bool have_baseline = !baseline.empty() && std::filesystem::exists(baseline);
@@ -577,7 +580,7 @@ int main(int argc, char** argv)
     double load_end[1] = {0};
     (void)getloadavg(load_end, 1);
     std::printf(
-        "\nOne core; fastest of %d repetitions in each of %d rounds; load average %.1f at the start, %.1f at "
+        "\nOne core, CPU time; fastest of %d repetitions in each of %d rounds; load average %.1f at the start, %.1f at "
         "the end, %ld cores.\n\n",
         REPETITIONS, rounds, load_start[0], load_end[0], sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("%-34s %12s %14s %12s\n", "against libsecp256k1 0.2", "ours (us)", "libsecp (us)", "ours/theirs");

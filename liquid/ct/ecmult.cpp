@@ -100,8 +100,9 @@ const Fe& beta()
 
 using group_detail::odd_multiples_affine_var;
 
-// An affine point in 64 bytes (four 64-bit words per coordinate), for the large tables.
-struct GeStorage {
+// An affine point in 64 bytes (four 64-bit words per coordinate), for the large tables;
+// one cache line each, so a table read misses the cache once, not twice.
+struct alignas(64) GeStorage {
     std::uint64_t x[4];
     std::uint64_t y[4];
 };
@@ -355,7 +356,6 @@ Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<cons
                 if (d == 0) continue;
                 const char* entry = reinterpret_cast<const char*>(&entries[static_cast<std::size_t>(((d < 0 ? -d : d) - 1) / 2)]);
                 __builtin_prefetch(entry);
-                __builtin_prefetch(entry + sizeof(GeStorage) - 1);
             }
         }
     }
