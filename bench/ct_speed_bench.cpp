@@ -20,8 +20,10 @@
 // started on, or the one `taskset -c N` gives it), so the range-proof layer starts no
 // helper threads. The machine may be shared, and other work only ever slows a run down:
 // the comparisons run in rounds (libsecp256k1 and ours, or the earlier build and ours,
-// one after the other in every round), and every figure is the fastest repetition of
-// its case over all rounds. A repetition is a fixed, short batch (about a millisecond,
+// one after the other in every round). Every time printed is the fastest repetition of
+// its case over all rounds, and every ratio the median over the rounds of the ratio of
+// the two sides' fastest repetitions in that round (timed close together, so a round
+// that the load slows down slows both). A repetition is a fixed, short batch (about a millisecond,
 // or one range proof), and its time is the CPU time of the whole process (every
 // thread): on a busy core the wall time of a batch includes whatever else ran there,
 // and the earlier build's helper threads, which share the one core, would be charged
@@ -450,6 +452,12 @@ public:
         const auto it = m_us.find(name);
         return it == m_us.end() ? 0.0 : *std::min_element(it->second.begin(), it->second.end());
     }
+    /// Every round's fastest, in the order of the rounds (empty when the case did not run).
+    [[nodiscard]] std::vector<double> rounds_us(const std::string& name) const
+    {
+        const auto it = m_us.find(name);
+        return it == m_us.end() ? std::vector<double>{} : it->second;
+    }
 
 private:
     std::map<std::string, std::vector<double>> m_us;
@@ -515,13 +523,18 @@ std::map<std::string, double> baseline_timings(const std::string& binary)
     return out;
 }
 
-/// Keeps the lowest of every round's value per name.
-void keep_best(std::map<std::string, double>& best, const std::map<std::string, double>& round)
+/// The median over the rounds of top[k] / bottom[k], over the rounds in which both sides
+/// ran (0 if none).
+double median_ratio(const std::vector<double>& top, const std::vector<double>& bottom, std::size_t rounds)
 {
-    for (const auto& [name, us] : round) {
-        auto [it, inserted] = best.emplace(name, us);
-        if (!inserted) it->second = std::min(it->second, us);
+    std::vector<double> ratios;
+    for (std::size_t k = 0; k < std::min({rounds, top.size(), bottom.size()}); ++k) {
+        if (top[k] > 0 && bottom[k] > 0) ratios.push_back(top[k] / bottom[k]);
     }
+    if (ratios.empty()) return 0.0;
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t mid = ratios.size() / 2;
+    return ratios.size() % 2 == 1 ? ratios[mid] : (ratios[mid - 1] + ratios[mid]) / 2;
 }
 
 }  // namespace
@@ -564,13 +577,18 @@ int main(int argc, char** argv)
     double load_start[1] = {0};
     (void)getloadavg(load_start, 1);
     const bool have_baseline = !baseline.empty() && std::filesystem::exists(baseline);
-    std::map<std::string, double> before;
+    // The earlier build's fastest per round, by case.
+    std::map<std::string, std::vector<double>> before;
     for (int round = 0; round < rounds; ++round) {
         benchmark::RunSpecifiedBenchmarks(&reporter, "BM_Libsecp|BM_Ours");
         if (have_baseline) {
             std::printf("timing today's build (round %d of %d): %s\n", round + 1, rounds, baseline.c_str());
             std::fflush(stdout);
-            keep_best(before, baseline_timings(baseline));
+            for (const auto& [name, us] : baseline_timings(baseline)) {
+                auto& values = before[name];
+                values.resize(static_cast<std::size_t>(round), 0.0);  // 0 for a round it missed
+                values.push_back(us);
+            }
         }
         benchmark::RunSpecifiedBenchmarks(&reporter, "BM_RangeProof");
     }
@@ -580,9 +598,10 @@ int main(int argc, char** argv)
     double load_end[1] = {0};
     (void)getloadavg(load_end, 1);
     std::printf(
-        "\nOne core, CPU time; fastest of %d repetitions in each of %d rounds; load average %.1f at the start, %.1f at "
-        "the end, %ld cores.\n\n",
+        "\nOne core, CPU time; fastest of %d repetitions in each of %d rounds; ratios: the median of the rounds' "
+        "ratios;\nload average %.1f at the start, %.1f at the end, %ld cores.\n\n",
         REPETITIONS, rounds, load_start[0], load_end[0], sysconf(_SC_NPROCESSORS_ONLN));
+    const auto round_count = static_cast<std::size_t>(rounds);
     std::printf("%-34s %12s %14s %12s\n", "against libsecp256k1 0.2", "ours (us)", "libsecp (us)", "ours/theirs");
     const std::tuple<const char*, const char*, const char*> pairs[] = {
         {"a*P + b*G (ECDSA verify)", "BM_Ours_EcdsaVerify", "BM_Libsecp_EcdsaVerify"},
@@ -593,7 +612,8 @@ int main(int argc, char** argv)
         const double a = find(ours);
         const double b = find(theirs);
         if (a <= 0 || b <= 0) continue;
-        std::printf("%-34s %12.2f %14.2f %11.2fx\n", label, a, b, a / b);
+        const double ratio = median_ratio(reporter.rounds_us(ours), reporter.rounds_us(theirs), round_count);
+        std::printf("%-34s %12.2f %14.2f %11.2fx\n", label, a, b, ratio);
     }
     std::printf("%-34s %12.2f\n", "(bare a*P + b*G)", find("BM_Ours_DoubleMultiply"));
     std::printf("%-34s %12.2f\n", "(field inverse, constant time)", find("BM_Ours_FieldInverse"));
@@ -606,7 +626,12 @@ int main(int argc, char** argv)
         if (b == before.end() || a <= 0) {
             std::printf("%-34s %12.3f %14s %12s\n", name + 3, a / 1e3, "-", "-");
         } else {
-            std::printf("%-34s %12.3f %14.3f %11.2fx\n", name + 3, a / 1e3, b->second / 1e3, b->second / a);
+            double fastest = 0;
+            for (const double us : b->second) {
+                if (us > 0 && (fastest == 0 || us < fastest)) fastest = us;
+            }
+            std::printf("%-34s %12.3f %14.3f %11.2fx\n", name + 3, a / 1e3, fastest / 1e3,
+                        median_ratio(b->second, reporter.rounds_us(name), round_count));
         }
     }
     if (before.empty()) {
