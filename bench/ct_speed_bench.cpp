@@ -20,12 +20,18 @@
 // started on, or the one `taskset -c N` gives it), so the range-proof layer starts no
 // helper threads. The machine may be shared, and other work only ever slows a run down:
 // the comparisons run in rounds (libsecp256k1 and ours, or the earlier build and ours,
-// one after the other in every round), and every figure is the fastest repetition of
-// its case over all rounds.
+// one after the other in every round). Every time printed is the fastest repetition of
+// its case over all rounds, and every ratio the median over the rounds of the ratio of
+// the two sides' fastest repetitions in that round (timed close together, so a round
+// that the load slows down slows both). A repetition is a fixed, short batch (about a millisecond,
+// or one range proof), and its time is the CPU time of the whole process (every
+// thread): on a busy core the wall time of a batch includes whatever else ran there,
+// and the earlier build's helper threads, which share the one core, would be charged
+// for the time they wait for it. The summary prints the load average the run saw.
 //
 // Options besides Google Benchmark's: --baseline=<this bench, or ct_rangeproof_bench,
 // built from an earlier commit> (default: <build>/bench-baseline/bin/ct_speed_bench,
-// where scripts/bench_baseline.sh puts it), --no-baseline, --rounds=<n> (default 5).
+// where scripts/bench_baseline.sh puts it), --no-baseline, --rounds=<n> (default 10).
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -35,6 +41,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -59,7 +66,7 @@ namespace {
 using namespace corvanta;
 using namespace corvanta::liquid::ct;
 
-constexpr int REPETITIONS = 5;
+constexpr int REPETITIONS = 20;
 
 template <std::size_t N>
 std::array<std::uint8_t, N> fixed(const char* hex)
@@ -373,28 +380,38 @@ void BM_SurjectionVerify(benchmark::State& state)
 
 void register_all()
 {
-    auto add = [](const char* name, void (*fn)(benchmark::State&), benchmark::TimeUnit unit) {
+    // `iterations` makes a repetition take about a millisecond (one proof for the range
+    // proofs).
+    auto add = [](const char* name, void (*fn)(benchmark::State&), benchmark::TimeUnit unit,
+                  benchmark::IterationCount iterations) {
         return benchmark::RegisterBenchmark(name, fn)
             ->Unit(unit)
+            ->MeasureProcessCPUTime()
+            ->Iterations(iterations)
             ->Repetitions(REPETITIONS)
             ->ReportAggregatesOnly(true)
-            ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+            ->ComputeStatistics("min",
+                                [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
     };
-    add("BM_Libsecp_EcdsaVerify", BM_Libsecp_EcdsaVerify, benchmark::kMicrosecond);
-    add("BM_Ours_EcdsaVerify", BM_Ours_EcdsaVerify, benchmark::kMicrosecond);
-    add("BM_Ours_DoubleMultiply", BM_Ours_DoubleMultiply, benchmark::kMicrosecond);
-    add("BM_Libsecp_PubkeyCreate", BM_Libsecp_PubkeyCreate, benchmark::kMicrosecond);
-    add("BM_Ours_PubkeyCreate", BM_Ours_PubkeyCreate, benchmark::kMicrosecond);
-    add("BM_Libsecp_Inversion", BM_Libsecp_Inversion, benchmark::kMicrosecond);
-    add("BM_Ours_Inversion", BM_Ours_Inversion, benchmark::kMicrosecond);
-    add("BM_Ours_FieldInverse", BM_Ours_FieldInverse, benchmark::kMicrosecond);
-    add("BM_Ours_FieldInverseVar", BM_Ours_FieldInverseVar, benchmark::kMicrosecond);
-    add("BM_RangeProofSign52", BM_RangeProofSign52, benchmark::kMillisecond);
-    add("BM_RangeProofVerify52", BM_RangeProofVerify52, benchmark::kMillisecond);
-    add("BM_RangeProofRewind52", BM_RangeProofRewind52, benchmark::kMillisecond);
+    add("BM_Libsecp_EcdsaVerify", BM_Libsecp_EcdsaVerify, benchmark::kMicrosecond, 25);
+    add("BM_Ours_EcdsaVerify", BM_Ours_EcdsaVerify, benchmark::kMicrosecond, 25);
+    add("BM_Ours_DoubleMultiply", BM_Ours_DoubleMultiply, benchmark::kMicrosecond, 25);
+    add("BM_Libsecp_PubkeyCreate", BM_Libsecp_PubkeyCreate, benchmark::kMicrosecond, 50);
+    add("BM_Ours_PubkeyCreate", BM_Ours_PubkeyCreate, benchmark::kMicrosecond, 50);
+    add("BM_Libsecp_Inversion", BM_Libsecp_Inversion, benchmark::kMicrosecond, 500);
+    add("BM_Ours_Inversion", BM_Ours_Inversion, benchmark::kMicrosecond, 500);
+    add("BM_Ours_FieldInverse", BM_Ours_FieldInverse, benchmark::kMicrosecond, 500);
+    add("BM_Ours_FieldInverseVar", BM_Ours_FieldInverseVar, benchmark::kMicrosecond, 1000);
+    add("BM_RangeProofSign52", BM_RangeProofSign52, benchmark::kMillisecond, 1);
+    add("BM_RangeProofVerify52", BM_RangeProofVerify52, benchmark::kMillisecond, 1);
+    add("BM_RangeProofRewind52", BM_RangeProofRewind52, benchmark::kMillisecond, 1);
     for (const auto& [inputs, ring] : {std::pair{3, 3}, std::pair{10, 10}, std::pair{10, 3}}) {
-        add("BM_SurjectionGenerate", BM_SurjectionGenerate, benchmark::kMicrosecond)->Args({inputs, ring})->ArgNames({"inputs", "ring"});
-        add("BM_SurjectionVerify", BM_SurjectionVerify, benchmark::kMicrosecond)->Args({inputs, ring})->ArgNames({"inputs", "ring"});
+        add("BM_SurjectionGenerate", BM_SurjectionGenerate, benchmark::kMicrosecond, inputs == ring ? 10 / ring : 3)
+            ->Args({inputs, ring})
+            ->ArgNames({"inputs", "ring"});
+        add("BM_SurjectionVerify", BM_SurjectionVerify, benchmark::kMicrosecond, 5)
+            ->Args({inputs, ring})
+            ->ArgNames({"inputs", "ring"});
     }
 }
 
@@ -409,21 +426,23 @@ double to_us(benchmark::TimeUnit unit)
     return 1.0;
 }
 
-/// The case's name without the repetition suffix.
+/// The case's name without the iteration and repetition suffixes.
 std::string case_name(std::string name)
 {
-    if (const auto at = name.find("/repeats:"); at != std::string::npos) name.resize(at);
+    for (const char* suffix : {"/iterations:", "/repeats:"}) {
+        if (const auto at = name.find(suffix); at != std::string::npos) name.resize(at);
+    }
     return name;
 }
 
-/// Keeps the fastest repetition of every case in every round, in microseconds.
+/// Keeps the fastest repetition (CPU time) of every case in every round, in microseconds.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const auto& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "min") continue;
-            m_us[case_name(run.run_name.str())].push_back(run.GetAdjustedRealTime() * to_us(run.time_unit));
+            m_us[case_name(run.run_name.str())].push_back(run.GetAdjustedCPUTime() * to_us(run.time_unit));
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -432,6 +451,12 @@ public:
     {
         const auto it = m_us.find(name);
         return it == m_us.end() ? 0.0 : *std::min_element(it->second.begin(), it->second.end());
+    }
+    /// Every round's fastest, in the order of the rounds (empty when the case did not run).
+    [[nodiscard]] std::vector<double> rounds_us(const std::string& name) const
+    {
+        const auto it = m_us.find(name);
+        return it == m_us.end() ? std::vector<double>{} : it->second;
     }
 
 private:
@@ -486,7 +511,7 @@ std::map<std::string, double> baseline_timings(const std::string& binary)
         const std::string unit = b.value("time_unit", "ns");
         const double scale = unit == "ms" ? 1e3 : unit == "us" ? 1.0 : unit == "s" ? 1e6 : 1e-3;
         const std::string name = case_name(b.value("run_name", b.value("name", "")));
-        const double us = b.value("real_time", 0.0) * scale;
+        const double us = b.value("cpu_time", 0.0) * scale;
         const std::string aggregate = b.value("aggregate_name", "");
         if (b.value("run_type", "") == "iteration" || aggregate == "min") {
             runs[name].push_back(us);
@@ -498,13 +523,18 @@ std::map<std::string, double> baseline_timings(const std::string& binary)
     return out;
 }
 
-/// Keeps the lowest of every round's value per name.
-void keep_best(std::map<std::string, double>& best, const std::map<std::string, double>& round)
+/// The median over the rounds of top[k] / bottom[k], over the rounds in which both sides
+/// ran (0 if none).
+double median_ratio(const std::vector<double>& top, const std::vector<double>& bottom, std::size_t rounds)
 {
-    for (const auto& [name, us] : round) {
-        auto [it, inserted] = best.emplace(name, us);
-        if (!inserted) it->second = std::min(it->second, us);
+    std::vector<double> ratios;
+    for (std::size_t k = 0; k < std::min({rounds, top.size(), bottom.size()}); ++k) {
+        if (top[k] > 0 && bottom[k] > 0) ratios.push_back(top[k] / bottom[k]);
     }
+    if (ratios.empty()) return 0.0;
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t mid = ratios.size() / 2;
+    return ratios.size() % 2 == 1 ? ratios[mid] : (ratios[mid - 1] + ratios[mid]) / 2;
 }
 
 }  // namespace
@@ -512,7 +542,7 @@ void keep_best(std::map<std::string, double>& best, const std::map<std::string, 
 int main(int argc, char** argv)
 {
     std::string baseline = std::string{CORVANTA_BINARY_DIR} + "/bench-baseline/bin/ct_speed_bench";
-    int rounds = 5;
+    int rounds = 10;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--baseline=", 11) == 0) {
@@ -542,21 +572,36 @@ int main(int argc, char** argv)
         benchmark::Shutdown();
         return 0;
     }
+    // The load the comparisons ran under, printed with them: a busy machine slows both
+    // sides (caches, memory), if less than it stretches their wall times.
+    double load_start[1] = {0};
+    (void)getloadavg(load_start, 1);
     const bool have_baseline = !baseline.empty() && std::filesystem::exists(baseline);
-    std::map<std::string, double> before;
+    // The earlier build's fastest per round, by case.
+    std::map<std::string, std::vector<double>> before;
     for (int round = 0; round < rounds; ++round) {
         benchmark::RunSpecifiedBenchmarks(&reporter, "BM_Libsecp|BM_Ours");
         if (have_baseline) {
             std::printf("timing today's build (round %d of %d): %s\n", round + 1, rounds, baseline.c_str());
             std::fflush(stdout);
-            keep_best(before, baseline_timings(baseline));
+            for (const auto& [name, us] : baseline_timings(baseline)) {
+                auto& values = before[name];
+                values.resize(static_cast<std::size_t>(round), 0.0);  // 0 for a round it missed
+                values.push_back(us);
+            }
         }
         benchmark::RunSpecifiedBenchmarks(&reporter, "BM_RangeProof");
     }
     benchmark::RunSpecifiedBenchmarks(&reporter, "BM_Surjection");
     auto find = [&](const std::string& name) { return reporter.best_us(name); };
 
-    std::printf("\nOne core; fastest of %d repetitions in each of %d rounds.\n\n", REPETITIONS, rounds);
+    double load_end[1] = {0};
+    (void)getloadavg(load_end, 1);
+    std::printf(
+        "\nOne core, CPU time; fastest of %d repetitions in each of %d rounds; ratios: the median of the rounds' "
+        "ratios;\nload average %.1f at the start, %.1f at the end, %ld cores.\n\n",
+        REPETITIONS, rounds, load_start[0], load_end[0], sysconf(_SC_NPROCESSORS_ONLN));
+    const auto round_count = static_cast<std::size_t>(rounds);
     std::printf("%-34s %12s %14s %12s\n", "against libsecp256k1 0.2", "ours (us)", "libsecp (us)", "ours/theirs");
     const std::tuple<const char*, const char*, const char*> pairs[] = {
         {"a*P + b*G (ECDSA verify)", "BM_Ours_EcdsaVerify", "BM_Libsecp_EcdsaVerify"},
@@ -567,7 +612,8 @@ int main(int argc, char** argv)
         const double a = find(ours);
         const double b = find(theirs);
         if (a <= 0 || b <= 0) continue;
-        std::printf("%-34s %12.2f %14.2f %11.2fx\n", label, a, b, a / b);
+        const double ratio = median_ratio(reporter.rounds_us(ours), reporter.rounds_us(theirs), round_count);
+        std::printf("%-34s %12.2f %14.2f %11.2fx\n", label, a, b, ratio);
     }
     std::printf("%-34s %12.2f\n", "(bare a*P + b*G)", find("BM_Ours_DoubleMultiply"));
     std::printf("%-34s %12.2f\n", "(field inverse, constant time)", find("BM_Ours_FieldInverse"));
@@ -580,7 +626,12 @@ int main(int argc, char** argv)
         if (b == before.end() || a <= 0) {
             std::printf("%-34s %12.3f %14s %12s\n", name + 3, a / 1e3, "-", "-");
         } else {
-            std::printf("%-34s %12.3f %14.3f %11.2fx\n", name + 3, a / 1e3, b->second / 1e3, b->second / a);
+            double fastest = 0;
+            for (const double us : b->second) {
+                if (us > 0 && (fastest == 0 || us < fastest)) fastest = us;
+            }
+            std::printf("%-34s %12.3f %14.3f %11.2fx\n", name + 3, a / 1e3, fastest / 1e3,
+                        median_ratio(b->second, reporter.rounds_us(name), round_count));
         }
     }
     if (before.empty()) {

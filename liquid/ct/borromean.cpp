@@ -111,11 +111,171 @@ Gej mul_add(const Scalar& s, const Scalar& e, const Ge& p)
     return gej_add_ge(ecmult_const(p, e), sg);
 }
 
+// flag ? b : a. Constant time in: a, b, flag.
+std::size_t ct_select(std::size_t a, std::size_t b, bool flag)
+{
+    const std::uint64_t mask = 0 - static_cast<std::uint64_t>(value_barrier(static_cast<std::size_t>(flag)));
+    return static_cast<std::size_t>((a & ~mask) | (b & mask));
+}
+
+// r = flag ? a : r for 33-byte encodings. Constant time in: r, a, flag.
+void bytes_cmov(std::span<std::uint8_t> r, std::span<const std::uint8_t> a, bool flag)
+{
+    const auto mask =
+        static_cast<std::uint8_t>(0 - static_cast<unsigned>(value_barrier(static_cast<std::size_t>(flag))));
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = static_cast<std::uint8_t>((r[i] & ~mask) | (a[i] & mask));
+}
+
+// The signing walk on one thread, every member's multiplication done once. The members
+// after each ring's secret one (walked before e0) and those before it (walked after
+// e0) go into one schedule of slots: the first half ring by ring, then the second half
+// ring by ring. Which ring and member a slot works on, and where the first half ends,
+// depend on the secret indices, so a slot reads its inputs by scanning every ring and
+// member, computes the challenge both ways and keeps the right one, and hashes the
+// rings' points for e0 (kept from the slot that ends the first half on: the second
+// half changes no ring's point). The side-by-side walk below pads each half of a ring
+// to the ring's size instead, which takes twice the multiplications; it stays for
+// signing on several threads, where the rings are split between them.
+// Constant time in: secret_index, secret_keys, nonces, and which entries of s are secret.
+bool sign_serial(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, const BorromeanMemberMul& member_mul,
+                 std::span<const Scalar> nonces, std::span<const Scalar> secret_keys,
+                 std::span<const std::size_t> secret_index, std::span<const std::size_t> ring_sizes,
+                 std::span<const std::size_t> offsets, std::span<const std::uint8_t, 32> message)
+{
+    const std::size_t rings = ring_sizes.size();
+    const std::size_t total = s.size();
+    const std::size_t slots = total - rings;
+    std::uint32_t ok = 1;
+
+    // The rings' starting points k_i*G, affine together, and their encodings.
+    std::vector<Gej> starts(rings);
+    for (std::size_t ring = 0; ring < rings; ++ring) {
+        starts[ring] = FixedBaseTable::generator().mul(nonces[ring]);
+        bool start_infinity = gej_is_infinity(starts[ring]);  // only for a zero nonce
+        declassify(&start_infinity, sizeof start_infinity);
+        if (start_infinity) ok = 0;
+    }
+    std::vector<Ge> start_points(rings);
+    batch_to_affine(start_points, starts);
+    std::vector<std::array<std::uint8_t, 33>> encoded(rings);
+    for (std::size_t ring = 0; ring < rings; ++ring) encoded[ring] = ge_serialize_compressed(start_points[ring]);
+
+    // The schedule: every slot's ring, position and half. A secret member gets the slot
+    // number `slots`, which no slot has.
+    std::size_t first_half = 0;
+    for (std::size_t ring = 0; ring < rings; ++ring)
+        first_half += ring_sizes[ring] - 1 - value_barrier(secret_index[ring]);
+    std::vector<std::size_t> slot_ring(slots, 0);
+    std::vector<std::size_t> slot_position(slots, 0);
+    std::vector<std::size_t> slot_second(slots, 0);
+    std::size_t before_first = 0;
+    std::size_t before_second = first_half;
+    for (std::size_t ring = 0; ring < rings; ++ring) {
+        const std::size_t index = value_barrier(secret_index[ring]);
+        for (std::size_t j = 0; j < ring_sizes[ring]; ++j) {
+            const bool after = ct_less(index, j);
+            const bool before = ct_less(j, index);
+            std::size_t slot = slots;
+            slot = ct_select(slot, before_first + j - index - 1, after);
+            slot = ct_select(slot, before_second + j, before);
+            for (std::size_t t = 0; t < slots; ++t) {
+                const bool here = ct_equal(t, slot);
+                slot_ring[t] = ct_select(slot_ring[t], ring, here);
+                slot_position[t] = ct_select(slot_position[t], j, here);
+                slot_second[t] = ct_select(slot_second[t], static_cast<std::size_t>(before), here);
+            }
+        }
+        before_first += ring_sizes[ring] - 1 - index;
+        before_second += index;
+    }
+
+    const auto closing_hash = [&] {
+        Sha256 hash;
+        for (const auto& point : encoded) hash.write(point);
+        hash.write(message);
+        return hash.finalize();
+    };
+    std::array<std::uint8_t, 32> e0_bytes{};
+    bytes_cmov(e0_bytes, closing_hash(), ct_equal(first_half, 0));
+    // In the second half, the challenge each ring's next member (or its secret one) gets.
+    std::vector<Scalar> e(rings);
+    for (std::size_t t = 0; t < slots; ++t) {
+        const std::size_t ring = value_barrier(slot_ring[t]);
+        const std::size_t position = value_barrier(slot_position[t]);
+        const auto second = static_cast<std::uint32_t>(value_barrier(slot_second[t]));
+        const auto at_start = static_cast<std::uint32_t>(ct_equal(position, 0));
+        std::size_t member = 0;
+        std::array<std::uint8_t, 33> point{};
+        Scalar carried{};
+        for (std::size_t k = 0; k < rings; ++k) {
+            const bool here = ct_equal(k, ring);
+            member = ct_select(member, offsets[k] + position, here);
+            bytes_cmov(point, encoded[k], here);
+            scalar_cmov(carried, e[k], here);
+        }
+        Scalar member_s{};
+        for (std::size_t m = 0; m < total; ++m) scalar_cmov(member_s, s[m], ct_equal(m, member));
+        const auto ring_number = static_cast<std::uint32_t>(ring);
+        const auto position_number = static_cast<std::uint32_t>(position);
+        // First half: from the ring's current point. Second half: from e0 at the ring's
+        // first member, else what the ring's previous slot left.
+        Scalar challenge;
+        const auto valid_first = static_cast<std::uint32_t>(
+            challenge_scalar(challenge, challenge_hash(point, message, ring_number, position_number)));
+        Scalar from_e0;
+        (void)challenge_scalar(from_e0, challenge_hash(e0_bytes, message, ring_number, 0));  // checked when closing
+        scalar_cmov(challenge, from_e0, (second & at_start) != 0);
+        scalar_cmov(challenge, carried, (second & (at_start ^ 1u)) != 0);
+        const Gej product = member_mul(ring, position, member_s, challenge);
+        const auto infinity = static_cast<std::uint32_t>(gej_is_infinity(product));
+        const auto encoding = ge_serialize_compressed(ge_from_gej(product));
+        Scalar following;
+        const auto valid_following = static_cast<std::uint32_t>(
+            challenge_scalar(following, challenge_hash(encoding, message, ring_number, position_number + 1)));
+        // The first half needs its challenge, the second the one it hands on.
+        const std::uint32_t valid = (valid_first & (second ^ 1u)) | (valid_following & second);
+        ok &= valid & (infinity ^ 1u);
+        for (std::size_t k = 0; k < rings; ++k) {
+            const auto here = static_cast<std::uint32_t>(ct_equal(k, ring));
+            bytes_cmov(encoded[k], encoding, (here & (second ^ 1u)) != 0);
+            scalar_cmov(e[k], following, (here & second) != 0);
+        }
+        bytes_cmov(e0_bytes, closing_hash(), ct_equal(t + 1, first_half));
+        scalar_clear(member_s);
+        scalar_clear(carried);
+        scalar_clear(challenge);
+        scalar_clear(from_e0);
+        scalar_clear(following);
+    }
+    e0 = e0_bytes;
+
+    // Each secret member's s, from the challenge that reached it.
+    for (std::size_t ring = 0; ring < rings; ++ring) {
+        Scalar challenge = e[ring];
+        Scalar from_e0;
+        ok &= static_cast<std::uint32_t>(
+            challenge_scalar(from_e0, challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0)));
+        scalar_cmov(challenge, from_e0, ct_equal(secret_index[ring], 0));
+        Scalar closing_s = scalar_add(nonces[ring], scalar_negate(scalar_mul(challenge, secret_keys[ring])));
+        ok &= static_cast<std::uint32_t>(!scalar_is_zero(closing_s));
+        for (std::size_t j = 0; j < ring_sizes[ring]; ++j) {
+            scalar_cmov(s[offsets[ring] + j], closing_s, ct_equal(j, secret_index[ring]));
+        }
+        scalar_clear(closing_s);
+        scalar_clear(challenge);
+        scalar_clear(from_e0);
+    }
+    for (auto& scalar : e) scalar_clear(scalar);
+    bool signed_ok = ok != 0;
+    declassify(&signed_ok, sizeof signed_ok);
+    return signed_ok;
+}
+
 }  // namespace
 
-bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const Scalar> s,
-                          std::span<const Ge> pubkeys, std::span<const std::size_t> ring_sizes,
-                          std::span<const std::uint8_t, 32> message, std::span<Scalar> challenges)
+bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const Scalar> s, std::span<const Ge> pubkeys,
+                          std::span<const std::size_t> ring_sizes, std::span<const std::uint8_t, 32> message,
+                          std::span<Scalar> challenges, std::span<const Ge> shifted_pubkeys)
 {
     const std::size_t rings = ring_sizes.size();
     std::size_t total = 0;
@@ -125,12 +285,13 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
     }
     if (total != pubkeys.size() || total != s.size()) return false;
     if (!challenges.empty() && challenges.size() != total) return false;
+    if (!shifted_pubkeys.empty() && shifted_pubkeys.size() != total) return false;
 
     std::vector<std::size_t> offsets(rings);
     for (std::size_t ring = 0, offset = 0; ring < rings; offset += ring_sizes[ring], ++ring) offsets[ring] = offset;
     std::vector<std::array<std::uint8_t, 33>> closing(rings);
     // Every member's multiplication table, made affine in one pass for all of them.
-    const EcmultTables tables{pubkeys};
+    const EcmultTables tables{pubkeys, shifted_pubkeys};
 
     // Within a group the rings are walked side by side, one member of each per step, so
     // the points of a step share one field inversion when they are made affine for
@@ -211,10 +372,14 @@ bool borromean_sign(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, std::
     for (std::size_t ring = 0, offset = 0; ring < ring_sizes.size(); offset += ring_sizes[ring], ++ring) {
         offsets[ring] = offset;
     }
-    const BorromeanMemberMul generic = [&](std::size_t ring, std::size_t position, const Scalar& member_s,
-                                           const Scalar& e) {
-        Ge p = pubkeys[offsets[ring]];
-        for (std::size_t j = 0; j < ring_sizes[ring]; ++j) ge_cmov(p, pubkeys[offsets[ring] + j], ct_equal(j, position));
+    // The ring and the position may both be secret: every key is scanned.
+    const BorromeanMemberMul generic =
+        [&](std::size_t ring, std::size_t position, const Scalar& member_s, const Scalar& e) {
+        std::size_t member = 0;
+        for (std::size_t r = 0; r < offsets.size(); ++r)
+            member = ct_select(member, offsets[r] + position, ct_equal(r, ring));
+        Ge p = pubkeys[0];
+        for (std::size_t m = 0; m < pubkeys.size(); ++m) ge_cmov(p, pubkeys[m], ct_equal(m, member));
         return mul_add(member_s, e, p);
     };
     return borromean_sign_with(e0, s, generic, k, secret_keys, secret_index, ring_sizes, message);
@@ -246,6 +411,8 @@ bool borromean_sign_with(std::array<std::uint8_t, 32>& e0, std::span<Scalar> s, 
     std::vector<std::size_t> offsets(rings);
     for (std::size_t ring = 0, offset = 0; ring < rings; offset += ring_sizes[ring], ++ring) offsets[ring] = offset;
     const std::size_t groups = parallel_groups(rings);
+    if (groups == 1)
+        return sign_serial(e0, s, member_mul, nonces, secret_keys, secret_index, ring_sizes, offsets, message);
     // Per-group failure flags, combined below; bytes so that groups never share one.
     std::vector<std::uint8_t> group_ok(groups, 1);
     std::vector<Ge> q(rings);

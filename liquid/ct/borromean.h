@@ -25,12 +25,13 @@ namespace corvanta::liquid::ct {
 /// entries) it receives the challenge e_{i,j} each member was checked with, which
 /// rewinding a range proof needs; its contents are unspecified on failure. With six or
 /// more rings, groups of rings are also walked on ct's helper threads (all finished
-/// when it returns).
+/// when it returns). `shifted_pubkeys` is empty, or holds 2^64 times every key (see
+/// EcmultTables), which halves the doublings of every member's multiplication.
 /// Variable time (public data only).
 [[nodiscard]] bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const Scalar> s,
                                         std::span<const Ge> pubkeys, std::span<const std::size_t> ring_sizes,
-                                        std::span<const std::uint8_t, 32> message,
-                                        std::span<Scalar> challenges = {});
+                                        std::span<const std::uint8_t, 32> message, std::span<Scalar> challenges = {},
+                                        std::span<const Ge> shifted_pubkeys = {});
 
 /// Signs: ring i's secret member is secret_index[i] with key secret_keys[i] (so
 /// pubkeys[offset_i + secret_index[i]] = secret_keys[i]*G) and nonce k[i]. On input `s`
@@ -48,7 +49,9 @@ namespace corvanta::liquid::ct {
 
 /// s*G + e*P_{ring,position}, supplied by a signer that knows its rings' structure and
 /// can compute this faster than a generic multiplication. Must be constant time in:
-/// position, s, e (position may also be past the ring's end: any result is then fine).
+/// ring, position, s, e (a signer on one thread walks the rings in an order that
+/// depends on the secret indices; position may also be past the ring's end: any result
+/// is then fine).
 /// With six or more rings it is called from several threads at once (for different
 /// rings), so it must not modify shared state.
 using BorromeanMemberMul =

@@ -9,6 +9,10 @@
 // lambda*P); the odd multiples are built with mixed additions on an isomorphic curve and
 // made affine together with one inversion. G's scalar is split into its low and high
 // 128 bits, recoded as width-15 wNAFs over precomputed odd multiples of G and 2^128*G.
+// With tables of 2^64 times each point as well (EcmultTables, for callers that get
+// those points cheaply), every half is cut again at bit 64 and G's scalar into four
+// 64-bit quarters over tables of G, 2^64*G, 2^128*G and 2^192*G: the run of doublings
+// is halved for the price of more streams over the same number of digits.
 
 #include <algorithm>
 #include <array>
@@ -17,6 +21,7 @@
 #include "liquid/ct/fixed_base.h"
 #include "liquid/ct/group.h"
 #include "liquid/ct/group_impl.h"
+#include "liquid/ct/parallel.h"
 
 namespace corvanta::liquid::ct {
 namespace {
@@ -95,34 +100,37 @@ const Fe& beta()
 
 using group_detail::odd_multiples_affine_var;
 
-// An affine point in 64 bytes (four 64-bit words per coordinate), for the large tables.
-struct GeStorage {
+// An affine point in 64 bytes (four 64-bit words per coordinate), for the large tables;
+// one cache line each, so a table read misses the cache once, not twice.
+struct alignas(64) GeStorage {
     std::uint64_t x[4];
     std::uint64_t y[4];
 };
 
-// Odd multiples of G and of 2^128*G, the tables of the G term.
+// Odd multiples of 2^(64 q) * G for the quarters q = 0..3, the tables of the G term
+// (a whole multiplication reads quarters 0 and 2, one with shifted tables all four).
 struct GTables {
-    std::vector<GeStorage> low;
-    std::vector<GeStorage> high;
+    std::array<std::vector<GeStorage>, 4> quarter;
 };
 
 const GTables& g_tables()
 {
     static const GTables* tables = [] {
-        Gej high_base = gej_from_ge(ge_generator());
-        for (int i = 0; i < 128; ++i) high_base = gej_double_var(high_base);
-        const Gej bases[2] = {gej_from_ge(ge_generator()), high_base};
-        std::vector<Ge> affine(2 * TABLE_G);
+        std::array<Gej, 4> bases;
+        bases[0] = gej_from_ge(ge_generator());
+        for (std::size_t q = 1; q < 4; ++q) {
+            bases[q] = bases[q - 1];
+            for (int i = 0; i < 64; ++i) bases[q] = gej_double_var(bases[q]);
+        }
+        std::vector<Ge> affine(4 * TABLE_G);
         odd_multiples_affine_var(affine, bases, TABLE_G);
         auto* t = new GTables;
-        t->low.resize(TABLE_G);
-        t->high.resize(TABLE_G);
-        for (std::size_t i = 0; i < TABLE_G; ++i) {
-            fe_to_words(t->low[i].x, affine[i].x);
-            fe_to_words(t->low[i].y, affine[i].y);
-            fe_to_words(t->high[i].x, affine[TABLE_G + i].x);
-            fe_to_words(t->high[i].y, affine[TABLE_G + i].y);
+        for (std::size_t q = 0; q < 4; ++q) {
+            t->quarter[q].resize(TABLE_G);
+            for (std::size_t i = 0; i < TABLE_G; ++i) {
+                fe_to_words(t->quarter[q][i].x, affine[q * TABLE_G + i].x);
+                fe_to_words(t->quarter[q][i].y, affine[q * TABLE_G + i].y);
+            }
         }
         return t;
     }();
@@ -184,6 +192,7 @@ struct Stream {
     bool negate = false;
     const PointTable* point = nullptr;  // null for a G stream
     bool lambda = false;
+    bool shifted = false;  // over the table of 2^64 times the point (set by make_split_streams)
     const std::vector<GeStorage>* g = nullptr;
 };
 
@@ -195,6 +204,33 @@ void make_stream(Stream& st, Scalar k, int window)
     const std::size_t used = (k.d[2] | k.d[3]) == 0 ? 2 : 4;
     st.length = wnaf_var(std::span<std::int16_t>{st.digits.data(), 64 * used + 1},
                          std::span<const std::uint64_t>{k.d, used}, window);
+}
+
+// Recodes k (negated as in make_stream) as two streams: its low 64 bits, and the rest
+// (below 2^64 for the halves of a split scalar, whose size is about 2^128; a larger one
+// only makes that stream, and the run of doublings, longer). Returns how many of the
+// two are non-zero, written from `out` on.
+std::size_t make_split_streams(Stream* out, Scalar k, int window)
+{
+    const bool negate = scalar_is_high_var(k);
+    if (negate) k = scalar_negate(k);
+    std::size_t count = 0;
+    if (k.d[0] != 0) {
+        Stream& st = out[count++];
+        st.negate = negate;
+        st.shifted = false;
+        st.length =
+            wnaf_var(std::span<std::int16_t>{st.digits.data(), 65}, std::span<const std::uint64_t>{k.d, 1}, window);
+    }
+    const std::size_t used = (k.d[2] | k.d[3]) == 0 ? 1 : 3;
+    if ((k.d[1] | k.d[2] | k.d[3]) != 0) {
+        Stream& st = out[count++];
+        st.negate = negate;
+        st.shifted = true;
+        st.length = wnaf_var(std::span<std::int16_t>{st.digits.data(), 64 * used + 1},
+                             std::span<const std::uint64_t>{k.d + 1, used}, window);
+    }
+    return count;
 }
 
 // Tables of finite points, made affine together.
@@ -257,16 +293,21 @@ void build_scaled_table(PointTable& out, Fe& scale, const Gej& p)
 
 // sum scalars[i] * (point of tables[i]) + g_scalar * G; zero scalars are skipped. With
 // `scale`, the tables' points live on the curve scaled by it (build_scaled_table): the
-// sum is kept there and brought back at the end.
-Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<const Scalar> scalars, const Scalar* g_scalar,
-                       const Fe* scale = nullptr)
+// sum is kept there and brought back at the end. `shifted` is empty, or holds for every
+// point the table of 2^64 times it (then every stream is about 64 digits long).
+Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<const Scalar> scalars,
+                       const Scalar* g_scalar, const Fe* scale = nullptr,
+                       std::span<const PointTable* const> shifted = {})
 {
+    const bool split = !shifted.empty();
+    const std::size_t per_point = split ? 4 : 2;
+    const std::size_t for_g = split ? 4 : 2;
     // One point and G (the common case) fit on the stack.
-    std::array<Stream, 4> local;
+    std::array<Stream, 8> local;
     std::vector<Stream> heap;
     std::span<Stream> streams{local};
-    if (2 * tables.size() + 2 > local.size()) {
-        heap.resize(2 * tables.size() + 2);
+    if (per_point * tables.size() + for_g > local.size()) {
+        heap.resize(per_point * tables.size() + for_g);
         streams = heap;
     }
     std::size_t count = 0;
@@ -277,26 +318,36 @@ Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<cons
         split_lambda(halves[0], halves[1], scalars[p]);
         for (int h = 0; h < 2; ++h) {
             if (scalar_is_zero(halves[h])) continue;
-            Stream& st = streams[count++];
-            make_stream(st, halves[h], WINDOW_P);
-            st.point = tables[p];
-            st.lambda = h == 1;
-            max_len = std::max(max_len, st.length);
+            std::size_t made = 1;
+            if (split) {
+                made = make_split_streams(&streams[count], halves[h], WINDOW_P);
+            } else {
+                make_stream(streams[count], halves[h], WINDOW_P);
+            }
+            for (std::size_t k = count; k < count + made; ++k) {
+                Stream& st = streams[k];
+                st.point = st.shifted ? shifted[p] : tables[p];
+                st.lambda = h == 1;
+                max_len = std::max(max_len, st.length);
+            }
+            count += made;
         }
     }
     if (g_scalar != nullptr && !scalar_is_zero(*g_scalar)) {
         const GTables& g = g_tables();
-        // k = low + high * 2^128, both halves below 2^128: no negation needed.
-        const std::uint64_t words[2][2] = {{g_scalar->d[0], g_scalar->d[1]}, {g_scalar->d[2], g_scalar->d[3]}};
-        for (int h = 0; h < 2; ++h) {
-            if ((words[h][0] | words[h][1]) == 0) continue;
+        // k = sum of its parts * 2^(64 q) or 2^(128 h), every part non-negative: no
+        // negation needed.
+        const std::size_t words_per_part = split ? 1 : 2;
+        for (std::size_t part = 0; part < for_g; ++part) {
+            const std::uint64_t* words = g_scalar->d + part * words_per_part;
+            if ((words[0] | words[words_per_part - 1]) == 0) continue;
             Stream& st = streams[count++];
-            st.length = wnaf_var(std::span<std::int16_t>{st.digits.data(), 129},
-                                 std::span<const std::uint64_t>{words[h], 2}, WINDOW_G);
+            st.length = wnaf_var(std::span<std::int16_t>{st.digits.data(), 64 * words_per_part + 1},
+                                 std::span<const std::uint64_t>{words, words_per_part}, WINDOW_G);
             st.point = nullptr;
-            st.g = h == 0 ? &g.low : &g.high;
+            st.g = &g.quarter[part * words_per_part];
             max_len = std::max(max_len, st.length);
-            // The G tables (1 MB) do not stay in a core's cache between multiplications,
+            // The G tables (2 MB) do not stay in a core's cache between multiplications,
             // and a stream reads only some eight entries: ask for all of them now, so the
             // loads overlap the doublings instead of stalling the additions.
             const auto* entries = st.g->data();
@@ -305,7 +356,6 @@ Gej strauss_tables_var(std::span<const PointTable* const> tables, std::span<cons
                 if (d == 0) continue;
                 const char* entry = reinterpret_cast<const char*>(&entries[static_cast<std::size_t>(((d < 0 ? -d : d) - 1) / 2)]);
                 __builtin_prefetch(entry);
-                __builtin_prefetch(entry + sizeof(GeStorage) - 1);
             }
         }
     }
@@ -401,21 +451,35 @@ Gej ecmult_const(const Ge& p, const Scalar& k, unsigned bits)
 
 struct EcmultTables::Table : PointTable {};
 
-EcmultTables::EcmultTables(std::span<const Ge> points) : m_count{points.size()}
+EcmultTables::EcmultTables(std::span<const Ge> points, std::span<const Ge> shifted) : m_count{points.size()}
 {
+    const bool with_shifted = !shifted.empty() && shifted.size() == points.size();
     m_tables = std::make_unique<Table[]>(points.size());
+    if (with_shifted) m_shifted = std::make_unique<Table[]>(points.size());
     m_finite.assign(points.size(), false);
+    // Both sets of tables, made affine in one pass.
     std::vector<Ge> finite;
-    std::vector<std::size_t> where;
+    std::vector<Table*> where;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i].infinity) continue;
+        if (points[i].infinity || (with_shifted && shifted[i].infinity)) continue;
         finite.push_back(points[i]);
-        where.push_back(i);
+        where.push_back(&m_tables[i]);
+        if (with_shifted) {
+            finite.push_back(shifted[i]);
+            where.push_back(&m_shifted[i]);
+        }
         m_finite[i] = true;
     }
+    // Shared out among the helper threads in a few chunks, each large enough for its
+    // rounds of additions to share their inversions well.
     std::vector<PointTable> built(finite.size());
-    build_tables(std::span<PointTable>{built}, std::span<const Ge>{finite});
-    for (std::size_t k = 0; k < built.size(); ++k) static_cast<PointTable&>(m_tables[where[k]]) = built[k];
+    const std::size_t groups = parallel_groups(finite.size() / 12);
+    parallel_for_groups(groups, [&](std::size_t g) {
+        const GroupRange range = group_range(finite.size(), groups, g);
+        build_tables(std::span<PointTable>{built}.subspan(range.first, range.last - range.first),
+                     std::span<const Ge>{finite}.subspan(range.first, range.last - range.first));
+    });
+    for (std::size_t k = 0; k < built.size(); ++k) static_cast<PointTable&>(*where[k]) = built[k];
 }
 
 EcmultTables::~EcmultTables() = default;
@@ -424,8 +488,13 @@ Gej EcmultTables::mul(std::size_t i, const Scalar& na, const Scalar& ng) const
 {
     const PointTable* table = &m_tables[i];
     const Scalar zero{};
-    return strauss_tables_var(std::span<const PointTable* const>{&table, 1},
-                              std::span<const Scalar>{m_finite[i] ? &na : &zero, 1}, &ng);
+    const std::span<const Scalar> scalar{m_finite[i] ? &na : &zero, 1};
+    if (m_shifted) {
+        const PointTable* shifted = &m_shifted[i];
+        return strauss_tables_var(std::span<const PointTable* const>{&table, 1}, scalar, &ng, nullptr,
+                                  std::span<const PointTable* const>{&shifted, 1});
+    }
+    return strauss_tables_var(std::span<const PointTable* const>{&table, 1}, scalar, &ng);
 }
 
 Gej ecmult_var(const Gej& a, const Scalar& na, const Scalar& ng)

@@ -1,6 +1,6 @@
 #include "liquid/ct/fixed_base.h"
 
-#include <openssl/crypto.h>
+#include <cstring>
 
 #include "liquid/ct/group_impl.h"
 #include "liquid/ct/parallel.h"
@@ -13,11 +13,15 @@ __extension__ typedef unsigned __int128 u128;
 constexpr std::uint64_t N[4] = {0xBFD25E8CD0364141ULL, 0xBAAEDCE6AF48A03BULL, 0xFFFFFFFFFFFFFFFEULL,
                                 0xFFFFFFFFFFFFFFFFULL};
 
-// Wipes secret-derived temporaries in a way the compiler keeps.
+// Wipes secret-derived temporaries in a way the compiler keeps: the empty asm may read
+// the memory, so the stores before it stay. Inline, since every window of a
+// multiplication wipes its entry (a call to OPENSSL_cleanse each was 1.4% of a
+// range-proof signature's instructions).
 template <typename T>
 void wipe(T& value)
 {
-    OPENSSL_cleanse(&value, sizeof value);
+    std::memset(static_cast<void*>(&value), 0, sizeof value);
+    __asm__ __volatile__("" : : "r"(&value) : "memory");
 }
 
 // Every entry of a window is read and the wanted one kept by masking, four words at a

@@ -42,8 +42,8 @@ public:
     static constexpr unsigned WINDOWS = 43;  // 258 bits: t < 2^257, and E below
     static constexpr unsigned ENTRIES = 32;  // odd |d| in [1, 63]
 
-    /// An affine point in 64 bytes (four 64-bit words per coordinate).
-    struct Entry {
+    /// An affine point in 64 bytes (four 64-bit words per coordinate), one cache line.
+    struct alignas(64) Entry {
         std::uint64_t x[4];
         std::uint64_t y[4];
     };

@@ -118,7 +118,11 @@ void ge_cmov(Ge& r, const Ge& a, bool flag);
 /// built: several threads may multiply at once. Variable time (public data only).
 class EcmultTables {
 public:
-    explicit EcmultTables(std::span<const Ge> points);
+    /// `shifted` is empty, or holds 2^64 * points[i] for every i (infinity exactly where
+    /// points[i] is): each multiplication then takes half the doublings, which pays for
+    /// callers that get those points for a fraction of the 64 doublings each (the members
+    /// of a range proof's rings, sums of a few shared points).
+    explicit EcmultTables(std::span<const Ge> points, std::span<const Ge> shifted = {});
     ~EcmultTables();
     EcmultTables(const EcmultTables&) = delete;
     EcmultTables& operator=(const EcmultTables&) = delete;
@@ -131,6 +135,7 @@ public:
 
 private:
     std::unique_ptr<Table[]> m_tables;
+    std::unique_ptr<Table[]> m_shifted;  // null without shifted points
     std::vector<bool> m_finite;
     std::size_t m_count = 0;
 };

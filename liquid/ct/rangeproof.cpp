@@ -151,24 +151,51 @@ bool draw(Draws& draws, base::ByteSpan seed, const Layout& layout)
     return true;
 }
 
-// Ring members P_{i,j} = D_i + j * 4^i * (-scale * Gen), flattened at 4i + j.
-void ring_members(std::array<Ge, MAX_MEMBERS>& members, std::span<const Gej> digits, const Layout& layout,
-                  const Ge& generator, std::uint64_t scale)
+// Ring members P_{i,j} = D_i + j * 4^i * (-scale * Gen), flattened at 4i + j, and the
+// same for 2^64 times each (2^64 D_i + j * 4^i * 2^64 * (-scale * Gen)), which lets the
+// verifier's multiplications take half the doublings: the shifted members cost 64
+// doublings a ring instead of a member, and some additions.
+void ring_members(std::array<Ge, MAX_MEMBERS>& members, std::array<Ge, MAX_MEMBERS>& shifted,
+                  std::span<const Gej> digits, const Layout& layout, const Ge& generator, std::uint64_t scale)
 {
-    std::array<Gej, MAX_MEMBERS> jacobian{};
+    // The steps 4^i * H and 4^i * 2^64 * H for H = -scale * Gen, affine together.
+    std::array<Gej, 2 * MAX_RINGS> steps{};
     Gej step = gej_neg(ecmult_var(gej_from_ge(generator), scalar_from_u64(scale), Scalar{}));
-    for (std::size_t i = 0; i < layout.rings; ++i) {
-        jacobian[4 * i] = digits[i];
-        if (layout.sizes[i] > 1) {
-            const Ge step_affine = ge_from_gej_var(step);
+    Gej shifted_step = step;
+    for (int k = 0; k < 64; ++k) shifted_step = gej_double_var(shifted_step);
+    const std::size_t rings = layout.rings;
+    for (std::size_t i = 0; i < rings; ++i) {
+        steps[i] = step;
+        steps[rings + i] = shifted_step;
+        step = gej_double_var(gej_double_var(step));
+        shifted_step = gej_double_var(gej_double_var(shifted_step));
+    }
+    std::array<Ge, 2 * MAX_RINGS> steps_affine{};
+    ge_set_all_gej_var(std::span<Ge>{steps_affine.data(), 2 * rings}, std::span<const Gej>{steps.data(), 2 * rings});
+
+    // Members first, shifted members after them, made affine in one pass. The digits'
+    // doublings are shared out among the helper threads, if any.
+    std::array<Gej, 2 * MAX_MEMBERS> jacobian{};
+    Gej* shifted_jacobian = jacobian.data() + layout.members;
+    const std::size_t groups = parallel_groups(rings);
+    parallel_for_groups(groups, [&](std::size_t g) {
+        const GroupRange range = group_range(rings, groups, g);
+        for (std::size_t i = range.first; i < range.last; ++i) {
+            Gej shifted_digit = digits[i];
+            for (int k = 0; k < 64; ++k) shifted_digit = gej_double_var(shifted_digit);
+            jacobian[4 * i] = digits[i];
+            shifted_jacobian[4 * i] = shifted_digit;
             for (std::size_t j = 1; j < layout.sizes[i]; ++j) {
-                jacobian[4 * i + j] = gej_add_ge_var(jacobian[4 * i + j - 1], step_affine);
+                jacobian[4 * i + j] = gej_add_ge_var(jacobian[4 * i + j - 1], steps_affine[i]);
+                shifted_jacobian[4 * i + j] = gej_add_ge_var(shifted_jacobian[4 * i + j - 1], steps_affine[rings + i]);
             }
         }
-        step = gej_double_var(gej_double_var(step));
-    }
-    ge_set_all_gej_var(std::span<Ge>{members.data(), layout.members},
-                       std::span<const Gej>{jacobian.data(), layout.members});
+    });
+    std::array<Ge, 2 * MAX_MEMBERS> affine{};
+    ge_set_all_gej_var(std::span<Ge>{affine.data(), 2 * layout.members},
+                       std::span<const Gej>{jacobian.data(), 2 * layout.members});
+    std::copy_n(affine.begin(), layout.members, members.begin());
+    std::copy_n(affine.begin() + static_cast<std::ptrdiff_t>(layout.members), layout.members, shifted.begin());
 }
 
 // m = SHA256(rp33(C) || rp33(Gen) || header || rp33(D_0) .. rp33(D_{R-2}) || extra).
@@ -290,7 +317,8 @@ base::Result<Verified> verify(base::ByteSpan proof, const Ge& commitment, const 
     }
 
     std::array<Ge, MAX_MEMBERS> members{};
-    ring_members(members, std::span<const Gej>{digit_points.data(), layout.rings}, layout, generator,
+    std::array<Ge, MAX_MEMBERS> shifted_members{};
+    ring_members(members, shifted_members, std::span<const Gej>{digit_points.data(), layout.rings}, layout, generator,
                  header->scale);
     out.commitment_rp33 = rp33(commitment);
     out.generator_rp33 = rp33(generator);
@@ -300,7 +328,8 @@ base::Result<Verified> verify(base::ByteSpan proof, const Ge& commitment, const 
     if (!borromean_verify_var(e0, std::span<const Scalar>{out.s.data(), layout.members},
                               std::span<const Ge>{members.data(), layout.members},
                               std::span<const std::size_t>{layout.sizes.data(), layout.rings}, m,
-                              std::span<Scalar>{out.challenges.data(), layout.members})) {
+                              std::span<Scalar>{out.challenges.data(), layout.members},
+                              std::span<const Ge>{shifted_members.data(), layout.members})) {
         return fail(ErrorCode::invalid_input, "range proof does not verify");
     }
     return out;
@@ -493,10 +522,19 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
     const Ge value_base =
         ge_from_gej_var(gej_neg(ecmult_var(gej_from_ge(generator), scalar_from_u64(p.scale), Scalar{})));
     const FixedBaseTable value_table{value_base};
+    // The signer's walk may also keep the ring secret (borromean_sign_with): what
+    // belongs to a ring is read by scanning them all.
     auto digit_weight = [&](std::size_t ring, std::size_t position) {
-        // (position - digit) * 4^ring, constant time in the digit.
-        return scalar_mul(scalar_add(scalar_from_u64(position), scalar_negate(scalar_from_u64(secret_index[ring]))),
-                          scalar_from_u64(std::uint64_t{1} << (2 * ring)));
+        // (position - digit) * 4^ring, constant time in the ring, position and digit.
+        std::uint64_t digit = 0;
+        std::uint64_t power = 0;
+        for (std::size_t i = 0; i < rings; ++i) {
+            const std::uint64_t here = mask_if(ct_equal(i, ring));
+            digit |= secret_index[i] & here;
+            power |= (std::uint64_t{1} << (2 * i)) & here;
+        }
+        return scalar_mul(scalar_add(scalar_from_u64(position), scalar_negate(scalar_from_u64(digit))),
+                          scalar_from_u64(power));
     };
     std::array<std::array<std::uint8_t, 33>, MAX_RINGS> digit_rp33{};
     // The digits are independent: groups of them are committed to on their own threads.
@@ -527,9 +565,12 @@ base::Result<base::Bytes> rangeproof_sign(const RangeProofParams& params, std::u
                      std::span<const std::array<std::uint8_t, 33>>{digit_rp33.data(), last}, extra_commit);
 
     // s*G + e*P_ij = (s + e*x_i)*G + e*(j - digit_i)*4^i*H'.
-    const BorromeanMemberMul member_mul = [&](std::size_t ring, std::size_t position, const Scalar& member_s,
-                                              const Scalar& e) {
-        Scalar g_part = scalar_add(member_s, scalar_mul(e, secret_keys[ring]));
+    const BorromeanMemberMul member_mul =
+        [&](std::size_t ring, std::size_t position, const Scalar& member_s, const Scalar& e) {
+        Scalar key{};
+        for (std::size_t i = 0; i < rings; ++i) scalar_cmov(key, secret_keys[i], ct_equal(i, ring));
+        Scalar g_part = scalar_add(member_s, scalar_mul(e, key));
+        scalar_clear(key);
         Scalar weight = digit_weight(ring, position);
         Scalar h_part = scalar_mul(e, weight);
         const Gej result = FixedBaseTable::mul2(FixedBaseTable::generator(), g_part, value_table, h_part);

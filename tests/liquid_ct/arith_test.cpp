@@ -523,18 +523,28 @@ TEST(CtGroup, SharedTablesMultiplyLikeOneOffMultiplications)
     Ge inf;
     inf.infinity = true;
     points.push_back(inf);
-    const EcmultTables tables{points};
-    ASSERT_EQ(tables.size(), points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        for (int round = 0; round < 3; ++round) {
-            Scalar a;
-            Scalar b;
-            (void)scalar_set_b32(a, random_bytes<32>());
-            (void)scalar_set_b32(b, random_bytes<32>());
-            if (round == 1) a = Scalar{};
-            if (round == 2) b = scalar_from_u64(1);
-            const Gej want = points[i].infinity ? ecmult_gen(b) : ecmult_var(gej_from_ge(points[i]), a, b);
-            ASSERT_TRUE(gej_equal_var(tables.mul(i, a, b), want)) << "point " << i << " round " << round;
+    // With the points times 2^64 as well, every stream is cut at bit 64.
+    std::vector<Ge> shifted;
+    Scalar two_64;
+    two_64.d[1] = 1;
+    for (const Ge& p : points) shifted.push_back(p.infinity ? p : ge_from_gej(ecmult_const(p, two_64)));
+    for (const bool with_shifted : {false, true}) {
+        const EcmultTables tables = with_shifted ? EcmultTables{points, shifted} : EcmultTables{points};
+        ASSERT_EQ(tables.size(), points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            for (int round = 0; round < 5; ++round) {
+                Scalar a;
+                Scalar b;
+                (void)scalar_set_b32(a, random_bytes<32>());
+                (void)scalar_set_b32(b, random_bytes<32>());
+                if (round == 1) a = Scalar{};
+                if (round == 2) b = scalar_from_u64(1);
+                if (round == 3) a = scalar_from_u64(0xFFFFFFFFFFFFFFFFULL);  // no bits above 64
+                if (round == 4) b = scalar_negate(scalar_from_u64(1));       // every G quarter full
+                const Gej want = points[i].infinity ? ecmult_gen(b) : ecmult_var(gej_from_ge(points[i]), a, b);
+                ASSERT_TRUE(gej_equal_var(tables.mul(i, a, b), want))
+                    << "point " << i << " round " << round << " shifted " << with_shifted;
+            }
         }
     }
 }

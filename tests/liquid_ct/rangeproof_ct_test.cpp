@@ -7,10 +7,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "liquid/ct/declassify.h"
 #include "liquid/ct/generator.h"
+#include "liquid/ct/parallel.h"
 #include "liquid/ct/pedersen.h"
 #include "liquid/ct/rangeproof.h"
 #include "tests/liquid_ct/ct_vectors.h"
@@ -58,10 +60,17 @@ TEST(RangeProofConstantTime, SignAndRewindUnderValgrind)
     classify(nonce.data(), 32);
     classify(message.data(), message.size());
     classify(&value, sizeof value);
-    const auto proof = rangeproof_sign(LIQUID_OUTPUT_PARAMS, value, commitment, generator, vbf, nonce, message, script);
-    ASSERT_TRUE(proof);
-    declassify(proof->data(), proof->size());
-    EXPECT_EQ(base::to_hex(*proof), v["rangeproof"].get<std::string>());
+    // Both signing walks: the rings side by side on helper threads, and one thread's
+    // walk in a schedule that follows the secret digits.
+    base::Result<base::Bytes> proof;
+    for (const bool serial : {false, true}) {
+        std::optional<SerialScope> scope;
+        if (serial) scope.emplace();
+        proof = rangeproof_sign(LIQUID_OUTPUT_PARAMS, value, commitment, generator, vbf, nonce, message, script);
+        ASSERT_TRUE(proof);
+        declassify(proof->data(), proof->size());
+        EXPECT_EQ(base::to_hex(*proof), v["rangeproof"].get<std::string>()) << "serial " << serial;
+    }
 
     auto rewind_nonce = secret_from_hex(v["nonce"]);
     classify(rewind_nonce.data(), 32);

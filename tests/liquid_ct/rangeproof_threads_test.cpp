@@ -98,7 +98,15 @@ TEST(RangeProofThreads, ChunksCoverEveryItemOnce)
 
 TEST(RangeProofThreads, SerialScopeKeepsProofsOnTheCallingThread)
 {
-    const auto proof_case = make_case(LIQUID_OUTPUT_PARAMS, 123456789, 64);
+    // A serial caller signs with the one-thread walk, whose schedule follows the digits:
+    // rings of four and a last ring of two, with and without a message, every digit 0
+    // (no ring walks after e0) and every digit 3 (none before it).
+    std::vector<Case> cases;
+    cases.push_back(make_case(LIQUID_OUTPUT_PARAMS, 123456789, 64));
+    cases.push_back(make_case(RangeProofParams{0, 0, 64}, 0xFEDCBA9876543210ULL >> 1, 200));
+    cases.push_back(make_case(RangeProofParams{0, 0, 3}, 5, 0));
+    cases.push_back(make_case(LIQUID_OUTPUT_PARAMS, 1, 0));
+    cases.push_back(make_case(RangeProofParams{0, 0, 52}, (std::uint64_t{1} << 52) - 1, 32));
     const auto caller = std::this_thread::get_id();
     {
         const SerialScope serial;
@@ -110,14 +118,17 @@ TEST(RangeProofThreads, SerialScopeKeepsProofsOnTheCallingThread)
         });
         EXPECT_EQ(elsewhere.load(), 0);
         // Results do not depend on the split.
-        auto again = rangeproof_sign(proof_case.params, proof_case.value, proof_case.commitment, proof_case.generator,
-                                     proof_case.blind, proof_case.nonce, proof_case.message, proof_case.script);
-        ASSERT_TRUE(again);
-        EXPECT_EQ(*again, proof_case.proof);
-        auto rewound = rangeproof_rewind(proof_case.proof, proof_case.commitment, proof_case.generator,
-                                         proof_case.script, proof_case.nonce, 64);
-        ASSERT_TRUE(rewound);
-        EXPECT_EQ(rewound->value, proof_case.value);
+        for (const Case& proof_case : cases) {
+            auto again =
+                rangeproof_sign(proof_case.params, proof_case.value, proof_case.commitment, proof_case.generator,
+                                proof_case.blind, proof_case.nonce, proof_case.message, proof_case.script);
+            ASSERT_TRUE(again);
+            EXPECT_EQ(*again, proof_case.proof) << "value " << proof_case.value;
+            auto rewound = rangeproof_rewind(proof_case.proof, proof_case.commitment, proof_case.generator,
+                                             proof_case.script, proof_case.nonce, 64);
+            ASSERT_TRUE(rewound);
+            EXPECT_EQ(rewound->value, proof_case.value);
+        }
     }
 }
 
