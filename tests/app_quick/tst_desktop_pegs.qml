@@ -152,7 +152,21 @@ TestCase {
         verify(item("quickFee:0.5") !== null)
         verify(item("quickFee:3") !== null)
         compare(item("quickFee:3").text, "3.0 sat")
+        // The picks fit their row: no scroll bar under them, and the panel ends with them.
+        verify(!item("quickFeeRatesBar").visible)
+        const picks = item("quickFeeRates")
+        const panel = item("feePanel")
+        const picksBottom = picks.mapToItem(panel, 0, picks.height).y
+        verify(panel.height - picksBottom <= 16, "the panel ends " + (panel.height - picksBottom) + " under the picks")
         shoot("fee_dialog")
+        // More picks than the row holds: then the bar shows, and stays.
+        const many = []
+        for (let blocks = 1; blocks <= 9; ++blocks)
+            many.push({ blocks: blocks, value: 10 - blocks })
+        Rig.postFrom({ serverStatus: { bitcoinFeeRates: many } })
+        tryVerify(() => item("quickFeeRatesBar").visible)
+        Rig.postFrom({ serverStatus: { bitcoinFeeRates: [{ blocks: 2, value: 0.5 }, { blocks: 6, value: 0.5 }, { blocks: 1, value: 3 }] } })
+        tryVerify(() => !item("quickFeeRatesBar").visible)
         mouseClick(item("quickFee:3"))
         tryCompare(item("newFee"), "text", "New fee: 3.0 sats")
         mouseClick(item("feeSave"))
