@@ -220,6 +220,14 @@ TestCase {
         shot("view_tx")
         mouseClick(findChild(window.contentItem, "exportFileButton"))
         tryVerify(() => findChild(window.contentItem, "DExportTxSuccess") !== null)
+        // Its content stands in the middle of the pop-up, no empty band under OK.
+        const success = findChild(window.contentItem, "DExportTxSuccess")
+        const panel = findChild(success, "popupPanel")
+        tryVerify(() => panel.height === 360)
+        const content = findChild(success, "exportSuccessContent").mapToItem(panel, 0, 0)
+        const ok = findChild(success, "exportSuccessOk")
+        const below = panel.height - ok.mapToItem(panel, 0, ok.height).y
+        verify(Math.abs(below - content.y) <= 1, "room above " + content.y + ", below OK " + below)
         shot("export_success")
         const save = Rig.platformCalls().filter(c => c.startsWith("saveFileName"))
         compare(save.length, 1)
