@@ -90,7 +90,11 @@ TestCase {
         wait(100)
         compare(requests("pegInRequest").length, 1)
         verify(!item("generateAddress").enabled)
+        // No minimum is shown until the server sends it (not a minimum of 0).
+        compare(item("pegInMinimum").text, "")
         shoot("pegin_waiting")
+        Rig.postFrom({ subscribedValue: { pegInMinAmount: "100000" } })
+        tryCompare(item("pegInMinimum"), "text", "Minimum amount: 0.001 BTC")
         Rig.postFrom({ peginWaitTx: { pegAddr: "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx", recvAddr: "tlq1qqreceive" } })
         // Not shown before its receive address is found among the wallet's; no second
         // request meanwhile.
