@@ -1,7 +1,8 @@
 // The desktop root: the named-route navigator, whose routes follow the page status
 // from its first change on ("/" is the pre-launch page until then), the environment
-// banner above it, and over both the outer navigator, whose first route stands for
-// this root view and whose pop-ups cover everything. The kit's dialog presenter shows
+// banner above it (its dialogs keep clear of the banner's band), and over both the
+// outer navigator, whose first route stands for this root view and whose pop-ups
+// cover everything, the banner too. The kit's dialog presenter shows
 // the error, insufficient-funds and restart dialogs. The root listeners are C++
 // controllers owned by start-up; they draw nothing.
 import QtQuick
@@ -18,9 +19,16 @@ Item {
         anchors.fill: parent
         shell: desktopShell
         views: ({ "PreLaunchPage": preLaunch })
+        // The banner lies over these routes: their dialog frames stay below its band
+        // (and as far from the bottom, so that they stay centred).
+        clearance: banner.visible ? banner.y + banner.height + 4 : 0
     }
 
-    EnvBanner { anchors.top: parent.top; anchors.topMargin: 5 }
+    EnvBanner {
+        id: banner
+        anchors.top: parent.top
+        anchors.topMargin: 5
+    }
 
     RouteNavigator {
         objectName: "outerNavigator"

@@ -14,5 +14,4 @@ Label {
     color: "#ffffff"
     font.pixelSize: 16
     anchors.horizontalCenter: parent.horizontalCenter
-    z: 100
 }

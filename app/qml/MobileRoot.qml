@@ -139,5 +139,6 @@ Item {
         id: banner
         anchors.top: parent.top
         anchors.topMargin: 4
+        z: 100
     }
 }

@@ -316,8 +316,7 @@ void Pegs::setSubscribedValue(const proto::From_SubscribedValue& value)
 
 QString Pegs::pegInMinAmount() const
 {
-    return q(trading::pegAmountText(m_subscribed.pegInMinimumAmount,
-                                    m_trading.asset(m_trading.state().assets().liquidAssetId())));
+    return q(trading::pegInMinimumText(m_subscribed, m_trading.asset(m_trading.state().assets().liquidAssetId())));
 }
 
 QString Pegs::pegInWalletBalance() const

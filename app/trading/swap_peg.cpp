@@ -139,6 +139,7 @@ PegSubscribedValues applySubscribedValue(PegSubscribedValues values, const proto
     switch (value.result_case()) {
     case V::kPegInMinAmount:
         values.pegInMinimumAmount = value.peg_in_min_amount();
+        values.pegInMinimumAmountLoaded = true;
         break;
     case V::kPegInWalletBalance:
         values.pegInWalletBalance = value.peg_in_wallet_balance();
@@ -269,6 +270,11 @@ std::string pegAmountText(std::uint64_t amount, const proto::Asset* liquid)
                                                     .useNumberFormatter = true});
     const auto decimal = money::Decimal::parse(text);
     return money::amountToMobileFormatted(decimal ? *decimal : money::Decimal{}, precision);
+}
+
+std::string pegInMinimumText(const PegSubscribedValues& values, const proto::Asset* liquid)
+{
+    return values.pegInMinimumAmountLoaded ? pegAmountText(values.pegInMinimumAmount, liquid) : std::string{};
 }
 
 std::vector<PegInInfoLine> pegInInfoLines(const PegSubscribedValues& values, double feePercent,

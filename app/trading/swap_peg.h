@@ -79,6 +79,8 @@ struct SwapSubmitState {
 /// The peg values the server subscribes the peg pages to.
 struct PegSubscribedValues {
     std::uint64_t pegInMinimumAmount = 0;
+    /// The server has sent the peg-in minimum: until then the 0 above is no minimum.
+    bool pegInMinimumAmountLoaded = false;
     std::uint64_t pegInWalletBalance = 0;
     bool pegInWalletBalanceLoaded = false;
     std::uint64_t pegOutMinimumAmount = 0;
@@ -137,6 +139,9 @@ struct PegOrderFeeData {
 /// The text a peg page shows for an L-BTC amount: the mobile amount format at L-BTC's
 /// precision; empty while the L-BTC asset is unknown (null).
 [[nodiscard]] std::string pegAmountText(std::uint64_t amount, const proto::Asset* liquid);
+/// The peg-in minimum as the peg pages show it; empty, like an amount of an unknown
+/// L-BTC asset, until the server has sent it.
+[[nodiscard]] std::string pegInMinimumText(const PegSubscribedValues& values, const proto::Asset* liquid);
 
 /// One bullet of the peg-in explanation beside a deposit address: a plain text (`lead`
 /// alone) or a lead, an amount the view highlights and a tail.

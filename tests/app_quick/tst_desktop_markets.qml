@@ -321,18 +321,50 @@ TestCase {
         Rig.postFrom(asset(lbtc, "L-BTC", 8))
     }
 
-    function test_6_atTheSmallestWindowTheOrderButtonStaysInView() {
-        const size = Qt.size(window.width, window.height)
-        window.width = window.minimumWidth
-        window.height = window.minimumHeight
-        tryCompare(window, "height", window.minimumHeight)
+    function boxIn(target, view) { return target.mapToItem(view, 0, 0, target.width, target.height) }
+    function inside(target, view) {
+        const box = boxIn(target, view)
+        return box.y >= 0 && box.y + box.height <= view.height
+    }
+
+    function test_6_atTheSmallestWindowTheFormStaysWholeAndThePageScrolls() {
+        const launch = [window.width, window.height, window.minimumWidth, window.minimumHeight]
+        // The content floor, the smallest content the window allows once its frame is known.
+        window.minimumWidth = 1072
+        window.minimumHeight = 620
+        window.width = 1072
+        window.height = 620
+        tryCompare(window, "height", 620)
         waitForRendering(window.contentItem)
-        const button = item("limitOrderButton")
-        const bottom = button.mapToItem(null, 0, button.height).y
-        verify(bottom <= window.height, "the order button's bottom " + bottom + " is inside " + window.height)
         shoot("smallest_window")
-        window.width = size.width
-        window.height = size.height
+        // The upper area keeps its 380 and the lower panel its 172; the page scrolls for them.
+        const page = item("tradingScroll")
+        verify(page.interactive)
+        compare(item("marketOrderPanel").height, 380)
+        compare(item("DTxAndOrdersPanel").height, 172)
+        // The limit form shows both its inputs and its button in the window at once.
+        const fields = item("limitAmount").parent.parent.parent
+        for (const name of ["limitAmount", "limitPrice"]) {
+            const input = findChild(item(name), "amountField")
+            verify(inside(input, fields), name + " in the form's view")
+            verify(inside(input, window.contentItem), name + " in the window")
+        }
+        verify(inside(item("limitOrderButton"), window.contentItem), "the order button in the window")
+        // The wheel over the page brings the working orders fully into view.
+        const orders = item("DTxAndOrdersPanel")
+        verify(!inside(orders, page))
+        for (let turn = 0; turn < 10 && !inside(orders, page); ++turn) {
+            const box = boxIn(item("tradingLayout"), window.contentItem)
+            mouseWheel(window.contentItem, box.x + box.width / 2, boxIn(orders, window.contentItem).y - 8, 0, -120)
+            wait(20)
+        }
+        tryVerify(() => !page.moving)
+        verify(inside(orders, page), "the working orders can be scrolled into view")
+        page.contentY = 0
+        window.minimumWidth = launch[2]
+        window.minimumHeight = launch[3]
+        window.width = launch[0]
+        window.height = launch[1]
     }
 
     function startedOrder(id) {

@@ -90,7 +90,11 @@ TestCase {
         wait(100)
         compare(requests("pegInRequest").length, 1)
         verify(!item("generateAddress").enabled)
+        // No minimum is shown until the server sends it (not a minimum of 0).
+        compare(item("pegInMinimum").text, "")
         shoot("pegin_waiting")
+        Rig.postFrom({ subscribedValue: { pegInMinAmount: "100000" } })
+        tryCompare(item("pegInMinimum"), "text", "Minimum amount: 0.001 BTC")
         Rig.postFrom({ peginWaitTx: { pegAddr: "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx", recvAddr: "tlq1qqreceive" } })
         // Not shown before its receive address is found among the wallet's; no second
         // request meanwhile.
@@ -152,7 +156,21 @@ TestCase {
         verify(item("quickFee:0.5") !== null)
         verify(item("quickFee:3") !== null)
         compare(item("quickFee:3").text, "3.0 sat")
+        // The picks fit their row: no scroll bar under them, and the panel ends with them.
+        verify(!item("quickFeeRatesBar").visible)
+        const picks = item("quickFeeRates")
+        const panel = item("feePanel")
+        const picksBottom = picks.mapToItem(panel, 0, picks.height).y
+        verify(panel.height - picksBottom <= 16, "the panel ends " + (panel.height - picksBottom) + " under the picks")
         shoot("fee_dialog")
+        // More picks than the row holds: then the bar shows, and stays.
+        const many = []
+        for (let blocks = 1; blocks <= 9; ++blocks)
+            many.push({ blocks: blocks, value: 10 - blocks })
+        Rig.postFrom({ serverStatus: { bitcoinFeeRates: many } })
+        tryVerify(() => item("quickFeeRatesBar").visible)
+        Rig.postFrom({ serverStatus: { bitcoinFeeRates: [{ blocks: 2, value: 0.5 }, { blocks: 6, value: 0.5 }, { blocks: 1, value: 3 }] } })
+        tryVerify(() => !item("quickFeeRatesBar").visible)
         mouseClick(item("quickFee:3"))
         tryCompare(item("newFee"), "text", "New fee: 3.0 sats")
         mouseClick(item("feeSave"))

@@ -2,8 +2,9 @@
 // six buttons switching the section ("Transactions", the fifth button, is index 3),
 // status dialogs over the main page closed by their barrier and opened again by the
 // same status, the facade's pop-ups opened and closed by route name on both
-// navigators, Escape/Return reaching both the page frame and the focused control, and
-// Tab going round the top route's own controls.
+// navigators, Escape/Return reaching both the page frame and the focused control,
+// Tab going round the top route's own controls, and the network banner covering no
+// dialog at the smallest window.
 import QtQuick
 import QtTest
 import Corvanta.State
@@ -283,5 +284,64 @@ TestCase {
         keyClick(Qt.Key_Backtab)
         verify(first.activeFocus)
         below.destroy()
+    }
+
+    // The brightest point of `box` in a picture of the window (0 to 765).
+    function brightest(box) {
+        const image = grabImage(window.contentItem)
+        let most = 0
+        for (let y = Math.floor(box.y); y < box.y + box.height; ++y) {
+            for (let x = Math.floor(box.x); x < box.x + box.width; ++x) {
+                const c = image.pixel(x, y)
+                most = Math.max(most, Math.round(255 * (c.r + c.g + c.b)))
+            }
+        }
+        return most
+    }
+    function boxOf(item) { return item.mapToItem(window.contentItem, 0, 0, item.width, item.height) }
+
+    function test_9_theNetworkBannerCoversNoDialog() {
+        const launch = [window.width, window.height, window.minimumWidth, window.minimumHeight]
+        // The content floor, the smallest content the window allows once its frame is known.
+        window.minimumWidth = 1072
+        window.minimumHeight = 620
+        window.width = 1072
+        window.height = 620
+        tryCompare(window, "height", 620)
+        const banner = findChild(window.contentItem, "envBanner")
+        verify(banner.visible)
+        const band = boxOf(banner)
+        const bannerBottom = band.y + band.height
+        // The dialogs of the route navigator, which the banner lies over, keep below it
+        // (and as far from the bottom edge): the settings dialog and the send pop-up.
+        Rig.setPageStatus("settingsPage")
+        tryVerify(() => topOf("desktopNavigator") === "route:settingsPage")
+        const frame = findChild(navigator("desktopNavigator").currentItem, "popupPageFrame")
+        tryVerify(() => boxOf(frame).y >= bannerBottom, 2000, "the settings dialog's top " + boxOf(frame).y)
+        verify(boxOf(frame).y + boxOf(frame).height <= window.height - bannerBottom)
+        Rig.setPageStatus("registered")
+        tryVerify(() => routes().length === 1)
+        DesktopDialog.showSendTx()
+        tryVerify(() => findChild(window.contentItem, "sendCreatePage") !== null)
+        const panel = findChild(findChild(window.contentItem, "sendCreatePage"), "popupPanel")
+        tryVerify(() => boxOf(panel).y >= bannerBottom, 2000, "the send pop-up's top " + boxOf(panel).y)
+        DesktopDialog.closePopups()
+        tryVerify(() => routes().length === 1)
+
+        // The outer navigator's pop-ups cover everything: the banner, white over the main
+        // page, lies dimmed under their barrier.
+        waitForRendering(window.contentItem)
+        verify(brightest(band) > 700, "the banner is white: " + brightest(band))
+        DesktopDialog.showNeedRestartDialog()
+        tryVerify(() => topOf("outerNavigator") === "route:desktopPopup")
+        tryVerify(() => navigator("outerNavigator").currentItem.opacity === 1)
+        waitForRendering(window.contentItem)
+        verify(brightest(band) < 450, "the banner is under the pop-up's barrier: " + brightest(band))
+        DesktopDialog.closePopups()
+        tryVerify(() => outerRoutes().length === 1)
+        window.minimumWidth = launch[2]
+        window.minimumHeight = launch[3]
+        window.width = launch[0]
+        window.height = launch[1]
     }
 }

@@ -157,6 +157,9 @@ TestCase {
         Rig.postFrom({ orderSubmit: { error: "Insufficient funds" } })
         tryVerify(() => routes().indexOf("/orderSubmitDialog") >= 0)
         tryCompare(item("submitErrorText"), "text", "Insufficient funds")
+        // The ringed mark of the other error dialogs, not a bare glyph.
+        verify(item("submitErrorIcon").visible)
+        compare(item("submitErrorIcon").border.width, 8)
         shoot("submit_error")
         // A click beside the box leaves it open: the outcome is read, then closed.
         mouseClick(window.contentItem, 4, window.height - 4)

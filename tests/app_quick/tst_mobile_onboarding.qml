@@ -3,6 +3,7 @@
 // typed and taken with Done and a bad checksum ending on "Oops!".
 import QtQuick
 import QtTest
+import Corvanta.Kit
 import Corvanta.State
 import Corvanta.TestRig
 
@@ -33,6 +34,14 @@ TestCase {
         waitForRendering(window.contentItem, 2000)
         grabImage(window.contentItem).save(Rig.shotDir() + "/phone_" + name + ".png")
     }
+    // The colour a button is filled with, read from a picture of the window beside its
+    // left edge (clear of its label).
+    function fillOf(name) {
+        const target = item(name)
+        const point = target.mapToItem(window.contentItem, 8, target.height / 2)
+        return grabImage(window.contentItem).pixel(point.x, point.y)
+    }
+    function isAccent(colour) { return Qt.colorEqual(colour, Theme.accent) }
     function type(text) {
         for (const letter of text)
             keyClick(letter)
@@ -53,6 +62,9 @@ TestCase {
         tryVerify(() => topPage() === "page:FirstLaunchPage")
         click("createWalletButton")
         tryVerify(() => topPage() === "page:NewWalletPinWelcome")
+        // The offers' YES is the accent-filled primary button.
+        waitForRendering(window.contentItem)
+        tryVerify(() => isAccent(fillOf("pinWelcomeYes")), 2000, "YES is filled with the accent: " + fillOf("pinWelcomeYes"))
         shot("pin_welcome")
         click("pinWelcomeYes")
         tryVerify(() => topPage() === "page:PinSetup")
@@ -81,6 +93,8 @@ TestCase {
         shot("pin_success")
         click("pinSuccessContinue")
         tryVerify(() => topPage() === "page:WalletBackupNewPrompt", 3000)
+        waitForRendering(window.contentItem)
+        tryVerify(() => isAccent(fillOf("backupYes")), 2000, "YES is filled with the accent: " + fillOf("backupYes"))
         shot("backup_prompt")
         click("backupYes")
         tryVerify(() => topPage() === "page:WalletBackup")

@@ -26,6 +26,18 @@ TestCase {
     function topPage() { return pages().currentItem ? pages().currentItem.objectName : "" }
     // From the window's root item: pop-ups and dialogs lie on its overlay.
     function item(name) { return findChild(window.contentItem.parent, name) }
+    // The brightest point of `box` in a picture of the window (0 to 765).
+    function brightest(box) {
+        const image = grabImage(window.contentItem)
+        let most = 0
+        for (let y = Math.floor(box.y); y < box.y + box.height; ++y) {
+            for (let x = Math.floor(box.x); x < box.x + box.width; ++x) {
+                const c = image.pixel(x, y)
+                most = Math.max(most, Math.round(255 * (c.r + c.g + c.b)))
+            }
+        }
+        return most
+    }
     function shot(name) {
         if (Rig.shotDir() === "")
             return
@@ -167,6 +179,13 @@ TestCase {
         const list = item("paymentAssetList")
         tryVerify(() => F.delegates(list, "assetChoice:").length === 2)
         compare(F.delegates(list, "assetChoice:").map((row) => row.objectName), ["assetChoice:L-BTC", "assetChoice:USDt"])
+        // It covers the page, not the network's banner above the pages: the banner
+        // stays white.
+        const banner = findChild(window.contentItem, "envBanner")
+        const band = banner.mapToItem(window.contentItem, 0, 0, banner.width, banner.height)
+        tryVerify(() => picker.background.mapToItem(window.contentItem, 0, 0).y >= band.y + band.height)
+        waitForRendering(window.contentItem)
+        verify(brightest(band) > 700, "the banner shows over the picker: " + brightest(band))
         shot("send_select_asset")
         // The system back closes the picker alone.
         keyClick(Qt.Key_Escape)

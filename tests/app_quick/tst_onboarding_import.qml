@@ -30,10 +30,54 @@ TestCase {
         return nav && nav.currentItem ? nav.currentItem.objectName : ""
     }
     function item(name) { return findChild(window.contentItem.parent, name) }
+    // The scrolling content of the dialog that holds `target`, and its scroll bar.
+    function scrollerOf(target) {
+        for (let p = target.parent; p !== null; p = p.parent) {
+            if (p.contentY !== undefined && p.flicking !== undefined)
+                return p
+        }
+        return null
+    }
+    function barOf(scroller) {
+        for (let i = 0; i < scroller.children.length; ++i) {
+            if (scroller.children[i].objectName === "dialogScrollBar")
+                return scroller.children[i]
+        }
+        return null
+    }
+    // Inside the visible part of its scrolling content (not under the action bar) and
+    // inside the window.
+    function inView(target) {
+        const scroller = scrollerOf(target)
+        for (const view of scroller !== null ? [scroller, window.contentItem] : [window.contentItem]) {
+            const box = target.mapToItem(view, 0, 0, target.width, target.height)
+            if (box.y < 0 || box.y + box.height > view.height)
+                return false
+        }
+        return true
+    }
+    // A control below the edge of a short window is turned into view with the wheel, as
+    // the user would: the dialog's content scrolls, and its scroll bar shows that it does.
+    function reveal(target) {
+        if (inView(target))
+            return
+        const scroller = scrollerOf(target)
+        verify(scroller !== null, "the control lies in scrolling content")
+        const bar = barOf(scroller)
+        verify(bar !== null)
+        tryVerify(() => bar.visible && bar.contentItem.opacity > 0, 1000, "the dialog shows, unscrolled, that there is more")
+        for (let turn = 0; turn < 30 && !inView(target); ++turn) {
+            mouseWheel(window.contentItem, window.width / 2, window.height / 2, 0, -120)
+            wait(20)
+        }
+        tryVerify(() => !scroller.moving)
+        verify(inView(target), "the control can be brought into view")
+    }
     function click(name) {
         const target = item(name)
         verify(target !== null, name + " exists")
         tryVerify(() => target.visible && target.enabled, 2000, name + " is pressable")
+        reveal(target)
         mouseClick(target)
     }
     function shoot(name) {

@@ -105,8 +105,10 @@ TestCase {
         compare(F.delegates(list, "recipient").map(d => findChild(d, "recipientAmount").text), ["0.00100000", "0.00005000"])
         shot("send_review")
 
-        // BROADCAST asks for the PIN first; pressing again meanwhile asks nothing more
-        // and sends nothing.
+        // BROADCAST asks for the PIN first. The PIN dialog is modal: a click beside it
+        // reaches nothing under it (neither BROADCAST, where the dialog leaves it in
+        // view, nor the pop-up's barrier at the window's edge); a second broadcast asked
+        // meanwhile asks nothing more; nothing is sent.
         const broadcast = findChild(window.contentItem, "broadcastButton")
         // The PIN dialog closed without the PIN: nothing goes out, BROADCAST is back.
         mouseClick(broadcast)
@@ -117,7 +119,18 @@ TestCase {
         compare(sendTxRequests().length, 0)
         mouseClick(broadcast)
         tryVerify(() => Rig.openPrompts().length === 1)
-        mouseClick(broadcast)
+        const pinFrame = findChild(findChild(window.contentItem, "pinProtection"), "popupPageFrame")
+        const frameBox = pinFrame.mapToItem(window.contentItem, 0, 0, pinFrame.width, pinFrame.height)
+        const button = broadcast.mapToItem(window.contentItem, broadcast.width / 2, broadcast.height / 2)
+        const beside = [Qt.point(4, window.height / 2)]
+        if (button.x < frameBox.x || button.x > frameBox.x + frameBox.width
+                || button.y < frameBox.y || button.y > frameBox.y + frameBox.height)
+            beside.push(button)
+        for (const point of beside)
+            mouseClick(window.contentItem, point.x, point.y)
+        wait(50)
+        compare(Rig.openPrompts().length, 1)
+        verify(findChild(window.contentItem, "sendReviewPage") !== null, "the send pop-up stays")
         WalletScreens.broadcast()
         compare(Rig.openPrompts().length, 1)
         compare(sendTxRequests().length, 0)
@@ -207,6 +220,14 @@ TestCase {
         shot("view_tx")
         mouseClick(findChild(window.contentItem, "exportFileButton"))
         tryVerify(() => findChild(window.contentItem, "DExportTxSuccess") !== null)
+        // Its content stands in the middle of the pop-up, no empty band under OK.
+        const success = findChild(window.contentItem, "DExportTxSuccess")
+        const panel = findChild(success, "popupPanel")
+        tryVerify(() => panel.height === 360)
+        const content = findChild(success, "exportSuccessContent").mapToItem(panel, 0, 0)
+        const ok = findChild(success, "exportSuccessOk")
+        const below = panel.height - ok.mapToItem(panel, 0, ok.height).y
+        verify(Math.abs(below - content.y) <= 1, "room above " + content.y + ", below OK " + below)
         shot("export_success")
         const save = Rig.platformCalls().filter(c => c.startsWith("saveFileName"))
         compare(save.length, 1)

@@ -83,6 +83,31 @@ TEST(SwapPeg, SubscribedValues)
     EXPECT_EQ(applySubscribedValue(values, value).pegInMinimumAmount, 1000U);
 }
 
+TEST(SwapPeg, PegInMinimumIsShownOnceTheServerSentIt)
+{
+    // Until the server's value the minimum is unknown, not 0; a minimum of 0 it sends is
+    // shown as such; an unknown L-BTC asset shows nothing either way.
+    const proto::Asset lbtc = makeAsset(LBTC, "L-BTC", 8);
+    PegSubscribedValues values;
+    EXPECT_EQ(pegInMinimumText(values, &lbtc), "");
+    proto::From_SubscribedValue other;
+    other.set_peg_in_wallet_balance(5);
+    values = applySubscribedValue(values, other);
+    EXPECT_EQ(pegInMinimumText(values, &lbtc), "");
+    struct Case {
+        std::uint64_t minimum;
+        const proto::Asset* liquid;
+        std::string text;
+    };
+    for (const Case& c : {Case{100'000, &lbtc, "0.001"}, Case{0, &lbtc, pegAmountText(0, &lbtc)}, Case{100'000, nullptr, ""}}) {
+        proto::From_SubscribedValue value;
+        value.set_peg_in_min_amount(c.minimum);
+        const PegSubscribedValues sent = applySubscribedValue(values, value);
+        EXPECT_TRUE(sent.pegInMinimumAmountLoaded);
+        EXPECT_EQ(pegInMinimumText(sent, c.liquid), c.text) << c.minimum;
+    }
+}
+
 google::protobuf::RepeatedPtrField<proto::FeeRate> rates(std::initializer_list<std::pair<int, double>> list)
 {
     google::protobuf::RepeatedPtrField<proto::FeeRate> out;

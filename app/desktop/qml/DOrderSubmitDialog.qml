@@ -52,17 +52,28 @@ TradeDialogFrame {
             value: dialog.order.priceTrackingPercent + "%"
         }
     }
+    // The error in the look of the other trading errors: the ringed mark, the title and
+    // the server's text.
     Column {
         width: parent.width
         visible: dialog.kind === "error"
-        spacing: 16
-        KitIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "error"; size: 48; color: Theme.error }
+        DErrorIcon {
+            objectName: "submitErrorIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 102
+            height: 102
+            ringWidth: 8
+            markSize: 40
+            markColor: "white"
+        }
+        Item { width: 1; height: 28 }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Order submit error")
             color: "white"
             font.pixelSize: 20
         }
+        Item { width: 1; height: 12 }
         Label {
             objectName: "submitErrorText"
             width: parent.width
@@ -83,8 +94,9 @@ TradeDialogFrame {
         DCustomFilledBigButton {
             id: okButton
             objectName: "submitResultClose"
-            width: 245
-            height: 44
+            // The errors' Close is the size of the other error dialogs'.
+            width: dialog.kind === "success" ? 245 : 266
+            height: dialog.kind === "success" ? 44 : 49
             text: dialog.kind === "success" ? qsTr("OK") : qsTr("Close")
             onClicked: dialog.close()
         }

@@ -69,9 +69,11 @@ Flickable {
                     width: column.width - 142 - 48
                     spacing: 10
                     Label {
+                        objectName: "pegInMinimum"
                         width: parent.width
                         wrapMode: Text.Wrap
-                        text: qsTr("Minimum amount: %1 BTC").arg(Pegs.pegInMinAmount)
+                        // Nothing, in the line's place, until the server has sent it.
+                        text: Pegs.pegInMinAmount === "" ? "" : qsTr("Minimum amount: %1 BTC").arg(Pegs.pegInMinAmount)
                         color: Theme.secondaryText
                         font.pixelSize: 13
                     }

@@ -11,6 +11,8 @@ Item {
     id: page
     objectName: "pinSetup"
 
+    /// Room the dialog's frame leaves free above and below (the route gives it).
+    property real clearance: 0
     readonly property bool firstLaunch: Login.firstLaunch !== Login.FirstLaunch.Empty
     readonly property bool onSecond: Pin.setupField === Pin.SetupField.Second
     readonly property int acceptType: !onSecond ? Prompts.PinAcceptType.Icon
@@ -138,6 +140,7 @@ Item {
         visible: !page.firstLaunch
         anchors.fill: parent
         title: qsTr("Enable PIN protection")
+        clearance: page.clearance
         maximumWidth: 580
         maximumHeight: 645
         onCloseRequested: page.leave()

@@ -68,16 +68,19 @@ KitDialog {
         }
     }
 
-    // The desktop's pop-up, 580 x 371, Cancel and Save side by side; the phone's frame is
-    // the window's width and 360 high, Save over Cancel.
+    // The desktop's pop-up, 580 x 371, Cancel and Save side by side at its foot; the
+    // phone's frame is the window's width and 360 high, Save over Cancel. The panel holds
+    // the slider and the quick picks with the same gaps in both (on the phone in a box
+    // 165 high, on the desktop as high as they are).
     readonly property bool desktop: Theme.isDesktop
     readonly property real inner: dialogWidth - 48
 
     Column {
+        id: column
         x: 24
         y: 16
         width: dialog.inner
-        spacing: dialog.desktop ? 12 : 16
+        spacing: 16
         Item {
             width: parent.width
             height: 32
@@ -90,16 +93,18 @@ KitDialog {
             }
         }
         Rectangle {
+            objectName: "feePanel"
             width: parent.width
-            height: dialog.desktop ? 200 : 165
+            height: dialog.desktop ? panelBody.height + 14 : 165
             radius: 8
             color: Theme.deepBackground
             Column {
+                id: panelBody
                 x: 12
-                y: 12
                 width: parent.width - 24
-                spacing: dialog.desktop ? 8 : 6
+                Item { width: 1; height: 14 }
                 Label { text: qsTr("Custom fee rate:"); color: "white"; font.pixelSize: 14 }
+                Item { width: 1; height: 14 }
                 CorvantaSlider {
                     id: feeSlider
                     objectName: "feeSlider"
@@ -125,6 +130,7 @@ KitDialog {
                     inactiveTrackMarkColor: "#2CCCBF"
                     onChanged: (position) => dialog.newFee = feeSlider.valueAt(position, 2)
                 }
+                Item { width: 1; height: 6 }
                 Item {
                     width: parent.width
                     height: 20
@@ -144,15 +150,26 @@ KitDialog {
                         font.pixelSize: 13
                     }
                 }
+                Item { width: 1; height: 14 }
                 Rectangle { width: parent.width; height: 1; color: Theme.outline }
+                Item { width: 1; height: 6 }
                 ListView {
+                    id: quickPicks
+                    objectName: "quickFeeRates"
                     width: parent.width
-                    height: dialog.desktop ? 30 : 29
+                    // The picks, and under them the room of the scroll bar they may need.
+                    height: (dialog.desktop ? 24 : 23) + 6
                     orientation: ListView.Horizontal
                     spacing: dialog.desktop ? 8 : 4
                     clip: true
+                    boundsBehavior: Flickable.StopAtBounds
                     model: { void Pegs.bitcoinFeeRateCount; return Pegs.quickFeeRates() }
-                    ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AlwaysOn }
+                    // Shown whenever the picks are wider than the row: then always, not
+                    // only while scrolling.
+                    ScrollBar.horizontal: ScrollBar {
+                        objectName: "quickFeeRatesBar"
+                        policy: quickPicks.contentWidth > quickPicks.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
                     delegate: DButton {
                         required property double modelData
                         objectName: "quickFee:" + modelData
@@ -165,27 +182,44 @@ KitDialog {
                 }
             }
         }
-        Item {
+    }
+    // The phone's buttons follow right under the panel, Save over Cancel; the desktop's
+    // stand side by side at the pop-up's foot.
+    Item {
+        x: 24
+        y: dialog.desktop ? dialog.dialogHeight - 24 - height : column.y + column.height + 16
+        width: dialog.inner
+        height: dialog.desktop ? 44 : 2 * 44 + 16
+        DCustomButton {
+            objectName: "feeSave"
+            x: dialog.desktop ? (parent.width + 12) / 2 : 0
+            filled: true
+            width: dialog.desktop ? (parent.width - 12) / 2 : parent.width
+            height: 44
+            text: qsTr("Save")
+            enabled: dialog.canSave
+            onClicked: dialog.save()
+        }
+        // The desktop's default look; on the phone transparent with the accent's text,
+        // as the phone's other second choices.
+        DCustomButton {
+            objectName: dialog.desktop ? "feeCancel" : ""
+            visible: dialog.desktop
+            width: (parent.width - 12) / 2
+            height: 44
+            text: qsTr("Cancel")
+            onClicked: dialog.close(DialogReturnValue.Cancelled)
+        }
+        CustomBigButton {
+            objectName: dialog.desktop ? "" : "feeCancel"
+            visible: !dialog.desktop
+            y: 44 + 16
             width: parent.width
-            height: dialog.desktop ? 44 : 2 * 44 + 16
-            DCustomButton {
-                objectName: "feeCancel"
-                y: dialog.desktop ? 0 : 44 + 16
-                width: dialog.desktop ? (parent.width - 12) / 2 : parent.width
-                height: 44
-                text: qsTr("Cancel")
-                onClicked: dialog.close(DialogReturnValue.Cancelled)
-            }
-            DCustomButton {
-                objectName: "feeSave"
-                x: dialog.desktop ? (parent.width + 12) / 2 : 0
-                filled: true
-                width: dialog.desktop ? (parent.width - 12) / 2 : parent.width
-                height: 44
-                text: qsTr("Save")
-                enabled: dialog.canSave
-                onClicked: dialog.save()
-            }
+            height: 44
+            backgroundColor: "transparent"
+            foregroundColor: Theme.accent
+            text: qsTr("Cancel")
+            onClicked: dialog.close(DialogReturnValue.Cancelled)
         }
     }
 }

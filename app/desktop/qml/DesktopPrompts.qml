@@ -13,7 +13,7 @@ Item {
 
     Repeater {
         model: Prompts.open
-        Loader {
+        FocusScope {
             id: prompt
             required property int promptId
             required property int kind
@@ -26,26 +26,39 @@ Item {
             width: host.width
             height: host.height
             focus: true
-            source: kind === Prompts.Kind.PinBlockade ? "DPinProtection.qml"
-                : kind === Prompts.Kind.JadeInfo ? "DJadeInfoDialog.qml" : "DConfirmPrompt.qml"
-            onLoaded: {
-                item.promptId = prompt.promptId
-                if (prompt.kind === Prompts.Kind.JadeInfo)
-                    return
-                if (prompt.kind === Prompts.Kind.PinBlockade) {
-                    item.dialogTitle = prompt.title
-                    item.showBackButton = prompt.showBackButton
-                    item.iconType = prompt.iconType
-                    return
+
+            // Every question is modal: a click or a wheel beside its dialog reaches nothing
+            // under it, and does not answer it either.
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.AllButtons
+                hoverEnabled: true
+                onWheel: (wheel) => { wheel.accepted = true }
+            }
+            Loader {
+                anchors.fill: parent
+                focus: true
+                source: prompt.kind === Prompts.Kind.PinBlockade ? "DPinProtection.qml"
+                    : prompt.kind === Prompts.Kind.JadeInfo ? "DJadeInfoDialog.qml" : "DConfirmPrompt.qml"
+                onLoaded: {
+                    item.promptId = prompt.promptId
+                    if (prompt.kind === Prompts.Kind.JadeInfo)
+                        return
+                    if (prompt.kind === Prompts.Kind.PinBlockade) {
+                        item.dialogTitle = prompt.title
+                        item.showBackButton = prompt.showBackButton
+                        item.iconType = prompt.iconType
+                        return
+                    }
+                    const deletion = prompt.kind === Prompts.Kind.DeleteWallet
+                    item.title = prompt.title !== "" ? prompt.title : deletion ? qsTr("Delete wallet") : ""
+                    item.text = prompt.text !== "" ? prompt.text : deletion ? qsTr("Are you sure to delete wallet?") : ""
+                    if (prompt.acceptText !== "")
+                        item.acceptText = prompt.acceptText
+                    if (prompt.rejectText !== "")
+                        item.rejectText = prompt.rejectText
+                    item.notice = prompt.kind === Prompts.Kind.Error || prompt.kind === Prompts.Kind.JadeUnlockError
                 }
-                const deletion = prompt.kind === Prompts.Kind.DeleteWallet
-                item.title = prompt.title !== "" ? prompt.title : deletion ? qsTr("Delete wallet") : ""
-                item.text = prompt.text !== "" ? prompt.text : deletion ? qsTr("Are you sure to delete wallet?") : ""
-                if (prompt.acceptText !== "")
-                    item.acceptText = prompt.acceptText
-                if (prompt.rejectText !== "")
-                    item.rejectText = prompt.rejectText
-                item.notice = prompt.kind === Prompts.Kind.Error || prompt.kind === Prompts.Kind.JadeUnlockError
             }
         }
     }

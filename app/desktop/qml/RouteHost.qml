@@ -24,6 +24,8 @@ FocusScope {
     required property RouteStack stack
     property Component viewComponent: null
     property bool takesFocus: isTop
+    /// Room a dialog frame of the route leaves free at the top and the bottom.
+    property real clearance: 0
 
     objectName: "route:" + name.substring(1)
     z: index
@@ -84,7 +86,8 @@ FocusScope {
             }
         }
         // A view that declares `routeName` or `routeArguments` gets its route's name
-        // (one view may serve two routes) and what the route was opened with.
+        // (one view may serve two routes) and what the route was opened with; one that
+        // declares `clearance` (the kit's dialog frames) the room its frame leaves free.
         onLoaded: {
             if (item === null)
                 return
@@ -92,6 +95,8 @@ FocusScope {
                 item.routeName = host.name
             if (item.hasOwnProperty("routeArguments"))
                 item.routeArguments = host.routeArguments
+            if (item.hasOwnProperty("clearance"))
+                item.clearance = Qt.binding(() => host.clearance)
         }
     }
 

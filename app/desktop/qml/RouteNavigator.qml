@@ -17,6 +17,9 @@ Item {
     property var views: ({})
     /// False: the first route never takes the keyboard focus.
     property bool firstRouteTakesFocus: true
+    /// Room the routes' dialog frames leave free at the top and the bottom (something of
+    /// the owner's lies over the top edge).
+    property real clearance: 0
 
     readonly property Item currentItem: repeater.count > 0 && stack.count > 0
         ? repeater.itemAt(Math.min(repeater.count, stack.count) - 1) : null
@@ -31,6 +34,7 @@ Item {
             stack: navigator.stack
             viewComponent: navigator.views[view] !== undefined ? navigator.views[view] : null
             takesFocus: isTop && (index > 0 || navigator.firstRouteTakesFocus)
+            clearance: navigator.clearance
         }
     }
 }

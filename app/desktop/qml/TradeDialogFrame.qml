@@ -1,5 +1,6 @@
 // The box of the trading dialogs: centred over the route's barrier, a title with a
-// close control, the content, and a row of two buttons at the bottom.
+// close control, the content, and a row of two buttons at the bottom. It keeps 16, or
+// `clearance` when more, free above and below.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -10,6 +11,7 @@ Item {
     property real boxWidth: 580
     property real boxHeight: 485
     property bool hideClose: false
+    property real clearance: 0
     /// Space between the buttons; by default two 245-wide buttons fill the row.
     property real buttonSpacing: boxWidth - 48 - 2 * 245
     default property alias content: body.data
@@ -34,7 +36,7 @@ Item {
         objectName: "dialogBox"
         anchors.centerIn: parent
         width: Math.min(frame.boxWidth, frame.width - 32)
-        height: Math.min(frame.boxHeight, frame.height - 32)
+        height: Math.min(frame.boxHeight, frame.height - 2 * Math.max(16, frame.clearance))
         radius: 8
         color: Theme.dialogBackground
         // Clicks inside the box stay in it.

@@ -1,7 +1,8 @@
 // The desktop dialog page: over `background` (by default black at 50 %), a dialog frame
 // (#1C6086, corners 8) with the title row (`title`, close button unless `hideClose`,
 // emitting `closeRequested`), the content (children) and `actions`; `overlay` is drawn
-// on top. Enter on the page emits `enterPressed`.
+// on top. Enter on the page emits `enterPressed`. The frame keeps `clearance` free above
+// and below it (the background covers all).
 import QtQuick
 import Corvanta.Kit
 
@@ -13,6 +14,7 @@ CorvantaScaffoldPage {
     property real maximumWidth: 580
     property real maximumHeight: 756
     property int scrollOwner: ScrollOwner.Wrapper
+    property real clearance: 0
     property Component background: Component { Rectangle { color: "#80000000" } }
     property Component overlay: null
     signal closeRequested()
@@ -31,9 +33,10 @@ CorvantaScaffoldPage {
     }
     DContentDialog {
         id: dialog
+        objectName: "popupPageFrame"
         anchors.centerIn: parent
         maximumWidth: page.maximumWidth
-        maximumHeight: Math.min(page.maximumHeight, page.height)
+        maximumHeight: Math.min(page.maximumHeight, page.height - 2 * page.clearance)
         width: maximumWidth
         scrollOwner: page.scrollOwner
         style: ({ background: Theme.dialogBackground, radius: 8, outerPadding: 0, bodyPadding: 0,

@@ -63,7 +63,12 @@ Item {
         contentHeight: dialog.contentHeight
         interactive: dialog.scrollOwner === ScrollOwner.Wrapper && contentHeight > height
         clip: contentHeight > height
-        ScrollBar.vertical: ScrollBar { policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+        // Shown for as long as the content does not fit, so that what lies below the
+        // edge is seen to be there.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "dialogScrollBar"
+            policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
         Item {
             id: body
             x: dialog.look.bodyPadding

@@ -2,7 +2,7 @@
 // right edge (emits `closeRequested`), the content (children) and an optional `footer`
 // view under it. With `scrollOwner: ScrollOwner.Wrapper` the content scrolls inside the
 // panel; with Child it brings its own scrolling. The panel is at most as high as the
-// pop-up less 16 above and below. `onPage` paints a plain page behind it
+// pop-up less 16 (or `clearance`, when more) above and below. `onPage` paints a plain page behind it
 // (for routes that do not close on a click beside them).
 import QtQuick
 import Corvanta.Kit
@@ -19,6 +19,7 @@ Item {
     property Item footerItem: null
     onFooterItemChanged: if (footerItem !== null) footerItem.parent = footerSlot
     property bool onPage: false
+    property real clearance: 0
     signal closeRequested()
     default property alias content: holder.data
     readonly property alias contentArea: holder
@@ -36,7 +37,7 @@ Item {
         // Never taller than the window leaves room for (16 above and below): a small window
         // scrolls the content instead of cutting off the title or the footer's buttons.
         height: Math.min(popup.panelHeight >= 0 ? popup.panelHeight : holder.childrenRect.height + bottomView.height + footerSlot.height,
-                         popup.height > 0 ? Math.max(0, popup.height - 32) : Infinity)
+                         popup.height > 0 ? Math.max(0, popup.height - 2 * Math.max(16, popup.clearance)) : Infinity)
         radius: 8
         color: Theme.dialogBackground
         clip: true

@@ -1,5 +1,5 @@
-// An onboarding offer: a large icon, the question and its explanation, and YES over
-// NOT NOW at the bottom.
+// An onboarding offer: a large icon, the question and its explanation, and YES (filled
+// with the accent) over NOT NOW at the bottom.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -68,6 +68,7 @@ CorvantaScaffold {
             id: yes
             width: parent.width
             height: 54
+            backgroundColor: Theme.accent
             text: qsTr("YES")
             onClicked: page.yesClicked()
         }

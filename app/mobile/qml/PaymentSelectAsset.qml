@@ -14,12 +14,14 @@ import Corvanta.Mobile
 Popup {
     id: picker
     objectName: "paymentSelectAsset"
-    parent: Overlay.overlay
+    // Over the page that opens it, as a page of its own: the network's banner above the
+    // pages stays in view, undimmed.
     x: 0
     y: 0
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     modal: true
+    dim: false
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: Rectangle { color: Theme.background }

@@ -40,6 +40,7 @@ OfferPage {
                 objectName: "backupMyWallet"
                 width: parent.width
                 height: 54
+                backgroundColor: Theme.accent
                 text: qsTr("BACKUP MY WALLET")
                 onClicked: {
                     skipWarning.close(DialogReturnValue.Accepted)

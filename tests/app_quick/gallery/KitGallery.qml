@@ -179,7 +179,10 @@ Rectangle {
         spacing: 14
         CustomBigButton { width: 160; height: 54; text: "CONTINUE"; backgroundColor: Theme.accent }
         CustomBigButton { width: 160; height: 54; text: "Disabled"; enabled: false }
-        DButton { width: 140; height: 40; text: "Outlined"; style: Theme.buttonDefaultStyle }
+        // The desktop's default button is outlined; the phone's outlined button has a style
+        // of its own, its plain one is bare text.
+        DButton { width: 140; height: 40; text: "Outlined"; style: Theme.isDesktop ? Theme.buttonDefaultStyle : Theme.outlinedTextButtonStyle }
+        DButton { visible: !Theme.isDesktop; width: 140; height: 40; text: "Plain"; style: Theme.buttonDefaultStyle }
         DButton { width: 140; height: 40; text: "Filled"; style: Theme.buttonFilledStyle }
         DButton { width: 140; height: 40; text: "Disabled"; style: Theme.buttonFilledStyle; enabled: false }
         DIconButton { icon: "close"; iconColor: Theme.closeIcon }

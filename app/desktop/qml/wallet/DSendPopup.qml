@@ -12,6 +12,8 @@ Item {
     id: popup
     objectName: "DSendPopup"
     signal closed(var result)
+    /// Room its panel leaves free above and below (the route gives it).
+    property real clearance: 0
     readonly property bool reviewing: Payments.createTxState === Payments.CreateTxState.Created
 
     Component.onCompleted: Endpoint.sendPopupOpened()
@@ -41,6 +43,12 @@ Item {
         target: pageLoader.item
         ignoreUnknownSignals: true
         function onCloseRequested() { popup.closeAndForget() }
+    }
+    Binding {
+        target: pageLoader.item
+        property: "clearance"
+        value: popup.clearance
+        when: pageLoader.item !== null
     }
 
     ErrorDialog {
