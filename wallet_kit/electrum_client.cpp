@@ -4,13 +4,13 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/read_until.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
 #include <fmt/format.h>
 #include <openssl/ssl.h>
 
 #include <charconv>
+#include <cstring>
 #include <map>
 
 #include "common/socks5/socks5.h"
@@ -64,7 +64,8 @@ struct ElectrumClient::Impl {
     std::optional<asio::ssl::context> tls_context;
     std::unique_ptr<tcp::socket> plain;
     std::unique_ptr<asio::ssl::stream<tcp::socket>> secure;
-    std::string buffer;
+    std::string buffer;     ///< bytes read; from `taken` on, not yet handed out
+    std::size_t taken = 0;  ///< the end of the line last handed out, past its newline
     std::uint64_t next_id = 1;
     std::uint64_t requests = 0;
     std::uint64_t round_trips = 0;
@@ -92,6 +93,7 @@ struct ElectrumClient::Impl {
         plain.reset();
         secure.reset();
         buffer.clear();
+        taken = 0;
     }
 
     /// Runs the loop until `done` or the deadline; on time-out the socket is closed
@@ -157,6 +159,11 @@ struct ElectrumClient::Impl {
             done = true;
         });
         if (auto r = wait(deadline, done, ec, "connect"); !r) return r;
+        // Requests go out as soon as they are written: with Nagle's algorithm a request
+        // line sent while the last one is unacknowledged waits for the server's delayed
+        // acknowledgement (tens of milliseconds), and a scan keeps several lines in flight.
+        boost::system::error_code no_delay;
+        plain->set_option(tcp::no_delay(true), no_delay);
         if (options.socks5_proxy) {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             io.restart();
@@ -221,26 +228,45 @@ struct ElectrumClient::Impl {
         return wait(deadline, done, ec, "sending a request");
     }
 
-    base::Result<std::string> read_line(Clock::time_point deadline)
+    /// The next line without its newline, valid until the next call: a view into the
+    /// buffer, as a line of transactions is megabytes. Searched with memchr, a read at a
+    /// time; each read takes as much as the system has, up to as much as the line so far.
+    base::Result<std::string_view> read_line(Clock::time_point deadline)
     {
-        bool done = false;
-        boost::system::error_code ec;
-        std::size_t length = 0;
-        on_stream([&](auto& stream) {
-            asio::async_read_until(stream, asio::dynamic_buffer(buffer, options.max_line), '\n',
-                                   [&](boost::system::error_code e, std::size_t n) {
-                                       ec = e;
-                                       length = n;
-                                       done = true;
-                                   });
-        });
-        if (auto r = wait(deadline, done, ec, "reading a reply"); !r) {
-            if (ec == asio::error::not_found) return fail(ErrorCode::network, "electrum: reply line too long");
-            return std::unexpected(r.error());
+        std::size_t begin = taken;  // after the line last handed out
+        std::size_t searched = begin;
+        for (;;) {
+            if (const void* newline = std::memchr(buffer.data() + searched, '\n', buffer.size() - searched)) {
+                const auto end = static_cast<std::size_t>(static_cast<const char*>(newline) - buffer.data());
+                taken = end + 1;
+                return std::string_view{buffer.data() + begin, end - begin};
+            }
+            // Not a whole line yet: the part read moves to the front, and more is read.
+            buffer.erase(0, begin);
+            begin = 0;
+            taken = 0;
+            searched = buffer.size();
+            if (searched >= options.max_line) {
+                drop();
+                return fail(ErrorCode::network, "electrum: reply line too long");
+            }
+            const std::size_t room = std::min(std::max<std::size_t>(searched, 64u << 10), options.max_line - searched);
+            buffer.resize(searched + room);
+            bool done = false;
+            boost::system::error_code ec;
+            std::size_t got = 0;
+            on_stream([&](auto& stream) {
+                stream.async_read_some(asio::buffer(buffer.data() + searched, room),
+                                       [&](boost::system::error_code e, std::size_t n) {
+                    ec = e;
+                    got = n;
+                    done = true;
+                });
+            });
+            auto r = wait(deadline, done, ec, "reading a reply");
+            if (!r) return std::unexpected(r.error());  // dropped: the buffer is empty
+            buffer.resize(searched + got);
         }
-        std::string line = buffer.substr(0, length - 1);
-        buffer.erase(0, length);
-        return line;
     }
 
     /// The replies of the next line; a line that does not read drops the connection.
