@@ -46,6 +46,10 @@ struct Wallet::ScriptCache {
     std::mutex mutex;
     std::array<std::vector<Script>, 2> by_index;
     std::map<base::Bytes, std::pair<Chain, std::uint32_t>> positions;
+    /// Scripts a scan derived ahead of its position, from index ahead_first of each
+    /// chain on: not the wallet's to look up until script_at reaches them.
+    std::array<std::vector<Script>, 2> ahead;
+    std::array<std::size_t, 2> ahead_first{};
 };
 
 RawBlock::RawBlock(std::size_t size) : m_size{size}
@@ -138,6 +142,44 @@ std::size_t usable_cores()
     }
 #endif
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+/// The scripts [first, end) of a descriptor branch, on up to `max_threads` threads. A
+/// first sync asks for up to a thousand at a time before it can ask for their histories,
+/// and opening a large wallet for thousands; each takes two child-key derivations, so
+/// many are shared among the threads. Scripts are claimed a few at a time by whichever
+/// thread is free, the calling one included, so a helper the system has not scheduled
+/// yet holds up no more than the few it claimed. None once `stop` is requested.
+std::optional<base::Result<std::vector<Script>>> derive_scripts(const liquid::CtDescriptor& descriptor,
+                                                                std::uint32_t branch, std::size_t first,
+                                                                std::size_t end, std::size_t max_threads,
+                                                                std::stop_token stop = {})
+{
+    constexpr std::size_t CLAIM = 4;
+    constexpr std::size_t PER_THREAD = 16;  // starting a thread costs about one derivation
+    const std::size_t count = end > first ? end - first : 0;
+    const std::size_t threads = std::clamp<std::size_t>(count / PER_THREAD, 1, std::max<std::size_t>(max_threads, 1));
+    std::vector<std::optional<base::Result<Script>>> results(count);
+    std::atomic<std::size_t> next{0};
+    auto derive = [&] {
+        for (std::size_t at = next.fetch_add(CLAIM); at < count && !stop.stop_requested(); at = next.fetch_add(CLAIM)) {
+            for (std::size_t i = at; i < std::min(at + CLAIM, count); ++i)
+                results[i] = descriptor.script_pubkey(branch, static_cast<std::uint32_t>(first + i));
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(derive);
+        derive();
+    }
+    if (stop.stop_requested()) return std::nullopt;
+    std::vector<Script> scripts;
+    scripts.reserve(count);
+    for (auto& result : results) {
+        if (!*result) return std::unexpected(result->error());
+        scripts.push_back(std::move(**result));
+    }
+    return scripts;
 }
 
 /// Rewinds the wallet's new outputs on worker threads while the scan goes on
@@ -343,17 +385,73 @@ base::Result<void> Wallet::load()
 
 base::Result<Script> Wallet::script_at(Chain chain, std::uint32_t index) const
 {
-    auto c = static_cast<std::uint32_t>(chain);
+    const auto c = static_cast<std::uint32_t>(chain);
+    std::size_t have = 0;
+    {
+        std::lock_guard lock{m_scripts->mutex};
+        auto& list = m_scripts->by_index[c];
+        auto& ahead = m_scripts->ahead[c];
+        // Those derived ahead first: they start where the list ends, or are of no use.
+        if (m_scripts->ahead_first[c] == list.size()) {
+            const std::size_t wanted = index < list.size() ? 0 : index + 1 - list.size();
+            const auto take = static_cast<std::ptrdiff_t>(std::min(ahead.size(), wanted));
+            for (auto it = ahead.begin(); it != ahead.begin() + take; ++it) {
+                m_scripts->positions.emplace(it->bytes(), std::pair{chain, static_cast<std::uint32_t>(list.size())});
+                list.push_back(std::move(*it));
+            }
+            ahead.erase(ahead.begin(), ahead.begin() + take);
+            m_scripts->ahead_first[c] = list.size();
+        } else {
+            ahead.clear();
+        }
+        if (index < list.size()) return list[index];
+        have = list.size();
+    }
+    // Derived without the lock: lookups of the scripts derived so far go on meanwhile.
+    auto derived = derive_scripts(m_descriptor, c, have, std::size_t{index} + 1, usable_cores());
+    if (!*derived) return std::unexpected(derived->error());
     std::lock_guard lock{m_scripts->mutex};
     auto& list = m_scripts->by_index[c];
-    while (list.size() <= index) {
-        auto i = static_cast<std::uint32_t>(list.size());
-        auto script = m_descriptor.script_pubkey(c, i);
-        if (!script) return std::unexpected(script.error());
-        m_scripts->positions.emplace(script->bytes(), std::pair{chain, i});
-        list.push_back(std::move(*script));
+    // Another caller may have added some of them meanwhile.
+    for (std::size_t i = list.size(); i <= index; ++i) {
+        auto& script = (**derived)[i - have];
+        m_scripts->positions.emplace(script.bytes(), std::pair{chain, static_cast<std::uint32_t>(i)});
+        list.push_back(std::move(script));
     }
     return list[index];
+}
+
+void Wallet::derive_ahead(Chain chain, std::uint32_t end, std::stop_token stop) const
+{
+    // A few at a time, each few handed over at once: a stop waits for one few at most,
+    // and keeps what was derived before it.
+    constexpr std::size_t FEW = 8;
+    const auto c = static_cast<std::uint32_t>(chain);
+    std::size_t at = 0;
+    {
+        std::lock_guard lock{m_scripts->mutex};
+        auto& ahead = m_scripts->ahead[c];
+        const std::size_t listed = m_scripts->by_index[c].size();
+        if (m_scripts->ahead_first[c] != listed) {
+            ahead.clear();
+            m_scripts->ahead_first[c] = listed;
+        }
+        at = listed + ahead.size();
+    }
+    std::vector<Script> few;
+    while (at < end && !stop.stop_requested()) {
+        few.clear();
+        for (std::size_t i = at; i < std::min<std::size_t>(at + FEW, end); ++i) {
+            auto script = m_descriptor.script_pubkey(c, static_cast<std::uint32_t>(i));
+            if (!script) return;  // script_at meets the error again
+            few.push_back(std::move(*script));
+        }
+        std::lock_guard lock{m_scripts->mutex};
+        auto& ahead = m_scripts->ahead[c];
+        if (m_scripts->ahead_first[c] + ahead.size() != at) return;  // the list moved past them meanwhile
+        for (auto& script : few) ahead.push_back(std::move(script));
+        at += few.size();
+    }
 }
 
 std::optional<std::pair<Chain, std::uint32_t>> Wallet::script_position(const Script& script) const
@@ -449,13 +547,28 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         // While whole batches turn out used (a first sync), each asks for twice as many
         // addresses as the last: a few round trips instead of one per gap's worth.
         std::uint32_t span = gap_limit;
+        // The next batch has its scripts derived while this one's histories and
+        // transactions arrive; stopped when the chain turns out to end here.
+        std::jthread ahead;
         while (start < end) {
             const std::uint32_t stop = std::max(end, start + span);
+            ahead = {};  // what it has not derived yet is derived in parallel now
+            if (auto last = script_at(static_cast<Chain>(chain), stop - 1); !last) return std::unexpected(last.error());
             std::vector<std::string> hashes;
+            hashes.reserve(stop - start);
             for (std::uint32_t i = start; i < stop; ++i) {
                 auto script = script_at(static_cast<Chain>(chain), i);
                 if (!script) return std::unexpected(script.error());
                 hashes.push_back(script_hash(script->span()));
+            }
+            // A batch that turns out used throughout is followed by one twice as long. On
+            // one core, deriving ahead would only take turns with the rest, and cost what
+            // the chain's end leaves unused.
+            if (usable_cores() > 1) {
+                const std::uint32_t ahead_end = stop + std::min(span * 2, MAX_HISTORY_BATCH);
+                ahead = std::jthread{[this, chain, ahead_end](std::stop_token token) {
+                    derive_ahead(static_cast<Chain>(chain), ahead_end, std::move(token));
+                }};
             }
             auto histories = client.histories(hashes);
             if (!histories) return std::unexpected(histories.error());
