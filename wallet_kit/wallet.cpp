@@ -216,6 +216,7 @@ public:
     {
         {
             std::unique_lock lock{m_mutex};
+            m_waiting_for = 0;
             m_done.wait(lock, [this] { return m_unfinished == 0; });
         }
         stop(false);
@@ -231,7 +232,9 @@ public:
     void wait_below(std::size_t limit)
     {
         std::unique_lock lock{m_mutex};
+        m_waiting_for = limit;
         m_done.wait(lock, [&] { return m_unfinished <= limit; });
+        m_waiting_for = NOBODY;
     }
 
     [[nodiscard]] std::size_t jobs() const { return m_jobs.size(); }
@@ -268,8 +271,8 @@ private:
             lock.lock();
             job.result = std::move(result);
             job.tx.reset();  // the full transaction is needed no longer
-            --m_unfinished;
-            m_done.notify_all();
+            // Only the output that lets the scan go on wakes it, not every one.
+            if (--m_unfinished == m_waiting_for) m_done.notify_all();
         }
     }
 
@@ -296,6 +299,8 @@ private:
     std::deque<Job> m_jobs;
     std::deque<std::size_t> m_queue;
     std::size_t m_unfinished = 0;
+    static constexpr std::size_t NOBODY = SIZE_MAX;
+    std::size_t m_waiting_for = NOBODY;  ///< the count of unfinished outputs the scan waits for
     bool m_closing = false;
     std::vector<std::jthread> m_workers;
     std::size_t m_started = 0;
