@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <span>
 
 #include "common/socks5/socks5.h"
 
@@ -317,34 +318,51 @@ struct ElectrumClient::Impl {
         return results;
     }
 
-    /// Sends `params` as lines of options.batch_size requests, keeping up to PIPELINE
-    /// lines ahead of the replies, and hands each line's results to `each` in order (with
-    /// the index of its first request); a delivered line's results are released.
-    base::Result<void> pipelined(std::string_view method, const std::vector<json>& params,
-                                 const std::function<base::Result<void>(std::size_t, std::vector<json>&)>& each)
+    /// Requests of one method, for pipelined.
+    struct Group {
+        std::string_view method;
+        const std::vector<json>* params;
+    };
+    using LineResults = std::function<base::Result<void>(std::size_t group, std::size_t first, std::vector<json>&)>;
+
+    /// Sends the requests of each group in turn as lines of options.batch_size requests,
+    /// keeping up to PIPELINE lines ahead of the replies across the groups, and hands each
+    /// line's results to `each` in order (with its group and the index of its first
+    /// request there); a delivered line's results are released.
+    base::Result<void> pipelined(std::span<const Group> groups, const LineResults& each)
     {
         constexpr std::size_t PIPELINE = 4;
-        if (params.empty()) return {};
+        struct Line {
+            std::size_t group = 0;
+            std::size_t first = 0;
+            std::size_t count = 0;
+        };
+        const std::size_t per_line = options.batch_size;
+        std::vector<Line> lines;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            for (std::size_t first = 0; first < groups[g].params->size(); first += per_line)
+                lines.push_back(Line{g, first, std::min(per_line, groups[g].params->size() - first)});
+        if (lines.empty()) return {};
         if (!is_open()) {
             if (auto r = open(); !r) return std::unexpected(r.error());
         }
-        const std::size_t per_line = options.batch_size;
-        const std::size_t lines = (params.size() + per_line - 1) / per_line;
-        std::vector<std::vector<json>> slots(lines);
-        std::vector<std::size_t> remaining(lines, 0);
+        std::vector<std::vector<json>> slots(lines.size());
+        std::vector<std::size_t> remaining(lines.size(), 0);
         std::map<std::uint64_t, std::pair<std::size_t, std::size_t>> wanted;  // id -> (line, index)
         std::size_t sent = 0;
         std::size_t delivered = 0;
         auto deadline = Clock::now() + options.timeout;
         auto send = [&]() -> base::Result<void> {
             const std::size_t line = sent++;
-            const std::size_t first = line * per_line;
-            const std::size_t count = std::min(per_line, params.size() - first);
+            const auto& [g, first, count] = lines[line];
             json request = json::array();
             for (std::size_t i = 0; i < count; ++i) {
                 std::uint64_t id = next_id++;
                 wanted.emplace(id, std::pair{line, i});
-                request.push_back({{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params[first + i]}});
+                request.push_back({{"jsonrpc", "2.0"},
+                                   {"id", id},
+                                   {"method", groups[g].method},
+                                   {"params", (*groups[g].params)[first + i]}});
             }
             slots[line].resize(count);
             remaining[line] = count;
@@ -352,27 +370,29 @@ struct ElectrumClient::Impl {
             ++round_trips;
             return write_line(request.dump() + "\n", deadline);
         };
-        while (sent < lines && sent < PIPELINE) {
+        while (sent < lines.size() && sent < PIPELINE) {
             if (auto r = send(); !r) return r;
         }
-        while (delivered < lines) {
+        while (delivered < lines.size()) {
             auto parsed = read_replies(deadline);
             if (!parsed) return std::unexpected(parsed.error());
             for (auto& reply : parsed->replies) {
                 auto it = wanted.find(reply.id);
                 if (it == wanted.end()) continue;
-                if (reply.error) return fail(ErrorCode::network, fmt::format("electrum {}: {}", method, *reply.error));
                 const auto [line, index] = it->second;
+                if (reply.error)
+                    return fail(ErrorCode::network,
+                                fmt::format("electrum {}: {}", groups[lines[line].group].method, *reply.error));
                 slots[line][index] = std::move(reply.result);
                 --remaining[line];
                 wanted.erase(it);
             }
             deadline = Clock::now() + options.timeout;
             while (delivered < sent && remaining[delivered] == 0) {
-                if (auto r = each(delivered * per_line, slots[delivered]); !r) return r;
+                if (auto r = each(lines[delivered].group, lines[delivered].first, slots[delivered]); !r) return r;
                 std::vector<json>{}.swap(slots[delivered]);
                 ++delivered;
-                if (sent < lines) {
+                if (sent < lines.size()) {
                     if (auto r = send(); !r) return r;
                 }
             }
@@ -402,10 +422,12 @@ base::Result<std::vector<json>> ElectrumClient::batch_call(std::string_view meth
 {
     std::vector<json> out;
     out.reserve(params.size());
-    auto r = m_impl->pipelined(method, params, [&](std::size_t, std::vector<json>& results) -> base::Result<void> {
-        for (auto& result : results) out.push_back(std::move(result));
-        return {};
-    });
+    const Impl::Group group{method, &params};
+    auto r =
+        m_impl->pipelined({&group, 1}, [&](std::size_t, std::size_t, std::vector<json>& results) -> base::Result<void> {
+            for (auto& result : results) out.push_back(std::move(result));
+            return {};
+        });
     if (!r) return std::unexpected(r.error());
     return out;
 }
@@ -415,23 +437,6 @@ base::Result<json> ElectrumClient::call(std::string_view method, const json& par
     auto results = m_impl->exchange(method, {params}, false);
     if (!results) return std::unexpected(results.error());
     return std::move(results->front());
-}
-
-base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::histories(const std::vector<std::string>& hashes)
-{
-    std::vector<json> params;
-    params.reserve(hashes.size());
-    for (const auto& h : hashes) params.push_back(json::array({h}));
-    auto results = batch_call("blockchain.scripthash.get_history", params);
-    if (!results) return std::unexpected(results.error());
-    std::vector<std::vector<HistoryItem>> out;
-    out.reserve(results->size());
-    for (const auto& r : *results) {
-        auto items = read_history(r);
-        if (!items) return std::unexpected(items.error());
-        out.push_back(std::move(*items));
-    }
-    return out;
 }
 
 namespace {
@@ -458,19 +463,49 @@ std::vector<json> transaction_params(const std::vector<liquid::Txid>& txids)
 
 }  // namespace
 
+base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::fetch_transactions_then_histories(
+    const std::vector<liquid::Txid>& txids, const FetchedBatch& each, const std::vector<std::string>& hashes)
+{
+    const auto tx_params = transaction_params(txids);
+    std::vector<json> history_params;
+    history_params.reserve(hashes.size());
+    for (const auto& h : hashes) history_params.push_back(json::array({h}));
+    const Impl::Group groups[] = {{"blockchain.transaction.get", &tx_params},
+                                  {"blockchain.scripthash.get_history", &history_params}};
+    std::vector<std::vector<HistoryItem>> histories(hashes.size());
+    auto r = m_impl->pipelined(
+        groups, [&](std::size_t group, std::size_t first, std::vector<json>& results) -> base::Result<void> {
+            if (group == 1) {
+                for (std::size_t i = 0; i < results.size(); ++i) {
+                    auto items = read_history(results[i]);
+                    if (!items) return std::unexpected(items.error());
+                    histories[first + i] = std::move(*items);
+                }
+                return {};
+            }
+            std::vector<FetchedTx> batch;
+            batch.reserve(results.size());
+            for (std::size_t i = 0; i < results.size(); ++i) {
+                auto fetched = read_fetched(results[i], txids[first + i]);
+                if (!fetched) return std::unexpected(fetched.error());
+                batch.push_back(std::move(*fetched));
+            }
+            return each(first, std::move(batch));
+        });
+    if (!r) return std::unexpected(r.error());
+    return histories;
+}
+
+base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::histories(const std::vector<std::string>& hashes)
+{
+    return fetch_transactions_then_histories({}, {}, hashes);
+}
+
 base::Result<void> ElectrumClient::fetch_transactions(const std::vector<liquid::Txid>& txids, const FetchedBatch& each)
 {
-    return m_impl->pipelined("blockchain.transaction.get", transaction_params(txids),
-                             [&](std::size_t first, std::vector<json>& results) -> base::Result<void> {
-                                 std::vector<FetchedTx> batch;
-                                 batch.reserve(results.size());
-                                 for (std::size_t i = 0; i < results.size(); ++i) {
-                                     auto fetched = read_fetched(results[i], txids[first + i]);
-                                     if (!fetched) return std::unexpected(fetched.error());
-                                     batch.push_back(std::move(*fetched));
-                                 }
-                                 return each(first, std::move(batch));
-                             });
+    auto r = fetch_transactions_then_histories(txids, each, {});
+    if (!r) return std::unexpected(r.error());
+    return {};
 }
 
 base::Result<std::vector<FetchedTx>> ElectrumClient::fetch_transactions(const std::vector<liquid::Txid>& txids)

@@ -514,89 +514,124 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
             }
         }
     };
-    // Downloads; each batch's outputs are unblinded while the next arrives. Only the
-    // workers hold the full transactions, until their outputs are done.
+    // Downloads `txids`, then the histories of `hashes` on the same pipeline; each batch's
+    // outputs are unblinded while the next arrives. Only the workers hold the full
+    // transactions, until their outputs are done.
     const std::size_t backlog = 8 * unblinder.max_threads() + 128;
-    auto download = [&](const std::vector<Txid>& txids) -> base::Result<void> {
-        return client.fetch_transactions(txids, [&](std::size_t first, std::vector<FetchedTx> batch) -> base::Result<void> {
-            m_downloaded += batch.size();
-            std::size_t size = 0;
-            for (const auto& f : batch) size += f.raw.size();
-            auto block = std::make_shared<RawBlock>(size);
-            std::size_t at = 0;
-            for (std::size_t i = 0; i < batch.size(); ++i) {
-                const Txid& txid = txids[first + i];
-                auto kept = keep(*batch[i].tx, m_network);
-                known_txs.emplace(txid, kept);
-                update.new_txs.emplace(txid, kept);
-                const auto& raw = batch[i].raw;
-                if (!raw.empty()) std::memcpy(block->data() + at, raw.data(), raw.size());
-                update.new_raw_txs.emplace(txid, base::ByteSpan{block->data() + at, raw.size()});
-                at += raw.size();
-                batch[i].raw = base::Bytes();
-                queue_outputs(txid, *kept, batch[i].tx);
-            }
-            update.raw_blocks.push_back(std::move(block));
-            unblinder.wait_below(backlog);
-            return {};
-        });
+    auto download = [&](const std::vector<Txid>& txids, const std::vector<std::string>& hashes) {
+        return client.fetch_transactions_then_histories(
+            txids,
+            [&](std::size_t first, std::vector<FetchedTx> batch) -> base::Result<void> {
+                m_downloaded += batch.size();
+                std::size_t size = 0;
+                for (const auto& f : batch) size += f.raw.size();
+                auto block = std::make_shared<RawBlock>(size);
+                std::size_t at = 0;
+                for (std::size_t i = 0; i < batch.size(); ++i) {
+                    const Txid& txid = txids[first + i];
+                    auto kept = keep(*batch[i].tx, m_network);
+                    known_txs.emplace(txid, kept);
+                    update.new_txs.emplace(txid, kept);
+                    const auto& raw = batch[i].raw;
+                    if (!raw.empty()) std::memcpy(block->data() + at, raw.data(), raw.size());
+                    update.new_raw_txs.emplace(txid, base::ByteSpan{block->data() + at, raw.size()});
+                    at += raw.size();
+                    batch[i].raw = base::Bytes();
+                    queue_outputs(txid, *kept, batch[i].tx);
+                }
+                update.raw_blocks.push_back(std::move(block));
+                unblinder.wait_below(backlog);
+                return {};
+            },
+            hashes);
+    };
+
+    // Where the scan of each chain stands. A chain's first batch reaches its known used
+    // range at once: one round trip on a re-sync. While whole batches turn out used (a
+    // first sync), each asks for twice as many addresses as the last: a few round trips
+    // instead of one per gap's worth.
+    struct ChainScan {
+        std::optional<std::uint32_t> last_used;
+        std::uint32_t start = 0;
+        std::uint32_t end = 0;
+        std::uint32_t span = 0;
+    };
+    std::array<ChainScan, 2> scans;
+    for (std::uint32_t chain = 0; chain < 2; ++chain)
+        scans[chain] =
+            ChainScan{std::nullopt, 0, (old_last_used[chain] ? *old_last_used[chain] + 1 : 0) + gap_limit, gap_limit};
+    // The batch after next has its scripts derived while this one's transactions and the
+    // next one's histories arrive; stopped when the chain turns out to end sooner.
+    std::jthread ahead;
+    // The script hashes of the next batch of `chain`, and where it stops.
+    auto next_batch = [&](std::uint32_t chain) -> base::Result<std::pair<std::vector<std::string>, std::uint32_t>> {
+        const auto& scan = scans[chain];
+        const std::uint32_t stop = std::max(scan.end, scan.start + scan.span);
+        ahead = {};  // what it has not derived yet is derived in parallel now
+        if (auto last = script_at(static_cast<Chain>(chain), stop - 1); !last) return std::unexpected(last.error());
+        std::vector<std::string> hashes;
+        hashes.reserve(stop - scan.start);
+        for (std::uint32_t i = scan.start; i < stop; ++i) {
+            auto script = script_at(static_cast<Chain>(chain), i);
+            if (!script) return std::unexpected(script.error());
+            hashes.push_back(script_hash(script->span()));
+        }
+        // A batch that turns out used throughout is followed by one twice as long. On one
+        // core, deriving ahead would only take turns with the rest, and cost what the
+        // chain's end leaves unused.
+        if (usable_cores() > 1) {
+            const std::uint32_t ahead_end = stop + std::min(scan.span * 2, MAX_HISTORY_BATCH);
+            ahead = std::jthread{[this, chain, ahead_end](std::stop_token token) {
+                derive_ahead(static_cast<Chain>(chain), ahead_end, std::move(token));
+            }};
+        }
+        return std::pair{std::move(hashes), stop};
     };
 
     std::map<Txid, std::optional<std::uint32_t>> heights;
     std::set<Txid> fetching;
-    for (std::uint32_t chain = 0; chain < 2; ++chain) {
-        std::optional<std::uint32_t> last_used;
-        std::uint32_t start = 0;
-        // The first batch reaches the known used range at once: one round trip on a re-sync.
-        std::uint32_t end = (old_last_used[chain] ? *old_last_used[chain] + 1 : 0) + gap_limit;
-        // While whole batches turn out used (a first sync), each asks for twice as many
-        // addresses as the last: a few round trips instead of one per gap's worth.
-        std::uint32_t span = gap_limit;
-        // The next batch has its scripts derived while this one's histories and
-        // transactions arrive; stopped when the chain turns out to end here.
-        std::jthread ahead;
-        while (start < end) {
-            const std::uint32_t stop = std::max(end, start + span);
-            ahead = {};  // what it has not derived yet is derived in parallel now
-            if (auto last = script_at(static_cast<Chain>(chain), stop - 1); !last) return std::unexpected(last.error());
-            std::vector<std::string> hashes;
-            hashes.reserve(stop - start);
-            for (std::uint32_t i = start; i < stop; ++i) {
-                auto script = script_at(static_cast<Chain>(chain), i);
-                if (!script) return std::unexpected(script.error());
-                hashes.push_back(script_hash(script->span()));
+    std::uint32_t chain = 0;
+    auto batch = next_batch(chain);
+    if (!batch) return std::unexpected(batch.error());
+    auto histories = client.histories(batch->first);
+    if (!histories) return std::unexpected(histories.error());
+    for (;;) {
+        auto& scan = scans[chain];
+        const std::uint32_t stop = batch->second;
+        std::vector<Txid> fresh;
+        for (std::size_t k = 0; k < histories->size(); ++k) {
+            const auto& items = (*histories)[k];
+            if (items.empty()) continue;
+            scan.last_used = scan.start + static_cast<std::uint32_t>(k);
+            for (const auto& item : items) {
+                auto [it, inserted] = heights.emplace(item.txid, item.height);
+                if (!inserted && !it->second) it->second = item.height;
+                if (!known_txs.contains(item.txid) && fetching.insert(item.txid).second) fresh.push_back(item.txid);
             }
-            // A batch that turns out used throughout is followed by one twice as long. On
-            // one core, deriving ahead would only take turns with the rest, and cost what
-            // the chain's end leaves unused.
-            if (usable_cores() > 1) {
-                const std::uint32_t ahead_end = stop + std::min(span * 2, MAX_HISTORY_BATCH);
-                ahead = std::jthread{[this, chain, ahead_end](std::stop_token token) {
-                    derive_ahead(static_cast<Chain>(chain), ahead_end, std::move(token));
-                }};
-            }
-            auto histories = client.histories(hashes);
-            if (!histories) return std::unexpected(histories.error());
-            std::vector<Txid> fresh;
-            for (std::size_t k = 0; k < histories->size(); ++k) {
-                const auto& items = (*histories)[k];
-                if (items.empty()) continue;
-                last_used = start + static_cast<std::uint32_t>(k);
-                for (const auto& item : items) {
-                    auto [it, inserted] = heights.emplace(item.txid, item.height);
-                    if (!inserted && !it->second) it->second = item.height;
-                    if (!known_txs.contains(item.txid) && fetching.insert(item.txid).second) fresh.push_back(item.txid);
-                }
-            }
-            // This batch's transactions now, so their outputs are unblinded while the
-            // next histories are fetched.
-            if (auto r = download(fresh); !r) return std::unexpected(r.error());
-            if (last_used && *last_used + gap_limit >= stop) span = std::min(span * 2, MAX_HISTORY_BATCH);
-            start = stop;
-            end = std::max(end, (last_used ? *last_used + 1 : 0) + gap_limit);
         }
-        update.last_used[chain] = last_used;
+        if (scan.last_used && *scan.last_used + gap_limit >= stop)
+            scan.span = std::min(scan.span * 2, MAX_HISTORY_BATCH);
+        scan.start = stop;
+        scan.end = std::max(scan.end, (scan.last_used ? *scan.last_used + 1 : 0) + gap_limit);
+        // The next batch: further along this chain, or the start of the other.
+        std::optional<std::uint32_t> next_chain;
+        if (scan.start < scan.end) next_chain = chain;
+        else if (chain == 0) next_chain = 1;
+        if (next_chain) {
+            batch = next_batch(*next_chain);
+            if (!batch) return std::unexpected(batch.error());
+        } else {
+            ahead = {};
+            batch->first.clear();
+        }
+        // This batch's transactions now, then the next batch's histories, so its outputs
+        // are unblinded while those are on their way.
+        histories = download(fresh, batch->first);
+        if (!histories) return std::unexpected(histories.error());
+        if (!next_chain) break;
+        chain = *next_chain;
     }
+    update.last_used = LastUsed{scans[0].last_used, scans[1].last_used};
 
     auto now = now_seconds();
     for (const auto& [txid, height] : heights) {
@@ -609,7 +644,8 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         queue_outputs(txid, *known_txs.at(txid), nullptr);
     }
     if (!refetch.empty()) {
-        if (auto r = download(std::vector<Txid>(refetch.begin(), refetch.end())); !r) return std::unexpected(r.error());
+        if (auto r = download(std::vector<Txid>(refetch.begin(), refetch.end()), {}); !r)
+            return std::unexpected(r.error());
     }
 
     std::vector<std::uint32_t> header_heights;
