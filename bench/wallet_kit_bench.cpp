@@ -5,8 +5,13 @@
 // half on the change chain, in address order. <cores> 1 confines the syncing thread, and
 // with it the unblinding threads it starts, to one core; 0 leaves every core the process
 // may use. Counters: outputs unblinded, cores allowed, cores busy on average (process CPU
-// time over wall time), unblinding threads, seconds per 1,000 outputs and, on the
-// all-cores run, the speed-up over the one-core run before it.
+// time over wall time), unblinding threads, seconds per 1,000 outputs, double_busy (the
+// Electrum double's one thread on a core over the sync's wall time: near 1, the double
+// and not the client would set the pace), load_1m (the machine's load average when the
+// sync started) and, on the all-cores run, the speed-up over the one-core run before it
+// and machine_ceiling: the speed-up that plain arithmetic on as many threads as cores
+// got over one thread just before the sync. On a shared machine (or virtual cores that
+// share physical ones) that ceiling is what the other load leaves, and no sync beats it.
 //
 // BM_ResyncNothingNew/<transactions>: a synced wallet reopened from its store and scanned
 // again with nothing new; counters: Electrum requests and round trips (batched lines) per
@@ -28,14 +33,19 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <sched.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "bench/memory.h"
 #include "tests/support/child_process.h"
@@ -170,6 +180,66 @@ double process_cpu_seconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// Seconds a thread has spent on a core (Linux schedstat; the main thread of a process
+/// given its pid): for the Electrum double, whose one thread serves every request.
+double thread_cpu_seconds(pid_t pid)
+{
+    std::ifstream stat{"/proc/" + std::to_string(pid) + "/schedstat"};
+    double nanoseconds = 0;
+    stat >> nanoseconds;
+    return nanoseconds / 1e9;
+}
+
+/// About a tenth of a millisecond of arithmetic (multiply chains, as in field arithmetic).
+std::uint64_t spin_chunk(std::uint64_t seed)
+{
+    std::uint64_t a = seed | 1;
+    std::uint64_t b = 0x632be59bd9b4e019ULL;
+    for (int i = 0; i < 50'000; ++i) {
+        a = a * b + (a >> 29);
+        b = b * 0x9e3779b97f4a7c15ULL + a;
+    }
+    return a ^ b;
+}
+
+/// Chunks done by `threads` threads together in a fixed time.
+double chunks_done(int threads)
+{
+    std::atomic<bool> stop{false};
+    std::atomic<std::uint64_t> done{0};
+    {
+        std::vector<std::jthread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&] {
+                std::uint64_t n = 0;
+                for (std::uint64_t x = 1; !stop.load(std::memory_order_relaxed); ++n) x = spin_chunk(x);
+                done += n;
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop = true;
+    }
+    return static_cast<double>(done.load());
+}
+
+/// The speed-up the machine allows this process at this moment: the arithmetic done by
+/// as many threads as the process has cores against one thread alone, in the same time
+/// (threads that take the next chunk when free, as the sync's workers take outputs). On
+/// a shared machine the other load takes its share, and virtual cores may share physical
+/// ones; no sync can beat this figure.
+double parallel_ceiling()
+{
+    const double alone = (chunks_done(1) + chunks_done(1)) / 2;
+    return alone > 0 ? chunks_done(CoreLimit::cores()) / alone : 0.0;
+}
+
+/// The load average over the last minute, as the machine reports it.
+double load_average()
+{
+    double load[1] = {0};
+    return ::getloadavg(load, 1) == 1 ? load[0] : 0.0;
+}
+
 /// Seconds per first sync on one core, by transaction count, for the speed-up counter.
 std::map<std::int64_t, double>& one_core_seconds()
 {
@@ -187,14 +257,20 @@ void BM_FirstSync(benchmark::State& state)
     std::uint64_t threads = 0;
     double seconds = 0;
     double cpu_seconds = 0;
+    double double_seconds = 0;
+    double ceiling = 0;
+    double load = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(f.dir);
         auto wallet = f.open();
         auto client = f.connect();
+        if (!one_core) ceiling += parallel_ceiling();
+        load += load_average();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const auto cpu_start = process_cpu_seconds();
+        const auto double_start = thread_cpu_seconds(f.peer.process().pid());
         auto update = wallet->full_scan(*client);
         if (!update || !*update || !wallet->apply_update(**update)) {
             const std::string why = update ? "sync found or stored nothing" : update.error().text();
@@ -203,8 +279,15 @@ void BM_FirstSync(benchmark::State& state)
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu_seconds += process_cpu_seconds() - cpu_start;
+        double_seconds += thread_cpu_seconds(f.peer.process().pid()) - double_start;
         outputs = wallet->stats().unblinds;
         threads = wallet->stats().unblind_threads;
+        // Closing is not syncing: the store finishes copying its log into the file then.
+        state.PauseTiming();
+        update->reset();
+        wallet.reset();
+        client.reset();
+        state.ResumeTiming();
     }
     if (state.iterations() == 0) return;
     const double per_sync = seconds / static_cast<double>(state.iterations());
@@ -214,6 +297,10 @@ void BM_FirstSync(benchmark::State& state)
     state.counters["cores_busy"] = seconds > 0 ? cpu_seconds / seconds : 0.0;
     state.counters["unblind_threads"] = static_cast<double>(threads);
     state.counters["s_per_1000_outputs"] = outputs ? per_sync * 1000.0 / static_cast<double>(outputs) : 0.0;
+    // The double's one thread busy over the sync's wall time: near 1, the double limits it.
+    state.counters["double_busy"] = seconds > 0 ? double_seconds / seconds : 0.0;
+    state.counters["load_1m"] = load / static_cast<double>(state.iterations());
+    if (!one_core) state.counters["machine_ceiling"] = ceiling / static_cast<double>(state.iterations());
     if (one_core) {
         one_core_seconds()[count] = per_sync;
     } else if (auto it = one_core_seconds().find(count); it != one_core_seconds().end() && per_sync > 0) {

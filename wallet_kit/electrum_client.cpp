@@ -4,14 +4,15 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/read_until.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
 #include <fmt/format.h>
 #include <openssl/ssl.h>
 
 #include <charconv>
+#include <cstring>
 #include <map>
+#include <span>
 
 #include "common/socks5/socks5.h"
 
@@ -85,7 +86,8 @@ struct ElectrumClient::Impl {
     std::optional<asio::ssl::context> tls_context;
     std::unique_ptr<tcp::socket> plain;
     std::unique_ptr<asio::ssl::stream<tcp::socket>> secure;
-    std::string buffer;
+    std::string buffer;     ///< bytes read; from `taken` on, not yet handed out
+    std::size_t taken = 0;  ///< the end of the line last handed out, past its newline
     std::uint64_t next_id = 1;
     std::uint64_t requests = 0;
     std::uint64_t round_trips = 0;
@@ -126,6 +128,7 @@ struct ElectrumClient::Impl {
         plain.reset();
         secure.reset();
         buffer.clear();
+        taken = 0;
     }
 
     /// Runs the loop until `done` or the deadline; on time-out the socket is closed
@@ -197,6 +200,11 @@ struct ElectrumClient::Impl {
             done = true;
         });
         if (auto r = wait(deadline, done, ec, "connect"); !r) return r;
+        // Requests go out as soon as they are written: with Nagle's algorithm a request
+        // line sent while the last one is unacknowledged waits for the server's delayed
+        // acknowledgement (tens of milliseconds), and a scan keeps several lines in flight.
+        boost::system::error_code no_delay;
+        plain->set_option(tcp::no_delay(true), no_delay);
         if (options.socks5_proxy) {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             io.restart();
@@ -262,26 +270,45 @@ struct ElectrumClient::Impl {
         return wait(deadline, done, ec, "sending a request");
     }
 
-    base::Result<std::string> read_line(Clock::time_point deadline)
+    /// The next line without its newline, valid until the next call: a view into the
+    /// buffer, as a line of transactions is megabytes. Searched with memchr, a read at a
+    /// time; each read takes as much as the system has, up to as much as the line so far.
+    base::Result<std::string_view> read_line(Clock::time_point deadline)
     {
-        bool done = false;
-        boost::system::error_code ec;
-        std::size_t length = 0;
-        on_stream([&](auto& stream) {
-            asio::async_read_until(stream, asio::dynamic_buffer(buffer, options.max_line), '\n',
-                                   [&](boost::system::error_code e, std::size_t n) {
-                                       ec = e;
-                                       length = n;
-                                       done = true;
-                                   });
-        });
-        if (auto r = wait(deadline, done, ec, "reading a reply"); !r) {
-            if (ec == asio::error::not_found) return fail(ErrorCode::network, "electrum: reply line too long");
-            return std::unexpected(r.error());
+        std::size_t begin = taken;  // after the line last handed out
+        std::size_t searched = begin;
+        for (;;) {
+            if (const void* newline = std::memchr(buffer.data() + searched, '\n', buffer.size() - searched)) {
+                const auto end = static_cast<std::size_t>(static_cast<const char*>(newline) - buffer.data());
+                taken = end + 1;
+                return std::string_view{buffer.data() + begin, end - begin};
+            }
+            // Not a whole line yet: the part read moves to the front, and more is read.
+            buffer.erase(0, begin);
+            begin = 0;
+            taken = 0;
+            searched = buffer.size();
+            if (searched >= options.max_line) {
+                drop();
+                return fail(ErrorCode::network, "electrum: reply line too long");
+            }
+            const std::size_t room = std::min(std::max<std::size_t>(searched, 64u << 10), options.max_line - searched);
+            buffer.resize(searched + room);
+            bool done = false;
+            boost::system::error_code ec;
+            std::size_t got = 0;
+            on_stream([&](auto& stream) {
+                stream.async_read_some(asio::buffer(buffer.data() + searched, room),
+                                       [&](boost::system::error_code e, std::size_t n) {
+                    ec = e;
+                    got = n;
+                    done = true;
+                });
+            });
+            auto r = wait(deadline, done, ec, "reading a reply");
+            if (!r) return std::unexpected(r.error());  // dropped: the buffer is empty
+            buffer.resize(searched + got);
         }
-        std::string line = buffer.substr(0, length - 1);
-        buffer.erase(0, length);
-        return line;
     }
 
     /// The replies of the next line; a line that does not read drops the connection.
@@ -332,34 +359,51 @@ struct ElectrumClient::Impl {
         return results;
     }
 
-    /// Sends `params` as lines of options.batch_size requests, keeping up to PIPELINE
-    /// lines ahead of the replies, and hands each line's results to `each` in order (with
-    /// the index of its first request); a delivered line's results are released.
-    base::Result<void> pipelined(std::string_view method, const std::vector<json>& params,
-                                 const std::function<base::Result<void>(std::size_t, std::vector<json>&)>& each)
+    /// Requests of one method, for pipelined.
+    struct Group {
+        std::string_view method;
+        const std::vector<json>* params;
+    };
+    using LineResults = std::function<base::Result<void>(std::size_t group, std::size_t first, std::vector<json>&)>;
+
+    /// Sends the requests of each group in turn as lines of options.batch_size requests,
+    /// keeping up to PIPELINE lines ahead of the replies across the groups, and hands each
+    /// line's results to `each` in order (with its group and the index of its first
+    /// request there); a delivered line's results are released.
+    base::Result<void> pipelined(std::span<const Group> groups, const LineResults& each)
     {
         constexpr std::size_t PIPELINE = 4;
-        if (params.empty()) return {};
+        struct Line {
+            std::size_t group = 0;
+            std::size_t first = 0;
+            std::size_t count = 0;
+        };
+        const std::size_t per_line = options.batch_size;
+        std::vector<Line> lines;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            for (std::size_t first = 0; first < groups[g].params->size(); first += per_line)
+                lines.push_back(Line{g, first, std::min(per_line, groups[g].params->size() - first)});
+        if (lines.empty()) return {};
         if (!is_open()) {
             if (auto r = open(); !r) return std::unexpected(r.error());
         }
-        const std::size_t per_line = options.batch_size;
-        const std::size_t lines = (params.size() + per_line - 1) / per_line;
-        std::vector<std::vector<json>> slots(lines);
-        std::vector<std::size_t> remaining(lines, 0);
+        std::vector<std::vector<json>> slots(lines.size());
+        std::vector<std::size_t> remaining(lines.size(), 0);
         std::map<std::uint64_t, std::pair<std::size_t, std::size_t>> wanted;  // id -> (line, index)
         std::size_t sent = 0;
         std::size_t delivered = 0;
         auto deadline = Clock::now() + options.timeout;
         auto send = [&]() -> base::Result<void> {
             const std::size_t line = sent++;
-            const std::size_t first = line * per_line;
-            const std::size_t count = std::min(per_line, params.size() - first);
+            const auto& [g, first, count] = lines[line];
             json request = json::array();
             for (std::size_t i = 0; i < count; ++i) {
                 std::uint64_t id = next_id++;
                 wanted.emplace(id, std::pair{line, i});
-                request.push_back({{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params[first + i]}});
+                request.push_back({{"jsonrpc", "2.0"},
+                                   {"id", id},
+                                   {"method", groups[g].method},
+                                   {"params", (*groups[g].params)[first + i]}});
             }
             slots[line].resize(count);
             remaining[line] = count;
@@ -367,27 +411,29 @@ struct ElectrumClient::Impl {
             ++round_trips;
             return write_line(request.dump() + "\n", deadline);
         };
-        while (sent < lines && sent < PIPELINE) {
+        while (sent < lines.size() && sent < PIPELINE) {
             if (auto r = send(); !r) return r;
         }
-        while (delivered < lines) {
+        while (delivered < lines.size()) {
             auto parsed = read_replies(deadline);
             if (!parsed) return std::unexpected(parsed.error());
             for (auto& reply : parsed->replies) {
                 auto it = wanted.find(reply.id);
                 if (it == wanted.end()) continue;
-                if (reply.error) return fail(ErrorCode::network, fmt::format("electrum {}: {}", method, *reply.error));
                 const auto [line, index] = it->second;
+                if (reply.error)
+                    return fail(ErrorCode::network,
+                                fmt::format("electrum {}: {}", groups[lines[line].group].method, *reply.error));
                 slots[line][index] = std::move(reply.result);
                 --remaining[line];
                 wanted.erase(it);
             }
             deadline = Clock::now() + options.timeout;
             while (delivered < sent && remaining[delivered] == 0) {
-                if (auto r = each(delivered * per_line, slots[delivered]); !r) return r;
+                if (auto r = each(lines[delivered].group, lines[delivered].first, slots[delivered]); !r) return r;
                 std::vector<json>{}.swap(slots[delivered]);
                 ++delivered;
-                if (sent < lines) {
+                if (sent < lines.size()) {
                     if (auto r = send(); !r) return r;
                 }
             }
@@ -417,10 +463,12 @@ base::Result<std::vector<json>> ElectrumClient::batch_call(std::string_view meth
 {
     std::vector<json> out;
     out.reserve(params.size());
-    auto r = m_impl->pipelined(method, params, [&](std::size_t, std::vector<json>& results) -> base::Result<void> {
-        for (auto& result : results) out.push_back(std::move(result));
-        return {};
-    });
+    const Impl::Group group{method, &params};
+    auto r =
+        m_impl->pipelined({&group, 1}, [&](std::size_t, std::size_t, std::vector<json>& results) -> base::Result<void> {
+            for (auto& result : results) out.push_back(std::move(result));
+            return {};
+        });
     if (!r) return std::unexpected(r.error());
     return out;
 }
@@ -430,23 +478,6 @@ base::Result<json> ElectrumClient::call(std::string_view method, const json& par
     auto results = m_impl->exchange(method, {params}, false);
     if (!results) return std::unexpected(results.error());
     return std::move(results->front());
-}
-
-base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::histories(const std::vector<std::string>& hashes)
-{
-    std::vector<json> params;
-    params.reserve(hashes.size());
-    for (const auto& h : hashes) params.push_back(json::array({h}));
-    auto results = batch_call("blockchain.scripthash.get_history", params);
-    if (!results) return std::unexpected(results.error());
-    std::vector<std::vector<HistoryItem>> out;
-    out.reserve(results->size());
-    for (const auto& r : *results) {
-        auto items = read_history(r);
-        if (!items) return std::unexpected(items.error());
-        out.push_back(std::move(*items));
-    }
-    return out;
 }
 
 namespace {
@@ -473,19 +504,49 @@ std::vector<json> transaction_params(const std::vector<liquid::Txid>& txids)
 
 }  // namespace
 
+base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::fetch_transactions_then_histories(
+    const std::vector<liquid::Txid>& txids, const FetchedBatch& each, const std::vector<std::string>& hashes)
+{
+    const auto tx_params = transaction_params(txids);
+    std::vector<json> history_params;
+    history_params.reserve(hashes.size());
+    for (const auto& h : hashes) history_params.push_back(json::array({h}));
+    const Impl::Group groups[] = {{"blockchain.transaction.get", &tx_params},
+                                  {"blockchain.scripthash.get_history", &history_params}};
+    std::vector<std::vector<HistoryItem>> histories(hashes.size());
+    auto r = m_impl->pipelined(
+        groups, [&](std::size_t group, std::size_t first, std::vector<json>& results) -> base::Result<void> {
+            if (group == 1) {
+                for (std::size_t i = 0; i < results.size(); ++i) {
+                    auto items = read_history(results[i]);
+                    if (!items) return std::unexpected(items.error());
+                    histories[first + i] = std::move(*items);
+                }
+                return {};
+            }
+            std::vector<FetchedTx> batch;
+            batch.reserve(results.size());
+            for (std::size_t i = 0; i < results.size(); ++i) {
+                auto fetched = read_fetched(results[i], txids[first + i]);
+                if (!fetched) return std::unexpected(fetched.error());
+                batch.push_back(std::move(*fetched));
+            }
+            return each(first, std::move(batch));
+        });
+    if (!r) return std::unexpected(r.error());
+    return histories;
+}
+
+base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::histories(const std::vector<std::string>& hashes)
+{
+    return fetch_transactions_then_histories({}, {}, hashes);
+}
+
 base::Result<void> ElectrumClient::fetch_transactions(const std::vector<liquid::Txid>& txids, const FetchedBatch& each)
 {
-    return m_impl->pipelined("blockchain.transaction.get", transaction_params(txids),
-                             [&](std::size_t first, std::vector<json>& results) -> base::Result<void> {
-                                 std::vector<FetchedTx> batch;
-                                 batch.reserve(results.size());
-                                 for (std::size_t i = 0; i < results.size(); ++i) {
-                                     auto fetched = read_fetched(results[i], txids[first + i]);
-                                     if (!fetched) return std::unexpected(fetched.error());
-                                     batch.push_back(std::move(*fetched));
-                                 }
-                                 return each(first, std::move(batch));
-                             });
+    auto r = fetch_transactions_then_histories(txids, each, {});
+    if (!r) return std::unexpected(r.error());
+    return {};
 }
 
 base::Result<std::vector<FetchedTx>> ElectrumClient::fetch_transactions(const std::vector<liquid::Txid>& txids)

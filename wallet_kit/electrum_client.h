@@ -116,6 +116,11 @@ public:
     /// from `each` ends the download with it.
     using FetchedBatch = std::function<base::Result<void>(std::size_t first, std::vector<FetchedTx> batch)>;
     [[nodiscard]] base::Result<void> fetch_transactions(const std::vector<liquid::Txid>& txids, const FetchedBatch& each);
+    /// As fetch_transactions(txids, each), then the histories of `hashes` on the same
+    /// pipeline: asked for while the last transactions are still on their way, so a scan
+    /// has its next batch's histories as soon as it has handled this one's transactions.
+    [[nodiscard]] base::Result<std::vector<std::vector<HistoryItem>>> fetch_transactions_then_histories(
+        const std::vector<liquid::Txid>& txids, const FetchedBatch& each, const std::vector<std::string>& hashes);
     /// Block headers at the given heights (legacy or dynamic-federation form), each
     /// checked to carry its height.
     [[nodiscard]] base::Result<std::vector<liquid::BlockHeader>> headers(const std::vector<std::uint32_t>& heights);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "liquid/crypto/hash.h"
@@ -40,9 +42,146 @@ base::Result<RpcReply> read_reply(json& item)
     return reply;
 }
 
+/// The line servers send for a batch of transactions or headers: one or an array of
+/// successful replies, each a flat object of "jsonrpc", "id" (an unsigned integer) and
+/// "result" (a text without escapes, an unsigned integer or null). Its megabytes of hex
+/// are taken with one search for the closing quote each, where the general parser reads
+/// them a character at a time (most of a first sync's time on its reading thread).
+/// Anything else, errors and notifications included, gives none: the general parser reads
+/// and judges it, so both give the same answer for every line.
+class FlatReplies {
+public:
+    explicit FlatReplies(std::string_view line) : m_at{line.data()}, m_end{line.data() + line.size()} {}
+
+    std::optional<ReplyLine> read()
+    {
+        ReplyLine out;
+        skip_space();
+        if (peek() == '[') {
+            ++m_at;
+            skip_space();
+            for (;;) {
+                if (!read_reply(out)) return std::nullopt;
+                skip_space();
+                if (peek() == ']') break;
+                if (peek() != ',') return std::nullopt;
+                ++m_at;
+                skip_space();
+            }
+            ++m_at;
+        } else if (!read_reply(out)) {
+            return std::nullopt;
+        }
+        skip_space();
+        if (m_at != m_end) return std::nullopt;
+        return out;
+    }
+
+private:
+    [[nodiscard]] char peek() const { return m_at != m_end ? *m_at : '\0'; }
+
+    void skip_space()
+    {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\t' || *m_at == '\n' || *m_at == '\r')) ++m_at;
+    }
+
+    /// A text of printable ASCII without escapes, after its opening quote.
+    std::optional<std::string_view> read_text()
+    {
+        if (peek() != '"') return std::nullopt;
+        const char* start = ++m_at;
+        const void* quote = std::memchr(start, '"', static_cast<std::size_t>(m_end - start));
+        if (quote == nullptr) return std::nullopt;
+        const auto* stop = static_cast<const char*>(quote);
+        // Escapes, control and non-ASCII characters are the general parser's to judge.
+        if (!std::all_of(start, stop, [](char c) { return c >= 0x20 && c < 0x7f && c != '\\'; })) return std::nullopt;
+        m_at = stop + 1;
+        return std::string_view{start, static_cast<std::size_t>(stop - start)};
+    }
+
+    /// An unsigned integer as JSON writes it (no sign, fraction, exponent or leading zero).
+    std::optional<std::uint64_t> read_unsigned()
+    {
+        const char* start = m_at;
+        std::uint64_t value = 0;
+        auto [stop, ec] = std::from_chars(start, m_end, value);
+        if (ec != std::errc{} || stop == start || (*start == '0' && stop - start > 1)) return std::nullopt;
+        if (stop != m_end && (*stop == '.' || *stop == 'e' || *stop == 'E')) return std::nullopt;
+        m_at = stop;
+        return value;
+    }
+
+    bool read_null()
+    {
+        if (m_end - m_at < 4 || std::string_view{m_at, 4} != "null") return false;
+        m_at += 4;
+        return true;
+    }
+
+    bool read_reply(ReplyLine& out)
+    {
+        if (peek() != '{') return false;
+        ++m_at;
+        std::optional<std::uint64_t> id;
+        std::optional<json> result;
+        bool jsonrpc = false;
+        bool error = false;
+        for (;;) {
+            skip_space();
+            auto key = read_text();
+            if (!key) return false;
+            skip_space();
+            if (peek() != ':') return false;
+            ++m_at;
+            skip_space();
+            if (*key == "id" && !id) {
+                id = read_unsigned();
+                if (!id) return false;
+            } else if (*key == "result" && !result) {
+                if (peek() == '"') {
+                    auto text = read_text();
+                    if (!text) return false;
+                    result.emplace(std::string{*text});
+                } else if (read_null()) {
+                    result.emplace(nullptr);
+                } else if (auto number = read_unsigned()) {
+                    result.emplace(*number);
+                } else {
+                    return false;
+                }
+            } else if (*key == "jsonrpc" && !jsonrpc) {
+                if (!read_text()) return false;
+                jsonrpc = true;
+            } else if (*key == "error" && !error) {
+                if (!read_null()) return false;  // an error's text is read by the general parser
+                error = true;
+            } else {
+                return false;  // another member, or a member twice
+            }
+            skip_space();
+            if (peek() == '}') break;
+            if (peek() != ',') return false;
+            ++m_at;
+        }
+        ++m_at;
+        if (!id || !result) return false;
+        out.replies.push_back(RpcReply{*id, std::move(*result), std::nullopt});
+        return true;
+    }
+
+    const char* m_at;
+    const char* m_end;
+};
+
 }  // namespace
 
 base::Result<ReplyLine> parse_reply_line(std::string_view line)
+{
+    if (auto flat = FlatReplies{line}.read()) return std::move(*flat);
+    return parse_reply_line_general(line);
+}
+
+base::Result<ReplyLine> parse_reply_line_general(std::string_view line)
 {
     json doc = json::parse(line.begin(), line.end(), nullptr, false);
     if (doc.is_discarded()) return fail(ErrorCode::invalid_input, "electrum reply is not JSON");

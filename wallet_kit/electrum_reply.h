@@ -33,6 +33,9 @@ struct ReplyLine {
 /// Reads one line. Errors (invalid_input): not JSON, not an object or an array of
 /// objects, a reply without an unsigned id, with neither result nor error. Variable time.
 [[nodiscard]] base::Result<ReplyLine> parse_reply_line(std::string_view line);
+/// The general JSON reader parse_reply_line falls back to for anything but the plain
+/// successful replies it reads directly; the same answer for every line (tests compare).
+[[nodiscard]] base::Result<ReplyLine> parse_reply_line_general(std::string_view line);
 
 /// One entry of a script's history: a height above 0 is the confirming block, 0 or
 /// below (-1: unconfirmed parent) means the mempool.

@@ -4,7 +4,12 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <stop_token>
+#include <system_error>
+#include <thread>
 
 #include "common/files/files.h"
 #include "liquid/crypto/keys.h"
@@ -107,12 +112,97 @@ private:
     bool m_ok = false;
 };
 
+/// Pages in the write-ahead log past which it is copied into the database file (SQLite's
+/// own default for its automatic copy).
+constexpr int LOG_PAGES = 1000;
+
+/// Copies the write-ahead log into the database file on a thread of its own, once a
+/// commit has left the log long. A first sync commits its megabytes of transactions at
+/// once, and SQLite's automatic copy would then write them all again, and sync the file,
+/// before the commit returns. Through a connection of its own: SQLite keeps the two
+/// consistent, and at any moment the committed data is in the log or the file.
+class LogCopier {
+public:
+    explicit LogCopier(std::string path) : m_path{std::move(path)} {}
+    ~LogCopier() = default;  // the thread is stopped and joined, a copy under way finished
+    LogCopier(const LogCopier&) = delete;
+    LogCopier& operator=(const LogCopier&) = delete;
+
+    /// Asks for a copy; false when there is no thread to make it (the caller copies).
+    bool request()
+    {
+        {
+            const std::lock_guard lock{m_mutex};
+            if (m_failed) return false;
+            m_pending = true;
+        }
+        if (!m_thread.joinable()) {
+            try {
+                m_thread = std::jthread{[this](std::stop_token stop) { run(stop); }};
+            } catch (const std::system_error&) {
+                const std::lock_guard lock{m_mutex};
+                m_failed = true;
+                return false;
+            }
+        }
+        m_wake.notify_one();
+        return true;
+    }
+
+private:
+    void run(std::stop_token stop)
+    {
+        sqlite3* db = nullptr;
+        const bool opened =
+            sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) == SQLITE_OK;
+        std::unique_lock lock{m_mutex};
+        if (!opened) {
+            m_failed = true;  // the owner copies from now on
+        } else {
+            sqlite3_busy_timeout(db, 5000);
+            // A connection finds the log once it first reads the database.
+            sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+            while (m_wake.wait(lock, stop, [this] { return m_pending; })) {
+                m_pending = false;
+                lock.unlock();
+                // Passive: never waits for the owner's reads or writes; a later request
+                // copies whatever this one could not.
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                lock.lock();
+            }
+        }
+        lock.unlock();
+        sqlite3_close(db);
+    }
+
+    const std::string m_path;
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    bool m_pending = false;
+    bool m_failed = false;
+    std::jthread m_thread;
+};
+
 }  // namespace
 
 struct Store::Impl {
     sqlite3* db = nullptr;
     base::Secret<32> key;
-    ~Impl() { sqlite3_close(db); }
+    std::unique_ptr<LogCopier> copier;
+    ~Impl()
+    {
+        copier.reset();
+        sqlite3_close(db);
+    }
+
+    /// After each commit: a long log is copied into the file off the writer's thread.
+    static int on_commit(void* self, sqlite3* db, const char* /*name*/, int pages)
+    {
+        auto* impl = static_cast<Impl*>(self);
+        if (pages >= LOG_PAGES && !impl->copier->request())
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
 
     base::Result<void> exec(const char* sql)
     {
@@ -161,6 +251,9 @@ base::Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& di
     sqlite3_busy_timeout(impl->db, 5000);
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
         if (auto r = impl->exec(sql); !r) return std::unexpected(r.error());
+    // In place of SQLite's automatic copy of the log, which runs inside the commit.
+    impl->copier = std::make_unique<LogCopier>(path);
+    sqlite3_wal_hook(impl->db, &Impl::on_commit, impl.get());
     {
         Stmt check{impl->db, "PRAGMA quick_check"};
         if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW ||

@@ -4,6 +4,10 @@
 // update. Output secrets are sealed with AES-256-GCM under a key derived from the
 // wallet's master blinding key, so the file reveals no amounts without it.
 //
+// After a commit that leaves the log long (a first sync's), a thread of the store's copies
+// it into the database file, so the commit does not wait for that copy; closing the
+// store waits for a copy under way.
+//
 // Thread safety: one owner (the wallet, under its lock).
 
 #include <filesystem>

@@ -46,6 +46,10 @@ struct Wallet::ScriptCache {
     std::mutex mutex;
     std::array<std::vector<Script>, 2> by_index;
     std::map<base::Bytes, std::pair<Chain, std::uint32_t>> positions;
+    /// Scripts a scan derived ahead of its position, from index ahead_first of each
+    /// chain on: not the wallet's to look up until script_at reaches them.
+    std::array<std::vector<Script>, 2> ahead;
+    std::array<std::size_t, 2> ahead_first{};
 };
 
 RawBlock::RawBlock(std::size_t size) : m_size{size}
@@ -140,6 +144,44 @@ std::size_t usable_cores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+/// The scripts [first, end) of a descriptor branch, on up to `max_threads` threads. A
+/// first sync asks for up to a thousand at a time before it can ask for their histories,
+/// and opening a large wallet for thousands; each takes two child-key derivations, so
+/// many are shared among the threads. Scripts are claimed a few at a time by whichever
+/// thread is free, the calling one included, so a helper the system has not scheduled
+/// yet holds up no more than the few it claimed. None once `stop` is requested.
+std::optional<base::Result<std::vector<Script>>> derive_scripts(const liquid::CtDescriptor& descriptor,
+                                                                std::uint32_t branch, std::size_t first,
+                                                                std::size_t end, std::size_t max_threads,
+                                                                std::stop_token stop = {})
+{
+    constexpr std::size_t CLAIM = 4;
+    constexpr std::size_t PER_THREAD = 16;  // starting a thread costs about one derivation
+    const std::size_t count = end > first ? end - first : 0;
+    const std::size_t threads = std::clamp<std::size_t>(count / PER_THREAD, 1, std::max<std::size_t>(max_threads, 1));
+    std::vector<std::optional<base::Result<Script>>> results(count);
+    std::atomic<std::size_t> next{0};
+    auto derive = [&] {
+        for (std::size_t at = next.fetch_add(CLAIM); at < count && !stop.stop_requested(); at = next.fetch_add(CLAIM)) {
+            for (std::size_t i = at; i < std::min(at + CLAIM, count); ++i)
+                results[i] = descriptor.script_pubkey(branch, static_cast<std::uint32_t>(first + i));
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(derive);
+        derive();
+    }
+    if (stop.stop_requested()) return std::nullopt;
+    std::vector<Script> scripts;
+    scripts.reserve(count);
+    for (auto& result : results) {
+        if (!*result) return std::unexpected(result->error());
+        scripts.push_back(std::move(**result));
+    }
+    return scripts;
+}
+
 /// Rewinds the wallet's new outputs on worker threads while the scan goes on
 /// downloading. Workers start with the outputs, one per queued output up to the usable
 /// cores; none starts when nothing is queued.
@@ -174,6 +216,7 @@ public:
     {
         {
             std::unique_lock lock{m_mutex};
+            m_waiting_for = 0;
             m_done.wait(lock, [this] { return m_unfinished == 0; });
         }
         stop(false);
@@ -189,7 +232,9 @@ public:
     void wait_below(std::size_t limit)
     {
         std::unique_lock lock{m_mutex};
+        m_waiting_for = limit;
         m_done.wait(lock, [&] { return m_unfinished <= limit; });
+        m_waiting_for = NOBODY;
     }
 
     [[nodiscard]] std::size_t jobs() const { return m_jobs.size(); }
@@ -226,8 +271,8 @@ private:
             lock.lock();
             job.result = std::move(result);
             job.tx.reset();  // the full transaction is needed no longer
-            --m_unfinished;
-            m_done.notify_all();
+            // Only the output that lets the scan go on wakes it, not every one.
+            if (--m_unfinished == m_waiting_for) m_done.notify_all();
         }
     }
 
@@ -254,6 +299,8 @@ private:
     std::deque<Job> m_jobs;
     std::deque<std::size_t> m_queue;
     std::size_t m_unfinished = 0;
+    static constexpr std::size_t NOBODY = SIZE_MAX;
+    std::size_t m_waiting_for = NOBODY;  ///< the count of unfinished outputs the scan waits for
     bool m_closing = false;
     std::vector<std::jthread> m_workers;
     std::size_t m_started = 0;
@@ -343,17 +390,73 @@ base::Result<void> Wallet::load()
 
 base::Result<Script> Wallet::script_at(Chain chain, std::uint32_t index) const
 {
-    auto c = static_cast<std::uint32_t>(chain);
+    const auto c = static_cast<std::uint32_t>(chain);
+    std::size_t have = 0;
+    {
+        std::lock_guard lock{m_scripts->mutex};
+        auto& list = m_scripts->by_index[c];
+        auto& ahead = m_scripts->ahead[c];
+        // Those derived ahead first: they start where the list ends, or are of no use.
+        if (m_scripts->ahead_first[c] == list.size()) {
+            const std::size_t wanted = index < list.size() ? 0 : index + 1 - list.size();
+            const auto take = static_cast<std::ptrdiff_t>(std::min(ahead.size(), wanted));
+            for (auto it = ahead.begin(); it != ahead.begin() + take; ++it) {
+                m_scripts->positions.emplace(it->bytes(), std::pair{chain, static_cast<std::uint32_t>(list.size())});
+                list.push_back(std::move(*it));
+            }
+            ahead.erase(ahead.begin(), ahead.begin() + take);
+            m_scripts->ahead_first[c] = list.size();
+        } else {
+            ahead.clear();
+        }
+        if (index < list.size()) return list[index];
+        have = list.size();
+    }
+    // Derived without the lock: lookups of the scripts derived so far go on meanwhile.
+    auto derived = derive_scripts(m_descriptor, c, have, std::size_t{index} + 1, usable_cores());
+    if (!*derived) return std::unexpected(derived->error());
     std::lock_guard lock{m_scripts->mutex};
     auto& list = m_scripts->by_index[c];
-    while (list.size() <= index) {
-        auto i = static_cast<std::uint32_t>(list.size());
-        auto script = m_descriptor.script_pubkey(c, i);
-        if (!script) return std::unexpected(script.error());
-        m_scripts->positions.emplace(script->bytes(), std::pair{chain, i});
-        list.push_back(std::move(*script));
+    // Another caller may have added some of them meanwhile.
+    for (std::size_t i = list.size(); i <= index; ++i) {
+        auto& script = (**derived)[i - have];
+        m_scripts->positions.emplace(script.bytes(), std::pair{chain, static_cast<std::uint32_t>(i)});
+        list.push_back(std::move(script));
     }
     return list[index];
+}
+
+void Wallet::derive_ahead(Chain chain, std::uint32_t end, std::stop_token stop) const
+{
+    // A few at a time, each few handed over at once: a stop waits for one few at most,
+    // and keeps what was derived before it.
+    constexpr std::size_t FEW = 8;
+    const auto c = static_cast<std::uint32_t>(chain);
+    std::size_t at = 0;
+    {
+        std::lock_guard lock{m_scripts->mutex};
+        auto& ahead = m_scripts->ahead[c];
+        const std::size_t listed = m_scripts->by_index[c].size();
+        if (m_scripts->ahead_first[c] != listed) {
+            ahead.clear();
+            m_scripts->ahead_first[c] = listed;
+        }
+        at = listed + ahead.size();
+    }
+    std::vector<Script> few;
+    while (at < end && !stop.stop_requested()) {
+        few.clear();
+        for (std::size_t i = at; i < std::min<std::size_t>(at + FEW, end); ++i) {
+            auto script = m_descriptor.script_pubkey(c, static_cast<std::uint32_t>(i));
+            if (!script) return;  // script_at meets the error again
+            few.push_back(std::move(*script));
+        }
+        std::lock_guard lock{m_scripts->mutex};
+        auto& ahead = m_scripts->ahead[c];
+        if (m_scripts->ahead_first[c] + ahead.size() != at) return;  // the list moved past them meanwhile
+        for (auto& script : few) ahead.push_back(std::move(script));
+        at += few.size();
+    }
 }
 
 std::optional<std::pair<Chain, std::uint32_t>> Wallet::script_position(const Script& script) const
@@ -411,74 +514,124 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
             }
         }
     };
-    // Downloads; each batch's outputs are unblinded while the next arrives. Only the
-    // workers hold the full transactions, until their outputs are done.
+    // Downloads `txids`, then the histories of `hashes` on the same pipeline; each batch's
+    // outputs are unblinded while the next arrives. Only the workers hold the full
+    // transactions, until their outputs are done.
     const std::size_t backlog = 8 * unblinder.max_threads() + 128;
-    auto download = [&](const std::vector<Txid>& txids) -> base::Result<void> {
-        return client.fetch_transactions(txids, [&](std::size_t first, std::vector<FetchedTx> batch) -> base::Result<void> {
-            m_downloaded += batch.size();
-            std::size_t size = 0;
-            for (const auto& f : batch) size += f.raw.size();
-            auto block = std::make_shared<RawBlock>(size);
-            std::size_t at = 0;
-            for (std::size_t i = 0; i < batch.size(); ++i) {
-                const Txid& txid = txids[first + i];
-                auto kept = keep(*batch[i].tx, m_network);
-                known_txs.emplace(txid, kept);
-                update.new_txs.emplace(txid, kept);
-                const auto& raw = batch[i].raw;
-                if (!raw.empty()) std::memcpy(block->data() + at, raw.data(), raw.size());
-                update.new_raw_txs.emplace(txid, base::ByteSpan{block->data() + at, raw.size()});
-                at += raw.size();
-                batch[i].raw = base::Bytes();
-                queue_outputs(txid, *kept, batch[i].tx);
-            }
-            update.raw_blocks.push_back(std::move(block));
-            unblinder.wait_below(backlog);
-            return {};
-        });
+    auto download = [&](const std::vector<Txid>& txids, const std::vector<std::string>& hashes) {
+        return client.fetch_transactions_then_histories(
+            txids,
+            [&](std::size_t first, std::vector<FetchedTx> batch) -> base::Result<void> {
+                m_downloaded += batch.size();
+                std::size_t size = 0;
+                for (const auto& f : batch) size += f.raw.size();
+                auto block = std::make_shared<RawBlock>(size);
+                std::size_t at = 0;
+                for (std::size_t i = 0; i < batch.size(); ++i) {
+                    const Txid& txid = txids[first + i];
+                    auto kept = keep(*batch[i].tx, m_network);
+                    known_txs.emplace(txid, kept);
+                    update.new_txs.emplace(txid, kept);
+                    const auto& raw = batch[i].raw;
+                    if (!raw.empty()) std::memcpy(block->data() + at, raw.data(), raw.size());
+                    update.new_raw_txs.emplace(txid, base::ByteSpan{block->data() + at, raw.size()});
+                    at += raw.size();
+                    batch[i].raw = base::Bytes();
+                    queue_outputs(txid, *kept, batch[i].tx);
+                }
+                update.raw_blocks.push_back(std::move(block));
+                unblinder.wait_below(backlog);
+                return {};
+            },
+            hashes);
+    };
+
+    // Where the scan of each chain stands. A chain's first batch reaches its known used
+    // range at once: one round trip on a re-sync. While whole batches turn out used (a
+    // first sync), each asks for twice as many addresses as the last: a few round trips
+    // instead of one per gap's worth.
+    struct ChainScan {
+        std::optional<std::uint32_t> last_used;
+        std::uint32_t start = 0;
+        std::uint32_t end = 0;
+        std::uint32_t span = 0;
+    };
+    std::array<ChainScan, 2> scans;
+    for (std::uint32_t chain = 0; chain < 2; ++chain)
+        scans[chain] =
+            ChainScan{std::nullopt, 0, (old_last_used[chain] ? *old_last_used[chain] + 1 : 0) + gap_limit, gap_limit};
+    // The batch after next has its scripts derived while this one's transactions and the
+    // next one's histories arrive; stopped when the chain turns out to end sooner.
+    std::jthread ahead;
+    // The script hashes of the next batch of `chain`, and where it stops.
+    auto next_batch = [&](std::uint32_t chain) -> base::Result<std::pair<std::vector<std::string>, std::uint32_t>> {
+        const auto& scan = scans[chain];
+        const std::uint32_t stop = std::max(scan.end, scan.start + scan.span);
+        ahead = {};  // what it has not derived yet is derived in parallel now
+        if (auto last = script_at(static_cast<Chain>(chain), stop - 1); !last) return std::unexpected(last.error());
+        std::vector<std::string> hashes;
+        hashes.reserve(stop - scan.start);
+        for (std::uint32_t i = scan.start; i < stop; ++i) {
+            auto script = script_at(static_cast<Chain>(chain), i);
+            if (!script) return std::unexpected(script.error());
+            hashes.push_back(script_hash(script->span()));
+        }
+        // A batch that turns out used throughout is followed by one twice as long. On one
+        // core, deriving ahead would only take turns with the rest, and cost what the
+        // chain's end leaves unused.
+        if (usable_cores() > 1) {
+            const std::uint32_t ahead_end = stop + std::min(scan.span * 2, MAX_HISTORY_BATCH);
+            ahead = std::jthread{[this, chain, ahead_end](std::stop_token token) {
+                derive_ahead(static_cast<Chain>(chain), ahead_end, std::move(token));
+            }};
+        }
+        return std::pair{std::move(hashes), stop};
     };
 
     std::map<Txid, std::optional<std::uint32_t>> heights;
     std::set<Txid> fetching;
-    for (std::uint32_t chain = 0; chain < 2; ++chain) {
-        std::optional<std::uint32_t> last_used;
-        std::uint32_t start = 0;
-        // The first batch reaches the known used range at once: one round trip on a re-sync.
-        std::uint32_t end = (old_last_used[chain] ? *old_last_used[chain] + 1 : 0) + gap_limit;
-        // While whole batches turn out used (a first sync), each asks for twice as many
-        // addresses as the last: a few round trips instead of one per gap's worth.
-        std::uint32_t span = gap_limit;
-        while (start < end) {
-            const std::uint32_t stop = std::max(end, start + span);
-            std::vector<std::string> hashes;
-            for (std::uint32_t i = start; i < stop; ++i) {
-                auto script = script_at(static_cast<Chain>(chain), i);
-                if (!script) return std::unexpected(script.error());
-                hashes.push_back(script_hash(script->span()));
+    std::uint32_t chain = 0;
+    auto batch = next_batch(chain);
+    if (!batch) return std::unexpected(batch.error());
+    auto histories = client.histories(batch->first);
+    if (!histories) return std::unexpected(histories.error());
+    for (;;) {
+        auto& scan = scans[chain];
+        const std::uint32_t stop = batch->second;
+        std::vector<Txid> fresh;
+        for (std::size_t k = 0; k < histories->size(); ++k) {
+            const auto& items = (*histories)[k];
+            if (items.empty()) continue;
+            scan.last_used = scan.start + static_cast<std::uint32_t>(k);
+            for (const auto& item : items) {
+                auto [it, inserted] = heights.emplace(item.txid, item.height);
+                if (!inserted && !it->second) it->second = item.height;
+                if (!known_txs.contains(item.txid) && fetching.insert(item.txid).second) fresh.push_back(item.txid);
             }
-            auto histories = client.histories(hashes);
-            if (!histories) return std::unexpected(histories.error());
-            std::vector<Txid> fresh;
-            for (std::size_t k = 0; k < histories->size(); ++k) {
-                const auto& items = (*histories)[k];
-                if (items.empty()) continue;
-                last_used = start + static_cast<std::uint32_t>(k);
-                for (const auto& item : items) {
-                    auto [it, inserted] = heights.emplace(item.txid, item.height);
-                    if (!inserted && !it->second) it->second = item.height;
-                    if (!known_txs.contains(item.txid) && fetching.insert(item.txid).second) fresh.push_back(item.txid);
-                }
-            }
-            // This batch's transactions now, so their outputs are unblinded while the
-            // next histories are fetched.
-            if (auto r = download(fresh); !r) return std::unexpected(r.error());
-            if (last_used && *last_used + gap_limit >= stop) span = std::min(span * 2, MAX_HISTORY_BATCH);
-            start = stop;
-            end = std::max(end, (last_used ? *last_used + 1 : 0) + gap_limit);
         }
-        update.last_used[chain] = last_used;
+        if (scan.last_used && *scan.last_used + gap_limit >= stop)
+            scan.span = std::min(scan.span * 2, MAX_HISTORY_BATCH);
+        scan.start = stop;
+        scan.end = std::max(scan.end, (scan.last_used ? *scan.last_used + 1 : 0) + gap_limit);
+        // The next batch: further along this chain, or the start of the other.
+        std::optional<std::uint32_t> next_chain;
+        if (scan.start < scan.end) next_chain = chain;
+        else if (chain == 0) next_chain = 1;
+        if (next_chain) {
+            batch = next_batch(*next_chain);
+            if (!batch) return std::unexpected(batch.error());
+        } else {
+            ahead = {};
+            batch->first.clear();
+        }
+        // This batch's transactions now, then the next batch's histories, so its outputs
+        // are unblinded while those are on their way.
+        histories = download(fresh, batch->first);
+        if (!histories) return std::unexpected(histories.error());
+        if (!next_chain) break;
+        chain = *next_chain;
     }
+    update.last_used = LastUsed{scans[0].last_used, scans[1].last_used};
 
     auto now = now_seconds();
     for (const auto& [txid, height] : heights) {
@@ -491,7 +644,8 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         queue_outputs(txid, *known_txs.at(txid), nullptr);
     }
     if (!refetch.empty()) {
-        if (auto r = download(std::vector<Txid>(refetch.begin(), refetch.end())); !r) return std::unexpected(r.error());
+        if (auto r = download(std::vector<Txid>(refetch.begin(), refetch.end()), {}); !r)
+            return std::unexpected(r.error());
     }
 
     std::vector<std::uint32_t> header_heights;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,9 @@ private:
     base::Result<void> load();
     /// The script at chain/index, derived once.
     base::Result<liquid::Script> script_at(Chain chain, std::uint32_t index) const;
+    /// Derives the scripts of `chain` up to before `end` past those known, for script_at
+    /// to take when it reaches them (a scan's next batch, while this one downloads).
+    void derive_ahead(Chain chain, std::uint32_t end, std::stop_token stop) const;
     std::optional<std::pair<Chain, std::uint32_t>> script_position(const liquid::Script& script) const;
     WalletTx describe(const State& state, const liquid::Txid& txid,
                       const std::map<liquid::OutPoint, WalletTxOut>& outs) const;

@@ -267,6 +267,7 @@ let accepted = 0;
 
 // One client connection, plain or inside TLS alike.
 function serve(socket) {
+  socket.setNoDelay(true);
   accepted += 1;
   if (fault.mode === 'refuse') { socket.destroy(); return; }
   const session = {

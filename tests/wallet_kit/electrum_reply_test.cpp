@@ -34,6 +34,82 @@ TEST(ElectrumReply, RefusesMalformedLines)
     }
 }
 
+// Plain successful replies are read without the general JSON parser; every line must get
+// the answer the general parser gives, whichever reader takes it.
+TEST(ElectrumReply, PlainRepliesReadAsTheGeneralParserReadsThem)
+{
+    const std::string hex(4000, 'a');
+    const char* lines[] = {
+        // Taken directly.
+        R"([{"jsonrpc":"2.0","id":1,"result":"00ff"},{"jsonrpc":"2.0","id":2,"result":"abcd"}])",
+        R"({"jsonrpc":"2.0","id":7,"result":"0102"})",
+        " \t[ { \"id\" : 3 , \"result\" : null , \"jsonrpc\" : \"2.0\" } ]\r\n",
+        R"([{"result":"","id":0},{"id":18446744073709551615,"result":12,"error":null}])",
+        // Left to the general parser: it may accept or refuse them.
+        "[]",
+        "{}",
+        "",
+        "[",
+        "[{\"id\":1,\"result\":\"a\"},]",
+        R"([{"id":1,"result":"a"}] x)",
+        R"({"id":1,"result":"a\"b"})",
+        R"({"id":1,"result":"a\u0041"})",
+        "{\"id\":1,\"result\":\"caf\xc3\xa9\"}",
+        "{\"id\":1,\"result\":\"\xff\"}",
+        "{\"id\":1,\"result\":\"a\tb\"}",
+        R"({"id":1,"result":true})",
+        R"({"id":1,"result":[1,2]})",
+        R"({"id":1,"result":{"height":1}})",
+        R"({"id":1,"result":-5})",
+        R"({"id":1,"result":1.5})",
+        R"({"id":1,"result":1e3})",
+        R"({"id":01,"result":1})",
+        R"({"id":-1,"result":1})",
+        R"({"id":1.0,"result":1})",
+        R"({"id":18446744073709551616,"result":1})",
+        R"({"id":"1","result":1})",
+        R"({"id":1,"id":2,"result":1})",
+        R"({"id":1,"result":1,"result":2})",
+        R"({"id":1,"result":1,"extra":0})",
+        R"({"id":1,"error":{"code":1,"message":"no"}})",
+        R"({"id":1,"error":"no","result":null})",
+        R"({"id":1,"error":null})",
+        R"({"id":1})",
+        R"({"result":1})",
+        R"({"jsonrpc":2,"id":1,"result":1})",
+        R"({"method":"blockchain.headers.subscribe","params":[{}]})",
+        R"([{"id":1,"result":1},3])",
+        "null",
+        R"({"id":1,"result":nul})",
+        R"({"id":1 "result":1})",
+        R"({"id":1,"result":"abc)",
+        "\xef\xbb\xbf{\"id\":1,\"result\":\"a\"}",
+    };
+    std::vector<std::string> cases{std::begin(lines), std::end(lines)};
+    cases.push_back(std::string("{\"id\":1,\"result\":\"a\"}\0", 22));
+    cases.push_back(std::string("{\"id\":1,\"result\":\"a\0b\"}", 23));
+    cases.push_back(R"([{"jsonrpc":"2.0","id":5,"result":")" + hex + R"("},{"jsonrpc":"2.0","id":6,"result":")" + hex +
+                    "\"}]");
+    for (const auto& line : cases) {
+        auto fast = parse_reply_line(line);
+        auto general = parse_reply_line_general(line);
+        ASSERT_EQ(fast.has_value(), general.has_value()) << line;
+        if (!fast) continue;
+        EXPECT_EQ(fast->notification, general->notification) << line;
+        ASSERT_EQ(fast->replies.size(), general->replies.size()) << line;
+        for (std::size_t i = 0; i < fast->replies.size(); ++i) {
+            EXPECT_EQ(fast->replies[i].id, general->replies[i].id) << line;
+            EXPECT_EQ(fast->replies[i].result, general->replies[i].result) << line;
+            EXPECT_EQ(fast->replies[i].error, general->replies[i].error) << line;
+        }
+    }
+    // The large results come through whole.
+    auto big = parse_reply_line(cases.back()).value();
+    ASSERT_EQ(big.replies.size(), 2u);
+    EXPECT_EQ(big.replies[1].id, 6u);
+    EXPECT_EQ(big.replies[1].result.get<std::string>(), hex);
+}
+
 TEST(ElectrumReply, HexResultsDecodeEitherCaseAndRefuseAnythingElse)
 {
     const std::pair<nlohmann::json, std::optional<base::Bytes>> cases[] = {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "wallet_kit/store.h"
 
@@ -102,6 +105,50 @@ TEST(Store, WritesAndReadsBackEverythingWithSealedSecrets)
     std::ifstream file{dir / "wallet.sqlite", std::ios::binary};
     std::string bytes((std::istreambuf_iterator<char>(file)), {});
     EXPECT_EQ(bytes.find(std::string(31, '\x33')), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+// A first sync commits megabytes at once; the log is copied into the database file after
+// the commit, by a thread of the store's, and writes and reads go on meanwhile.
+TEST(Store, ALongLogIsCopiedIntoTheFileWhileTheStoreStaysInUse)
+{
+    auto dir = temp_dir("log-copy");
+    auto txid_of = [](std::uint32_t i) {
+        std::array<std::uint8_t, 32> id{};
+        std::memcpy(id.data(), &i, sizeof i);
+        return liquid::Txid::from_internal(id);
+    };
+    constexpr std::uint32_t COUNT = 2000;  // 8 MB: twice the log length that starts a copy
+    const auto size_of = [&](const char* name) {
+        std::error_code ec;
+        auto size = std::filesystem::file_size(dir / name, ec);
+        return ec ? 0 : size;
+    };
+    {
+        auto store = Store::open(dir, "wallet-a", key_of(7)).value();
+        StoreWrite big;
+        for (std::uint32_t i = 0; i < COUNT; ++i)
+            big.new_raw_txs.emplace(txid_of(i), base::Bytes(4000, static_cast<std::uint8_t>(i)));
+        ASSERT_TRUE(store->write(big));
+        // Polled, not timed: the copy finishes when the machine gets to it.
+        for (int i = 0; i < 3000 && size_of("wallet.sqlite") < COUNT * 4000; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_GE(size_of("wallet.sqlite"), COUNT * 4000);
+
+        StoreWrite small;
+        small.new_raw_txs.emplace(txid_of(COUNT), base::Bytes{1, 2, 3});
+        small.tip = Tip{7, liquid::BlockHash{}, 1};
+        ASSERT_TRUE(store->write(small));
+        auto contents = store->load().value();
+        EXPECT_EQ(contents.raw_txs.size(), COUNT + 1);
+        EXPECT_EQ(contents.tip->height, 7u);
+    }
+    auto store = Store::open(dir, "wallet-a", key_of(7)).value();
+    auto contents = store->load().value();
+    ASSERT_EQ(contents.raw_txs.size(), COUNT + 1);
+    EXPECT_EQ(contents.raw_txs.at(txid_of(1234)), base::Bytes(4000, static_cast<std::uint8_t>(1234)));
+    EXPECT_EQ(contents.raw_txs.at(txid_of(COUNT)), (base::Bytes{1, 2, 3}));
+    store.reset();
     std::filesystem::remove_all(dir);
 }
 

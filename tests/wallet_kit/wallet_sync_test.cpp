@@ -388,6 +388,43 @@ TEST_F(WalletSync, OutputsToAddressesTheScanReachesLaterAreUnblindedToo)
               2);
 }
 
+// Used addresses just inside the gap limit of each other carry the scan hundreds of
+// indexes along both chains: its batches grow to hundreds of scripts, derived on several
+// threads and ahead of the scan. Every output is found at its own index.
+TEST_F(WalletSync, OutputsFarAlongBothChainsAreFoundAtTheirIndexes)
+{
+    open_wallet();
+    std::map<std::pair<Chain, std::uint32_t>, std::uint64_t> expected;
+    for (std::uint32_t k = 0; k <= 16; ++k) {
+        const std::uint32_t receive = 19 * k;
+        const std::uint32_t change = 12 * k + 5;
+        fund({{Chain::external, receive, 1000 + k, ""}, {Chain::internal, change, 2000 + k, ""}}, k == 16);
+        expected[{Chain::external, receive}] = 1000 + k;
+        expected[{Chain::internal, change}] = 2000 + k;
+    }
+    auto client = connect();
+    ASSERT_TRUE(client);
+    ASSERT_TRUE(sync(*client));
+    std::map<std::pair<Chain, std::uint32_t>, std::uint64_t> found;
+    for (const auto& out : wallet->utxos()) {
+        found[{out.chain, out.index}] = out.secrets.value;
+        EXPECT_EQ(out.script_pubkey,
+                  wallet->descriptor().script_pubkey(static_cast<std::uint32_t>(out.chain), out.index).value());
+    }
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(wallet->next_unused_index(Chain::external), 19u * 16 + 1);
+    EXPECT_EQ(wallet->next_unused_index(Chain::internal), 12u * 16 + 6);
+
+    // Opened again, the wallet places every stored output and finds nothing new.
+    wallet.reset();
+    open_wallet();
+    EXPECT_EQ(wallet->utxos().size(), expected.size());
+    auto again = wallet->full_scan(*client);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(*again);
+    EXPECT_EQ(wallet->stats().downloaded_txs, 0u);
+}
+
 TEST(WalletDescriptor, AccountDescriptorsHaveTheStandardShape)
 {
     auto signer = SoftwareSigner::from_mnemonic(MNEMONIC, liquid::Network::liquid).value();

@@ -1,0 +1,138 @@
+// How the Electrum client reads reply lines, against a scripted server on loopback: a line
+// that arrives in pieces, lines that arrive together, and a line past the length limit.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "wallet_kit/electrum_client.h"
+
+namespace corvanta::wallet_kit {
+namespace {
+
+using nlohmann::json;
+
+/// Accepts one connection and answers each request line it reads with the next of
+/// `script`, given the ids of that line's requests.
+class ScriptedServer {
+public:
+    using Answer = std::function<void(int socket, const std::vector<std::uint64_t>& ids)>;
+
+    explicit ScriptedServer(std::vector<Answer> script) : m_script{std::move(script)}
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(m_listener, 1) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            ADD_FAILURE() << "no loopback listener";
+        m_port = ntohs(address.sin_port);
+        m_thread = std::jthread{[this] { serve(); }};
+    }
+    ~ScriptedServer() { ::close(m_listener); }
+    ScriptedServer(const ScriptedServer&) = delete;
+    ScriptedServer& operator=(const ScriptedServer&) = delete;
+
+    [[nodiscard]] int port() const { return m_port; }
+
+    static void send_all(int socket, std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const auto sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+    }
+
+private:
+    void serve()
+    {
+        const int socket = ::accept(m_listener, nullptr, nullptr);
+        if (socket < 0) return;
+        std::string pending;
+        char chunk[4096];
+        for (const auto& answer : m_script) {
+            std::size_t newline;
+            while ((newline = pending.find('\n')) == std::string::npos) {
+                const auto got = ::recv(socket, chunk, sizeof chunk, 0);
+                if (got <= 0) {
+                    ::close(socket);
+                    return;
+                }
+                pending.append(chunk, static_cast<std::size_t>(got));
+            }
+            const auto request = json::parse(pending.substr(0, newline));
+            pending.erase(0, newline + 1);
+            std::vector<std::uint64_t> ids;
+            for (const auto& item : request.is_array() ? request : json::array({request})) ids.push_back(item["id"]);
+            answer(socket, ids);
+        }
+        // The client closes first; the last answer may still be on its way.
+        while (::recv(socket, chunk, sizeof chunk, 0) > 0) {}
+        ::close(socket);
+    }
+
+    std::vector<Answer> m_script;
+    int m_listener = -1;
+    int m_port = 0;
+    std::jthread m_thread;
+};
+
+std::string reply(std::uint64_t id, const json& result)
+{
+    return json{{"jsonrpc", "2.0"}, {"id", id}, {"result", result}}.dump();
+}
+
+TEST(ElectrumClient, ReadsLinesInPiecesAndTogetherAndRefusesOneOverTheLimit)
+{
+    const std::string hex(3000, 'a');
+    ScriptedServer server{{
+        // The version answer a few bytes at a time.
+        [](int socket, const std::vector<std::uint64_t>& ids) {
+        const std::string line = reply(ids.at(0), json::array({"double", "1.4"})) + "\n";
+        for (std::size_t at = 0; at < line.size(); at += 7) {
+            ScriptedServer::send_all(socket, std::string_view{line}.substr(at, 7));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        },
+        // A notification and the batch's answer in one write, the answer's results in
+        // another order than asked.
+        [&](int socket, const std::vector<std::uint64_t>& ids) {
+        std::string answer = R"({"jsonrpc":"2.0","method":"blockchain.headers.subscribe","params":[{}]})";
+        answer +=
+            "\n[" + reply(ids.at(2), hex) + "," + reply(ids.at(0), "00") + "," + reply(ids.at(1), nullptr) + "]\n";
+        ScriptedServer::send_all(socket, answer);
+    },
+                          // Two megabytes and no end of line.
+                          [](int socket, const std::vector<std::uint64_t>&) {
+        ScriptedServer::send_all(socket, std::string(2u << 20, 'x'));
+    },
+        }};
+    ElectrumOptions options;
+    options.url = make_electrum_url("127.0.0.1:" + std::to_string(server.port()), false, false).value();
+    options.timeout = std::chrono::seconds(30);
+    options.max_line = 1u << 20;
+    auto client = ElectrumClient::connect(options);
+    ASSERT_TRUE(client) << client.error().text();
+
+    auto results = (*client)->batch_call("server.ping", {json::array(), json::array(), json::array()});
+    ASSERT_TRUE(results) << results.error().text();
+    ASSERT_EQ(results->size(), 3u);
+    EXPECT_EQ((*results)[0], "00");
+    EXPECT_TRUE((*results)[1].is_null());
+    EXPECT_EQ((*results)[2], hex);
+
+    auto overlong = (*client)->call("server.ping", json::array());
+    ASSERT_FALSE(overlong);
+    EXPECT_EQ(overlong.error().text(), "electrum: reply line too long");
+    EXPECT_FALSE((*client)->connected());
+}
+
+}  // namespace
+}  // namespace corvanta::wallet_kit
