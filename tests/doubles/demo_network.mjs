@@ -88,8 +88,21 @@ const pinServer = startDouble('pin_server.mjs');
 const doubles = [electrum, payjoin, pinServer];
 let app = null;
 
-function stop(code) {
-  if (app && app.exitCode === null) app.kill('SIGTERM');
+// The program first, and its end awaited (it logs out and closes its stores on SIGTERM):
+// a network gone while the program still ran would show it errors on the way out, and a
+// caller waiting for the demo to end would still find the program's window. After 20 s it
+// is killed.
+let stopping = false;
+async function stop(code) {
+  if (stopping) return;
+  stopping = true;
+  if (app && app.exitCode === null && app.signalCode === null) {
+    const ended = new Promise((resolve) => app.once('exit', resolve));
+    app.kill('SIGTERM');
+    const timer = setTimeout(() => app.kill('SIGKILL'), 20000);
+    await ended;
+    clearTimeout(timer);
+  }
   for (const d of doubles) d.child.kill('SIGTERM');
   process.exit(code);
 }
