@@ -39,13 +39,22 @@ TradeDialogFrame {
     }
 
     Flickable {
+        id: reviewScroller
         anchors.fill: parent
         contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // In a short window the switches below the summary lie past the edge: the bar
+        // shows that they are there.
+        ScrollBar.vertical: ScrollBar {
+            id: reviewBar
+            objectName: "reviewScrollBar"
+            policy: reviewScroller.contentHeight > reviewScroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
         Column {
             id: column
-            width: parent.width
+            // Clear of the bar, so that it hides no value.
+            width: reviewScroller.width - (reviewBar.policy === ScrollBar.AlwaysOn ? reviewBar.width + 6 : 0)
             spacing: 8
             Rectangle {
                 width: column.width
