@@ -42,3 +42,20 @@ function tx(id, createdAt, balances, fee, confs) {
         item.confs = { count: confs[0], total: confs[1] }
     return item
 }
+
+// Scrolls the nearest Flickable around `target` so that the whole of it is in view, as a
+// user would before pressing it (a short window leaves the lower rows of a dialog past its
+// edge, where a click lands on nothing).
+function scrollIntoView(target) {
+    for (var p = target.parent; p; p = p.parent) {
+        if (p.contentY === undefined || p.contentHeight === undefined || p.contentItem === undefined)
+            continue
+        var top = target.mapToItem(p.contentItem, 0, 0).y
+        var bottom = top + target.height
+        if (top < p.contentY)
+            p.contentY = top
+        else if (bottom > p.contentY + p.height)
+            p.contentY = Math.min(bottom - p.height, Math.max(0, p.contentHeight - p.height))
+        return
+    }
+}

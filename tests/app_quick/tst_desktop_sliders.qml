@@ -11,6 +11,7 @@ import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
 import Corvanta.TestRig
+import "WalletFixture.js" as WalletFixture
 
 TestCase {
     id: test
@@ -222,6 +223,8 @@ TestCase {
         mouseClick(item("limitOrderButton"))
         tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") >= 0)
         tryVerify(() => item("trackingSwitch") !== null && item("trackingSwitch").enabled)
+        waitForRendering(window.contentItem)
+        WalletFixture.scrollIntoView(item("trackingSwitch"))
         waitForRendering(window.contentItem)
         mouseClick(item("trackingSwitch"))
         tryVerify(() => OrderEntry.trackIndexPrice)

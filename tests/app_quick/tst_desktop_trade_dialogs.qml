@@ -9,6 +9,7 @@ import QtQml
 import Corvanta.State
 import Corvanta.Desktop
 import Corvanta.TestRig
+import "WalletFixture.js" as WalletFixture
 
 TestCase {
     id: test
@@ -210,6 +211,8 @@ TestCase {
         // (the distance it writes) prices the order at the index price and above.
         verify(!OrderEntry.twoStep)
         verify(item("trackingSwitch").enabled)
+        WalletFixture.scrollIntoView(item("trackingSwitch"))
+        waitForRendering(window.contentItem)
         mouseClick(item("trackingSwitch"))
         tryVerify(() => OrderEntry.trackIndexPrice)
         OrderEntry.trackingPercent = 1.25
