@@ -234,9 +234,14 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
         on_wallet_txs(state, account, std::unexpected(session.error()));
         return;
     }
+    // Only the recent transactions (and the one the UI shows): the UI takes this list as the
+    // unconfirmed ones, and the whole history is its own request (To.LoadTransactions).
     spawn_session_job(
         state.jobs, std::move(*session), state.wallet_callback_sender, account,
-        [](WalletSession& s) { return s.load_transactions(std::nullopt); }, on_wallet_txs);
+        [filter = wallet::TxFilter{.txid = own(state).shown_txid}](WalletSession& s) {
+            return s.load_transactions(filter);
+        },
+        on_wallet_txs);
 }
 
 /// The login id of a mnemonic wallet: a key derived from the wallet kind written as

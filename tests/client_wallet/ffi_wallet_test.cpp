@@ -67,12 +67,16 @@ protected:
         return control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", mine}})["txid"].get<std::string>();
     }
 
-    static const protocol::TransItem* find(const From::UpdatedTxs& txs, const std::string& txid)
+    static const protocol::TransItem* find(const std::vector<protocol::TransItem>& items, const std::string& txid)
     {
-        for (const auto& item : txs.items) {
+        for (const auto& item : items) {
             if (item.id == txid) return &item;
         }
         return nullptr;
+    }
+    static const protocol::TransItem* find(const From::UpdatedTxs& txs, const std::string& txid)
+    {
+        return find(txs.items, txid);
     }
 
     LocalPeer peer{"electrum.mjs", {"--network", "liquid"}};
@@ -141,9 +145,11 @@ TEST_F(WalletThroughFfi, MnemonicWalletSyncsFollowsTheChainAndSurvivesRestartsAn
     // A new block confirms the tip transaction further, without a restart.
     control({{"cmd", "mine"}});
     ASSERT_TRUE(wait_for<From::Msg::NewBlock>());
+    // The updates carry the last two blocks only (the UI lists them as the recent ones): tx1,
+    // three deep now, drops out of them once both of the wallet's chains have seen the block.
     ASSERT_TRUE(wait_for<From::Msg::UpdatedTxs>([&](const From::UpdatedTxs& t) {
         const auto* item = find(t, tx2);
-        return item && !item->confs;
+        return item && !item->confs && !find(t, tx1);
     }));
 
     // An incoming payment in the mempool.
@@ -180,10 +186,13 @@ TEST_F(WalletThroughFfi, MnemonicWalletSyncsFollowsTheChainAndSurvivesRestartsAn
     start_and_login();
     ASSERT_TRUE(balances_become({{policy, 256'111}, {ISSUED, 12'345}}));
     ASSERT_TRUE(wait_for<From::Msg::SyncComplete>());
-    ASSERT_TRUE(wait_for<From::Msg::UpdatedTxs>([&](const From::UpdatedTxs& t) {
-        const auto* item = find(t, tx1);
-        return item && std::get<protocol::TransItem::Item::Tx>(item->item).value.memo == "rent";
-    }));
+    // (tx1 lies deeper than the recent blocks the updates carry: the whole history has it.)
+    ClientLibrary::get().send(client, To::Msg::LoadTransactions{});
+    auto history = wait_for<From::Msg::LoadTransactions>();
+    ASSERT_TRUE(history);
+    const auto* rent = find(history->txs, tx1);
+    ASSERT_TRUE(rent);
+    EXPECT_EQ(std::get<protocol::TransItem::Item::Tx>(rent->item).value.memo, "rent");
     std::vector<fs::path> after;
     for (const auto& entry : fs::directory_iterator(stores)) after.push_back(entry.path());
     std::sort(before.begin(), before.end());
@@ -198,7 +207,11 @@ TEST_F(WalletThroughFfi, MnemonicWalletSyncsFollowsTheChainAndSurvivesRestartsAn
     }
     start_and_login();
     ASSERT_TRUE(balances_become({{policy, 256'111}, {ISSUED, 12'345}}));
-    ASSERT_TRUE(wait_for<From::Msg::UpdatedTxs>([&](const From::UpdatedTxs& t) { return t.items.size() == 4; }));
+    ASSERT_TRUE(wait_for<From::Msg::SyncComplete>());
+    ClientLibrary::get().send(client, To::Msg::LoadTransactions{});
+    auto rebuilt = wait_for<From::Msg::LoadTransactions>();
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->txs.size(), 4U);
     std::ifstream log_file{work_dir / "corvanta.log", std::ios::binary};
     const std::string log{std::istreambuf_iterator<char>{log_file}, {}};
     EXPECT_NE(log.find("loading wallet failed"), std::string::npos);
