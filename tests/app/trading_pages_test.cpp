@@ -19,6 +19,20 @@ using namespace corvanta::app;
 using namespace corvanta::app::test;
 using namespace corvanta::app::test::trading_rig;
 
+namespace {
+
+/// The instant swap page as it opens on a started rig, its first requests sent.
+InstantSwap& showInstantSwap(Rig& rig)
+{
+    rig.state.scopes().open(Scope::Quotes);
+    InstantSwap& swap = rig.state.instantSwap();
+    swap.pageShown();
+    turn();
+    return swap;
+}
+
+}  // namespace
+
 class TradingPagesTest : public QObject {
     Q_OBJECT
 
@@ -40,19 +54,7 @@ private slots:
         QCOMPARE(rig.last("startQuotes").value("amount").toString(), QStringLiteral("0"));
         // The library prices a small probe amount: the price shows, but with nothing
         // typed there is no swap to take, by the button or by Enter.
-        proto::From probe;
-        *probe.mutable_quote()->mutable_asset_pair() = pair(LBTC, USDT);
-        probe.mutable_quote()->set_asset_type(proto::BASE);
-        probe.mutable_quote()->set_trade_dir(proto::SELL);
-        probe.mutable_quote()->set_client_sub_id(rig.state.quotes().clientSubId());
-        probe.mutable_quote()->mutable_success()->set_quote_id(4);
-        probe.mutable_quote()->mutable_success()->set_base_amount(1000);
-        probe.mutable_quote()->mutable_success()->set_quote_amount(95'000'000);
-        probe.mutable_quote()->mutable_success()->set_send_amount(1000);
-        probe.mutable_quote()->mutable_success()->set_recv_amount(95'000'000);
-        probe.mutable_quote()->mutable_success()->set_ttl_milliseconds(30'000);
-        probe.mutable_quote()->mutable_success()->set_price_taker(95000.0);
-        QVERIFY(rig.post(probe));
+        QVERIFY(rig.post(pricedSellQuote(4, rig.state.quotes().clientSubId(), 1000, 95'000'000, 95000.0)));
         QCOMPARE(swap.indexPriceText(), QStringLiteral("1 L-BTC = 95000 USDt"));
         QVERIFY(!swap.quoteSuccessView().valid);
         QCOMPARE(swap.bottomAmount(), QString{});
@@ -73,21 +75,7 @@ private slots:
         QCOMPARE(start.value("instantSwap").toBool(), true);
 
         // The quote fills the receive field.
-        proto::From quote;
-        auto* q = quote.mutable_quote();
-        *q->mutable_asset_pair() = pair(LBTC, USDT);
-        q->set_asset_type(proto::BASE);
-        q->set_trade_dir(proto::SELL);
-        q->set_client_sub_id(rig.state.quotes().clientSubId());
-        auto* success = q->mutable_success();
-        success->set_quote_id(5);
-        success->set_base_amount(50'000'000);
-        success->set_quote_amount(4'750'000'000'000);
-        success->set_send_amount(50'000'000);
-        success->set_recv_amount(4'750'000'000'000);
-        success->set_ttl_milliseconds(30'000);
-        success->set_price_taker(95000.0);
-        QVERIFY(rig.post(quote));
+        QVERIFY(rig.post(pricedSellQuote(5, rig.state.quotes().clientSubId(), 50'000'000, 4'750'000'000'000, 95000.0)));
         QCOMPARE(swap.bottomAmount(), QStringLiteral("47500.00000000"));
         QVERIFY(swap.swapButtonEnabled());
         QCOMPARE(swap.indexPriceText(), QStringLiteral("1 L-BTC = 95000 USDt"));
@@ -128,14 +116,7 @@ private slots:
         // The markets page holds the quotes and has one of the same market on screen.
         rig.state.scopes().open(Scope::Quotes);
         const std::int64_t marketsStream = rig.state.quotes().clientSubId();
-        proto::From quote;
-        auto* q = quote.mutable_quote();
-        *q->mutable_asset_pair() = pair(LBTC, USDT);
-        q->set_asset_type(proto::BASE);
-        q->set_trade_dir(proto::SELL);
-        q->set_client_sub_id(marketsStream);
-        q->mutable_success()->set_quote_id(77);
-        q->mutable_success()->set_ttl_milliseconds(30'000);
+        const proto::From quote = sellQuote(77, marketsStream);
         QVERIFY(rig.post(quote));
         QVERIFY(rig.state.quotes().hasQuote());
 
@@ -157,18 +138,9 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.start());
-        rig.state.scopes().open(Scope::Quotes);
-        InstantSwap& swap = rig.state.instantSwap();
-        swap.pageShown();
-        turn();
+        InstantSwap& swap = showInstantSwap(rig);
         swap.editTopAmount(QStringLiteral("0.5"));
-        proto::From quote;
-        *quote.mutable_quote()->mutable_asset_pair() = pair(LBTC, USDT);
-        quote.mutable_quote()->set_asset_type(proto::BASE);
-        quote.mutable_quote()->set_trade_dir(proto::SELL);
-        quote.mutable_quote()->mutable_success()->set_quote_id(0x7000000000000005ULL);
-        quote.mutable_quote()->mutable_success()->set_ttl_milliseconds(10'000);
-        QVERIFY(rig.post(quote));
+        QVERIFY(rig.post(sellQuote(0x7000000000000005ULL, std::nullopt, 10'000)));
 
         // A locked Jade is asked to unlock, and nothing else leaves.
         rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
@@ -218,21 +190,10 @@ private slots:
         Rig rig;
         QVERIFY(rig.start());
         rig.state.trading().setSwapTxTimeout(30s);
-        rig.state.scopes().open(Scope::Quotes);
-        InstantSwap& swap = rig.state.instantSwap();
-        swap.pageShown();
-        turn();
+        InstantSwap& swap = showInstantSwap(rig);
         const auto acceptQuote = [&](std::uint64_t quoteId, const char* txid) {
             swap.editTopAmount(QStringLiteral("0.5"));
-            proto::From quote;
-            auto* q = quote.mutable_quote();
-            *q->mutable_asset_pair() = pair(LBTC, USDT);
-            q->set_asset_type(proto::BASE);
-            q->set_trade_dir(proto::SELL);
-            q->set_client_sub_id(rig.state.quotes().clientSubId());
-            q->mutable_success()->set_quote_id(quoteId);
-            q->mutable_success()->set_ttl_milliseconds(30'000);
-            QVERIFY(rig.post(quote));
+            QVERIFY(rig.post(sellQuote(quoteId, rig.state.quotes().clientSubId())));
             QVERIFY(swap.swapButtonEnabled());
             swap.accept();
             turn();
@@ -296,20 +257,9 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.start());
-        rig.state.scopes().open(Scope::Quotes);
-        InstantSwap& swap = rig.state.instantSwap();
-        swap.pageShown();
-        turn();
+        InstantSwap& swap = showInstantSwap(rig);
         swap.editTopAmount(QStringLiteral("0.5"));
-        proto::From quote;
-        auto* q = quote.mutable_quote();
-        *q->mutable_asset_pair() = pair(LBTC, USDT);
-        q->set_asset_type(proto::BASE);
-        q->set_trade_dir(proto::SELL);
-        q->set_client_sub_id(rig.state.quotes().clientSubId());
-        q->mutable_success()->set_quote_id(5);
-        q->mutable_success()->set_ttl_milliseconds(30'000);
-        QVERIFY(rig.post(quote));
+        QVERIFY(rig.post(sellQuote(5, rig.state.quotes().clientSubId())));
         CorvantaWallet* wallet = &rig.wallet;
         rig.state.trading().setSender([wallet](const proto::To& message) -> base::Result<void> {
             if (message.has_accept_quote()) {
@@ -349,28 +299,9 @@ private slots:
             unlocked.mutable_jade_unlock()->set_success(true);
             QVERIFY(rig.post(unlocked));
         }
-        rig.state.scopes().open(Scope::Quotes);
-        InstantSwap& swap = rig.state.instantSwap();
-        swap.pageShown();
-        turn();
-        const auto quoteOf = [&](std::uint64_t id, std::int64_t subId) {
-            proto::From from;
-            auto* q = from.mutable_quote();
-            *q->mutable_asset_pair() = pair(LBTC, USDT);
-            q->set_asset_type(proto::BASE);
-            q->set_trade_dir(proto::SELL);
-            q->set_amount(50'000'000);
-            q->set_client_sub_id(subId);
-            auto* success = q->mutable_success();
-            success->set_quote_id(id);
-            success->set_base_amount(50'000'000);
-            success->set_quote_amount(4'750'000'000'000);
-            success->set_send_amount(50'000'000);
-            success->set_recv_amount(4'750'000'000'000);
-            success->set_server_fee(100'000);
-            success->set_ttl_milliseconds(30'000);
-            success->set_price_taker(95000.0);
-            return from;
+        InstantSwap& swap = showInstantSwap(rig);
+        const auto quoteOf = [](std::uint64_t id, std::int64_t subId) {
+            return pricedSellQuote(id, subId, 50'000'000, 4'750'000'000'000, 95000.0, 50'000'000, 100'000);
         };
         swap.editTopAmount(QStringLiteral("0.5"));
         const std::int64_t stream = rig.state.quotes().clientSubId();
@@ -424,22 +355,7 @@ private slots:
         // the swap moves the balances.
         const QJsonObject ask = rig.last("startQuotes");
         QCOMPARE(ask.value("amount").toString(), QStringLiteral("0"));
-        proto::From price;
-        auto* p = price.mutable_quote();
-        *p->mutable_asset_pair() = pair(LBTC, USDT);
-        p->set_asset_type(proto::BASE);
-        p->set_trade_dir(proto::SELL);
-        p->set_amount(1000);
-        p->set_client_sub_id(rig.state.quotes().clientSubId());
-        auto* probe = p->mutable_success();
-        probe->set_quote_id(8);
-        probe->set_base_amount(1000);
-        probe->set_quote_amount(96'000'000);
-        probe->set_send_amount(1000);
-        probe->set_recv_amount(96'000'000);
-        probe->set_ttl_milliseconds(30'000);
-        probe->set_price_taker(96000.0);
-        QVERIFY(rig.post(price));
+        QVERIFY(rig.post(pricedSellQuote(8, rig.state.quotes().clientSubId(), 1000, 96'000'000, 96000.0, 1000)));
         turn();
         QCOMPARE(swap.indexPriceText(), QStringLiteral("1 L-BTC = 96000 USDt"));
         showsNoQuote();

@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace corvanta::app::test::trading_rig {
 
 inline constexpr const char* LBTC = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
@@ -47,6 +49,39 @@ inline proto::AssetPair pair(const char* base, const char* quote)
     p.set_base(base);
     p.set_quote(quote);
     return p;
+}
+
+/// A quote of the L-BTC/USDt market selling L-BTC with only its id and lifetime, of the
+/// stream `subId` (none: a quote that names no stream).
+inline proto::From sellQuote(std::uint64_t id, std::optional<std::int64_t> subId, std::uint64_t ttlMs = 30'000)
+{
+    proto::From from;
+    auto* q = from.mutable_quote();
+    *q->mutable_asset_pair() = pair(LBTC, USDT);
+    q->set_asset_type(proto::BASE);
+    q->set_trade_dir(proto::SELL);
+    if (subId) q->set_client_sub_id(*subId);
+    q->mutable_success()->set_quote_id(id);
+    q->mutable_success()->set_ttl_milliseconds(ttlMs);
+    return from;
+}
+
+/// The same quote priced: `base` L-BTC sent for `quote` USDt at `price`; `amount` (the
+/// amount asked for) and `serverFee` are set when not 0.
+inline proto::From pricedSellQuote(std::uint64_t id, std::int64_t subId, std::uint64_t base, std::uint64_t quote,
+                                   double price, std::uint64_t amount = 0, std::uint64_t serverFee = 0)
+{
+    proto::From from = sellQuote(id, subId);
+    auto* q = from.mutable_quote();
+    if (amount != 0) q->set_amount(amount);
+    auto* success = q->mutable_success();
+    success->set_base_amount(base);
+    success->set_quote_amount(quote);
+    success->set_send_amount(base);
+    success->set_recv_amount(quote);
+    if (serverFee != 0) success->set_server_fee(serverFee);
+    success->set_price_taker(price);
+    return from;
 }
 
 inline proto::MarketInfo market(const char* base, const char* quote, proto::MarketType type, proto::AssetType fee = proto::QUOTE)
