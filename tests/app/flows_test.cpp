@@ -75,6 +75,16 @@ class FlowsTest : public QObject, RunFolder {
         }
     }
 
+    /// Holds the 12-word phrase and keeps it without a PIN (the biometric step skipped), as
+    /// a new wallet is kept; false when it is not stored.
+    static bool storePhrase(ProgramRun& run)
+    {
+        run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
+        bool stored = false;
+        run.wallet.walletBiometricSkip(nullptr, [&](bool ok) { stored = ok; });
+        return waitFor([&] { return stored; });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -387,10 +397,7 @@ private slots:
     {
         ProgramRun run{settingsFile(), keys};
         QVERIFY(run.wallet.startClient());
-        run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
-        bool stored = false;
-        run.wallet.walletBiometricSkip(nullptr, [&](bool ok) { stored = ok; });
-        QVERIFY(waitFor([&] { return stored; }));
+        QVERIFY(storePhrase(run));
 
         // Cancelled, then confirmed: only the confirmation lets the action through.
         std::optional<bool> answer;
@@ -434,10 +441,7 @@ private slots:
     {
         ProgramRun run{settingsFile(), keys};
         QVERIFY(run.wallet.startClient());
-        run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
-        bool stored = false;
-        run.wallet.walletBiometricSkip(nullptr, [&](bool ok) { stored = ok; });
-        QVERIFY(waitFor([&] { return stored; }));
+        QVERIFY(storePhrase(run));
         TradingContext& trading = run.state.trading();
 
         std::optional<bool> answer;
@@ -485,10 +489,7 @@ private slots:
     {
         {
             ProgramRun run{settingsFile(), keys};
-            run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
-            bool stored = false;
-            run.wallet.walletBiometricSkip(nullptr, [&](bool ok) { stored = ok; });
-            QVERIFY(waitFor([&] { return stored; }));
+            QVERIFY(storePhrase(run));
         }
         // The key store lost the key: the stored wallet cannot be opened any more.
         keys.forget();
@@ -635,10 +636,7 @@ private slots:
     {
         ProgramRun run{settingsFile(), keys};
         QVERIFY(run.wallet.startClient());
-        run.wallet.setMnemonic(base::SecretBytes{std::string_view{kPhrase12}});
-        bool stored = false;
-        run.wallet.walletBiometricSkip(nullptr, [&](bool ok) { stored = ok; });
-        QVERIFY(waitFor([&] { return stored; }));
+        QVERIFY(storePhrase(run));
         Configuration& config = run.state.configuration();
         config.setEnableEndpoint(false);
 
