@@ -173,14 +173,13 @@ struct ProgramRun {
         QCoreApplication::processEvents();
         return true;
     }
-    /// The PIN on the keypad (keys 0-8 are 1-9, key 10 is 0), then its accept key.
+    /// The PIN on the keypad, then its accept key.
     bool pad(const QString& pin) const
     {
-        for (const QChar digit : pin) {
-            const int key = digit == QLatin1Char('0') ? 10 : digit.digitValue() - 1;
-            if (!click(QStringLiteral("pinKey") + QString::number(key))) return false;
+        for (const QString& key : app::test::pinPadKeys(pin)) {
+            if (!click(key)) return false;
         }
-        return click(QStringLiteral("pinKey11"));
+        return true;
     }
 
     /// The library's current log saved as `target` from the settings' logs page, as the

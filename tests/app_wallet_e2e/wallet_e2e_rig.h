@@ -145,14 +145,12 @@ public:
             << name.toStdString() << " is not pressable";
         click(name);
     }
-    /// The PIN on the key pad (keys 0-8 are 1-9, key 10 is 0), then its accept key.
+    /// The PIN on the key pad, then its accept key.
     void pad(const QString& pin) const
     {
-        for (const QChar digit : pin) {
-            const int key = digit == QLatin1Char('0') ? 10 : digit.digitValue() - 1;
-            ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("pinKey") + QString::number(key)));
+        for (const QString& key : app::test::pinPadKeys(pin)) {
+            ASSERT_NO_FATAL_FAILURE(press(key));
         }
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("pinKey11")));
     }
     /// The phone layout's top page ("page:" and its name; empty without one).
     [[nodiscard]] QString topPage() const
