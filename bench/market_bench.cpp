@@ -6,7 +6,7 @@
 
 #include "client/market/session_link.h"
 #include "client/protocol/codec.h"
-#include "tests/client_market/fake_market.h"
+#include "tests/client/market/fake_market.h"
 
 namespace {
 

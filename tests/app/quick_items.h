@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -31,6 +32,19 @@ inline QQuickItem* findItem(QQuickItem* root, const QString& name, bool visibleO
         }
     }
     return nullptr;
+}
+
+/// The keys of the PIN pad to press for `pin`, its accept key last: keys 0-8 are the
+/// digits 1-9, key 10 is 0, key 11 accepts.
+inline QStringList pinPadKeys(const QString& pin)
+{
+    QStringList keys;
+    for (const QChar digit : pin) {
+        const int key = digit == QLatin1Char('0') ? 10 : digit.digitValue() - 1;
+        keys.append(QStringLiteral("pinKey") + QString::number(key));
+    }
+    keys.append(QStringLiteral("pinKey11"));
+    return keys;
 }
 
 /// Runs the event loop until `done` holds (true) or `limit` has passed (false). Without a

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "liquid/tx/network.h"
-#include "tests/common_ws/trading_double.h"
+#include "tests/common/ws/trading_double.h"
 #include "tests/support/child_process.h"
 #include "wallet_kit/signer.h"
 #include "wallet_kit/wallet.h"

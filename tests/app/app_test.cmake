@@ -1,0 +1,24 @@
+# What the App's QtTest binaries share (tests/app/ and tests/e2e/app/): the Qt packages,
+# found here once so every test folder below sees them, and corvanta_app_test. None of
+# them opens a window (offscreen platform).
+if(NOT TARGET app_core)
+  return()
+endif()
+find_package(Qt6 REQUIRED COMPONENTS Gui Quick QuickControls2 Charts Test LinguistTools WebSockets)
+
+function(corvanta_app_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE app_core Qt6::Test ${T_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    CORVANTA_FAKE_CLIENT="$<TARGET_FILE:corvanta_fake_client>"
+    CORVANTA_FAKE_CLIENT_PARTIAL="$<TARGET_FILE:corvanta_fake_client_partial>"
+    CORVANTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_dependencies(${name} corvanta_fake_client corvanta_fake_client_partial)
+  corvanta_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS "unit;app" TIMEOUT 300
+                                          ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,209 @@
+// The phone layout's trading screens end to end over the tree's real libcorvanta_client
+// on the local network (code 4), in the 400 x 800 window, with the trading-server double
+// as the dealer and the Electrum double as the chain: the Instant Swap tab takes a typed
+// amount's quote and the swap is broadcast, mined and reaches the wallet; the Markets
+// tab's limit order page places a two-step order, which the Orders view lists and
+// deletes after "Delete order?"; the Peg-In/Out tab shows the server's deposit address.
+#include "app/core/options.h"
+#include "app/mobile/mobile_types.h"
+#include "tests/e2e/app/screens/wallet_e2e_rig.h"
+#include "tests/support/child_process.h"
+
+#include <gtest/gtest.h>
+
+namespace corvanta::test {
+namespace {
+
+using namespace corvanta::app;
+using nlohmann::json;
+
+constexpr const char* USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+
+/// Says yes to every question open now (the PIN a trade or a peg asks first).
+int answerOpenPrompts(Program& program)
+{
+    std::vector<int> ids;
+    for (const auto& [key, open] : program.state.prompts().openPrompts().rows()) ids.push_back(open.id);
+    for (const int id : ids) program.state.prompts().answer(id, true);
+    return static_cast<int>(ids.size());
+}
+
+/// Presses `button` and answers the question it asks; false when none comes.
+bool pressAndConfirm(Program& program, const Screen& screen, const QString& button)
+{
+    screen.click(button);
+    return waitFor([&] { return answerOpenPrompts(program) > 0; }, 20'000);
+}
+
+bool broadcast(LocalPeer& electrum, const std::string& txid)
+{
+    const json state = electrum.control({{"cmd", "state"}});
+    for (const auto& b : state["broadcasts"]) {
+        if (b.value("txid", std::string{}) == txid) return true;
+    }
+    return false;
+}
+
+TEST(PhoneMarketsEndToEnd, InstantSwapLimitOrderPlacedAndDeletedAndPegInAddress)
+{
+    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
+    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+    useLocalChain(electrum, trading.port());
+    const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
+    ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
+    const json book = json::array({{{"order_id", 7},
+                                    {"asset_pair", {{"base", policy}, {"quote", USDT}}},
+                                    {"trade_dir", "Buy"},
+                                    {"amount", 5000},
+                                    {"price", 30000.5},
+                                    {"online", true}},
+                                   {{"order_id", 8},
+                                    {"asset_pair", {{"base", policy}, {"quote", USDT}}},
+                                    {"trade_dir", "Sell"},
+                                    {"amount", 7000},
+                                    {"price", 31000.0},
+                                    {"online", true}}});
+    trading.control({{"cmd", "market_book"}, {"orders", book}});
+
+    (void)FlavorConfig::set(flavorFor(*parseStartOptions({QStringLiteral("App"), QStringLiteral("--mobileMode")})));
+    // The library's worker runs until the process ends and posts to the program's port:
+    // the program (and its work directory) is never torn down under it.
+    Program& program = *new Program;
+    mobile::registerMobileTypes();
+    Screen screen{program};
+    ASSERT_NE(screen.window(), nullptr);
+    screen.window()->resize(400, 800);
+    ASSERT_NO_FATAL_FAILURE(logIn(program, screen, policy, QStringLiteral("home")));
+    // A PIN-protected wallet: each trade and the peg ask the PIN dialog first, which the
+    // test answers as the right PIN does.
+    ASSERT_TRUE(program.state.configuration().activatePinProtection(
+        {QStringLiteral("salt"), QStringLiteral("sealed"), QStringLiteral("pin-id"), QString{}}));
+
+    // L-BTC for the wallet, and both assets for the desk on the other side of the swap.
+    ASSERT_TRUE(program.wallet.toggleRecvAddrType(proto::REG));
+    ASSERT_TRUE(waitFor([&] { return !program.state.payments().receiveAddress().isEmpty(); }));
+    ASSERT_FALSE(
+        fund(electrum, program.state.payments().receiveAddress().toStdString(), {{1'000'000, policy}}).empty());
+    const QString lbtc = QString::fromStdString(policy);
+    ASSERT_TRUE(waitFor([&] { return program.state.balances().availableBalance(lbtc) == QStringLiteral("1000000"); }));
+    const auto deskAddress = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
+    const json deskOutputs = json::array({{{"address", deskAddress}, {"value", 50'000'000}, {"asset", policy}},
+                                          {{"address", deskAddress}, {"value", 5'000'000'000}, {"asset", USDT}}});
+    const auto deskTxid = electrum.control({{"cmd", "fund"}, {"outputs", deskOutputs}, {"mine", true}})["txid"];
+    trading.control({{"cmd", "swap_fund"},
+                     {"utxos",
+                      json::array({{{"txid", deskTxid}, {"vout", 0}, {"asset", policy}, {"value", 50'000'000}},
+                                   {{"txid", deskTxid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
+
+    // Instant Swap: 0.001 L-BTC typed, the quote's USDt shown, Swap after the consent.
+    screen.click(QStringLiteral("tab3"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("instantSwapTab")));
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("swapIndexPrice")) != nullptr; })) << "no index price";
+    QQuickItem* deliver = screen.item(QStringLiteral("deliverSide"));
+    ASSERT_NE(deliver, nullptr);
+    EXPECT_EQ(deliver->property("assetId").toString(), lbtc);
+    screen.type(findItem(deliver, QStringLiteral("amountField")), QStringLiteral("0.001"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* button = screen.item(QStringLiteral("swapButton"));
+        return button != nullptr && button->isEnabled();
+    })) << "no quote for the typed amount";
+    QQuickItem* receive = findItem(screen.item(QStringLiteral("receiveSide")), QStringLiteral("amountField"));
+    ASSERT_NE(receive, nullptr);
+    EXPECT_FALSE(receive->property("text").toString().isEmpty());
+    screen.shot(QStringLiteral("phone_instant_swap_quote"));
+    ASSERT_TRUE(pressAndConfirm(program, screen, QStringLiteral("swapButton"))) << "Swap asked nothing";
+    // Once the wallet sees the swap's transaction the page starts again and keeps its txid.
+    InstantSwap& swap = program.state.instantSwap();
+    ASSERT_TRUE(waitFor([&] { return !swap.completedTxid().isEmpty() || !swap.acceptError().isEmpty(); }))
+        << "no answer to the swap (accepting: " << swap.accepting()
+        << ", open questions: " << program.state.prompts().openPrompts().rows().size() << ")";
+    ASSERT_TRUE(swap.acceptError().isEmpty()) << swap.acceptError().toStdString();
+    const QString txid = swap.completedTxid();
+    ASSERT_TRUE(broadcast(electrum, txid.toStdString())) << "the swap was not broadcast";
+    EXPECT_TRUE(program.state.trading().walletHasTx(txid));
+    EXPECT_FALSE(swap.inputLocked());
+    // Mined, the USDt it bought is the wallet's.
+    electrum.control({{"cmd", "mine"}});
+    ASSERT_TRUE(waitFor([&] {
+        return program.state.balances().availableBalance(QString::fromLatin1(USDT)) != QStringLiteral("0");
+    })) << "no USDt after the swap";
+    screen.shot(QStringLiteral("phone_instant_swap_done"));
+
+    // Markets: a two-step limit order to sell 0.002 L-BTC at 40000.
+    screen.click(QStringLiteral("tab2"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("marketsTab")));
+    ASSERT_TRUE(waitFor([&] { return program.state.markets().subscribedBase() == lbtc; })) << "no market subscribed";
+    screen.click(QStringLiteral("limitOrderButton"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("marketLimitPage")));
+    OrderEntry& form = program.state.orderEntry();
+    if (form.tradeDir() != OrderEntry::TradeDir::Sell) screen.click(QStringLiteral("tradeDirSwitch"));
+    ASSERT_EQ(form.tradeDir(), OrderEntry::TradeDir::Sell);
+    screen.type(findItem(screen.item(QStringLiteral("limitAmount")), QStringLiteral("amountField")),
+                QStringLiteral("0.002"));
+    screen.type(findItem(screen.item(QStringLiteral("limitPrice")), QStringLiteral("amountField")),
+                QStringLiteral("40000"));
+    QQuickItem* page = screen.item(QStringLiteral("marketLimitPage"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* button = findItem(page, QStringLiteral("limitOrderButton"));
+        return button != nullptr && button->isEnabled();
+    })) << "the limit order cannot be placed";
+    screen.shot(QStringLiteral("phone_limit_order"));
+    screen.click(findItem(page, QStringLiteral("limitOrderButton")));
+    ASSERT_TRUE(waitFor([&] { return answerOpenPrompts(program) > 0; }, 20'000)) << "placing asked nothing";
+    ASSERT_TRUE(waitFor([&] { return form.submitSuccessOrder().has_value() || !form.submitError().isEmpty(); }))
+        << "no answer to the order";
+    ASSERT_TRUE(form.submitError().isEmpty()) << form.submitError().toStdString();
+    const std::uint64_t placed = form.submitSuccessOrder()->order_id().id();
+    ASSERT_TRUE(waitFor([&] { return program.state.orders().ownOrder(placed) != nullptr; }));
+    const proto::OwnOrder& own = *program.state.orders().ownOrder(placed);
+    EXPECT_EQ(own.orig_amount(), 200'000u);
+    EXPECT_EQ(own.price(), 40000.0);
+    EXPECT_TRUE(own.two_step());
+    EXPECT_EQ(own.trade_dir(), proto::SELL);
+    // The result dialog closes onto the Orders view, where the order has its card.
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("submitResultClose")) != nullptr; }))
+        << "no result dialog";
+    screen.shot(QStringLiteral("phone_limit_order_placed"));
+    screen.click(QStringLiteral("submitResultClose"));
+    // The system back leaves the order page for the main page.
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("submitResultClose")) == nullptr; }, 5'000));
+    QTest::keyClick(static_cast<QWindow*>(screen.window()), Qt::Key_Escape);
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("marketsTab")));
+    const QString card = QStringLiteral("workingOrder:") + QString::number(placed);
+    if (screen.item(card) == nullptr) screen.click(QStringLiteral("marketTypeButton1"));
+    ASSERT_TRUE(screen.waitItem(card)) << "the Orders view does not list the order";
+    screen.shot(QStringLiteral("phone_working_order"));
+
+    // "Delete order?" Yes: the server cancels it and the card goes.
+    screen.click(findItem(screen.item(card), QStringLiteral("deleteOrder")));
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("deleteOrderYes")) != nullptr; }, 5'000))
+        << "no question before the deletion";
+    screen.shot(QStringLiteral("phone_delete_order"));
+    screen.click(QStringLiteral("deleteOrderYes"));
+    ASSERT_TRUE(waitFor([&] { return program.state.orders().ownOrder(placed) == nullptr; }, 30'000))
+        << "the order stays on the server";
+    ASSERT_TRUE(waitFor([&] { return screen.item(card) == nullptr; }, 5'000)) << "the card stays";
+
+    // Peg-In/Out: the deposit address the server gives, on its own page.
+    screen.click(QStringLiteral("tab4"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("pegInOut")));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* submit = screen.item(QStringLiteral("pegInSubmit"));
+        return submit != nullptr && submit->isEnabled();
+    }));
+    ASSERT_TRUE(pressAndConfirm(program, screen, QStringLiteral("pegInSubmit"))) << "Peg-In asked nothing";
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("pegInAddress"))) << "the peg-in address page does not open";
+    ASSERT_TRUE(waitFor(
+        [&] {
+        QQuickItem* text = screen.item(QStringLiteral("pegInAddressText"));
+        return text != nullptr && text->property("text").toString() == QStringLiteral("bc1qpegaddress");
+        },
+        30'000))
+        << "the page does not show the server's deposit address";
+    screen.shot(QStringLiteral("phone_peg_in_address"));
+
+    stopDoubles({&trading, &electrum});
+}
+
+}  // namespace
+}  // namespace corvanta::test

@@ -1,0 +1,222 @@
+#pragma once
+// Waiting for the events a client started through the C interface posts: decoded as they
+// come, kept until a test takes the one it waits for.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <chrono>
+#include <concepts>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "client/wallet/helpers.h"
+#include "tests/e2e/ffi/library.h"
+#include "tests/support/child_process.h"
+
+namespace corvanta::test {
+
+using namespace std::chrono_literals;
+using protocol::From;
+using protocol::To;
+
+/// The network code of the local Liquid set-up the doubles stand in for.
+inline constexpr std::int32_t LOCAL_LIQUID = 4;
+/// The wallet every end-to-end test logs in with.
+inline constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+/// The wallet's regular account.
+inline constexpr std::int32_t REG = 1;
+/// L-BTC and USDt as the trading-server double names them.
+inline constexpr const char* POLICY = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+inline constexpr const char* USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+
+/// How a fixture waits for events.
+struct EventWaits {
+    /// How long a wait lasts unless the call names its own limit.
+    std::chrono::milliseconds limit = 60s;
+    /// How long one look at the recording port waits for a new event.
+    std::chrono::milliseconds poll = 200ms;
+    /// Whether a wait that ends empty-handed fails the test (unless the call says otherwise).
+    bool required = true;
+    /// Whether events nobody waited for stay for later waits (or are dropped at each wait).
+    bool keep_others = true;
+    /// Whether a failed wait names the events still waiting.
+    bool name_pending = false;
+};
+
+/// The events of the fixture's `client`, to be mixed into a test fixture.
+class FfiEvents {
+public:
+    explicit FfiEvents(EventWaits waits = {}) : m_waits{waits} {}
+
+protected:
+    template <typename M>
+    using Value = decltype(M::value);
+    template <typename M>
+    using Accept = std::function<bool(const Value<M>&)>;
+
+    /// An empty work directory of this process for the fixture named `name`.
+    static std::filesystem::path fresh_work_dir(const std::string& name)
+    {
+        auto dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+
+    /// Points the local Liquid set-up at the trading-server and Electrum doubles.
+    static void use_local_doubles(int trading_port, int electrum_port)
+    {
+        ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
+        ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading_port).c_str(), 1);
+        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum_port).c_str(), 1);
+    }
+
+    /// Has the Electrum double open the wallet's outputs with the wallet's master blinding key.
+    static void show_wallet_to(LocalPeer& electrum)
+    {
+        const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
+        ASSERT_TRUE(master);
+        electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}});
+    }
+
+    /// The "Market" requests of kind `kind` the trading double received so far.
+    static std::vector<nlohmann::json> market_requests(LocalPeer& trading, const std::string& kind)
+    {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : trading.control({{"cmd", "requests"}}))
+            if (r["method"] == "Market" && r["params"].contains(kind)) out.push_back(r["params"][kind]);
+        return out;
+    }
+
+    void send(To::Msg::Variant msg) { ClientLibrary::get().send(client, std::move(msg)); }
+
+    /// Logs `client` in with MNEMONIC; the answer, or none when it did not come in time.
+    std::optional<Value<From::Msg::Login>> log_in()
+    {
+        To::Login login;
+        login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
+        send(To::Msg::Login{.value = std::move(login)});
+        return wait_for<From::Msg::Login>();
+    }
+
+    /// Collects the events posted within `limit` (at least one look at the port).
+    void collect(std::chrono::milliseconds limit)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        do {
+            take_in(recorder::drain());
+            wait_once();
+        } while (std::chrono::steady_clock::now() < until);
+    }
+
+    /// Takes the first waiting event of type M that satisfies `accept`.
+    template <typename M>
+    std::optional<Value<M>> take(const Accept<M>& accept = {})
+    {
+        for (auto it = pending.begin(); it != pending.end(); ++it) {
+            if (auto* m = std::get_if<M>(&it->msg); m && (!accept || accept(m->value))) {
+                auto value = std::move(m->value);
+                pending.erase(it);
+                return value;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Waits for an event of type M that satisfies `accept` and takes it; other events stay
+    /// (unless the fixture drops them). Without a `limit` or `required`, the fixture's own apply.
+    template <typename M>
+    std::optional<Value<M>> wait_for(Accept<M> accept = {}, std::optional<std::chrono::milliseconds> limit = {},
+                                     std::optional<bool> required = {})
+    {
+        const auto until = std::chrono::steady_clock::now() + limit.value_or(m_waits.limit);
+        for (;;) {
+            take_in(recorder::drain());
+            auto found = take<M>(accept);
+            if (!m_waits.keep_others) pending.clear();
+            if (found) return found;
+            if (std::chrono::steady_clock::now() >= until) break;
+            wait_once();
+        }
+        if (required.value_or(m_waits.required))
+            ADD_FAILURE() << "waited in vain for " << M::VARIANT_NAME << pending_names();
+        return std::nullopt;
+    }
+
+    /// Whether an event of type M arrives in time (taken; later ones of that type stay).
+    template <typename M>
+    bool arrives(std::optional<std::chrono::milliseconds> limit = {})
+    {
+        return wait_for<M>({}, limit).has_value();
+    }
+    /// Whether an event of type M that `accept` picks arrives in time.
+    template <typename M>
+    bool arrives(Accept<M> accept, std::optional<std::chrono::milliseconds> limit = {})
+    {
+        return wait_for<M>(std::move(accept), limit).has_value();
+    }
+
+    /// Balances by asset id.
+    static std::map<std::string, std::int64_t> as_map(const std::vector<protocol::Balance>& balances)
+    {
+        std::map<std::string, std::int64_t> out;
+        for (const auto& b : balances) out[b.asset_id] = b.amount;
+        return out;
+    }
+
+    /// Whether the regular account's balances come to be `expected`.
+    bool balances_become(const std::map<std::string, std::int64_t>& expected)
+    {
+        return wait_for<From::Msg::BalanceUpdate>([&](const From::BalanceUpdate& update) {
+                   return update.account == REG && as_map(update.balances) == expected;
+               }).has_value();
+    }
+
+    /// True when no event of type M arrives within `span`.
+    template <typename M>
+    bool stays_away(std::chrono::milliseconds span)
+    {
+        collect(span);
+        return !take<M>();
+    }
+
+    std::uint64_t client = 0;
+    std::vector<From> pending;
+
+private:
+    void take_in(std::vector<From> events)
+    {
+        for (auto& from : events) pending.push_back(std::move(from));
+    }
+    void wait_once()
+    {
+        for (const auto id : recorder::wait_ids(1, m_waits.poll)) pending.push_back(recorder::decode_and_free(id));
+    }
+    std::string pending_names() const
+    {
+        if (!m_waits.name_pending) return {};
+        std::string names;
+        for (const auto& from : pending) {
+            std::visit(
+                [&]<typename Alt>(const Alt&) {
+                    if constexpr (!std::same_as<Alt, std::monostate>) names += std::string{Alt::VARIANT_NAME} + " ";
+                },
+                from.msg);
+        }
+        return "; seen: " + names;
+    }
+
+    EventWaits m_waits;
+};
+
+}  // namespace corvanta::test

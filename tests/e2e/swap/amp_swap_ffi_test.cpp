@@ -1,0 +1,301 @@
+// AMP assets in the market through the C interface, against the trading-server double's
+// swap desk, the Green backend double and the Electrum double: an instant swap and an order
+// taken from the book that sell an AMP asset spend the AMP account's outputs, have the backend
+// co-sign them and keep the change in the account; an AMP asset bought (by a swap or an order)
+// lands on the address the server resolved for the account's AMP ID, and only an address of
+// the account's own is taken.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include "liquid/crypto/keys.h"
+#include "liquid/tx/address.h"
+#include "liquid/tx/transaction.h"
+#include "tests/e2e/ffi/ffi_events.h"
+#include "tests/support/child_process.h"
+
+namespace corvanta::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr std::int32_t AMP = 2;
+constexpr std::int32_t BASE = 1;
+constexpr std::int32_t SELL = 1;
+constexpr std::int32_t BUY = 2;
+// The security token the trading-server double lists as an AMP asset (precision 0).
+constexpr const char* SECURITY = "b72847a63af6026409c5a7c197e72a04c12f039a83851d985e99c2794d6e55cf";
+
+class AmpSwapThroughFfi : public testing::Test, public FfiEvents {
+protected:
+    AmpSwapThroughFfi() : FfiEvents{EventWaits{.limit = 60s, .name_pending = true}} {}
+
+    void SetUp() override
+    {
+        use_local_doubles(trading.port(), electrum.port());
+        ::setenv("CORVANTA_LOCAL_GREEN_PORT", std::to_string(green.port()).c_str(), 1);
+        work_dir = fresh_work_dir("amp-swap-ffi");
+        show_wallet_to(electrum);
+        if (HasFatalFailure()) return;
+        recorder::drain();
+    }
+    void TearDown() override
+    {
+        ::unsetenv("CORVANTA_LOCAL_GREEN_PORT");
+        trading.process().kill();
+        green.process().kill();
+        electrum.process().kill();
+        std::this_thread::sleep_for(1500ms);
+        fs::remove_all(work_dir);
+    }
+
+    /// Logs in; the market session is open and the AMP account registered (its AMP ID).
+    std::string start_and_login()
+    {
+        client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+        auto answer = log_in();
+        EXPECT_TRUE(answer && std::holds_alternative<From::Login::Result::Success>(answer->result));
+        EXPECT_TRUE(wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }));
+        auto registered = wait_for<From::Msg::RegisterAmp>();
+        if (!registered) return {};
+        const auto* id = std::get_if<From::RegisterAmp::Result::AmpId>(&registered->result);
+        return id ? id->value : std::string{};
+    }
+
+    std::string address_of(std::int32_t account)
+    {
+        send(To::Msg::GetRecvAddress{.value = account});
+        auto answer = wait_for<From::Msg::RecvAddress>([&](const auto& a) { return a.account == account; });
+        return answer ? answer->addr.addr : std::string{};
+    }
+
+    bool amp_balance_becomes(std::int64_t expected)
+    {
+        return wait_for<From::Msg::BalanceUpdate>([&](const From::BalanceUpdate& u) {
+                   return u.account == AMP && as_map(u.balances)[SECURITY] == expected;
+               }).has_value();
+    }
+
+    /// The desk's own explicit outputs: L-BTC and the security, so its swaps are real.
+    void fund_desk()
+    {
+        const auto address = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
+        const json outputs = json::array({{{"address", address}, {"value", 50'000'000}, {"asset", POLICY}},
+                                          {{"address", address}, {"value", 10'000}, {"asset", SECURITY}}});
+        const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
+        trading.control({{"cmd", "swap_fund"},
+                         {"utxos", json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
+                                                {{"txid", txid}, {"vout", 1}, {"asset", SECURITY}, {"value", 10'000}}})}});
+    }
+
+    /// An instant swap on the security / L-BTC market, the amount in the security.
+    std::optional<Value<From::Msg::Quote>> quote_for(std::int32_t trade_dir, std::uint64_t amount, std::int64_t sub_id)
+    {
+        To::StartQuotes start;
+        start.asset_pair = protocol::AssetPair{SECURITY, POLICY};
+        start.asset_type = BASE;
+        start.amount = amount;
+        start.trade_dir = trade_dir;
+        start.instant_swap = true;
+        start.client_sub_id = sub_id;
+        send(To::Msg::StartQuotes{.value = start});
+        return wait_for<From::Msg::Quote>([&](const auto& q) { return q.client_sub_id == sub_id; });
+    }
+
+    /// Accepts a firm quote; the swap's txid once the client broadcast it (then mined), or empty.
+    std::string accept_and_mine(const From::Quote& quote)
+    {
+        const auto* firm = std::get_if<From::Quote::Result::Success>(&quote.result);
+        if (firm == nullptr) {
+            ADD_FAILURE() << "not a firm quote";
+            return {};
+        }
+        const auto quote_id = firm->value.quote_id;
+        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
+        auto answer = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+        if (!answer) return {};
+        if (const auto* error = std::get_if<From::AcceptQuote::Result::Error>(&answer->result)) {
+            ADD_FAILURE() << "accept refused: " << error->value;
+            return {};
+        }
+        const auto txid = std::get<From::AcceptQuote::Result::Success>(answer->result).value.txid;
+        bool seen = false;
+        for (auto limit = std::chrono::steady_clock::now() + 30s; !seen && std::chrono::steady_clock::now() < limit;
+             std::this_thread::sleep_for(100ms)) {
+            const json state = electrum.control({{"cmd", "state"}});
+            for (const auto& b : state["broadcasts"]) seen = seen || b.value("txid", std::string{}) == txid;
+        }
+        if (!seen) {
+            ADD_FAILURE() << "not broadcast: " << txid << " / " << electrum.control({{"cmd", "state"}}).dump()
+                          << " / " << trading.control({{"cmd", "swap_done"}}).dump();
+            return {};
+        }
+        electrum.control({{"cmd", "mine"}});
+        return txid;
+    }
+
+    /// Submits an online order buying 10 of the security at 500 sat.
+    std::optional<Value<From::Msg::OrderSubmit>> submit_buy_order()
+    {
+        To::OrderSubmit submit;
+        submit.asset_pair = protocol::AssetPair{SECURITY, POLICY};
+        submit.base_amount = 10;
+        submit.price = 500.0;
+        submit.trade_dir = BUY;
+        submit.ttl_seconds = 600;
+        send(To::Msg::OrderSubmit{.value = submit});
+        return wait_for<From::Msg::OrderSubmit>();
+    }
+
+    std::size_t backend_signs()
+    {
+        std::size_t signs = 0;
+        const json state = green.control({{"cmd", "state"}});
+        for (const auto& call : state["calls"]) {
+            signs += call["procedure"] == "com.greenaddress.vault.sign_raw_tx" ? 1 : 0;
+        }
+        return signs;
+    }
+
+    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
+    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+    LocalPeer green{"green.mjs", {"--electrum", std::to_string(electrum.port())}};
+    fs::path work_dir;
+};
+
+TEST_F(AmpSwapThroughFfi, SellingAnAmpAssetSpendsTheAmpAccountCoSignedByTheBackend)
+{
+    // Someone buying 150 of the security at 500 sat, taken after the instant swap.
+    const json book = json::array({{{"order_id", 7}, {"asset_pair", {{"base", SECURITY}, {"quote", POLICY}}},
+                                    {"trade_dir", "Buy"}, {"amount", 150}, {"price", 500.0}, {"online", true}}});
+    trading.control({{"cmd", "market_book"}, {"orders", book}});
+    ASSERT_FALSE(start_and_login().empty());
+    const auto amp_address = address_of(AMP);
+    ASSERT_FALSE(amp_address.empty());
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address}, {"value", 1500}, {"asset", SECURITY}}}},
+                      {"mine", true}});
+    ASSERT_TRUE(amp_balance_becomes(1500));
+    fund_desk();
+
+    // 1000 sold, the desk's fee of 300 taken in the security: 700 traded at 500 sat.
+    auto quote = quote_for(SELL, 1000, 1);
+    ASSERT_TRUE(quote);
+    const auto starts = market_requests(trading, "start_quotes");
+    ASSERT_EQ(starts.size(), 1U);
+    // The AMP account's output is offered as the 2-of-2 it is; the change goes back to the account.
+    ASSERT_EQ(starts[0]["utxos"].size(), 1U);
+    EXPECT_EQ(starts[0]["utxos"][0]["asset"], SECURITY);
+    EXPECT_EQ(starts[0]["utxos"][0]["redeem_script"].get<std::string>().size(), 68U);
+    EXPECT_NE(starts[0]["change_address"], amp_address);
+    const auto handed = green.control({{"cmd", "user"}})["subaccounts"][0]["handed"];
+    EXPECT_GE(handed.size(), 2U);
+    EXPECT_TRUE(market_requests(trading, "resolve_gaid").empty());  // L-BTC is received on the regular account
+
+    const auto txid = accept_and_mine(*quote);
+    ASSERT_FALSE(txid.empty());
+    EXPECT_EQ(backend_signs(), 1U);
+    // The desk and the Electrum double each checked both signatures of the 2-of-2 input with
+    // wallycore; what was mined carries the service's real signature, not the placeholder.
+    auto tx = liquid::Transaction::from_hex(electrum.control({{"cmd", "tx"}, {"txid", txid}})["hex"].get<std::string>());
+    ASSERT_TRUE(tx);
+    std::size_t cosigned = 0;
+    for (const auto& input : tx->inputs) {
+        if (input.witness.size() != 4) continue;
+        ++cosigned;
+        const auto& service = input.witness[1];
+        EXPECT_FALSE(std::count(service.begin(), service.end(), 0x7f) >= 32) << "placeholder left in the service's slot";
+    }
+    EXPECT_EQ(cosigned, 1U);
+    ASSERT_TRUE(balances_become({{POLICY, 350'000}}));
+    ASSERT_TRUE(amp_balance_becomes(500));
+
+    // The order from the book: 150 traded plus the fee of 300 from the 500 left, 50 back as change.
+    send(To::Msg::StartOrder{.value = {.order_id = 7}});
+    auto order = wait_for<From::Msg::StartOrder>();
+    ASSERT_TRUE(order);
+    ASSERT_TRUE(std::holds_alternative<From::StartOrder::Result::Success>(order->result));
+    auto order_quote = wait_for<From::Msg::Quote>([](const auto& q) { return q.order_id == 7U; });
+    ASSERT_TRUE(order_quote);
+    const auto taken = accept_and_mine(*order_quote);
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(backend_signs(), 2U);
+    EXPECT_TRUE(balances_become({{POLICY, 425'000}}));
+    EXPECT_TRUE(amp_balance_becomes(50));
+}
+
+TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
+{
+    const auto gaid = start_and_login();
+    ASSERT_FALSE(gaid.empty());
+    const auto regular = address_of(REG);
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", regular}, {"value", 1'000'000}}}}, {"mine", true}});
+    ASSERT_TRUE(balances_become({{POLICY, 1'000'000}}));
+    fund_desk();
+
+    // The server knows no account for the ID: the asset's domain agent registers it.
+    auto unregistered = quote_for(BUY, 100, 1);
+    ASSERT_TRUE(unregistered);
+    const auto* agent = std::get_if<From::Quote::Result::UnregisteredGaid>(&unregistered->result);
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->value.domain_agent, "agent.example");
+    const auto resolves = market_requests(trading, "resolve_gaid");
+    ASSERT_EQ(resolves.size(), 1U);
+    EXPECT_EQ(resolves[0], json({{"asset_id", SECURITY}, {"gaid", gaid}}));
+    EXPECT_TRUE(market_requests(trading, "start_quotes").empty());
+    auto unregistered_order = submit_buy_order();
+    ASSERT_TRUE(unregistered_order);
+    const auto* order_agent = std::get_if<From::OrderSubmit::Result::UnregisteredGaid>(&unregistered_order->result);
+    ASSERT_NE(order_agent, nullptr);
+    EXPECT_EQ(order_agent->value.domain_agent, "agent.example");
+    EXPECT_TRUE(market_requests(trading, "add_order").empty());
+
+    // Addresses that are not the AMP account's are never used: the regular one, and the
+    // account's own script under a blinding key the wallet does not hold.
+    const auto amp_address = address_of(AMP);
+    ASSERT_FALSE(amp_address.empty());
+    auto own = liquid::parse_address(amp_address, liquid::Network::liquid);
+    ASSERT_TRUE(own);
+    std::array<std::uint8_t, 32> other_key{};
+    other_key.fill(0x42);
+    const auto other_blinding = liquid::PrivateKey::from_bytes(other_key)->public_key().compressed();
+    const auto reblinded = liquid::encode_address(liquid::Network::liquid, own->script_pubkey, other_blinding);
+    ASSERT_TRUE(reblinded);
+    std::int64_t sub_id = 2;
+    for (const auto& foreign_address : {regular, *reblinded}) {
+        trading.control({{"cmd", "gaid_address"}, {"gaid", gaid}, {"address", foreign_address}});
+        auto foreign = quote_for(BUY, 100, ++sub_id);
+        ASSERT_TRUE(foreign);
+        const auto* refused = std::get_if<From::Quote::Result::Error>(&foreign->result);
+        ASSERT_NE(refused, nullptr) << foreign_address;
+        EXPECT_EQ(refused->value, "can't find own AMP address " + foreign_address + ", max_pointer: 10000");
+    }
+    EXPECT_TRUE(market_requests(trading, "start_quotes").empty());
+
+    // The account's own address: the swap pays it, and the security shows in the AMP account.
+    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid}, {"address", amp_address}});
+    auto quote = quote_for(BUY, 100, ++sub_id);
+    ASSERT_TRUE(quote);
+    const auto starts = market_requests(trading, "start_quotes");
+    ASSERT_EQ(starts.size(), 1U);
+    EXPECT_EQ(starts[0]["receive_address"], amp_address);
+    const auto txid = accept_and_mine(*quote);
+    ASSERT_FALSE(txid.empty());
+    EXPECT_TRUE(amp_balance_becomes(100));
+    EXPECT_EQ(backend_signs(), 0U);  // nothing of the AMP account was spent
+
+    // An order that buys the security receives it on the resolved address too.
+    auto order = submit_buy_order();
+    ASSERT_TRUE(order);
+    const auto* submitted = std::get_if<From::OrderSubmit::Result::SubmitSucceed>(&order->result);
+    ASSERT_NE(submitted, nullptr) << std::get<From::OrderSubmit::Result::Error>(order->result).value;
+    const auto adds = market_requests(trading, "add_order");
+    ASSERT_EQ(adds.size(), 1U);
+    EXPECT_EQ(adds[0]["receive_address"], amp_address);
+}
+
+}  // namespace
+}  // namespace corvanta::test
