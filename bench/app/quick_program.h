@@ -30,8 +30,7 @@ namespace corvanta::app::bench {
 struct QuickProgram {
     explicit QuickProgram(const QString& library = QStringLiteral("/nonexistent/lib.so"))
         : wallet{state, std::make_unique<ClientLibrary>(QStringList{library})},
-          kit{platform, state, wallet, dir.path()},
-          connect{state, wallet}
+          kit{platform, state, wallet, dir.path()}, connect{state, wallet}
     {
         registerQmlTypes(state, wallet, flavor, &translations);
         kit.install();
