@@ -65,3 +65,16 @@ if(TARGET app_mobile)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/phone_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/app/quick_main.cpp
     LIBS app_mobile app_desktop app_connect Qt6::Quick Qt6::QuickControls2)
 endif()
+
+# The same wallet with the program's views loaded: each layout's window from its empty home
+# page to the history page showing 10,000 entries, over the fake client library.
+if(TARGET app_desktop AND TARGET app_mobile AND TARGET corvanta_fake_client)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Quick QuickControls2)
+  corvanta_bench(app_views_memory_bench
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/views_memory_bench.cpp ${PROJECT_SOURCE_DIR}/tests/app/fake_control.cpp
+    LIBS app_mobile app_desktop app_connect Qt6::Widgets Qt6::Quick Qt6::QuickControls2)
+  target_compile_definitions(app_views_memory_bench PRIVATE
+    CORVANTA_FAKE_CLIENT="$<TARGET_FILE:corvanta_fake_client>"
+    CORVANTA_FAKE_CLIENT_PARTIAL="$<TARGET_FILE:corvanta_fake_client_partial>")
+  add_dependencies(app_views_memory_bench corvanta_fake_client)
+endif()

@@ -3,7 +3,7 @@
 // item per transaction, as the worker builds it) delivered through the library's event
 // path (receive port, decoding, dispatcher, holders) of a CorvantaWallet bound to the
 // test's fake client library. The library's own memory is wallet_kit_bench's
-// BM_MemoryAfterSync; QML views are not loaded here.
+// BM_MemoryAfterSync; the QML views are app_views_memory_bench's.
 //
 // Each case runs in a fresh child process: peak_MB is getrusage's peak, steady_MB the
 // resident set once the event is handled, before_MB the resident set of the started
@@ -20,7 +20,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 using namespace corvanta::app;
@@ -86,43 +85,24 @@ int probe(std::size_t count, int argc, char** argv)
         fake.join();
     }
     QCoreApplication::processEvents();
-    const std::size_t steady = resident_bytes();
-    std::printf("{\"before\": %zu, \"steady\": %zu, \"peak\": %zu, \"handled\": %d}\n", before, steady, peak_bytes(),
-                handled ? 1 : 0);
-    return handled ? 0 : 1;
+    if (!handled) return 1;
+    constexpr double MB = 1024.0 * 1024.0;
+    std::printf("before_MB %.3f\nsteady_MB %.3f\npeak_MB %.3f\n", static_cast<double>(before) / MB,
+                static_cast<double>(resident_bytes()) / MB, static_cast<double>(peak_bytes()) / MB);
+    return 0;
 }
 
 void BM_AppShowsTransactions(benchmark::State& state)
 {
-    double before = 0;
-    double steady = 0;
-    double peak = 0;
+    corvanta::bench::Figures figures;
     for (auto _ : state) {
-        const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' --probe=" +
-                                    std::to_string(state.range(0)) + " 2>/dev/null";
-        int handled = 0;
-        std::size_t b = 0;
-        std::size_t s = 0;
-        std::size_t p = 0;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            if (std::fscanf(pipe, "{\"before\": %zu, \"steady\": %zu, \"peak\": %zu, \"handled\": %d}", &b, &s, &p,
-                            &handled) != 4) {
-                handled = 0;
-            }
-            pclose(pipe);
-        }
-        if (handled == 0) {
-            state.SkipWithError("the probe did not handle the event");
-            return;
-        }
-        before = static_cast<double>(b);
-        steady = static_cast<double>(s);
-        peak = static_cast<double>(p);
+        figures = corvanta::bench::probe_figures("--probe=" + std::to_string(state.range(0)));
     }
-    constexpr double MB = 1024.0 * 1024.0;
-    state.counters["before_MB"] = before / MB;
-    state.counters["steady_MB"] = steady / MB;
-    state.counters["peak_MB"] = peak / MB;
+    if (figures.empty()) {
+        state.SkipWithError("the probe did not handle the event");
+        return;
+    }
+    for (const auto& [name, value] : figures) state.counters[name] = value;
 }
 
 BENCHMARK(BM_AppShowsTransactions)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,7 +1,7 @@
 #pragma once
 // The program's objects for the Qt Quick benchmarks: the state, the bridge on a library
-// that is not there (the benchmarks post the library's events themselves), the kit on the
-// recording platform, the connect hub the desktop root's menus call and the desktop
+// that is not there (the benchmarks post the library's events themselves) or on the one
+// given, the kit on the recording platform, the connect hub the desktop root's menus call and the desktop
 // views' registration. Make one per process: QML
 // types register once.
 
@@ -28,10 +28,9 @@
 namespace corvanta::app::bench {
 
 struct QuickProgram {
-    QuickProgram()
-        : wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral("/nonexistent/lib.so")})},
-          kit{platform, state, wallet, dir.path()},
-          connect{state, wallet}
+    explicit QuickProgram(const QString& library = QStringLiteral("/nonexistent/lib.so"))
+        : wallet{state, std::make_unique<ClientLibrary>(QStringList{library})},
+          kit{platform, state, wallet, dir.path()}, connect{state, wallet}
     {
         registerQmlTypes(state, wallet, flavor, &translations);
         kit.install();
