@@ -1,6 +1,6 @@
 // Resident memory of the UI program's core showing a 10,000-transaction wallet: the
-// transaction list the library sends after a sync (one LoadTransactions event with an
-// item per transaction, as the worker builds it) delivered through the library's event
+// whole history as the library answers the history page's load (one LoadTransactions
+// event with an item per transaction, as the worker builds it) delivered through the library's event
 // path (receive port, decoding, dispatcher, holders) of a CorvantaWallet bound to the
 // test's fake client library. The library's own memory is wallet_kit_bench's
 // BM_MemoryAfterSync; the QML views are app_views_memory_bench's.
