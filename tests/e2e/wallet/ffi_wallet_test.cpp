@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "tests/e2e/ffi/ffi_events.h"
 #include "tests/support/child_process.h"
@@ -202,6 +203,19 @@ TEST_F(WalletThroughFfi, MnemonicWalletSyncsFollowsTheChainAndSurvivesRestartsAn
     // Corrupt stores: one retry from an empty directory, and the wallet syncs again.
     ClientLibrary::get().send(client, To::Msg::Logout{});
     ASSERT_TRUE(wait_for<From::Msg::Logout>());
+    // A sync job that was running at the logout keeps its stores open until it ends (SQLite
+    // then removes their -wal and -shm files). Their shared memory is mapped: cut short under
+    // an open store, reading it is a bus error, which no user's disk would do to the program.
+    // So the stores are spoilt once closed, as a crash or a bad disk would leave them.
+    const auto open_side_files = [&] {
+        for (const auto& entry : fs::recursive_directory_iterator(stores)) {
+            const auto name = entry.path().filename().string();
+            if (name.ends_with("-wal") || name.ends_with("-shm")) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 300 && open_side_files(); ++i) std::this_thread::sleep_for(100ms);
+    ASSERT_FALSE(open_side_files()) << "the stores stayed open after the logout";
     for (const auto& entry : fs::recursive_directory_iterator(stores)) {
         if (entry.is_regular_file()) std::ofstream{entry.path(), std::ios::binary | std::ios::trunc} << "not a store";
     }
