@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "bench/ct_cases.h"
 #include "liquid/ct/generator.h"
 #include "liquid/ct/pedersen.h"
 #include "liquid/ct/surjection.h"
@@ -21,17 +22,8 @@ namespace {
 using namespace corvanta;
 using namespace corvanta::liquid::ct;
 
-template <std::size_t N>
-std::array<std::uint8_t, N> fixed(const char* hex)
-{
-    return *base::from_hex_fixed<N>(hex);
-}
-
-base::Secret<32> secret(const char* hex)
-{
-    const auto b = fixed<32>(hex);
-    return base::Secret<32>{std::span<const std::uint8_t, 32>{b}};
-}
+using bench::fixed;
+using bench::secret;
 
 const AssetTag ASSET = fixed<32>("6d521c38ec1ea15734ae22b7c46064412829c0d0579f0a713d1c04ede979026f");
 const char* ABF = "431b36f2b16be7471a7cce44b22a6d9d4be6faf0a6f4e5f068a6124b951826a9";
