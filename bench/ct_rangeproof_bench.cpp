@@ -6,12 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
 
 #include "bench/ct_cases.h"
+#include "bench/oracle.h"
 #include "liquid/ct/rangeproof.h"
 
 namespace {
@@ -50,47 +50,16 @@ void BM_RangeProofRewind52(benchmark::State& state)
 }
 BENCHMARK(BM_RangeProofRewind52)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Runs wallycore's timing op once; milliseconds per operation by name.
-std::map<std::string, double> oracle_timings()
-{
-    const std::string script = std::string{CORVANTA_SOURCE_DIR} + "/tests/oracle/ops/ct_rangeproof.mjs";
-    const std::string command = "node --input-type=module -e \"import { ops } from '" + script +
-                                "'; const t = ops.rp_bench({ iterations: 10, batches: 5 }); console.log(t.sign_ms, t.unblind_ms);\"";
-    std::map<std::string, double> out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        double sign_ms = 0;
-        double unblind_ms = 0;
-        if (std::fscanf(pipe, "%lf %lf", &sign_ms, &unblind_ms) == 2) {
-            out["sign"] = sign_ms;
-            out["unblind"] = unblind_ms;
-        }
-        pclose(pipe);
-    }
-    return out;
-}
-
-// Collects our mean times so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs) {
-            if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1) {
-                m_ms[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> m_ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    const auto oracle = oracle_timings();
+    // Milliseconds per operation, by the op's names less their "_ms".
+    bench::Timings oracle;
+    for (const auto& [name, ms] : bench::oracle_timings("ct_rangeproof", "rp_bench({ iterations: 10, batches: 5 })")) {
+        oracle[name.substr(0, name.rfind("_ms"))] = ms;
+    }
     for (const auto& [name, ms] : oracle) {
         benchmark::RegisterBenchmark(("Oracle_wallycore_wasm_" + name + "52").c_str(),
                                      [ms = ms](benchmark::State& state) {
@@ -100,16 +69,16 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
-    RatioReporter reporter;
+    bench::TimeKeeper reporter{benchmark::kMillisecond};
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (oracle.empty()) {
         std::cout << "wallycore timings unavailable (node or tests/node_modules missing)\n";
         return 0;
     }
     auto ratio = [&](const char* ours, const char* theirs) {
-        const auto a = reporter.m_ms.find(ours);
+        const auto a = reporter.times.find(ours);
         const auto b = oracle.find(theirs);
-        if (a == reporter.m_ms.end() || b == oracle.end() || a->second <= 0) return;
+        if (a == reporter.times.end() || b == oracle.end() || a->second <= 0) return;
         std::cout << ours << " vs wallycore " << theirs << ": " << b->second / a->second << "x faster\n";
     };
     ratio("BM_RangeProofSign52", "sign");
