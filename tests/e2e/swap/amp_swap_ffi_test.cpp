@@ -23,10 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::int32_t AMP = 2;
-constexpr std::int32_t BASE = 1;
-constexpr std::int32_t SELL = 1;
-constexpr std::int32_t BUY = 2;
 // The security token the trading-server double lists as an AMP asset (precision 0).
 constexpr const char* SECURITY = "b72847a63af6026409c5a7c197e72a04c12f039a83851d985e99c2794d6e55cf";
 

@@ -22,10 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::int32_t BASE = 1;
-constexpr std::int32_t QUOTE = 2;
-constexpr std::int32_t SELL = 1;
-constexpr std::int32_t BUY = 2;
 // An asset the wallet never holds, for the desk that pays in the wrong one.
 constexpr const char* OTHER = "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3cec";
 

@@ -21,9 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::int32_t BASE = 1;
-constexpr std::int32_t SELL = 1;
-
 class ServerFlowsThroughFfi : public testing::Test, public FfiEvents {
 protected:
     void SetUp() override
