@@ -6,10 +6,9 @@
 
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <string>
-#include <vector>
 
+#include "bench/oracle.h"
 #include "liquid/crypto/bip32.h"
 #include "liquid/crypto/bip39.h"
 #include "liquid/crypto/keys.h"
@@ -91,44 +90,13 @@ void bip39_seed(benchmark::State& state)
 }
 BENCHMARK(bip39_seed);
 
-// wallycore's microseconds per operation, by name.
-std::map<std::string, double> oracle_timings()
-{
-    const std::string script = std::string{CORVANTA_SOURCE_DIR} + "/tests/oracle/ops/crypto.mjs";
-    const std::string command = "node --input-type=module -e \"import { ops } from '" + script +
-                                "'; for (const [k, v] of Object.entries(ops.crypto_bench({ iterations: 300 }))) "
-                                "console.log(k, v);\" 2>/dev/null";
-    std::map<std::string, double> out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char name[64];
-        double us = 0;
-        while (std::fscanf(pipe, "%63s %lf", name, &us) == 2) out[name] = us;
-        pclose(pipe);
-    }
-    return out;
-}
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                m_us[run.run_name.function_name] = run.GetAdjustedRealTime() / 1000.0;  // ns -> us
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> m_us;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    const auto oracle = oracle_timings();
-    RatioReporter reporter;
+    const auto oracle = corvanta::bench::oracle_timings("crypto", "crypto_bench({ iterations: 300 })");  // microseconds
+    corvanta::bench::TimeKeeper reporter{benchmark::kMicrosecond};
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (oracle.empty()) {
         std::cout << "wallycore timings unavailable (node or tests/node_modules missing)\n";
@@ -136,8 +104,8 @@ int main(int argc, char** argv)
     }
     std::printf("\n%-24s %12s %14s %8s %14s\n", "operation", "ours (us)", "wallycore (us)", "ratio", "ours per s");
     for (const auto& [name, theirs] : oracle) {
-        const auto ours = reporter.m_us.find(name);
-        if (ours == reporter.m_us.end() || ours->second <= 0) continue;
+        const auto ours = reporter.times.find(name);
+        if (ours == reporter.times.end() || ours->second <= 0) continue;
         std::printf("%-24s %12.1f %14.1f %7.1fx %14.0f\n", name.c_str(), ours->second, theirs, theirs / ours->second,
                     1e6 / ours->second);
     }

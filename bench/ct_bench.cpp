@@ -7,11 +7,12 @@
 
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "base/bytes.h"
+#include "bench/ct_cases.h"
+#include "bench/oracle.h"
 #include "liquid/ct/generator.h"
 #include "liquid/ct/pedersen.h"
 #include "liquid/ct/surjection.h"
@@ -21,17 +22,8 @@ namespace {
 using namespace corvanta;
 using namespace corvanta::liquid::ct;
 
-template <std::size_t N>
-std::array<std::uint8_t, N> fixed(const char* hex)
-{
-    return *base::from_hex_fixed<N>(hex);
-}
-
-base::Secret<32> secret(const char* hex)
-{
-    const auto b = fixed<32>(hex);
-    return base::Secret<32>{std::span<const std::uint8_t, 32>{b}};
-}
+using bench::fixed;
+using bench::secret;
 
 const AssetTag ASSET = fixed<32>("6d521c38ec1ea15734ae22b7c46064412829c0d0579f0a713d1c04ede979026f");
 const char* ABF = "431b36f2b16be7471a7cce44b22a6d9d4be6faf0a6f4e5f068a6124b951826a9";
@@ -154,44 +146,13 @@ void BM_SurjectionVerify1(benchmark::State& state)
 }
 BENCHMARK(BM_SurjectionVerify1)->Unit(benchmark::kMicrosecond);
 
-// wallycore's microseconds per operation, by name.
-std::map<std::string, double> oracle_timings()
-{
-    const std::string script = std::string{CORVANTA_SOURCE_DIR} + "/tests/oracle/ops/ct.mjs";
-    const std::string command = "node --input-type=module -e \"import { ops } from '" + script +
-                                "'; for (const [k, v] of Object.entries(ops.ct_bench({ iterations: 200 }))) "
-                                "console.log(k, v);\" 2>/dev/null";
-    std::map<std::string, double> out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char name[64];
-        double us = 0;
-        while (std::fscanf(pipe, "%63s %lf", name, &us) == 2) out[name] = us;
-        pclose(pipe);
-    }
-    return out;
-}
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                m_us[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> m_us;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    const auto oracle = oracle_timings();
-    RatioReporter reporter;
+    const auto oracle = bench::oracle_timings("ct", "ct_bench({ iterations: 200 })");  // microseconds
+    bench::TimeKeeper reporter{benchmark::kMicrosecond};
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (oracle.empty()) {
         std::cout << "wallycore timings unavailable (node or tests/node_modules missing)\n";
@@ -208,12 +169,12 @@ int main(int argc, char** argv)
     };
     std::printf("\n%-26s %12s %14s %8s\n", "operation", "ours (us)", "wallycore (us)", "ratio");
     for (const auto& [ours, theirs] : pairs) {
-        const auto a = reporter.m_us.find(ours);
+        const auto a = reporter.times.find(ours);
         const auto b = oracle.find(theirs);
-        if (a == reporter.m_us.end() || b == oracle.end() || a->second <= 0) continue;
+        if (a == reporter.times.end() || b == oracle.end() || a->second <= 0) continue;
         std::printf("%-26s %12.1f %14.1f %7.1fx\n", ours, a->second, b->second, b->second / a->second);
     }
-    std::printf("%-26s %12.1f %14s %8s\n", "BM_SurjectionVerify3", reporter.m_us["BM_SurjectionVerify3"],
+    std::printf("%-26s %12.1f %14s %8s\n", "BM_SurjectionVerify3", reporter.times["BM_SurjectionVerify3"],
                 "(no JS API)", "-");
     benchmark::Shutdown();
     return 0;

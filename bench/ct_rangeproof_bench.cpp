@@ -6,12 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
 
-#include "base/bytes.h"
+#include "bench/ct_cases.h"
+#include "bench/oracle.h"
 #include "liquid/ct/rangeproof.h"
 
 namespace {
@@ -19,47 +19,9 @@ namespace {
 using namespace corvanta;
 using namespace corvanta::liquid::ct;
 
-base::Secret<32> secret(const char* hex)
-{
-    const auto bytes = base::from_hex_fixed<32>(hex);
-    return base::Secret<32>{std::span<const std::uint8_t, 32>{*bytes}};
-}
-
-Ge point(const char* hex, std::uint8_t base)
-{
-    const auto bytes = base::from_hex_fixed<33>(hex);
-    Ge p;
-    (void)ge_parse_qr_var(p, *bytes, base);
-    return p;
-}
-
-struct Output {
-    Ge generator = point("0a03aa4c92274c97552d6ea20390bf98acc883bbd79285bddf75b6fe44b994c92b", 0x0a);
-    Ge commitment = point("099216c62ca26c646e62fcfc71a7f1ec82cdee1b50593711bebe37863f3fc04948", 0x08);
-    base::Secret<32> vbf = secret("7f608440814644a4c04db62cde78a43ad4e5015350e68d72012c8a0de98eba4f");
-    base::Secret<32> nonce = secret("5325c4ccf40f99c7b5da21a8d53c82f9954d12d1a174a8cbffab4bf8f4afaf15");
-    base::Bytes message = *base::from_hex(
-        "6d521c38ec1ea15734ae22b7c46064412829c0d0579f0a713d1c04ede979026f"
-        "431b36f2b16be7471a7cce44b22a6d9d4be6faf0a6f4e5f068a6124b951826a9");
-    base::Bytes script = *base::from_hex("00141111111111111111111111111111111111111111");
-    std::uint64_t value = 123456789;
-    base::Bytes proof;
-};
-
-Output& output()
-{
-    static Output out = [] {
-        Output o;
-        o.proof = *rangeproof_sign(LIQUID_OUTPUT_PARAMS, o.value, o.commitment, o.generator, o.vbf, o.nonce, o.message,
-                                   o.script);
-        return o;
-    }();
-    return out;
-}
-
 void BM_RangeProofSign52(benchmark::State& state)
 {
-    auto& o = output();
+    auto& o = bench::rangeproof_output();
     for (auto _ : state) {
         auto proof = rangeproof_sign(LIQUID_OUTPUT_PARAMS, o.value, o.commitment, o.generator, o.vbf, o.nonce, o.message,
                                      o.script);
@@ -70,7 +32,7 @@ BENCHMARK(BM_RangeProofSign52)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 
 void BM_RangeProofVerify52(benchmark::State& state)
 {
-    auto& o = output();
+    auto& o = bench::rangeproof_output();
     for (auto _ : state) {
         auto range = rangeproof_verify_var(o.proof, o.commitment, o.generator, o.script);
         benchmark::DoNotOptimize(range);
@@ -80,7 +42,7 @@ BENCHMARK(BM_RangeProofVerify52)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 
 void BM_RangeProofRewind52(benchmark::State& state)
 {
-    auto& o = output();
+    auto& o = bench::rangeproof_output();
     for (auto _ : state) {
         auto rewound = rangeproof_rewind(o.proof, o.commitment, o.generator, o.script, o.nonce, 64);
         benchmark::DoNotOptimize(rewound);
@@ -88,47 +50,16 @@ void BM_RangeProofRewind52(benchmark::State& state)
 }
 BENCHMARK(BM_RangeProofRewind52)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Runs wallycore's timing op once; milliseconds per operation by name.
-std::map<std::string, double> oracle_timings()
-{
-    const std::string script = std::string{CORVANTA_SOURCE_DIR} + "/tests/oracle/ops/ct_rangeproof.mjs";
-    const std::string command = "node --input-type=module -e \"import { ops } from '" + script +
-                                "'; const t = ops.rp_bench({ iterations: 10, batches: 5 }); console.log(t.sign_ms, t.unblind_ms);\"";
-    std::map<std::string, double> out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        double sign_ms = 0;
-        double unblind_ms = 0;
-        if (std::fscanf(pipe, "%lf %lf", &sign_ms, &unblind_ms) == 2) {
-            out["sign"] = sign_ms;
-            out["unblind"] = unblind_ms;
-        }
-        pclose(pipe);
-    }
-    return out;
-}
-
-// Collects our mean times so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs) {
-            if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1) {
-                m_ms[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> m_ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    const auto oracle = oracle_timings();
+    // Milliseconds per operation, by the op's names less their "_ms".
+    bench::Timings oracle;
+    for (const auto& [name, ms] : bench::oracle_timings("ct_rangeproof", "rp_bench({ iterations: 10, batches: 5 })")) {
+        oracle[name.substr(0, name.rfind("_ms"))] = ms;
+    }
     for (const auto& [name, ms] : oracle) {
         benchmark::RegisterBenchmark(("Oracle_wallycore_wasm_" + name + "52").c_str(),
                                      [ms = ms](benchmark::State& state) {
@@ -138,16 +69,16 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
-    RatioReporter reporter;
+    bench::TimeKeeper reporter{benchmark::kMillisecond};
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (oracle.empty()) {
         std::cout << "wallycore timings unavailable (node or tests/node_modules missing)\n";
         return 0;
     }
     auto ratio = [&](const char* ours, const char* theirs) {
-        const auto a = reporter.m_ms.find(ours);
+        const auto a = reporter.times.find(ours);
         const auto b = oracle.find(theirs);
-        if (a == reporter.m_ms.end() || b == oracle.end() || a->second <= 0) return;
+        if (a == reporter.times.end() || b == oracle.end() || a->second <= 0) return;
         std::cout << ours << " vs wallycore " << theirs << ": " << b->second / a->second << "x faster\n";
     };
     ratio("BM_RangeProofSign52", "sign");

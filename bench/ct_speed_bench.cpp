@@ -50,6 +50,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "bench/ct_cases.h"
 #include "liquid/ct/generator.h"
 #include "liquid/ct/group.h"
 #include "liquid/ct/rangeproof.h"
@@ -68,17 +69,8 @@ using namespace corvanta::liquid::ct;
 
 constexpr int REPETITIONS = 20;
 
-template <std::size_t N>
-std::array<std::uint8_t, N> fixed(const char* hex)
-{
-    return *base::from_hex_fixed<N>(hex);
-}
-
-base::Secret<32> secret(const char* hex)
-{
-    const auto b = fixed<32>(hex);
-    return base::Secret<32>{std::span<const std::uint8_t, 32>{b}};
-}
+using bench::fixed;
+using bench::secret;
 
 const char* KEY = "431b36f2b16be7471a7cce44b22a6d9d4be6faf0a6f4e5f068a6124b951826a9";
 const char* MSG = "7f608440814644a4c04db62cde78a43ad4e5015350e68d72012c8a0de98eba4f";
@@ -247,44 +239,11 @@ void BM_Ours_FieldInverseVar(benchmark::State& state)
 }
 
 // ---- 2. range proofs ----------------------------------------------------------------------
-
-Ge point(const char* hex, std::uint8_t base)
-{
-    const auto bytes = base::from_hex_fixed<33>(hex);
-    Ge p;
-    (void)ge_parse_qr_var(p, *bytes, base);
-    return p;
-}
-
-// The same output as ct_rangeproof_bench, so an earlier build of that bench times the
-// same work.
-struct Output {
-    Ge generator = point("0a03aa4c92274c97552d6ea20390bf98acc883bbd79285bddf75b6fe44b994c92b", 0x0a);
-    Ge commitment = point("099216c62ca26c646e62fcfc71a7f1ec82cdee1b50593711bebe37863f3fc04948", 0x08);
-    base::Secret<32> vbf = secret("7f608440814644a4c04db62cde78a43ad4e5015350e68d72012c8a0de98eba4f");
-    base::Secret<32> nonce = secret("5325c4ccf40f99c7b5da21a8d53c82f9954d12d1a174a8cbffab4bf8f4afaf15");
-    base::Bytes message = *base::from_hex(
-        "6d521c38ec1ea15734ae22b7c46064412829c0d0579f0a713d1c04ede979026f"
-        "431b36f2b16be7471a7cce44b22a6d9d4be6faf0a6f4e5f068a6124b951826a9");
-    base::Bytes script = *base::from_hex("00141111111111111111111111111111111111111111");
-    std::uint64_t value = 123456789;
-    base::Bytes proof;
-};
-
-Output& output()
-{
-    static Output out = [] {
-        Output o;
-        o.proof = *rangeproof_sign(LIQUID_OUTPUT_PARAMS, o.value, o.commitment, o.generator, o.vbf, o.nonce, o.message,
-                                   o.script);
-        return o;
-    }();
-    return out;
-}
+// Of bench/ct_cases.h's output, the one ct_rangeproof_bench proves too.
 
 void BM_RangeProofSign52(benchmark::State& state)
 {
-    auto& o = output();
+    auto& o = bench::rangeproof_output();
     for (auto _ : state) {
         auto proof = rangeproof_sign(LIQUID_OUTPUT_PARAMS, o.value, o.commitment, o.generator, o.vbf, o.nonce, o.message,
                                      o.script);
@@ -294,7 +253,7 @@ void BM_RangeProofSign52(benchmark::State& state)
 
 void BM_RangeProofVerify52(benchmark::State& state)
 {
-    auto& o = output();
+    auto& o = bench::rangeproof_output();
     if (!rangeproof_verify_var(o.proof, o.commitment, o.generator, o.script)) {
         state.SkipWithError("proof does not verify");
         return;
@@ -307,7 +266,7 @@ void BM_RangeProofVerify52(benchmark::State& state)
 
 void BM_RangeProofRewind52(benchmark::State& state)
 {
-    auto& o = output();
+    auto& o = bench::rangeproof_output();
     auto check = rangeproof_rewind(o.proof, o.commitment, o.generator, o.script, o.nonce, 64);
     if (!check || check->value != o.value) {
         state.SkipWithError("proof does not rewind");

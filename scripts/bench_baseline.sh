@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the per-core speed bench (bench/ct_speed_bench.cpp, as it is now) against the
-# confidential-transaction library of an earlier commit, so that ct_speed_bench can time
-# "before" and "now" in one run on the same core:
+# Builds the per-core speed bench (bench/ct_speed_bench.cpp and bench/ct_cases.h, as they
+# are now) against the confidential-transaction library of an earlier commit, so that
+# ct_speed_bench can time "before" and "now" in one run on the same core:
 #
 #   bash scripts/bench_baseline.sh [commit] [build dir]     (default: d4164ab, build)
 #   build/bench/ct_speed_bench                               (finds the result itself)
@@ -19,7 +19,7 @@ rm -rf "$work/src"
 mkdir -p "$work/src" "$work/bin"
 git -C "$here" archive "$commit" | tar -x -C "$work/src"
 # Today's bench source over the earlier library; it uses only interfaces both have.
-cp "$here/bench/ct_speed_bench.cpp" "$here/bench/ct_speed.cmake" "$work/src/bench/"
+cp "$here/bench/ct_speed_bench.cpp" "$here/bench/ct_cases.h" "$here/bench/ct_speed.cmake" "$work/src/bench/"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)

@@ -8,8 +8,8 @@ find_package(Qt6 REQUIRED COMPONENTS Gui Quick QuickControls2 Charts Test Lingui
 
 # The fake library's control, which most of these binaries list: compiled once, linked in its
 # place.
-set(corvanta_fake_control_source ${PROJECT_SOURCE_DIR}/tests/app/fake_control.cpp)
-add_library(app_test_fake_control STATIC ${corvanta_fake_control_source})
+add_library(app_test_fake_control STATIC ${PROJECT_SOURCE_DIR}/tests/app/fake_control.cpp)
+corvanta_shared_test_source(${PROJECT_SOURCE_DIR}/tests/app/fake_control.cpp app_test_fake_control)
 target_link_libraries(app_test_fake_control PUBLIC app_core)
 # (Its header's default path; the binaries name their own.)
 target_compile_definitions(app_test_fake_control PRIVATE CORVANTA_FAKE_CLIENT="$<TARGET_FILE:corvanta_fake_client>")
@@ -17,10 +17,7 @@ corvanta_warnings(app_test_fake_control)
 
 function(corvanta_app_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  if(corvanta_fake_control_source IN_LIST T_SOURCES)
-    list(REMOVE_ITEM T_SOURCES ${corvanta_fake_control_source})
-    list(APPEND T_LIBS app_test_fake_control)
-  endif()
+  corvanta_link_shared_test_sources(T_SOURCES T_LIBS)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})

@@ -31,6 +31,15 @@ InstantSwap& showInstantSwap(Rig& rig)
     return swap;
 }
 
+/// The peg page as it opens on a started rig, in its pegs mode.
+Pegs& showPegs(Rig& rig)
+{
+    rig.state.scopes().open(Scope::SwapPeg);
+    Pegs& pegs = rig.state.pegs();
+    pegs.switchToPegs();
+    return pegs;
+}
+
 }  // namespace
 
 class TradingPagesTest : public QObject {
@@ -565,9 +574,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.start());
-        rig.state.scopes().open(Scope::SwapPeg);
-        Pegs& pegs = rig.state.pegs();
-        pegs.switchToPegs();
+        Pegs& pegs = showPegs(rig);
         rig.fake.clearRequests();
         pegs.requestPegInAddress();
         pegs.requestPegInAddress();
@@ -596,9 +603,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.start());
         rig.state.client().setServerConnected(true);
-        rig.state.scopes().open(Scope::SwapPeg);
-        Pegs& pegs = rig.state.pegs();
-        pegs.switchToPegs();
+        Pegs& pegs = showPegs(rig);
         rig.fake.clearRequests();
 
         pegs.selectPegPage(Pegs::ActivePage::PegOut);
@@ -714,9 +719,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.start());
-        rig.state.scopes().open(Scope::SwapPeg);
-        Pegs& pegs = rig.state.pegs();
-        pegs.switchToPegs();
+        Pegs& pegs = showPegs(rig);
         pegs.toggleAssets();
         QCOMPARE(pegs.swapType(), Pegs::SwapType::PegOut);
         pegs.setFeeRate(2.0);

@@ -25,7 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::int32_t AMP = 2;
 class AmpThroughFfi : public testing::Test, public FfiEvents {
 protected:
     AmpThroughFfi() : FfiEvents{EventWaits{.limit = 60s, .name_pending = true}} {}

@@ -33,8 +33,14 @@ using protocol::To;
 inline constexpr std::int32_t LOCAL_LIQUID = 4;
 /// The wallet every end-to-end test logs in with.
 inline constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
-/// The wallet's regular account.
+/// The wallet's regular and AMP accounts.
 inline constexpr std::int32_t REG = 1;
+inline constexpr std::int32_t AMP = 2;
+/// Which asset of a market an amount is in, and a trade's side, as the protocol numbers them.
+inline constexpr std::int32_t BASE = 1;
+inline constexpr std::int32_t QUOTE = 2;
+inline constexpr std::int32_t SELL = 1;
+inline constexpr std::int32_t BUY = 2;
 /// L-BTC and USDt as the trading-server double names them.
 inline constexpr const char* POLICY = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
 inline constexpr const char* USDT = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";

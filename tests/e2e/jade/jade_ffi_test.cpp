@@ -408,8 +408,6 @@ TEST_F(JadeThroughFfi, DevicesThatCannotBeReached)
 /// A Jade wallet with its AMP account on the Green double, which follows the Electrum double.
 class JadeAmpThroughFfi : public JadeThroughFfi {
 protected:
-    static constexpr std::int32_t AMP = 2;
-
     void SetUp() override
     {
         ::setenv("CORVANTA_LOCAL_GREEN_PORT", std::to_string(green.port()).c_str(), 1);

@@ -23,9 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::int32_t SELL = 1;
-constexpr std::int32_t BUY = 2;
-
 class OrdersThroughFfi : public testing::Test, public FfiEvents {
 protected:
     void SetUp() override

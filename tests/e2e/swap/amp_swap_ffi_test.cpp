@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -15,42 +14,31 @@
 #include "liquid/tx/address.h"
 #include "liquid/tx/transaction.h"
 #include "tests/e2e/ffi/ffi_events.h"
+#include "tests/e2e/ffi/trading_doubles.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::test {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::int32_t AMP = 2;
-constexpr std::int32_t BASE = 1;
-constexpr std::int32_t SELL = 1;
-constexpr std::int32_t BUY = 2;
 // The security token the trading-server double lists as an AMP asset (precision 0).
 constexpr const char* SECURITY = "b72847a63af6026409c5a7c197e72a04c12f039a83851d985e99c2794d6e55cf";
 
-class AmpSwapThroughFfi : public testing::Test, public FfiEvents {
+class AmpSwapThroughFfi : public TradingDoublesFixture {
 protected:
-    AmpSwapThroughFfi() : FfiEvents{EventWaits{.limit = 60s, .name_pending = true}} {}
+    AmpSwapThroughFfi() : TradingDoublesFixture{"amp-swap-ffi", EventWaits{.limit = 60s, .name_pending = true}} {}
 
     void SetUp() override
     {
-        use_local_doubles(trading.port(), electrum.port());
         ::setenv("CORVANTA_LOCAL_GREEN_PORT", std::to_string(green.port()).c_str(), 1);
-        work_dir = fresh_work_dir("amp-swap-ffi");
-        show_wallet_to(electrum);
-        if (HasFatalFailure()) return;
-        recorder::drain();
+        TradingDoublesFixture::SetUp();
     }
     void TearDown() override
     {
         ::unsetenv("CORVANTA_LOCAL_GREEN_PORT");
-        trading.process().kill();
         green.process().kill();
-        electrum.process().kill();
-        std::this_thread::sleep_for(1500ms);
-        fs::remove_all(work_dir);
+        TradingDoublesFixture::TearDown();
     }
 
     /// Logs in; the market session is open and the AMP account registered (its AMP ID).
@@ -78,18 +66,6 @@ protected:
         return wait_for<From::Msg::BalanceUpdate>([&](const From::BalanceUpdate& u) {
                    return u.account == AMP && as_map(u.balances)[SECURITY] == expected;
                }).has_value();
-    }
-
-    /// The desk's own explicit outputs: L-BTC and the security, so its swaps are real.
-    void fund_desk()
-    {
-        const auto address = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
-        const json outputs = json::array({{{"address", address}, {"value", 50'000'000}, {"asset", POLICY}},
-                                          {{"address", address}, {"value", 10'000}, {"asset", SECURITY}}});
-        const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
-        trading.control({{"cmd", "swap_fund"},
-                         {"utxos", json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
-                                                {{"txid", txid}, {"vout", 1}, {"asset", SECURITY}, {"value", 10'000}}})}});
     }
 
     /// An instant swap on the security / L-BTC market, the amount in the security.
@@ -161,10 +137,7 @@ protected:
         return signs;
     }
 
-    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
-    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
     LocalPeer green{"green.mjs", {"--electrum", std::to_string(electrum.port())}};
-    fs::path work_dir;
 };
 
 TEST_F(AmpSwapThroughFfi, SellingAnAmpAssetSpendsTheAmpAccountCoSignedByTheBackend)
@@ -179,12 +152,12 @@ TEST_F(AmpSwapThroughFfi, SellingAnAmpAssetSpendsTheAmpAccountCoSignedByTheBacke
     electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address}, {"value", 1500}, {"asset", SECURITY}}}},
                       {"mine", true}});
     ASSERT_TRUE(amp_balance_becomes(1500));
-    fund_desk();
+    fund_desk(SECURITY, 10'000);
 
     // 1000 sold, the desk's fee of 300 taken in the security: 700 traded at 500 sat.
     auto quote = quote_for(SELL, 1000, 1);
     ASSERT_TRUE(quote);
-    const auto starts = market_requests(trading, "start_quotes");
+    const auto starts = market_requests("start_quotes");
     ASSERT_EQ(starts.size(), 1U);
     // The AMP account's output is offered as the 2-of-2 it is; the change goes back to the account.
     ASSERT_EQ(starts[0]["utxos"].size(), 1U);
@@ -193,7 +166,7 @@ TEST_F(AmpSwapThroughFfi, SellingAnAmpAssetSpendsTheAmpAccountCoSignedByTheBacke
     EXPECT_NE(starts[0]["change_address"], amp_address);
     const auto handed = green.control({{"cmd", "user"}})["subaccounts"][0]["handed"];
     EXPECT_GE(handed.size(), 2U);
-    EXPECT_TRUE(market_requests(trading, "resolve_gaid").empty());  // L-BTC is received on the regular account
+    EXPECT_TRUE(market_requests("resolve_gaid").empty());  // L-BTC is received on the regular account
 
     const auto txid = accept_and_mine(*quote);
     ASSERT_FALSE(txid.empty());
@@ -234,7 +207,7 @@ TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
     const auto regular = address_of(REG);
     electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", regular}, {"value", 1'000'000}}}}, {"mine", true}});
     ASSERT_TRUE(balances_become({{POLICY, 1'000'000}}));
-    fund_desk();
+    fund_desk(SECURITY, 10'000);
 
     // The server knows no account for the ID: the asset's domain agent registers it.
     auto unregistered = quote_for(BUY, 100, 1);
@@ -242,16 +215,16 @@ TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
     const auto* agent = std::get_if<From::Quote::Result::UnregisteredGaid>(&unregistered->result);
     ASSERT_NE(agent, nullptr);
     EXPECT_EQ(agent->value.domain_agent, "agent.example");
-    const auto resolves = market_requests(trading, "resolve_gaid");
+    const auto resolves = market_requests("resolve_gaid");
     ASSERT_EQ(resolves.size(), 1U);
     EXPECT_EQ(resolves[0], json({{"asset_id", SECURITY}, {"gaid", gaid}}));
-    EXPECT_TRUE(market_requests(trading, "start_quotes").empty());
+    EXPECT_TRUE(market_requests("start_quotes").empty());
     auto unregistered_order = submit_buy_order();
     ASSERT_TRUE(unregistered_order);
     const auto* order_agent = std::get_if<From::OrderSubmit::Result::UnregisteredGaid>(&unregistered_order->result);
     ASSERT_NE(order_agent, nullptr);
     EXPECT_EQ(order_agent->value.domain_agent, "agent.example");
-    EXPECT_TRUE(market_requests(trading, "add_order").empty());
+    EXPECT_TRUE(market_requests("add_order").empty());
 
     // Addresses that are not the AMP account's are never used: the regular one, and the
     // account's own script under a blinding key the wallet does not hold.
@@ -273,13 +246,13 @@ TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
         ASSERT_NE(refused, nullptr) << foreign_address;
         EXPECT_EQ(refused->value, "can't find own AMP address " + foreign_address + ", max_pointer: 10000");
     }
-    EXPECT_TRUE(market_requests(trading, "start_quotes").empty());
+    EXPECT_TRUE(market_requests("start_quotes").empty());
 
     // The account's own address: the swap pays it, and the security shows in the AMP account.
     trading.control({{"cmd", "gaid_address"}, {"gaid", gaid}, {"address", amp_address}});
     auto quote = quote_for(BUY, 100, ++sub_id);
     ASSERT_TRUE(quote);
-    const auto starts = market_requests(trading, "start_quotes");
+    const auto starts = market_requests("start_quotes");
     ASSERT_EQ(starts.size(), 1U);
     EXPECT_EQ(starts[0]["receive_address"], amp_address);
     const auto txid = accept_and_mine(*quote);
@@ -292,7 +265,7 @@ TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
     ASSERT_TRUE(order);
     const auto* submitted = std::get_if<From::OrderSubmit::Result::SubmitSucceed>(&order->result);
     ASSERT_NE(submitted, nullptr) << std::get<From::OrderSubmit::Result::Error>(order->result).value;
-    const auto adds = market_requests(trading, "add_order");
+    const auto adds = market_requests("add_order");
     ASSERT_EQ(adds.size(), 1U);
     EXPECT_EQ(adds[0]["receive_address"], amp_address);
 }

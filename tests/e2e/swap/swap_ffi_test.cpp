@@ -8,52 +8,25 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <map>
 #include <thread>
 
 #include "client/wallet/helpers.h"
 #include "tests/e2e/ffi/ffi_events.h"
+#include "tests/e2e/ffi/trading_doubles.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::test {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::int32_t BASE = 1;
-constexpr std::int32_t QUOTE = 2;
-constexpr std::int32_t SELL = 1;
-constexpr std::int32_t BUY = 2;
 // An asset the wallet never holds, for the desk that pays in the wrong one.
 constexpr const char* OTHER = "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3cec";
 
-class SwapThroughFfi : public testing::Test, public FfiEvents {
+class SwapThroughFfi : public TradingDoublesFixture {
 protected:
-    void SetUp() override
-    {
-        use_local_doubles(trading.port(), electrum.port());
-        work_dir = fresh_work_dir("swap-ffi");
-        // The Electrum double opens the wallet's outputs with its blinding key when it
-        // checks a broadcast; the desk's own outputs are explicit.
-        show_wallet_to(electrum);
-        if (HasFatalFailure()) return;
-        recorder::drain();
-    }
-    void TearDown() override
-    {
-        // The client library has no stop: its worker outlives the test. The doubles go first
-        // and the worker is given time to take in the lost links, so it is not still logging
-        // them while the process exits.
-        trading.process().kill();
-        electrum.process().kill();
-        std::this_thread::sleep_for(1500ms);
-        fs::remove_all(work_dir);
-    }
-
-    /// The market requests of one kind that the double received.
-    std::vector<json> market_requests(const std::string& kind) { return FfiEvents::market_requests(trading, kind); }
+    SwapThroughFfi() : TradingDoublesFixture{"swap-ffi"} {}
 
     /// Logs in and waits until the market session is open and the wallet holds `funds`.
     void start_with_funds(const json& funds, const std::map<std::string, std::int64_t>& expected)
@@ -72,18 +45,6 @@ protected:
         for (const auto& f : funds) outputs.push_back({{"address", address->addr.addr}, {"value", f["value"]}, {"asset", f["asset"]}});
         electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}});
         ASSERT_TRUE(balances_become(expected));
-    }
-
-    /// Gives the desk outputs of its own, so its swaps are real and can be broadcast.
-    void fund_desk()
-    {
-        const auto address = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
-        const json outputs = json::array({{{"address", address}, {"value", 50'000'000}, {"asset", POLICY}},
-                                          {{"address", address}, {"value", 5'000'000'000}, {"asset", USDT}}});
-        const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
-        trading.control({{"cmd", "swap_fund"},
-                         {"utxos", json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
-                                                {{"txid", txid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
     }
 
     void start_quotes(std::int32_t asset_type, std::uint64_t amount, std::int32_t trade_dir, std::int64_t sub_id)
@@ -140,10 +101,6 @@ protected:
         ASSERT_TRUE(seen) << "not broadcast: " << txid << " / " << electrum.control({{"cmd", "state"}}).dump();
         electrum.control({{"cmd", "mine"}});
     }
-
-    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
-    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
-    fs::path work_dir;
 };
 
 TEST_F(SwapThroughFfi, InstantSwapsBothWaysAndCheatsRefused)

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tests/e2e/ffi/ffi_events.h"
+#include "tests/e2e/ffi/trading_doubles.h"
 #include "tests/support/child_process.h"
 
 namespace corvanta::test {
@@ -21,28 +22,18 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::int32_t BASE = 1;
-constexpr std::int32_t SELL = 1;
-
-class ServerFlowsThroughFfi : public testing::Test, public FfiEvents {
+class ServerFlowsThroughFfi : public TradingDoublesFixture {
 protected:
+    ServerFlowsThroughFfi() : TradingDoublesFixture{"server-flows-ffi"} {}
+
     void SetUp() override
     {
         m_old_mask = ::umask(022);
-        use_local_doubles(trading.port(), electrum.port());
-        work_dir = fresh_work_dir("server-flows-ffi");
-        show_wallet_to(electrum);
-        if (HasFatalFailure()) return;
-        recorder::drain();
+        TradingDoublesFixture::SetUp();
     }
     void TearDown() override
     {
-        // The worker outlives the test: the doubles go first and the worker is given time to
-        // take in the lost links before the process exits.
-        trading.process().kill();
-        electrum.process().kill();
-        std::this_thread::sleep_for(1500ms);
-        fs::remove_all(work_dir);
+        TradingDoublesFixture::TearDown();
         ::umask(m_old_mask);
     }
 
@@ -79,18 +70,6 @@ protected:
         pending.clear();
     }
 
-    /// Gives the swap desk outputs of its own, so its swaps are real and can be broadcast.
-    void fund_desk()
-    {
-        const auto address = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
-        const json outputs = json::array({{{"address", address}, {"value", 50'000'000}, {"asset", POLICY}},
-                                          {{"address", address}, {"value", 5'000'000'000}, {"asset", USDT}}});
-        const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
-        trading.control({{"cmd", "swap_fund"},
-                         {"utxos", json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
-                                                {{"txid", txid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
-    }
-
     /// Sells `amount` L-BTC for USDt through an instant swap; the txid, or empty after a failure.
     std::string sell(std::uint64_t amount, std::int64_t sub_id)
     {
@@ -121,9 +100,6 @@ protected:
         return done->value.txid;
     }
 
-    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
-    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
-    fs::path work_dir;
     mode_t m_old_mask = 022;
 };
 

@@ -24,8 +24,7 @@ using app::test::RoziDouble;
 using RoziReq = ::api::proto::Req;
 using nlohmann::json;
 
-/// ROZi's share token, a security whose domain agent is ROZi's domain.
-const std::string CRVT(64, 'c');
+using AmpRegistrationEndToEnd = AmpEndToEnd;
 
 /// The registration button of the service's box on the registration page.
 QQuickItem* registerButton(const Screen& screen, const QString& box)
@@ -50,36 +49,13 @@ std::optional<RoziReq> roziCall(const RoziDouble& rozi, RoziReq::BodyCase kind)
     return found;
 }
 
-/// A picture once the opening page or dialog has settled.
-void settledShot(const Screen& screen, const QString& name)
-{
-    (void)waitFor([] { return false; }, 500);
-    screen.shot(name);
-}
-
 bool roziAsked(const RoziDouble& rozi, RoziReq::BodyCase kind)
 {
     return waitFor([&] { return roziCall(rozi, kind).has_value(); }, 20'000);
 }
 
-TEST(AmpRegistrationEndToEnd, TheHomePageShowsTheAmpIdWhichIsRegisteredThroughRozi)
+TEST_F(AmpRegistrationEndToEnd, TheHomePageShowsTheAmpIdWhichIsRegisteredThroughRozi)
 {
-    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
-    LocalPeer green{"green.mjs", {"--electrum", std::to_string(electrum.port())}};
-    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
-    useLocalChain(electrum, trading.port());
-    ::setenv("CORVANTA_LOCAL_GREEN_PORT", std::to_string(green.port()).c_str(), 1);
-    const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
-    trading.control({{"cmd", "add_asset"},
-                     {"asset",
-                      {{"asset_id", CRVT},
-                       {"name", "ROZi share"},
-                       {"ticker", "CRVT"},
-                       {"icon", nullptr},
-                       {"precision", 0},
-                       {"domain", "rozi.io"},
-                       {"domain_agent", "rozi.io"},
-                       {"market_type", "Amp"}}}});
     app::test::RoziDouble rozi;
     ASSERT_TRUE(rozi.ready());
 
@@ -122,7 +98,7 @@ TEST(AmpRegistrationEndToEnd, TheHomePageShowsTheAmpIdWhichIsRegisteredThroughRo
         return out;
     };
     ASSERT_FALSE(asked().empty());
-    EXPECT_EQ(asked().back(), (json{{"gaid", ampId.toStdString()}, {"asset_id", CRVT}}));
+    EXPECT_EQ(asked().back(), (json{{"gaid", ampId.toStdString()}, {"asset_id", SECURITY}}));
     settledShot(screen, QStringLiteral("amp_register"));
 
     // REGISTER: the login with ROZi, whose Auth eID request shows as a QR code.
@@ -156,7 +132,7 @@ TEST(AmpRegistrationEndToEnd, TheHomePageShowsTheAmpIdWhichIsRegisteredThroughRo
     // ROZi takes it and the issuer now accepts the AMP ID: FINISH returns to the
     // registration page, whose new check shows it registered.
     trading.control(
-        {{"cmd", "gaid_registered"}, {"gaid", ampId.toStdString()}, {"asset_id", CRVT}, {"registered", true}});
+        {{"cmd", "gaid_registered"}, {"gaid", ampId.toStdString()}, {"asset_id", SECURITY}, {"registered", true}});
     rozi.answerAddGaid(add.id());
     ASSERT_TRUE(screen.waitItem(QStringLiteral("roziFinish"))) << "no FINISH after the submission";
     settledShot(screen, QStringLiteral("amp_rozi_finish"));
@@ -169,7 +145,7 @@ TEST(AmpRegistrationEndToEnd, TheHomePageShowsTheAmpIdWhichIsRegisteredThroughRo
     settledShot(screen, QStringLiteral("amp_registered"));
 
     program.wallet.rozi().disconnect();
-    stopDoubles({&electrum, &green, &trading});
+    stopDoubles();
 }
 
 }  // namespace

@@ -19,17 +19,8 @@ namespace {
 
 using namespace corvanta::app;
 using app::test::externalAddress;
-using nlohmann::json;
 
-/// A security of the AMP market, whole units only.
-const std::string SECURITY(64, 'c');
-
-/// A picture once the opening page or dialog has settled.
-void settledShot(const Screen& screen, const QString& name)
-{
-    (void)waitFor([] { return false; }, 500);
-    screen.shot(name);
-}
+using AmpWalletEndToEnd = AmpEndToEnd;
 
 /// The address the receive pop-up gives for the account whose card is `card`.
 std::string receiveOn(const Screen& screen, const QString& card)
@@ -65,35 +56,8 @@ void reviewSend(Program& program, const Screen& screen, const std::string& addre
     ASSERT_TRUE(screen.waitItem(QStringLiteral("sendReviewPage")));
 }
 
-std::size_t coSignatures(LocalPeer& green)
+TEST_F(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheBackend)
 {
-    // Held: a loop over a part of the temporary would read it after its end.
-    const json state = green.control({{"cmd", "state"}});
-    std::size_t signs = 0;
-    for (const auto& call : state["calls"]) {
-        signs += call["procedure"] == "com.greenaddress.vault.sign_raw_tx" ? 1 : 0;
-    }
-    return signs;
-}
-
-TEST(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheBackend)
-{
-    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
-    LocalPeer green{"green.mjs", {"--electrum", std::to_string(electrum.port())}};
-    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
-    useLocalChain(electrum, trading.port());
-    ::setenv("CORVANTA_LOCAL_GREEN_PORT", std::to_string(green.port()).c_str(), 1);
-    const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
-    trading.control({{"cmd", "add_asset"},
-                     {"asset",
-                      {{"asset_id", SECURITY},
-                       {"name", "ROZi share"},
-                       {"ticker", "CRVT"},
-                       {"icon", nullptr},
-                       {"precision", 0},
-                       {"domain", "rozi.io"},
-                       {"domain_agent", "rozi.io"},
-                       {"market_type", "Amp"}}}});
     ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
 
     (void)FlavorConfig::set(FlavorValues{});
@@ -148,7 +112,7 @@ TEST(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheB
         {QStringLiteral("salt"), QStringLiteral("sealed"), QStringLiteral("pin-id"), QString{}}));
     ASSERT_NO_FATAL_FAILURE(
         sendAfterYes(program, screen, QStringLiteral("broadcastButton"), Prompts::Kind::PinBlockade));
-    EXPECT_EQ(coSignatures(green), 1U);
+    EXPECT_EQ(coSignatures(), 1U);
 
     // The pop-up shows the transaction the network has (the signed one: the AMP input's
     // script is part of its id).
@@ -214,14 +178,14 @@ TEST(AmpWalletEndToEnd, AnAmpAddressReceivesTheSecurityWhichIsSentCoSignedByTheB
     EXPECT_TRUE(
         program.state.dialogs().lastErrorDialog()->text.contains(QStringLiteral("transfer not allowed by the issuer")))
         << program.state.dialogs().lastErrorDialog()->text.toStdString();
-    EXPECT_EQ(coSignatures(green), 2U);
+    EXPECT_EQ(coSignatures(), 2U);
     EXPECT_TRUE(waitFor([&] { return program.state.payments().sendTxState() == Payments::SendTxState::Empty; }));
     EXPECT_NE(screen.item(QStringLiteral("sendReviewPage")), nullptr);
     settledShot(screen, QStringLiteral("amp_cosign_refused"));
     (void)waitFor([] { return false; }, 1000);
     EXPECT_EQ(program.state.balances().balanceText(Assets::Account::Amp, security), QStringLiteral("600"));
 
-    stopDoubles({&electrum, &green, &trading});
+    stopDoubles();
 }
 
 }  // namespace

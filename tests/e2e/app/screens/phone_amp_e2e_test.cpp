@@ -18,10 +18,8 @@ namespace {
 
 using namespace corvanta::app;
 using app::test::externalAddress;
-using nlohmann::json;
 
-/// A security of the AMP market, whole units only.
-const std::string SECURITY(64, 'c');
+using PhoneAmpEndToEnd = AmpEndToEnd;
 
 /// The address Home's Receive gives for the account of option `index` (0 regular, 1 AMP).
 std::string receiveOn(Program& program, const Screen& screen, int index)
@@ -50,24 +48,8 @@ void historyRows(QQuickItem* root, QList<QQuickItem*>& out)
     for (QQuickItem* child : root->childItems()) historyRows(child, out);
 }
 
-TEST(PhoneAmpEndToEnd, TheAmpIdShowsAndTheSecurityIsReceivedAndPaidCoSigned)
+TEST_F(PhoneAmpEndToEnd, TheAmpIdShowsAndTheSecurityIsReceivedAndPaidCoSigned)
 {
-    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
-    LocalPeer green{"green.mjs", {"--electrum", std::to_string(electrum.port())}};
-    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
-    useLocalChain(electrum, trading.port());
-    ::setenv("CORVANTA_LOCAL_GREEN_PORT", std::to_string(green.port()).c_str(), 1);
-    const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
-    trading.control({{"cmd", "add_asset"},
-                     {"asset",
-                      {{"asset_id", SECURITY},
-                       {"name", "ROZi share"},
-                       {"ticker", "CRVT"},
-                       {"icon", nullptr},
-                       {"precision", 0},
-                       {"domain", "rozi.io"},
-                       {"domain_agent", "rozi.io"},
-                       {"market_type", "Amp"}}}});
     ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
 
     (void)FlavorConfig::set(flavorFor(*parseStartOptions({QStringLiteral("App"), QStringLiteral("--mobileMode")})));
@@ -142,10 +124,7 @@ TEST(PhoneAmpEndToEnd, TheAmpIdShowsAndTheSecurityIsReceivedAndPaidCoSigned)
     ASSERT_TRUE(program.state.configuration().activatePinProtection(
         {QStringLiteral("salt"), QStringLiteral("sealed"), QStringLiteral("pin-id"), QString{}}));
     ASSERT_NO_FATAL_FAILURE(sendAfterYes(program, screen, QStringLiteral("sendButton"), Prompts::Kind::PinBlockade));
-    const json state = green.control({{"cmd", "state"}});
-    std::size_t signs = 0;
-    for (const auto& call : state["calls"]) signs += call["procedure"] == "com.greenaddress.vault.sign_raw_tx" ? 1 : 0;
-    EXPECT_EQ(signs, 1U);
+    EXPECT_EQ(coSignatures(), 1U);
 
     // Mined: the AMP account keeps 600 CRVT, the history lists the send.
     electrum.control({{"cmd", "mine"}, {"blocks", 2}});
@@ -172,7 +151,7 @@ TEST(PhoneAmpEndToEnd, TheAmpIdShowsAndTheSecurityIsReceivedAndPaidCoSigned)
     })) << "the history does not list the mined send beside the fundings";
     screen.shot(QStringLiteral("phone_amp_history"));
 
-    stopDoubles({&electrum, &green, &trading});
+    stopDoubles();
 }
 
 }  // namespace

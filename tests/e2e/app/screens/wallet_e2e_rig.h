@@ -228,6 +228,13 @@ private:
     QQuickWindow* m_window = nullptr;
 };
 
+/// A picture once the opening page or dialog has settled.
+inline void settledShot(const Screen& screen, const QString& name)
+{
+    (void)waitFor([] { return false; }, 500);
+    screen.shot(name);
+}
+
 /// The Electrum double as the library's chain on the local network; `liquidPort` is where
 /// the trading server's side answers.
 inline void useLocalChain(const LocalPeer& electrum, int liquidPort)
@@ -317,5 +324,52 @@ inline void stopDoubles(std::initializer_list<LocalPeer*> doubles)
     for (LocalPeer* peer : doubles) peer->process().kill();
     (void)waitFor([] { return false; }, 1500);
 }
+
+/// The AMP account's tests: the Electrum double is the chain, the Green double (over it)
+/// registers the wallet's AMP account at the login and co-signs its spends, and the trading
+/// double lists SECURITY as an AMP security of ROZi's (its domain agent ROZi's domain).
+class AmpEndToEnd : public ::testing::Test {
+protected:
+    /// ROZi's share, whole units only.
+    static inline const std::string SECURITY = std::string(64, 'c');
+
+    void SetUp() override
+    {
+        useLocalChain(electrum, trading.port());
+        ::setenv("CORVANTA_LOCAL_GREEN_PORT", std::to_string(green.port()).c_str(), 1);
+        policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
+        trading.control({{"cmd", "add_asset"},
+                         {"asset",
+                          {{"asset_id", SECURITY},
+                           {"name", "ROZi share"},
+                           {"ticker", "CRVT"},
+                           {"icon", nullptr},
+                           {"precision", 0},
+                           {"domain", "rozi.io"},
+                           {"domain_agent", "rozi.io"},
+                           {"market_type", "Amp"}}}});
+    }
+
+    /// How many transactions the Green double has co-signed.
+    std::size_t coSignatures()
+    {
+        // Held: a loop over a part of the temporary would read it after its end.
+        const nlohmann::json state = green.control({{"cmd", "state"}});
+        std::size_t signs = 0;
+        for (const auto& call : state["calls"]) {
+            signs += call["procedure"] == "com.greenaddress.vault.sign_raw_tx" ? 1 : 0;
+        }
+        return signs;
+    }
+
+    /// The three doubles go first (see the free stopDoubles).
+    void stopDoubles() { corvanta::test::stopDoubles({&electrum, &green, &trading}); }
+
+    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+    LocalPeer green{"green.mjs", {"--electrum", std::to_string(electrum.port())}};
+    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
+    /// The chain's policy asset.
+    std::string policy;
+};
 
 }  // namespace corvanta::test
