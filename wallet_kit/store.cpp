@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -183,9 +184,39 @@ private:
     std::jthread m_thread;
 };
 
+/// Output secrets sealed on as many threads as pay: a first sync writes thousands, and
+/// the write waits for them.
+base::Result<std::vector<std::optional<base::Bytes>>> seal_all(const base::Secret<32>& key,
+                                                               const std::vector<UnblindRecord>& records)
+{
+    constexpr std::size_t PER_THREAD = 256;
+    const std::size_t threads =
+        std::clamp<std::size_t>(records.size() / PER_THREAD, 1, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::optional<base::Result<base::Bytes>>> sealed(records.size());
+    auto seal_part = [&](std::size_t part) {
+        for (std::size_t i = part; i < records.size(); i += threads)
+            if (records[i].secrets) sealed[i] = seal(key, *records[i].secrets);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(seal_part, t);
+        seal_part(0);
+    }
+    std::vector<std::optional<base::Bytes>> out(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!sealed[i]) continue;
+        if (!*sealed[i]) return std::unexpected(sealed[i]->error());
+        out[i] = std::move(**sealed[i]);
+    }
+    return out;
+}
+
 }  // namespace
 
 struct Store::Impl {
+    /// One transaction at a time on the connection: the writes of a scan run beside the
+    /// wallet's own.
+    std::mutex mutex;
     sqlite3* db = nullptr;
     base::Secret<32> key;
     std::unique_ptr<LogCopier> copier;
@@ -307,6 +338,7 @@ base::Result<StoreContents> Store::load()
 
 base::Result<StoreContents> Store::load(const TxRow& each_tx)
 {
+    const std::lock_guard lock{m_impl->mutex};
     auto* db = m_impl->db;
     StoreContents out;
     {
@@ -384,7 +416,12 @@ base::Result<StoreContents> Store::load(const TxRow& each_tx)
 
 base::Result<void> Store::write(const StoreWrite& w)
 {
+    auto sealed = seal_all(m_impl->key, w.new_unblinded);
+    if (!sealed) return std::unexpected(sealed.error());
+    const std::lock_guard lock{m_impl->mutex};
     auto* db = m_impl->db;
+    // Every commit of this kind waits for the disk, even after rows written ahead without.
+    if (auto r = m_impl->exec("PRAGMA synchronous=FULL"); !r) return r;
     if (auto r = m_impl->exec("BEGIN IMMEDIATE"); !r) return r;
     auto body = [&]() -> base::Result<void> {
         Stmt tx{db, "INSERT OR IGNORE INTO txs(txid, raw) VALUES(?, ?)"};
@@ -421,13 +458,12 @@ base::Result<void> Store::write(const StoreWrite& w)
             header.integer(3, info.time);
             if (!header.step_done()) return m_impl->error("writing a header");
         }
-        for (const auto& rec : w.new_unblinded) {
+        for (std::size_t i = 0; i < w.new_unblinded.size(); ++i) {
+            const auto& rec = w.new_unblinded[i];
             out.blob(1, rec.outpoint.txid.span());
             out.integer(2, rec.outpoint.index);
-            if (rec.secrets) {
-                auto sealed = seal(m_impl->key, *rec.secrets);
-                if (!sealed) return std::unexpected(sealed.error());
-                out.blob(3, *sealed);
+            if (const auto& blob = (*sealed)[i]) {
+                out.blob(3, *blob);
             } else {
                 out.null(3);
             }
@@ -463,6 +499,30 @@ base::Result<void> Store::write(const StoreWrite& w)
         return r;
     }
     return m_impl->exec("COMMIT");
+}
+
+base::Result<void> Store::write_transactions(std::span<const TxRowView> rows)
+{
+    if (rows.empty()) return {};
+    const std::lock_guard lock{m_impl->mutex};
+    // The write() that lists these rows syncs the log, these frames included.
+    if (auto r = m_impl->exec("PRAGMA synchronous=NORMAL"); !r) return r;
+    auto body = [&]() -> base::Result<void> {
+        if (auto r = m_impl->exec("BEGIN IMMEDIATE"); !r) return r;
+        Stmt tx{m_impl->db, "INSERT OR IGNORE INTO txs(txid, raw) VALUES(?, ?)"};
+        if (!tx.ok()) return m_impl->error("preparing the write");
+        for (const auto& [id, raw] : rows) {
+            tx.blob(1, id.span());
+            tx.blob(2, raw);
+            if (!tx.step_done()) return m_impl->error("writing a transaction");
+        }
+        return {};
+    };
+    auto r = body();
+    if (r) r = m_impl->exec("COMMIT");
+    if (!r) (void)m_impl->exec("ROLLBACK");
+    auto full = m_impl->exec("PRAGMA synchronous=FULL");
+    return r ? full : r;
 }
 
 }  // namespace corvanta::wallet_kit

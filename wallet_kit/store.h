@@ -8,12 +8,14 @@
 // it into the database file, so the commit does not wait for that copy; closing the
 // store waits for a copy under way.
 //
-// Thread safety: one owner (the wallet, under its lock).
+// Thread safety: calls may come from several threads (a scan writes transaction rows while
+// the wallet is used); each is one transaction of its own.
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "base/error.h"
@@ -65,6 +67,12 @@ public:
     [[nodiscard]] base::Result<StoreContents> load(const TxRow& each_tx);
     /// Writes in one transaction; on failure nothing changes.
     [[nodiscard]] base::Result<void> write(const StoreWrite& w);
+    /// Writes transaction rows ahead of the write() that lists them, in a transaction of
+    /// their own that does not wait for the disk: until that write() they are a cache that
+    /// nothing refers to, and a crash may lose them (the next sync fetches them again).
+    /// Rows already there are left as they are.
+    using TxRowView = std::pair<liquid::Txid, base::ByteSpan>;
+    [[nodiscard]] base::Result<void> write_transactions(std::span<const TxRowView> rows);
 
     struct Impl;
 

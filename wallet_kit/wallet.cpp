@@ -7,7 +7,9 @@
 #include <cstring>
 #include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #if defined(__linux__)
@@ -306,6 +308,88 @@ private:
     std::size_t m_started = 0;
 };
 
+/// Writes a scan's new transaction rows into the store on a thread of its own, while the
+/// outputs are unblinded: megabytes on a first sync, which the update's write would
+/// otherwise add to the wait once the unblinding is over. Whatever it takes in the
+/// meantime is written in one go. Rows it could not write are left to that write.
+class RowWriter {
+public:
+    explicit RowWriter(Store& store) : m_store{store} {}
+    ~RowWriter() { finish(); }
+    RowWriter(const RowWriter&) = delete;
+    RowWriter& operator=(const RowWriter&) = delete;
+
+    /// Rows whose bytes `block` holds; it is kept until they are written.
+    void add(std::shared_ptr<const RawBlock> block, std::vector<Store::TxRowView> rows)
+    {
+        {
+            const std::lock_guard lock{m_mutex};
+            if (m_failed) return;
+            m_pending.push_back(Batch{std::move(block), std::move(rows)});
+        }
+        if (!m_thread.joinable()) {
+            try {
+                m_thread = std::jthread{[this] { run(); }};
+            } catch (const std::system_error&) {
+                const std::lock_guard lock{m_mutex};
+                m_failed = true;
+                m_pending.clear();
+                return;
+            }
+        }
+        m_wake.notify_one();
+    }
+
+    /// Waits for what was added; the transactions written.
+    std::set<Txid> finish()
+    {
+        {
+            const std::lock_guard lock{m_mutex};
+            m_closing = true;
+        }
+        m_wake.notify_one();
+        if (m_thread.joinable()) m_thread.join();
+        return std::move(m_written);
+    }
+
+private:
+    struct Batch {
+        std::shared_ptr<const RawBlock> block;
+        std::vector<Store::TxRowView> rows;
+    };
+
+    void run()
+    {
+        std::unique_lock lock{m_mutex};
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_closing || !m_pending.empty(); });
+            if (m_pending.empty()) return;
+            std::vector<Batch> batches;
+            batches.swap(m_pending);
+            lock.unlock();
+            std::vector<Store::TxRowView> rows;
+            for (const auto& batch : batches) rows.insert(rows.end(), batch.rows.begin(), batch.rows.end());
+            const bool written = m_store.write_transactions(rows).has_value();
+            lock.lock();
+            if (!written) {
+                m_failed = true;
+                m_pending.clear();
+                return;
+            }
+            for (const auto& row : rows) m_written.insert(row.first);
+        }
+    }
+
+    Store& m_store;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<Batch> m_pending;
+    std::set<Txid> m_written;
+    bool m_closing = false;
+    bool m_failed = false;
+    std::jthread m_thread;
+};
+
 /// Most addresses whose histories one scan step asks for.
 constexpr std::uint32_t MAX_HISTORY_BATCH = 1000;
 
@@ -493,6 +577,7 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
     update.tip = Tip{tip_header->height, tip_header->hash(), tip_header->time};
 
     Unblinder unblinder{m_descriptor.master_blinding_key()};
+    RowWriter row_writer{*m_store};
     std::set<OutPoint> queued;
     std::set<Txid> refetch;
     // Hands the outputs of a transaction that pay a script derived so far, and were
@@ -526,6 +611,8 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
                 std::size_t size = 0;
                 for (const auto& f : batch) size += f.raw.size();
                 auto block = std::make_shared<RawBlock>(size);
+                std::vector<Store::TxRowView> rows;
+                rows.reserve(batch.size());
                 std::size_t at = 0;
                 for (std::size_t i = 0; i < batch.size(); ++i) {
                     const Txid& txid = txids[first + i];
@@ -534,11 +621,14 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
                     update.new_txs.emplace(txid, kept);
                     const auto& raw = batch[i].raw;
                     if (!raw.empty()) std::memcpy(block->data() + at, raw.data(), raw.size());
-                    update.new_raw_txs.emplace(txid, base::ByteSpan{block->data() + at, raw.size()});
+                    const base::ByteSpan bytes{block->data() + at, raw.size()};
+                    update.new_raw_txs.emplace(txid, bytes);
+                    rows.emplace_back(txid, bytes);
                     at += raw.size();
                     batch[i].raw = base::Bytes();
                     queue_outputs(txid, *kept, batch[i].tx);
                 }
+                row_writer.add(block, std::move(rows));
                 update.raw_blocks.push_back(std::move(block));
                 unblinder.wait_below(backlog);
                 return {};
@@ -664,6 +754,7 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         m_unblinds += update.new_unblinded.size();
         m_threads = unblinder.threads();
     }
+    update.stored_raw_txs = row_writer.finish();
 
     bool same_states = update.tx_states.size() == old_states.size() &&
                        std::equal(update.tx_states.begin(), update.tx_states.end(), old_states.begin(),
@@ -679,15 +770,21 @@ base::Result<void> Wallet::apply_update(const Update& update)
     std::lock_guard lock{m_mutex};
     auto& state = *m_state;
     StoreWrite write;
-    for (const auto& [txid, raw] : update.new_raw_txs)
-        if (!state.txs.contains(txid)) write.new_raw_views.emplace(txid, raw);
+    // The transactions new to the wallet; those the scan has stored already are not
+    // written again.
+    std::map<Txid, base::ByteSpan> added;
+    for (const auto& [txid, raw] : update.new_raw_txs) {
+        if (state.txs.contains(txid)) continue;
+        added.emplace(txid, raw);
+        if (!update.stored_raw_txs.contains(txid)) write.new_raw_views.emplace(txid, raw);
+    }
     write.tx_states = update.tx_states;
     for (auto& [txid, st] : write.tx_states) {
         // Another update may have been applied since this scan's snapshot: keep the
         // earliest sighting.
         auto old = state.tx_states.find(txid);
         if (old != state.tx_states.end()) st.first_seen = std::min(st.first_seen, old->second.first_seen);
-        if (!state.txs.contains(txid) && !write.new_raw_views.contains(txid))
+        if (!state.txs.contains(txid) && !added.contains(txid))
             return fail(ErrorCode::invalid_input, "update lists a transaction it does not carry");
     }
     for (const auto& [h, info] : update.new_headers)
@@ -703,7 +800,7 @@ base::Result<void> Wallet::apply_update(const Update& update)
     }
     if (auto r = m_store->write(write); !r) return r;
 
-    for (const auto& [txid, raw] : write.new_raw_views) {
+    for (const auto& [txid, raw] : added) {
         // What the scan kept of these bytes, when it has it.
         if (auto kept = update.new_txs.find(txid); kept != update.new_txs.end() && kept->second) {
             state.txs.emplace(txid, kept->second);

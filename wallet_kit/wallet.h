@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -109,6 +110,9 @@ struct Update {
     /// soon as the update is released (many small buffers would stay in the heap).
     std::map<liquid::Txid, base::ByteSpan> new_raw_txs;
     std::vector<std::shared_ptr<const RawBlock>> raw_blocks;
+    /// Those of new_raw_txs the scan has already written into the store (while it was
+    /// unblinding): apply_update leaves them out of its write.
+    std::set<liquid::Txid> stored_raw_txs;
     /// The transactions of new_raw_txs as the wallet keeps them; apply_update parses the
     /// bytes of any transaction missing here.
     std::map<liquid::Txid, std::shared_ptr<const KeptTx>> new_txs;

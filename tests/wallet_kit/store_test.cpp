@@ -152,6 +152,66 @@ TEST(Store, ALongLogIsCopiedIntoTheFileWhileTheStoreStaysInUse)
     std::filesystem::remove_all(dir);
 }
 
+// A scan writes transaction rows from a thread of its own while the wallet writes its
+// updates: each call is a transaction of its own, and rows written ahead are read back
+// with the write that lists them. A write's many secrets (sealed on several threads) each
+// unseal to their own output's.
+TEST(Store, RowsWrittenAheadAndWritesFromTwoThreadsAllLand)
+{
+    auto dir = temp_dir("ahead");
+    auto txid_of = [](std::uint32_t i) {
+        std::array<std::uint8_t, 32> id{};
+        std::memcpy(id.data(), &i, sizeof i);
+        return liquid::Txid::from_internal(id);
+    };
+    constexpr std::uint32_t ROWS = 400;
+    constexpr std::uint32_t WRITES = 20;
+    constexpr std::uint32_t SECRETS = 1000;
+    std::vector<base::Bytes> raws;
+    for (std::uint32_t i = 0; i < ROWS; ++i) raws.emplace_back(3000, static_cast<std::uint8_t>(i));
+    {
+        auto store = Store::open(dir, "wallet-a", key_of(7)).value();
+        std::thread ahead{[&] {
+            for (std::uint32_t i = 0; i < ROWS; i += 20) {
+                std::vector<Store::TxRowView> rows;
+                for (std::uint32_t k = i; k < i + 20; ++k) rows.emplace_back(txid_of(k), raws[k]);
+                EXPECT_TRUE(store->write_transactions(rows));
+            }
+        }};
+        for (std::uint32_t n = 0; n < WRITES; ++n) {
+            StoreWrite w;
+            w.tip = Tip{n, liquid::BlockHash{}, 1};
+            if (n + 1 == WRITES) {
+                for (std::uint32_t i = 0; i < SECRETS; ++i)
+                    w.new_unblinded.push_back(UnblindRecord{
+                        {txid_of(i % ROWS), i / ROWS},
+                        TxOutSecrets{liquid::AssetId{}, key_of(static_cast<std::uint8_t>(i)), {}, 100'000 + i}});
+            }
+            EXPECT_TRUE(store->write(w));
+        }
+        ahead.join();
+        StoreWrite listing;
+        for (std::uint32_t i = 0; i < ROWS; ++i) listing.tx_states.emplace(txid_of(i), TxState{i, 1});
+        ASSERT_TRUE(store->write(listing));
+    }
+    auto store = Store::open(dir, "wallet-a", key_of(7)).value();
+    auto contents = store->load().value();
+    ASSERT_EQ(contents.raw_txs.size(), ROWS);
+    EXPECT_EQ(contents.raw_txs.at(txid_of(123)), raws[123]);
+    EXPECT_EQ(contents.tx_states.size(), ROWS);
+    EXPECT_EQ(contents.tip->height, WRITES - 1);
+    ASSERT_EQ(contents.unblinded.size(), SECRETS);
+    for (std::uint32_t i = 0; i < SECRETS; ++i) {
+        const auto& s = contents.unblinded.at({txid_of(i % ROWS), i / ROWS});
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->value, 100'000u + i);
+        EXPECT_TRUE(std::equal(s->abf.span().begin(), s->abf.span().end(),
+                               key_of(static_cast<std::uint8_t>(i)).span().begin()));
+    }
+    store.reset();
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Store, RefusesAnotherWalletAWrongKeyAndGarbage)
 {
     auto dir = temp_dir("refuse");

@@ -247,6 +247,38 @@ TEST_F(WalletSync, SecondStartReusesTheStore)
     EXPECT_EQ(client->round_trip_count() - trips, 3u);
 }
 
+// A scan writes the new transactions into the store while it unblinds; until its update is
+// applied they are not the wallet's. A scan whose update is dropped (the program ended
+// first) leaves a wallet that lists nothing, and the next sync finds everything again.
+TEST_F(WalletSync, AScanNeverAppliedLeavesTheWalletAsItWas)
+{
+    open_wallet();
+    for (std::uint32_t i = 0; i < 4; ++i) fund({{Chain::external, i, 5000 + i, ""}}, true);
+    {
+        auto client = connect();
+        auto dropped = wallet->full_scan(*client);
+        ASSERT_TRUE(dropped && *dropped);
+        EXPECT_EQ((*dropped)->stored_raw_txs.size(), 4u);
+    }
+    wallet.reset();
+
+    open_wallet();
+    EXPECT_TRUE(wallet->transactions().empty());
+    EXPECT_TRUE(wallet->balance().empty());
+    {
+        auto client = connect();
+        ASSERT_TRUE(sync(*client));
+        EXPECT_EQ(wallet->stats().unblinds, 4u);
+    }
+    const auto balance = wallet->balance();
+    EXPECT_EQ(balance.at(asset_of(policy)), 5000u + 5001 + 5002 + 5003);
+    wallet.reset();
+
+    open_wallet();
+    EXPECT_EQ(wallet->transactions().size(), 4u);
+    EXPECT_EQ(wallet->balance(), balance);
+}
+
 TEST_F(WalletSync, CorruptStoreIsResetOnce)
 {
     open_wallet();
