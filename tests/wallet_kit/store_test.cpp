@@ -26,6 +26,14 @@ base::Secret<32> key_of(std::uint8_t b)
     return base::Secret<32>{std::span<const std::uint8_t, 32>{k}};
 }
 
+/// A distinct transaction id for each number.
+liquid::Txid txid_of(std::uint32_t i)
+{
+    std::array<std::uint8_t, 32> id{};
+    std::memcpy(id.data(), &i, sizeof i);
+    return liquid::Txid::from_internal(id);
+}
+
 std::uint32_t mode_of(const std::filesystem::path& path)
 {
     struct stat st {};
@@ -113,11 +121,6 @@ TEST(Store, WritesAndReadsBackEverythingWithSealedSecrets)
 TEST(Store, ALongLogIsCopiedIntoTheFileWhileTheStoreStaysInUse)
 {
     auto dir = temp_dir("log-copy");
-    auto txid_of = [](std::uint32_t i) {
-        std::array<std::uint8_t, 32> id{};
-        std::memcpy(id.data(), &i, sizeof i);
-        return liquid::Txid::from_internal(id);
-    };
     constexpr std::uint32_t COUNT = 2000;  // 8 MB: twice the log length that starts a copy
     const auto size_of = [&](const char* name) {
         std::error_code ec;
@@ -159,11 +162,6 @@ TEST(Store, ALongLogIsCopiedIntoTheFileWhileTheStoreStaysInUse)
 TEST(Store, RowsWrittenAheadAndWritesFromTwoThreadsAllLand)
 {
     auto dir = temp_dir("ahead");
-    auto txid_of = [](std::uint32_t i) {
-        std::array<std::uint8_t, 32> id{};
-        std::memcpy(id.data(), &i, sizeof i);
-        return liquid::Txid::from_internal(id);
-    };
     constexpr std::uint32_t ROWS = 400;
     constexpr std::uint32_t WRITES = 20;
     constexpr std::uint32_t SECRETS = 1000;
