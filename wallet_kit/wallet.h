@@ -148,8 +148,10 @@ public:
 
     /// Scans both chains (stopping after `gap_limit` unused addresses past the last
     /// used one), fetches the transactions and headers it does not have and unblinds
-    /// new outputs. None when nothing changed since the last applied update.
-    /// Errors: the client's; a transaction or header that does not check out.
+    /// new outputs. None when nothing changed since the last applied update. The new
+    /// transactions' bytes already go into the store meanwhile, as rows nothing lists
+    /// until apply_update. Errors: the client's; a transaction or header that does not
+    /// check out.
     [[nodiscard]] base::Result<std::optional<Update>> full_scan(ElectrumClient& client,
                                                                 std::uint32_t gap_limit = 20) const;
     /// Stores the update, then applies it. Errors (io): the store refuses; the wallet
