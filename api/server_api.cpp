@@ -29,6 +29,24 @@ std::string event_hash_text(const ServerEvent& event) { return hash_text("Server
 
 namespace server_api {
 
+Request::Request(Request&& other) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;
+Request& Request::operator=(Request&& other) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;
+Request::~Request() = default;
+bool Request::equal(const Request& a, const Request& b) { return a.value == b.value; }
+
+Response::Response(Response&& other) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;
+Response& Response::operator=(Response&& other) noexcept(std::is_nothrow_move_assignable_v<Variant>) = default;
+Response::~Response() = default;
+bool Response::equal(const Response& a, const Response& b) { return a.value == b.value; }
+
+Notification::Notification(const Notification& other) = default;
+Notification::Notification(Notification&& other) noexcept(std::is_nothrow_move_constructible_v<Variant>) = default;
+Notification& Notification::operator=(const Notification& other) = default;
+Notification& Notification::operator=(Notification&& other) noexcept(std::is_nothrow_move_assignable_v<Variant>) =
+    default;
+Notification::~Notification() = default;
+bool Notification::equal(const Notification& a, const Notification& b) { return a.value == b.value; }
+
 std::string to_text(const Error& error)
 {
     return std::string{json::Codec<ErrorCode>::name_of(error.code)} + ": " + error.message;

@@ -79,7 +79,21 @@ struct Request {
     static constexpr std::string_view NAME = "Request";
     static constexpr auto NAMES = METHOD_NAMES;
     [[nodiscard]] Method method() const { return static_cast<Method>(value.index()); }
-    friend bool operator==(const Request&, const Request&) = default;
+    Request() = default;
+    template <class A>
+        requires(!std::is_same_v<std::remove_cvref_t<A>, Request> && std::is_constructible_v<Variant, A>)
+    Request(A&& alternative) : value(std::forward<A>(alternative))
+    {
+    }
+    // Defined in server_api.cpp: the variant's special members and comparison are then built
+    // once there rather than in every unit that passes the value along.
+    Request(Request&& other) noexcept(std::is_nothrow_move_constructible_v<Variant>);
+    Request& operator=(Request&& other) noexcept(std::is_nothrow_move_assignable_v<Variant>);
+    ~Request();
+    friend bool operator==(const Request& a, const Request& b) { return equal(a, b); }
+
+private:
+    static bool equal(const Request& a, const Request& b);
 };
 
 /// One successful answer; methods without a result hold json::Null (their body must be null).
@@ -98,7 +112,21 @@ struct Response {
     static constexpr std::string_view NAME = "Response";
     static constexpr auto NAMES = METHOD_NAMES;
     [[nodiscard]] Method method() const { return static_cast<Method>(value.index()); }
-    friend bool operator==(const Response&, const Response&) = default;
+    Response() = default;
+    template <class A>
+        requires(!std::is_same_v<std::remove_cvref_t<A>, Response> && std::is_constructible_v<Variant, A>)
+    Response(A&& alternative) : value(std::forward<A>(alternative))
+    {
+    }
+    // Defined in server_api.cpp: the variant's special members and comparison are then built
+    // once there rather than in every unit that passes the value along.
+    Response(Response&& other) noexcept(std::is_nothrow_move_constructible_v<Variant>);
+    Response& operator=(Response&& other) noexcept(std::is_nothrow_move_assignable_v<Variant>);
+    ~Response();
+    friend bool operator==(const Response& a, const Response& b) { return equal(a, b); }
+
+private:
+    static bool equal(const Response& a, const Response& b);
 };
 
 /// The 19 notification kinds.
@@ -117,7 +145,23 @@ struct Notification {
         "OrderCreated",      "OrderRemoved",      "Sign",           "Complete",         "UpdatePriceStream",
         "StartSwapDealer",   "BlindedSwapClient", "BlindedSwapDealer", "SwapDone",      "NewAsset",
         "MarketDataUpdate",  "NewSwapPrice",      "Market",         "SubscribedValue"};
-    friend bool operator==(const Notification&, const Notification&) = default;
+    Notification() = default;
+    template <class A>
+        requires(!std::is_same_v<std::remove_cvref_t<A>, Notification> && std::is_constructible_v<Variant, A>)
+    Notification(A&& alternative) : value(std::forward<A>(alternative))
+    {
+    }
+    // Defined in server_api.cpp: the variant's special members and comparison are then built
+    // once there rather than in every unit that passes the value along.
+    Notification(const Notification& other);
+    Notification(Notification&& other) noexcept(std::is_nothrow_move_constructible_v<Variant>);
+    Notification& operator=(const Notification& other);
+    Notification& operator=(Notification&& other) noexcept(std::is_nothrow_move_assignable_v<Variant>);
+    ~Notification();
+    friend bool operator==(const Notification& a, const Notification& b) { return equal(a, b); }
+
+private:
+    static bool equal(const Notification& a, const Notification& b);
 };
 
 /// The server's error classes; any other name reads as Unknown.

@@ -82,10 +82,15 @@ constexpr Field<C, M> field(M C::*ptr, std::string_view name, unsigned flags = 0
     return Field<C, M>{ptr, name, flags, diag_name};
 }
 
-#define CORVANTA_RECORD(Type, Name, ...)                                          \
-    using Self = Type;                                                            \
-    static constexpr std::string_view NAME = Name;                                \
-    static constexpr auto fields() { return std::make_tuple(__VA_ARGS__); }       \
+// fields() is a template so that only the units that read, write or show the record build its
+// field tuple; a plain inline member would be instantiated by every unit including the header.
+#define CORVANTA_RECORD(Type, Name, ...)           \
+    static constexpr std::string_view NAME = Name; \
+    template <class Self = Type>                   \
+    static constexpr auto fields()                 \
+    {                                              \
+        return std::make_tuple(__VA_ARGS__);       \
+    }                                              \
     friend bool operator==(const Type&, const Type&) = default;
 
 /// A struct variant (`QuoteStatus::Success`): errors name "struct variant E::V", the diagnostic
