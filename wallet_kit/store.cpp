@@ -113,6 +113,18 @@ private:
     bool m_ok = false;
 };
 
+/// Inserts (id, bytes) transaction rows through `stmt`; false at the first that fails.
+template <class Rows>
+bool insert_tx_rows(Stmt& stmt, const Rows& rows)
+{
+    for (const auto& [id, raw] : rows) {
+        stmt.blob(1, id.span());
+        stmt.blob(2, raw);
+        if (!stmt.step_done()) return false;
+    }
+    return true;
+}
+
 /// Pages in the write-ahead log past which it is copied into the database file (SQLite's
 /// own default for its automatic copy).
 constexpr int LOG_PAGES = 1000;
@@ -420,7 +432,7 @@ base::Result<void> Store::write(const StoreWrite& w)
     if (!sealed) return std::unexpected(sealed.error());
     const std::lock_guard lock{m_impl->mutex};
     auto* db = m_impl->db;
-    // Every commit of this kind waits for the disk, even after rows written ahead without.
+    // Every commit of this kind waits for the disk, also after rows written ahead without.
     if (auto r = m_impl->exec("PRAGMA synchronous=FULL"); !r) return r;
     if (auto r = m_impl->exec("BEGIN IMMEDIATE"); !r) return r;
     auto body = [&]() -> base::Result<void> {
@@ -432,16 +444,8 @@ base::Result<void> Store::write(const StoreWrite& w)
         Stmt meta_delete{db, "DELETE FROM meta WHERE key = ?"};
         if (!tx.ok() || !state.ok() || !header.ok() || !out.ok() || !meta.ok() || !meta_delete.ok())
             return m_impl->error("preparing the write");
-        for (const auto& [id, raw] : w.new_raw_txs) {
-            tx.blob(1, id.span());
-            tx.blob(2, raw);
-            if (!tx.step_done()) return m_impl->error("writing a transaction");
-        }
-        for (const auto& [id, raw] : w.new_raw_views) {
-            tx.blob(1, id.span());
-            tx.blob(2, raw);
-            if (!tx.step_done()) return m_impl->error("writing a transaction");
-        }
+        if (!insert_tx_rows(tx, w.new_raw_txs) || !insert_tx_rows(tx, w.new_raw_views))
+            return m_impl->error("writing a transaction");
         if (auto r = m_impl->exec("DELETE FROM tx_states"); !r) return r;
         for (const auto& [id, st] : w.tx_states) {
             state.blob(1, id.span());
@@ -505,24 +509,20 @@ base::Result<void> Store::write_transactions(std::span<const TxRowView> rows)
 {
     if (rows.empty()) return {};
     const std::lock_guard lock{m_impl->mutex};
-    // The write() that lists these rows syncs the log, these frames included.
+    // The write() that lists these rows syncs the log, these frames included; it sets full
+    // sync again before its own commit.
     if (auto r = m_impl->exec("PRAGMA synchronous=NORMAL"); !r) return r;
     auto body = [&]() -> base::Result<void> {
         if (auto r = m_impl->exec("BEGIN IMMEDIATE"); !r) return r;
         Stmt tx{m_impl->db, "INSERT OR IGNORE INTO txs(txid, raw) VALUES(?, ?)"};
         if (!tx.ok()) return m_impl->error("preparing the write");
-        for (const auto& [id, raw] : rows) {
-            tx.blob(1, id.span());
-            tx.blob(2, raw);
-            if (!tx.step_done()) return m_impl->error("writing a transaction");
-        }
+        if (!insert_tx_rows(tx, rows)) return m_impl->error("writing a transaction");
         return {};
     };
     auto r = body();
     if (r) r = m_impl->exec("COMMIT");
     if (!r) (void)m_impl->exec("ROLLBACK");
-    auto full = m_impl->exec("PRAGMA synchronous=FULL");
-    return r ? full : r;
+    return r;
 }
 
 }  // namespace corvanta::wallet_kit
