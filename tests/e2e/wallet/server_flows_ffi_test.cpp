@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -223,7 +224,12 @@ TEST_F(ServerFlowsThroughFfi, NothingBelowTheWorkDirectoryIsOpenToOthers)
     std::size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(work_dir)) {
         struct stat st {};
-        ASSERT_EQ(::lstat(entry.path().c_str(), &st), 0) << entry.path();
+        // The library still writes as it runs: a file replaced between the listing and
+        // this look (a settings file's temporary copy) is open to nobody.
+        if (::lstat(entry.path().c_str(), &st) != 0) {
+            ASSERT_EQ(errno, ENOENT) << entry.path();
+            continue;
+        }
         EXPECT_EQ(st.st_mode & 077, 0u) << entry.path() << " is open to others: " << std::oct << (st.st_mode & 0777);
         if (entry.path().filename() == "wallet.sqlite-wal") ++files;
     }
