@@ -52,5 +52,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         height: childrenRect.height
     }
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.name: row.text
+    Accessible.onPressAction: if (row.enabled) row.toggled(!row.checked)
     TapHandler { onTapped: row.toggled(!row.checked) }
 }

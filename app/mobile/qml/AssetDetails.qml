@@ -48,7 +48,10 @@ Item {
 
     // Back to the list, the Assets button still lit.
     Rectangle {
+        id: closeButton
         objectName: "assetDetailsClose"
+        signal clicked()
+        onClicked: UiStateArgs.show(1, UiStateArgs.NavigationItem.Accounts)
         x: 8
         y: 8
         width: 48
@@ -57,11 +60,15 @@ Item {
         color: "transparent"
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Close")
+        Accessible.onPressAction: closeButton.clicked()
         KitIcon { anchors.centerIn: parent; name: "close"; size: 24 }
-        TapHandler { onTapped: UiStateArgs.show(1, UiStateArgs.NavigationItem.Accounts) }
+        TapHandler { onTapped: closeButton.clicked() }
     }
     Rectangle {
+        id: transactionsButton
         objectName: "walletTransactions"
+        signal clicked()
+        onClicked: PageStatus.open(PageStatus.Status.Transactions)
         anchors.right: parent.right
         anchors.rightMargin: 16
         y: 16
@@ -71,6 +78,7 @@ Item {
         color: "transparent"
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Transactions")
+        Accessible.onPressAction: transactionsButton.clicked()
         Image {
             anchors.centerIn: parent
             width: 20
@@ -79,7 +87,7 @@ Item {
             sourceSize.height: 20
             source: "qrc:/assets/transactions.svg"
         }
-        TapHandler { onTapped: PageStatus.open(PageStatus.Status.Transactions) }
+        TapHandler { onTapped: transactionsButton.clicked() }
     }
 
     Image {
@@ -229,7 +237,10 @@ Item {
             font.letterSpacing: 0.35
         }
         Item {
+            id: maximizeButton
             objectName: "maximizeListButton"
+            signal clicked()
+            onClicked: page.position = page.position !== 1 ? 1 : 0
             anchors.right: parent.right
             anchors.rightMargin: 8
             y: 4
@@ -237,6 +248,7 @@ Item {
             height: 48
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Asset info")
+            Accessible.onPressAction: maximizeButton.clicked()
             KitIcon {
                 anchors.centerIn: parent
                 name: "arrow_down"
@@ -249,7 +261,7 @@ Item {
                     angle: 180 + page.position * 180
                 }
             }
-            TapHandler { onTapped: page.position = page.position !== 1 ? 1 : 0 }
+            TapHandler { onTapped: maximizeButton.clicked() }
         }
 
         Flickable {
@@ -289,7 +301,12 @@ Item {
                     font.pixelSize: 14
                     font.underline: true
                     bottomPadding: 16
-                    MouseArea { anchors.fill: parent; onClicked: Services.openUrl(link.url) }
+                    signal clicked()
+                    onClicked: Services.openUrl(link.url)
+                    Accessible.role: Accessible.Link
+                    Accessible.name: link.text
+                    Accessible.onPressAction: link.clicked()
+                    MouseArea { anchors.fill: parent; onClicked: link.clicked() }
                 }
                 InfoLabel { visible: (page.info.domain ?? "") !== ""; text: qsTr("Issuer domain") }
                 InfoLink {

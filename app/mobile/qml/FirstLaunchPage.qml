@@ -43,13 +43,17 @@ CorvantaScaffold {
             spacing: 0
 
             Item {
+                id: logoBlock
                 objectName: "launchLogo"
                 width: parent.width
                 height: block.implicitHeight
+                signal clicked()
+                onClicked: NetworkSettings.setTap()
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Corvanta logo image")
                 Accessible.description: qsTr("Change environment")
-                TapHandler { onTapped: NetworkSettings.setTap() }
+                Accessible.onPressAction: logoBlock.clicked()
+                TapHandler { onTapped: logoBlock.clicked() }
                 Column {
                     id: block
                     width: parent.width
