@@ -129,6 +129,13 @@ Item {
         return true
     }
 
+    // The "Copied" notice of every copy, over the pages and their dialogs.
+    NoticeBar {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        z: 50
+    }
+
     Rectangle {
         visible: banner.visible
         width: parent.width

@@ -213,6 +213,12 @@ TestCase {
         const copied = Rig.platformCalls().filter(call => call.indexOf("secret-8") >= 0)
         compare(copied.length, 1, Rig.platformCalls().join("\n"))
         verify(/\b8\b/.test(copied[0].replace("secret-8", "")), copied[0])
+        // The copy says so in the root's bar, over the foot of the page; a tap closes it.
+        tryVerify(() => item("noticeBar").visible)
+        compare(findChild(item("noticeBar"), "noticeText").text, "Copied")
+        mouseClick(item("noticeBar"))
+        tryVerify(() => !item("noticeBar").visible)
+        wait(600)  // taps apart, not one double tap
 
         Rig.clearToLog()
         mouseClick(findChild(item("workingOrder:7"), "deleteOrder"))
