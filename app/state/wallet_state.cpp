@@ -116,6 +116,15 @@ QHash<int, QByteArray> TransactionList::roleNames() const
         {PriceRole, "price"},
         {PegRateRole, "pegRate"},
         {MemoRole, "memo"},
+        {IconRole, "icon"},
+        {FromActionRole, "fromAction"},
+        {ToActionRole, "toAction"},
+        {SwapReceivedRole, "swapReceived"},
+        {SwapSentRole, "swapSent"},
+        {SentMultipleRole, "sentMultiple"},
+        {ReceivedMultipleRole, "receivedMultiple"},
+        {PegAmountRole, "pegAmount"},
+        {PegAddressRole, "pegAddress"},
     };
 }
 
@@ -150,6 +159,26 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const
     case NetworkFeeRole: return qtext(helper.networkFee().amount);
     case PriceRole: return qtext(helper.txTargetPrice());
     case PegRateRole: return item->has_peg() ? qtext(helper.txPegInConversionRate()) : QString{};
+    case IconRole:
+        return qtext(std::string{wallet::txImageAssetName(helper.txType())});
+    case FromActionRole:
+        return qtext(translated()(wallet::txFromAction(helper.txType())));
+    case ToActionRole:
+        return qtext(translated()(wallet::txToAction(helper.txType())));
+    case SwapReceivedRole:
+        return qtext(helper.txSwapBalancesString().first);
+    case SwapSentRole:
+        return qtext(helper.txSwapBalancesString().second);
+    case SentMultipleRole:
+        return helper.sentMultipleOutputs();
+    case ReceivedMultipleRole:
+        return helper.txReceivedBalance().first;
+    case PegAmountRole:
+        if (!item->has_peg()) return QString{};
+        return qtext(item->peg().is_peg_in() ? helper.txPegInBalance().amount : helper.txPegOutBalance().amount);
+    case PegAddressRole:
+        if (!item->has_peg()) return QString{};
+        return qtext(item->peg().is_peg_in() ? helper.txPegInAddress() : helper.txPegOutAddress());
     default: return {};
     }
 }

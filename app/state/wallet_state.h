@@ -55,11 +55,11 @@ public:
 
     enum Role {
         IdRole = Qt::UserRole,
-        TxidRole,       ///< the id whose details the pop-up shows
+        TxidRole,  ///< the id whose details the pop-up shows
         IsPegRole,
-        KindRole,       ///< Kind
-        TypeNameRole,   ///< "Received", "Sent", ... (translated)
-        StatusTextRole, ///< "Unconfirmed 0/2", "Confirmed 2/2", "Initiated", "Complete"
+        KindRole,        ///< Kind
+        TypeNameRole,    ///< "Received", "Sent", ... (translated)
+        StatusTextRole,  ///< "Unconfirmed 0/2", "Confirmed 2/2", "Initiated", "Complete"
         DoneRole,
         CreatedAtRole,  ///< milliseconds since the epoch, as decimal text
         DayRole,        ///< the local calendar day as text (ListView sections)
@@ -69,9 +69,18 @@ public:
         ReceivedRole,   ///< the received amount, or up to three tickers for several
         MultipleOutputsRole,
         NetworkFeeRole,
-        PriceRole,      ///< "1 L-BTC = 38 500.00 USDt" for a swap
-        PegRateRole,    ///< "99.90%" for a peg
+        PriceRole,    ///< "1 L-BTC = 38 500.00 USDt" for a swap
+        PegRateRole,  ///< "99.90%" for a peg
         MemoRole,
+        IconRole,              ///< the kind's icon path ("assets/tx_icons/recv.svg")
+        FromActionRole,        ///< the left side's word ("Sent", "From", ...; translated)
+        ToActionRole,          ///< the right side's word
+        SwapReceivedRole,      ///< what a swap (or an entry of unknown kind) received; "" for nothing
+        SwapSentRole,          ///< what it gave, with its minus sign
+        SentMultipleRole,      ///< a payment to several recipients
+        ReceivedMultipleRole,  ///< several received assets: `received` names their tickers
+        PegAmountRole,         ///< a peg-in's received / a peg-out's sent amount with the ticker
+        PegAddressRole,        ///< a peg-in's sending / a peg-out's receiving address
     };
 
     /// `assetId` empty: the whole history; otherwise that asset's list.
