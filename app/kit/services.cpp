@@ -182,10 +182,21 @@ QString ExplorerLinks::txidUrl(const QString& txid, bool isLiquid, bool isTestne
 
 void ExplorerLinks::openTxidUrl(const QString& txid, bool isLiquid, bool isUnblinded)
 {
+    ask(txid, isLiquid, isUnblinded, false);
+}
+
+void ExplorerLinks::shareTxidUrl(const QString& txid, bool isLiquid, bool isUnblinded)
+{
+    ask(txid, isLiquid, isUnblinded, true);
+}
+
+void ExplorerLinks::ask(const QString& txid, bool isLiquid, bool isUnblinded, bool share)
+{
     setPending({});
     if (txid.isEmpty()) {
         return;
     }
+    m_pendingShare = share;
     setPending(txid);
     if (auto asked = m_wallet.openTxUrl(txid, isLiquid, isUnblinded); !asked) {
         logger().w(QStringLiteral("Cannot ask for the explorer link: ") + QString::fromStdString(asked.error().text()));
@@ -199,7 +210,11 @@ void ExplorerLinks::onLinkPublished(const QString& txid, const QString& url)
         return;
     }
     setPending({});
-    m_services.openUrl(url);
+    if (m_pendingShare) {
+        m_services.shareText(url);
+    } else {
+        m_services.openUrl(url);
+    }
 }
 
 void ExplorerLinks::setPending(const QString& txid)

@@ -130,6 +130,8 @@ public:
     /// transaction first asks the library for its blinding data. An empty id does
     /// nothing.
     Q_INVOKABLE void openTxidUrl(const QString& txid, bool isLiquid, bool isUnblinded);
+    /// The same wait, but the link goes to the share sheet as text instead of the browser.
+    Q_INVOKABLE void shareTxidUrl(const QString& txid, bool isLiquid, bool isUnblinded);
 
     [[nodiscard]] const QString& pendingTxid() const { return m_pendingTxid; }
 
@@ -139,11 +141,13 @@ signals:
 private:
     void onLinkPublished(const QString& txid, const QString& url);
     void setPending(const QString& txid);
+    void ask(const QString& txid, bool isLiquid, bool isUnblinded, bool share);
 
     AppState& m_state;
     CorvantaWallet& m_wallet;
     KitServices& m_services;
     QString m_pendingTxid;
+    bool m_pendingShare = false;
 };
 
 }  // namespace corvanta::app::kit

@@ -399,12 +399,17 @@ QVariantMap Transactions::details(const QString& id) const
     if (item == nullptr) return {};
     const wallet::TransItemHelper helper{*item, m_context};
     const wallet::TxStatus status = helper.txStatus(translated());
-    QVariantList balances;
-    for (const auto& balance : helper.balances(true)) {
-        balances.append(QVariantMap{{QStringLiteral("amount"), qtext(balance.amount)},
-                                    {QStringLiteral("assetId"), qtext(balance.assetId)},
-                                    {QStringLiteral("ticker"), qtext(balance.ticker)}});
-    }
+    const auto amountText = [](const wallet::AssetAmountText& text) {
+        return QVariantMap{{QStringLiteral("amount"), qtext(text.amount)},
+                           {QStringLiteral("assetId"), qtext(text.assetId)},
+                           {QStringLiteral("ticker"), qtext(text.ticker)}};
+    };
+    const auto amountTexts = [&amountText](const std::vector<wallet::AssetAmountText>& texts) {
+        QVariantList list;
+        for (const auto& text : texts) list.append(amountText(text));
+        return list;
+    };
+    const bool swap = helper.txType() == wallet::TxType::swap;
     return {
         {QStringLiteral("id"), id},
         {QStringLiteral("txid"), qtext(helper.detailsTxid())},
@@ -424,7 +429,15 @@ QVariantMap Transactions::details(const QString& id) const
         {QStringLiteral("pegInAddress"), qtext(helper.txPegInAddress())},
         {QStringLiteral("pegOutAddress"), qtext(helper.txPegOutAddress())},
         {QStringLiteral("memo"), item->has_tx() ? qtext(item->tx().memo()) : QString{}},
-        {QStringLiteral("balances"), balances},
+        {QStringLiteral("balances"), amountTexts(helper.balances(true))},
+        {QStringLiteral("balancesWithFee"), amountTexts(helper.balances(false))},
+        {QStringLiteral("txBalances"), amountTexts(helper.txBalances())},
+        {QStringLiteral("fee"), amountText(helper.networkFee())},
+        {QStringLiteral("delivered"), swap ? amountText(helper.swapDeliveredAmount()) : QVariantMap{}},
+        {QStringLiteral("swapReceived"), swap ? amountText(helper.swapReceivedAmount()) : QVariantMap{}},
+        {QStringLiteral("hasConfs"), item->has_confs()},
+        {QStringLiteral("isPeg"), item->has_peg()},
+        {QStringLiteral("isTx"), item->has_tx()},
     };
 }
 
@@ -579,10 +592,11 @@ QString Transactions::loadError() const
     return qtext(m_loads.errorMsg());
 }
 
-void Transactions::setCurrentTxPopupItem(const QString& id)
+void Transactions::setCurrentTxPopupItem(const QString& id, const QString& entryId)
 {
     note("currentTxPopupItem", QLatin1Char('=') + id);
-    if (assign(m_currentTxPopupItem, id)) {
+    const bool idChanged = assign(m_currentTxPopupItem, id);
+    if (assign(m_currentTxPopupEntry, entryId) || idChanged) {
         emit currentTxPopupItemChanged();
     }
 }

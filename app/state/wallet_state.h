@@ -146,6 +146,10 @@ class Transactions : public corvanta::app::Family {
     Q_PROPERTY(int newBlockTicks READ newBlockTicks NOTIFY newBlockTicksChanged)
     Q_PROPERTY(int newTxTicks READ newTxTicks NOTIFY newTxTicksChanged)
     Q_PROPERTY(QString currentTxPopupItem READ currentTxPopupItem NOTIFY currentTxPopupItemChanged)
+    /// The history entry the pop-up was opened for (its `TransItem.id`); empty when it was
+    /// opened by a transaction id alone. A peg-in still waiting for its Liquid side has
+    /// no Liquid id to be found by.
+    Q_PROPERTY(QString currentTxPopupEntry READ currentTxPopupEntry NOTIFY currentTxPopupItemChanged)
     Q_PROPERTY(LoadState loadState READ loadState NOTIFY loadStateChanged)
     Q_PROPERTY(QString loadError READ loadError NOTIFY loadStateChanged)
     Q_PROPERTY(ExportState exportState READ exportState NOTIFY exportStateChanged)
@@ -211,7 +215,8 @@ public:
     void loadFailed(const QString& error);
 
     [[nodiscard]] const QString& currentTxPopupItem() const { return m_currentTxPopupItem; }
-    void setCurrentTxPopupItem(const QString& id);
+    void setCurrentTxPopupItem(const QString& id, const QString& entryId = {});
+    [[nodiscard]] const QString& currentTxPopupEntry() const { return m_currentTxPopupEntry; }
 
     [[nodiscard]] LoadState loadState() const;
     [[nodiscard]] QString loadError() const;
@@ -259,6 +264,7 @@ private:
     int m_newBlockTicks = 0;
     int m_newTxTicks = 0;
     QString m_currentTxPopupItem;
+    QString m_currentTxPopupEntry;
     ExportState m_exportState = ExportState::Empty;
     CsvState m_csvState = CsvState::Empty;
     QString m_csvError;

@@ -120,6 +120,8 @@ TestCase {
             { tag: "assetDetails", open: () => {
                 showStatus("registered"); UiStateArgs.show(1, UiStateArgs.NavigationItem.AssetDetails); Assets.selectAsset(F.LBTC) } },
             { tag: "transactions", open: () => showStatus("transactions") },
+            { tag: "txDetails", open: () => { showStatus("transactions"); Wallet.openTxDetails("aa01") } },
+            { tag: "pegDetails", open: () => { showStatus("transactions"); Wallet.openTxDetails("peg1") } },
             { tag: "settings", open: () => showStatus("settingsPage", "registered") },
             { tag: "network", open: () => showStatus("settingsNetwork") },
             { tag: "about", open: () => showStatus("settingsAboutUs") },
