@@ -1,5 +1,7 @@
-// The page while no wallet exists: the language at the top, the logo block (eight taps
-// open the environment picker), create, import and (with Jade support) the Jade.
+// The page while no wallet exists: the language and the network settings at the top,
+// the logo block (eight taps open the environment picker), create, import and (with
+// Jade support) the Jade. With the language "zh" the regional server set becomes the
+// pending network choice, used from the next start.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Core
@@ -12,6 +14,20 @@ CorvantaScaffold {
     withBackground: true
 
     readonly property bool connectionProblem: Login.connectionProblem
+
+    // The regional servers for a Chinese interface: on the first display and whenever the
+    // language becomes "zh" (leaving it undoes nothing).
+    function applyLanguageRule() {
+        if (Translations.language !== "zh")
+            return
+        NetworkSettings.choosePreset("corvantaChina", 0)
+        NetworkSettings.save()
+    }
+    Component.onCompleted: applyLanguageRule()
+    Connections {
+        target: Translations
+        function onLanguageChanged() { page.applyLanguageRule() }
+    }
 
     Connections {
         target: NetworkSettings
@@ -32,6 +48,12 @@ CorvantaScaffold {
 
         LangSelector {
             x: 16
+            y: 56
+        }
+        FirstLaunchNetworkSettingsButton {
+            objectName: "firstLaunchNetwork"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
             y: 56
         }
 
@@ -89,7 +111,7 @@ CorvantaScaffold {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: qsTr("Connection issues detected. Check your network connection and restart the app.")
-                        color: Theme.error
+                        color: "#FF7878"
                         font.pixelSize: 14
                     }
                 }
@@ -130,8 +152,20 @@ CorvantaScaffold {
                 backgroundColor: "transparent"
                 borderColor: Theme.accent
                 borderWidth: 1
-                text: qsTr("JADE")
+                Accessible.name: qsTr("JADE")
                 onClicked: Wallet.openJadeImport()
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    opacity: parent.enabled ? 1 : 0.5
+                    KitIcon { objectName: "jadeButtonIcon"; name: "jade"; size: 24; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                    Label {
+                        text: qsTr("JADE")
+                        font: Theme.bodyLarge.font
+                        color: "white"
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 // typed and taken with Done and a bad checksum ending on "Oops!".
 import QtQuick
 import QtTest
+import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.TestRig
@@ -196,5 +197,37 @@ TestCase {
         click("retryButton")
         tryVerify(() => topPage() === "page:WalletImport")
         compare(Rig.lastTo("login"), undefined)
+    }
+
+    function test_2_theNetworkButtonAndTheRegionalServersBeforeAnyWallet() {
+        Rig.setPageStatus("noWallet")
+        tryVerify(() => topPage() === "page:FirstLaunchPage")
+        // The Jade's button carries its image beside the text.
+        const jadeIcon = findChild(item("jadeButton"), "jadeButtonIcon")
+        verify(jadeIcon !== null && jadeIcon.visible)
+        compare(jadeIcon.name, "jade")
+        click("firstLaunchNetwork")
+        tryVerify(() => item("settingsNetwork") !== null && item("settingsNetwork").visible)
+        compare(topPage(), "page:FirstLaunchPage", "the settings lie over the page, which stays")
+        compare(findChild(item("server_blockstream_0"), "checkboxLabel").text, "BlockStream (Mainnet)")
+        compare(findChild(item("server_corvanta_0"), "checkboxLabel").text, "Corvanta (Mainnet)")
+        compare(findChild(item("server_corvantaChina_0"), "checkboxLabel").text, "Corvanta China (Mainnet)")
+        verify(!item("networkSave").visible, "nothing chosen: no SAVE")
+        shot("first_launch_network")
+        // Leaving before any login closes the settings.
+        mouseClick(findChild(item("settingsNetwork"), "appBarBack"))
+        tryVerify(() => item("settingsNetwork") === null)
+        compare(topPage(), "page:FirstLaunchPage")
+
+        // A Chinese interface: the regional servers become the pending choice.
+        compare(NetworkSettings.modelNetworkType, "corvanta")
+        Translations.setLanguage("zh")
+        tryCompare(NetworkSettings, "modelNetworkType", "corvantaChina")
+        compare(NetworkSettings.modelEnv, 0)
+        verify(NetworkSettings.needSave)
+        Translations.setLanguage("en")
+        wait(50)
+        compare(NetworkSettings.modelNetworkType, "corvantaChina", "leaving the language undoes nothing")
+        NetworkSettings.clearChoice()
     }
 }
