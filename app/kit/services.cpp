@@ -4,6 +4,7 @@
 #include "app/core/explorer.h"
 #include "app/kit/kit.h"
 #include "app/logger/logger.h"
+#include "app/security/product_links.h"
 #include "app/state/app_state.h"
 
 #include <QDir>
@@ -64,6 +65,22 @@ void KitServices::setNotice(bool shown, const QString& text)
     m_noticeShown = shown;
     m_noticeText = text;
     emit noticeChanged();
+}
+
+QVariantMap KitServices::productLinks()
+{
+    using namespace security;
+    return {
+        {QStringLiteral("webSite"), webSiteUrl().toString()},
+        {QStringLiteral("webSiteHost"), webSiteHost()},
+        {QStringLiteral("privacyPolicy"), privacyPolicyUrl().toString()},
+        {QStringLiteral("source"), sourceRepositoryUrl().toString()},
+        {QStringLiteral("sourceText"), withoutScheme(sourceRepositoryUrl())},
+        {QStringLiteral("twitter"), twitterUrl().toString()},
+        {QStringLiteral("twitterText"), withoutScheme(twitterUrl())},
+        {QStringLiteral("telegram"), telegramUrl().toString()},
+        {QStringLiteral("telegramText"), withoutScheme(telegramUrl())},
+    };
 }
 
 bool KitServices::openUrl(const QString& url, int mode)

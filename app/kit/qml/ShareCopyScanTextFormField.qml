@@ -17,7 +17,8 @@ Column {
     readonly property alias input: field
     /// The inner text field's object name (the one tests and key focus reach).
     property alias inputName: field.objectName
-    property string hintText
+    /// "Address" unless the caller gives its own (an empty text shows none).
+    property string hintText: qsTr("Address")
     property string errorText
     property bool pasteShown: false
     property bool scanShown: false

@@ -108,7 +108,7 @@ TestCase {
         mouseClick(item("settingsAbout"))
         tryVerify(() => topPage() === "page:SettingsAboutUs")
         verify(item("openLicenses").visible)
-        compare(item("aboutVersion").text, "Corvanta 1.9.2")
+        compare(item("aboutVersion").text, "VERSION: 1.9.2")
         shot("settings_about")
         back()
         tryVerify(() => topPage() === "page:Settings")
