@@ -12,6 +12,11 @@ import Corvanta.Mobile
 Item {
     id: root
 
+    // Behind everything, so no other colour shows before the first page.
+    PreloadBackgroundPainter {
+        anchors.fill: parent
+    }
+
     PageStackModel {
         id: stack
         status: PageStatus.status
