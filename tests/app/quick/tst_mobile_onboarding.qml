@@ -177,19 +177,39 @@ TestCase {
         click("agreeButton")
         tryVerify(() => topPage() === "page:WalletImport")
         verify(Configuration.licenseAccepted)
-        tryVerify(() => item("wordInput").activeFocus)
-        const field = item("wordInput")
+        tryVerify(() => item("wordInput0") !== null && item("wordInput0").activeFocus)
+        const field = item("wordInput0")
         compare(field.inputMethodHints & (Qt.ImhSensitiveData | Qt.ImhNoPredictiveText),
                 Qt.ImhSensitiveData | Qt.ImhNoPredictiveText, "no keyboard prediction on phrase words")
         type("aba")
+        tryVerify(() => item("wordSuggestions").visible)
         shot("import_suggestions")
         keyClick(Qt.Key_Return)
         tryCompare(WalletFlows, "currentWordIndex", 1)
         compare(cellText(0), "abandon")
-        // Eleven more list words, the last one wrong for the checksum.
-        for (let i = 1; i < 12; ++i) {
+        // A complete list word moves on at once, though longer words begin with it.
+        tryVerify(() => item("wordInput1") !== null && item("wordInput1").activeFocus)
+        type("act")
+        tryCompare(WalletFlows, "currentWordIndex", 2)
+        compare(cellText(1), "act")
+        // A ninth letter is not taken.
+        tryVerify(() => item("wordInput2") !== null && item("wordInput2").activeFocus)
+        type("abcdefghij")
+        compare(item("wordInput2").text, "abcdefgh")
+        // A tap on the table brings a word's field into view and makes it current.
+        mouseClick(item("wordCell1"))
+        tryCompare(WalletFlows, "currentWordIndex", 1)
+        tryVerify(() => item("wordInput1").activeFocus)
+        shot("import_pager")
+        mouseClick(item("wordCell2"))
+        tryCompare(WalletFlows, "currentWordIndex", 2)
+        tryVerify(() => item("wordInput2").activeFocus, 3000, "focus on " + window.activeFocusItem + " " + (window.activeFocusItem ? window.activeFocusItem.objectName : ""))
+        for (let k = 0; k < 8; ++k)
+            keyClick(Qt.Key_Backspace)
+        // The rest, the last one wrong for the checksum: its acceptance starts the import.
+        for (let i = 2; i < 12; ++i) {
+            tryVerify(() => item("wordInput" + i) !== null && item("wordInput" + i).activeFocus, 2000, "word " + i)
             type("abandon")
-            keyClick(Qt.Key_Return)
         }
         tryVerify(() => topPage() === "page:ImportWalletError", 3000)
         compare(item("resultTitle").text, "Oops!")
