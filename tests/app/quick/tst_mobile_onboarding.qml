@@ -101,6 +101,7 @@ TestCase {
         tryVerify(() => topPage() === "page:WalletBackup")
         tryVerify(() => cellText(11) === "about")
         compare(cellText(0), "abandon")
+        compare(item("backupOffline").text, "Remember to always keep a copy safely stored offline.")
         shot("backup_words")
         const prompt = pages().children[0]
         click("confirmWords")
@@ -111,11 +112,18 @@ TestCase {
         click("quizConfirm")
         tryVerify(() => topPage() === "page:WalletBackupCheckFailed")
         compare(item("resultTitle").text, "Oops!")
+        compare(item("resultText").text, "You are selected the wrong words")
+        shot("quiz_failed")
+        // RETRY: the word list again, whose CONFIRM YOUR WORDS builds a new quiz.
         click("quizRetry")
+        tryVerify(() => topPage() === "page:WalletBackup")
+        click("confirmWords")
         tryVerify(() => topPage() === "page:WalletBackupCheck")
         answerQuiz(WalletFlows.quizPositions, true)
         click("quizConfirm")
         tryVerify(() => topPage() === "page:WalletBackupCheckSucceed")
+        compare(item("resultText").text, "Store your 12 words in a safe place and do not show anyone")
+        shot("quiz_succeeded")
         compare(Rig.lastTo("login"), undefined)
         click("backupContinue")
         tryVerify(() => Rig.lastTo("login") !== undefined, 3000)
@@ -249,5 +257,27 @@ TestCase {
         wait(50)
         compare(NetworkSettings.modelNetworkType, "corvantaChina", "leaving the language undoes nothing")
         NetworkSettings.clearChoice()
+    }
+
+    function test_5_aSkippedBackupWaitsForTheLoginUnderTheOverlay() {
+        Rig.setPageStatus("newWalletBackupPrompt")
+        tryVerify(() => topPage() === "page:WalletBackupNewPrompt")
+        compare(item("backupStepDots").step, 4)
+        click("backupNotNow")
+        tryVerify(() => item("backupSkipTitle") !== null && item("backupSkipTitle").visible)
+        compare(item("backupSkipTitle").text, "Are you sure you wish to continue without first making a backup?")
+        verify(item("backupSkipBadge").visible)
+        shot("backup_skip_warning")
+        // A tap beside the warning closes it; the page stays usable.
+        mouseClick(window.contentItem, 10, 10)
+        tryVerify(() => item("backupSkipTitle") === null || !item("backupSkipTitle").visible)
+        verify(item("backupYes").enabled && item("backupNotNow").enabled)
+        click("backupNotNow")
+        tryVerify(() => item("skipForNow").visible)
+        click("skipForNow")
+        tryVerify(() => item("backupSkippedOverlay").visible)
+        verify(!item("backupYes").enabled)
+        verify(!item("backupNotNow").enabled)
+        shot("backup_skipped")
     }
 }
