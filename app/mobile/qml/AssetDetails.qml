@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
@@ -154,9 +155,11 @@ Item {
                 buttonHeight: 72
                 iconSize: 32
                 iconSource: "qrc:/assets/bottom_left_arrow.svg"
+                // The asset's account is asked for an address (AMP for an AMP asset), then
+                // the account choice shows.
                 onClicked: {
-                    Payments.receiveAccount = Assets.receiveAccountOf(page.assetId)
-                    PageStatus.open(PageStatus.Status.WalletAddressDetail)
+                    Wallet.requestReceiveAddress(Assets.receiveAccountOf(page.assetId))
+                    PageStatus.open(PageStatus.Status.GenerateWalletAddress)
                 }
             }
             RoundedButtonWithLabel {
