@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
+import Corvanta.State
 
 ComboBox {
     id: selector
@@ -12,7 +13,7 @@ ComboBox {
     implicitHeight: 39
     model: Translations.supportedLanguages
     currentIndex: Array.from(Translations.supportedLanguages).indexOf(Translations.language)
-    displayText: Services.localeName(Translations.language)
+    displayText: AppShell.localeName(Translations.language)
     LayoutMirroring.enabled: false
     onActivated: (index) => Translations.setLanguage(Translations.supportedLanguages[index])
 
@@ -57,7 +58,7 @@ ComboBox {
             spacing: 8
             LocaleFlag { code: entry.modelData; anchors.verticalCenter: parent.verticalCenter }
             Label {
-                text: Services.localeName(entry.modelData)
+                text: AppShell.localeName(entry.modelData)
                 color: "white"
                 font.pixelSize: 16
                 anchors.verticalCenter: parent.verticalCenter

@@ -6,6 +6,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
+import Corvanta.State
 
 Popup {
     id: languages
@@ -68,7 +69,7 @@ Popup {
                         LocaleFlag { code: row.modelData; anchors.verticalCenter: parent.verticalCenter }
                         Label {
                             id: label
-                            text: Services.localeName(row.modelData)
+                            text: AppShell.localeName(row.modelData)
                             color: "white"
                             font.pixelSize: 16
                             anchors.verticalCenter: parent.verticalCenter
