@@ -229,6 +229,7 @@ PhonePopup {
             width: parent ? parent.width : 0
             height: 54
             enabled: !dialog.accepting && dialog.notificationId !== 0
+            backgroundColor: Theme.accent
             text: dialog.kind === Notifications.RequestKind.Sign ? qsTr("Broadcast") : qsTr("Allow")
             onClicked: Connect.accept(dialog.notificationId, dialog.reqId)
         }

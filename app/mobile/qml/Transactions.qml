@@ -146,5 +146,6 @@ CorvantaScaffold {
         height: 40
         running: Transactions.loadState === Transactions.LoadState.Loading
         visible: running
+        palette.dark: "white"
     }
 }

@@ -109,6 +109,7 @@ CorvantaScaffold {
         BusyIndicator {
             anchors.centerIn: parent
             running: parent.visible
+            palette.dark: "white"
         }
     }
 

@@ -166,7 +166,7 @@ TestCase {
         }
         compare(findChild(item("openLicenses"), "linkText").text, "Licenses")
         compare(findChild(item("aboutPrivacy"), "linkText").text, "Privacy Policy")
-        shot("settings_about")
+        shot("settings_about_links")
         Rig.clearPlatformCalls()
         mouseClick(item("aboutPrivacy"))
         verify(Rig.platformCalls().some((c) => /^openUrl.* https:\/\/[^/]+\/privacy-policy\/$/.test(c)), Rig.platformCalls().join("\n"))
