@@ -247,12 +247,21 @@ void process_jade_verify_address(WorkerState& state, const std::string& addr)
         if (!addresses) return std::unexpected(addresses.error());
         const auto found = std::find_if(addresses->begin(), addresses->end(),
                                         [&](const wallet::WalletAddress& a) { return a.address == addr; });
-        if (found == addresses->end()) return fail(ErrorCode::not_found, "unexpected jade address");
         jade::GetReceiveAddressParams params;
         params.network = network;
-        params.variant = found->account_type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
-                                                                                    : jade::JadeVariant::ShWpkh;
-        params.path = found->path;
+        if (found != addresses->end()) {
+            params.variant = found->account_type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
+                                                                                        : jade::JadeVariant::ShWpkh;
+            params.path = found->path;
+        } else {
+            // An address of the AMP account: the device builds the 2-of-2 itself from its own
+            // key and the service's, named by subaccount, branch and pointer.
+            auto amp = amp_own_address(state, addr);
+            if (!amp || amp->path.size() != 4) return fail(ErrorCode::not_found, "unexpected jade address");
+            params.subaccount = amp->path[1] & ~HARDENED;
+            params.branch = amp->path[2];
+            params.pointer = amp->index;
+        }
         auto shown = jade::request_get_receive_address(*jade->handle, params);
         if (!shown) return std::unexpected(shown.error());
         if (*shown != addr) return fail(ErrorCode::crypto, "unexpected jade address");
@@ -523,6 +532,10 @@ base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& 
         const auto amp = amp_outputs(*state.wallet_data);
         for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
             if (prepared[i]) continue;
+            if (options.only_inputs &&
+                std::find(options.only_inputs->begin(), options.only_inputs->end(), i) == options.only_inputs->end()) {
+                continue;
+            }
             const auto u = std::find_if(amp.begin(), amp.end(), [&](const wallet::WalletUtxo* w) {
                 return w->outpoint == tx.inputs[i].prevout;
             });
@@ -612,6 +625,8 @@ swap::SigningKey jade_swap_signer(WorkerState& state, jade::JadeStatus status)
         JadeSignOptions options;
         options.status = status;
         options.pset = &pset;
+        // The AMP account's inputs get the user's signature here; the backend co-signs later.
+        options.amp_inputs = true;
         options.only_inputs.emplace();
         for (const auto& input : inputs) options.only_inputs->push_back(input.index);
         auto signed_inputs = jade_sign_wallet_inputs(state, tx, options);

@@ -411,6 +411,9 @@ protected:
     void SetUp() override
     {
         ::setenv("CORVANTA_LOCAL_GREEN_PORT", std::to_string(green.port()).c_str(), 1);
+        // A real device carries the Green service's key of its network.
+        const json service = green.control({{"cmd", "service_key"}});
+        jade.control({{"cmd", "green_service"}, {"pubkey", service["pubkey"]}, {"chain_code", service["chain_code"]}});
         JadeThroughFfi::SetUp();
     }
     void TearDown() override
@@ -449,6 +452,60 @@ protected:
         return out;
     }
 
+    bool amp_balance_becomes(const std::string& asset, std::int64_t expected)
+    {
+        return wait_for<From::Msg::BalanceUpdate>(
+                   [&](const From::BalanceUpdate& u) { return u.account == AMP && as_map(u.balances)[asset] == expected; })
+            .has_value();
+    }
+    /// Gives the trading double's swap desk 0.5 L-BTC and `value` of `asset` of its own (mined).
+    void fund_desk(const std::string& asset, std::int64_t value)
+    {
+        const auto desk = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
+        const json outputs = json::array({{{"address", desk}, {"value", 50'000'000}, {"asset", POLICY}},
+                                          {{"address", desk}, {"value", value}, {"asset", asset}}});
+        const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
+        trading.control({{"cmd", "swap_fund"},
+                         {"utxos", json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
+                                                {{"txid", txid}, {"vout", 1}, {"asset", asset}, {"value", value}}})}});
+    }
+    /// An instant swap of `amount` of the security against L-BTC, accepted and mined: the
+    /// swap's txid, or the error text prefixed with "error: ".
+    std::string swap_security(std::int32_t trade_dir, std::uint64_t amount, std::int64_t sub_id)
+    {
+        To::StartQuotes start;
+        start.asset_pair = protocol::AssetPair{SECURITY, POLICY};
+        start.asset_type = 1;
+        start.amount = amount;
+        start.trade_dir = trade_dir;
+        start.instant_swap = true;
+        start.client_sub_id = sub_id;
+        send(To::Msg::StartQuotes{.value = start});
+        auto quote = wait_for<From::Msg::Quote>([&](const auto& q) { return q.client_sub_id == sub_id; });
+        if (!quote) return "error: no quote";
+        if (const auto* e = std::get_if<From::Quote::Result::Error>(&quote->result)) return "error: " + e->value;
+        const auto* firm = std::get_if<From::Quote::Result::Success>(&quote->result);
+        if (!firm) return "error: not a firm quote";
+        const auto quote_id = firm->value.quote_id;
+        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
+        auto answer = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+        if (!answer) return "error: no accept answer";
+        if (const auto* e = std::get_if<From::AcceptQuote::Result::Error>(&answer->result)) return "error: " + e->value;
+        const auto txid = std::get<From::AcceptQuote::Result::Success>(answer->result).value.txid;
+        // The server has the client broadcast the swap; the Electrum double checks every signature.
+        bool seen = false;
+        for (auto limit = std::chrono::steady_clock::now() + 30s; !seen && std::chrono::steady_clock::now() < limit;
+             std::this_thread::sleep_for(100ms)) {
+            const json state = electrum.control({{"cmd", "state"}});
+            for (const auto& b : state["broadcasts"]) seen = seen || b.value("txid", std::string{}) == txid;
+        }
+        if (!seen) return "error: not broadcast " + txid;
+        electrum.control({{"cmd", "mine"}});
+        return txid;
+    }
+
+    // The security the trading double lists as an AMP asset (precision 0).
+    static constexpr const char* SECURITY = "b72847a63af6026409c5a7c197e72a04c12f039a83851d985e99c2794d6e55cf";
     LocalPeer green{"green.mjs", {"--electrum", std::to_string(electrum.port())}};
 };
 
@@ -533,6 +590,77 @@ TEST_F(JadeAmpThroughFfi, AccountRegisteredWithTheDeviceThenWatchOnlyAndItsPayme
     EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 1u);
     EXPECT_EQ(green_calls("com.greenaddress.login.authenticate"), authenticated + 1);
     EXPECT_EQ(green_calls("com.greenaddress.login.register"), 1u);
+}
+
+TEST_F(JadeAmpThroughFfi, AmpAssetBoughtShownOnTheDeviceAndSoldBack)
+{
+    log_in_jade();
+    auto registered = wait_for<From::Msg::RegisterAmp>();
+    ASSERT_TRUE(registered);
+    const auto* gaid = std::get_if<From::RegisterAmp::Result::AmpId>(&registered->result);
+    ASSERT_TRUE(gaid);
+    ASSERT_TRUE(wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }));
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", recv_address()}, {"value", 1'000'000}, {"asset", policy}}}},
+                      {"mine", true}});
+    ASSERT_TRUE(balances_become({{policy, 1'000'000}}));
+    fund_desk(SECURITY, 10'000);
+
+    // The AMP account's address, shown on the device: it builds the 2-of-2 from its own key
+    // and the service's, named by subaccount, branch and pointer.
+    const auto address = amp_address();
+    ASSERT_FALSE(address.empty());
+    (void)jade.control({{"cmd", "requests"}, {"clear", true}});
+    EXPECT_EQ(verify(address), std::nullopt);
+    const auto shown = device_requests("get_receive_address");
+    ASSERT_EQ(shown.size(), 1u);
+    const auto& params = shown[0]["params"];
+    EXPECT_FALSE(params.contains("variant"));
+    EXPECT_FALSE(params.contains("path"));
+    EXPECT_EQ(params["subaccount"], green.control({{"cmd", "user"}})["subaccounts"][0]["pointer"]);
+    EXPECT_EQ(params["branch"], 1);
+    jade.control({{"cmd", "fault"}, {"mode", "other_address"}, {"method", "get_receive_address"}});
+    EXPECT_EQ(verify(address), "unexpected jade address");
+
+    // Bought: received on the address the server resolved for the AMP ID, which the wallet
+    // knows as its own from the keys the device gave; the L-BTC inputs signed on the device.
+    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid->value}, {"address", address}});
+    const auto bought = swap_security(BUY, 1000, 1);
+    ASSERT_FALSE(bought.starts_with("error: ")) << bought;
+    EXPECT_TRUE(amp_balance_becomes(SECURITY, 1000));
+    EXPECT_TRUE(balances_become({{policy, 350'000}}));
+
+    // Sold back: the AMP input signed on the device at the user's key of its pointer
+    // (anti-exfil checked), then co-signed by the backend.
+    (void)statuses();
+    (void)jade.control({{"cmd", "requests"}, {"clear", true}});
+    const auto sold = swap_security(SELL, 1000, 2);
+    ASSERT_FALSE(sold.starts_with("error: ")) << sold;
+    EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 1u);
+    std::vector<json> amp_inputs;
+    for (const auto& r : device_requests("tx_input")) {
+        if (r["params"].contains("path") && r["params"]["path"].size() == 4) amp_inputs.push_back(r);
+    }
+    ASSERT_EQ(amp_inputs.size(), 1u);
+    EXPECT_EQ(amp_inputs[0]["params"]["path"][0].get<std::uint32_t>(), 0x8000'0003u);
+    const auto sell_statuses = statuses();
+    EXPECT_NE(std::find(sell_statuses.begin(), sell_statuses.end(), Status::SIGN_SWAP), sell_statuses.end());
+    auto tx = liquid::Transaction::from_hex(electrum.control({{"cmd", "tx"}, {"txid", sold}})["hex"].get<std::string>());
+    ASSERT_TRUE(tx);
+    EXPECT_EQ(std::count_if(tx->inputs.begin(), tx->inputs.end(), [](const auto& in) { return in.witness.size() == 4; }), 1);
+    EXPECT_TRUE(amp_balance_becomes(SECURITY, 0));
+    EXPECT_TRUE(balances_become({{policy, 700'000}}));
+
+    // A device whose AMP signature does not match its commitment: the swap is refused before
+    // anything reaches the backend or the server.
+    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid->value}, {"address", amp_address()}});
+    ASSERT_FALSE(swap_security(BUY, 500, 3).starts_with("error: "));
+    ASSERT_TRUE(amp_balance_becomes(SECURITY, 500));
+    const auto signed_before = FfiEvents::market_requests(trading, "taker_sign").size();
+    jade.control({{"cmd", "fault"}, {"mode", "bad_ae"}, {"method", "tx_input"}, {"count", 10}});
+    const auto cheated = swap_security(SELL, 500, 4);
+    EXPECT_NE(cheated.find("signature does not match its commitment"), std::string::npos) << cheated;
+    EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 1u);
+    EXPECT_EQ(FfiEvents::market_requests(trading, "taker_sign").size(), signed_before);
 }
 
 TEST_F(JadeAmpThroughFfi, FailedRegistrationLeavesTheRegularWalletAndIsTriedAgainAtTheNextLogin)
