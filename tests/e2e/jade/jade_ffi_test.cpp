@@ -663,6 +663,19 @@ TEST_F(JadeAmpThroughFfi, AmpAssetBoughtShownOnTheDeviceAndSoldBack)
     EXPECT_EQ(FfiEvents::market_requests(trading, "taker_sign").size(), signed_before);
 }
 
+TEST_F(JadeAmpThroughFfi, TheAmpLoginShowsOnlyTheUnlock)
+{
+    // The AMP account's login reads the blinding key and signs its challenge without
+    // asking the user: the UI sees the unlock, and the market registration's signature.
+    log_in_jade();
+    ASSERT_TRUE(wait_for<From::Msg::RegisterAmp>());
+    ASSERT_TRUE(wait_for<From::Msg::OwnOrders>());
+    const auto login = statuses();
+    EXPECT_EQ(std::count(login.begin(), login.end(), Status::MASTER_BLINDING_KEY), 0);
+    EXPECT_EQ(std::count(login.begin(), login.end(), Status::SIGN_MESSAGE), 1);
+    EXPECT_EQ(std::count(login.begin(), login.end(), Status::AUTH_USER), 1);
+}
+
 TEST_F(JadeAmpThroughFfi, FailedRegistrationLeavesTheRegularWalletAndIsTriedAgainAtTheNextLogin)
 {
     green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.login.register"}, {"mode", "false"}});
