@@ -10,7 +10,7 @@
 // Control commands (stdin, one JSON per line; replies on stdout):
 //   {"cmd":"fault","mode":M,"method"?:name,"count"?:n,"delay_ms"?:ms}
 //      modes: split stray garbage error empty null_result drop delay close int_id refuse
-//             bad_ae wrong_key sig65 other_address short_key
+//             bad_ae wrong_key sig65 empty_sig (a message signature of no bytes) other_address short_key
 //   {"cmd":"latency","ms":n}         every reply waits n ms
 //   {"cmd":"state","state":S}        READY LOCKED UNINIT TEMP UNSAVED
 //   {"cmd":"pty"}                    the pseudo-terminal's path
@@ -228,6 +228,7 @@ function getSignature(params, fault) {
     const m = pending.message;
     pending.message = null;
     const compact = aeSign(m.priv, m.digest, m.commitment, Buffer.from(entropy), fault ?? m.fault);
+    if ((fault ?? m.fault)?.mode === 'empty_sig') return '';
     const sig = (fault ?? m.fault)?.mode === 'sig65' ? Buffer.concat([Buffer.from([31]), compact]) : compact;
     return sig.toString('base64');
   }

@@ -676,6 +676,16 @@ TEST_F(JadeAmpThroughFfi, TheAmpLoginShowsOnlyTheUnlock)
     EXPECT_EQ(std::count(login.begin(), login.end(), Status::AUTH_USER), 1);
 }
 
+TEST_F(JadeAmpThroughFfi, AnEmptyAmpLoginSignatureIsNamed)
+{
+    // A device that answers the login signature with nothing: the account's failure says so.
+    jade.control({{"cmd", "fault"}, {"mode", "empty_sig"}, {"method", "get_signature"}, {"count", 10}});
+    log_in_jade();
+    auto shown = wait_for<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, "AMP connection failed: signer error: empty signature response");
+}
+
 TEST_F(JadeAmpThroughFfi, FailedRegistrationLeavesTheRegularWalletAndIsTriedAgainAtTheNextLogin)
 {
     green.control({{"cmd", "fault"}, {"procedure", "com.greenaddress.login.register"}, {"mode", "false"}});
