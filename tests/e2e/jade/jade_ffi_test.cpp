@@ -389,6 +389,11 @@ TEST_F(JadeThroughFfi, UnlockFailures)
 {
     jade.control({{"cmd", "state"}, {"state", "UNINIT"}});
     EXPECT_EQ(login_error(jade_id), "please initialize Jade first");
+    // The device's own state names ("TEMP") are not what the user reads.
+    jade.control({{"cmd", "state"}, {"state", "TEMP"}});
+    EXPECT_EQ(login_error(jade_id), "unexpected jade state: Temp");
+    jade.control({{"cmd", "state"}, {"state", "UNSAVED"}});
+    EXPECT_EQ(login_error(jade_id), "unexpected jade state: Unsaved");
     jade.control({{"cmd", "state"}, {"state", "LOCKED"}});
     log_in_jade();
     jade.control({{"cmd", "lock"}});
