@@ -1,6 +1,8 @@
 #include "client/worker/jade_wiring.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <map>
 
 #include <fmt/format.h>
@@ -14,6 +16,7 @@
 #include "client/worker/amp_wiring.h"
 #include "client/wallet/helpers.h"
 #include "client/worker/market_wiring.h"
+#include "client/worker/server_wiring.h"
 #include "common/cipher/cipher.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
@@ -101,6 +104,62 @@ jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes)
 }
 
 }  // namespace
+
+jade::cbor::Item contract_json_to_cbor(const api::json::Value& value)
+{
+    using jade::cbor::Item;
+    return std::visit(
+        [](const auto& v) -> Item {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::nullptr_t>) {
+                return Item::null();
+            } else if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::string>) {
+                return Item{v};
+            } else if constexpr (std::is_same_v<V, api::json::Number>) {
+                const std::string& text = v.text;
+                std::int64_t whole = 0;
+                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+                if (ec == std::errc{} && end == text.data() + text.size()) {
+                    if (whole >= 0) return Item{static_cast<std::uint64_t>(whole)};
+                    return Item{jade::cbor::Negative{static_cast<std::uint64_t>(-(whole + 1))}};
+                }
+                if (text.find_first_of(".eE") != std::string::npos) {
+                    double real = 0;
+                    const auto [fend, fec] = std::from_chars(text.data(), text.data() + text.size(), real);
+                    if (fec == std::errc{} && fend == text.data() + text.size() && std::isfinite(real)) return Item{real};
+                }
+                return Item{text};
+            } else if constexpr (std::is_same_v<V, api::json::Array>) {
+                jade::cbor::Array out;
+                for (const auto& e : v) out.push_back(contract_json_to_cbor(e));
+                return Item{std::move(out)};
+            } else {
+                // By name; of a name given twice the last one counts, as in a map read from it.
+                std::map<std::string, const api::json::Value*> members;
+                for (const auto& [name, member] : v) members[name] = &member;
+                jade::cbor::Map out;
+                for (const auto& [name, member] : members) out.emplace_back(Item{name}, contract_json_to_cbor(*member));
+                return Item{std::move(out)};
+            }
+        },
+        value.data);
+}
+
+std::vector<jade::JadeAssetInfo> jade_asset_info_list(const std::map<api::AssetId, api::server_api::Asset>& assets,
+                                                      const std::set<api::AssetId>& ids)
+{
+    std::vector<jade::JadeAssetInfo> out;
+    for (const auto& id : ids) {
+        const auto found = assets.find(id);
+        if (found == assets.end() || !found->second.issuance_prevout || !found->second.contract) continue;
+        auto contract = contract_json_to_cbor(*found->second.contract);
+        if (contract == jade::cbor::Item::null()) continue;
+        const auto& prevout = *found->second.issuance_prevout;
+        out.push_back(jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(),
+                                          prevout.vout});
+    }
+    return out;
+}
 
 void start_jade_wiring(WorkerState& state, jade::MngOptions options)
 {
@@ -359,6 +418,18 @@ jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Tra
         params.trusted_commitments.push_back(std::move(commitment));
         params.change.push_back(std::nullopt);
     }
+    // The assets the transaction moves, so that the device can name them while the user
+    // approves.
+    std::set<api::AssetId> moved;
+    for (const auto& out : tx.outputs) {
+        if (auto explicit_asset = out.asset.explicit_id()) moved.insert(*explicit_asset);
+    }
+    if (pset != nullptr) {
+        for (const auto& out : pset->outputs()) {
+            if (auto asset = out.asset()) moved.insert(*asset);
+        }
+    }
+    if (const auto* assets = server_assets(state)) params.asset_info = jade_asset_info_list(assets->all(), moved);
     // Outputs that pay the wallet itself are described with their derivation, so the device
     // shows them as the wallet's own rather than as payments. Fresh change addresses are not
     // handed out yet: the scan covers a gap beyond the last one that was.

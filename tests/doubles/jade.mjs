@@ -24,6 +24,10 @@
 //        real device carries for each network: it builds the 2-of-2 addresses of its Green
 //        (AMP) subaccounts from it and its own keys
 //   {"cmd":"multisig_address","subaccount":n,"branch":n,"pointer":n,"network"?:N}
+//   {"cmd":"issue","contract":{...},"txid":hex,"vout":n}  -> the id of the asset that contract
+//        issues at that output (display hex)
+//   {"cmd":"named"}                  -> the assets the last "sign_liquid_tx" let the device name:
+//        [{asset_id, name, ticker}], each checked against its contract and issuance output
 import net from 'node:net';
 import { spawn } from 'node:child_process';
 import { createHmac, randomBytes, timingSafeEqual } from 'node:crypto';
@@ -114,6 +118,21 @@ function multisigAddressFor(network, { subaccount, branch, pointer }) {
   const plain = wally.base58_from_bytes(Buffer.concat([Buffer.from([P2SH[network]]), hash160(program)]), wally.BASE58_FLAG_CHECKSUM);
   return wally.confidential_addr_from_addr(plain, net.blindedPrefix, blindingPub);
 }
+
+// An asset's id from its contract and issuance output, as the device checks what the host
+// tells it: the contract's hash is taken over its JSON text in the order given.
+function contractText(v) {
+  if (typeof v === 'bigint') return v.toString();
+  if (Array.isArray(v)) return `[${v.map(contractText).join(',')}]`;
+  if (v && typeof v === 'object') return `{${Object.entries(v).map(([k, e]) => `${JSON.stringify(k)}:${contractText(e)}`).join(',')}}`;
+  return JSON.stringify(v);
+}
+function issuedAssetId(contract, txid, vout) {
+  const hash = sha256(Buffer.from(contractText(contract)));
+  const entropy = wally.tx_elements_issuance_generate_entropy(Buffer.from(txid, 'hex').reverse(), vout, hash);
+  return Buffer.from(wally.tx_elements_issuance_calculate_asset(entropy)).reverse().toString('hex');
+}
+let named = [];
 
 // ---- PIN server client side (the device's half of the PIN protocol)
 function newPrivateKey() {
@@ -273,6 +292,16 @@ function handle(method, params, fault) {
     case 'sign_liquid_tx':
       if (fault?.mode === 'refuse') return false;
       pending.tx = { network: params.network, txn: Buffer.from(params.txn), numInputs: params.num_inputs };
+      // Names the host gives are shown only when the asset's id follows from them.
+      named = [];
+      for (const info of params.asset_info ?? []) {
+        const prevout = info.issuance_prevout ?? {};
+        let id = null;
+        try { id = issuedAssetId(info.contract, prevout.txid, Number(prevout.vout)); } catch { id = null; }
+        if (id !== null && id === info.asset_id) {
+          named.push({ asset_id: id, name: info.contract?.name ?? null, ticker: info.contract?.ticker ?? null });
+        }
+      }
       pending.inputs = []; pending.sigIndex = 0;
       return true;
     case 'tx_input': return txInput(params, fault);
@@ -414,5 +443,7 @@ server.listen(0, '127.0.0.1', async () => {
       return true;
     },
     multisig_address: (c) => multisigAddressFor(c.network ?? 'liquid', c),
+    issue: (c) => issuedAssetId(c.contract, c.txid, c.vout),
+    named: () => named,
   });
 });

@@ -322,6 +322,57 @@ TEST_F(JadeThroughFfi, MarketRegistrationSwapAndTwoStepOrderSignedOnTheDevice)
     EXPECT_NE(std::find(order_statuses.begin(), order_statuses.end(), Status::SIGN_OFFLINE_SWAP), order_statuses.end());
 }
 
+TEST_F(JadeThroughFfi, TheDeviceIsToldTheNamesOfTheAssetsItSigns)
+{
+    // An issued asset the trading server lists with its contract and issuance output.
+    const json contract = {{"entity", {{"domain", "example.com"}}},
+                           {"issuer_pubkey", "02" + std::string(64, '1')},
+                           {"name", "Test token"},
+                           {"precision", 2},
+                           {"ticker", "TST"},
+                           {"version", 0}};
+    const std::string issuance_txid(64, 'a');
+    const auto token = jade.control({{"cmd", "issue"}, {"contract", contract}, {"txid", issuance_txid}, {"vout", 1}})
+                           .get<std::string>();
+    trading.control({{"cmd", "add_asset"},
+                     {"asset", {{"asset_id", token}, {"name", "Test token"}, {"ticker", "TST"}, {"icon", nullptr},
+                                {"precision", 2}, {"domain", "example.com"}, {"market_type", nullptr},
+                                {"contract", contract}, {"issuance_prevout", {{"txid", issuance_txid}, {"vout", 1}}}}}});
+    log_in_jade();
+    const auto address = recv_address();
+    const json outputs = json::array({{{"address", address}, {"value", 1'000'000}, {"asset", policy}},
+                                      {{"address", address}, {"value", 5'000}, {"asset", token}}});
+    electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}});
+    ASSERT_TRUE(balances_become({{policy, 1'000'000}, {token, 5'000}}));
+
+    // Paying the token: the device is given its contract and can name it.
+    const auto [outside, outside_blinding] = outside_address();
+    electrum.control({{"cmd", "watch"}, {"blinding_keys", {outside_blinding}}});
+    (void)jade.control({{"cmd", "requests"}, {"clear", true}});
+    To::Msg::CreateTx request;
+    request.value.addressees = {protocol::AddressAmount{.address = outside, .amount = 1'000, .asset_id = token}};
+    send(std::move(request));
+    auto created = wait_for<From::Msg::CreateTxResult>();
+    ASSERT_TRUE(created);
+    const auto* ok = std::get_if<From::CreateTxResult::Result::CreatedTx>(&created->result);
+    ASSERT_TRUE(ok) << std::get<From::CreateTxResult::Result::ErrorMsg>(created->result).value;
+    send(To::Msg::SendTx{.value = {.id = ok->value.id}});
+    auto sent = wait_for<From::Msg::SendResult>();
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(std::holds_alternative<From::SendResult::Result::TxItem>(sent->result))
+        << std::get<From::SendResult::Result::ErrorMsg>(sent->result).value;
+    const json named = jade.control({{"cmd", "named"}});
+    ASSERT_EQ(named.size(), 1U) << named.dump();
+    EXPECT_EQ(named[0]["asset_id"], token);
+    EXPECT_EQ(named[0]["ticker"], "TST");
+    // Only assets it can check are described: L-BTC has no contract.
+    for (const auto& r : jade.control({{"cmd", "requests"}, {"clear", true}})) {
+        if (r["method"] == "sign_liquid_tx") {
+            EXPECT_EQ(r["params"]["asset_info"].size(), 1U);
+        }
+    }
+}
+
 TEST_F(JadeThroughFfi, ConnectedApplicationsPsetSignedOnTheDevice)
 {
     log_in_jade();
