@@ -254,13 +254,7 @@ TEST_F(JadeThroughFfi, MarketRegistrationSwapAndTwoStepOrderSignedOnTheDevice)
     ASSERT_TRUE(balances_become({{POLICY, 2'000'000}, {USDT, 5'000'000'000}}));
 
     // An instant swap: the desk's PSET, the wallet's inputs signed on the device.
-    const auto desk = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
-    const json desk_outputs = json::array({{{"address", desk}, {"value", 50'000'000}, {"asset", POLICY}},
-                                           {{"address", desk}, {"value", 5'000'000'000}, {"asset", USDT}}});
-    const auto desk_txid = electrum.control({{"cmd", "fund"}, {"outputs", desk_outputs}, {"mine", true}})["txid"];
-    trading.control({{"cmd", "swap_fund"},
-                     {"utxos", json::array({{{"txid", desk_txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
-                                            {{"txid", desk_txid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
+    fund_swap_desk(trading, electrum, USDT, 5'000'000'000);
     (void)statuses();
     auto accepted = swap_100k_policy(5);
     ASSERT_TRUE(accepted);
@@ -271,13 +265,7 @@ TEST_F(JadeThroughFfi, MarketRegistrationSwapAndTwoStepOrderSignedOnTheDevice)
     EXPECT_NE(std::find(swap_statuses.begin(), swap_statuses.end(), Status::SIGN_SWAP), swap_statuses.end());
     // The server has the client broadcast the swap; the Electrum double checks every signature.
     const auto swap_txid = std::get<From::AcceptQuote::Result::Success>(accepted->result).value.txid;
-    bool seen = false;
-    for (auto limit = std::chrono::steady_clock::now() + 30s; !seen && std::chrono::steady_clock::now() < limit;
-         std::this_thread::sleep_for(100ms)) {
-        const json state = electrum.control({{"cmd", "state"}});
-        for (const auto& b : state["broadcasts"]) seen = seen || b.value("txid", std::string{}) == swap_txid;
-    }
-    ASSERT_TRUE(seen) << "swap not broadcast: " << swap_txid;
+    ASSERT_TRUE(broadcast_reaches(electrum, swap_txid)) << "swap not broadcast: " << swap_txid;
     electrum.control({{"cmd", "mine"}});
     ASSERT_TRUE(balances_become({{POLICY, 1'900'000}, {USDT, 5'049'850'000}}));
 
@@ -514,17 +502,6 @@ protected:
                    [&](const From::BalanceUpdate& u) { return u.account == AMP && as_map(u.balances)[asset] == expected; })
             .has_value();
     }
-    /// Gives the trading double's swap desk 0.5 L-BTC and `value` of `asset` of its own (mined).
-    void fund_desk(const std::string& asset, std::int64_t value)
-    {
-        const auto desk = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
-        const json outputs = json::array({{{"address", desk}, {"value", 50'000'000}, {"asset", POLICY}},
-                                          {{"address", desk}, {"value", value}, {"asset", asset}}});
-        const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
-        trading.control({{"cmd", "swap_fund"},
-                         {"utxos", json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
-                                                {{"txid", txid}, {"vout", 1}, {"asset", asset}, {"value", value}}})}});
-    }
     /// An instant swap of `amount` of the security against L-BTC, accepted and mined: the
     /// swap's txid, or the error text prefixed with "error: ".
     std::string swap_security(std::int32_t trade_dir, std::uint64_t amount, std::int64_t sub_id)
@@ -549,13 +526,7 @@ protected:
         if (const auto* e = std::get_if<From::AcceptQuote::Result::Error>(&answer->result)) return "error: " + e->value;
         const auto txid = std::get<From::AcceptQuote::Result::Success>(answer->result).value.txid;
         // The server has the client broadcast the swap; the Electrum double checks every signature.
-        bool seen = false;
-        for (auto limit = std::chrono::steady_clock::now() + 30s; !seen && std::chrono::steady_clock::now() < limit;
-             std::this_thread::sleep_for(100ms)) {
-            const json state = electrum.control({{"cmd", "state"}});
-            for (const auto& b : state["broadcasts"]) seen = seen || b.value("txid", std::string{}) == txid;
-        }
-        if (!seen) return "error: not broadcast " + txid;
+        if (!broadcast_reaches(electrum, txid)) return "error: not broadcast " + txid;
         electrum.control({{"cmd", "mine"}});
         return txid;
     }
@@ -659,7 +630,7 @@ TEST_F(JadeAmpThroughFfi, AmpAssetBoughtShownOnTheDeviceAndSoldBack)
     electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", recv_address()}, {"value", 1'000'000}, {"asset", policy}}}},
                       {"mine", true}});
     ASSERT_TRUE(balances_become({{policy, 1'000'000}}));
-    fund_desk(SECURITY, 10'000);
+    fund_swap_desk(trading, electrum, SECURITY, 10'000);
 
     // The AMP account's address, shown on the device: it builds the 2-of-2 from its own key
     // and the service's, named by subaccount, branch and pointer.

@@ -54,6 +54,21 @@ protected:
         return id ? id->value : std::string{};
     }
 
+    /// Logged in with `value` of the security in the AMP account and the desk funded: the
+    /// AMP account's address that received it, or empty.
+    std::string with_security_in_the_amp_account(std::int64_t value)
+    {
+        if (start_and_login().empty()) return {};
+        const auto amp_address = address_of(AMP);
+        if (amp_address.empty()) return {};
+        electrum.control({{"cmd", "fund"},
+                          {"outputs", {{{"address", amp_address}, {"value", value}, {"asset", SECURITY}}}},
+                          {"mine", true}});
+        if (!amp_balance_becomes(value)) return {};
+        fund_desk(SECURITY, 10'000);
+        return amp_address;
+    }
+
     std::string address_of(std::int32_t account)
     {
         send(To::Msg::GetRecvAddress{.value = account});
@@ -99,13 +114,7 @@ protected:
             return {};
         }
         const auto txid = std::get<From::AcceptQuote::Result::Success>(answer->result).value.txid;
-        bool seen = false;
-        for (auto limit = std::chrono::steady_clock::now() + 30s; !seen && std::chrono::steady_clock::now() < limit;
-             std::this_thread::sleep_for(100ms)) {
-            const json state = electrum.control({{"cmd", "state"}});
-            for (const auto& b : state["broadcasts"]) seen = seen || b.value("txid", std::string{}) == txid;
-        }
-        if (!seen) {
+        if (!broadcast_reaches(electrum, txid)) {
             ADD_FAILURE() << "not broadcast: " << txid << " / " << electrum.control({{"cmd", "state"}}).dump()
                           << " / " << trading.control({{"cmd", "swap_done"}}).dump();
             return {};
@@ -146,13 +155,8 @@ TEST_F(AmpSwapThroughFfi, SellingAnAmpAssetSpendsTheAmpAccountCoSignedByTheBacke
     const json book = json::array({{{"order_id", 7}, {"asset_pair", {{"base", SECURITY}, {"quote", POLICY}}},
                                     {"trade_dir", "Buy"}, {"amount", 150}, {"price", 500.0}, {"online", true}}});
     trading.control({{"cmd", "market_book"}, {"orders", book}});
-    ASSERT_FALSE(start_and_login().empty());
-    const auto amp_address = address_of(AMP);
+    const auto amp_address = with_security_in_the_amp_account(1500);
     ASSERT_FALSE(amp_address.empty());
-    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address}, {"value", 1500}, {"asset", SECURITY}}}},
-                      {"mine", true}});
-    ASSERT_TRUE(amp_balance_becomes(1500));
-    fund_desk(SECURITY, 10'000);
 
     // 1000 sold, the desk's fee of 300 taken in the security: 700 traded at 500 sat.
     auto quote = quote_for(SELL, 1000, 1);
@@ -202,13 +206,7 @@ TEST_F(AmpSwapThroughFfi, SellingAnAmpAssetSpendsTheAmpAccountCoSignedByTheBacke
 
 TEST_F(AmpSwapThroughFfi, AnOnlineSellOrderOfAnAmpAssetIsFilledFromTheAmpAccount)
 {
-    ASSERT_FALSE(start_and_login().empty());
-    const auto amp_address = address_of(AMP);
-    ASSERT_FALSE(amp_address.empty());
-    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address}, {"value", 1500}, {"asset", SECURITY}}}},
-                      {"mine", true}});
-    ASSERT_TRUE(amp_balance_becomes(1500));
-    fund_desk(SECURITY, 10'000);
+    ASSERT_FALSE(with_security_in_the_amp_account(1500).empty());
 
     // 1000 of the security for sale at 500 sat each.
     To::OrderSubmit submit;
@@ -258,13 +256,7 @@ TEST_F(AmpSwapThroughFfi, AnOnlineSellOrderOfAnAmpAssetIsFilledFromTheAmpAccount
     ASSERT_EQ(signed_txids.size(), 1U);
     EXPECT_EQ(backend_signs(), 1U);
     const auto txid = signed_txids[0].get<std::string>();
-    bool seen = false;
-    for (auto limit = std::chrono::steady_clock::now() + 30s; !seen && std::chrono::steady_clock::now() < limit;
-         std::this_thread::sleep_for(100ms)) {
-        const json state = electrum.control({{"cmd", "state"}});
-        for (const auto& b : state["broadcasts"]) seen = seen || b.value("txid", std::string{}) == txid;
-    }
-    ASSERT_TRUE(seen) << txid;
+    ASSERT_TRUE(broadcast_reaches(electrum, txid)) << txid;
     electrum.control({{"cmd", "mine"}});
     EXPECT_TRUE(balances_become({{POLICY, 500'000}}));
     EXPECT_TRUE(amp_balance_becomes(500));
