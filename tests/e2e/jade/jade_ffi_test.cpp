@@ -677,6 +677,26 @@ TEST_F(JadeAmpThroughFfi, AmpAssetBoughtShownOnTheDeviceAndSoldBack)
     EXPECT_TRUE(amp_balance_becomes(SECURITY, 0));
     EXPECT_TRUE(balances_become({{policy, 700'000}}));
 
+    // A two-step order buying the security receives it on the resolved address too.
+    const auto order_address = amp_address();
+    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid->value}, {"address", order_address}});
+    To::OrderSubmit order;
+    order.asset_pair = protocol::AssetPair{SECURITY, POLICY};
+    order.base_amount = 10;
+    order.price = 0.000005;
+    order.trade_dir = BUY;
+    order.ttl_seconds = 600;
+    order.two_step = true;
+    send(To::Msg::OrderSubmit{.value = order});
+    auto submitted = wait_for<From::Msg::OrderSubmit>();
+    ASSERT_TRUE(submitted);
+    ASSERT_TRUE(std::holds_alternative<From::OrderSubmit::Result::SubmitSucceed>(submitted->result))
+        << std::get<From::OrderSubmit::Result::Error>(submitted->result).value;
+    const auto offline = FfiEvents::market_requests(trading, "add_offline");
+    ASSERT_EQ(offline.size(), 1u);
+    EXPECT_EQ(offline[0]["output_address"], order_address);
+    EXPECT_EQ(offline[0]["output_amount"], 10);
+
     // A device whose AMP signature does not match its commitment: the swap is refused before
     // anything reaches the backend or the server.
     trading.control({{"cmd", "gaid_address"}, {"gaid", gaid->value}, {"address", amp_address()}});
