@@ -15,7 +15,9 @@ amp::Result<base::Secret<32>> JadeSigner::get_master_blinding_key() const
     const auto flow = m_jade->lock_flow();
     // Only the unlock shows itself to the user: the key read and the login signature are
     // not the user's to approve.
-    if (auto unlocked = jade::unlock_jade(*m_jade, m_jade_network); !unlocked) return amp::fail(signer_error(unlocked.error()));
+    if (auto unlocked = jade::unlock_jade(*m_jade, m_jade_network); !unlocked) {
+        return amp::fail(signer_error(unlocked.error()));
+    }
     auto key = jade::jade_master_blinding_key(*m_jade);
     if (!key) return amp::fail(signer_error(key.error()));
     return key->secret().clone();

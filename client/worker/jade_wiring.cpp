@@ -126,7 +126,9 @@ jade::cbor::Item contract_json_to_cbor(const api::json::Value& value)
                 if (text.find_first_of(".eE") != std::string::npos) {
                     double real = 0;
                     const auto [fend, fec] = std::from_chars(text.data(), text.data() + text.size(), real);
-                    if (fec == std::errc{} && fend == text.data() + text.size() && std::isfinite(real)) return Item{real};
+                    if (fec == std::errc{} && fend == text.data() + text.size() && std::isfinite(real)) {
+                        return Item{real};
+                    }
                 }
                 return Item{text};
             } else if constexpr (std::is_same_v<V, api::json::Array>) {
@@ -155,8 +157,8 @@ std::vector<jade::JadeAssetInfo> jade_asset_info_list(const std::map<api::AssetI
         auto contract = contract_json_to_cbor(*found->second.contract);
         if (contract == jade::cbor::Item::null()) continue;
         const auto& prevout = *found->second.issuance_prevout;
-        out.push_back(jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(),
-                                          prevout.vout});
+        out.push_back(
+            jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(), prevout.vout});
     }
     return out;
 }
@@ -310,7 +312,7 @@ void process_jade_verify_address(WorkerState& state, const std::string& addr)
         params.network = network;
         if (found != addresses->end()) {
             params.variant = found->account_type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
-                                                                                        : jade::JadeVariant::ShWpkh;
+                                                                                       : jade::JadeVariant::ShWpkh;
             params.path = found->path;
         } else {
             // An address of the AMP account: the device builds the 2-of-2 itself from its own

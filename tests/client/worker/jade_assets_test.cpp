@@ -43,8 +43,8 @@ TEST(ContractForTheDevice, NumbersKeepTheirKind)
 
 TEST(ContractForTheDevice, MembersInByteOrderOfTheirNames)
 {
-    const auto cbor = contract_json_to_cbor(
-        parsed(R"({"version":0,"ticker":"TST","entity":{"domain":"example.com"},"Name":null,"list":[true,"x",2],"name":"Test"})"));
+    const auto cbor = contract_json_to_cbor(parsed(
+        R"({"version":0,"ticker":"TST","entity":{"domain":"example.com"},"Name":null,"list":[true,"x",2],"name":"Test"})"));
     const jade::cbor::Map expected{
         {Item{"Name"}, Item::null()},
         {Item{"entity"}, Item{jade::cbor::Map{{Item{"domain"}, Item{"example.com"}}}}},

@@ -323,9 +323,16 @@ TEST_F(JadeThroughFfi, TheDeviceIsToldTheNamesOfTheAssetsItSigns)
     const auto token = jade.control({{"cmd", "issue"}, {"contract", contract}, {"txid", issuance_txid}, {"vout", 1}})
                            .get<std::string>();
     trading.control({{"cmd", "add_asset"},
-                     {"asset", {{"asset_id", token}, {"name", "Test token"}, {"ticker", "TST"}, {"icon", nullptr},
-                                {"precision", 2}, {"domain", "example.com"}, {"market_type", nullptr},
-                                {"contract", contract}, {"issuance_prevout", {{"txid", issuance_txid}, {"vout", 1}}}}}});
+                     {"asset",
+                      {{"asset_id", token},
+                       {"name", "Test token"},
+                       {"ticker", "TST"},
+                       {"icon", nullptr},
+                       {"precision", 2},
+                       {"domain", "example.com"},
+                       {"market_type", nullptr},
+                       {"contract", contract},
+                       {"issuance_prevout", {{"txid", issuance_txid}, {"vout", 1}}}}}});
     log_in_jade();
     const auto address = recv_address();
     const json outputs = json::array({{{"address", address}, {"value", 1'000'000}, {"asset", policy}},
@@ -499,8 +506,9 @@ protected:
     bool amp_balance_becomes(const std::string& asset, std::int64_t expected)
     {
         return wait_for<From::Msg::BalanceUpdate>(
-                   [&](const From::BalanceUpdate& u) { return u.account == AMP && as_map(u.balances)[asset] == expected; })
-            .has_value();
+                   [&](const From::BalanceUpdate& u) {
+            return u.account == AMP && as_map(u.balances)[asset] == expected;
+        }).has_value();
     }
     /// An instant swap of `amount` of the security against L-BTC, accepted and mined: the
     /// swap's txid, or the error text prefixed with "error: ".
@@ -627,7 +635,8 @@ TEST_F(JadeAmpThroughFfi, AmpAssetBoughtShownOnTheDeviceAndSoldBack)
     const auto* gaid = std::get_if<From::RegisterAmp::Result::AmpId>(&registered->result);
     ASSERT_TRUE(gaid);
     ASSERT_TRUE(wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }));
-    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", recv_address()}, {"value", 1'000'000}, {"asset", policy}}}},
+    electrum.control({{"cmd", "fund"},
+                      {"outputs", {{{"address", recv_address()}, {"value", 1'000'000}, {"asset", policy}}}},
                       {"mine", true}});
     ASSERT_TRUE(balances_become({{policy, 1'000'000}}));
     fund_swap_desk(trading, electrum, SECURITY, 10'000);
@@ -671,9 +680,11 @@ TEST_F(JadeAmpThroughFfi, AmpAssetBoughtShownOnTheDeviceAndSoldBack)
     EXPECT_EQ(amp_inputs[0]["params"]["path"][0].get<std::uint32_t>(), 0x8000'0003u);
     const auto sell_statuses = statuses();
     EXPECT_NE(std::find(sell_statuses.begin(), sell_statuses.end(), Status::SIGN_SWAP), sell_statuses.end());
-    auto tx = liquid::Transaction::from_hex(electrum.control({{"cmd", "tx"}, {"txid", sold}})["hex"].get<std::string>());
+    auto tx =
+        liquid::Transaction::from_hex(electrum.control({{"cmd", "tx"}, {"txid", sold}})["hex"].get<std::string>());
     ASSERT_TRUE(tx);
-    EXPECT_EQ(std::count_if(tx->inputs.begin(), tx->inputs.end(), [](const auto& in) { return in.witness.size() == 4; }), 1);
+    EXPECT_EQ(
+        std::count_if(tx->inputs.begin(), tx->inputs.end(), [](const auto& in) { return in.witness.size() == 4; }), 1);
     EXPECT_TRUE(amp_balance_becomes(SECURITY, 0));
     EXPECT_TRUE(balances_become({{policy, 700'000}}));
 
@@ -728,7 +739,8 @@ TEST_F(JadeAmpThroughFfi, AnEmptyAmpLoginSignatureIsNamed)
     // A device that answers the login signature with nothing: the account's failure says so.
     jade.control({{"cmd", "fault"}, {"mode", "empty_sig"}, {"method", "get_signature"}, {"count", 10}});
     log_in_jade();
-    auto shown = wait_for<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); });
+    auto shown =
+        wait_for<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); });
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text, "AMP connection failed: signer error: empty signature response");
 }

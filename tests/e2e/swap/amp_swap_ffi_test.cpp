@@ -231,8 +231,8 @@ TEST_F(AmpSwapThroughFfi, AnOnlineSellOrderOfAnAmpAssetIsFilledFromTheAmpAccount
     // The AMP account's coin is handed to the server, as the 2-of-2 it is, so the order can
     // be filled.
     std::vector<json> handed;
-    for (auto limit = std::chrono::steady_clock::now() + 20s; handed.empty() && std::chrono::steady_clock::now() < limit;
-         std::this_thread::sleep_for(100ms)) {
+    for (auto limit = std::chrono::steady_clock::now() + 20s;
+         handed.empty() && std::chrono::steady_clock::now() < limit; std::this_thread::sleep_for(100ms)) {
         for (const auto& request : market_requests("add_utxos")) {
             for (const auto& u : request["utxos"]) {
                 if (u["asset"] == SECURITY) handed.push_back(u);
@@ -245,14 +245,16 @@ TEST_F(AmpSwapThroughFfi, AnOnlineSellOrderOfAnAmpAssetIsFilledFromTheAmpAccount
 
     // The fill spends it: the user's signature from the wallet, the service's from the
     // backend; the desk checks both before it completes the swap.
-    trading.control({{"cmd", "maker_fill"}, {"order_id", order_id}, {"base_amount", 1000}, {"quote_amount", 500'000},
+    trading.control({{"cmd", "maker_fill"},
+                     {"order_id", order_id},
+                     {"base_amount", 1000},
+                     {"quote_amount", 500'000},
                      {"price", 0.000005}});
     json signed_txids;
     for (auto limit = std::chrono::steady_clock::now() + 30s;
          (signed_txids = trading.control({{"cmd", "swap_done"}})["maker_signed"]).empty() &&
          std::chrono::steady_clock::now() < limit;
-         std::this_thread::sleep_for(100ms)) {
-    }
+         std::this_thread::sleep_for(100ms)) {}
     ASSERT_EQ(signed_txids.size(), 1U);
     EXPECT_EQ(backend_signs(), 1U);
     const auto txid = signed_txids[0].get<std::string>();
