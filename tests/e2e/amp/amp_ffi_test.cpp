@@ -40,6 +40,13 @@ protected:
     }
     void TearDown() override
     {
+        // A logged-in wallet goes on writing into its work directory (the AMP account saves
+        // its cache after each load a new block starts): it is logged out, its sessions
+        // ended, before the directory is removed.
+        if (client != 0) {
+            send(To::Msg::Logout{});
+            EXPECT_TRUE(wait_for<From::Msg::Logout>({}, 20s, false));
+        }
         ::unsetenv("CORVANTA_LOCAL_GREEN_PORT");
         ::unsetenv("CORVANTA_LOCAL_AMP_REQUEST_MS");
         remove_work_dir(work_dir);
