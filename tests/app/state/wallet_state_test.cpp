@@ -1093,6 +1093,56 @@ private slots:
         QVERIFY(!payments.setFeeAsset(QString::fromStdString(ASSET_X)));  // not in the list
     }
 
+    // The user's fee asset lives with the send's fee block: it stays while the block
+    // shows, goes back to the default when the block leaves, and a new send starts from
+    // the default whatever the last one chose.
+    void feeAssetChoiceLivesWithTheFeeBlock()
+    {
+        Rig rig;
+        rig.standardAssets();
+        proto::Asset usdt = makeAsset(USDT, "USDt", 2, "Tether USD");
+        usdt.set_payjoin(true);
+        usdt.set_swap_market(true);
+        usdt.set_always_show(true);
+        rig.wallet.addAsset(usdt);
+        rig.from([](proto::From& f) {
+            f.mutable_balance_update()->set_account(proto::REG);
+            for (const auto& [asset, amount] : {std::pair{USDT, 500}, std::pair{LBTC, 1000}}) {
+                auto* b = f.mutable_balance_update()->add_balances();
+                b->set_asset_id(asset);
+                b->set_amount(amount);
+            }
+        });
+        Payments& payments = rig.state.payments();
+        ViewScopes& scopes = rig.state.scopes();
+        const QString lbtc = QString::fromStdString(LBTC);
+        const QString tether = QString::fromStdString(USDT);
+        const auto typeSend = [&] {
+            payments.setSendAssetId(tether);
+            payments.setSendAmount(QStringLiteral("5"));
+            payments.setSendAddress(QStringLiteral("lq1bob"));
+        };
+        typeSend();
+        QCOMPARE(payments.feeAssetId(), lbtc);  // L-BTC can pay
+
+        scopes.open(Scope::SendFee);
+        QVERIFY(payments.setFeeAsset(tether));
+        scopes.releasePending();
+        QCOMPARE(payments.feeAssetId(), tether);
+        QCOMPARE(payments.feeChoices().feeAssetId, std::optional<std::string>{USDT});
+        scopes.close(Scope::SendFee);
+        scopes.releasePending();
+        QCOMPARE(payments.feeAssetId(), lbtc);
+
+        scopes.open(Scope::SendFee);
+        QVERIFY(payments.setFeeAsset(tether));
+        payments.resetOutputs();
+        typeSend();
+        QCOMPARE(payments.feeAssetId(), lbtc);
+        scopes.close(Scope::SendFee);
+        scopes.releasePending();
+    }
+
     // ---- icons --------------------------------------------------------------------
 
     void builtInTokenIconShowsBeforeTheLibraryNamesIt()

@@ -101,6 +101,14 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("10"));
     ASSERT_TRUE(waitFor([&] { return program.state.payments().feeAssetIds().contains(QString::fromStdString(usdt)); }))
         << "USDt cannot pay the fee";
+    // The wallet holds L-BTC: L-BTC pays by default, and a fee menu closed without a pick
+    // keeps it (the list's first entry, USDt, does not slip in).
+    ASSERT_EQ(program.state.payments().feeAssetId(), QString::fromStdString(policy));
+    ASSERT_NO_FATAL_FAILURE(screen.dismiss(QStringLiteral("feeAssetButton"), QStringLiteral("feeChoice:USDt"),
+                                           QStringLiteral("amountField")));
+    EXPECT_EQ(program.state.payments().feeAssetId(), QString::fromStdString(policy))
+        << "the dismissed menu changed the fee asset";
+    EXPECT_EQ(screen.item(QStringLiteral("feeAssetTicker"))->property("text").toString(), QStringLiteral("L-BTC"));
     ASSERT_NO_FATAL_FAILURE(screen.pick(QStringLiteral("feeAssetButton"), QStringLiteral("feeChoice:USDt")));
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* ticker = screen.item(QStringLiteral("feeAssetTicker"));
@@ -142,6 +150,19 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
         << program.state.balances().availableBalance(QString::fromStdString(policy)).toStdString() << " L-BTC";
     QMetaObject::invokeMethod(screen.item(QStringLiteral("popupClose")), "clicked");
     ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DTxPopup")) == nullptr; }));
+    // The next send starts from the default fee asset again.
+    screen.click(QStringLiteral("toolbarSend"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendCreatePage")));
+    screen.item(QStringLiteral("addressField"))->setProperty("text", QString::fromStdString(outside));
+    screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("1"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* ticker = screen.item(QStringLiteral("feeAssetTicker"));
+        return ticker != nullptr && ticker->isVisible();
+    }));
+    EXPECT_EQ(program.state.payments().feeAssetId(), QString::fromStdString(policy)) << "the last send's choice stayed";
+    EXPECT_EQ(screen.item(QStringLiteral("feeAssetTicker"))->property("text").toString(), QStringLiteral("L-BTC"));
+    screen.click(QStringLiteral("popupClose"));
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DSendPopup")) == nullptr; }));
     screen.click(QStringLiteral("navigationButton3"));
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* list = screen.item(QStringLiteral("txList"));
