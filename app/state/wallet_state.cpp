@@ -860,6 +860,7 @@ bool Payments::setReceiveAddress(Assets::Account account, const QString& address
     note("currentReceiveAddress", QStringLiteral("=ReceiveAddress"));
     m_receiveAsked[slot] = false;
     if (assign(m_receive[slot], address)) emit receiveAddressChanged();
+    emit receiveAddressAnswered(account);
     return true;
 }
 

@@ -541,6 +541,8 @@ public:
 
 signals:
     void receiveAddressChanged();
+    /// The library answered the request for `account`'s address (the slot holds it).
+    void receiveAddressAnswered(corvanta::app::Assets::Account account);
     void createTxStateChanged();
     void sendTxStateChanged();
     void addressesChanged();
