@@ -766,6 +766,7 @@ void OrderEntry::releaseScope()
     m_editAmountText.clear();
     m_editPriceText.clear();
     m_editTracking = {};
+    releaseEditMarket();
     m_trading.forgetTradeAuthorization();
     emit switchesChanged();
     emit textsChanged();

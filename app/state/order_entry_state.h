@@ -271,6 +271,8 @@ private:
     void setSubmitSuccess(const proto::OwnOrder& order);
     void setSubmitError(const QString& error);
     void endEdit();
+    /// The edit of a tracking order subscribed its market: the market before comes back.
+    void releaseEditMarket();
     void followEditTexts();
     void releaseScope();
 
@@ -304,6 +306,10 @@ private:
     QString m_editAmountText;
     QString m_editPriceText;
     trading::TrackingValue m_editTracking;
+    /// While a tracking order is edited: its market is subscribed and the market scope
+    /// held; the pair subscribed before (none: no market was).
+    bool m_editHoldsMarket = false;
+    std::optional<proto::AssetPair> m_editPreviousPair;
 };
 
 }  // namespace corvanta::app
