@@ -244,8 +244,12 @@ TestCase {
         const save = Rig.platformCalls().filter(c => c.startsWith("saveFileName"))
         compare(save.length, 1)
         verify(save[0].endsWith(" Corvanta_1700000000000_unsigned.json"), save[0])
-        DesktopDialog.closePopups()
+        // OK closes the success and the send pop-up, which leaves the send as it was.
+        mouseClick(ok)
         tryVerify(() => findChild(window.contentItem, "DExportTxSuccess") === null)
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+        compare(Payments.createTxState, Payments.CreateTxState.Created)
+        compare(Payments.createdTx.outputCount, "2")
         // The file holds the reviewed addressee: importing it asks for that payment.
         Rig.clearToLog()
         mouseClick(findChild(window.contentItem, "toolbarImport"))
