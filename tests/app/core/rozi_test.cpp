@@ -233,6 +233,26 @@ private slots:
         QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::GaidError);
     }
 
+    // A reply that leaves a required field out still counts: a refusal of the submission
+    // without its text ends the wait.
+    void repliesWithoutRequiredFieldsAreTaken()
+    {
+        Rig rig;
+        setAmpId(rig.state, AMP_ID);
+        QVERIFY(rig.connect());
+        QVERIFY(rig.logIn());
+        rig.rozi.answerResume("acc", {});
+        QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Logged);
+        rig.client.addGaid();
+        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{2});
+        api::proto::Res refusal;
+        refusal.mutable_error()->set_id(rig.rozi.calls().at(1).id());
+        QVERIFY(!refusal.IsInitialized());
+        rig.rozi.send(refusal);
+        QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::GaidError);
+        QCOMPARE(rig.client.pendingGaidRequest(), 0);
+    }
+
     void submissionWithoutAccountOrAmpIdFailsForTheUser_data()
     {
         QTest::addColumn<bool>("withAmpId");
