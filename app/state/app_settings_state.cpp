@@ -119,6 +119,15 @@ void NetworkSettings::applySettings()
     m_configuration.setSettings(*applied);
 }
 
+void NetworkSettings::firstLaunchLanguage(const QString& language)
+{
+    if (language != QLatin1String("zh")) {
+        return;
+    }
+    setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, NetworkType::corvantaChina, 0, {}, {}, {}});
+    save();
+}
+
 void NetworkSettings::setTap()
 {
     ++m_taps;

@@ -81,6 +81,9 @@ public:
     Q_INVOKABLE void save();
     /// A pending choice becomes effective (the record, with no choice pending).
     Q_INVOKABLE void applySettings();
+    /// The phone's first-launch page shows in `language` (as it opens, or after a change
+    /// there): Chinese chooses the regional servers on Liquid and stores the choice.
+    Q_INVOKABLE void firstLaunchLanguage(const QString& language);
 
     // The environment switch.
     /// One tap on the first-launch logo; every eighth asks for the environment dialog.

@@ -298,6 +298,31 @@ private slots:
         QCOMPARE(next.state.networkSettings().modelKind(), NetworkSettings::ModelKind::Empty);
     }
 
+    // The phone's first-launch page in Chinese takes the regional servers on Liquid as
+    // the stored choice; another language leaves the choice alone.
+    void chineseOnTheFirstLaunchPageStoresTheRegionalServers()
+    {
+        QTemporaryDir dir;
+        security::MemoryKeyStore keys;
+        ProgramRun run{dir.filePath(QStringLiteral("c.conf")), keys};
+        NetworkSettings& network = run.state.networkSettings();
+        const Configuration& config = run.state.configuration();
+        network.firstLaunchLanguage(QStringLiteral("en"));
+        QCOMPARE(network.modelKind(), NetworkSettings::ModelKind::Empty);
+        QVERIFY(!config.settings().networkSettingsModel ||
+                config.settings().networkSettingsModel->kind == NetworkSettingsModel::Kind::empty);
+        network.firstLaunchLanguage(QStringLiteral("zh"));
+        QCOMPARE(network.modelKind(), NetworkSettings::ModelKind::Apply);
+        QVERIFY(config.settings().networkSettingsModel.has_value());
+        const NetworkSettingsModel& stored = *config.settings().networkSettingsModel;
+        QVERIFY(stored.kind == NetworkSettingsModel::Kind::apply);
+        QVERIFY(stored.type == NetworkType::corvantaChina);
+        QCOMPARE(stored.env, std::optional<int>{0});
+        // The next start's warm-up makes it effective.
+        network.applySettings();
+        QCOMPARE(config.networkType(), NetworkType::corvantaChina);
+    }
+
     void personalServerKeepsTheNetworkInUse()
     {
         QTemporaryDir dir;
