@@ -150,7 +150,8 @@ public:
     [[nodiscard]] static QStringList supportedLanguages();
     /// The language's own name ("Svenska"); empty for a code not offered.
     Q_INVOKABLE [[nodiscard]] static QString localeName(const QString& code);
-    /// The flag icon of a language.
+    /// The flag icon of a language ("qrc:/assets/translations/icons/<code>.svg", drawn
+    /// 24 x 18), for each supported language.
     Q_INVOKABLE [[nodiscard]] static QString localeIconFile(const QString& code);
 
     [[nodiscard]] const QString& pageStorageKey() const { return m_pageStorageKey; }

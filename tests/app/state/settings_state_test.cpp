@@ -7,6 +7,7 @@
 #include "tests/app/log_capture.h"
 
 #include <QJsonArray>
+#include <QSvgRenderer>
 
 using namespace corvanta;
 using namespace corvanta::app;
@@ -407,7 +408,13 @@ private slots:
         QCOMPARE(changed.first().at(0).value<Item>(), Item::Home);
         QCOMPARE(AppShell::localeName(QStringLiteral("de")), QString{});
         QCOMPARE(AppShell::localeName(QStringLiteral("sv")), QStringLiteral("Svenska"));
-        QCOMPARE(AppShell::localeIconFile(QStringLiteral("pt")), QStringLiteral("assets/translations/icons/pt.svg"));
+        QCOMPARE(AppShell::localeIconFile(QStringLiteral("pt")), QStringLiteral("qrc:/assets/translations/icons/pt.svg"));
+        // Every language offered has its flag, a 4:3 picture.
+        for (const QString& code : AppShell::supportedLanguages()) {
+            QSvgRenderer flag{AppShell::localeIconFile(code).mid(3)};
+            QVERIFY2(flag.isValid(), qPrintable(code));
+            QCOMPARE(flag.defaultSize().width() * 3, flag.defaultSize().height() * 4);
+        }
         const QString key = state.shell().pageStorageKey();
         QCOMPARE(key.size(), 8);
         state.shell().renewPageStorageKey();
