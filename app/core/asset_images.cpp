@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <vector>
 
 namespace corvanta::app {
 
@@ -78,9 +79,35 @@ QImage helpIcon(HelpIcon kind, const QSize& requested)
     return image;
 }
 
+namespace {
+
+/// The providers alive (the engines own them); UI thread.
+std::vector<AssetImageProvider*>& providers()
+{
+    static std::vector<AssetImageProvider*> live;
+    return live;
+}
+
+}  // namespace
+
 AssetImageProvider::AssetImageProvider(const Assets& assets)
     : QQuickImageProvider{QQuickImageProvider::Image}, m_assets{assets}, m_cache{100}
 {
+    providers().push_back(this);
+}
+
+AssetImageProvider::~AssetImageProvider()
+{
+    std::erase(providers(), this);
+}
+
+bool AssetImageProvider::clearCaches()
+{
+    logger().d(QStringLiteral("Clearing image cache..."));
+    for (AssetImageProvider* provider : providers()) {
+        provider->m_cache.clear();
+    }
+    return true;
 }
 
 QImage AssetImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)

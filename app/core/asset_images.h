@@ -11,16 +11,23 @@
 #include <QImage>
 #include <QQuickImageProvider>
 
+#include <optional>
+
 namespace corvanta::app {
 
 /// Owner: the QML engine (addImageProvider); reads the assets on the UI thread.
 class AssetImageProvider : public QQuickImageProvider {
 public:
     explicit AssetImageProvider(const Assets& assets);
+    ~AssetImageProvider() override;
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
-    /// Icons decoded so far (one per asset and size).
+    /// Empties what every provider of the run has kept (the warm-up clears the icons
+    /// before any screen shows); true.
+    static bool clearCaches();
+
+    /// Asset icons decoded so far (one per asset and size; the help icons not counted).
     [[nodiscard]] qsizetype cachedImages() const { return m_cache.count(); }
 
 private:

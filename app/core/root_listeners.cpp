@@ -1,5 +1,7 @@
 #include "app/core/root_listeners.h"
 
+#include "app/core/asset_images.h"
+#include "app/core/warmup.h"
 #include "app/logger/logger.h"
 #include "app/security/pin_setup.h"
 
@@ -9,7 +11,12 @@
 
 namespace corvanta::app {
 
-WarmupAppListener::WarmupAppListener(CorvantaWallet& wallet, QObject* parent) : QObject{parent}, m_wallet{wallet} {}
+WarmupAppListener::WarmupAppListener(CorvantaWallet& wallet, QObject* parent)
+    : QObject{parent},
+      m_wallet{wallet},
+      m_preparations{&AssetImageProvider::clearCaches, &registerLicenceNotices, [] { return SvgCache::preload(); }}
+{
+}
 
 void WarmupAppListener::activate()
 {
@@ -24,6 +31,16 @@ void WarmupAppListener::activate()
 void WarmupAppListener::warmUp()
 {
     if (m_started) {
+        return;
+    }
+    bool prepared = true;
+    for (const Preparation& preparation : m_preparations) {
+        prepared = preparation() && prepared;
+    }
+    if (!prepared) {
+        // The program stays before its start; a later activation tries again.
+        logger().e(QStringLiteral("WarmupApp failed"));
+        m_scheduled = false;
         return;
     }
     AppState& state = m_wallet.state();
