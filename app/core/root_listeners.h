@@ -111,7 +111,6 @@ public:
 private:
     void reportActivePage();
     void left(UiStateArgs::NavigationItem previous);
-    void send(proto::To to);
     CorvantaWallet& m_wallet;
 };
 

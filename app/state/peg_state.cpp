@@ -473,19 +473,6 @@ void Pegs::resetSwapState()
     }
 }
 
-void Pegs::sectionChanged(bool toPegs, bool toInstantSwap)
-{
-    swapReset();
-    if (toPegs) {
-        switchToPegs();
-        return;
-    }
-    setActivePage(ActivePage::Other);
-    if (toInstantSwap) {
-        switchToSwaps();
-    }
-}
-
 void Pegs::releasePage()
 {
     m_recvAssetId.reset();
