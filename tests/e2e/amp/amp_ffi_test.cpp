@@ -42,7 +42,7 @@ protected:
     {
         ::unsetenv("CORVANTA_LOCAL_GREEN_PORT");
         ::unsetenv("CORVANTA_LOCAL_AMP_REQUEST_MS");
-        fs::remove_all(work_dir);
+        remove_work_dir(work_dir);
     }
 
     std::size_t green_calls(std::string_view procedure)

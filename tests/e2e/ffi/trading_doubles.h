@@ -45,7 +45,7 @@ protected:
         trading.process().kill();
         electrum.process().kill();
         std::this_thread::sleep_for(1500ms);
-        std::filesystem::remove_all(work_dir);
+        remove_work_dir(work_dir);
     }
 
     /// The market requests of one kind that the trading double received.

@@ -50,7 +50,7 @@ protected:
         (void)wait_for<From::Msg::Logout>({}, 10s, false);
         (void)wait_for<From::Msg::ServerDisconnected>({}, 2s, false);
         ::unsetenv("CORVANTA_JADE_TCP");
-        if (!::getenv("KEEP_WORK_DIR")) fs::remove_all(work_dir);
+        if (!::getenv("KEEP_WORK_DIR")) remove_work_dir(work_dir);
     }
 
     std::optional<Value<From::Msg::Login>> log_in_with(const std::string& id)
