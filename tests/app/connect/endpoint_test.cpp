@@ -60,6 +60,25 @@ struct Rig {
                  2048);
     }
 
+    /// An asset of precision 8 the library reports 1 whole unit of, on `account`.
+    QString holdAsset(const FakeControl& fake, Assets::Account account)
+    {
+        const QString asset(64, QLatin1Char('a'));
+        proto::Asset record;
+        record.set_asset_id(asset.toStdString());
+        record.set_precision(8);
+        state.assets().insertAsset(record);
+        const QString name = account == Assets::Account::Amp ? QStringLiteral("AMP_") : QStringLiteral("REG");
+        [&] {
+            QCOMPARE(fake.postJson(QStringLiteral(R"({"balanceUpdate":{"account":"%1","balances":[{"assetId":"%2","amount":"100000000"}]}})")
+                                       .arg(name, asset)
+                                       .toUtf8()),
+                     1);
+            QVERIFY(waitFor([&] { return state.balances().balance(account, asset).has_value(); }));
+        }();
+        return asset;
+    }
+
     QTemporaryDir dir;
     AppState state;
     CorvantaWallet wallet;
@@ -202,16 +221,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.wallet.startClient());
         rig.state.client().setServerConnected(true);
-        const QString asset(64, QLatin1Char('a'));
-        proto::Asset record;
-        record.set_asset_id(asset.toStdString());
-        record.set_precision(8);
-        rig.state.assets().insertAsset(record);
-        QCOMPARE(fake.postJson(QStringLiteral(R"({"balanceUpdate":{"account":"REG","balances":[{"assetId":"%1","amount":"100000000"}]}})")
-                                   .arg(asset)
-                                   .toUtf8()),
-                 1);
-        QVERIFY(waitFor([&] { return rig.state.balances().balance(Assets::Account::Reg, asset).has_value(); }));
+        const QString asset = rig.holdAsset(fake, Assets::Account::Reg);
         EndpointClient client;
         rig.handshake(client);
         const QJsonObject data{{"type", "create_transaction"},
@@ -251,17 +261,8 @@ private slots:
         Rig rig;
         QVERIFY(rig.wallet.startClient());
         rig.state.client().setServerConnected(true);
-        const QString asset(64, QLatin1Char('a'));
-        proto::Asset record;
-        record.set_asset_id(asset.toStdString());
-        record.set_precision(8);
-        rig.state.assets().insertAsset(record);
         // All of it on the AMP account.
-        QCOMPARE(fake.postJson(QStringLiteral(R"({"balanceUpdate":{"account":"AMP_","balances":[{"assetId":"%1","amount":"100000000"}]}})")
-                                   .arg(asset)
-                                   .toUtf8()),
-                 1);
-        QVERIFY(waitFor([&] { return rig.state.balances().balance(Assets::Account::Amp, asset).has_value(); }));
+        const QString asset = rig.holdAsset(fake, Assets::Account::Amp);
         Payments& payments = rig.state.payments();
         proto::CreatedTx earlier;
         earlier.set_id("unsent");

@@ -48,6 +48,16 @@ proto::Asset makeAsset(const std::string& id, const std::string& ticker, unsigne
     return asset;
 }
 
+/// USDt as the wallet lists it on the regular account, able to pay fees through payjoin.
+proto::Asset payjoinUsdt()
+{
+    proto::Asset usdt = makeAsset(USDT, "USDt", 2, "Tether USD");
+    usdt.set_payjoin(true);
+    usdt.set_swap_market(true);
+    usdt.set_always_show(true);
+    return usdt;
+}
+
 proto::TransItem makeTx(const std::string& txid, std::int64_t createdAt,
                         std::initializer_list<std::pair<std::string, std::int64_t>> balances, std::int64_t fee = 0,
                         std::optional<std::pair<unsigned, unsigned>> confs = std::nullopt)
@@ -1064,11 +1074,7 @@ private slots:
     {
         Rig rig;
         rig.standardAssets();
-        proto::Asset usdt = makeAsset(USDT, "USDt", 2, "Tether USD");
-        usdt.set_payjoin(true);
-        usdt.set_swap_market(true);
-        usdt.set_always_show(true);
-        rig.wallet.addAsset(usdt);
+        rig.wallet.addAsset(payjoinUsdt());
         Payments& payments = rig.state.payments();
         const auto balance = [&](std::initializer_list<std::pair<std::string, std::int64_t>> list) {
             rig.from([&](proto::From& f) {
@@ -1101,11 +1107,7 @@ private slots:
     {
         Rig rig;
         rig.standardAssets();
-        proto::Asset usdt = makeAsset(USDT, "USDt", 2, "Tether USD");
-        usdt.set_payjoin(true);
-        usdt.set_swap_market(true);
-        usdt.set_always_show(true);
-        rig.wallet.addAsset(usdt);
+        rig.wallet.addAsset(payjoinUsdt());
         rig.from([](proto::From& f) {
             f.mutable_balance_update()->set_account(proto::REG);
             for (const auto& [asset, amount] : {std::pair{USDT, 500}, std::pair{LBTC, 1000}}) {

@@ -224,20 +224,29 @@ struct ProgramRun {
     QQuickWindow* window = nullptr;
 };
 
+/// The PIN-server, trading-server and Electrum doubles, as the library's peers.
+struct Doubles {
+    void use()
+    {
+        ASSERT_GT(pinServer.port(), 0);
+        const std::string pinKey = pinServer.control({{"cmd", "pubkey"}}).get<std::string>();
+        ::setenv("CORVANTA_PIN_SERVER_URL", ("http://127.0.0.1:" + std::to_string(pinServer.port())).c_str(), 1);
+        ::setenv("CORVANTA_PIN_SERVER_PUBKEY", pinKey.c_str(), 1);
+        ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
+        ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
+        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+    }
+    LocalPeer pinServer{"pin_server.mjs"};
+    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
+    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+};
+
 TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewhere)
 {
     QStringList captured;
     app::test::captureLog(captured);
-    LocalPeer pinServer{"pin_server.mjs"};
-    ASSERT_GT(pinServer.port(), 0);
-    const std::string pinKey = pinServer.control({{"cmd", "pubkey"}}).get<std::string>();
-    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
-    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
-    ::setenv("CORVANTA_PIN_SERVER_URL", ("http://127.0.0.1:" + std::to_string(pinServer.port())).c_str(), 1);
-    ::setenv("CORVANTA_PIN_SERVER_PUBKEY", pinKey.c_str(), 1);
-    ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
-    ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
-    ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+    Doubles doubles;
+    ASSERT_NO_FATAL_FAILURE(doubles.use());
 
     (void)FlavorConfig::set(FlavorValues{});
     // Kept for the process: the library's workers keep their folder until it ends.
@@ -396,16 +405,8 @@ QString shownUnlockMessage(const ProgramRun& run)
 // the wallet before any key is pressed; that PIN is the server's third and the wallet goes.
 TEST(OnboardingEndToEnd, TwoWrongPinsThenARestartWarnBeforeTheLastAttempt)
 {
-    LocalPeer pinServer{"pin_server.mjs"};
-    ASSERT_GT(pinServer.port(), 0);
-    const std::string pinKey = pinServer.control({{"cmd", "pubkey"}}).get<std::string>();
-    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
-    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
-    ::setenv("CORVANTA_PIN_SERVER_URL", ("http://127.0.0.1:" + std::to_string(pinServer.port())).c_str(), 1);
-    ::setenv("CORVANTA_PIN_SERVER_PUBKEY", pinKey.c_str(), 1);
-    ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
-    ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
-    ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+    Doubles doubles;
+    ASSERT_NO_FATAL_FAILURE(doubles.use());
 
     (void)FlavorConfig::set(FlavorValues{});
     auto* folder = new QTemporaryDir;
@@ -440,7 +441,7 @@ TEST(OnboardingEndToEnd, TwoWrongPinsThenARestartWarnBeforeTheLastAttempt)
     EXPECT_FALSE(run.state.configuration().pinProtection());
     EXPECT_FALSE(run.state.configuration().pinData().has_value());
     // The PIN server counted the same three and forgot the PIN's entry with the last.
-    EXPECT_EQ(pinServer.control({{"cmd", "stats"}})["entries"], 0);
+    EXPECT_EQ(doubles.pinServer.control({{"cmd", "stats"}})["entries"], 0);
     run.window->hide();
 }
 
