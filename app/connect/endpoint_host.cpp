@@ -202,9 +202,8 @@ void EndpointHost::createTransaction(const Request& request, const QString& sess
     // The payment is prepared only when the address and the amount check out; the
     // pop-up opens either way, with the fields filled in.
     const QString address = *request.data->address;
-    std::optional<std::int64_t> units =
-        money::parseAssetAmount(request.data->amount->toStdString(), m_state.assets().utils().precisionForAssetId(
-                                                                         assetId.toStdString()));
+    std::optional<std::int64_t> units = money::parseAssetAmount(
+        request.data->amount->toStdString(), m_state.assets().utils().precisionForAssetId(assetId.toStdString()));
     if (units && (*units <= 0 || *units > available)) {
         units.reset();
     }

@@ -96,10 +96,7 @@ AssetImageProvider::AssetImageProvider(const Assets& assets)
     providers().push_back(this);
 }
 
-AssetImageProvider::~AssetImageProvider()
-{
-    std::erase(providers(), this);
-}
+AssetImageProvider::~AssetImageProvider() { std::erase(providers(), this); }
 
 bool AssetImageProvider::clearCaches()
 {

@@ -12,8 +12,7 @@
 namespace corvanta::app {
 
 WarmupAppListener::WarmupAppListener(CorvantaWallet& wallet, QObject* parent)
-    : QObject{parent},
-      m_wallet{wallet},
+    : QObject{parent}, m_wallet{wallet},
       m_preparations{&AssetImageProvider::clearCaches, &registerLicenceNotices, [] { return SvgCache::preload(); }}
 {
 }

@@ -76,10 +76,7 @@ bool SvgCache::preload(const QString& root)
     return true;
 }
 
-int SvgCache::count()
-{
-    return static_cast<int>(svgs().size());
-}
+int SvgCache::count() { return static_cast<int>(svgs().size()); }
 
 bool registerLicenceNotices()
 {
@@ -96,9 +93,6 @@ bool registerLicenceNotices()
     return true;
 }
 
-const std::vector<LicenceNotice>& licenceNotices()
-{
-    return notices();
-}
+const std::vector<LicenceNotice>& licenceNotices() { return notices(); }
 
 }  // namespace corvanta::app

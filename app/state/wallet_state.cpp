@@ -801,10 +801,7 @@ std::vector<KeyedRecordList<wallet::AddressesItem>::Role> addressRoles(const Ass
 
 Payments::Payments(StateJournal& journal, ViewScopes& scopes, const Assets& assets, const Balances& balances,
                    QObject* parent)
-    : Family{journal, parent},
-      m_scopes{scopes},
-      m_assets{assets},
-      m_balances{balances},
+    : Family{journal, parent}, m_scopes{scopes}, m_assets{assets}, m_balances{balances},
       m_addressRows{std::make_unique<KeyedRecordList<wallet::AddressesItem>>(addressRoles(assets), this)}
 {
     m_sendAssetId = assets.liquidAssetId();

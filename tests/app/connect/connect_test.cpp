@@ -697,8 +697,7 @@ private slots:
         QCOMPARE(fake.requestLog(), QStringList{stop});
         rig.dispatch([](proto::From& f) { f.mutable_server_connected(); });
         QVERIFY(waitFor([&] { return fake.requestLog().size() == 2; }));
-        QCOMPARE(fake.requestLog(),
-                 (QStringList{stop, "{\"startOrder\":{\"orderId\":\"12\",\"privateId\":\"p+1\"}}"}));
+        QCOMPARE(fake.requestLog(), (QStringList{stop, "{\"startOrder\":{\"orderId\":\"12\",\"privateId\":\"p+1\"}}"}));
         QCOMPARE(markets.count(), 1);
         QCOMPARE(rig.state.links().result(), Links::Result::Empty);
     }

@@ -70,12 +70,14 @@ struct Rig {
         state.assets().insertAsset(record);
         const QString name = account == Assets::Account::Amp ? QStringLiteral("AMP_") : QStringLiteral("REG");
         [&] {
-            QCOMPARE(fake.postJson(QStringLiteral(R"({"balanceUpdate":{"account":"%1","balances":[{"assetId":"%2","amount":"100000000"}]}})")
-                                       .arg(name, asset)
-                                       .toUtf8()),
+            QCOMPARE(fake.postJson(
+                         QStringLiteral(
+                             R"({"balanceUpdate":{"account":"%1","balances":[{"assetId":"%2","amount":"100000000"}]}})")
+                             .arg(name, asset)
+                             .toUtf8()),
                      1);
             QVERIFY(waitFor([&] { return state.balances().balance(account, asset).has_value(); }));
-        }();
+            }();
         return asset;
     }
 
@@ -270,8 +272,9 @@ private slots:
         EndpointClient client;
         rig.handshake(client);
         const auto ask = [&](const char* id, const char* amount) {
-            const QJsonObject data{{"type", "create_transaction"},
-                                   {"data", QJsonObject{{"address", "lq1dest"}, {"asset_id", asset}, {"amount", amount}}}};
+            const QJsonObject data{
+                {"type", "create_transaction"},
+                {"data", QJsonObject{{"address", "lq1dest"}, {"asset_id", asset}, {"amount", amount}}}};
             QSignalSpy popup{&rig.state.endpoint(), &Endpoint::sendPopupRequested};
             client.call({{"cmd", "request"}, {"id", id}, {"request", data}});
             QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
@@ -291,7 +294,8 @@ private slots:
         QVERIFY(creations().isEmpty());
         ask("rounded", "0.123456785");
         QVERIFY(waitFor([&] { return !creations().isEmpty(); }));
-        QVERIFY2(creations().first().contains(QStringLiteral(R"("amount":"12345679")")), qPrintable(creations().first()));
+        QVERIFY2(creations().first().contains(QStringLiteral(R"("amount":"12345679")")),
+                 qPrintable(creations().first()));
         QCOMPARE(payments.createTxState(), Payments::CreateTxState::Creating);
     }
 

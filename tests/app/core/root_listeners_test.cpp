@@ -358,18 +358,18 @@ private slots:
             WarmupAppListener warmup{r->wallet};
             QStringList ran;
             warmup.setPreparations({[&] {
-                                        ran.append(QStringLiteral("images"));
-                                        return true;
+                ran.append(QStringLiteral("images"));
+                return true;
                                     },
                                     [&] {
-                                        ran.append(QStringLiteral("licences"));
-                                        return !fails;
-                                    },
-                                    [&] {
-                                        ran.append(QStringLiteral("pictures"));
-                                        // The network choice waits for every preparation.
-                                        return r->state.configuration().networkType() == NetworkType::corvanta;
-                                    }});
+                ran.append(QStringLiteral("licences"));
+                return !fails;
+            },
+                                   [&] {
+                ran.append(QStringLiteral("pictures"));
+                // The network choice waits for every preparation.
+                return r->state.configuration().networkType() == NetworkType::corvanta;
+            }});
             warmup.activate();
             warmup.activate();
             QTest::qWait(20);
@@ -382,7 +382,8 @@ private slots:
             lines.clear();
             fake.reset();
         }
-        replaceLoggerForTests(std::make_unique<Logger>(QStringLiteral("Corvanta"), [](LogLevel, const QString&) {}, true));
+        replaceLoggerForTests(std::make_unique<Logger>(
+            QStringLiteral("Corvanta"), [](LogLevel, const QString&) {}, true));
     }
 
     // The program's own preparations: the icons kept go, the wallet kit's licence notice
@@ -409,7 +410,9 @@ private slots:
         QVERIFY(QDir{pictures.path()}.mkpath(QStringLiteral("assets")));
         QFile good{pictures.filePath(QStringLiteral("assets/good.svg"))};
         QVERIFY(good.open(QIODevice::WriteOnly));
-        good.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>");
+        good.write(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" "
+            "height=\"4\"/></svg>");
         good.close();
         QFile bad{pictures.filePath(QStringLiteral("assets/bad.svg"))};
         QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -427,11 +430,14 @@ private slots:
         QVERIFY(SvgCache::preload(pictures.path()));
         QCOMPARE(SvgCache::count(), before + 1);
         QVERIFY(SvgCache::renderer(good.fileName()) != nullptr);
-        QVERIFY(lines.filter(QStringLiteral("Error precaching ")).join(QLatin1Char(' ')).contains(QStringLiteral("bad.svg")));
+        QVERIFY(lines.filter(QStringLiteral("Error precaching "))
+                    .join(QLatin1Char(' '))
+                    .contains(QStringLiteral("bad.svg")));
         // The program's own pictures parse.
         QVERIFY(SvgCache::preload());
         QVERIFY(SvgCache::renderer(QStringLiteral(":/assets/logo.svg")) != nullptr);
-        replaceLoggerForTests(std::make_unique<Logger>(QStringLiteral("Corvanta"), [](LogLevel, const QString&) {}, true));
+        replaceLoggerForTests(std::make_unique<Logger>(
+            QStringLiteral("Corvanta"), [](LogLevel, const QString&) {}, true));
     }
 
     void launchPageDeleteButton()

@@ -671,7 +671,8 @@ private slots:
     void countrySearchMatchesEnglishOrOwnNameInAnyCase()
     {
         const auto country = [](const char* name, const char* english, const char* iso3) {
-            return Country{QString::fromUtf8(name), QString::fromUtf8(english), {}, {}, {}, {}, QString::fromUtf8(iso3)};
+            return Country{QString::fromUtf8(name), QString::fromUtf8(english), {}, {}, {}, {},
+                           QString::fromUtf8(iso3)};
         };
         const std::vector<Country> countries{
             country("Deutschland", "Germany", "DEU"),

@@ -408,7 +408,8 @@ private slots:
         QCOMPARE(changed.first().at(0).value<Item>(), Item::Home);
         QCOMPARE(AppShell::localeName(QStringLiteral("de")), QString{});
         QCOMPARE(AppShell::localeName(QStringLiteral("sv")), QStringLiteral("Svenska"));
-        QCOMPARE(AppShell::localeIconFile(QStringLiteral("pt")), QStringLiteral("qrc:/assets/translations/icons/pt.svg"));
+        QCOMPARE(AppShell::localeIconFile(QStringLiteral("pt")),
+                 QStringLiteral("qrc:/assets/translations/icons/pt.svg"));
         // Every language offered has its flag, a 4:3 picture.
         for (const QString& code : AppShell::supportedLanguages()) {
             QSvgRenderer flag{AppShell::localeIconFile(code).mid(3)};

@@ -1208,12 +1208,9 @@ private slots:
             QSize requested;
             std::optional<QSize> scaled;
         } cases[] = {
-            {{512, 512}, {32, 32}, QSize{128, 128}},
-            {{64, 64}, {32, 32}, QSize{128, 128}},
-            {{64, 64}, {100, 100}, std::nullopt},
-            {{200, 50}, {100, 100}, std::nullopt},
-            {{600, 400}, {300, 200}, QSize{300, 200}},
-            {{600, 400}, {0, 0}, std::nullopt},
+            {{512, 512}, {32, 32}, QSize{128, 128}},   {{64, 64}, {32, 32}, QSize{128, 128}},
+            {{64, 64}, {100, 100}, std::nullopt},      {{200, 50}, {100, 100}, std::nullopt},
+            {{600, 400}, {300, 200}, QSize{300, 200}}, {{600, 400}, {0, 0}, std::nullopt},
         };
         for (const auto& c : cases) {
             QCOMPARE(iconScaledSize(c.image, c.requested), c.scaled);

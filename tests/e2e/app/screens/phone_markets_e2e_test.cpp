@@ -97,8 +97,9 @@ protected:
         const auto deskTxid = electrum.control({{"cmd", "fund"}, {"outputs", deskOutputs}, {"mine", true}})["txid"];
         trading.control(
             {{"cmd", "swap_fund"},
-             {"utxos", json::array({{{"txid", deskTxid}, {"vout", 0}, {"asset", policy}, {"value", 50'000'000}},
-                                    {{"txid", deskTxid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
+             {"utxos",
+              json::array({{{"txid", deskTxid}, {"vout", 0}, {"asset", policy}, {"value", 50'000'000}},
+                           {{"txid", deskTxid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
     }
     void TearDown() override
     {
@@ -160,9 +161,9 @@ TEST_F(PhoneMarketsEndToEnd, InstantSwapLimitOrderPlacedAndDeletedAndPegInAddres
     if (form.tradeDir() != OrderEntry::TradeDir::Sell) screen->click(QStringLiteral("tradeDirSwitch"));
     ASSERT_EQ(form.tradeDir(), OrderEntry::TradeDir::Sell);
     screen->type(findItem(screen->item(QStringLiteral("limitAmount")), QStringLiteral("amountField")),
-                QStringLiteral("0.002"));
+                 QStringLiteral("0.002"));
     screen->type(findItem(screen->item(QStringLiteral("limitPrice")), QStringLiteral("amountField")),
-                QStringLiteral("40000"));
+                 QStringLiteral("40000"));
     QQuickItem* page = screen->item(QStringLiteral("marketLimitPage"));
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* button = findItem(page, QStringLiteral("limitOrderButton"));
@@ -243,7 +244,8 @@ TEST_F(PhoneMarketsEndToEnd, AMarketOrderAcceptedOpensItsTransactionsDetails)
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* button = screen->item(QStringLiteral("marketOrderButton"));
         return button != nullptr && button->isEnabled();
-    })) << "no quote for the typed amount: " << form.marketQuoteError().toStdString();
+    })) << "no quote for the typed amount: "
+        << form.marketQuoteError().toStdString();
     screen->click(QStringLiteral("marketOrderButton"));
     ASSERT_TRUE(screen->waitItem(QStringLiteral("mobileOrderPreviewDialog"))) << "no preview";
     screen->shot(QStringLiteral("phone_market_order_preview"));

@@ -191,7 +191,8 @@ public:
             QQuickItem* shown = item(entry);
             menu = shown == nullptr ? nullptr : shown->property("menu").value<QObject*>();
             return menu != nullptr && menu->property("opened").toBool();
-        })) << entry.toStdString() << " does not show after pressing " << opener.toStdString();
+        })) << entry.toStdString()
+            << " does not show after pressing " << opener.toStdString();
         QQuickItem* target = item(beside);
         ASSERT_NE(target, nullptr);
         click(target);

@@ -206,7 +206,8 @@ TEST(WalletScreensEndToEnd, ALocalProgramsPaymentNeverReopensAnUnsentOne)
     ASSERT_TRUE(waitFor([&] { return program.state.client().serverConnected(); })) << "no server connection";
     program.wallet.requestReceiveAddress(Assets::Account::Reg);
     ASSERT_TRUE(waitFor([&] { return !program.state.payments().receiveAddress().isEmpty(); }));
-    ASSERT_FALSE(fund(electrum, program.state.payments().receiveAddress().toStdString(), {{1'000'000, policy}}).empty());
+    ASSERT_FALSE(
+        fund(electrum, program.state.payments().receiveAddress().toStdString(), {{1'000'000, policy}}).empty());
     const QString lbtc = QString::fromStdString(policy);
     ASSERT_TRUE(waitFor([&] { return program.state.balances().availableBalance(lbtc) == QStringLiteral("1000000"); }));
 
@@ -248,7 +249,8 @@ TEST(WalletScreensEndToEnd, ALocalProgramsPaymentNeverReopensAnUnsentOne)
     const auto pay = [&](const char* id, const char* amount) {
         const QJsonObject request{
             {"type", "create_transaction"},
-            {"data", QJsonObject{{"address", QString::fromStdString(outside)}, {"asset_id", lbtc}, {"amount", amount}}}};
+            {"data",
+             QJsonObject{{"address", QString::fromStdString(outside)}, {"asset_id", lbtc}, {"amount", amount}}}};
         client.call({{"cmd", "request"}, {"id", id}, {"request", request}});
         EXPECT_EQ(client.reply(10'000).value("type").toString(), QStringLiteral("success"));
     };
