@@ -224,6 +224,21 @@ struct ProgramRun {
     QQuickWindow* window = nullptr;
 };
 
+/// On the first-launch page: a new wallet, the terms agreed, `pin` set on the keypad, up
+/// to the backup prompt.
+void createUpToTheBackup(ProgramRun& run, const QString& pin)
+{
+    ASSERT_TRUE(run.click(QStringLiteral("createWalletButton")));
+    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:reviewLicense")));
+    ASSERT_TRUE(run.click(QStringLiteral("agreeButton")));
+    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:newWalletPinWelcome")));
+    ASSERT_TRUE(run.click(QStringLiteral("pinWelcomeYes")));
+    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:pinSetup")));
+    ASSERT_TRUE(run.pad(pin));
+    ASSERT_TRUE(run.pad(pin));
+    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:newWalletBackupPrompt"))) << run.topRoute().toStdString();
+}
+
 /// The PIN-server, trading-server and Electrum doubles, as the library's peers.
 struct Doubles {
     void use()
@@ -268,15 +283,7 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
             << run.topRoute().toStdString() << " status " << run.state.pageStatus().statusName().toStdString()
             << " navigator " << (run.item(QStringLiteral("desktopNavigator")) != nullptr) << " started "
             << run.wallet.clientStarted();
-        ASSERT_TRUE(run.click(QStringLiteral("createWalletButton")));
-        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:reviewLicense")));
-        ASSERT_TRUE(run.click(QStringLiteral("agreeButton")));
-        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:newWalletPinWelcome")));
-        ASSERT_TRUE(run.click(QStringLiteral("pinWelcomeYes")));
-        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:pinSetup")));
-        ASSERT_TRUE(run.pad(pin));
-        ASSERT_TRUE(run.pad(pin));
-        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:newWalletBackupPrompt"))) << run.topRoute().toStdString();
+        ASSERT_NO_FATAL_FAILURE(createUpToTheBackup(run, pin));
         EXPECT_TRUE(run.state.configuration().pinProtection());
         EXPECT_FALSE(run.state.configuration().hasMnemonicEncrypted()) << "only the PIN data holds the phrase";
         phrase = QString::fromUtf8(run.wallet.mnemonic().view().data(),
@@ -372,15 +379,7 @@ void createWithPin(ProgramRun& run, const QString& pin)
 {
     ASSERT_NE(run.window, nullptr);
     ASSERT_TRUE(run.waitRoute(QStringLiteral("route:noWallet"), 20'000)) << run.topRoute().toStdString();
-    ASSERT_TRUE(run.click(QStringLiteral("createWalletButton")));
-    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:reviewLicense")));
-    ASSERT_TRUE(run.click(QStringLiteral("agreeButton")));
-    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:newWalletPinWelcome")));
-    ASSERT_TRUE(run.click(QStringLiteral("pinWelcomeYes")));
-    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:pinSetup")));
-    ASSERT_TRUE(run.pad(pin));
-    ASSERT_TRUE(run.pad(pin));
-    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:newWalletBackupPrompt"))) << run.topRoute().toStdString();
+    ASSERT_NO_FATAL_FAILURE(createUpToTheBackup(run, pin));
     ASSERT_TRUE(run.click(QStringLiteral("backupNotNow")));
     if (run.waitRoute(QStringLiteral("route:newWalletBackupSkipPrompt"), 3'000)) {
         ASSERT_TRUE(run.click(QStringLiteral("skipForNow")));
