@@ -15,18 +15,11 @@ CorvantaScaffold {
 
     readonly property bool connectionProblem: Login.connectionProblem
 
-    // The regional servers for a Chinese interface: on the first display and whenever the
-    // language becomes "zh" (leaving it undoes nothing).
-    function applyLanguageRule() {
-        if (Translations.language !== "zh")
-            return
-        NetworkSettings.choosePreset("corvantaChina", 0)
-        NetworkSettings.save()
-    }
-    Component.onCompleted: applyLanguageRule()
+    // Chinese here (as the page opens or chosen on it) takes the regional servers.
+    Component.onCompleted: NetworkSettings.firstLaunchLanguage(Translations.language)
     Connections {
         target: Translations
-        function onLanguageChanged() { page.applyLanguageRule() }
+        function onLanguageChanged() { NetworkSettings.firstLaunchLanguage(Translations.language) }
     }
 
     Connections {

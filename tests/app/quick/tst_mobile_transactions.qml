@@ -153,8 +153,16 @@ TestCase {
         verify(inRow("aa05", "txItemDate").visible)
         verify(findChild(item("txRow_aa05"), "txItemDate").text.indexOf("2023") >= 0)
         shot("transactions")
-        // The export hands "data.csv" to the share.
+        // The export waits for the whole history, then hands "data.csv" to the share.
         Rig.clearPlatformCalls()
+        verify(!item("exportCsv").enabled)
+        mouseClick(item("exportCsv"))
+        compare(Rig.platformCalls().length, 0)
+        Rig.postFrom({ loadTransactions: { txs: [
+            F.tx("aa01", 1700000000000, [{ assetId: F.LBTC, amount: "-100250" }], 250),
+            F.tx("aa04", 1700000300000, [{ assetId: F.USDT, amount: "2500000000" }], 300, [1, 2])
+        ] } })
+        tryVerify(() => item("exportCsv").enabled)
         mouseClick(item("exportCsv"))
         compare(Rig.platformCalls().length, 1)
         verify(/^shareFile .*\/data\.csv text\/csv$/.test(Rig.platformCalls()[0]), Rig.platformCalls()[0])
