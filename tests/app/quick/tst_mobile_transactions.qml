@@ -113,6 +113,8 @@ TestCase {
             { id: "pegC", createdAt: "1700000600000",
               peg: { isPegIn: false, amountSend: "1000000", amountRecv: "990000", addrSend: "tlq1qpegcdelivery",
                      addrRecv: "bc1qpegcrecv", txidSend: "cc01" } }] } })
+        // A new visit: the export's readiness starts again.
+        Rig.setPageStatus("registered")
         Rig.setPageStatus("transactions")
         tryVerify(() => topPage() === "page:Transactions")
         tryVerify(() => item("txRow_aa01") !== null && item("txRow_pegC") !== null, 3000)
