@@ -322,6 +322,21 @@ bool OrderEntry::limitTradeButtonEnabled() const
            !limitOrderPrice().amount.isZero();
 }
 
+bool OrderEntry::jadeLocked() const { return !m_trading.walletUnlocked(); }
+
+bool OrderEntry::limitOrderActionable() const { return jadeLocked() || (limitTradeButtonEnabled() && !m_submitting); }
+
+bool OrderEntry::marketOrderActionable() const { return jadeLocked() || marketTradeButtonEnabled(); }
+
+void OrderEntry::pressLimitOrder()
+{
+    if (jadeLocked()) {
+        m_trading.refreshJadeLockState();
+        return;
+    }
+    submitLimitOrder(false);
+}
+
 void OrderEntry::setTtlFlag(TtlFlag flag)
 {
     if (flag == m_ttl) {
@@ -474,11 +489,13 @@ void OrderEntry::submitLimitOrder(bool fromReview)
     note("orderSubmit", QStringLiteral(".submit"));
     m_submitting = true;
     emit submitChanged();
+    emit formChanged();
     auto send = [this, fromReview](bool granted) {
         const auto pair = m_trading.state().markets().subscribedPair();
         if (!granted || !pair) {
             m_submitting = false;
             emit submitChanged();
+            emit formChanged();
             return;
         }
         trading::LimitOrderInput input;
@@ -497,6 +514,7 @@ void OrderEntry::submitLimitOrder(bool fromReview)
         if (!m_trading.send(trading::orderSubmitRequest(input))) {
             m_submitting = false;
             emit submitChanged();
+            emit formChanged();
             return;
         }
         emit limitOrderSent();
@@ -703,11 +721,11 @@ QString OrderEntry::marketAcceptError() const
 
 void OrderEntry::openMarketPreview(bool showOrderType)
 {
-    if (!marketTradeButtonEnabled()) {
+    if (jadeLocked()) {
+        m_trading.refreshJadeLockState();
         return;
     }
-    if (!m_trading.walletUnlocked()) {
-        m_trading.refreshJadeLockState();
+    if (!marketTradeButtonEnabled()) {
         return;
     }
     m_trading.state().quotes().prepareSwapTrade(showOrderType, m_marketSuccess);

@@ -55,6 +55,10 @@ class OrderEntry : public corvanta::app::Family {
     Q_PROPERTY(QString amountBalance READ amountBalance NOTIFY formChanged)
     Q_PROPERTY(QString priceBalance READ priceBalance NOTIFY formChanged)
     Q_PROPERTY(bool limitTradeButtonEnabled READ limitTradeButtonEnabled NOTIFY formChanged)
+    /// The order buttons have an action: a locked Jade's unlock, else the order's.
+    Q_PROPERTY(bool jadeLocked READ jadeLocked NOTIFY formChanged)
+    Q_PROPERTY(bool limitOrderActionable READ limitOrderActionable NOTIFY formChanged)
+    Q_PROPERTY(bool marketOrderActionable READ marketOrderActionable NOTIFY formChanged)
 
     // Options.
     Q_PROPERTY(TtlFlag ttlFlag READ ttlFlag WRITE setTtlFlag NOTIFY optionsChanged)
@@ -151,6 +155,13 @@ public:
     [[nodiscard]] QString amountBalance() const;
     [[nodiscard]] QString priceBalance() const;
     [[nodiscard]] bool limitTradeButtonEnabled() const;
+    /// A Jade wallet whose device is not unlocked.
+    [[nodiscard]] bool jadeLocked() const;
+    [[nodiscard]] bool limitOrderActionable() const;
+    [[nodiscard]] bool marketOrderActionable() const;
+    /// The limit form's order button (and its amount's Enter): a locked Jade is asked to
+    /// unlock and nothing else happens; otherwise the order is submitted.
+    Q_INVOKABLE void pressLimitOrder();
 
     // Options.
     [[nodiscard]] TtlFlag ttlFlag() const { return m_ttl; }
@@ -206,8 +217,9 @@ public:
     [[nodiscard]] QString marketButtonText() const;
     [[nodiscard]] QString marketAcceptSuccessTxid() const;
     [[nodiscard]] QString marketAcceptError() const;
-    /// The market form's button: a Jade that is locked is asked to unlock; otherwise the
-    /// preview opens with the market quote.
+    /// The market form's button: a Jade that is locked is asked to unlock (with or
+    /// without a quote held, and nothing else); otherwise the preview opens with the
+    /// market quote.
     Q_INVOKABLE void openMarketPreview(bool showOrderType);
 
     // Edit.
