@@ -50,6 +50,10 @@ class OrderEntry : public corvanta::app::Family {
     Q_PROPERTY(QString minimumFeeAmount READ minimumFeeAmount NOTIFY formChanged)
     Q_PROPERTY(bool insufficientAmount READ insufficientAmount NOTIFY formChanged)
     Q_PROPERTY(bool insufficientPrice READ insufficientPrice NOTIFY formChanged)
+    /// The shortfall lines under the amount ("MINIMUM_FEE") and the price
+    /// ("MINIMUM_MUL_FEE") fields, the minimum in place of "{}".
+    Q_PROPERTY(QString minimumFeeText READ minimumFeeText NOTIFY formChanged)
+    Q_PROPERTY(QString minimumMulFeeText READ minimumMulFeeText NOTIFY formChanged)
     Q_PROPERTY(QString aggregateVolume READ aggregateVolume NOTIFY formChanged)
     Q_PROPERTY(bool aggregateVolumeTooHigh READ aggregateVolumeTooHigh NOTIFY formChanged)
     Q_PROPERTY(QString amountBalance READ amountBalance NOTIFY formChanged)
@@ -149,6 +153,8 @@ public:
     [[nodiscard]] QString minimumFeeAmount() const;
     [[nodiscard]] bool insufficientAmount() const;
     [[nodiscard]] bool insufficientPrice() const;
+    [[nodiscard]] QString minimumFeeText() const;
+    [[nodiscard]] QString minimumMulFeeText() const;
     [[nodiscard]] trading::AggregateVolume limitAggregateVolume() const;
     [[nodiscard]] QString aggregateVolume() const;
     [[nodiscard]] bool aggregateVolumeTooHigh() const;
