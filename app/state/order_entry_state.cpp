@@ -202,19 +202,33 @@ void OrderEntry::setIndexPrice(const QString& priceText)
     setLimitPriceText(priceText);
 }
 
-void OrderEntry::fillMaxLimitAmount()
+std::optional<QString> OrderEntry::maxAmountText(bool quoteSide) const
 {
     const auto pair = m_trading.state().markets().subscribedPair();
     if (!pair) {
-        return;
+        return std::nullopt;
     }
-    const QString base = q(pair->base());
-    const proto::Asset* asset = m_trading.asset(base);
+    const QString id = q(quoteSide ? pair->quote() : pair->base());
+    const proto::Asset* asset = m_trading.asset(id);
     if (asset == nullptr) {
-        return;
+        return std::nullopt;
     }
-    setLimitAmountText(q(money::amountToString({.amount = m_trading.availableBalance(base),
-                                                .precision = static_cast<int>(asset->precision())})));
+    return q(money::amountToString(
+        {.amount = m_trading.availableBalance(id), .precision = static_cast<int>(asset->precision())}));
+}
+
+void OrderEntry::fillMaxLimitAmount()
+{
+    if (const auto text = maxAmountText(false)) {
+        setLimitAmountText(*text);
+    }
+}
+
+void OrderEntry::fillMaxMarketAmount()
+{
+    if (const auto text = maxAmountText(m_side == MarketSide::Quote)) {
+        setMarketAmountText(*text);
+    }
 }
 
 void OrderEntry::clearTexts()

@@ -143,6 +143,8 @@ public:
     Q_INVOKABLE void setIndexPrice(const QString& priceText);
     /// The amount field's maximum: the spendable balance of the base asset.
     Q_INVOKABLE void fillMaxLimitAmount();
+    /// The market amount's maximum: the spendable balance of the side's asset.
+    Q_INVOKABLE void fillMaxMarketAmount();
 
     [[nodiscard]] trading::OrderAmount limitOrderAmount() const;
     [[nodiscard]] trading::OrderAmount limitOrderPrice() const;
@@ -268,6 +270,9 @@ signals:
 private:
     struct Market;
     [[nodiscard]] Market market() const;
+    /// The spendable balance of the market's base (or quote) asset, without trailing
+    /// zeroes; none without a market or a known asset.
+    [[nodiscard]] std::optional<QString> maxAmountText(bool quoteSide) const;
     void clearTexts();
     void clearMarketAmount();
     void startMarketQuotes();

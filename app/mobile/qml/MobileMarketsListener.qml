@@ -3,7 +3,6 @@
 // not start, and the refused acceptance. Each shows while the trading state holds it;
 // closing one clears it there. Lives with its page.
 import QtQuick
-import QtQuick.Controls
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
@@ -26,8 +25,8 @@ Item {
     function back() {
         if (Quotes.previewOpen)
             Quotes.closePreview()
-        else if (submitHeld)
-            closeSubmitResult()
+        else if (submitResult.item !== null)
+            (submitResult.item as OrderSubmitDialog).back()
         else if (OrderEntry.marketAcceptError !== "")
             Quotes.resetAcceptResult()
         else if (startOutcome.item !== null)
@@ -35,13 +34,6 @@ Item {
         else if (startError.item !== null)
             (startError.item as DStartOrderErrorDialog).close()
     }
-    function closeSubmitResult() {
-        // A placed order is followed on the Orders view.
-        if (OrderEntry.submitSuccess.valid)
-            MarketsTabState.ordersShown = true
-        OrderEntry.dismissSubmitResult()
-    }
-
     // The dialogs lie over the whole page on a barrier that takes the taps.
     component Barrier: Rectangle {
         anchors.fill: parent
@@ -53,29 +45,16 @@ Item {
         objectName: "mobileOrderPreview"
         anchors.fill: parent
         active: Quotes.previewOpen
-        sourceComponent: Item {
-            Barrier {}
-            MobileOrderPreviewDialog {
-                anchors.fill: parent
-                onClosed: Quotes.closePreview()
-            }
+        sourceComponent: MobileOrderPreviewDialog {
+            onClosed: Quotes.closePreview()
         }
     }
     Loader {
+        id: submitResult
         objectName: "mobileOrderSubmitResult"
         anchors.fill: parent
         active: listener.submitHeld
-        sourceComponent: Item {
-            Barrier {}
-            DOrderSubmitDialog {
-                anchors.fill: parent
-                onClosed: {
-                    if (OrderEntry.submitSuccess.valid)
-                        MarketsTabState.ordersShown = true
-                    OrderEntry.dismissSubmitResult()
-                }
-            }
-        }
+        sourceComponent: OrderSubmitDialog {}
     }
     // The desktop's start-order dialogs in the phone's width: their own closing (the
     // quotes stopped, the error cleared) runs, then an outcome goes.
@@ -115,31 +94,15 @@ Item {
         }
     }
     Item {
+        objectName: "acceptErrorOverlay"
         anchors.fill: parent
         visible: OrderEntry.marketAcceptError !== ""
         Barrier {}
-        TradeDialogFrame {
+        DAcceptQuoteErrorDialog {
             objectName: "acceptErrorDialog"
             anchors.fill: parent
-            title: qsTr("Error")
-            boxHeight: 260
-            buttonSpacing: 0
-            onCloseRequested: Quotes.resetAcceptResult()
-            Label {
-                width: parent.width
-                wrapMode: Text.Wrap
-                text: OrderEntry.marketAcceptError
-                color: "white"
-                font.pixelSize: 15
-            }
-            buttons: [
-                DCustomFilledBigButton {
-                    width: 245
-                    height: 44
-                    text: qsTr("OK")
-                    onClicked: Quotes.resetAcceptResult()
-                }
-            ]
+            focus: false
+            onClosed: Quotes.resetAcceptResult()
         }
     }
 }
