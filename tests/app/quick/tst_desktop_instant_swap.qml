@@ -177,8 +177,8 @@ TestCase {
     function showsNoQuote() {
         compare(findChild(item("deliverSide"), "amountField").text, "")
         compare(findChild(item("receiveSide"), "amountField").text, "")
-        verify(!item("quoteSuccess").visible)
-        verify(!item("quoteLowBalance").visible)
+        // No quote result lies anywhere on the page: nothing under the deliver amount.
+        verify(!findChild(item("deliverSide"), "errorLine").visible)
         verify(!item("swapButton").enabled)
     }
 
@@ -193,7 +193,7 @@ TestCase {
         shoot("refused")
 
         quote("94")
-        verify(item("quoteSuccess").visible)
+        verify(item("swapButton").enabled)
         mouseClick(item("swapButton"))
         tryVerify(() => {
             while (prompts.count > 0)

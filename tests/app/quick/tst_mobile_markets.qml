@@ -586,9 +586,18 @@ TestCase {
         tryVerify(() => item("instantSwapTab") !== null)
         tryCompare(item("deliverSide"), "assetId", F.LBTC)
         compare(item("receiveSide").assetId, F.USDT)
+        // The balance line under each side; the deliver side has MAX.
+        compare(findChild(item("deliverSide"), "balanceText").text, "1.00000000")
+        compare(findChild(item("receiveSide"), "balanceText").text, "50000.00000000")
+        verify(findChild(item("deliverSide"), "maxButton").visible)
+        verify(!findChild(item("receiveSide"), "maxButton").visible)
         // The Markets tab's last quote is not this page's: nothing to take yet.
         verify(!Quotes.hasQuote)
         verify(!item("swapButton").enabled)
+        // The integer digits group in threes as they are typed.
+        typeInto(findChild(item("receiveSide"), "amountField"), "1234567")
+        compare(findChild(item("receiveSide"), "amountField").text, "1 234 567")
+        typeInto(findChild(item("receiveSide"), "amountField"), "")
         Rig.clearToLog()
         typeInto(findChild(item("deliverSide"), "amountField"), "0.5")
         tryVerify(() => requests("startQuotes").length > 0)
@@ -615,16 +624,23 @@ TestCase {
         compare(requests("acceptQuote")[0], { quoteId: "95" })
         wait(100)
         compare(requests("acceptQuote").length, 1)
+        // A refusal: the accept-quote error dialog over the tab, not a line on it.
         Rig.postFrom({ acceptQuote: { quoteId: "95", error: "quote expired" } })
         tryVerify(() => !InstantSwap.accepting)
-        tryVerify(() => item("swapAcceptError").visible)
-        InstantSwap.dismissAcceptError()
+        tryVerify(() => item("acceptErrorOverlay").visible)
+        compare(item("acceptErrorText").text, "quote expired")
+        shot("instant_swap_refused")
+        // The system back closes the dialog and stays on the tab.
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !item("acceptErrorOverlay").visible)
+        verify(item("instantSwapTab") !== null)
+        verify(!InstantSwap.inputLocked)
     }
 
     // Once the refused swap's dialog is closed the tab shows no quote: the answer to its
     // price request (a probe amount the library priced) gives the price line only, and
-    // the line stays when the balances move.
-    function test_9_theInstantSwapTabShowsOnlyThePriceOnceASwapEnded() {
+    // the line stays when the balances move. A finished swap opens its transaction.
+    function test_9_theInstantSwapTabShowsThePriceAndAFinishedSwapItsTransaction() {
         tryVerify(() => requests("startQuotes").length > 0 && requests("startQuotes").slice(-1)[0].amount === "0")
         Rig.postFrom({ quote: { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: "1000",
                                 tradeDir: "SELL", clientSubId: Quotes.clientSubId,
@@ -639,9 +655,57 @@ TestCase {
         verify(item("swapIndexPrice").visible)
         compare(findChild(item("deliverSide"), "amountField").text, "")
         compare(findChild(item("receiveSide"), "amountField").text, "")
-        verify(!item("quoteSuccess").visible)
         verify(!item("swapButton").enabled)
         shot("instant_swap_ended")
+
+        // A deliver amount beyond the balance: "Low balance" under it, the rule red.
+        typeInto(findChild(item("deliverSide"), "amountField"), "1")
+        tryVerify(() => requests("startQuotes").length > 0 && requests("startQuotes").slice(-1)[0].amount === "100000000")
+        let start = requests("startQuotes").pop()
+        Rig.postFrom({ quote: { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: "100000000",
+                                tradeDir: "SELL", clientSubId: start.clientSubId,
+                                lowBalance: { baseAmount: "100000000", quoteAmount: "3000000000000", serverFee: "1000",
+                                              fixedFee: "100", available: "60000000", priceTaker: 30000,
+                                              sendAmount: "100000000", recvAmount: "3000000000000" } } })
+        tryCompare(findChild(item("deliverSide"), "errorLine"), "text", "Low balance")
+        compare(String(findChild(item("deliverSide"), "fieldRule").color), "#ff7878")
+        verify(!item("swapButton").enabled)
+        shot("instant_swap_low_balance")
+
+        // A swap that goes through opens its transaction's details once the wallet
+        // lists it.
+        typeInto(findChild(item("deliverSide"), "amountField"), "0.5")
+        tryVerify(() => requests("startQuotes").length > 0 && requests("startQuotes").slice(-1)[0].amount === "50000000")
+        start = requests("startQuotes").pop()
+        Rig.postFrom({ quote: { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: "50000000",
+                                tradeDir: "SELL", clientSubId: start.clientSubId,
+                                success: { quoteId: "97", baseAmount: "50000000", quoteAmount: "1500000000000",
+                                           serverFee: "100000", fixedFee: "2000", ttlMilliseconds: "30000",
+                                           priceTaker: 30000, sendAmount: "50000000", recvAmount: "1500000000000" } } })
+        tryVerify(() => item("swapButton").enabled)
+        Rig.clearToLog()
+        mouseClick(item("swapButton"))
+        tryVerify(() => {
+            while (prompts.count > 0)
+                Prompts.answer(prompts.objectAt(0).promptId, true)
+            return requests("acceptQuote").length === 1
+        })
+        Rig.postFrom({ acceptQuote: { quoteId: "97", success: { txid: "ab97" } } })
+        wait(100)
+        compare(topPage(), "page:WalletMain")
+        Rig.postFrom({ updatedTxs: { items: [F.tx("ab97", 1700000000000,
+                                                  [{ assetId: F.LBTC, amount: "-50000000" },
+                                                   { assetId: F.USDT, amount: "1500000000000" }], 250)] } })
+        tryVerify(() => topPage() === "page:TxDetailsPopup")
+        compare(Transactions.currentTxPopupItem, "ab97")
+        shot("instant_swap_transaction")
+        // Shown once: the details close to the history, and nothing opens them again.
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => topPage() === "page:Transactions")
+        wait(100)
+        compare(topPage(), "page:Transactions")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => topPage() === "page:WalletMain")
     }
 
     // A book row's order that the wallet cannot pay, and one the library could not
