@@ -581,6 +581,25 @@ TestCase {
         tryVerify(() => item("productView").visible)
     }
 
+    // With a price and a currency rate known, the chart's price figures carry their
+    // value in the default currency; the volume not.
+    function test_7b_theChartsFiguresShowTheirValueInTheUsersCurrency() {
+        mouseClick(item("chartButton"))
+        tryVerify(() => item("marketChartsPopup") !== null)
+        const figure = (name, line) => findChild(findChild(item("assetDetailsCollapsed"), name), line)
+        // The figures are priced in the market's price asset, here L-BTC.
+        verify(!figure("statLast", "approximate").visible)
+        Rig.postFrom({ portfolioPrices: { pricesUsd: { [F.USDT]: 1, [F.LBTC]: 2 } } })
+        tryVerify(() => figure("statLast", "approximate").visible)
+        verify(/^\u2248 .* USD$/.test(figure("statLast", "approximate").text), figure("statLast", "approximate").text)
+        verify(figure("stat30dLow", "approximate").visible)
+        verify(figure("stat30dHigh", "approximate").visible)
+        verify(!figure("stat30dVol", "approximate").visible)
+        shot("chart_default_currency")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => item("marketChartsPopup") === null)
+    }
+
     function test_8_theInstantSwapTabTakesOnlyItsOwnShownQuoteOnce() {
         mouseClick(item("tab3"))
         tryVerify(() => item("instantSwapTab") !== null)
