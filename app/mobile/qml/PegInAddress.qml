@@ -38,7 +38,9 @@ CorvantaScaffold {
         title: qsTr("Send BTC to this address")
         // The whole title, not cut, in the phone's width.
         titlePixelSize: 18
-        onBackRequested: Wallet.goBack()
+        // The main page as it was (its tab unchanged); the system back takes the back
+        // step instead, to the peg tab with the peg stopped.
+        onBackRequested: PageStatus.open(PageStatus.Status.Registered)
     }
 
     BusyIndicator {

@@ -296,6 +296,22 @@ TestCase {
         tryVerify(() => topPage() === "page:WalletMain")
         compare(UiStateArgs.currentIndex, 4)
         tryVerify(() => item("pegInOut") !== null)
+        // The page's back arrow leads to the main page with its tab as it was; the peg
+        // form acts again.
+        tryVerify(() => item("swapBottomButton") !== null && item("swapBottomButton").enabled)
+        Rig.clearToLog()
+        mouseClick(item("swapBottomButton"))
+        tryVerify(() => Rig.openPrompts().length === 1)
+        Prompts.answer(Rig.openPrompts()[0].id, true)
+        tryVerify(() => requests("pegInRequest").length === 1)
+        Rig.postFrom({ peginWaitTx: { pegAddr: depositAddress, recvAddr: "tlq1qqreceive" } })
+        tryVerify(() => topPage() === "page:PegInAddress")
+        mouseClick(findChild(item("pegInAddress"), "appBarBack"))
+        tryVerify(() => topPage() === "page:WalletMain")
+        compare(PageStatus.status, PageStatus.Status.Registered)
+        compare(UiStateArgs.currentIndex, 4)
+        tryVerify(() => item("swapBottomButton") !== null && item("swapBottomButton").enabled)
+        verify(!item("swapSentSpinner").visible)
     }
 
     Component {
