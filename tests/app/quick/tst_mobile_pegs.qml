@@ -7,6 +7,7 @@ import QtQuick
 import QtTest
 import Corvanta.TestRig
 import Corvanta.State
+import Corvanta.Desktop
 import "WalletFixture.js" as F
 
 TestCase {
@@ -338,5 +339,43 @@ TestCase {
         const log = Rig.toLog().filter(r => r.activePage !== undefined || r.pegOutAmount !== undefined)
         compare(log, [{ activePage: "PEG_IN" }, { pegOutAmount: { amount: "50000000", isSendEntered: true, feeRate: 1 } }])
         compare(Pegs.sendAmountText, "")
+    }
+
+    Component {
+        id: sideOfASwap
+        SwapSideAmount {
+            width: 368
+            title: "Receive"
+            assetId: F.LBTC
+            swapType: Pegs.SwapType.Atomic
+            showSelectInputs: false
+        }
+    }
+
+    // The side's variants the pegs never show: an outside wallet of a swap knows no
+    // balance and has no MAX; a read-only side says neither "Insufficient funds" nor the
+    // library's error, and its MAX does nothing.
+    function test_7_aTransferSideShowsWhatItsWalletAndReadOnlyAllow() {
+        const side = createTemporaryObject(sideOfASwap, window.contentItem, { externalWallet: true, balance: "1.00000000" })
+        verify(side !== null)
+        tryVerify(() => side.visible)
+        compare(visibleText(side, "balanceUnknown"), "Balance: unknown")
+        compare(visibleText(side, "balance"), "")
+        verify(!findChild(side, "maxButton").visible)
+        verify(!findChild(side, "addressField").visible)
+        side.externalWallet = false
+        compare(visibleText(side, "balance"), "Balance: 1.00000000")
+        verify(findChild(side, "maxButton").visible)
+        side.showInsufficientFunds = true
+        side.networkError = "no route"
+        verify(findChild(side, "insufficientFunds").visible)
+        verify(findChild(side, "networkError").visible)
+        side.readOnly = true
+        verify(!findChild(side, "insufficientFunds").visible)
+        verify(!findChild(side, "networkError").visible)
+        verify(!findChild(side, "maxButton").enabled)
+        // An asset the wallet does not know leaves the side empty.
+        side.assetId = "11".repeat(32)
+        verify(!side.visible)
     }
 }
