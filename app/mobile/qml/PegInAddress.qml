@@ -5,7 +5,6 @@
 // this wallet shows why instead of the address.
 import QtQuick
 import QtQuick.Controls
-import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
