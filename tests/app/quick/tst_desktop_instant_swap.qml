@@ -94,8 +94,13 @@ TestCase {
         tryVerify(() => item("swapButton").enabled)
         compare(requests("acceptQuote").length, 0)
         tryCompare(findChild(item("receiveSide"), "amountField"), "text", "15000.00000000")
+        // The earlier Enter asks nothing of the quote that came after it.
+        wait(100)
+        compare(prompts.count, 0)
         shoot("quote")
-        mouseClick(item("swapButton"))
+        // Enter with the quote on screen takes it.
+        verify(field.activeFocus)
+        keyClick(Qt.Key_Return)
         confirmAll()
         tryVerify(() => requests("acceptQuote").length === 1)
         compare(requests("acceptQuote")[0], { quoteId: "91" })

@@ -1,7 +1,9 @@
 // The deliver side of the instant swap: the assets of the stable-coin markets, MAX while
 // the wallet holds some of the deliver asset, and under it the quote's error ("Low
 // balance" for a quote the wallet cannot pay). It takes the focus as it first shows.
-// Enter takes the next quote the swap button would take.
+// Enter takes the quote on screen when the swap button would; pressed before a quote
+// is shown it takes nothing, now or later: a quote whose price the user never saw is
+// never accepted.
 import QtQuick
 import Corvanta.Kit
 import Corvanta.State
@@ -10,7 +12,6 @@ import Corvanta.Desktop
 DropdownAmountTextField {
     id: side
     objectName: "deliverSide"
-    property bool acceptOnEnter: false
     readonly property bool hasBalance: {
         void Balances.balancesRevision
         return Balances.availableBalance(InstantSwap.topAssetId) !== "0"
@@ -25,19 +26,7 @@ DropdownAmountTextField {
     onAssetSelected: (id) => InstantSwap.chooseTopAsset(id)
     onAmountChanged: (text) => InstantSwap.editTopAmount(text)
     onMaxPressed: InstantSwap.maxTopAmount()
-    onAmountSubmitted: {
-        side.acceptOnEnter = true
-        side.acceptIfAsked()
-    }
-
-    // Enter before a quote arrives waits for the first one the button would take.
-    function acceptIfAsked() {
-        if (!side.acceptOnEnter || !InstantSwap.quoteSuccess.valid)
-            return
-        side.acceptOnEnter = false
-        if (InstantSwap.swapButtonEnabled)
-            acceptLater.start()
-    }
+    onAmountSubmitted: if (InstantSwap.swapButtonEnabled) acceptLater.start()
     Timer {
         id: acceptLater
         interval: 0
@@ -45,7 +34,6 @@ DropdownAmountTextField {
     }
     Connections {
         target: InstantSwap
-        function onQuoteResultsChanged() { side.acceptIfAsked() }
         // The state's text: empty clears the field, another replaces it with the
         // cursor at its end.
         function onAmountsChanged() {
