@@ -474,13 +474,10 @@ void OrderEntry::submitLimitOrder(bool fromReview)
     note("orderSubmit", QStringLiteral(".submit"));
     m_submitting = true;
     emit submitChanged();
-    auto send = [this, fromReview](bool granted) {
-        const auto pair = m_trading.state().markets().subscribedPair();
-        if (!granted || !pair) {
-            m_submitting = false;
-            emit submitChanged();
-            return;
-        }
+    // The order as it is on screen now: what changes while the user confirms is not
+    // what they agreed to.
+    std::optional<trading::LimitOrderInput> shown;
+    if (const auto pair = m_trading.state().markets().subscribedPair()) {
         trading::LimitOrderInput input;
         input.pair = *pair;
         input.amount = limitOrderAmount();
@@ -492,9 +489,17 @@ void OrderEntry::submitLimitOrder(bool fromReview)
         if (fromReview && m_tracking) {
             input.tracking = m_trackingValue;
         }
+        shown = std::move(input);
+    }
+    auto send = [this, shown = std::move(shown)](bool granted) {
+        if (!granted || !shown) {
+            m_submitting = false;
+            emit submitChanged();
+            return;
+        }
         // The order stays in flight until the library answers, so that the review's
         // button and the amount's Enter cannot place it twice.
-        if (!m_trading.send(trading::orderSubmitRequest(input))) {
+        if (!m_trading.send(trading::orderSubmitRequest(*shown))) {
             m_submitting = false;
             emit submitChanged();
             return;

@@ -566,6 +566,36 @@ private slots:
         QCOMPARE(rig.variants(), (QStringList{"orderSubmit", "orderSubmit"}));
     }
 
+    void aLimitOrderLeavesAsItWasWhenSubmitWasPressed()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.trading().setDesktopFlag([] { return true; });
+        rig.state.scopes().open(Scope::OrderEntry);
+        rig.state.scopes().open(Scope::Market);
+        rig.state.markets().subscribe(LBTC, USDT);
+        OrderEntry& form = rig.state.orderEntry();
+        form.setLimitAmountText(QStringLiteral("1.5"));
+        form.setLimitPriceText(QStringLiteral("30000.5"));
+        form.setTtlFlag(OrderEntry::TtlFlag::OneHour);
+        rig.fake.clearRequests();
+        rig.holdAuthorization = true;
+        form.submitLimitOrder(true);
+        QVERIFY(rig.held);
+        // While the PIN is asked, the form behind the dialog changes.
+        form.setLimitAmountText(QStringLiteral("9"));
+        form.setLimitPriceText(QStringLiteral("1"));
+        form.setTtlFlag(OrderEntry::TtlFlag::OneMonth);
+        form.setPrivateOrder(true);
+        form.setTradeDir(OrderEntry::TradeDir::Sell);
+        rig.held(true);
+        turn();
+        QCOMPARE(rig.variants().count(QStringLiteral("orderSubmit")), 1);
+        const QString want = QStringLiteral(
+            R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","ttlSeconds":"3600","twoStep":false,"private":false})");
+        QCOMPARE(rig.last("orderSubmit"), QJsonDocument::fromJson(want.arg(LBTC, USDT).toUtf8()).object());
+    }
+
     void anEditCarriesThePriceOrTheTrackingFactor()
     {
         Rig rig;
