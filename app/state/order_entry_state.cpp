@@ -428,6 +428,8 @@ trading::OrderAmount OrderEntry::reviewOrderPrice() const
                                 markets.decimalLastPrice(), m_trading.assets());
 }
 
+QString OrderEntry::reviewAmountText() const { return q(limitOrderAmount().asString()); }
+
 QString OrderEntry::reviewPriceText() const
 {
     return q(reviewOrderPrice().asString());

@@ -66,6 +66,8 @@ class OrderEntry : public corvanta::app::Family {
     Q_PROPERTY(double trackingPercent READ trackingPercent WRITE setTrackingPercent NOTIFY optionsChanged)
 
     // Review.
+    /// The limit amount as the exact decimal it reads as ("0.5" for a typed ".50").
+    Q_PROPERTY(QString reviewAmount READ reviewAmountText NOTIFY formChanged)
     Q_PROPERTY(QString reviewPrice READ reviewPriceText NOTIFY formChanged)
     Q_PROPERTY(bool reviewInsufficientPrice READ reviewInsufficientPrice NOTIFY formChanged)
     Q_PROPERTY(QString reviewAggregateVolume READ reviewAggregateVolume NOTIFY formChanged)
@@ -173,6 +175,7 @@ public:
 
     // Review.
     [[nodiscard]] trading::OrderAmount reviewOrderPrice() const;
+    [[nodiscard]] QString reviewAmountText() const;
     [[nodiscard]] QString reviewPriceText() const;
     [[nodiscard]] bool reviewInsufficientPrice() const;
     [[nodiscard]] QString reviewAggregateVolume() const;
