@@ -708,6 +708,15 @@ QString OrderEntry::marketAcceptError() const
     return m_trading.state().quotes().acceptError().value_or(QString{});
 }
 
+bool OrderEntry::orderButtonUnlocks() const { return !m_trading.walletUnlocked(); }
+
+void OrderEntry::unlockWallet()
+{
+    if (!m_trading.walletUnlocked()) {
+        m_trading.refreshJadeLockState();
+    }
+}
+
 void OrderEntry::openMarketPreview(bool showOrderType)
 {
     if (!marketTradeButtonEnabled()) {

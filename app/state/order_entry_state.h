@@ -88,6 +88,9 @@ class OrderEntry : public corvanta::app::Family {
     Q_PROPERTY(QString marketUnregisteredGaid READ marketUnregisteredGaid NOTIFY formChanged)
     Q_PROPERTY(bool marketTradeButtonEnabled READ marketTradeButtonEnabled NOTIFY formChanged)
     Q_PROPERTY(QString marketButtonText READ marketButtonText NOTIFY formChanged)
+    /// A Jade wallet whose Jade is locked: the order buttons ask it to unlock
+    /// (`unlockWallet`) instead of opening anything.
+    Q_PROPERTY(bool orderButtonUnlocks READ orderButtonUnlocks NOTIFY formChanged)
     Q_PROPERTY(QString marketAcceptSuccessTxid READ marketAcceptSuccessTxid NOTIFY formChanged)
     Q_PROPERTY(QString marketAcceptError READ marketAcceptError NOTIFY formChanged)
 
@@ -212,6 +215,9 @@ public:
     /// The market form's button: a Jade that is locked is asked to unlock; otherwise the
     /// preview opens with the market quote.
     Q_INVOKABLE void openMarketPreview(bool showOrderType);
+    [[nodiscard]] bool orderButtonUnlocks() const;
+    /// Asks a locked Jade to unlock (`To.jadeUnlock`); nothing for any other wallet.
+    Q_INVOKABLE void unlockWallet();
 
     // Edit.
     /// Puts an own order up for editing. Fails with "Offline order cant be edited" for a

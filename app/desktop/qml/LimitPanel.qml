@@ -1,5 +1,6 @@
 // The limit order form: amount in the base asset, price in the quote asset, and the
-// order button that opens the review. Enter in the amount submits without the review.
+// order button that opens the review (or asks a locked Jade to unlock). Enter in the
+// amount submits without the review.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -61,12 +62,6 @@ Rectangle {
                     ? qsTr("Minimum amount: %1").arg(OrderEntry.minimumFeeAmount) : ""
                 onEdited: (text) => OrderEntry.limitPriceText = text
             }
-            Label {
-                visible: OrderEntry.aggregateVolume !== ""
-                text: qsTr("Total: %1").arg(OrderEntry.aggregateVolume)
-                color: OrderEntry.aggregateVolumeTooHigh ? Theme.error : "white"
-                font.pixelSize: 14
-            }
         }
     }
     OrderButton {
@@ -78,7 +73,8 @@ Rectangle {
         width: form.width - 16
         color: form.sideColor
         text: OrderEntry.marketButtonText
-        enabled: OrderEntry.limitTradeButtonEnabled && !OrderEntry.submitting
-        onClicked: DesktopDialog.showLimitReview()
+        // A locked Jade is asked to unlock first; nothing is reviewed until it is.
+        enabled: OrderEntry.orderButtonUnlocks || (OrderEntry.limitTradeButtonEnabled && !OrderEntry.submitting)
+        onClicked: OrderEntry.orderButtonUnlocks ? OrderEntry.unlockWallet() : DesktopDialog.showLimitReview()
     }
 }

@@ -80,7 +80,7 @@ Rectangle {
         width: form.width - 16
         color: form.sideColor
         text: OrderEntry.marketButtonText
-        enabled: OrderEntry.marketTradeButtonEnabled
-        onClicked: OrderEntry.openMarketPreview(false)
+        enabled: OrderEntry.orderButtonUnlocks || OrderEntry.marketTradeButtonEnabled
+        onClicked: OrderEntry.orderButtonUnlocks ? OrderEntry.unlockWallet() : OrderEntry.openMarketPreview(false)
     }
 }

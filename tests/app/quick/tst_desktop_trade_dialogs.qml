@@ -251,4 +251,48 @@ TestCase {
         tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") < 0)
         Rig.setJadeId("jade-1")
     }
+
+    // A locked Jade: both order buttons read UNLOCK and ask the Jade to unlock, whatever
+    // the form holds; nothing is reviewed or previewed until it is unlocked.
+    function test_6_aLockedJadeIsAskedToUnlockFirst() {
+        // The Jade says it is locked.
+        Rig.postFrom({ jadeUnlock: { success: false } })
+        tryCompare(Jade, "lockState", Jade.LockState.Locked)
+        typeInto(findChild(item("limitAmount"), "amountField"), "")
+        tryCompare(item("limitOrderButton"), "text", "UNLOCK")
+        verify(item("limitOrderButton").enabled)
+        // The form has no line of its own under the price (no red "Total").
+        const labels = []
+        const collect = (node) => {
+            if (typeof node.text === "string")
+                labels.push(node.text)
+            const children = node.children || []
+            for (let i = 0; i < children.length; ++i)
+                collect(children[i])
+        }
+        collect(item("limitPanel"))
+        verify(!labels.some(t => t.indexOf("Total") === 0), JSON.stringify(labels))
+        shoot("limit_locked")
+        Rig.clearToLog()
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => requests("jadeUnlock").length === 1)
+        wait(100)
+        verify(routes().indexOf("/desktopLimitPanelReviewOrder") < 0, "no review while locked")
+        // The market form the same way, before any quote.
+        mouseClick(item("orderTypeSwitch"))
+        tryVerify(() => item("marketPanel") !== null)
+        tryCompare(item("marketOrderButton"), "text", "UNLOCK")
+        verify(item("marketOrderButton").enabled)
+        mouseClick(item("marketOrderButton"))
+        tryVerify(() => requests("jadeUnlock").length === 2)
+        verify(routes().indexOf("/desktopOrderPreview") < 0)
+        // Unlocked: the buttons continue, and stay off until the form allows it.
+        Rig.postFrom({ jadeUnlock: { success: true } })
+        tryCompare(item("marketOrderButton"), "text", "CONTINUE")
+        verify(!item("marketOrderButton").enabled)
+        mouseClick(item("orderTypeSwitch"))
+        tryVerify(() => item("limitPanel") !== null)
+        tryCompare(item("limitOrderButton"), "text", "CONTINUE")
+        verify(!item("limitOrderButton").enabled)
+    }
 }
