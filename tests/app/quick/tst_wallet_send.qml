@@ -318,4 +318,43 @@ TestCase {
         window.width = launchWidth
         window.height = launchHeight
     }
+
+    // A text that is no address says so once it is written out (the field left, or
+    // REVIEW or Enter pressed), never while it may still be being typed.
+    function test_10_aTextThatIsNoAddressIsMarkedOnceWritten() {
+        const page = openSend()
+        const field = findChild(page, "addressField")
+        compare(findChild(page, "DAddrTextField").height, 98)
+        mouseClick(field.input)
+        for (const c of "qq1notanaddress")
+            keyClick(c)
+        compare(Payments.sendAddress, "qq1notanaddress")
+        wait(50)
+        verify(!findChild(page, "addressError").visible, "still being typed")
+        // Left for the amount: marked.
+        mouseClick(findChild(page, "amountField"))
+        tryVerify(() => findChild(page, "addressError").visible)
+        compare(findChild(page, "addressError").text, "Invalid address")
+        verify(!findChild(window.contentItem, "reviewButton").enabled)
+        shot("send_invalid_address")
+        // Typing again: no mark until it is left again.
+        mouseClick(field.input)
+        keyClick("x")
+        tryVerify(() => !findChild(page, "addressError").visible)
+        // Enter in the amount (the review's way from the keyboard) marks it once: the
+        // line under the outputs does not repeat it.
+        typeInto(findChild(page, "amountField"), "0.1")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => findChild(page, "addressError").visible)
+        compare(findChild(page, "addressError").text, "Invalid address")
+        verify(!findChild(page, "insertError").visible)
+        compare(createTxCount(), 0)
+        // An address clears the mark and shows in the box.
+        paste(page, F.ADDRESS)
+        tryVerify(() => findChild(page, "parsedAddress").visible)
+        compare(findChild(page, "parsedAddress").height, 98)
+        verify(!findChild(page, "addressError").visible)
+        mouseClick(findChild(window.contentItem, "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+    }
 }
