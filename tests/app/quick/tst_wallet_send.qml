@@ -357,4 +357,38 @@ TestCase {
         mouseClick(findChild(window.contentItem, "popupClose"))
         tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
     }
+
+    // The asset's drop-down opens "Select currency" over the pop-up; a row picks the
+    // asset to send, the close button picks nothing.
+    function test_11_selectCurrencyChoosesTheAssetToSend() {
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" },
+                                                                  { assetId: F.USDT, amount: "2500000000" }] } })
+        tryVerify(() => WalletScreens.sendAssets.indexOf(F.USDT) >= 0)
+        const page = openSend()
+        compare(Payments.sendAssetId, F.LBTC)
+        mouseClick(findChild(page, "tickerDropdown"))
+        const picker = findChild(findChild(page, "tickerDropdown"), "DPaymentSelectAsset")
+        tryVerify(() => picker !== null && picker.opened)
+        compare(findChild(picker.contentItem, "selectCurrencyTitle").text, "Select currency")
+        const panel = findChild(picker.contentItem, "popupPanel")
+        compare(panel.width, 580)
+        tryCompare(panel, "height", Math.min(710, window.height - 32))
+        tryVerify(() => findChild(picker.contentItem, "assetChoice:USDt") !== null, 3000, JSON.stringify(picker.rows) + " of " + JSON.stringify(picker.availableAssets))
+        verify(findChild(picker.contentItem, "assetChoice:L-BTC") !== null)
+        compare(findChild(findChild(picker.contentItem, "assetChoice:USDt"), "assetBalance").text, "25.00000000")
+        shot("send_select_currency")
+        // Closed without a pick: the asset stays.
+        mouseClick(findChild(picker.contentItem, "popupClose"))
+        tryVerify(() => !picker.opened)
+        compare(Payments.sendAssetId, F.LBTC)
+        mouseClick(findChild(page, "tickerDropdown"))
+        tryVerify(() => picker.opened)
+        mouseClick(findChild(picker.contentItem, "assetChoice:USDt"))
+        tryVerify(() => !picker.opened)
+        tryCompare(Payments, "sendAssetId", F.USDT)
+        compare(findChild(page, "ticker").text, "USDt")
+        mouseClick(findChild(window.contentItem, "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" }] } })
+    }
 }
