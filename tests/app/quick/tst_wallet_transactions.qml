@@ -134,6 +134,12 @@ TestCase {
         compare(findChild(findChild(popup, "statusRow"), "value").text, "Initiated")
         verify(!findChild(popup, "payOutLink").enabled)
         verify(findChild(popup, "payInLink").enabled)
+        // The next block's fee rate as the library keeps it current while this shows.
+        const nextBlock = findChild(popup, "nextBlockFeeRate")
+        compare(nextBlock.label, "Next block fee rate")
+        Rig.postFrom({ subscribedValue: { pegOutNextBlockFeeRate: 12.5 } })
+        tryCompare(findChild(nextBlock, "value"), "text", "12.5")
+        compare(String(findChild(nextBlock, "value").color), "#ffffff")
         shot("peg_popup")
         compare(Rig.toLog().filter(r => r.activePage !== undefined).map(r => r.activePage), ["PEG_OUT"])
         DesktopDialog.closePopups()
