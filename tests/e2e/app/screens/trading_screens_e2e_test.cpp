@@ -483,6 +483,8 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
         << "Peg-Out stays disabled: " << pegs.addressError().toStdString();
     settledShot(QStringLiteral("peg_out_form"));
 
+    // The server's answer waits until the button has been seen spinning.
+    trading.control({{"cmd", "hold"}, {"method", "Peg"}});
     screen->click(QStringLiteral("pegOutSubmit"));
     ASSERT_NO_FATAL_FAILURE(enterPin("Peg-Out"));
     // The server receives the request as typed and shown: the typed 0.005 L-BTC is what
@@ -506,6 +508,11 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
               QString{shownReceive}.remove(QLatin1Char('.')).remove(QRegularExpression{QStringLiteral("^0+")}))
         << "shown " << shownReceive.toStdString() << ", asked " << request.dump();
     EXPECT_FALSE(screen->item(QStringLiteral("pegOutSubmit"))->isEnabled()) << "a second request could follow";
+    QQuickItem* sending = screen->item(QStringLiteral("pegOutSending"));
+    ASSERT_NE(sending, nullptr);
+    EXPECT_TRUE(sending->isVisible()) << "no spinner while the peg-out is on its way";
+    settledShot(QStringLiteral("peg_out_sending"));
+    trading.control({{"cmd", "release"}, {"method", "Peg"}});
 
     // The wallet pays the server's address, and the deposit leaves the wallet once mined.
     ASSERT_TRUE(waitFor([&] {
