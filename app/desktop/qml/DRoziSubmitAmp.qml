@@ -49,6 +49,26 @@ CorvantaPopupPage {
                 width: 355
                 height: 36
                 ampId: WalletScreens.ampId
+                idColor: Theme.accent
+                // The id is about to be added: a round plus in place of the copy button.
+                trailing: Component {
+                    Rectangle {
+                        objectName: "ampIdAddMark"
+                        width: 24
+                        height: 24
+                        radius: 12
+                        color: "transparent"
+                        border.width: 2
+                        border.color: Theme.accent
+                        Label {
+                            anchors.centerIn: parent
+                            text: "+"
+                            color: Theme.accent
+                            font.pixelSize: 18
+                            font.bold: true
+                        }
+                    }
+                }
             }
             Label {
                 objectName: "roziRequestSent"
