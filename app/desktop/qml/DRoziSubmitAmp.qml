@@ -27,7 +27,7 @@ CorvantaPopupPage {
             else if (Amp.roziLogin === Amp.RoziLogin.GaidAdded)
                 PageStatus.open(PageStatus.Status.RoziSubmitFinish)
             else if (Amp.roziLogin === Amp.RoziLogin.GaidError)
-                Rozi.errorAndGoBack(qsTr("Adding AMP ID failed. Try again."))
+                Rozi.errorAndGoBack(qsTr("Adding AMP ID failed or cancelled by the user"))
         }
     }
 

@@ -195,7 +195,7 @@ TestCase {
         RoziRig.failAddGaid("cancelled in the app")
         tryVerify(() => topRoute() === "route:ampRegister", 3000)
         tryVerify(() => item("ampFailureBar").visible, 3000)
-        compare(item("ampFailureText").text, "Adding AMP ID failed. Try again.")
+        compare(item("ampFailureText").text, "Adding AMP ID failed or cancelled by the user")
         shoot("rozi_failed")
         // Shown once: the text is taken.
         tryCompare(Amp, "roziRegisterFailed", "")
