@@ -52,6 +52,7 @@ constexpr std::array ROUTES{
     TableRow{u"/jadeInfoDialog", u"DJadeInfoDialog", DIALOG, true},
     // Over the settings dialog; no page status opens it.
     TableRow{u"/settingsJadeDevice", u"DSettingsJadeDevice", DIALOG, true},
+    TableRow{u"/languages", u"DLanguages", DIALOG, true},
     TableRow{u"/settingsFiat", u"DSettingsDefaultCurrency", DIALOG, true},
     // Opened by the settings over the main page, with no page status of their own: a
     // click beside them must not leave the status without its route.

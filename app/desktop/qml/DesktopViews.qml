@@ -43,6 +43,7 @@ QtObject {
         "DJadeImport": Qt.resolvedUrl("DJadeImport.qml"),
         "DJadeInfoDialog": Qt.resolvedUrl("DJadeInfoDialog.qml"),
         "DSettingsJadeDevice": Qt.resolvedUrl("DSettingsJadeDevice.qml"),
+        "DLanguages": Qt.resolvedUrl("DLanguages.qml"),
         "DSettingsPinDisableSuccess": Qt.resolvedUrl("DSettingsPinDisableSuccess.qml"),
         "DSettingsDeleteWallet": Qt.resolvedUrl("DSettingsDeleteWallet.qml"),
         "DSettingsDefaultCurrency": Qt.resolvedUrl("DSettingsDefaultCurrency.qml"),

@@ -6,6 +6,7 @@ import QtQuick
 import QtTest
 import QtQuick.Window
 import Corvanta.State
+import Corvanta.Core
 import Corvanta.Desktop
 import Corvanta.TestRig
 
@@ -245,6 +246,35 @@ TestCase {
         Rig.setShareResult("saved")
         Wallet.goBack()
         tryVerify(() => topRoute() === "route:settingsPage")
+    }
+
+    // "Language" over the settings: a choice is in force at once and the settings stay.
+    function test_5a_theLanguageCanBeChangedFromTheSettings() {
+        openSettings()
+        const entry = item("settingsLanguage")
+        verify(entry.visible)
+        compare(entry.label, "Language")
+        compare(entry.icon, "language")
+        const before = Translations.language
+        click("settingsLanguage")
+        tryVerify(() => topRoute() === "route:languages")
+        compare(PageStatus.status, PageStatus.Status.SettingsPage)
+        compare(item("languages").title, "Language")
+        for (const code of Translations.supportedLanguages)
+            verify(item("language_" + code) !== null, code)
+        shoot("languages")
+        click("languagesBack")
+        tryVerify(() => topRoute() === "route:settingsPage")
+        compare(Translations.language, before)
+        const other = Translations.supportedLanguages.find(code => code !== before)
+        click("settingsLanguage")
+        tryVerify(() => topRoute() === "route:languages")
+        click("language_" + other)
+        tryVerify(() => topRoute() === "route:settingsPage")
+        tryCompare(Translations, "language", other)
+        // Back to the language the other tests read.
+        Translations.setLanguage(before)
+        tryCompare(Translations, "language", before)
     }
 
     function test_6_personalServer() {
