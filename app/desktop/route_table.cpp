@@ -57,6 +57,8 @@ constexpr std::array ROUTES{
     // Opened by the settings over the main page, with no page status of their own: a
     // click beside them must not leave the status without its route.
     TableRow{u"/settingsDeleteWallet", u"DSettingsDeleteWallet", DIALOG, false},
+    // In place of the About page, whose status stays.
+    TableRow{u"/settingsLicenses", u"DSettingsLicenses", DIALOG, false},
     TableRow{u"/pinDisableSuccess", u"DSettingsPinDisableSuccess", DIALOG, false},
     TableRow{u"/stokrRestrictionsInfo", u"DStokrCountryRestrictionsInfoPopup", DIALOG, false},
     TableRow{u"/stokrRegister", u"DStokrNeedRegisterPopup", DIALOG, false},

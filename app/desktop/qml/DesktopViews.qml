@@ -34,6 +34,7 @@ QtObject {
         "DSettings": Qt.resolvedUrl("DSettings.qml"),
         "DSettingsLogs": Qt.resolvedUrl("DSettingsLogs.qml"),
         "DSettingsAboutUs": Qt.resolvedUrl("DSettingsAboutUs.qml"),
+        "DSettingsLicenses": Qt.resolvedUrl("DSettingsLicenses.qml"),
         "DNetworkAccessOnboarding": Qt.resolvedUrl("DNetworkAccessOnboarding.qml"),
         "DSettingsNetworkAccess": Qt.resolvedUrl("DSettingsNetworkAccess.qml"),
         "DNeedRestartPopupDialog": Qt.resolvedUrl("DNeedRestartPopupDialog.qml"),

@@ -208,23 +208,64 @@ TestCase {
     }
 
     function test_5_aboutAndLogs() {
+        // The program puts its language's texts in force at start; the rig does not.
+        Translations.setLanguage("en")
         openSettings()
         click("settingsAbout")
         tryVerify(() => topRoute() === "route:settingsAboutUs")
+        // The version in three parts, the maker's four links, the licences, the policy.
+        verify(/^\d+\.\d+\.\d+$/.test(About.version), About.version)
+        compare(item("aboutVersion").text, "VERSION: " + About.version)
+        for (const name of ["web", "repository", "social", "chat"]) {
+            const row = item("aboutLink_" + name)
+            verify(row !== null && row.visible, name)
+            verify(row.label !== "" && row.label.indexOf("://") < 0, row.label)
+        }
+        compare(item("aboutLink_web").label, "corvanta.app")
+        compare(item("aboutLink_repository").icon, "github_icon")
+        compare(item("openLicenses").label, "Licenses")
+        compare(item("aboutPrivacyPolicy").label, "Privacy Policy")
+        const rows = ["aboutLink_web", "aboutLink_repository", "aboutLink_social", "aboutLink_chat", "openLicenses",
+                      "aboutPrivacyPolicy"].map(name => item(name).mapToItem(null, 0, 0).y)
+        for (let i = 1; i < rows.length; ++i)
+            compare(rows[i] - rows[i - 1], 44 + 10, "row " + i + " 10 under the one before")
+        Rig.clearPlatformCalls()
+        click("aboutLink_repository")
+        tryVerify(() => Rig.platformCalls().indexOf("openUrl https://github.com/corvanta/corvanta") >= 0,
+                  2000, JSON.stringify(Rig.platformCalls()))
+        click("aboutPrivacyPolicy")
+        tryVerify(() => Rig.platformCalls().indexOf("openUrl https://corvanta.app/privacy/") >= 0,
+                  2000, JSON.stringify(Rig.platformCalls()))
         shoot("about")
+
+        // The licences in place of the About page; its status stays.
         click("openLicenses")
-        tryVerify(() => item("licensesDialog").opened)
-        verify(Licenses.names.length > 1, "the packages' copyright files are there")
-        compare(Licenses.names[0], "Corvanta")
-        verify(item("licenseText").text.indexOf("GNU GENERAL PUBLIC LICENSE") >= 0)
-        click("license_libqt6core6")
-        tryVerify(() => item("licenseText").text.indexOf("Qt") >= 0)
+        tryVerify(() => topRoute() === "route:settingsLicenses")
+        compare(PageStatus.status, PageStatus.Status.SettingsAboutUs)
+        compare(item("licensesVersion").text, "VERSION: " + About.version)
+        tryVerify(() => item("licenseGroups") !== null && item("licenseGroups").count > 1)
+        verify(!item("licensesLoading").visible)
+        const groups = item("licenseGroups")
+        const first = findChild(groups, "licenseGroup:corvanta")
+        verify(first !== null)
+        compare(findChild(first, "licenseGroupTitle").text, "corvanta")
+        compare(findChild(first, "licenseGroupCount").text, "1 license")
+        verify(findChild(groups, "licenseGroup:libqt6core6") !== null)
+        verify(findChild(first, "licenseParagraph") === null, "folded at first")
+        mouseClick(findChild(first, "licenseGroupHeader"))
+        tryVerify(() => findChild(first, "licenseParagraph") !== null)
+        const title = findChild(first, "licenseParagraph")
+        compare(title.text, "GNU GENERAL PUBLIC LICENSE\nVersion 3, 29 June 2007")
+        verify(title.font.bold)
+        compare(title.horizontalAlignment, Text.AlignHCenter)
         compare(Licenses.text("../../etc/passwd"), "", "only listed names are read")
         shoot("licenses")
-        item("licensesDialog").close()
-        tryVerify(() => !item("licensesDialog").opened)
+        click("licensesBack")
+        tryVerify(() => topRoute() === "route:settingsAboutUs")
+        compare(PageStatus.status, PageStatus.Status.SettingsAboutUs)
         Wallet.goBack()
         tryVerify(() => topRoute() === "route:settingsPage")
+
         click("settingsLogs")
         tryVerify(() => topRoute() === "route:settingsLogs")
         Rig.clearPlatformCalls()
