@@ -74,7 +74,9 @@ QtObject {
         "addresses": Qt.resolvedUrl("wallet/DAddresses.qml"),
         "markets": Qt.resolvedUrl("DMarkets.qml"),
         "swap": Qt.resolvedUrl("DInstantSwap.qml"),
-        "pegs": Qt.resolvedUrl("DPegInOut.qml")
+        "pegs": Qt.resolvedUrl("DPegInOut.qml"),
+        // The asset details page is the phone's own (its module loads with the program).
+        "assetDetails": Qt.resolvedUrl("../../Mobile/qml/AssetDetails.qml")
     })
 
     /// The URL of the view named `view`, or "" when it does not exist yet.
