@@ -153,7 +153,10 @@ base::Result<liquid::EcdsaSignature> sign_message_flow(JadeHandle& jade, const P
     auto signature = request_get_signature(jade, host->entropy);
     if (!signature) return std::unexpected(signature.error());
     base::ByteSpan compact{*signature};
-    if (compact.empty()) return base::fail(base::ErrorCode::invalid_input, "empty signature");
+    if (compact.empty()) {
+        return base::fail(base::ErrorCode::invalid_input,
+                          form == SignatureForm::compact64 ? "empty signature response" : "empty signature");
+    }
     if (form == SignatureForm::compact64or65 && compact.size() == 65) compact = compact.subspan(1);
     if (compact.size() != 64) {
         return base::fail(base::ErrorCode::invalid_input, fmt::format("unexpected signature size: {}", signature->size()));

@@ -52,8 +52,8 @@ enum class SignatureForm : std::uint8_t {
 };
 /// sign_message then get_signature with fresh entropy; the signature must match the
 /// device's commitment and verify with `key` over the Bitcoin signed-message digest.
-/// Errors: a request's; "empty signature"; "unexpected signature size: <n>"; the
-/// anti-exfil check's.
+/// Errors: a request's; "empty signature response" (compact64) or "empty signature"
+/// (compact64or65); "unexpected signature size: <n>"; the anti-exfil check's.
 [[nodiscard]] base::Result<liquid::EcdsaSignature> sign_message_flow(JadeHandle& jade, const Path& path,
                                                                      std::string_view message, const liquid::PublicKey& key,
                                                                      SignatureForm form);

@@ -1,5 +1,6 @@
 #include "app/desktop/licenses.h"
 
+#include "app/core/warmup.h"
 #include "app/desktop/terms.h"
 
 #include <QDir>
@@ -119,15 +120,23 @@ std::vector<LicenseGroup> licenseGroups(const std::vector<LicenseRecord>& record
 
 QStringList LicenseRegistry::names()
 {
-    QStringList packages = QDir{kFolder}.entryList(QDir::Files, QDir::Name);
-    packages.prepend(kProgram);
-    return packages;
+    QStringList names{kProgram};
+    for (const LicenceNotice& notice : licenceNotices()) {
+        names.append(notice.name);
+    }
+    names.append(QDir{kFolder}.entryList(QDir::Files, QDir::Name));
+    return names;
 }
 
 QString LicenseRegistry::text(const QString& name)
 {
     if (name == kProgram) {
         return TermsDocument::text();
+    }
+    for (const LicenceNotice& notice : licenceNotices()) {
+        if (notice.name == name) {
+            return notice.text;
+        }
     }
     // Only the names the registry lists: a caller's text never becomes a path.
     if (!names().contains(name)) {
@@ -143,10 +152,13 @@ QString LicenseRegistry::text(const QString& name)
 std::vector<LicenseRecord> LicenseRegistry::records()
 {
     std::vector<LicenseRecord> out;
+    out.push_back(LicenseRecord{{kProgramPackage}, licenseParagraphs(TermsDocument::text())});
+    for (const LicenceNotice& notice : licenceNotices()) {
+        out.push_back(LicenseRecord{{notice.name}, licenseParagraphs(notice.text)});
+    }
     for (const QString& package : QDir{kFolder}.entryList(QDir::Files, QDir::Name)) {
         out.push_back(LicenseRecord{{package}, licenseParagraphs(text(package))});
     }
-    out.push_back(LicenseRecord{{kProgramPackage}, licenseParagraphs(TermsDocument::text())});
     return out;
 }
 

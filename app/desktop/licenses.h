@@ -1,8 +1,9 @@
 #pragma once
-// The licences of the program's components: the Debian copyright files of the packages
-// the program is built with, gathered when it is built, and the program's own terms.
-// `licenseParagraphs` and `licenseGroups` are the pure rules of the licences page: a
-// licence text as paragraphs, and the records grouped by their package names.
+// The licences of the program's components: the program's own terms, the notices it
+// ships (registered by the warm-up), and the Debian copyright files of the packages the
+// program is built with, gathered when it is built. `licenseParagraphs` and
+// `licenseGroups` are the pure rules of the licences page: a licence text as
+// paragraphs, and the records grouped by their package names.
 
 #include <QObject>
 #include <QString>
@@ -52,7 +53,8 @@ class LicenseRegistry : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Licenses)
     QML_SINGLETON
-    /// The components, the program first, then the packages in name order.
+    /// The components: the program first, then its own notices, then the packages in
+    /// name order.
     Q_PROPERTY(QStringList names READ names CONSTANT)
     /// The licences page's groups once the entries have been read (`loaded`):
     /// [{key, count, records: [[{text, indent}]]}]; empty before.
@@ -64,7 +66,8 @@ public:
     [[nodiscard]] static QStringList names();
     /// The licence text of `name` (one of `names`); empty for any other.
     Q_INVOKABLE [[nodiscard]] static QString text(const QString& name);
-    /// Every entry: one per package, then the program's own ("corvanta").
+    /// Every entry: the program's own ("corvanta"), its notices (once the warm-up has
+    /// registered them), then one per package.
     [[nodiscard]] static std::vector<LicenseRecord> records();
 
     /// Reads the entries after the current event (the page shows its loading dots

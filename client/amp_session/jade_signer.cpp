@@ -13,8 +13,11 @@ amp::Error signer_error(const base::Error& e) { return amp::Error::signer(e.text
 amp::Result<base::Secret<32>> JadeSigner::get_master_blinding_key() const
 {
     const auto flow = m_jade->lock_flow();
-    if (auto unlocked = jade::unlock_jade(*m_jade, m_jade_network); !unlocked) return amp::fail(signer_error(unlocked.error()));
-    const auto status = jade::start_jade_status(*m_jade, jade::JadeStatus::MasterBlindingKey);
+    // Only the unlock shows itself to the user: the key read and the login signature are
+    // not the user's to approve.
+    if (auto unlocked = jade::unlock_jade(*m_jade, m_jade_network); !unlocked) {
+        return amp::fail(signer_error(unlocked.error()));
+    }
     auto key = jade::jade_master_blinding_key(*m_jade);
     if (!key) return amp::fail(signer_error(key.error()));
     return key->secret().clone();
@@ -37,7 +40,6 @@ amp::Result<liquid::EcdsaSignature> JadeSigner::sign_message(std::span<const std
     const auto flow = m_jade->lock_flow();
     auto xpub = jade::jade_xpub(*m_jade, m_jade_network, at);
     if (!xpub) return amp::fail(signer_error(xpub.error()));
-    const auto status = jade::start_jade_status(*m_jade, jade::JadeStatus::SignMessage);
     auto signature = jade::sign_message_flow(*m_jade, at, message, xpub->public_key(), jade::SignatureForm::compact64);
     if (!signature) return amp::fail(signer_error(signature.error()));
     return std::move(*signature);

@@ -101,7 +101,7 @@ public:
     virtual void add_timer(MarketTimer timer, std::chrono::seconds delay) = 0;
     virtual void cancel_timers(MarketTimer timer) = 0;
     [[nodiscard]] virtual bool wallet_loaded() const = 0;
-    /// The regular wallet's spendable outputs.
+    /// The spendable outputs of the regular wallet and the AMP account.
     [[nodiscard]] virtual std::vector<MarketUtxo> wallet_utxos() const = 0;
     /// Whether the worker's asset records know `asset` (markets of unknown assets are hidden).
     [[nodiscard]] virtual bool asset_known(const api::AssetId& asset) const = 0;
@@ -111,6 +111,13 @@ public:
     [[nodiscard]] virtual std::vector<api::AssetId> held_token_assets() const = 0;
     /// A fresh address of the regular wallet (external chain when !change). Errors: its text.
     [[nodiscard]] virtual base::Result<api::Address> new_address(bool change) = 0;
+    /// Where the change of an online order giving away `send_asset` goes: the account that
+    /// holds the asset. The default is the regular wallet's change.
+    [[nodiscard]] virtual base::Result<api::Address> order_change_address(const api::AssetId& send_asset)
+    {
+        (void)send_asset;
+        return new_address(true);
+    }
     using AmpReceiveDone = std::function<void(AmpReceive)>;
     /// When `asset` is an AMP asset: finds the address the trading server resolves for the AMP
     /// account's ID (one of the account's own) and answers `done` later, on the owner's thread;

@@ -81,7 +81,7 @@ void MarketSession::submit_order_to(const protocol::To::OrderSubmit& request, co
     if (!price) return m_host.send_ui(submit_error(price.error().text()));
     auto tracking = checked_price(request.price_tracking, "price_tracking");
     if (!tracking) return m_host.send_ui(submit_error(tracking.error().text()));
-    auto change = m_host.new_address(true);
+    auto change = m_host.order_change_address(dir == api::TradeDir::Sell ? pair.base : pair.quote);
     if (!change) return m_host.send_ui(submit_error(change.error().text()));
 
     mapi::AddOrderEvent event;

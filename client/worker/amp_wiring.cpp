@@ -98,15 +98,24 @@ std::optional<amp_session::HardwareLogin> jade_amp_login(const WorkerState& stat
         std::move(*user_xpub), jade->master_blinding_key.clone()};
 }
 
-/// The account's user key of a software wallet, neutered: the registration's user path
-/// under the master key.
-base::Result<liquid::ExtendedPublicKey> software_user_xpub(const WorkerState& state, const records::RegInfo& info)
+/// The account's user key: read from the device at registration for a hardware wallet,
+/// the registration's user path under the master key for a software wallet.
+base::Result<liquid::ExtendedPublicKey> amp_user_xpub(const WorkerState& state, const records::RegInfo& info)
 {
+    if (info.watch_only) return liquid::ExtendedPublicKey::from_base58(info.watch_only->amp_user_xpub.text);
     auto master = software_master_key(state);
     if (!master) return std::unexpected(master.error());
     auto user = master->derive_path(info.amp_user_path);
     if (!user) return std::unexpected(user.error());
     return user->neuter();
+}
+
+/// The wallet's SLIP-77 key: the device's for a Jade login, the mnemonic's otherwise.
+base::Result<liquid::MasterBlindingKey> amp_master_blinding_key(const WalletData& wallet)
+{
+    if (wallet.jade) return liquid::MasterBlindingKey::from_bytes(wallet.jade->master_blinding_key.span());
+    if (!wallet.mnemonic) return base::fail(base::ErrorCode::not_found, std::string{NO_WALLET_DATA});
+    return wallet::wallet_master_blinding_key(wallet.mnemonic->view());
 }
 
 }  // namespace
@@ -206,11 +215,7 @@ base::Result<std::vector<std::string>> amp_registration_addresses(const WorkerSt
     if (!info) return base::fail(base::ErrorCode::not_found, "no reg_info");
     auto service = liquid::ExtendedPublicKey::from_base58(info->amp_service_xpub.text);
     if (!service) return std::unexpected(service.error());
-    // A hardware wallet's user key was read from its device at registration.
-    const auto user_key = [&]() -> base::Result<liquid::ExtendedPublicKey> {
-        if (info->watch_only) return liquid::ExtendedPublicKey::from_base58(info->watch_only->amp_user_xpub.text);
-        return software_user_xpub(state, *info);
-    }();
+    const auto user_key = amp_user_xpub(state, *info);
     if (!user_key) return std::unexpected(user_key.error());
     std::vector<std::string> out;
     for (std::uint32_t pointer = first; pointer < end; ++pointer) {
@@ -249,7 +254,7 @@ base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, co
     if (!info) return base::fail(base::ErrorCode::not_found, "no amp_subaccount");
     auto service = liquid::ExtendedPublicKey::from_base58(info->amp_service_xpub.text);
     if (!service) return std::unexpected(service.error());
-    const auto user = software_user_xpub(state, *info);
+    const auto user = amp_user_xpub(state, *info);
     if (!user) return std::unexpected(user.error());
     const auto& user_key = *user;
     const std::uint32_t top = amp_last_index(*state.wallet_data);
@@ -272,9 +277,9 @@ base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, co
         if (pointer >= 0x80000000U) break;
         if (matches(static_cast<std::uint32_t>(pointer))) found = static_cast<std::uint32_t>(pointer);
     }
-    if (!found || !state.wallet_data->mnemonic) return not_found();
+    if (!found) return not_found();
     // Funds sent to the right script under another blinding key could not be opened.
-    auto master_blinding = wallet::wallet_master_blinding_key(state.wallet_data->mnemonic->view());
+    auto master_blinding = amp_master_blinding_key(*state.wallet_data);
     if (!master_blinding) return std::unexpected(master_blinding.error());
     auto blinding = master_blinding->blinding_public_key(address->script_pubkey.span());
     if (!blinding || address->blinding_pubkey != blinding->compressed()) return not_found();

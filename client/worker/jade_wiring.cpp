@@ -1,6 +1,8 @@
 #include "client/worker/jade_wiring.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <map>
 
 #include <fmt/format.h>
@@ -14,6 +16,7 @@
 #include "client/worker/amp_wiring.h"
 #include "client/wallet/helpers.h"
 #include "client/worker/market_wiring.h"
+#include "client/worker/server_wiring.h"
 #include "common/cipher/cipher.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
@@ -101,6 +104,64 @@ jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes)
 }
 
 }  // namespace
+
+jade::cbor::Item contract_json_to_cbor(const api::json::Value& value)
+{
+    using jade::cbor::Item;
+    return std::visit(
+        [](const auto& v) -> Item {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::nullptr_t>) {
+                return Item::null();
+            } else if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::string>) {
+                return Item{v};
+            } else if constexpr (std::is_same_v<V, api::json::Number>) {
+                const std::string& text = v.text;
+                std::int64_t whole = 0;
+                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+                if (ec == std::errc{} && end == text.data() + text.size()) {
+                    if (whole >= 0) return Item{static_cast<std::uint64_t>(whole)};
+                    return Item{jade::cbor::Negative{static_cast<std::uint64_t>(-(whole + 1))}};
+                }
+                if (text.find_first_of(".eE") != std::string::npos) {
+                    double real = 0;
+                    const auto [fend, fec] = std::from_chars(text.data(), text.data() + text.size(), real);
+                    if (fec == std::errc{} && fend == text.data() + text.size() && std::isfinite(real)) {
+                        return Item{real};
+                    }
+                }
+                return Item{text};
+            } else if constexpr (std::is_same_v<V, api::json::Array>) {
+                jade::cbor::Array out;
+                for (const auto& e : v) out.push_back(contract_json_to_cbor(e));
+                return Item{std::move(out)};
+            } else {
+                // By name; of a name given twice the last one counts, as in a map read from it.
+                std::map<std::string, const api::json::Value*> members;
+                for (const auto& [name, member] : v) members[name] = &member;
+                jade::cbor::Map out;
+                for (const auto& [name, member] : members) out.emplace_back(Item{name}, contract_json_to_cbor(*member));
+                return Item{std::move(out)};
+            }
+        },
+        value.data);
+}
+
+std::vector<jade::JadeAssetInfo> jade_asset_info_list(const std::map<api::AssetId, api::server_api::Asset>& assets,
+                                                      const std::set<api::AssetId>& ids)
+{
+    std::vector<jade::JadeAssetInfo> out;
+    for (const auto& id : ids) {
+        const auto found = assets.find(id);
+        if (found == assets.end() || !found->second.issuance_prevout || !found->second.contract) continue;
+        auto contract = contract_json_to_cbor(*found->second.contract);
+        if (contract == jade::cbor::Item::null()) continue;
+        const auto& prevout = *found->second.issuance_prevout;
+        out.push_back(
+            jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(), prevout.vout});
+    }
+    return out;
+}
 
 void start_jade_wiring(WorkerState& state, jade::MngOptions options)
 {
@@ -247,12 +308,21 @@ void process_jade_verify_address(WorkerState& state, const std::string& addr)
         if (!addresses) return std::unexpected(addresses.error());
         const auto found = std::find_if(addresses->begin(), addresses->end(),
                                         [&](const wallet::WalletAddress& a) { return a.address == addr; });
-        if (found == addresses->end()) return fail(ErrorCode::not_found, "unexpected jade address");
         jade::GetReceiveAddressParams params;
         params.network = network;
-        params.variant = found->account_type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
-                                                                                    : jade::JadeVariant::ShWpkh;
-        params.path = found->path;
+        if (found != addresses->end()) {
+            params.variant = found->account_type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
+                                                                                       : jade::JadeVariant::ShWpkh;
+            params.path = found->path;
+        } else {
+            // An address of the AMP account: the device builds the 2-of-2 itself from its own
+            // key and the service's, named by subaccount, branch and pointer.
+            auto amp = amp_own_address(state, addr);
+            if (!amp || amp->path.size() != 4) return fail(ErrorCode::not_found, "unexpected jade address");
+            params.subaccount = amp->path[1] & ~HARDENED;
+            params.branch = amp->path[2];
+            params.pointer = amp->index;
+        }
         auto shown = jade::request_get_receive_address(*jade->handle, params);
         if (!shown) return std::unexpected(shown.error());
         if (*shown != addr) return fail(ErrorCode::crypto, "unexpected jade address");
@@ -350,6 +420,18 @@ jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Tra
         params.trusted_commitments.push_back(std::move(commitment));
         params.change.push_back(std::nullopt);
     }
+    // The assets the transaction moves, so that the device can name them while the user
+    // approves.
+    std::set<api::AssetId> moved;
+    for (const auto& out : tx.outputs) {
+        if (auto explicit_asset = out.asset.explicit_id()) moved.insert(*explicit_asset);
+    }
+    if (pset != nullptr) {
+        for (const auto& out : pset->outputs()) {
+            if (auto asset = out.asset()) moved.insert(*asset);
+        }
+    }
+    if (const auto* assets = server_assets(state)) params.asset_info = jade_asset_info_list(assets->all(), moved);
     // Outputs that pay the wallet itself are described with their derivation, so the device
     // shows them as the wallet's own rather than as payments. Fresh change addresses are not
     // handed out yet: the scan covers a gap beyond the last one that was.
@@ -523,6 +605,10 @@ base::Result<std::vector<JadeSignedInput>> jade_sign_wallet_inputs(WorkerState& 
         const auto amp = amp_outputs(*state.wallet_data);
         for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
             if (prepared[i]) continue;
+            if (options.only_inputs &&
+                std::find(options.only_inputs->begin(), options.only_inputs->end(), i) == options.only_inputs->end()) {
+                continue;
+            }
             const auto u = std::find_if(amp.begin(), amp.end(), [&](const wallet::WalletUtxo* w) {
                 return w->outpoint == tx.inputs[i].prevout;
             });
@@ -612,6 +698,8 @@ swap::SigningKey jade_swap_signer(WorkerState& state, jade::JadeStatus status)
         JadeSignOptions options;
         options.status = status;
         options.pset = &pset;
+        // The AMP account's inputs get the user's signature here; the backend co-signs later.
+        options.amp_inputs = true;
         options.only_inputs.emplace();
         for (const auto& input : inputs) options.only_inputs->push_back(input.index);
         auto signed_inputs = jade_sign_wallet_inputs(state, tx, options);

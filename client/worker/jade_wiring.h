@@ -6,11 +6,15 @@
 // answers.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "api/json/value.h"
+#include "api/shared.h"
 #include "base/error.h"
 #include "base/secret.h"
 #include "client/env/env.h"
@@ -46,6 +50,17 @@ struct JadeWallet {
     liquid::ExtendedPublicKey nested_xpub;
     base::Secret<32> master_blinding_key;
 };
+
+/// An asset contract (JSON) as the device reads it: members in ascending byte order of
+/// their names (the order the contract's hash is taken in), numbers that fit a signed
+/// 64-bit integer as integers, other numbers with a fraction or exponent as doubles, and
+/// wider integers as the text of their digits.
+[[nodiscard]] jade::cbor::Item contract_json_to_cbor(const api::json::Value& value);
+
+/// What the device needs to show the assets `ids` by name: for each id in ascending order
+/// that `assets` holds with its contract and issuance output. Others are left out.
+[[nodiscard]] std::vector<jade::JadeAssetInfo> jade_asset_info_list(
+    const std::map<api::AssetId, api::server_api::Asset>& assets, const std::set<api::AssetId>& ids);
 
 /// Makes the manager; its status callback posts From.JadeStatus from any thread.
 void start_jade_wiring(WorkerState& state, jade::MngOptions options = {});

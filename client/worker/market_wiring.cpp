@@ -6,7 +6,9 @@
 #include "client/market/market_key.h"
 #include "client/market/stored_proofs.h"
 #include "client/records/market_state.h"
+#include "client/wallet/helpers.h"
 #include "client/worker/amp_swaps.h"
+#include "client/worker/amp_wiring.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/worker.h"
@@ -170,6 +172,12 @@ std::vector<market::MarketUtxo> WorkerMarketHost::wallet_utxos() const
             if (utxo) out.push_back(market::MarketUtxo{std::move(*utxo)});
         }
     }
+    // AMP assets are held by the AMP account: its outputs fill orders too, as the 2-of-2
+    // they are.
+    for (const auto* u : amp_outputs(*m_state.wallet_data)) {
+        auto utxo = wallet::to_server_utxo(*u);
+        if (utxo) out.push_back(market::MarketUtxo{std::move(*utxo)});
+    }
     return out;
 }
 
@@ -209,6 +217,15 @@ base::Result<api::Address> WorkerMarketHost::new_address(bool change)
     }
     // Every order gets a receive address of its own; change goes to the next unused one.
     auto address = change ? m_state.wallet_data->single_sig->get_address(true, std::nullopt) : fresh_external_address(m_state);
+    if (!address) return std::unexpected(address.error());
+    return api::Address::parse(address->address);
+}
+
+base::Result<api::Address> WorkerMarketHost::order_change_address(const api::AssetId& send_asset)
+{
+    if (!is_amp_asset(m_state, send_asset)) return new_address(true);
+    // The change of an AMP asset stays in the AMP account.
+    auto address = worker::amp_receive_address(m_state);
     if (!address) return std::unexpected(address.error());
     return api::Address::parse(address->address);
 }
@@ -265,8 +282,7 @@ void market_notification(MarketWiring& market, const api::market_api::Notificati
 
 void on_wallet_utxos_changed(WorkerState& state, protocol::Account account)
 {
-    if (account != protocol::Account::REG) return;
-    register_addresses(state);
+    if (account == protocol::Account::REG) register_addresses(state);
     const auto market = server_market(state);
     if (!market) return;
     market->session.publish_market_list();

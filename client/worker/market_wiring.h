@@ -42,6 +42,7 @@ public:
     void ensure_assets_known(const std::vector<api::AssetId>& assets) override;
     [[nodiscard]] std::vector<api::AssetId> held_token_assets() const override;
     [[nodiscard]] base::Result<api::Address> new_address(bool change) override;
+    [[nodiscard]] base::Result<api::Address> order_change_address(const api::AssetId& send_asset) override;
     bool amp_receive_address(const api::AssetId& asset, AmpReceiveDone done) override;
     [[nodiscard]] std::uint32_t random_nonce() override;
     [[nodiscard]] std::optional<std::uint8_t> asset_precision(const api::AssetId& asset) const override;

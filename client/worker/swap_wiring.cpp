@@ -27,6 +27,7 @@
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "liquid/crypto/bip32.h"
+#include "liquid/ct/nonce.h"
 #include "liquid/tx/address.h"
 
 namespace corvanta::client::worker {
@@ -647,6 +648,23 @@ void on_maker_sign(WorkerState& state, MarketWiring& market, const mapi::MakerSi
     auto signed_pset = swap::check_and_sign_maker_swap(*pset, view.outputs, blinding_key, *limits,
                                                        signing_key(state, view), market.swap->signed_swaps);
     if (!signed_pset) return fail(signed_pset.error().text());
+    if (spends_amp_outputs(state, *signed_pset)) {
+        // The AMP account's inputs carry the user's signature: the backend adds the service's,
+        // told the blinding nonces of the outputs that pay the wallet.
+        std::vector<std::string> nonces;
+        for (const auto& output : signed_pset->outputs()) {
+            std::string nonce;
+            const auto ephemeral = output.ecdh_pubkey();
+            const auto key = ephemeral ? blinding_key(output.script()) : std::nullopt;
+            if (key) {
+                if (auto n = liquid::ct::ecdh_nonce(*ephemeral, *key)) nonce = base::to_hex(n->span());
+            }
+            nonces.push_back(std::move(nonce));
+        }
+        auto cosigned = amp_cosign(state, std::move(*signed_pset), nonces);
+        if (!cosigned) return fail(cosigned.error().text());
+        signed_pset = std::move(*cosigned);
+    }
     market.link.send_with_callback(
         mapi::Request{mapi::MakerSignRequest{notif.quote_id, wallet::encode_pset(*signed_pset)}},
         [quote_id](market::MarketResult result) {

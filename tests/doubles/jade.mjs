@@ -10,7 +10,7 @@
 // Control commands (stdin, one JSON per line; replies on stdout):
 //   {"cmd":"fault","mode":M,"method"?:name,"count"?:n,"delay_ms"?:ms}
 //      modes: split stray garbage error empty null_result drop delay close int_id refuse
-//             bad_ae wrong_key sig65 other_address short_key
+//             bad_ae wrong_key sig65 empty_sig (a message signature of no bytes) other_address short_key
 //   {"cmd":"latency","ms":n}         every reply waits n ms
 //   {"cmd":"state","state":S}        READY LOCKED UNINIT TEMP UNSAVED
 //   {"cmd":"pty"}                    the pseudo-terminal's path
@@ -20,9 +20,17 @@
 //   {"cmd":"xpub","path":[..],"network"?:N} an extended public key of the device
 //   {"cmd":"master_blinding_key"}    hex
 //   {"cmd":"address","variant":"wpkh(k)","path":[..],"network"?:N}
+//   {"cmd":"green_service","pubkey":hex,"chain_code":hex}  the Green service's root key, which a
+//        real device carries for each network: it builds the 2-of-2 addresses of its Green
+//        (AMP) subaccounts from it and its own keys
+//   {"cmd":"multisig_address","subaccount":n,"branch":n,"pointer":n,"network"?:N}
+//   {"cmd":"issue","contract":{...},"txid":hex,"vout":n}  -> the id of the asset that contract
+//        issues at that output (display hex)
+//   {"cmd":"named"}                  -> the assets the last "sign_liquid_tx" let the device name:
+//        [{asset_id, name, ticker}], each checked against its contract and issuance output
 import net from 'node:net';
 import { spawn } from 'node:child_process';
-import { randomBytes, timingSafeEqual } from 'node:crypto';
+import { createHmac, randomBytes, timingSafeEqual } from 'node:crypto';
 import wally from 'wallycore';
 import { announcePort, serveControl } from './lib/control.mjs';
 import { aesDecrypt, aesEncrypt, hmac, sha256 } from './lib/pin_crypto.mjs';
@@ -41,6 +49,7 @@ const otherSeed = randomBytes(64);
 const NET_OF = { liquid: NETWORKS.liquid, 'testnet-liquid': NETWORKS.testnet, 'localtest-liquid': NETWORKS.regtest };
 const P2SH = { liquid: 39, 'testnet-liquid': 19, 'localtest-liquid': 75 };
 
+const HARDENED = 0x80000000;
 let state = arg('--state', 'LOCKED');
 let pin = '123456';
 let pinKey = null;          // the key the PIN server gave at set_pin
@@ -78,6 +87,52 @@ function addressFor(network, variant, path) {
   const plain = wally.base58_from_bytes(Buffer.concat([Buffer.from([P2SH[network]]), hash160(program)]), wally.BASE58_FLAG_CHECKSUM);
   return wally.confidential_addr_from_addr(plain, net.blindedPrefix, blindingPub);
 }
+
+// A Green subaccount's 2-of-2 address: the service's key under the wallet's gait path (made
+// from the device's own key at 18241'), then the device's key at 3'/subaccount'/branch/pointer.
+let greenService = null;
+const GAIT_KEY = Buffer.from('GreenAddress.it HD wallet path');
+function multisigAddressFor(network, { subaccount, branch, pointer }) {
+  const net = NET_OF[network];
+  if (!net) throw new Error(`unknown network ${network}`);
+  if (!greenService) throw new Error('no Green service key for this network');
+  for (const n of [subaccount, branch, pointer]) {
+    if (!Number.isInteger(n) || n < 0 || n >= HARDENED) throw new Error('invalid multisig address parameters');
+  }
+  const reg = keyAt(network, [18241 + HARDENED]);
+  const gait = createHmac('sha512', GAIT_KEY)
+    .update(Buffer.concat([Buffer.from(wally.bip32_key_get_chain_code(reg)), Buffer.from(wally.bip32_key_get_pub_key(reg))]))
+    .digest();
+  const servicePath = [subaccount === 0 ? 1 : 3];
+  for (let k = 0; k < gait.length; k += 2) servicePath.push(gait.readUInt16BE(k));
+  if (subaccount !== 0) servicePath.push(subaccount);
+  servicePath.push(pointer);
+  const service = wally.bip32_key_from_parent_path(greenService, Uint32Array.from(servicePath), wally.BIP32_FLAG_KEY_PUBLIC);
+  const user = pubAt(network, [3 + HARDENED, subaccount + HARDENED, branch, pointer]);
+  const witnessScript = Buffer.concat([Buffer.from([0x52, 0x21]), Buffer.from(wally.bip32_key_get_pub_key(service)),
+    Buffer.from([0x21]), user, Buffer.from([0x52, 0xae])]);
+  const program = Buffer.concat([Buffer.from([0x00, 0x20]), Buffer.from(wally.sha256(witnessScript))]);
+  const script = Buffer.concat([Buffer.from([0xa9, 0x14]), hash160(program), Buffer.from([0x87])]);
+  const blindingPub = Buffer.from(wally.ec_public_key_from_private_key(
+    Buffer.from(wally.asset_blinding_key_to_ec_private_key(masterBlindingKey64, script))));
+  const plain = wally.base58_from_bytes(Buffer.concat([Buffer.from([P2SH[network]]), hash160(program)]), wally.BASE58_FLAG_CHECKSUM);
+  return wally.confidential_addr_from_addr(plain, net.blindedPrefix, blindingPub);
+}
+
+// An asset's id from its contract and issuance output, as the device checks what the host
+// tells it: the contract's hash is taken over its JSON text in the order given.
+function contractText(v) {
+  if (typeof v === 'bigint') return v.toString();
+  if (Array.isArray(v)) return `[${v.map(contractText).join(',')}]`;
+  if (v && typeof v === 'object') return `{${Object.entries(v).map(([k, e]) => `${JSON.stringify(k)}:${contractText(e)}`).join(',')}}`;
+  return JSON.stringify(v);
+}
+function issuedAssetId(contract, txid, vout) {
+  const hash = sha256(Buffer.from(contractText(contract)));
+  const entropy = wally.tx_elements_issuance_generate_entropy(Buffer.from(txid, 'hex').reverse(), vout, hash);
+  return Buffer.from(wally.tx_elements_issuance_calculate_asset(entropy)).reverse().toString('hex');
+}
+let named = [];
 
 // ---- PIN server client side (the device's half of the PIN protocol)
 function newPrivateKey() {
@@ -192,6 +247,7 @@ function getSignature(params, fault) {
     const m = pending.message;
     pending.message = null;
     const compact = aeSign(m.priv, m.digest, m.commitment, Buffer.from(entropy), fault ?? m.fault);
+    if ((fault ?? m.fault)?.mode === 'empty_sig') return '';
     const sig = (fault ?? m.fault)?.mode === 'sig65' ? Buffer.concat([Buffer.from([31]), compact]) : compact;
     return sig.toString('base64');
   }
@@ -222,7 +278,10 @@ function handle(method, params, fault) {
     case 'pin': return fault?.mode === 'refuse' ? false : pinReply(params);
     case 'get_xpub': return xpubAt(params.network, params.path);
     case 'get_receive_address': {
-      if (!params.variant) throw new Error('only single-signature addresses');
+      if (!params.variant) {
+        const at = fault?.mode === 'other_address' ? { ...params, pointer: params.pointer + 1 } : params;
+        return multisigAddressFor(params.network, at);
+      }
       const path = fault?.mode === 'other_address' ? [...params.path.slice(0, -1), params.path.at(-1) + 1] : params.path;
       return addressFor(params.network, params.variant, path);
     }
@@ -233,6 +292,16 @@ function handle(method, params, fault) {
     case 'sign_liquid_tx':
       if (fault?.mode === 'refuse') return false;
       pending.tx = { network: params.network, txn: Buffer.from(params.txn), numInputs: params.num_inputs };
+      // Names the host gives are shown only when the asset's id follows from them.
+      named = [];
+      for (const info of params.asset_info ?? []) {
+        const prevout = info.issuance_prevout ?? {};
+        let id = null;
+        try { id = issuedAssetId(info.contract, prevout.txid, Number(prevout.vout)); } catch { id = null; }
+        if (id !== null && id === info.asset_id) {
+          named.push({ asset_id: id, name: info.contract?.name ?? null, ticker: info.contract?.ticker ?? null });
+        }
+      }
       pending.inputs = []; pending.sigIndex = 0;
       return true;
     case 'tx_input': return txInput(params, fault);
@@ -368,5 +437,13 @@ server.listen(0, '127.0.0.1', async () => {
     xpub: (c) => xpubAt(c.network ?? 'liquid', c.path ?? []),
     master_blinding_key: () => masterBlindingKey64.subarray(32, 64).toString('hex'),
     address: (c) => addressFor(c.network ?? 'liquid', c.variant ?? 'wpkh(k)', c.path),
+    green_service: (c) => {
+      greenService = wally.bip32_key_init(wally.BIP32_VER_MAIN_PUBLIC, 0, 0, Buffer.from(c.chain_code, 'hex'),
+        Buffer.from(c.pubkey, 'hex'), null, null, null);
+      return true;
+    },
+    multisig_address: (c) => multisigAddressFor(c.network ?? 'liquid', c),
+    issue: (c) => issuedAssetId(c.contract, c.txid, c.vout),
+    named: () => named,
   });
 });

@@ -121,8 +121,8 @@ private slots:
     {
         const auto records = LicenseRegistry::records();
         QVERIFY(records.size() > 1);
-        QCOMPARE(records.back().packages, QStringList{"corvanta"});
-        QCOMPARE(records.back().paragraphs.front(),
+        QCOMPARE(records.front().packages, QStringList{"corvanta"});
+        QCOMPARE(records.front().paragraphs.front(),
                  (LicenseParagraph{QStringLiteral("GNU GENERAL PUBLIC LICENSE\nVersion 3, 29 June 2007"), -1}));
         const auto groups = licenseGroups(records);
         QCOMPARE(groups.front().key, QStringLiteral("corvanta"));

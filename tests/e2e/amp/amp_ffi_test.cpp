@@ -40,9 +40,16 @@ protected:
     }
     void TearDown() override
     {
+        // A logged-in wallet goes on writing into its work directory (the AMP account saves
+        // its cache after each load a new block starts): it is logged out, its sessions
+        // ended, before the directory is removed.
+        if (client != 0) {
+            send(To::Msg::Logout{});
+            EXPECT_TRUE(wait_for<From::Msg::Logout>({}, 20s, false));
+        }
         ::unsetenv("CORVANTA_LOCAL_GREEN_PORT");
         ::unsetenv("CORVANTA_LOCAL_AMP_REQUEST_MS");
-        fs::remove_all(work_dir);
+        remove_work_dir(work_dir);
     }
 
     std::size_t green_calls(std::string_view procedure)

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -102,6 +103,33 @@ protected:
         for (const auto& r : trading.control({{"cmd", "requests"}}))
             if (r["method"] == "Market" && r["params"].contains(kind)) out.push_back(r["params"][kind]);
         return out;
+    }
+
+    /// Whether the Electrum double is handed the transaction `txid` within `limit`.
+    static bool broadcast_reaches(LocalPeer& electrum, const std::string& txid, std::chrono::milliseconds limit = 30s)
+    {
+        for (const auto until = std::chrono::steady_clock::now() + limit;; std::this_thread::sleep_for(100ms)) {
+            const nlohmann::json state = electrum.control({{"cmd", "state"}});
+            for (const auto& b : state["broadcasts"]) {
+                if (b.value("txid", std::string{}) == txid) return true;
+            }
+            if (std::chrono::steady_clock::now() >= until) return false;
+        }
+    }
+
+    /// Gives the trading double's swap desk outputs of its own, 0.5 L-BTC and `value` of
+    /// `asset` (mined), so its swaps are real and can be broadcast.
+    static void fund_swap_desk(LocalPeer& trading, LocalPeer& electrum, const std::string& asset, std::int64_t value)
+    {
+        using nlohmann::json;
+        const auto address = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
+        const json outputs = json::array({{{"address", address}, {"value", 50'000'000}, {"asset", POLICY}},
+                                          {{"address", address}, {"value", value}, {"asset", asset}}});
+        const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
+        trading.control({{"cmd", "swap_fund"},
+                         {"utxos",
+                          json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
+                                       {{"txid", txid}, {"vout", 1}, {"asset", asset}, {"value", value}}})}});
     }
 
     void send(To::Msg::Variant msg) { ClientLibrary::get().send(client, std::move(msg)); }

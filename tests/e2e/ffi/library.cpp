@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "client/protocol/message_codec.h"
 
@@ -124,6 +126,17 @@ void ClientLibrary::send(std::uint64_t client, protocol::To::Msg::Variant msg)
     protocol::To to;
     to.msg = std::move(msg);
     send(client, to);
+}
+
+void remove_work_dir(const std::filesystem::path& dir)
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        if (!ec) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    }
+    std::filesystem::remove_all(dir);
 }
 
 namespace recorder {

@@ -46,6 +46,11 @@ struct ClientLibrary {
     void send(std::uint64_t client, protocol::To::Msg::Variant msg);
 };
 
+/// Removes a test's work directory. The library has no stop, so its worker may still be
+/// replacing a file there (a save's ".tmp" copy) while the directory goes: a file that
+/// vanishes during the walk is not a failure, the walk is tried again.
+void remove_work_dir(const std::filesystem::path& dir);
+
 /// Events posted to the recording port: their ids in arrival order. The recorder owns every id
 /// it accepted until a test takes it; whatever no test took is freed at exit.
 namespace recorder {

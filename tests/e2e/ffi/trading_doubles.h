@@ -45,7 +45,7 @@ protected:
         trading.process().kill();
         electrum.process().kill();
         std::this_thread::sleep_for(1500ms);
-        std::filesystem::remove_all(work_dir);
+        remove_work_dir(work_dir);
     }
 
     /// The market requests of one kind that the trading double received.
@@ -58,15 +58,7 @@ protected:
     /// its swaps are real and can be broadcast.
     void fund_desk(const std::string& asset = USDT, std::int64_t value = 5'000'000'000)
     {
-        using nlohmann::json;
-        const auto address = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
-        const json outputs = json::array({{{"address", address}, {"value", 50'000'000}, {"asset", POLICY}},
-                                          {{"address", address}, {"value", value}, {"asset", asset}}});
-        const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
-        trading.control({{"cmd", "swap_fund"},
-                         {"utxos",
-                          json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
-                                       {{"txid", txid}, {"vout", 1}, {"asset", asset}, {"value", value}}})}});
+        fund_swap_desk(trading, electrum, asset, value);
     }
 
     LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};

@@ -50,7 +50,7 @@ protected:
         (void)wait_for<From::Msg::Logout>({}, 10s, false);
         (void)wait_for<From::Msg::ServerDisconnected>({}, 2s, false);
         ::unsetenv("CORVANTA_JADE_TCP");
-        if (!::getenv("KEEP_WORK_DIR")) fs::remove_all(work_dir);
+        if (!::getenv("KEEP_WORK_DIR")) remove_work_dir(work_dir);
     }
 
     std::optional<Value<From::Msg::Login>> log_in_with(const std::string& id)
@@ -254,13 +254,7 @@ TEST_F(JadeThroughFfi, MarketRegistrationSwapAndTwoStepOrderSignedOnTheDevice)
     ASSERT_TRUE(balances_become({{POLICY, 2'000'000}, {USDT, 5'000'000'000}}));
 
     // An instant swap: the desk's PSET, the wallet's inputs signed on the device.
-    const auto desk = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
-    const json desk_outputs = json::array({{{"address", desk}, {"value", 50'000'000}, {"asset", POLICY}},
-                                           {{"address", desk}, {"value", 5'000'000'000}, {"asset", USDT}}});
-    const auto desk_txid = electrum.control({{"cmd", "fund"}, {"outputs", desk_outputs}, {"mine", true}})["txid"];
-    trading.control({{"cmd", "swap_fund"},
-                     {"utxos", json::array({{{"txid", desk_txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
-                                            {{"txid", desk_txid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
+    fund_swap_desk(trading, electrum, USDT, 5'000'000'000);
     (void)statuses();
     auto accepted = swap_100k_policy(5);
     ASSERT_TRUE(accepted);
@@ -271,13 +265,7 @@ TEST_F(JadeThroughFfi, MarketRegistrationSwapAndTwoStepOrderSignedOnTheDevice)
     EXPECT_NE(std::find(swap_statuses.begin(), swap_statuses.end(), Status::SIGN_SWAP), swap_statuses.end());
     // The server has the client broadcast the swap; the Electrum double checks every signature.
     const auto swap_txid = std::get<From::AcceptQuote::Result::Success>(accepted->result).value.txid;
-    bool seen = false;
-    for (auto limit = std::chrono::steady_clock::now() + 30s; !seen && std::chrono::steady_clock::now() < limit;
-         std::this_thread::sleep_for(100ms)) {
-        const json state = electrum.control({{"cmd", "state"}});
-        for (const auto& b : state["broadcasts"]) seen = seen || b.value("txid", std::string{}) == swap_txid;
-    }
-    ASSERT_TRUE(seen) << "swap not broadcast: " << swap_txid;
+    ASSERT_TRUE(broadcast_reaches(electrum, swap_txid)) << "swap not broadcast: " << swap_txid;
     electrum.control({{"cmd", "mine"}});
     ASSERT_TRUE(balances_become({{POLICY, 1'900'000}, {USDT, 5'049'850'000}}));
 
@@ -320,6 +308,64 @@ TEST_F(JadeThroughFfi, MarketRegistrationSwapAndTwoStepOrderSignedOnTheDevice)
     EXPECT_EQ(offline[0]["input_witness"][0].back(), 0x83);
     const auto order_statuses = statuses();
     EXPECT_NE(std::find(order_statuses.begin(), order_statuses.end(), Status::SIGN_OFFLINE_SWAP), order_statuses.end());
+}
+
+TEST_F(JadeThroughFfi, TheDeviceIsToldTheNamesOfTheAssetsItSigns)
+{
+    // An issued asset the trading server lists with its contract and issuance output.
+    const json contract = {{"entity", {{"domain", "example.com"}}},
+                           {"issuer_pubkey", "02" + std::string(64, '1')},
+                           {"name", "Test token"},
+                           {"precision", 2},
+                           {"ticker", "TST"},
+                           {"version", 0}};
+    const std::string issuance_txid(64, 'a');
+    const auto token = jade.control({{"cmd", "issue"}, {"contract", contract}, {"txid", issuance_txid}, {"vout", 1}})
+                           .get<std::string>();
+    trading.control({{"cmd", "add_asset"},
+                     {"asset",
+                      {{"asset_id", token},
+                       {"name", "Test token"},
+                       {"ticker", "TST"},
+                       {"icon", nullptr},
+                       {"precision", 2},
+                       {"domain", "example.com"},
+                       {"market_type", nullptr},
+                       {"contract", contract},
+                       {"issuance_prevout", {{"txid", issuance_txid}, {"vout", 1}}}}}});
+    log_in_jade();
+    const auto address = recv_address();
+    const json outputs = json::array({{{"address", address}, {"value", 1'000'000}, {"asset", policy}},
+                                      {{"address", address}, {"value", 5'000}, {"asset", token}}});
+    electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}});
+    ASSERT_TRUE(balances_become({{policy, 1'000'000}, {token, 5'000}}));
+
+    // Paying the token: the device is given its contract and can name it.
+    const auto [outside, outside_blinding] = outside_address();
+    electrum.control({{"cmd", "watch"}, {"blinding_keys", {outside_blinding}}});
+    (void)jade.control({{"cmd", "requests"}, {"clear", true}});
+    To::Msg::CreateTx request;
+    request.value.addressees = {protocol::AddressAmount{.address = outside, .amount = 1'000, .asset_id = token}};
+    send(std::move(request));
+    auto created = wait_for<From::Msg::CreateTxResult>();
+    ASSERT_TRUE(created);
+    const auto* ok = std::get_if<From::CreateTxResult::Result::CreatedTx>(&created->result);
+    ASSERT_TRUE(ok) << std::get<From::CreateTxResult::Result::ErrorMsg>(created->result).value;
+    send(To::Msg::SendTx{.value = {.id = ok->value.id}});
+    auto sent = wait_for<From::Msg::SendResult>();
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(std::holds_alternative<From::SendResult::Result::TxItem>(sent->result))
+        << std::get<From::SendResult::Result::ErrorMsg>(sent->result).value;
+    const json named = jade.control({{"cmd", "named"}});
+    ASSERT_EQ(named.size(), 1U) << named.dump();
+    EXPECT_EQ(named[0]["asset_id"], token);
+    EXPECT_EQ(named[0]["ticker"], "TST");
+    // Only assets it can check are described: L-BTC has no contract.
+    for (const auto& r : jade.control({{"cmd", "requests"}, {"clear", true}})) {
+        if (r["method"] == "sign_liquid_tx") {
+            EXPECT_EQ(r["params"]["asset_info"].size(), 1U);
+        }
+    }
 }
 
 TEST_F(JadeThroughFfi, ConnectedApplicationsPsetSignedOnTheDevice)
@@ -389,6 +435,11 @@ TEST_F(JadeThroughFfi, UnlockFailures)
 {
     jade.control({{"cmd", "state"}, {"state", "UNINIT"}});
     EXPECT_EQ(login_error(jade_id), "please initialize Jade first");
+    // The device's own state names ("TEMP") are not what the user reads.
+    jade.control({{"cmd", "state"}, {"state", "TEMP"}});
+    EXPECT_EQ(login_error(jade_id), "unexpected jade state: Temp");
+    jade.control({{"cmd", "state"}, {"state", "UNSAVED"}});
+    EXPECT_EQ(login_error(jade_id), "unexpected jade state: Unsaved");
     jade.control({{"cmd", "state"}, {"state", "LOCKED"}});
     log_in_jade();
     jade.control({{"cmd", "lock"}});
@@ -411,6 +462,9 @@ protected:
     void SetUp() override
     {
         ::setenv("CORVANTA_LOCAL_GREEN_PORT", std::to_string(green.port()).c_str(), 1);
+        // A real device carries the Green service's key of its network.
+        const json service = green.control({{"cmd", "service_key"}});
+        jade.control({{"cmd", "green_service"}, {"pubkey", service["pubkey"]}, {"chain_code", service["chain_code"]}});
         JadeThroughFfi::SetUp();
     }
     void TearDown() override
@@ -449,6 +503,44 @@ protected:
         return out;
     }
 
+    bool amp_balance_becomes(const std::string& asset, std::int64_t expected)
+    {
+        return wait_for<From::Msg::BalanceUpdate>(
+                   [&](const From::BalanceUpdate& u) {
+            return u.account == AMP && as_map(u.balances)[asset] == expected;
+        }).has_value();
+    }
+    /// An instant swap of `amount` of the security against L-BTC, accepted and mined: the
+    /// swap's txid, or the error text prefixed with "error: ".
+    std::string swap_security(std::int32_t trade_dir, std::uint64_t amount, std::int64_t sub_id)
+    {
+        To::StartQuotes start;
+        start.asset_pair = protocol::AssetPair{SECURITY, POLICY};
+        start.asset_type = 1;
+        start.amount = amount;
+        start.trade_dir = trade_dir;
+        start.instant_swap = true;
+        start.client_sub_id = sub_id;
+        send(To::Msg::StartQuotes{.value = start});
+        auto quote = wait_for<From::Msg::Quote>([&](const auto& q) { return q.client_sub_id == sub_id; });
+        if (!quote) return "error: no quote";
+        if (const auto* e = std::get_if<From::Quote::Result::Error>(&quote->result)) return "error: " + e->value;
+        const auto* firm = std::get_if<From::Quote::Result::Success>(&quote->result);
+        if (!firm) return "error: not a firm quote";
+        const auto quote_id = firm->value.quote_id;
+        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
+        auto answer = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+        if (!answer) return "error: no accept answer";
+        if (const auto* e = std::get_if<From::AcceptQuote::Result::Error>(&answer->result)) return "error: " + e->value;
+        const auto txid = std::get<From::AcceptQuote::Result::Success>(answer->result).value.txid;
+        // The server has the client broadcast the swap; the Electrum double checks every signature.
+        if (!broadcast_reaches(electrum, txid)) return "error: not broadcast " + txid;
+        electrum.control({{"cmd", "mine"}});
+        return txid;
+    }
+
+    // The security the trading double lists as an AMP asset (precision 0).
+    static constexpr const char* SECURITY = "b72847a63af6026409c5a7c197e72a04c12f039a83851d985e99c2794d6e55cf";
     LocalPeer green{"green.mjs", {"--electrum", std::to_string(electrum.port())}};
 };
 
@@ -533,6 +625,124 @@ TEST_F(JadeAmpThroughFfi, AccountRegisteredWithTheDeviceThenWatchOnlyAndItsPayme
     EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 1u);
     EXPECT_EQ(green_calls("com.greenaddress.login.authenticate"), authenticated + 1);
     EXPECT_EQ(green_calls("com.greenaddress.login.register"), 1u);
+}
+
+TEST_F(JadeAmpThroughFfi, AmpAssetBoughtShownOnTheDeviceAndSoldBack)
+{
+    log_in_jade();
+    auto registered = wait_for<From::Msg::RegisterAmp>();
+    ASSERT_TRUE(registered);
+    const auto* gaid = std::get_if<From::RegisterAmp::Result::AmpId>(&registered->result);
+    ASSERT_TRUE(gaid);
+    ASSERT_TRUE(wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }));
+    electrum.control({{"cmd", "fund"},
+                      {"outputs", {{{"address", recv_address()}, {"value", 1'000'000}, {"asset", policy}}}},
+                      {"mine", true}});
+    ASSERT_TRUE(balances_become({{policy, 1'000'000}}));
+    fund_swap_desk(trading, electrum, SECURITY, 10'000);
+
+    // The AMP account's address, shown on the device: it builds the 2-of-2 from its own key
+    // and the service's, named by subaccount, branch and pointer.
+    const auto address = amp_address();
+    ASSERT_FALSE(address.empty());
+    (void)jade.control({{"cmd", "requests"}, {"clear", true}});
+    EXPECT_EQ(verify(address), std::nullopt);
+    const auto shown = device_requests("get_receive_address");
+    ASSERT_EQ(shown.size(), 1u);
+    const auto& params = shown[0]["params"];
+    EXPECT_FALSE(params.contains("variant"));
+    EXPECT_FALSE(params.contains("path"));
+    EXPECT_EQ(params["subaccount"], green.control({{"cmd", "user"}})["subaccounts"][0]["pointer"]);
+    EXPECT_EQ(params["branch"], 1);
+    jade.control({{"cmd", "fault"}, {"mode", "other_address"}, {"method", "get_receive_address"}});
+    EXPECT_EQ(verify(address), "unexpected jade address");
+
+    // Bought: received on the address the server resolved for the AMP ID, which the wallet
+    // knows as its own from the keys the device gave; the L-BTC inputs signed on the device.
+    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid->value}, {"address", address}});
+    const auto bought = swap_security(BUY, 1000, 1);
+    ASSERT_FALSE(bought.starts_with("error: ")) << bought;
+    EXPECT_TRUE(amp_balance_becomes(SECURITY, 1000));
+    EXPECT_TRUE(balances_become({{policy, 350'000}}));
+
+    // Sold back: the AMP input signed on the device at the user's key of its pointer
+    // (anti-exfil checked), then co-signed by the backend.
+    (void)statuses();
+    (void)jade.control({{"cmd", "requests"}, {"clear", true}});
+    const auto sold = swap_security(SELL, 1000, 2);
+    ASSERT_FALSE(sold.starts_with("error: ")) << sold;
+    EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 1u);
+    std::vector<json> amp_inputs;
+    for (const auto& r : device_requests("tx_input")) {
+        if (r["params"].contains("path") && r["params"]["path"].size() == 4) amp_inputs.push_back(r);
+    }
+    ASSERT_EQ(amp_inputs.size(), 1u);
+    EXPECT_EQ(amp_inputs[0]["params"]["path"][0].get<std::uint32_t>(), 0x8000'0003u);
+    const auto sell_statuses = statuses();
+    EXPECT_NE(std::find(sell_statuses.begin(), sell_statuses.end(), Status::SIGN_SWAP), sell_statuses.end());
+    auto tx =
+        liquid::Transaction::from_hex(electrum.control({{"cmd", "tx"}, {"txid", sold}})["hex"].get<std::string>());
+    ASSERT_TRUE(tx);
+    EXPECT_EQ(
+        std::count_if(tx->inputs.begin(), tx->inputs.end(), [](const auto& in) { return in.witness.size() == 4; }), 1);
+    EXPECT_TRUE(amp_balance_becomes(SECURITY, 0));
+    EXPECT_TRUE(balances_become({{policy, 700'000}}));
+
+    // A two-step order buying the security receives it on the resolved address too.
+    const auto order_address = amp_address();
+    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid->value}, {"address", order_address}});
+    To::OrderSubmit order;
+    order.asset_pair = protocol::AssetPair{SECURITY, POLICY};
+    order.base_amount = 10;
+    order.price = 0.000005;
+    order.trade_dir = BUY;
+    order.ttl_seconds = 600;
+    order.two_step = true;
+    send(To::Msg::OrderSubmit{.value = order});
+    auto submitted = wait_for<From::Msg::OrderSubmit>();
+    ASSERT_TRUE(submitted);
+    ASSERT_TRUE(std::holds_alternative<From::OrderSubmit::Result::SubmitSucceed>(submitted->result))
+        << std::get<From::OrderSubmit::Result::Error>(submitted->result).value;
+    const auto offline = FfiEvents::market_requests(trading, "add_offline");
+    ASSERT_EQ(offline.size(), 1u);
+    EXPECT_EQ(offline[0]["output_address"], order_address);
+    EXPECT_EQ(offline[0]["output_amount"], 10);
+
+    // A device whose AMP signature does not match its commitment: the swap is refused before
+    // anything reaches the backend or the server.
+    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid->value}, {"address", amp_address()}});
+    ASSERT_FALSE(swap_security(BUY, 500, 3).starts_with("error: "));
+    ASSERT_TRUE(amp_balance_becomes(SECURITY, 500));
+    const auto signed_before = FfiEvents::market_requests(trading, "taker_sign").size();
+    jade.control({{"cmd", "fault"}, {"mode", "bad_ae"}, {"method", "tx_input"}, {"count", 10}});
+    const auto cheated = swap_security(SELL, 500, 4);
+    EXPECT_NE(cheated.find("signature does not match its commitment"), std::string::npos) << cheated;
+    EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 1u);
+    EXPECT_EQ(FfiEvents::market_requests(trading, "taker_sign").size(), signed_before);
+}
+
+TEST_F(JadeAmpThroughFfi, TheAmpLoginShowsOnlyTheUnlock)
+{
+    // The AMP account's login reads the blinding key and signs its challenge without
+    // asking the user: the UI sees the unlock, and the market registration's signature.
+    log_in_jade();
+    ASSERT_TRUE(wait_for<From::Msg::RegisterAmp>());
+    ASSERT_TRUE(wait_for<From::Msg::OwnOrders>());
+    const auto login = statuses();
+    EXPECT_EQ(std::count(login.begin(), login.end(), Status::MASTER_BLINDING_KEY), 0);
+    EXPECT_EQ(std::count(login.begin(), login.end(), Status::SIGN_MESSAGE), 1);
+    EXPECT_EQ(std::count(login.begin(), login.end(), Status::AUTH_USER), 1);
+}
+
+TEST_F(JadeAmpThroughFfi, AnEmptyAmpLoginSignatureIsNamed)
+{
+    // A device that answers the login signature with nothing: the account's failure says so.
+    jade.control({{"cmd", "fault"}, {"mode", "empty_sig"}, {"method", "get_signature"}, {"count", 10}});
+    log_in_jade();
+    auto shown =
+        wait_for<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, "AMP connection failed: signer error: empty signature response");
 }
 
 TEST_F(JadeAmpThroughFfi, FailedRegistrationLeavesTheRegularWalletAndIsTriedAgainAtTheNextLogin)

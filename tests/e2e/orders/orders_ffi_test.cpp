@@ -43,7 +43,7 @@ protected:
             wait_for<From::Msg::Logout>({}, 10s, false);
             wait_for<From::Msg::ServerDisconnected>({}, 2s, false);
         }
-        fs::remove_all(work_dir);
+        remove_work_dir(work_dir);
     }
 
     /// The "Market" requests of kind `kind` the trading double received so far.

@@ -58,7 +58,7 @@ protected:
         control({{"cmd", "watch"}, {"slip77", master->to_hex()}, {"blinding_keys", {ext1_key, ext2_key}}});
         recorder::drain();
     }
-    void TearDown() override { fs::remove_all(work_dir); }
+    void TearDown() override { remove_work_dir(work_dir); }
 
     json control(const json& command)
     {

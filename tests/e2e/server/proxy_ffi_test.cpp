@@ -34,7 +34,7 @@ protected:
         work_dir = fresh_work_dir("proxy-ffi");
         recorder::drain();
     }
-    void TearDown() override { fs::remove_all(work_dir); }
+    void TearDown() override { remove_work_dir(work_dir); }
 
     std::size_t logins()
     {
@@ -114,7 +114,7 @@ protected:
                                  "CORVANTA_PIN_SERVER_URL", "CORVANTA_PIN_SERVER_PUBKEY"}) {
             ::unsetenv(name);
         }
-        fs::remove_all(work_dir);
+        remove_work_dir(work_dir);
     }
 
     From::EncryptPin encrypt_pin()

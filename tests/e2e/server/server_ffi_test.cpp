@@ -28,7 +28,7 @@ protected:
         work_dir = fresh_work_dir("server-ffi");
         recorder::drain();
     }
-    void TearDown() override { fs::remove_all(work_dir); }
+    void TearDown() override { remove_work_dir(work_dir); }
 
     std::size_t requests(const std::string& method)
     {

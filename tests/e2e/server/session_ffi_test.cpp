@@ -44,9 +44,9 @@ protected:
         // own log directory takes its place first.
         client = ClientLibrary::get().start(LOCAL_LIQUID);
         ::unsetenv("CORVANTA_LOCAL_REGIONAL_PORT");
-        fs::remove_all(work_dir);
-        fs::remove_all(work_dir.string() + "-other");
-        fs::remove_all(fresh_work_dir("session-ffi-idle"));
+        remove_work_dir(work_dir);
+        remove_work_dir(work_dir.string() + "-other");
+        remove_work_dir(fresh_work_dir("session-ffi-idle"));
     }
 
     /// The requests of `method` the trading double received so far.

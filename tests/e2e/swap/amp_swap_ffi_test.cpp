@@ -54,6 +54,21 @@ protected:
         return id ? id->value : std::string{};
     }
 
+    /// Logged in with `value` of the security in the AMP account and the desk funded: the
+    /// AMP account's address that received it, or empty.
+    std::string with_security_in_the_amp_account(std::int64_t value)
+    {
+        if (start_and_login().empty()) return {};
+        const auto amp_address = address_of(AMP);
+        if (amp_address.empty()) return {};
+        electrum.control({{"cmd", "fund"},
+                          {"outputs", {{{"address", amp_address}, {"value", value}, {"asset", SECURITY}}}},
+                          {"mine", true}});
+        if (!amp_balance_becomes(value)) return {};
+        fund_desk(SECURITY, 10'000);
+        return amp_address;
+    }
+
     std::string address_of(std::int32_t account)
     {
         send(To::Msg::GetRecvAddress{.value = account});
@@ -99,13 +114,7 @@ protected:
             return {};
         }
         const auto txid = std::get<From::AcceptQuote::Result::Success>(answer->result).value.txid;
-        bool seen = false;
-        for (auto limit = std::chrono::steady_clock::now() + 30s; !seen && std::chrono::steady_clock::now() < limit;
-             std::this_thread::sleep_for(100ms)) {
-            const json state = electrum.control({{"cmd", "state"}});
-            for (const auto& b : state["broadcasts"]) seen = seen || b.value("txid", std::string{}) == txid;
-        }
-        if (!seen) {
+        if (!broadcast_reaches(electrum, txid)) {
             ADD_FAILURE() << "not broadcast: " << txid << " / " << electrum.control({{"cmd", "state"}}).dump()
                           << " / " << trading.control({{"cmd", "swap_done"}}).dump();
             return {};
@@ -146,13 +155,8 @@ TEST_F(AmpSwapThroughFfi, SellingAnAmpAssetSpendsTheAmpAccountCoSignedByTheBacke
     const json book = json::array({{{"order_id", 7}, {"asset_pair", {{"base", SECURITY}, {"quote", POLICY}}},
                                     {"trade_dir", "Buy"}, {"amount", 150}, {"price", 500.0}, {"online", true}}});
     trading.control({{"cmd", "market_book"}, {"orders", book}});
-    ASSERT_FALSE(start_and_login().empty());
-    const auto amp_address = address_of(AMP);
+    const auto amp_address = with_security_in_the_amp_account(1500);
     ASSERT_FALSE(amp_address.empty());
-    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address}, {"value", 1500}, {"asset", SECURITY}}}},
-                      {"mine", true}});
-    ASSERT_TRUE(amp_balance_becomes(1500));
-    fund_desk(SECURITY, 10'000);
 
     // 1000 sold, the desk's fee of 300 taken in the security: 700 traded at 500 sat.
     auto quote = quote_for(SELL, 1000, 1);
@@ -198,6 +202,66 @@ TEST_F(AmpSwapThroughFfi, SellingAnAmpAssetSpendsTheAmpAccountCoSignedByTheBacke
     EXPECT_EQ(backend_signs(), 2U);
     EXPECT_TRUE(balances_become({{POLICY, 425'000}}));
     EXPECT_TRUE(amp_balance_becomes(50));
+}
+
+TEST_F(AmpSwapThroughFfi, AnOnlineSellOrderOfAnAmpAssetIsFilledFromTheAmpAccount)
+{
+    ASSERT_FALSE(with_security_in_the_amp_account(1500).empty());
+
+    // 1000 of the security for sale at 500 sat each.
+    To::OrderSubmit submit;
+    submit.asset_pair = protocol::AssetPair{SECURITY, POLICY};
+    submit.base_amount = 1000;
+    submit.price = 0.000005;
+    submit.trade_dir = SELL;
+    submit.ttl_seconds = 600;
+    send(To::Msg::OrderSubmit{.value = submit});
+    auto submitted = wait_for<From::Msg::OrderSubmit>();
+    ASSERT_TRUE(submitted);
+    const auto* ok = std::get_if<From::OrderSubmit::Result::SubmitSucceed>(&submitted->result);
+    ASSERT_NE(ok, nullptr) << std::get<From::OrderSubmit::Result::Error>(submitted->result).value;
+    const auto order_id = ok->value.order_id.id;
+    // Its change stays in the AMP account (a 2-of-2 P2SH address, not the regular wallet's).
+    const auto adds = market_requests("add_order");
+    ASSERT_EQ(adds.size(), 1U);
+    const auto change = liquid::parse_address(adds[0]["change_address"].get<std::string>(), liquid::Network::liquid);
+    ASSERT_TRUE(change);
+    EXPECT_TRUE(change->script_pubkey.bytes().size() == 23 && change->script_pubkey.bytes()[0] == 0xa9);
+
+    // The AMP account's coin is handed to the server, as the 2-of-2 it is, so the order can
+    // be filled.
+    std::vector<json> handed;
+    for (auto limit = std::chrono::steady_clock::now() + 20s;
+         handed.empty() && std::chrono::steady_clock::now() < limit; std::this_thread::sleep_for(100ms)) {
+        for (const auto& request : market_requests("add_utxos")) {
+            for (const auto& u : request["utxos"]) {
+                if (u["asset"] == SECURITY) handed.push_back(u);
+            }
+        }
+    }
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_EQ(handed[0]["value"], 1500);
+    EXPECT_EQ(handed[0]["redeem_script"].get<std::string>().size(), 68U);
+
+    // The fill spends it: the user's signature from the wallet, the service's from the
+    // backend; the desk checks both before it completes the swap.
+    trading.control({{"cmd", "maker_fill"},
+                     {"order_id", order_id},
+                     {"base_amount", 1000},
+                     {"quote_amount", 500'000},
+                     {"price", 0.000005}});
+    json signed_txids;
+    for (auto limit = std::chrono::steady_clock::now() + 30s;
+         (signed_txids = trading.control({{"cmd", "swap_done"}})["maker_signed"]).empty() &&
+         std::chrono::steady_clock::now() < limit;
+         std::this_thread::sleep_for(100ms)) {}
+    ASSERT_EQ(signed_txids.size(), 1U);
+    EXPECT_EQ(backend_signs(), 1U);
+    const auto txid = signed_txids[0].get<std::string>();
+    ASSERT_TRUE(broadcast_reaches(electrum, txid)) << txid;
+    electrum.control({{"cmd", "mine"}});
+    EXPECT_TRUE(balances_become({{POLICY, 500'000}}));
+    EXPECT_TRUE(amp_balance_becomes(500));
 }
 
 TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)

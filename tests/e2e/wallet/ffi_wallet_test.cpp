@@ -31,7 +31,7 @@ protected:
         policy = control({{"cmd", "policy_asset"}}).get<std::string>();
         recorder::drain();
     }
-    void TearDown() override { fs::remove_all(work_dir); }
+    void TearDown() override { remove_work_dir(work_dir); }
 
     json control(const json& command)
     {

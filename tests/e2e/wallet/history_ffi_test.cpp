@@ -33,7 +33,7 @@ protected:
         show_wallet_to(electrum);
         recorder::drain();
     }
-    void TearDown() override { fs::remove_all(work_dir); }
+    void TearDown() override { remove_work_dir(work_dir); }
 
     std::string recv_address()
     {

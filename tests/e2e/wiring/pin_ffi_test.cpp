@@ -34,7 +34,7 @@ protected:
         client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
         recorder::drain();
     }
-    void TearDown() override { fs::remove_all(work_dir); }
+    void TearDown() override { remove_work_dir(work_dir); }
 
     static void point_at(int port)
     {
