@@ -35,6 +35,20 @@ void showPreview(Rig& rig, std::uint64_t ttlMs = 30000)
     rig.state.quotes().prepareSwapTrade(false, quote);
 }
 
+/// The limit form of the desktop (or the phone) on the L-BTC / USDt market, 1.5 at
+/// 30000.5 typed.
+OrderEntry& limitForm(Rig& rig, bool desktop = true)
+{
+    rig.state.trading().setDesktopFlag([desktop] { return desktop; });
+    rig.state.scopes().open(Scope::OrderEntry);
+    rig.state.scopes().open(Scope::Market);
+    rig.state.markets().subscribe(LBTC, USDT);
+    OrderEntry& form = rig.state.orderEntry();
+    form.setLimitAmountText(QStringLiteral("1.5"));
+    form.setLimitPriceText(QStringLiteral("30000.5"));
+    return form;
+}
+
 }  // namespace
 
 class TradingStateTest : public QObject {
@@ -506,17 +520,11 @@ private slots:
         QFETCH(QString, expected);
         Rig rig;
         QVERIFY(rig.start());
-        rig.state.trading().setDesktopFlag([desktop] { return desktop; });
         if (jade) {
             rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
             rig.state.jade().setLockState(Jade::LockState::Unlocked);
         }
-        rig.state.scopes().open(Scope::OrderEntry);
-        rig.state.scopes().open(Scope::Market);
-        rig.state.markets().subscribe(LBTC, USDT);
-        OrderEntry& form = rig.state.orderEntry();
-        form.setLimitAmountText(QStringLiteral("1.5"));
-        form.setLimitPriceText(QStringLiteral("30000.5"));
+        OrderEntry& form = limitForm(rig, desktop);
         form.setTtlFlag(static_cast<OrderEntry::TtlFlag>(ttl));
         form.setTrackIndexPrice(tracking);
         form.setTrackingPercent(percent);
@@ -541,13 +549,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.start());
-        rig.state.trading().setDesktopFlag([] { return true; });
-        rig.state.scopes().open(Scope::OrderEntry);
-        rig.state.scopes().open(Scope::Market);
-        rig.state.markets().subscribe(LBTC, USDT);
-        OrderEntry& form = rig.state.orderEntry();
-        form.setLimitAmountText(QStringLiteral("1.5"));
-        form.setLimitPriceText(QStringLiteral("30000.5"));
+        OrderEntry& form = limitForm(rig);
         rig.fake.clearRequests();
         // The review's button, then Enter in the amount, before the library answers.
         form.submitLimitOrder(true);
@@ -570,13 +572,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.start());
-        rig.state.trading().setDesktopFlag([] { return true; });
-        rig.state.scopes().open(Scope::OrderEntry);
-        rig.state.scopes().open(Scope::Market);
-        rig.state.markets().subscribe(LBTC, USDT);
-        OrderEntry& form = rig.state.orderEntry();
-        form.setLimitAmountText(QStringLiteral("1.5"));
-        form.setLimitPriceText(QStringLiteral("30000.5"));
+        OrderEntry& form = limitForm(rig);
         form.setTtlFlag(OrderEntry::TtlFlag::OneHour);
         rig.fake.clearRequests();
         rig.holdAuthorization = true;
