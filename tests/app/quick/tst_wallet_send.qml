@@ -323,8 +323,21 @@ TestCase {
         tryCompare(Payments, "feeAssetIds", [F.USDT, F.LBTC])
         compare(Payments.feeAssetId, F.LBTC)
         const menu = findChild(page, "feeMenu")
+        // The panel grows to fit the fee block over 200 ms: a click while the button still
+        // moves lets its release land beside it.
+        function clickWhenSettled(item) {
+            let last = ""
+            tryVerify(() => {
+                const at = item.mapToItem(null, 0, 0)
+                const now = at.x + "," + at.y
+                const still = now === last
+                last = now
+                return still
+            })
+            mouseClick(item)
+        }
         function dismissMenu() {
-            mouseClick(button)
+            clickWhenSettled(button)
             tryVerify(() => menu.opened)
             // A press beside the menu, on the amount field.
             mouseClick(findChild(page, "amountField"))
@@ -333,7 +346,7 @@ TestCase {
         dismissMenu()
         compare(Payments.feeAssetId, F.LBTC)
         compare(findChild(page, "feeAssetTicker").text, "L-BTC")
-        mouseClick(button)
+        clickWhenSettled(button)
         tryVerify(() => menu.opened)
         // The menu's entry, as a pick triggers it (it lies on the window's overlay).
         overlayChild(window.contentItem.parent, "feeChoice:USDt").triggered()
@@ -362,6 +375,23 @@ TestCase {
 
     // At the smallest window the pages' titles and buttons stay on screen; the content
     // between them scrolls.
+    // A press on the panel's empty margin is not a press beside the pop-up: the form and
+    // what it holds stay; a press on the dimmed barrier beside the panel closes it.
+    function test_8c_aPressOnThePanelKeepsThePopup() {
+        const page = openSend()
+        paste(page, F.ADDRESS)
+        const panel = findChild(window.contentItem, "popupPanel")
+        tryVerify(() => panel.opacity === 1 && panel.height > 0)
+        mouseClick(panel, 6, panel.height / 2)
+        mouseClick(panel, panel.width / 2, panel.height - 6)
+        wait(100)
+        verify(findChild(window.contentItem, "DSendPopup") !== null)
+        compare(findChild(page, "addressField").text, F.ADDRESS)
+        const barrier = findChild(window.contentItem, "barrier")
+        mouseClick(barrier, 4, 4)
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+    }
+
     function test_9_theSmallestWindowKeepsTheButtonsOnScreen() {
         const launchWidth = window.width
         const launchHeight = window.height
