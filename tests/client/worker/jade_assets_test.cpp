@@ -83,5 +83,32 @@ TEST(AssetsForTheDevice, OnlyAssetsWithContractAndIssuanceInIdOrder)
     EXPECT_EQ(list[0].contract, contract);
 }
 
+// The bytes the device hashes: a registry contract as it goes out in "asset_info".
+TEST(ContractForTheDevice, BytesAsTheDeviceHashesThem)
+{
+    const auto contract = contract_json_to_cbor(
+        parsed(R"({"version":0,"ticker":"TST","precision":8,"name":"Test","issuer_pubkey":"02ab",)"
+               R"("entity":{"domain":"example.com"},"n":[-1,-24,-25,-256,-257,1.5,100000.0,1.1,24,65536]})"));
+    EXPECT_EQ(base::to_hex(jade::cbor::encode(contract)),
+              "a766656e74697479a166646f6d61696e6b6578616d706c652e636f6d6d6973737565725f7075626b6579643032616261"
+              "6e8a2037381838ff390100f93e00fa47c35000fb3ff199999999999a18181a00010000646e616d656454657374697072"
+              "65636973696f6e08667469636b6572635453546776657273696f6e00");
+    jade::SignLiquidTxParams params;
+    const auto id = *api::AssetId::from_display_hex(std::string(64, 'a'));
+    std::map<api::AssetId, api::server_api::Asset> assets;
+    api::server_api::Asset asset;
+    asset.asset_id = id;
+    asset.contract = parsed(R"({"name":"A","precision":2})");
+    asset.issuance_prevout = api::IssuancePrevout{*api::Txid::from_display_hex(std::string(64, 'e')), 3};
+    assets.emplace(id, std::move(asset));
+    params.asset_info = jade_asset_info_list(assets, {id});
+    EXPECT_EQ(base::to_hex(jade::cbor::encode(*jade::to_item(params).find("asset_info"))),
+              "81a36861737365745f696478406161616161616161616161616161616161616161616161616161616161616161616161"
+              "616161616161616161616161616161616161616161616161616161616168636f6e7472616374a2646e616d6561416970"
+              "7265636973696f6e027069737375616e63655f707265766f7574a2647478696478406565656565656565656565656565"
+              "656565656565656565656565656565656565656565656565656565656565656565656565656565656565656565656565"
+              "656564766f757403");
+}
+
 }  // namespace
 }  // namespace corvanta::client::worker
