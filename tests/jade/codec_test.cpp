@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/bytes.h"
-#include "jade/cbor.h"
+#include "base/cbor/cbor.h"
 #include "jade/http_request.h"
 #include "jade/messages.h"
 #include "jade/reader.h"
