@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "amp/cache/cache.h"
-#include "amp/cache/cbor.h"
+#include "base/cbor/cbor.h"
 
 namespace corvanta::amp {
 namespace {
