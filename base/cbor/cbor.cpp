@@ -394,6 +394,31 @@ std::size_t head_size(std::uint8_t initial)
     }
 }
 
+// libcbor 0.8 refuses some well-formed heads: the tags 6 to 20 in their one-byte form
+// (it takes them in the two-byte form) and the unassigned simple values. They are read
+// here, so that what the writer writes reads back. Returns the bytes taken, 0 for a head
+// that is malformed indeed, none when the second byte of a simple value is still to come.
+std::optional<std::size_t> unassigned(Builder& b, base::ByteSpan head)
+{
+    const std::uint8_t initial = head[0];
+    if (initial >= 0xc6 && initial <= 0xd4) {
+        b.tag(initial & 0x1f);
+        return 1;
+    }
+    if (initial >= 0xe0 && initial <= 0xf3) {
+        b.scalar(Item{Simple{static_cast<std::uint8_t>(initial & 0x1f)}});
+        return 1;
+    }
+    if (initial != 0xf8) return 0;
+    if (head.size() < 2) return std::nullopt;
+    if (head[1] < 32) {
+        b.fail("invalid two-byte simple value");
+        return 2;
+    }
+    b.scalar(Item{Simple{head[1]}});
+    return 2;
+}
+
 }  // namespace
 
 DecodeResult decode_front(base::ByteSpan data)
@@ -405,7 +430,11 @@ DecodeResult decode_front(base::ByteSpan data)
         if (left == 0) return Incomplete{};
         const auto r = cbor_stream_decode(data.data() + pos, left, &CALLBACKS, &b);
         if (r.status == CBOR_DECODER_ERROR) {
-            return Malformed{fmt::format("malformed CBOR head 0x{:02x} at offset {}", data[pos], pos)};
+            const auto taken = unassigned(b, data.subspan(pos));
+            if (!taken) return Incomplete{};
+            if (*taken == 0) return Malformed{fmt::format("malformed CBOR head 0x{:02x} at offset {}", data[pos], pos)};
+            pos += *taken;
+            continue;
         }
         if (r.status == CBOR_DECODER_NEDATA) {
             // A string whose bytes have not all arrived: one longer than any item the

@@ -35,8 +35,7 @@ struct Tagged {
     std::vector<Item> inner;
     friend bool operator==(const Tagged&, const Tagged&) = default;
 };
-/// A simple value: 20 false, 21 true, 22 null, 23 undefined. Others can be written; the
-/// reader refuses them (libcbor knows no unassigned simple value).
+/// A simple value: 20 false, 21 true, 22 null, 23 undefined; any other number kept.
 struct Simple {
     std::uint8_t value = 22;
     friend bool operator==(const Simple&, const Simple&) = default;
