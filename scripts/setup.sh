@@ -32,6 +32,9 @@ packages=(
   qtkeychain-qt6-dev libsecret-1-0
   # screen tests (Qt Quick Test)
   qml6-module-qttest libqt6quicktest6
+  # the country table and the language flags, made at build time (ISO 3166 and 4217
+  # with their translations, CLDR's territory languages and currencies, E.164 codes)
+  iso-codes python3-babel python3-phonenumbers iso-flags-svg
 )
 
 missing=()

@@ -6,6 +6,8 @@
 #include <QJSEngine>
 #include <QPointer>
 
+#include <utility>
+
 void qml_register_types_Corvanta_Connect();
 
 namespace corvanta::app {
@@ -83,7 +85,13 @@ Links::Result ConnectHub::checkLink(const QString& text)
 
 void ConnectHub::submitLink(const QString& text)
 {
-    m_state.links().setResult(m_links.handleAppUrlStr(text, true));
+    Links::LinkResult result = m_links.handleAppUrlStr(text, true);
+    // A pasted swap proposal: whatever the user was being quoted stops before the
+    // markets page starts the proposed order.
+    if (LinkHandler::swapOrderId(result)) {
+        m_state.quotes().stopQuotes();
+    }
+    m_state.links().setResult(std::move(result));
 }
 
 }  // namespace corvanta::app

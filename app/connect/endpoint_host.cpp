@@ -1,7 +1,7 @@
 #include "app/connect/endpoint_host.h"
 
 #include "app/logger/logger.h"
-#include "app/money/decimal.h"
+#include "app/money/satoshi.h"
 
 namespace corvanta::app {
 
@@ -13,8 +13,11 @@ EndpointHost::EndpointHost(AppState& state, CorvantaWallet& wallet, QObject* par
       m_wallet{wallet},
       m_addresses{QHostAddress{QStringLiteral("127.0.255.254")}, QHostAddress{QHostAddress::LocalHost}}
 {
-    connect(&wallet, &CorvantaWallet::eventHandled, this, [this](const QString& variant, bool) {
-        if (variant == QLatin1String("recvAddress")) {
+    // Only an address of the regular account answers a client, whichever account the
+    // receive views show: the user's own request for the AMP account's address is not
+    // the client's.
+    connect(&state.payments(), &Payments::receiveAddressAnswered, this, [this](Assets::Account account) {
+        if (account == Assets::Account::Reg) {
             addressArrived();
         }
     });
@@ -156,17 +159,14 @@ void EndpointHost::newAddress(const QString& sessionId, const QString& requestId
 
 void EndpointHost::addressArrived()
 {
-    const Payments& payments = m_state.payments();
-    // Only an address of the regular account answers: the user's own request for the
-    // AMP account's address is not the client's.
-    if (m_addressWaits.empty() || payments.receiveAccount() != Assets::Account::Reg ||
-        payments.receiveAddress().isEmpty()) {
+    const QString address = m_state.payments().receiveAddress(Assets::Account::Reg);
+    if (m_addressWaits.empty() || address.isEmpty()) {
         return;
     }
     const AddressWait wait = std::move(m_addressWaits.front());
     m_addressWaits.pop_front();
     if (m_server) {
-        m_server->sendEncrypted(wait.sessionId, newAddressReply(wait.requestId, payments.receiveAddress()));
+        m_server->sendEncrypted(wait.sessionId, newAddressReply(wait.requestId, address));
     }
 }
 
@@ -182,7 +182,8 @@ void EndpointHost::createTransaction(const Request& request, const QString& sess
         return;
     }
     const QString assetId = *request.data->assetId;
-    const qint64 available = m_state.balances().balance(Assets::Account::Reg, assetId).value_or(0);
+    // The wallet's whole available balance of the asset, over both accounts.
+    const std::int64_t available = m_state.balances().assetBalances().available(assetId.toStdString());
     if (available == 0) {
         logger().w(QStringLiteral("Unable to execute endpoint request. Balance for ") + assetId +
                    QStringLiteral(" is zero"));
@@ -195,23 +196,16 @@ void EndpointHost::createTransaction(const Request& request, const QString& sess
     }
     m_state.endpoint().setCreateTransaction(
         Endpoint::CreateTransaction{assetId, *request.data->address, *request.data->amount});
+    // Whatever this request comes to, the pop-up must not open on an earlier payment
+    // that the library created and the user never sent.
+    m_state.payments().resetCreateTx();
     // The payment is prepared only when the address and the amount check out; the
     // pop-up opens either way, with the fields filled in.
     const QString address = *request.data->address;
-    const auto amount = money::Decimal::parse(request.data->amount->trimmed().toStdString());
-    std::optional<std::int64_t> units;
-    const int precision = static_cast<int>(asset->precision());
-    if (amount && precision >= 0 && precision <= 18 && amount->significantDecimals() <= precision) {
-        std::int64_t scale = 1;
-        for (int i = 0; i < precision; ++i) {
-            scale *= 10;
-        }
-        if (auto whole = amount->multiply(money::Decimal{scale})) {
-            const money::Decimal exact = whole->normalized();
-            if (exact.scale() == 0 && exact.coefficient() > 0 && exact.coefficient() <= available) {
-                units = static_cast<std::int64_t>(exact.coefficient());
-            }
-        }
+    std::optional<std::int64_t> units = money::parseAssetAmount(
+        request.data->amount->toStdString(), m_state.assets().utils().precisionForAssetId(assetId.toStdString()));
+    if (units && (*units <= 0 || *units > available)) {
+        units.reset();
     }
     if (address.isEmpty() || !m_wallet.commonAddrErrorStr(address).isEmpty()) {
         logger().e(QStringLiteral("Invalid address ") + address);

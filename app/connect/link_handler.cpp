@@ -194,20 +194,32 @@ Links::LinkResult LinkHandler::checkAppUrlStr(const QString& text)
     return result;
 }
 
+std::optional<qint64> LinkHandler::swapOrderId(const Links::LinkResult& result)
+{
+    if (result.result != Result::Success || result.details != Links::Details::Swap) {
+        return std::nullopt;
+    }
+    const std::string id = result.orderId.toStdString();
+    qint64 orderId = 0;
+    const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), orderId);
+    if (ec != std::errc{} || end != id.data() + id.size()) {
+        return std::nullopt;
+    }
+    return orderId;
+}
+
 bool LinkHandler::handleSwapLinkResult(const Links::LinkResult& result,
                                        const std::function<void(qint64, const QString&)>& action)
 {
     if (result.result != Result::Success || result.details != Links::Details::Swap) {
         return false;
     }
-    const std::string id = result.orderId.toStdString();
-    qint64 orderId = 0;
-    const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), orderId);
-    if (ec != std::errc{} || end != id.data() + id.size()) {
+    const auto orderId = swapOrderId(result);
+    if (!orderId) {
         logger().e(QStringLiteral("UniversalLink::handleSwapLinkResult: invalid order id ") + result.orderId);
         return false;
     }
-    action(orderId, result.privateId);
+    action(*orderId, result.privateId);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace corvanta::app {
 
@@ -34,6 +35,9 @@ public:
     /// set (a field that checks the text while the user types).
     Links::LinkResult checkAppUrlStr(const QString& text);
 
+    /// The order id of a swap result, when it is a signed 64-bit decimal; none for any
+    /// other result. Logs nothing.
+    [[nodiscard]] static std::optional<qint64> swapOrderId(const Links::LinkResult& result);
     /// For a swap result whose order id is a signed 64-bit decimal: calls `action` with
     /// it and the private id and answers true. Any other result answers false (an
     /// order id that does not read is logged).

@@ -804,7 +804,7 @@ void CorvantaWallet::cleanAppStates()
     m_state.uiStateArgs().reset();
     m_state.pin().resetCounter();
     m_state.transactions().reset();
-    m_state.pegs().reset();
+    m_state.pegs().forgetWallet();
     // A consent given for the trading pages belonged to the wallet that is gone.
     m_state.trading().forgetTradeAuthorization();
     // The login request, the first-launch choice and the descriptors.

@@ -1,5 +1,7 @@
 #include "app/core/root_listeners.h"
 
+#include "app/core/asset_images.h"
+#include "app/core/warmup.h"
 #include "app/logger/logger.h"
 #include "app/security/pin_setup.h"
 
@@ -9,7 +11,11 @@
 
 namespace corvanta::app {
 
-WarmupAppListener::WarmupAppListener(CorvantaWallet& wallet, QObject* parent) : QObject{parent}, m_wallet{wallet} {}
+WarmupAppListener::WarmupAppListener(CorvantaWallet& wallet, QObject* parent)
+    : QObject{parent}, m_wallet{wallet},
+      m_preparations{&AssetImageProvider::clearCaches, &registerLicenceNotices, [] { return SvgCache::preload(); }}
+{
+}
 
 void WarmupAppListener::activate()
 {
@@ -24,6 +30,16 @@ void WarmupAppListener::activate()
 void WarmupAppListener::warmUp()
 {
     if (m_started) {
+        return;
+    }
+    bool prepared = true;
+    for (const Preparation& preparation : m_preparations) {
+        prepared = preparation() && prepared;
+    }
+    if (!prepared) {
+        // The program stays before its start; a later activation tries again.
+        logger().e(QStringLiteral("WarmupApp failed"));
+        m_scheduled = false;
         return;
     }
     AppState& state = m_wallet.state();
@@ -162,28 +178,33 @@ UiStatesListener::UiStatesListener(CorvantaWallet& wallet, QObject* parent) : QO
     connect(&state.client(), &ClientState::serverConnectedChanged, this, &UiStatesListener::reportActivePage);
 }
 
-void UiStatesListener::send(proto::To to)
+namespace {
+
+Markets::Section sectionOf(UiStateArgs::NavigationItem item)
 {
-    if (auto sent = m_wallet.sendMsg(to); !sent) {
-        logger().e(QString::fromStdString(sent.error().text()));
+    switch (item) {
+    case UiStateArgs::NavigationItem::Markets:
+        return Markets::Section::Markets;
+    case UiStateArgs::NavigationItem::Swap:
+        return Markets::Section::InstantSwap;
+    case UiStateArgs::NavigationItem::Pegs:
+        return Markets::Section::Pegs;
+    case UiStateArgs::NavigationItem::Home:
+    case UiStateArgs::NavigationItem::Accounts:
+    case UiStateArgs::NavigationItem::AssetDetails:
+    case UiStateArgs::NavigationItem::Addresses:
+    case UiStateArgs::NavigationItem::Transactions:
+        return Markets::Section::Other;
     }
+    return Markets::Section::Other;
 }
+
+}  // namespace
 
 void UiStatesListener::left(UiStateArgs::NavigationItem previous)
 {
-    proto::To stopQuotes;
-    stopQuotes.mutable_stop_quotes();
-    if (previous == UiStateArgs::NavigationItem::Swap) {
-        send(stopQuotes);
-    } else if (previous == UiStateArgs::NavigationItem::Markets) {
-        proto::To charts;
-        charts.mutable_charts_unsubscribe();
-        send(charts);
-        send(stopQuotes);
-        proto::To market;
-        market.mutable_market_unsubscribe();
-        send(market);
-    }
+    AppState& state = m_wallet.state();
+    state.markets().sectionChanged(sectionOf(previous), sectionOf(state.uiStateArgs().navigationItem()));
 }
 
 void UiStatesListener::reportActivePage()

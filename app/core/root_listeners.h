@@ -15,21 +15,29 @@
 
 namespace corvanta::app {
 
-/// Runs the warm-up (the pending network choice becomes effective), then starts the
-/// client once for the run. (Rebuilding a view must not start it again: every start
-/// stops the library's worker.)
+/// Runs the warm-up, then starts the client once for the run. (Rebuilding a view must
+/// not start it again: every start stops the library's worker.) The warm-up's
+/// preparations (warmup.h: the icon caches emptied, the licence notices registered, the
+/// SVG pictures parsed) must all answer true; then the pending network choice becomes
+/// effective and the client starts. Otherwise "WarmupApp failed" is logged and nothing
+/// starts: the program stays on its pre-launch page.
 class WarmupAppListener : public QObject {
     Q_OBJECT
 
 public:
+    using Preparation = std::function<bool()>;
+
     explicit WarmupAppListener(CorvantaWallet& wallet, QObject* parent = nullptr);
     /// Schedules the warm-up and the start on the next turn of the event loop.
     void activate();
     [[nodiscard]] bool started() const { return m_started; }
+    /// Other preparations in place of the program's (tests).
+    void setPreparations(std::vector<Preparation> preparations) { m_preparations = std::move(preparations); }
 
 private:
     void warmUp();
     CorvantaWallet& m_wallet;
+    std::vector<Preparation> m_preparations;
     bool m_scheduled = false;
     bool m_started = false;
 };
@@ -103,7 +111,6 @@ public:
 private:
     void reportActivePage();
     void left(UiStateArgs::NavigationItem previous);
-    void send(proto::To to);
     CorvantaWallet& m_wallet;
 };
 

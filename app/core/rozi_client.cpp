@@ -281,7 +281,9 @@ void RoziClient::errorAndGoBack(const QString& text)
 void RoziClient::received(const QByteArray& bytes)
 {
     api::proto::Res res;
-    if (!res.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size()))) {
+    // The service leaves required fields out (an error without its text): those read as
+    // their defaults; only bytes that are no encoding at all are dropped.
+    if (!res.ParsePartialFromArray(bytes.constData(), static_cast<int>(bytes.size()))) {
         logger().e(QStringLiteral("Rozi: dropped a message that is not a Res"));
         return;
     }

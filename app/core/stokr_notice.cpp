@@ -13,14 +13,17 @@ namespace corvanta::app {
 namespace {
 
 struct Row {
-    const char16_t* english;
     const char16_t* name;
+    const char16_t* english;
     const char16_t* countryCode;
+    const char16_t* dialCode;
+    const char16_t* currencyCode;
+    const char16_t* currencyName;
     const char16_t* iso3Code;
 };
 
 constexpr Row COUNTRY_ROWS[] = {
-#include "app/core/country_table.inc"
+#include "country_table.inc"
 };
 
 QVariantMap rowOf(const Country& country)
@@ -49,7 +52,9 @@ const std::vector<Country>& countryTable()
         std::vector<Country> out;
         for (const Row& row : COUNTRY_ROWS) {
             out.push_back(Country{QString::fromUtf16(row.name), QString::fromUtf16(row.english),
-                                  QString::fromUtf16(row.countryCode), QString::fromUtf16(row.iso3Code)});
+                                  QString::fromUtf16(row.countryCode), QString::fromUtf16(row.dialCode),
+                                  QString::fromUtf16(row.currencyCode), QString::fromUtf16(row.currencyName),
+                                  QString::fromUtf16(row.iso3Code)});
         }
         std::sort(out.begin(), out.end(), [](const Country& a, const Country& b) { return a.iso3Code < b.iso3Code; });
         return out;

@@ -26,8 +26,13 @@ class AppState;
 struct Country {
     QString name;     // in the country's own language where known, else English
     QString english;
-    QString countryCode;
-    QString iso3Code;
+    QString countryCode;  // ISO 3166-1, two letters
+    /// The E.164 calling code without "+" ("93"), or "+", the shared code, "-" and the
+    /// area code ("+1-684"); empty for a territory without one.
+    QString dialCode;
+    QString currencyCode;  // ISO 4217; empty without a currency of its own
+    QString currencyName;  // its English name
+    QString iso3Code;      // ISO 3166-1, three letters
     friend bool operator==(const Country&, const Country&) = default;
 };
 

@@ -1,5 +1,6 @@
 #include "app/desktop/licenses.h"
 
+#include "app/core/warmup.h"
 #include "app/desktop/terms.h"
 
 #include <QDir>
@@ -16,15 +17,23 @@ const QString kFolder = QStringLiteral(":/licenses");
 
 QStringList LicenseRegistry::names()
 {
-    QStringList packages = QDir{kFolder}.entryList(QDir::Files, QDir::Name);
-    packages.prepend(kProgram);
-    return packages;
+    QStringList names{kProgram};
+    for (const LicenceNotice& notice : licenceNotices()) {
+        names.append(notice.name);
+    }
+    names.append(QDir{kFolder}.entryList(QDir::Files, QDir::Name));
+    return names;
 }
 
 QString LicenseRegistry::text(const QString& name)
 {
     if (name == kProgram) {
         return TermsDocument::text();
+    }
+    for (const LicenceNotice& notice : licenceNotices()) {
+        if (notice.name == name) {
+            return notice.text;
+        }
     }
     // Only the names the registry lists: a caller's text never becomes a path.
     if (!names().contains(name)) {

@@ -1,6 +1,7 @@
 #pragma once
-// The licences of the program's components: the Debian copyright files of the packages
-// the program is built with, gathered when it is built, and the program's own terms.
+// The licences of the program's components: the program's own terms, the notices it
+// ships (registered by the warm-up), and the Debian copyright files of the packages the
+// program is built with, gathered when it is built.
 
 #include <QObject>
 #include <QString>
@@ -13,7 +14,8 @@ class LicenseRegistry : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Licenses)
     QML_SINGLETON
-    /// The components, the program first, then the packages in name order.
+    /// The components: the program first, then its own notices, then the packages in
+    /// name order.
     Q_PROPERTY(QStringList names READ names CONSTANT)
 
 public:

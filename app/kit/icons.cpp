@@ -1,8 +1,9 @@
 #include "app/kit/icons.h"
 
+#include "app/core/warmup.h"
+
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 
 namespace corvanta::app::kit {
 
@@ -15,16 +16,17 @@ QImage renderIcon(const QString& name, const QSize& size, const QColor& tint)
     if (!plainName.match(name).hasMatch()) {
         return {};
     }
-    QSvgRenderer renderer{QStringLiteral(":/assets/%1.svg").arg(name)};
-    if (!renderer.isValid()) {
+    // Parsed once for the run (the warm-up parses them all before the first screen).
+    const auto renderer = SvgCache::renderer(QStringLiteral(":/assets/%1.svg").arg(name));
+    if (!renderer) {
         return {};
     }
-    const QSize target = size.isValid() && !size.isEmpty() ? size : renderer.defaultSize();
+    const QSize target = size.isValid() && !size.isEmpty() ? size : renderer->defaultSize();
     QImage image{target, QImage::Format_ARGB32_Premultiplied};
     image.fill(Qt::transparent);
     QPainter painter{&image};
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF{QPointF{0, 0}, QSizeF{target}});
+    renderer->render(&painter, QRectF{QPointF{0, 0}, QSizeF{target}});
     if (tint.isValid()) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), tint);

@@ -20,11 +20,29 @@ PinUnlock::PinUnlock(SettingsStore& store) : m_store{store}
     }
 }
 
+namespace {
+
+/// What the count of wrong PINs in a row tells the user, none while nothing is counted.
+std::optional<UiText> wrongPinWarning(int counter)
+{
+    if (counter <= 0) return std::nullopt;
+    return UiText{counter == 1 ? pin_texts::wrongTwoLeft : pin_texts::wrongLastLeft, {}};
+}
+
+}  // namespace
+
 void PinUnlock::init()
 {
     m_typed.clear();
     m_protection = Protection::idle;
     m_message.reset();
+    // Wrong PINs counted before this dialog opened (in an earlier dialog or an earlier
+    // run) bring the deletion as near as those of this one: the dialog says so before
+    // the next PIN is typed, and the next key takes the warning away as after a reply.
+    if (auto warning = wrongPinWarning(m_counter)) {
+        m_protection = Protection::error;
+        m_message = std::move(warning);
+    }
 }
 
 PinUnlock::Effects PinUnlock::key(PinKey key)
@@ -88,10 +106,8 @@ PinUnlock::Effects PinUnlock::reply(const proto::From::DecryptPin& reply)
 
     if (reply.has_error() && reply.error().error_code() == proto::From::DecryptPin::NETWORK_ERROR) {
         m_message = UiText{pin_texts::connectionFailed, {}};
-    } else if (wrongPin && m_counter == 1) {
-        m_message = UiText{pin_texts::wrongTwoLeft, {}};
     } else if (wrongPin) {
-        m_message = UiText{pin_texts::wrongLastLeft, {}};
+        m_message = wrongPinWarning(m_counter);
     } else {
         m_message = UiText{pin_texts::unknownError,
                            {reply.has_error() ? QString::fromStdString(reply.error().error_msg()) : QString{}}};

@@ -3,6 +3,10 @@
 // of wrong PINs in a row. The third wrong PIN deletes the wallet. The count is kept in
 // the settings store, so neither closing the dialog nor restarting the program resets
 // it; only a right PIN or a wallet clean-up does. Network and data errors do not count.
+// The PIN server counts wrong PINs per PIN entry across runs too (and forgets the entry
+// at its own limit), so a count that started again with each run would promise attempts
+// that are no longer there. A dialog that opens with wrong PINs counted shows their
+// warning before the next PIN.
 
 #include "app/security/pin_keys.h"
 #include "app/security/settings_store.h"
@@ -35,7 +39,8 @@ public:
     /// Reads the count from `store`, which must outlive this object.
     explicit PinUnlock(SettingsStore& store);
 
-    /// Before the dialog opens and after it closes: empty field, idle.
+    /// Before the dialog opens and after it closes: empty field, idle, or the error state
+    /// with the warning of the wrong PINs counted so far.
     void init();
     Effects key(PinKey key);
     /// The request could not be sent (no PIN data stored): the field takes keys again.

@@ -119,6 +119,15 @@ void NetworkSettings::applySettings()
     m_configuration.setSettings(*applied);
 }
 
+void NetworkSettings::firstLaunchLanguage(const QString& language)
+{
+    if (language != QLatin1String("zh")) {
+        return;
+    }
+    setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, NetworkType::corvantaChina, 0, {}, {}, {}});
+    save();
+}
+
 void NetworkSettings::setTap()
 {
     ++m_taps;
@@ -229,7 +238,9 @@ QString AppShell::localeName(const QString& code)
 
 QString AppShell::localeIconFile(const QString& code)
 {
-    return QStringLiteral("assets/translations/icons/") + code + QStringLiteral(".svg");
+    // The program's resource (a flag of the language's likely country, from Debian's
+    // iso-flags-svg), as a URL the views can show.
+    return QStringLiteral("qrc:/assets/translations/icons/") + code + QStringLiteral(".svg");
 }
 
 QString AppShell::randomPageStorageKey()

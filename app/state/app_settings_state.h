@@ -81,6 +81,9 @@ public:
     Q_INVOKABLE void save();
     /// A pending choice becomes effective (the record, with no choice pending).
     Q_INVOKABLE void applySettings();
+    /// The phone's first-launch page shows in `language` (as it opens, or after a change
+    /// there): Chinese chooses the regional servers on Liquid and stores the choice.
+    Q_INVOKABLE void firstLaunchLanguage(const QString& language);
 
     // The environment switch.
     /// One tap on the first-launch logo; every eighth asks for the environment dialog.
@@ -147,7 +150,8 @@ public:
     [[nodiscard]] static QStringList supportedLanguages();
     /// The language's own name ("Svenska"); empty for a code not offered.
     Q_INVOKABLE [[nodiscard]] static QString localeName(const QString& code);
-    /// The flag icon of a language.
+    /// The flag icon of a language ("qrc:/assets/translations/icons/<code>.svg", drawn
+    /// 24 x 18), for each supported language.
     Q_INVOKABLE [[nodiscard]] static QString localeIconFile(const QString& code);
 
     [[nodiscard]] const QString& pageStorageKey() const { return m_pageStorageKey; }

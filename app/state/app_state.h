@@ -118,7 +118,7 @@ private:
     Assets m_assets{m_journal};
     Transactions m_transactions{m_journal, m_scopes, m_assets};
     Balances m_balances{m_journal, m_assets, m_transactions, m_configuration};
-    Payments m_payments{m_journal, m_assets, m_balances};
+    Payments m_payments{m_journal, m_scopes, m_assets, m_balances};
     TradingContext m_trading{*this};
     Pegs m_pegs{m_journal, m_scopes, m_trading};
     Markets m_markets{m_journal, m_scopes, m_trading};

@@ -524,6 +524,11 @@ void InstantSwap::setAccepting(bool accepting)
 
 void InstantSwap::followAcceptResult()
 {
+    // The acceptance of a quote the markets page took is that page's to show: only the
+    // page's own acceptance ends here.
+    if (!m_accepting) {
+        return;
+    }
     Quotes& quotes = m_trading.state().quotes();
     if (quotes.acceptError()) {
         m_swapTxWait.reset();

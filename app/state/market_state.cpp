@@ -475,9 +475,6 @@ void Markets::sectionChanged(Section from, Section to)
     } else if (from == Section::InstantSwap && to != Section::InstantSwap) {
         quotes.stopQuotes();
     }
-    if (from != to) {
-        m_trading.state().pegs().sectionChanged(to == Section::Pegs, to == Section::InstantSwap);
-    }
 }
 
 void Markets::pickFirstStableMarket()

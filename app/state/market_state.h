@@ -158,10 +158,11 @@ public:
     /// ("≈ 1 234.50 USD"); empty while the asset has no price.
     Q_INVOKABLE [[nodiscard]] QString approximateValue(double amount, const QString& assetId) const;
 
-    /// The main navigation moved from one section to another. Leaving the markets sends,
-    /// in this order, `To.chartsUnsubscribe`, `To.stopQuotes` and `To.marketUnsubscribe`;
-    /// leaving the instant swap stops the quotes. The swap and peg page follows too.
-    Q_INVOKABLE void sectionChanged(corvanta::app::Markets::Section from, corvanta::app::Markets::Section to);
+    /// The main navigation moved from one section to another (the navigation listener
+    /// tells). Leaving the markets sends, in this order, `To.chartsUnsubscribe`,
+    /// `To.stopQuotes` and `To.marketUnsubscribe`; leaving the instant swap stops the
+    /// quotes. (The swap and peg page's mode follows the navigation's press itself.)
+    void sectionChanged(Section from, Section to);
 
     void reset() override;
 

@@ -6,6 +6,8 @@
 #include "app/state/trading_context.h"
 #include "app/state/view_scopes.h"
 
+#include <utility>
+
 namespace corvanta::app {
 
 namespace {
@@ -27,17 +29,26 @@ base::Result<void> OrderEntry::beginEdit(std::uint64_t orderId)
         return base::fail(base::ErrorCode::invalid_input, "Offline order cant be edited");
     }
     note("marketEditDetailsOrder", QStringLiteral(".setState"));
+    releaseEditMarket();
     // The dialog works on its own copy: the listed order stays as the library said.
     m_edit = *listed;
     const OwnOrderView view = OwnOrderView::of(*m_edit, m_trading.assets());
     m_editAmountText = view.amountTextInputString;
     m_editPriceText = view.priceMobileString;
-    // The edit's tracking value is its own: the limit form's stays as the user left it,
-    // and the shown market (with its subscription) does not change under the form.
+    // The edit's tracking value is its own: the limit form's stays as the user left it.
     m_editTracking = {};
     if (m_edit->has_price_tracking()) {
         const auto texts = trading::ownOrderTexts(*m_edit, m_trading.assets());
         m_editTracking.percent = std::strtod(texts.priceTrackingPercent.toString().c_str(), nullptr);
+        // The tracked price needs the order's market's index price: that market is
+        // subscribed while the edit lasts (held open even where no market page shows),
+        // and the one subscribed before comes back when the edit ends.
+        Markets& markets = m_trading.state().markets();
+        m_editPreviousPair = markets.subscribedPair();
+        markets.setSubscribedPair(m_edit->asset_pair());
+        // Held after the subscription: a first hold picks a default market otherwise.
+        m_scopes.open(Scope::Market);
+        m_editHoldsMarket = true;
     }
     m_scopes.written(Scope::OrderEntry);
     emit editChanged();
@@ -125,10 +136,8 @@ bool OrderEntry::editAcceptEnabled() const
     if (!amount || amount->satoshi == 0) {
         return false;
     }
-    // A tracking order's edit carries the factor only: it needs no known price.
-    if (editTracks()) {
-        return true;
-    }
+    // A tracking order's price is the one it would track: while its market's price is
+    // unknown, the user cannot see what Accept would commit to.
     const auto price = editPrice();
     return price && price->satoshi != 0;
 }
@@ -199,7 +208,22 @@ void OrderEntry::endEdit()
     m_editAmountText.clear();
     m_editPriceText.clear();
     m_editTracking = {};
+    releaseEditMarket();
     emit editChanged();
+}
+
+void OrderEntry::releaseEditMarket()
+{
+    if (!m_editHoldsMarket) {
+        return;
+    }
+    m_editHoldsMarket = false;
+    const std::optional<proto::AssetPair> previous = std::exchange(m_editPreviousPair, std::nullopt);
+    if (previous) {
+        m_trading.state().markets().setSubscribedPair(*previous);
+    }
+    // Without a market before (no market page), the edit's subscription goes with it.
+    m_scopes.close(Scope::Market);
 }
 
 }  // namespace corvanta::app

@@ -90,7 +90,9 @@ void OrderEntry::wire()
             clearMarketAmount();
         }
         emit formChanged();
+        emit marketAcceptedTxChanged();
     });
+    connect(&m_trading, &TradingContext::transactionsChanged, this, &OrderEntry::marketAcceptedTxChanged);
     Orders& orders = m_trading.state().orders();
     connect(&orders, &Orders::ownOrdersChanged, this, &OrderEntry::checkSubmitAnswer);
     connect(&orders, &Orders::startOrderChanged, this, &OrderEntry::refreshMarketResults);
@@ -701,6 +703,34 @@ QString OrderEntry::marketAcceptError() const
     return m_trading.state().quotes().acceptError().value_or(QString{});
 }
 
+QString OrderEntry::marketAcceptedTxId() const
+{
+    const auto txid = m_trading.state().quotes().acceptSuccessTxid();
+    if (!txid || m_trading.state().transactions().store().find(ptext(*txid)) == nullptr) {
+        return {};
+    }
+    return *txid;
+}
+
+bool OrderEntry::marketAcceptedTxIsPeg() const
+{
+    const QString id = marketAcceptedTxId();
+    const proto::TransItem* item = id.isEmpty() ? nullptr : m_trading.state().transactions().store().find(ptext(id));
+    if (item == nullptr || !item->has_peg()) {
+        return false;
+    }
+    const auto& peg = item->peg();
+    return m_trading.state().pegs().knowsPegTx(qtext(peg.is_peg_in() ? peg.txid_recv() : peg.txid_send()));
+}
+
+void OrderEntry::finishMarketAccept()
+{
+    note("marketQuote", QStringLiteral(".reset"));
+    Quotes& quotes = m_trading.state().quotes();
+    quotes.resetQuote();
+    quotes.resetAcceptResult();
+}
+
 void OrderEntry::openMarketPreview(bool showOrderType)
 {
     if (!marketTradeButtonEnabled()) {
@@ -736,6 +766,7 @@ void OrderEntry::releaseScope()
     m_editAmountText.clear();
     m_editPriceText.clear();
     m_editTracking = {};
+    releaseEditMarket();
     m_trading.forgetTradeAuthorization();
     emit switchesChanged();
     emit textsChanged();

@@ -88,6 +88,11 @@ class OrderEntry : public corvanta::app::Family {
     Q_PROPERTY(QString marketButtonText READ marketButtonText NOTIFY formChanged)
     Q_PROPERTY(QString marketAcceptSuccessTxid READ marketAcceptSuccessTxid NOTIFY formChanged)
     Q_PROPERTY(QString marketAcceptError READ marketAcceptError NOTIFY formChanged)
+    /// The accepted quote's transaction, once the wallet lists it: the markets page shows
+    /// it (desktop: its pop-up; phone: its details). Empty otherwise.
+    Q_PROPERTY(QString marketAcceptedTxId READ marketAcceptedTxId NOTIFY marketAcceptedTxChanged)
+    /// That transaction is one of the known pegs.
+    Q_PROPERTY(bool marketAcceptedTxIsPeg READ marketAcceptedTxIsPeg NOTIFY marketAcceptedTxChanged)
 
     // Edit.
     Q_PROPERTY(bool editing READ editing NOTIFY editChanged)
@@ -206,6 +211,11 @@ public:
     [[nodiscard]] QString marketButtonText() const;
     [[nodiscard]] QString marketAcceptSuccessTxid() const;
     [[nodiscard]] QString marketAcceptError() const;
+    [[nodiscard]] QString marketAcceptedTxId() const;
+    [[nodiscard]] bool marketAcceptedTxIsPeg() const;
+    /// The accepted quote's transaction was shown: the market quote and the acceptance
+    /// go, so the page is ready for the next order.
+    Q_INVOKABLE void finishMarketAccept();
     /// The market form's button: a Jade that is locked is asked to unlock; otherwise the
     /// preview opens with the market quote.
     Q_INVOKABLE void openMarketPreview(bool showOrderType);
@@ -246,6 +256,7 @@ signals:
     /// A limit order left for the library (the review closes on it).
     void limitOrderSent();
     void editChanged();
+    void marketAcceptedTxChanged();
 
 private:
     struct Market;
@@ -260,6 +271,8 @@ private:
     void setSubmitSuccess(const proto::OwnOrder& order);
     void setSubmitError(const QString& error);
     void endEdit();
+    /// The edit of a tracking order subscribed its market: the market before comes back.
+    void releaseEditMarket();
     void followEditTexts();
     void releaseScope();
 
@@ -293,6 +306,10 @@ private:
     QString m_editAmountText;
     QString m_editPriceText;
     trading::TrackingValue m_editTracking;
+    /// While a tracking order is edited: its market is subscribed and the market scope
+    /// held; the pair subscribed before (none: no market was).
+    bool m_editHoldsMarket = false;
+    std::optional<proto::AssetPair> m_editPreviousPair;
 };
 
 }  // namespace corvanta::app

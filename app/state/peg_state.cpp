@@ -473,19 +473,6 @@ void Pegs::resetSwapState()
     }
 }
 
-void Pegs::sectionChanged(bool toPegs, bool toInstantSwap)
-{
-    swapReset();
-    if (toPegs) {
-        switchToPegs();
-        return;
-    }
-    setActivePage(ActivePage::Other);
-    if (toInstantSwap) {
-        switchToSwaps();
-    }
-}
-
 void Pegs::releasePage()
 {
     m_recvAssetId.reset();
@@ -504,18 +491,11 @@ void Pegs::releasePage()
     emit pageChanged();
 }
 
-void Pegs::reset()
+void Pegs::forgetWallet()
 {
     clearPegOrders();
     m_pegOutAnswerWanted = false;
     m_pegOutQuote.reset();
-    m_pegInMinimum.reset();
-    m_pegOutMinimum.reset();
-    m_pegInFeePercent = 0.0;
-    m_pegOutFeePercent = 0.0;
-    m_feeRates.clear();
-    m_sortedRates.clear();
-    m_subscribed = {};
     m_shownPage = ActivePage::Other;
     m_sentPage.reset();
     m_pegMode = false;
@@ -524,6 +504,18 @@ void Pegs::reset()
     m_receiveCheck.reset();
     releasePage();
     emit pegOrdersChanged();
+}
+
+void Pegs::reset()
+{
+    forgetWallet();
+    m_pegInMinimum.reset();
+    m_pegOutMinimum.reset();
+    m_pegInFeePercent = 0.0;
+    m_pegOutFeePercent = 0.0;
+    m_feeRates.clear();
+    m_sortedRates.clear();
+    m_subscribed = {};
     emit limitsChanged();
     emit bitcoinFeeRatesChanged();
     emit subscribedValueChanged();

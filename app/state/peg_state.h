@@ -275,8 +275,10 @@ public:
     [[nodiscard]] const QString& swapNetworkError() const { return m_swapNetworkError; }
     /// The page's progress starts again (idle).
     void resetSwapState();
-    /// The main navigation moved: the page starts a new swap, and goes to peg or swap mode.
-    void sectionChanged(bool toPegs, bool toInstantSwap);
+    /// A logout or a deletion: the wallet's pegs (its orders, the peg-in address, the
+    /// page and its answers) go. The server's status stays (peg minimums, fee
+    /// percentages, Bitcoin fee rates, peg values): it is the server's, not the wallet's.
+    void forgetWallet();
 
     void reset() override;
 

@@ -54,9 +54,11 @@ public:
         History,
         /// The swap and peg page: its amounts, addresses, fee choice and progress.
         SwapPeg,
+        /// The send's fee block: the chosen fee asset and the deduct-fee choice.
+        SendFee,
     };
     Q_ENUM(Scope)
-    static constexpr int SCOPE_COUNT = 6;
+    static constexpr int SCOPE_COUNT = 7;
 
     explicit StateScope(QObject* parent = nullptr);
     ~StateScope() override;
@@ -85,7 +87,7 @@ private:
 };
 
 using Scope = StateScope::Scope;
-static_assert(static_cast<int>(Scope::SwapPeg) + 1 == StateScope::SCOPE_COUNT, "one slot per scope");
+static_assert(static_cast<int>(Scope::SendFee) + 1 == StateScope::SCOPE_COUNT, "one slot per scope");
 
 /// The open views per scope and the resets of each scope.
 class ViewScopes : public QObject {

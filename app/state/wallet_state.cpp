@@ -799,10 +799,9 @@ std::vector<KeyedRecordList<wallet::AddressesItem>::Role> addressRoles(const Ass
 
 }  // namespace
 
-Payments::Payments(StateJournal& journal, const Assets& assets, const Balances& balances, QObject* parent)
-    : Family{journal, parent},
-      m_assets{assets},
-      m_balances{balances},
+Payments::Payments(StateJournal& journal, ViewScopes& scopes, const Assets& assets, const Balances& balances,
+                   QObject* parent)
+    : Family{journal, parent}, m_scopes{scopes}, m_assets{assets}, m_balances{balances},
       m_addressRows{std::make_unique<KeyedRecordList<wallet::AddressesItem>>(addressRoles(assets), this)}
 {
     m_sendAssetId = assets.liquidAssetId();
@@ -813,6 +812,7 @@ Payments::Payments(StateJournal& journal, const Assets& assets, const Balances& 
     });
     connect(&assets, &Assets::assetsChanged, this, &Payments::inputsOfFeesChanged);
     connect(&balances, &Balances::balancesChanged, this, &Payments::inputsOfFeesChanged);
+    scopes.onRelease(Scope::SendFee, [this] { resetFeeChoices(); });
 }
 
 Payments::~Payments() = default;
@@ -857,6 +857,7 @@ bool Payments::setReceiveAddress(Assets::Account account, const QString& address
     note("currentReceiveAddress", QStringLiteral("=ReceiveAddress"));
     m_receiveAsked[slot] = false;
     if (assign(m_receive[slot], address)) emit receiveAddressChanged();
+    emit receiveAddressAnswered(account);
     return true;
 }
 
@@ -1212,6 +1213,8 @@ void Payments::resetOutputs()
     m_sendAssetId = m_assets.liquidAssetId();
     emit sendFormChanged();
     m_deductIndex = 0;
+    // A new send pays its fee as the defaults say, whatever the last one chose.
+    m_feeAssetChoice.reset();
     setOutputsReader(wallet::initialOutputsState());
 }
 
@@ -1269,8 +1272,18 @@ bool Payments::setFeeAsset(const QString& assetId)
     if (!wallet::isFeeAssetChoice(feeAssets(), ptext(assetId))) return false;
     m_feeAssetChoice = ptext(assetId);
     m_deductChoice.reset();
+    m_scopes.written(Scope::SendFee);
     emit feeChoicesChanged();
     return true;
+}
+
+void Payments::resetFeeChoices()
+{
+    if (m_feeAssetChoice || m_deductChoice) {
+        m_feeAssetChoice.reset();
+        m_deductChoice.reset();
+        emit feeChoicesChanged();
+    }
 }
 
 bool Payments::deductFeeEnabled() const
@@ -1294,6 +1307,7 @@ void Payments::setDeductFee(bool on)
 {
     if (!deductFeeEnabled()) return;
     m_deductChoice = on;
+    m_scopes.written(Scope::SendFee);
     emit feeChoicesChanged();
 }
 
@@ -1337,7 +1351,6 @@ void Payments::reset()
     m_inputsAccount = Assets::Account::Reg;
     m_selection.removeAll();
     selectionTouched();
-    m_feeAssetChoice.reset();
     resetOutputs();
 }
 

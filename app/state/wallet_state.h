@@ -364,6 +364,9 @@ private:
 /// asked, so a late answer of the other account never shows as this one's.
 /// Address lists: the first open view asks for both accounts; the last one to close
 /// forgets them (`addressesViewOpened` / `addressesViewClosed`, called by the bridge).
+/// Fee choices: scoped (StateScope.SendFee, the send's fee block): the user's fee asset
+/// and deduct-fee choice go back to their defaults once the block has left the screen,
+/// and every new send (`resetOutputs`) starts from them.
 class Payments : public corvanta::app::Family {
     Q_OBJECT
     QML_ELEMENT
@@ -424,7 +427,8 @@ public:
     enum class BalanceFilter { ShowAll, HideEmpty };
     Q_ENUM(BalanceFilter)
 
-    Payments(StateJournal& journal, const Assets& assets, const Balances& balances, QObject* parent = nullptr);
+    Payments(StateJournal& journal, ViewScopes& scopes, const Assets& assets, const Balances& balances,
+             QObject* parent = nullptr);
     ~Payments() override;
     static Payments* create(QQmlEngine*, QJSEngine*);
 
@@ -524,6 +528,8 @@ public:
     [[nodiscard]] QString feeAssetId() const;
     /// The user picks a fee asset; ignored unless the fee list holds it.
     Q_INVOKABLE bool setFeeAsset(const QString& assetId);
+    /// The fee asset and the deduct-fee choice back to their defaults.
+    void resetFeeChoices();
     [[nodiscard]] bool deductFeeEnabled() const;
     [[nodiscard]] bool deductFee() const;
     void setDeductFee(bool on);
@@ -535,6 +541,8 @@ public:
 
 signals:
     void receiveAddressChanged();
+    /// The library answered the request for `account`'s address (the slot holds it).
+    void receiveAddressAnswered(corvanta::app::Assets::Account account);
     void createTxStateChanged();
     void sendTxStateChanged();
     void addressesChanged();
@@ -550,6 +558,7 @@ private:
     void selectionTouched();
     void inputsOfFeesChanged();
 
+    ViewScopes& m_scopes;
     const Assets& m_assets;
     const Balances& m_balances;
     Assets::Account m_receiveAccount = Assets::Account::Reg;

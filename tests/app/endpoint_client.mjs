@@ -79,21 +79,27 @@ async function handle(cmd) {
         frames = [];
         closed = null;
         const options = cmd.origin ? { origin: cmd.origin } : {};
-        socket = new WebSocket(cmd.url, options);
-        socket.on('open', () => resolve({ ok: true }));
-        socket.on('unexpected-response', (req, res) => {
+        // A socket closed by an earlier "close" may still report its close: only the
+        // current one feeds the frames.
+        const ws = new WebSocket(cmd.url, options);
+        socket = ws;
+        const current = () => ws === socket;
+        ws.on('open', () => resolve({ ok: true }));
+        ws.on('unexpected-response', (req, res) => {
           let body = '';
           res.on('data', (d) => (body += d));
           res.on('end', () => resolve({ error: 'refused', status: res.statusCode, body }));
         });
-        socket.on('error', (e) => resolve({ error: String(e.message) }));
-        socket.on('message', (data, isBinary) => {
+        ws.on('error', (e) => resolve({ error: String(e.message) }));
+        ws.on('message', (data, isBinary) => {
+          if (!current()) return;
           const text = data.toString('latin1');
           const item = { frame: isBinary ? '<binary>' : text };
           if (!isBinary && text !== 'ping') Object.assign(item, decrypt(text) ?? {});
           deliver(item);
         });
-        socket.on('close', (code) => {
+        ws.on('close', (code) => {
+          if (!current()) return;
           closed = code;
           deliver({ closed: true, code });
         });

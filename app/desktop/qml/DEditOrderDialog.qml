@@ -1,7 +1,8 @@
 // "Edit order": a new amount and, for a fixed-price order, a new price for one of the
 // user's online orders; or its deletion. The typed values (the tracking distance too)
-// belong to this dialog until Accept sends them; the limit form and the shown market
-// stay as they were. An edit that asks more of the user is authorized first.
+// belong to this dialog until Accept sends them; the limit form's stay as they were. A
+// tracking order's market is subscribed while the dialog shows (Accept waits for its
+// price). An edit that asks more of the user is authorized first.
 import QtQuick
 import Corvanta.Kit
 import Corvanta.State

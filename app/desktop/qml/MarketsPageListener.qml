@@ -1,7 +1,7 @@
 // What the trading desk's results open: the preview of a quote to take, the outcome
-// of a placed order, why an opened order cannot be taken or did not start, and the
-// accept-quote error. Lives with its page; a result that arrives after the page went
-// opens nothing.
+// of a placed order, why an opened order cannot be taken or did not start, the
+// accepted quote's transaction and the accept-quote error. Lives with its page; a
+// result that arrives after the page went opens nothing.
 import QtQuick
 import Corvanta.Kit
 import Corvanta.State
@@ -56,6 +56,18 @@ Item {
             Orders.dismissStartOrderError()
         })
     }
+    // The transaction of an accepted quote, once the wallet lists it; the quote and the
+    // acceptance go when its pop-up closes.
+    property bool acceptedShown: false
+    function showAccepted() {
+        if (OrderEntry.marketAcceptedTxId === "" || acceptedShown)
+            return
+        acceptedShown = true
+        DesktopDialog.showTx(OrderEntry.marketAcceptedTxId, OrderEntry.marketAcceptedTxIsPeg, () => {
+            listener.acceptedShown = false
+            OrderEntry.finishMarketAccept()
+        })
+    }
     function showAcceptError() {
         if (OrderEntry.marketAcceptError === "")
             return
@@ -71,6 +83,7 @@ Item {
     Connections {
         target: OrderEntry
         function onSubmitChanged() { submitLater.start() }
+        function onMarketAcceptedTxChanged() { acceptedLater.start() }
         function onFormChanged() {
             if (OrderEntry.marketAcceptError !== "" && !listener.acceptErrorShown) {
                 listener.acceptErrorShown = true
@@ -90,6 +103,7 @@ Item {
     Timer { id: previewLater; interval: 0; running: true; onTriggered: listener.showPreview() }
     Timer { id: submitLater; interval: 0; running: true; onTriggered: listener.showSubmitResult() }
     Timer { id: acceptErrorLater; interval: 0; onTriggered: listener.showAcceptError() }
+    Timer { id: acceptedLater; interval: 0; running: true; onTriggered: listener.showAccepted() }
     Timer { id: startOutcomeLater; interval: 0; running: true; onTriggered: listener.showStartOrderOutcome() }
     Timer { id: startErrorLater; interval: 0; running: true; onTriggered: listener.showStartOrderError() }
 }

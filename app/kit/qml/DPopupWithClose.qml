@@ -43,6 +43,13 @@ Item {
         clip: true
         Behavior on height { NumberAnimation { duration: 200 } }
 
+        // A press on the panel's empty parts stays on the panel: beneath it lies the route's
+        // barrier, which closes the pop-up (and drops what the user entered).
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
+
         Flickable {
             id: scroller
             width: panel.width

@@ -13,6 +13,13 @@ CorvantaScaffold {
 
     readonly property bool connectionProblem: Login.connectionProblem
 
+    // Chinese here (as the page opens or chosen on it) takes the regional servers.
+    Component.onCompleted: NetworkSettings.firstLaunchLanguage(Translations.language)
+    Connections {
+        target: Translations
+        function onLanguageChanged() { NetworkSettings.firstLaunchLanguage(Translations.language) }
+    }
+
     Connections {
         target: NetworkSettings
         function onSelectEnvDialogChanged() {

@@ -1,9 +1,11 @@
 // What the phone order pages' results open over the page: the preview of the quote to
 // take, the outcome of a placed limit order, why an opened order cannot be taken or did
 // not start, and the refused acceptance. Each shows while the trading state holds it;
-// closing one clears it there. Lives with its page.
+// closing one clears it there. An accepted quote opens its transaction's details once
+// the wallet lists it. Lives with its page.
 import QtQuick
 import QtQuick.Controls
+import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
@@ -40,6 +42,25 @@ Item {
         if (OrderEntry.submitSuccess.valid)
             MarketsTabState.ordersShown = true
         OrderEntry.dismissSubmitResult()
+    }
+
+    // The accepted quote's transaction: its details, on the next turn; the quote and the
+    // acceptance go with it.
+    Connections {
+        target: OrderEntry
+        function onMarketAcceptedTxChanged() { acceptedLater.start() }
+    }
+    Timer {
+        id: acceptedLater
+        interval: 0
+        running: true
+        onTriggered: {
+            const txid = OrderEntry.marketAcceptedTxId
+            if (txid === "")
+                return
+            OrderEntry.finishMarketAccept()
+            Wallet.openTxDetails(txid)
+        }
     }
 
     // The dialogs lie over the whole page on a barrier that takes the taps.

@@ -11,7 +11,11 @@ CorvantaScaffold {
     id: page
     objectName: "transactions"
     withBackground: true
-    Component.onCompleted: Transactions.historyShown()
+    Component.onCompleted: {
+        Transactions.historyShown()
+        // The export offers the whole history only: it waits for that load.
+        Transactions.exportOpened()
+    }
 
     CustomAppBar {
         id: bar
@@ -25,6 +29,7 @@ CorvantaScaffold {
         anchors.verticalCenter: bar.verticalCenter
         icon: "settings_export"
         Accessible.name: qsTr("Export")
+        enabled: Transactions.exportState === Transactions.ExportState.Loaded
         onClicked: Wallet.shareCsvHistory()
     }
 

@@ -671,12 +671,18 @@ private slots:
         rig.hub.submitLink(link);
         QCOMPARE(static_cast<int>(rig.state.links().result()), result);
         QCOMPARE(static_cast<int>(rig.state.links().details()), details);
-        // Wallet-connect links reach the library exactly as they came.
-        const QStringList expected =
+        // Wallet-connect links reach the library exactly as they came; a swap proposal
+        // stops the quotes (its order starts once the server is connected).
+        QStringList expected =
             sent ? QStringList{QStringLiteral("{\"appLink\":{\"url\":\"%1\"}}").arg(link)} : QStringList{};
+        if (details == static_cast<int>(Links::Details::Swap)) {
+            expected = QStringList{QStringLiteral("{\"stopQuotes\":{}}")};
+        }
         QCOMPARE(fake.requestLog(), expected);
     }
 
+    // A pasted swap proposal stops the quotes at once, and starts its order once the
+    // server is connected.
     void aSwapLinkStartsItsOrderOnceTheServerIsConnected()
     {
         RecordingPlatform clock;
@@ -687,10 +693,11 @@ private slots:
         QCOMPARE(rig.state.links().swapOrderId(), QStringLiteral("12"));
         QCOMPARE(rig.state.links().swapPrivateId(), QStringLiteral("p+1"));
         QTest::qWait(20);
-        QCOMPARE(fake.requestLog(), QStringList{});
+        const QString stop = QStringLiteral("{\"stopQuotes\":{}}");
+        QCOMPARE(fake.requestLog(), QStringList{stop});
         rig.dispatch([](proto::From& f) { f.mutable_server_connected(); });
-        QVERIFY(waitFor([&] { return fake.requestLog().size() == 1; }));
-        QCOMPARE(fake.requestLog(), QStringList{"{\"startOrder\":{\"orderId\":\"12\",\"privateId\":\"p+1\"}}"});
+        QVERIFY(waitFor([&] { return fake.requestLog().size() == 2; }));
+        QCOMPARE(fake.requestLog(), (QStringList{stop, "{\"startOrder\":{\"orderId\":\"12\",\"privateId\":\"p+1\"}}"}));
         QCOMPARE(markets.count(), 1);
         QCOMPARE(rig.state.links().result(), Links::Result::Empty);
     }

@@ -60,6 +60,27 @@ struct Rig {
                  2048);
     }
 
+    /// An asset of precision 8 the library reports 1 whole unit of, on `account`.
+    QString holdAsset(const FakeControl& fake, Assets::Account account)
+    {
+        const QString asset(64, QLatin1Char('a'));
+        proto::Asset record;
+        record.set_asset_id(asset.toStdString());
+        record.set_precision(8);
+        state.assets().insertAsset(record);
+        const QString name = account == Assets::Account::Amp ? QStringLiteral("AMP_") : QStringLiteral("REG");
+        [&] {
+            QCOMPARE(fake.postJson(
+                         QStringLiteral(
+                             R"({"balanceUpdate":{"account":"%1","balances":[{"assetId":"%2","amount":"100000000"}]}})")
+                             .arg(name, asset)
+                             .toUtf8()),
+                     1);
+            QVERIFY(waitFor([&] { return state.balances().balance(account, asset).has_value(); }));
+            }();
+        return asset;
+    }
+
     QTemporaryDir dir;
     AppState state;
     CorvantaWallet wallet;
@@ -178,7 +199,9 @@ private slots:
         client.call({{"cmd", "request"}, {"id", "a1"}, {"request", request("new_address")}});
         QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
         QVERIFY(waitFor([&] { return fake.requestLog().contains("{\"getRecvAddress\":\"REG\"}"); }));
-        // The user's own AMP address is not the client's.
+        // The receive views show the AMP account (the user looked at an AMP address); its
+        // address is not the client's, the regular one still is.
+        rig.state.payments().setReceiveAccount(Assets::Account::Amp);
         QCOMPARE(fake.postJson(R"({"recvAddress":{"addr":{"addr":"amp-address"},"account":"AMP_"}})"), 1);
         QVERIFY(client.next(500).value("timeout").toBool());
         QCOMPARE(fake.postJson(R"({"recvAddress":{"addr":{"addr":"lq1regular"},"account":"REG"}})"), 1);
@@ -200,16 +223,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.wallet.startClient());
         rig.state.client().setServerConnected(true);
-        const QString asset(64, QLatin1Char('a'));
-        proto::Asset record;
-        record.set_asset_id(asset.toStdString());
-        record.set_precision(8);
-        rig.state.assets().insertAsset(record);
-        QCOMPARE(fake.postJson(QStringLiteral(R"({"balanceUpdate":{"account":"REG","balances":[{"assetId":"%1","amount":"100000000"}]}})")
-                                   .arg(asset)
-                                   .toUtf8()),
-                 1);
-        QVERIFY(waitFor([&] { return rig.state.balances().balance(Assets::Account::Reg, asset).has_value(); }));
+        const QString asset = rig.holdAsset(fake, Assets::Account::Reg);
         EndpointClient client;
         rig.handshake(client);
         const QJsonObject data{{"type", "create_transaction"},
@@ -238,6 +252,51 @@ private slots:
         QCOMPARE(rig.state.endpoint().createTransactionAddress(), QStringLiteral("lq1dest"));
         // Nothing else is sent to the client for it.
         QVERIFY(client.next(300).value("timeout").toBool());
+    }
+
+    // A request the program cannot prepare still opens the send pop-up, and never on the
+    // review of an earlier payment the user did not send. The balance counted is the
+    // wallet's (both accounts); amounts read as the send form reads them, rounded to the
+    // asset's decimals.
+    void createTransactionStartsAFreshPayment()
+    {
+        Rig rig;
+        QVERIFY(rig.wallet.startClient());
+        rig.state.client().setServerConnected(true);
+        // All of it on the AMP account.
+        const QString asset = rig.holdAsset(fake, Assets::Account::Amp);
+        Payments& payments = rig.state.payments();
+        proto::CreatedTx earlier;
+        earlier.set_id("unsent");
+        payments.setCreated(earlier);
+        EndpointClient client;
+        rig.handshake(client);
+        const auto ask = [&](const char* id, const char* amount) {
+            const QJsonObject data{
+                {"type", "create_transaction"},
+                {"data", QJsonObject{{"address", "lq1dest"}, {"asset_id", asset}, {"amount", amount}}}};
+            QSignalSpy popup{&rig.state.endpoint(), &Endpoint::sendPopupRequested};
+            client.call({{"cmd", "request"}, {"id", id}, {"request", data}});
+            QCOMPARE(client.reply().value("type").toString(), QStringLiteral("success"));
+            QVERIFY(waitFor([&] { return popup.count() == 1; }));
+            rig.state.endpoint().clearCreateTransaction();
+        };
+        const auto creations = [&] {
+            QStringList found;
+            for (const QString& sent : fake.requestLog()) {
+                if (sent.startsWith(QStringLiteral("{\"createTx\""))) found.append(sent);
+            }
+            return found;
+        };
+        ask("too-much", "1.00000001");
+        QCOMPARE(payments.createTxState(), Payments::CreateTxState::Empty);
+        QVERIFY(!payments.createdTx());
+        QVERIFY(creations().isEmpty());
+        ask("rounded", "0.123456785");
+        QVERIFY(waitFor([&] { return !creations().isEmpty(); }));
+        QVERIFY2(creations().first().contains(QStringLiteral(R"("amount":"12345679")")),
+                 qPrintable(creations().first()));
+        QCOMPARE(payments.createTxState(), Payments::CreateTxState::Creating);
     }
 
     void refusals()

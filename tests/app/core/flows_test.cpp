@@ -1,6 +1,7 @@
 // The wallet life-cycle flows on the fake library: create and import to the login,
 // the backup check, the phone back table, the consent before sensitive actions,
 // unlock failures, deletion and clean-up, and where the phrase never goes.
+#include "app/core/dispatcher.h"
 #include "app/core/options.h"
 #include "app/core/root_listeners.h"
 #include "tests/app/flow_rig.h"
@@ -569,6 +570,33 @@ private slots:
         QVERIFY(!config.licenseAccepted());
         QVERIFY(config.jadeId().isEmpty());
         QVERIFY(captured.filter(QStringLiteral("logout not sent: client is not initialized")).size() == 1);
+    }
+
+    // The clean-up of a logout forgets the wallet's pegs but keeps what the server
+    // reported: its peg minimums, fee percentages and Bitcoin fee rates.
+    void cleanUpKeepsTheServersPegFigures()
+    {
+        ProgramRun run{settingsFile(), keys};
+        proto::From from;
+        auto* status = from.mutable_server_status();
+        status->set_min_peg_in_amount(100'000);
+        status->set_min_peg_out_amount(200'000);
+        status->set_server_fee_percent_peg_in(0.1);
+        status->set_server_fee_percent_peg_out(0.2);
+        auto* rate = status->add_bitcoin_fee_rates();
+        rate->set_blocks(2);
+        rate->set_value(12.5);
+        QVERIFY(run.wallet.dispatcher().dispatch(from));
+        Pegs& pegs = run.state.pegs();
+        pegs.setPegAddresses(QStringLiteral("bc1qpeg"), QStringLiteral("lq1receive"));
+        run.wallet.cleanAppStates();
+        QCOMPARE(pegs.pegAddressServer(), QString{});
+        QCOMPARE(pegs.pegInMinimumAmount(), std::optional<qint64>{100'000});
+        QCOMPARE(pegs.pegOutMinimumAmount(), std::optional<qint64>{200'000});
+        QCOMPARE(pegs.pegInServerFeePercent(), 0.1);
+        QCOMPARE(pegs.pegOutServerFeePercent(), 0.2);
+        QCOMPARE(pegs.bitcoinFeeRateCount(), 1);
+        QCOMPARE(pegs.defaultFeeRate(), 12.5);
     }
 
     void logoutClearsThePhraseAndTheLastUnlock()

@@ -1,8 +1,10 @@
 // The root listeners against the current families: the PIN set-up's exit table, a
 // failed login while locked, the life cycle, leaving trading tabs, the Jade's dialogs,
-// the connected-session requests and the first page's delete button.
+// the connected-session requests, the first page's delete button and the warm-up.
+#include "app/core/asset_images.h"
 #include "app/core/options.h"
 #include "app/core/root_listeners.h"
+#include "app/core/warmup.h"
 #include "app/logger/logger.h"
 #include "tests/app/flow_rig.h"
 
@@ -339,6 +341,103 @@ private slots:
         QVERIFY(waitFor([&] { return !listener.running(); }));
         QVERIFY(r->state.notifications().requests().rows().empty());
         QCOMPARE(rejected.size(), 2);
+    }
+
+    // The warm-up: every preparation runs, then the pending network choice becomes
+    // effective and the client starts, once; one preparation that fails leaves the
+    // program before its start, with nothing started and "WarmupApp failed" logged.
+    void warmUpPreparesBeforeTheStart()
+    {
+        static QStringList lines;
+        lines.clear();
+        replaceLoggerForTests(std::make_unique<Logger>(
+            QStringLiteral("Corvanta"), [](LogLevel, const QString& line) { lines.append(line); }, true));
+        for (const bool fails : {true, false}) {
+            auto r = run();
+            r->state.networkSettings().choosePreset(QStringLiteral("blockstream"), 0);
+            WarmupAppListener warmup{r->wallet};
+            QStringList ran;
+            warmup.setPreparations({[&] {
+                ran.append(QStringLiteral("images"));
+                return true;
+                                    },
+                                    [&] {
+                ran.append(QStringLiteral("licences"));
+                return !fails;
+            },
+                                   [&] {
+                ran.append(QStringLiteral("pictures"));
+                // The network choice waits for every preparation.
+                return r->state.configuration().networkType() == NetworkType::corvanta;
+            }});
+            warmup.activate();
+            warmup.activate();
+            QTest::qWait(20);
+            QCOMPARE(ran, (QStringList{"images", "licences", "pictures"}));
+            QCOMPARE(warmup.started(), !fails);
+            QCOMPARE(fake.startCount(), fails ? 0 : 1);
+            QCOMPARE(r->state.shell().warmedUp(), !fails);
+            QCOMPARE(r->state.configuration().networkType(), fails ? NetworkType::corvanta : NetworkType::blockstream);
+            QCOMPARE(lines.contains(QStringLiteral("Corvanta: WarmupApp failed")), fails);
+            lines.clear();
+            fake.reset();
+        }
+        replaceLoggerForTests(std::make_unique<Logger>(
+            QStringLiteral("Corvanta"), [](LogLevel, const QString&) {}, true));
+    }
+
+    // The program's own preparations: the icons kept go, the wallet kit's licence notice
+    // joins once, and the SVG pictures are parsed (one that does not parse is logged and
+    // skipped).
+    void theProgramsPreparations()
+    {
+        AppState state;
+        AssetImageProvider provider{state.assets()};
+        QSize size;
+        (void)provider.requestImage(QString::fromLatin1(wallet::EXO_TOKEN_ASSET_ID.data(),
+                                                        static_cast<qsizetype>(wallet::EXO_TOKEN_ASSET_ID.size())),
+                                    &size, QSize{24, 24});
+        QCOMPARE(provider.cachedImages(), 1);
+        QVERIFY(AssetImageProvider::clearCaches());
+        QCOMPARE(provider.cachedImages(), 0);
+        QVERIFY(registerLicenceNotices());
+        QVERIFY(registerLicenceNotices());
+        QCOMPARE(licenceNotices().size(), std::size_t{1});
+        QCOMPARE(licenceNotices().front().name, QStringLiteral("Corvanta wallet kit"));
+        QVERIFY(licenceNotices().front().text.contains(QStringLiteral("GNU General Public License")));
+
+        QTemporaryDir pictures;
+        QVERIFY(QDir{pictures.path()}.mkpath(QStringLiteral("assets")));
+        QFile good{pictures.filePath(QStringLiteral("assets/good.svg"))};
+        QVERIFY(good.open(QIODevice::WriteOnly));
+        good.write(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" "
+            "height=\"4\"/></svg>");
+        good.close();
+        QFile bad{pictures.filePath(QStringLiteral("assets/bad.svg"))};
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a picture");
+        bad.close();
+        QFile elsewhere{pictures.filePath(QStringLiteral("other.svg"))};
+        QVERIFY(elsewhere.open(QIODevice::WriteOnly));
+        elsewhere.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>");
+        elsewhere.close();
+        static QStringList lines;
+        lines.clear();
+        replaceLoggerForTests(std::make_unique<Logger>(
+            QStringLiteral("Corvanta"), [](LogLevel, const QString& line) { lines.append(line); }, true));
+        const int before = SvgCache::count();
+        QVERIFY(SvgCache::preload(pictures.path()));
+        QCOMPARE(SvgCache::count(), before + 1);
+        QVERIFY(SvgCache::renderer(good.fileName()) != nullptr);
+        QVERIFY(lines.filter(QStringLiteral("Error precaching "))
+                    .join(QLatin1Char(' '))
+                    .contains(QStringLiteral("bad.svg")));
+        // The program's own pictures parse.
+        QVERIFY(SvgCache::preload());
+        QVERIFY(SvgCache::renderer(QStringLiteral(":/assets/logo.svg")) != nullptr);
+        replaceLoggerForTests(std::make_unique<Logger>(
+            QStringLiteral("Corvanta"), [](LogLevel, const QString&) {}, true));
     }
 
     void launchPageDeleteButton()

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -231,6 +232,26 @@ private slots:
         QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{2});
         rig.rozi.answerError(rig.rozi.calls().at(1).id(), "cancelled");
         QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::GaidError);
+    }
+
+    // A reply that leaves a required field out still counts: a refusal of the submission
+    // without its text ends the wait.
+    void repliesWithoutRequiredFieldsAreTaken()
+    {
+        Rig rig;
+        setAmpId(rig.state, AMP_ID);
+        QVERIFY(rig.connect());
+        QVERIFY(rig.logIn());
+        rig.rozi.answerResume("acc", {});
+        QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::Logged);
+        rig.client.addGaid();
+        QTRY_COMPARE(rig.rozi.calls().size(), std::size_t{2});
+        api::proto::Res refusal;
+        refusal.mutable_error()->set_id(rig.rozi.calls().at(1).id());
+        QVERIFY(!refusal.IsInitialized());
+        rig.rozi.send(refusal);
+        QTRY_COMPARE(rig.amp().roziLogin(), Amp::RoziLogin::GaidError);
+        QCOMPARE(rig.client.pendingGaidRequest(), 0);
     }
 
     void submissionWithoutAccountOrAmpIdFailsForTheUser_data()
@@ -616,12 +637,47 @@ private slots:
                 }()).empty());
     }
 
+    // The table is Debian's data: every ISO 3166-1 entry with its name in its own
+    // language, its calling code and its currency.
+    void theCountryTableCarriesOwnNamesCallingCodesAndCurrencies()
+    {
+        const auto& all = countryTable();
+        const auto find = [&](const char* iso3) {
+            const auto it = std::find_if(all.begin(), all.end(),
+                                         [&](const Country& c) { return c.iso3Code == QLatin1String(iso3); });
+            return it == all.end() ? Country{} : *it;
+        };
+        const Country albania = find("ALB");
+        QCOMPARE(albania.countryCode, QStringLiteral("AL"));
+        QCOMPARE(albania.dialCode, QStringLiteral("355"));
+        QCOMPARE(albania.currencyCode, QStringLiteral("ALL"));
+        QVERIFY(albania.name.startsWith(QStringLiteral("Shqipëri")));
+        QCOMPARE(albania.english, QStringLiteral("Albania"));
+        const Country samoa = find("ASM");
+        QCOMPARE(samoa.dialCode, QStringLiteral("+1-684"));
+        QCOMPARE(samoa.currencyCode, QStringLiteral("USD"));
+        QCOMPARE(find("ALA").dialCode, QStringLiteral("+358-18"));
+        QCOMPARE(find("ALA").name, QStringLiteral("Åland"));
+        QCOMPARE(find("DZA").name, QStringLiteral("الجزائر"));
+        QCOMPARE(find("DEU").name, QStringLiteral("Deutschland"));
+        QCOMPARE(find("FRA").currencyName, QStringLiteral("Euro"));
+        for (const Country& c : all) {
+            QCOMPARE(c.countryCode.size(), 2);
+            QCOMPARE(c.iso3Code.size(), 3);
+            QVERIFY(!c.name.isEmpty() && !c.english.isEmpty());
+        }
+    }
+
     void countrySearchMatchesEnglishOrOwnNameInAnyCase()
     {
+        const auto country = [](const char* name, const char* english, const char* iso3) {
+            return Country{QString::fromUtf8(name), QString::fromUtf8(english), {}, {}, {}, {},
+                           QString::fromUtf8(iso3)};
+        };
         const std::vector<Country> countries{
-            {QStringLiteral("Deutschland"), QStringLiteral("Germany"), QStringLiteral("DE"), QStringLiteral("DEU")},
-            {QStringLiteral("Niger"), QStringLiteral("Niger"), QStringLiteral("NE"), QStringLiteral("NER")},
-            {QStringLiteral("Sverige"), QStringLiteral("Sweden"), QStringLiteral("SE"), QStringLiteral("SWE")},
+            country("Deutschland", "Germany", "DEU"),
+            country("Niger", "Niger", "NER"),
+            country("Sverige", "Sweden", "SWE"),
         };
         auto names = [](const std::vector<Country>& found) {
             QStringList out;

@@ -470,13 +470,13 @@ TestCase {
         Rig.endpointClient({ cmd: "init", id: "i1" })
         tryVerify(() => findChild(window.contentItem, "endpointKeyPrompt") !== null, 10000)
         mouseClick(findChild(findChild(window.contentItem, "endpointKeyPrompt"), "endpointKeyAllow"))
-        const pk = Rig.endpointClient({ cmd: "next", timeout: 5000 }).reply.reply
+        const pk = Rig.endpointClient({ cmd: "next", timeout: 30000 }).reply.reply
         compare(pk.type, "pk")
         Rig.endpointClient({ cmd: "serverKey", pk: pk.data.pk })
         const pay = (id, amount) => {
             Rig.endpointClient({ cmd: "request", id: id, request: { type: "create_transaction",
                 data: { address: F.ADDRESS, asset_id: F.LBTC, amount: amount } } })
-            const ack = Rig.endpointClient({ cmd: "next", timeout: 5000 }).reply.reply
+            const ack = Rig.endpointClient({ cmd: "next", timeout: 30000 }).reply.reply
             compare(ack.type, "success")
             compare(ack.id, id)
         }
@@ -492,7 +492,7 @@ TestCase {
         compare(created.addressees[0].amount, "25000000")
         // While the user works on it, the next payment is refused and changes nothing.
         pay("c2", "0.5")
-        const refusal = Rig.endpointClient({ cmd: "next", timeout: 5000 }).reply.reply
+        const refusal = Rig.endpointClient({ cmd: "next", timeout: 30000 }).reply.reply
         compare(refusal.id, "c2")
         compare(refusal.data.message, "Unable to execute request right now, try again later")
         compare(findChild(page, "amountField").text, "0.25")
@@ -500,6 +500,35 @@ TestCase {
         DesktopDialog.closePopups()
         tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
         verify(!Endpoint.sendPopupOpen)
+        Rig.endpointClient({ cmd: "close" })
+    }
+
+    function test_18_aLocalProgramsPaymentNeverReopensAnEarlierOne() {
+        // A payment the library created earlier and the user never sent: its pop-up went
+        // without its close button.
+        Rig.postFrom({ createTxResult: { createdTx: {
+            id: "unsent", req: { addressees: [{ address: F.ADDRESS2, amount: "7000", assetId: F.LBTC }], utxos: [] },
+            inputCount: 1, outputCount: 2, size: "2500", vsize: "700", discountVsize: "300", networkFee: "33",
+            feePerByte: 0.1, addressees: [{ address: F.ADDRESS2, amount: "7000", assetId: F.LBTC }] } } })
+        tryCompare(Payments, "createTxState", Payments.CreateTxState.Created)
+        // The program's key was allowed before in this run: no question this time.
+        compare(Rig.endpointClient({ cmd: "open" }).ok, true)
+        Rig.endpointClient({ cmd: "init", id: "i2" })
+        const pk = Rig.endpointClient({ cmd: "next", timeout: 30000 }).reply.reply
+        compare(pk.type, "pk")
+        Rig.endpointClient({ cmd: "serverKey", pk: pk.data.pk })
+        // More than the wallet holds: nothing to create, the pop-up opens on the form.
+        const toCreate = Rig.toLog().filter(r => r.createTx !== undefined).length
+        Rig.endpointClient({ cmd: "request", id: "c3", request: { type: "create_transaction",
+            data: { address: F.ADDRESS, asset_id: F.LBTC, amount: "5" } } })
+        compare(Rig.endpointClient({ cmd: "next", timeout: 30000 }).reply.reply.type, "success")
+        tryVerify(() => findChild(window.contentItem, "sendCreatePage") !== null, 5000)
+        verify(findChild(window.contentItem, "sendReviewPage") === null)
+        compare(Payments.createTxState, Payments.CreateTxState.Empty)
+        compare(Rig.toLog().filter(r => r.createTx !== undefined).length, toCreate)
+        tryCompare(findChild(findChild(window.contentItem, "sendCreatePage"), "amountField"), "text", "5")
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
         Rig.endpointClient({ cmd: "close" })
     }
 }

@@ -476,4 +476,31 @@ TestCase {
         mouseClick(item("navigationButton1"))
         tryVerify(() => item("dMarkets") !== null)
     }
+
+    // A quote accepted on the desk: its transaction's pop-up opens once the wallet lists
+    // it, closing it clears the quote and the acceptance, and the instant swap takes
+    // nothing of it (its next Swap press opens no old swap).
+    function test_10_anAcceptedQuoteShowsItsTransaction() {
+        if (item("dMarkets") === null)
+            mouseClick(item("navigationButton1"))
+        tryVerify(() => item("dMarkets") !== null)
+        Rig.postFrom({ acceptQuote: { quoteId: "61", success: { txid: "ac61" } } })
+        tryVerify(() => Quotes.hasAcceptResult)
+        wait(50)
+        verify(findChild(window.contentItem, "DTxPopup") === null, "the wallet does not list it yet")
+        Rig.postFrom({ updatedTxs: { items: [{ id: "ac61", createdAt: "1700000000000",
+                                               tx: { balances: [{ assetId: lbtc, amount: "-1000000" },
+                                                                { assetId: usdt, amount: "30000000000" }],
+                                                     txid: "ac61", networkFee: "250", vsize: "150", memo: "" } }] } })
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") !== null)
+        compare(InstantSwap.completedTxid, "")
+        shoot("accepted_quote")
+        mouseClick(findChild(findChild(window.contentItem, "DTxPopup"), "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") === null)
+        tryVerify(() => !Quotes.hasAcceptResult)
+        verify(!Quotes.hasQuote)
+        compare(OrderEntry.marketAcceptedTxId, "")
+        compare(InstantSwap.completedTxid, "")
+        verify(item("dMarkets") !== null)
+    }
 }

@@ -2,6 +2,8 @@
 // 400 x 800 window, the network's banner and the route of the stored settings.
 import QtQuick
 import QtTest
+import Corvanta.Core
+import Corvanta.State
 import Corvanta.TestRig
 
 TestCase {
@@ -33,5 +35,19 @@ TestCase {
         tryVerify(() => pages.currentItem && pages.currentItem.objectName === "page:FirstLaunchPage", 5000)
         compare(Rig.clientStarts(), 1)
         verify(visibleText(window.contentItem, "Testnet"), "the banner names the stored network")
+    }
+
+    // Chinese chosen on the first-launch page: the regional servers on Liquid become the
+    // stored choice, for the next start.
+    function test_zhOnTheFirstLaunchPageChoosesTheRegionalServers() {
+        const pages = findChild(window, "mobilePages")
+        tryVerify(() => pages.currentItem && pages.currentItem.objectName === "page:FirstLaunchPage", 5000)
+        compare(NetworkSettings.modelKind, NetworkSettings.ModelKind.Empty)
+        compare(Translations.setLanguage("zh"), "zh")
+        tryCompare(NetworkSettings, "modelNetworkType", "corvantaChina")
+        compare(NetworkSettings.modelEnv, 0)
+        compare(NetworkSettings.modelKind, NetworkSettings.ModelKind.Apply)
+        verify(NetworkSettings.needRestart, "Liquid on a Testnet install")
+        Translations.setLanguage("en")
     }
 }

@@ -273,6 +273,28 @@ TestCase {
         tryVerify(() => item("marketsTab") !== null)
     }
 
+    // A quote accepted on the market order page: the transaction's details open once the
+    // wallet lists it, and the quote and the acceptance go.
+    function test_4b_anAcceptedQuoteOpensItsTransactionsDetails() {
+        mouseClick(item("marketOrderButton"))
+        tryVerify(() => item("marketSwapPage") !== null)
+        Rig.postFrom({ acceptQuote: { quoteId: "78", success: { txid: "ac78" } } })
+        tryVerify(() => Quotes.hasAcceptResult)
+        wait(50)
+        compare(topPage(), "page:MarketSwapPage")
+        Rig.postFrom({ updatedTxs: { items: [{ id: "ac78", createdAt: "1700000000000",
+                                               tx: { balances: [{ assetId: F.LBTC, amount: "-1000000" },
+                                                                { assetId: F.USDT, amount: "30000000000" }],
+                                                     txid: "ac78", networkFee: "250", vsize: "150", memo: "" } }] } })
+        tryVerify(() => topPage() === "page:TxDetailsPopup")
+        compare(Transactions.currentTxPopupItem, "ac78")
+        tryVerify(() => !Quotes.hasAcceptResult)
+        compare(InstantSwap.completedTxid, "")
+        Rig.setPageStatus("registered")
+        tryVerify(() => topPage() === "page:WalletMain")
+        openTab()
+    }
+
     function test_5_theLimitOrderIsTwoStepAndSentAfterTheAuthorization() {
         mouseClick(item("limitOrderButton"))
         tryVerify(() => topPage() === "page:MarketLimitPage")

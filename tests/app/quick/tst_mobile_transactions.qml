@@ -53,8 +53,16 @@ TestCase {
         verify(!findChild(sent, "receivedText").visible)
         verify(findChild(sent, "sentText").visible)
         shot("transactions")
-        // The export hands "data.csv" to the share.
+        // The export waits for the whole history, then hands "data.csv" to the share.
         Rig.clearPlatformCalls()
+        verify(!item("exportCsv").enabled)
+        mouseClick(item("exportCsv"))
+        compare(Rig.platformCalls().length, 0)
+        Rig.postFrom({ loadTransactions: { txs: [
+            F.tx("aa01", 1700000000000, [{ assetId: F.LBTC, amount: "-100250" }], 250),
+            F.tx("aa04", 1700000300000, [{ assetId: F.USDT, amount: "2500000000" }], 300, [1, 2])
+        ] } })
+        tryVerify(() => item("exportCsv").enabled)
         mouseClick(item("exportCsv"))
         compare(Rig.platformCalls().length, 1)
         verify(/^shareFile .*\/data\.csv text\/csv$/.test(Rig.platformCalls()[0]), Rig.platformCalls()[0])

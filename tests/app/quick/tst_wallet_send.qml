@@ -60,6 +60,18 @@ TestCase {
             id: id, req: { addressees: addressees, utxos: [] }, inputCount: 1, outputCount: addressees.length + 1,
             size: "2500", vsize: "700", discountVsize: "300", networkFee: "33", feePerByte: 0.1, addressees: addressees } } }
     }
+    // Items of the overlay (menus, pop-ups) are visual children only.
+    function overlayChild(node, name) {
+        if (node.objectName === name && node.visible)
+            return node
+        const children = node.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = overlayChild(children[i], name)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
     function createTxCount() { return Rig.toLog().filter(r => r.createTx !== undefined).length }
     function sendTxRequests() { return Rig.toLog().filter(r => r.sendTx !== undefined) }
 
@@ -232,8 +244,12 @@ TestCase {
         const save = Rig.platformCalls().filter(c => c.startsWith("saveFileName"))
         compare(save.length, 1)
         verify(save[0].endsWith(" Corvanta_1700000000000_unsigned.json"), save[0])
-        DesktopDialog.closePopups()
+        // OK closes the success and the send pop-up, which leaves the send as it was.
+        mouseClick(ok)
         tryVerify(() => findChild(window.contentItem, "DExportTxSuccess") === null)
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+        compare(Payments.createTxState, Payments.CreateTxState.Created)
+        compare(Payments.createdTx.outputCount, "2")
         // The file holds the reviewed addressee: importing it asks for that payment.
         Rig.clearToLog()
         mouseClick(findChild(window.contentItem, "toolbarImport"))
@@ -290,8 +306,92 @@ TestCase {
         tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
     }
 
+    // The fee asset menu dismissed without a pick keeps the asset shown (the first entry
+    // of its list, USDt, never slips in); the review asks for the chosen one; the next
+    // send starts from L-BTC, which pays while the wallet holds some.
+    function test_8b_feeAssetMenuDismissedKeepsTheChoice() {
+        // USDt listed by the wallet: it may pay the fee through payjoin.
+        Rig.postFrom({ newAsset: F.asset(F.USDT, "USDt", 8, { name: "Tether USD", payjoin: true, alwaysShow: true, swapMarket: true }) })
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" },
+                                                                   { assetId: F.USDT, amount: "5000000000" }] } })
+        Rig.clearToLog()
+        let page = openSend()
+        paste(page, F.ADDRESS)
+        typeInto(findChild(page, "amountField"), "0.001")
+        let button = findChild(page, "feeAssetButton")
+        tryVerify(() => button.visible)
+        tryCompare(Payments, "feeAssetIds", [F.USDT, F.LBTC])
+        compare(Payments.feeAssetId, F.LBTC)
+        const menu = findChild(page, "feeMenu")
+        // The panel grows to fit the fee block over 200 ms: a click while the button still
+        // moves lets its release land beside it.
+        function clickWhenSettled(item) {
+            let last = ""
+            tryVerify(() => {
+                const at = item.mapToItem(null, 0, 0)
+                const now = at.x + "," + at.y
+                const still = now === last
+                last = now
+                return still
+            })
+            mouseClick(item)
+        }
+        function dismissMenu() {
+            clickWhenSettled(button)
+            tryVerify(() => menu.opened)
+            // A press beside the menu, on the amount field.
+            mouseClick(findChild(page, "amountField"))
+            tryVerify(() => !menu.visible)
+        }
+        dismissMenu()
+        compare(Payments.feeAssetId, F.LBTC)
+        compare(findChild(page, "feeAssetTicker").text, "L-BTC")
+        clickWhenSettled(button)
+        tryVerify(() => menu.opened)
+        // The menu's entry, as a pick triggers it (it lies on the window's overlay).
+        overlayChild(window.contentItem.parent, "feeChoice:USDt").triggered()
+        tryVerify(() => !menu.visible)
+        tryCompare(Payments, "feeAssetId", F.USDT)
+        dismissMenu()
+        compare(Payments.feeAssetId, F.USDT)
+        compare(findChild(page, "feeAssetTicker").text, "USDt")
+        mouseClick(findChild(window.contentItem, "reviewButton"))
+        tryVerify(() => createTxCount() === 1)
+        compare(Rig.lastTo("createTx").createTx.feeAssetId, F.USDT)
+        mouseClick(findChild(window.contentItem, "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+
+        page = openSend()
+        paste(page, F.ADDRESS)
+        typeInto(findChild(page, "amountField"), "0.001")
+        button = findChild(page, "feeAssetButton")
+        tryVerify(() => button.visible)
+        compare(Payments.feeAssetId, F.LBTC)
+        compare(findChild(page, "feeAssetTicker").text, "L-BTC")
+        mouseClick(findChild(window.contentItem, "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" }] } })
+    }
+
     // At the smallest window the pages' titles and buttons stay on screen; the content
     // between them scrolls.
+    // A press on the panel's empty margin is not a press beside the pop-up: the form and
+    // what it holds stay; a press on the dimmed barrier beside the panel closes it.
+    function test_8c_aPressOnThePanelKeepsThePopup() {
+        const page = openSend()
+        paste(page, F.ADDRESS)
+        const panel = findChild(window.contentItem, "popupPanel")
+        tryVerify(() => panel.opacity === 1 && panel.height > 0)
+        mouseClick(panel, 6, panel.height / 2)
+        mouseClick(panel, panel.width / 2, panel.height - 6)
+        wait(100)
+        verify(findChild(window.contentItem, "DSendPopup") !== null)
+        compare(findChild(page, "addressField").text, F.ADDRESS)
+        const barrier = findChild(window.contentItem, "barrier")
+        mouseClick(barrier, 4, 4)
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+    }
+
     function test_9_theSmallestWindowKeepsTheButtonsOnScreen() {
         const launchWidth = window.width
         const launchHeight = window.height

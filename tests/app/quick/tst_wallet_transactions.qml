@@ -169,7 +169,15 @@ TestCase {
         Rig.postFrom({ loadTransactions: { txs: [] } })
         tryCompare(status, "text", "Transactions loaded: " + Transactions.historyCount)
         verify(findChild(popup, "exportButton").enabled)
+        verify(!findChild(popup, "exportFailed").visible)
         shot("export_csv")
+        // A cancelled save dialog says so and leaves the pop-up for another try.
+        Rig.setChosenPath("")
+        mouseClick(findChild(popup, "exportButton"))
+        tryVerify(() => findChild(popup, "exportFailed").visible)
+        compare(findChild(popup, "exportFailed").text, "Invalid path or canceled by user")
+        verify(findChild(window.contentItem, "DExportCsvPopup") !== null)
+        tryVerify(() => findChild(popup, "exportButton").enabled)
         DesktopDialog.closePopups()
         tryVerify(() => findChild(window.contentItem, "DExportCsvPopup") === null)
     }

@@ -347,6 +347,33 @@ TEST(PinUnlock, WrongPinCountTable)
     }
 }
 
+// A dialog that opens with wrong PINs counted (an earlier dialog or an earlier run) says
+// what the next one costs before it is typed; the first key takes the warning away.
+TEST(PinUnlock, ADialogOpensWithTheWarningOfTheCount)
+{
+    const struct {
+        int stored;
+        std::optional<UiText> warning;
+    } cases[] = {
+        {0, std::nullopt},
+        {1, UiText{QStringLiteral("Wrong PIN code. Two attempts left."), {}}},
+        {2, UiText{pin_texts::wrongLastLeft, {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        MemorySettingsStore store{c.stored > 0 ? QVariantMap{{kPinWrongAttemptsKey, c.stored}} : QVariantMap{}};
+        PinUnlock unlock{store};
+        unlock.init();
+        EXPECT_EQ(unlock.message(), c.warning);
+        EXPECT_EQ(unlock.protection(), c.warning ? PinUnlock::Protection::error : PinUnlock::Protection::idle);
+        EXPECT_EQ(unlock.outcome(), PinUnlock::Outcome::empty);
+        typeDigits(unlock, "1");
+        EXPECT_EQ(unlock.message(), std::nullopt);
+        EXPECT_EQ(unlock.protection(), PinUnlock::Protection::idle);
+    }
+    EXPECT_TRUE(pin_texts::wrongLastLeft.contains(QStringLiteral("the wallet will be deleted")));
+}
+
 TEST(PinUnlock, CleanUpResetsTheStoredCount)
 {
     MemorySettingsStore store;

@@ -308,11 +308,13 @@ private slots:
             QVERIFY(run->answer(Prompts::Kind::PinBlockade, false));
             QVERIFY(waitFor([&] { return run->state.prompts().openPrompts().rows().empty(); }));
             QCOMPARE(run->state.pageStatus().status(), Status::LockedWalet);
-            // A restart keeps the count.
+            // A restart keeps the count, and the unlock dialog warns before the next PIN.
             run.reset();
             fake.reset();
             run = lockedRun();
             QCOMPARE(run->state.pin().wrongAttempts(), 2);
+            QCOMPARE(run->state.pin().protection(), Pin::Protection::Error);
+            QCOMPARE(run->state.pin().protectionMessage(), kLastLeft);
         }
         enterPin(*run, kWrong);
         QVERIFY(waitFor([&] { return run->state.pageStatus().status() == Status::NoWallet; }));

@@ -7,6 +7,7 @@
 #include "tests/app/log_capture.h"
 
 #include <QJsonArray>
+#include <QSvgRenderer>
 
 using namespace corvanta;
 using namespace corvanta::app;
@@ -298,6 +299,31 @@ private slots:
         QCOMPARE(next.state.networkSettings().modelKind(), NetworkSettings::ModelKind::Empty);
     }
 
+    // The phone's first-launch page in Chinese takes the regional servers on Liquid as
+    // the stored choice; another language leaves the choice alone.
+    void chineseOnTheFirstLaunchPageStoresTheRegionalServers()
+    {
+        QTemporaryDir dir;
+        security::MemoryKeyStore keys;
+        ProgramRun run{dir.filePath(QStringLiteral("c.conf")), keys};
+        NetworkSettings& network = run.state.networkSettings();
+        const Configuration& config = run.state.configuration();
+        network.firstLaunchLanguage(QStringLiteral("en"));
+        QCOMPARE(network.modelKind(), NetworkSettings::ModelKind::Empty);
+        QVERIFY(!config.settings().networkSettingsModel ||
+                config.settings().networkSettingsModel->kind == NetworkSettingsModel::Kind::empty);
+        network.firstLaunchLanguage(QStringLiteral("zh"));
+        QCOMPARE(network.modelKind(), NetworkSettings::ModelKind::Apply);
+        QVERIFY(config.settings().networkSettingsModel.has_value());
+        const NetworkSettingsModel& stored = *config.settings().networkSettingsModel;
+        QVERIFY(stored.kind == NetworkSettingsModel::Kind::apply);
+        QVERIFY(stored.type == NetworkType::corvantaChina);
+        QCOMPARE(stored.env, std::optional<int>{0});
+        // The next start's warm-up makes it effective.
+        network.applySettings();
+        QCOMPARE(config.networkType(), NetworkType::corvantaChina);
+    }
+
     void personalServerKeepsTheNetworkInUse()
     {
         QTemporaryDir dir;
@@ -382,7 +408,14 @@ private slots:
         QCOMPARE(changed.first().at(0).value<Item>(), Item::Home);
         QCOMPARE(AppShell::localeName(QStringLiteral("de")), QString{});
         QCOMPARE(AppShell::localeName(QStringLiteral("sv")), QStringLiteral("Svenska"));
-        QCOMPARE(AppShell::localeIconFile(QStringLiteral("pt")), QStringLiteral("assets/translations/icons/pt.svg"));
+        QCOMPARE(AppShell::localeIconFile(QStringLiteral("pt")),
+                 QStringLiteral("qrc:/assets/translations/icons/pt.svg"));
+        // Every language offered has its flag, a 4:3 picture.
+        for (const QString& code : AppShell::supportedLanguages()) {
+            QSvgRenderer flag{AppShell::localeIconFile(code).mid(3)};
+            QVERIFY2(flag.isValid(), qPrintable(code));
+            QCOMPARE(flag.defaultSize().width() * 3, flag.defaultSize().height() * 4);
+        }
         const QString key = state.shell().pageStorageKey();
         QCOMPARE(key.size(), 8);
         state.shell().renewPageStorageKey();

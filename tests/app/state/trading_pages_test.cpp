@@ -4,6 +4,7 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
+#include "app/core/root_listeners.h"
 #include "tests/app/state/trading_rig.h"
 
 #include <QJsonArray>
@@ -554,20 +555,34 @@ private slots:
         QCOMPARE(markets.statsLast(), 5.0);
     }
 
+    // Leaving a trading section, as the main navigation does it: what the section asked
+    // for stops, and its quote stream ends (a late quote of it is not taken).
     void leavingASectionStopsWhatItStarted()
     {
         Rig rig;
         QVERIFY(rig.start());
-        rig.state.markets().sectionChanged(Markets::Section::Markets, Markets::Section::Other);
+        UiStatesListener listener{rig.wallet};
+        UiStateArgs& section = rig.state.uiStateArgs();
+        Quotes& quotes = rig.state.quotes();
+        rig.state.scopes().open(Scope::Quotes);
+        section.selectIndexDesktop(1);  // markets
+        rig.fake.clearRequests();
+        const std::int64_t marketStream = quotes.clientSubId();
+        section.selectIndexDesktop(0);  // home
         QCOMPARE(rig.variants(), (QStringList{"chartsUnsubscribe", "stopQuotes", "marketUnsubscribe"}));
+        QVERIFY(quotes.clientSubId() != marketStream);
+        QVERIFY(rig.post(sellQuote(3, marketStream)));
+        QVERIFY(!quotes.hasQuote());
+        section.selectIndexDesktop(2);  // swap
         rig.fake.clearRequests();
-        rig.state.markets().sectionChanged(Markets::Section::InstantSwap, Markets::Section::Other);
+        const std::int64_t swapStream = quotes.clientSubId();
+        section.selectIndexDesktop(4);  // pegs
         QCOMPARE(rig.variants(), QStringList{"stopQuotes"});
+        QVERIFY(quotes.clientSubId() != swapStream);
         rig.fake.clearRequests();
-        rig.state.markets().sectionChanged(Markets::Section::Other, Markets::Section::Pegs);
+        section.selectIndexDesktop(0);
         QCOMPARE(rig.variants(), QStringList{});
-        QVERIFY(rig.state.pegs().pegMode());
-        QCOMPARE(rig.state.pegs().swapType(), Pegs::SwapType::PegIn);
+        rig.state.scopes().close(Scope::Quotes);
     }
 
     void aPegInAddressIsAskedOnceUntilItsAnswer()

@@ -603,8 +603,8 @@ private slots:
                      .object());
 
         // A tracking order of a market the page does not show: the edit keeps its own
-        // factor and prices it at that market's index price; the limit form and the shown
-        // market stay as they were.
+        // factor and prices it at that market's index price, which it subscribes for the
+        // edit; the limit form's factor stays, and the shown market comes back after.
         rig.state.markets().subscribe(USDT, LBTC);
         const QString shownBase = rig.state.markets().subscribedBase();
         const QString shownQuote = rig.state.markets().subscribedQuote();
@@ -615,6 +615,7 @@ private slots:
         QVERIFY(rig.post(price));
         rig.fake.clearRequests();
         QCOMPARE(form.editOrderById(QStringLiteral("8")), QString{});
+        QCOMPARE(rig.state.markets().subscribedBase(), QString::fromStdString(LBTC));
         QCOMPARE(form.editTrackingPercent(), 1.0);
         QCOMPARE(form.editPriceText(), QStringLiteral("30300"));
         form.setEditTrackingPercent(2.5);
@@ -624,10 +625,51 @@ private slots:
         turn();
         QCOMPARE(rig.last("orderEdit"),
                  QJsonDocument::fromJson(R"({"orderId":{"id":"8"},"baseAmount":"100000000","priceTracking":1.025})").object());
-        QCOMPARE(rig.variants(), QStringList{"orderEdit"});
+        QCOMPARE(rig.variants(), (QStringList{"marketSubscribe", "marketSubscribe", "orderEdit"}));
         QCOMPARE(rig.state.markets().subscribedBase(), shownBase);
         QCOMPARE(rig.state.markets().subscribedQuote(), shownQuote);
         QCOMPARE(form.trackingPercent(), -3.0);
+    }
+
+    // The edit of a tracking order where no market page shows: its market is subscribed
+    // (and kept) while the dialog lasts; Accept waits for a price to track, and the
+    // subscription ends with the edit.
+    void aTrackingEditSubscribesItsMarketWhileItLasts()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.trading().setDesktopFlag([] { return true; });
+        rig.state.scopes().open(Scope::OrderEntry);
+        proto::OwnOrder tracking = ownOrder(8, 3600);
+        tracking.set_price_tracking(1.01);
+        proto::From list;
+        *list.mutable_own_orders()->add_list() = tracking;
+        QVERIFY(rig.post(list));
+        OrderEntry& form = rig.state.orderEntry();
+        Markets& markets = rig.state.markets();
+        QVERIFY(!markets.hasSubscribedPair());
+        rig.fake.clearRequests();
+        QCOMPARE(form.editOrderById(QStringLiteral("8")), QString{});
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"marketSubscribe"});
+        QCOMPARE(markets.subscribedBase(), QString::fromStdString(LBTC));
+        QCOMPARE(markets.subscribedQuote(), QString::fromStdString(USDT));
+        // Neither an index nor a last price yet: nothing to track, no Accept.
+        QVERIFY(!form.editAcceptEnabled());
+        form.acceptEdit();
+        QVERIFY(form.editing());
+        proto::From price;
+        *price.mutable_market_price()->mutable_asset_pair() = pair(LBTC, USDT);
+        price.mutable_market_price()->set_ind_price(30000);
+        QVERIFY(rig.post(price));
+        turn();
+        QCOMPARE(form.editPriceText(), QStringLiteral("30300"));
+        QVERIFY(form.editAcceptEnabled());
+        form.cancelEdit();
+        turn();
+        // No market left: the market order's quotes stop as for any market change.
+        QVERIFY(!markets.hasSubscribedPair());
+        QCOMPARE(rig.variants(), (QStringList{"marketSubscribe", "stopQuotes"}));
     }
 
     void anEditThatAsksMoreOfTheUserIsAuthorizedFirst_data()

@@ -11,6 +11,7 @@
 #include "app/core/rates_loop.h"
 #include "app/logger/logger.h"
 #include "tests/app/fake_control.h"
+#include "tests/app/log_capture.h"
 #include "tests/app/recording_platform.h"
 
 #include <QAbstractItemModelTester>
@@ -45,6 +46,16 @@ proto::Asset makeAsset(const std::string& id, const std::string& ticker, unsigne
     asset.set_precision(precision);
     asset.set_name(name);
     return asset;
+}
+
+/// USDt as the wallet lists it on the regular account, able to pay fees through payjoin.
+proto::Asset payjoinUsdt()
+{
+    proto::Asset usdt = makeAsset(USDT, "USDt", 2, "Tether USD");
+    usdt.set_payjoin(true);
+    usdt.set_swap_market(true);
+    usdt.set_always_show(true);
+    return usdt;
 }
 
 proto::TransItem makeTx(const std::string& txid, std::int64_t createdAt,
@@ -1063,11 +1074,7 @@ private slots:
     {
         Rig rig;
         rig.standardAssets();
-        proto::Asset usdt = makeAsset(USDT, "USDt", 2, "Tether USD");
-        usdt.set_payjoin(true);
-        usdt.set_swap_market(true);
-        usdt.set_always_show(true);
-        rig.wallet.addAsset(usdt);
+        rig.wallet.addAsset(payjoinUsdt());
         Payments& payments = rig.state.payments();
         const auto balance = [&](std::initializer_list<std::pair<std::string, std::int64_t>> list) {
             rig.from([&](proto::From& f) {
@@ -1093,6 +1100,52 @@ private slots:
         QVERIFY(!payments.setFeeAsset(QString::fromStdString(ASSET_X)));  // not in the list
     }
 
+    // The user's fee asset lives with the send's fee block: it stays while the block
+    // shows, goes back to the default when the block leaves, and a new send starts from
+    // the default whatever the last one chose.
+    void feeAssetChoiceLivesWithTheFeeBlock()
+    {
+        Rig rig;
+        rig.standardAssets();
+        rig.wallet.addAsset(payjoinUsdt());
+        rig.from([](proto::From& f) {
+            f.mutable_balance_update()->set_account(proto::REG);
+            for (const auto& [asset, amount] : {std::pair{USDT, 500}, std::pair{LBTC, 1000}}) {
+                auto* b = f.mutable_balance_update()->add_balances();
+                b->set_asset_id(asset);
+                b->set_amount(amount);
+            }
+        });
+        Payments& payments = rig.state.payments();
+        ViewScopes& scopes = rig.state.scopes();
+        const QString lbtc = QString::fromStdString(LBTC);
+        const QString tether = QString::fromStdString(USDT);
+        const auto typeSend = [&] {
+            payments.setSendAssetId(tether);
+            payments.setSendAmount(QStringLiteral("5"));
+            payments.setSendAddress(QStringLiteral("lq1bob"));
+        };
+        typeSend();
+        QCOMPARE(payments.feeAssetId(), lbtc);  // L-BTC can pay
+
+        scopes.open(Scope::SendFee);
+        QVERIFY(payments.setFeeAsset(tether));
+        scopes.releasePending();
+        QCOMPARE(payments.feeAssetId(), tether);
+        QCOMPARE(payments.feeChoices().feeAssetId, std::optional<std::string>{USDT});
+        scopes.close(Scope::SendFee);
+        scopes.releasePending();
+        QCOMPARE(payments.feeAssetId(), lbtc);
+
+        scopes.open(Scope::SendFee);
+        QVERIFY(payments.setFeeAsset(tether));
+        payments.resetOutputs();
+        typeSend();
+        QCOMPARE(payments.feeAssetId(), lbtc);
+        scopes.close(Scope::SendFee);
+        scopes.releasePending();
+    }
+
     // ---- icons --------------------------------------------------------------------
 
     void builtInTokenIconShowsBeforeTheLibraryNamesIt()
@@ -1102,13 +1155,66 @@ private slots:
                                                 static_cast<qsizetype>(wallet::EXO_TOKEN_ASSET_ID.size()));
         AssetImageProvider provider{rig.state.assets()};
         QSize size;
+        // Its 537-pixel icon, scaled down to the 128-pixel floor.
         const QImage icon = provider.requestImage(exo, &size, QSize{32, 32});
         QVERIFY(!icon.isNull());
-        QVERIFY(icon.width() <= 32 && icon.height() <= 32);
+        QCOMPARE(icon.size(), QSize(128, 128));
         QCOMPARE(size, icon.size());
         provider.requestImage(exo, &size, QSize{32, 32});
         QCOMPARE(provider.cachedImages(), 1);
-        QVERIFY(provider.requestImage(QString::fromStdString(ASSET_X), &size, QSize{32, 32}).isNull());
+    }
+
+    // Every view that asks gets an icon of the asked size: the help outline without an
+    // id (and a warning), the filled help icon for an unknown asset or one without a
+    // usable icon; neither is kept, so a later icon of that asset still shows.
+    void assetsWithoutAnIconShowTheHelpIcon()
+    {
+        Rig rig;
+        rig.standardAssets();
+        proto::Asset broken = makeAsset(USDT, "USDt", 2, "Tether USD");
+        broken.set_icon("not base64 at all!");
+        rig.state.assets().insertAsset(broken);
+        AssetImageProvider provider{rig.state.assets()};
+        // Kept for the run: the logger writes to it from now on.
+        static QStringList lines;
+        lines.clear();
+        captureLog(lines);
+        QSize size;
+        const QImage outline = helpIcon(HelpIcon::outline, QSize{20, 20});
+        const QImage filled = helpIcon(HelpIcon::filled, QSize{20, 20});
+        QVERIFY(outline != filled);
+        QCOMPARE(provider.requestImage(QString{}, &size, QSize{20, 20}), outline);
+        QVERIFY(lines.contains(QStringLiteral("Corvanta: Asset icon data is empty! Using default icon")));
+        const auto warnings = lines.size();
+        for (const std::string& id : {ASSET_X, USDT, std::string(64, 'f')}) {
+            QCOMPARE(provider.requestImage(QString::fromStdString(id), &size, QSize{20, 20}), filled);
+            QCOMPARE(size, QSize(20, 20));
+        }
+        QCOMPARE(lines.size(), warnings);
+        QCOMPARE(provider.cachedImages(), 0);
+        // Something is drawn: a view never shows an empty box for an asset.
+        int opaque = 0;
+        for (int y = 0; y < filled.height(); ++y)
+            for (int x = 0; x < filled.width(); ++x) opaque += qAlpha(filled.pixel(x, y)) > 0 ? 1 : 0;
+        QVERIFY(opaque > 100);
+    }
+
+    // Only an icon wider and taller than asked is scaled, and then to no less than 128
+    // pixels a side.
+    void iconsScaleOnlyWhenLargerAndNeverBelow128()
+    {
+        const struct {
+            QSize image;
+            QSize requested;
+            std::optional<QSize> scaled;
+        } cases[] = {
+            {{512, 512}, {32, 32}, QSize{128, 128}},   {{64, 64}, {32, 32}, QSize{128, 128}},
+            {{64, 64}, {100, 100}, std::nullopt},      {{200, 50}, {100, 100}, std::nullopt},
+            {{600, 400}, {300, 200}, QSize{300, 200}}, {{600, 400}, {0, 0}, std::nullopt},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(iconScaledSize(c.image, c.requested), c.scaled);
+        }
     }
 
     void anAssetSentTwiceUnchangedNotifiesNobody()

@@ -1,5 +1,6 @@
 // The CSV export: loads the whole history, says how many transactions there are and
-// writes them where the user chooses; a successful save closes it.
+// writes them where the user chooses; a successful save closes it, a cancelled or
+// failed one says why.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -47,6 +48,16 @@ DPopupWithClose {
                     : qsTr("Loading transactions...")
             color: "white"
             font.pixelSize: 14
+        }
+        Label {
+            objectName: "exportFailed"
+            visible: popup.saving && Transactions.csvState === Transactions.CsvState.Error
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, parent.width)
+            text: Transactions.csvError
+            color: Theme.error
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
         }
         ProgressBar {
             visible: Transactions.exportState !== Transactions.ExportState.Loaded

@@ -459,11 +459,9 @@ Item {
                             onClicked: DesktopDialog.openViewTx((result) => {
                                 if (result !== DesktopDialog.DialogReturnValue.Accepted)
                                     return
-                                // Exported: this send is done and nothing of it is sent later.
-                                DesktopDialog.openExportTxSuccess(() => {
-                                    WalletScreens.startSend()
-                                    popup.closed(undefined)
-                                })
+                                // Exported: the pop-up closes and keeps the send as it is;
+                                // every opening of a send starts afresh.
+                                DesktopDialog.openExportTxSuccess(() => popup.closed(undefined))
                             })
                         }
                         DCustomButton {

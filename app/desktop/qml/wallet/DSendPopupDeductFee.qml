@@ -1,6 +1,7 @@
 // The fee block of the send pop-up: deduct the fee from an output or not, and the asset
 // that pays it (L-BTC, or another asset through payjoin). Dismissing the asset menu
-// without a pick brings back the default fee asset.
+// without a pick keeps the asset shown; the choices go back to their defaults once the
+// block leaves the screen.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -11,6 +12,7 @@ Column {
     id: block
     objectName: "DSendPopupDeductFee"
     spacing: 10
+    StateScope { scope: StateScope.SendFee }
     CustomCheckBoxRow {
         objectName: "deductFee"
         checked: Payments.deductFee
@@ -58,10 +60,6 @@ Column {
                 id: feeMenu
                 objectName: "feeMenu"
                 y: -implicitHeight
-                property bool picked: false
-                onAboutToShow: picked = false
-                // Dismissed without a pick: the default fee asset again.
-                onClosed: if (!picked) Payments.setFeeAsset(Payments.feeAssetIds[0] ?? "")
                 Repeater {
                     model: Payments.feeAssetIds
                     MenuItem {
@@ -69,10 +67,7 @@ Column {
                         objectName: "feeChoice:" + Assets.ticker(modelData)
                         text: Assets.ticker(modelData)
                         icon.source: "image://asset/" + modelData
-                        onTriggered: {
-                            feeMenu.picked = true
-                            Payments.setFeeAsset(modelData)
-                        }
+                        onTriggered: Payments.setFeeAsset(modelData)
                     }
                 }
             }

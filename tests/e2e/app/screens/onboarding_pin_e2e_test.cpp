@@ -224,20 +224,44 @@ struct ProgramRun {
     QQuickWindow* window = nullptr;
 };
 
+/// On the first-launch page: a new wallet, the terms agreed, `pin` set on the keypad, up
+/// to the backup prompt.
+void createUpToTheBackup(ProgramRun& run, const QString& pin)
+{
+    ASSERT_TRUE(run.click(QStringLiteral("createWalletButton")));
+    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:reviewLicense")));
+    ASSERT_TRUE(run.click(QStringLiteral("agreeButton")));
+    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:newWalletPinWelcome")));
+    ASSERT_TRUE(run.click(QStringLiteral("pinWelcomeYes")));
+    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:pinSetup")));
+    ASSERT_TRUE(run.pad(pin));
+    ASSERT_TRUE(run.pad(pin));
+    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:newWalletBackupPrompt"))) << run.topRoute().toStdString();
+}
+
+/// The PIN-server, trading-server and Electrum doubles, as the library's peers.
+struct Doubles {
+    void use()
+    {
+        ASSERT_GT(pinServer.port(), 0);
+        const std::string pinKey = pinServer.control({{"cmd", "pubkey"}}).get<std::string>();
+        ::setenv("CORVANTA_PIN_SERVER_URL", ("http://127.0.0.1:" + std::to_string(pinServer.port())).c_str(), 1);
+        ::setenv("CORVANTA_PIN_SERVER_PUBKEY", pinKey.c_str(), 1);
+        ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
+        ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
+        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+    }
+    LocalPeer pinServer{"pin_server.mjs"};
+    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
+    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+};
+
 TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewhere)
 {
     QStringList captured;
     app::test::captureLog(captured);
-    LocalPeer pinServer{"pin_server.mjs"};
-    ASSERT_GT(pinServer.port(), 0);
-    const std::string pinKey = pinServer.control({{"cmd", "pubkey"}}).get<std::string>();
-    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
-    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
-    ::setenv("CORVANTA_PIN_SERVER_URL", ("http://127.0.0.1:" + std::to_string(pinServer.port())).c_str(), 1);
-    ::setenv("CORVANTA_PIN_SERVER_PUBKEY", pinKey.c_str(), 1);
-    ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
-    ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
-    ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+    Doubles doubles;
+    ASSERT_NO_FATAL_FAILURE(doubles.use());
 
     (void)FlavorConfig::set(FlavorValues{});
     // Kept for the process: the library's workers keep their folder until it ends.
@@ -259,15 +283,7 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
             << run.topRoute().toStdString() << " status " << run.state.pageStatus().statusName().toStdString()
             << " navigator " << (run.item(QStringLiteral("desktopNavigator")) != nullptr) << " started "
             << run.wallet.clientStarted();
-        ASSERT_TRUE(run.click(QStringLiteral("createWalletButton")));
-        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:reviewLicense")));
-        ASSERT_TRUE(run.click(QStringLiteral("agreeButton")));
-        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:newWalletPinWelcome")));
-        ASSERT_TRUE(run.click(QStringLiteral("pinWelcomeYes")));
-        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:pinSetup")));
-        ASSERT_TRUE(run.pad(pin));
-        ASSERT_TRUE(run.pad(pin));
-        ASSERT_TRUE(run.waitRoute(QStringLiteral("route:newWalletBackupPrompt"))) << run.topRoute().toStdString();
+        ASSERT_NO_FATAL_FAILURE(createUpToTheBackup(run, pin));
         EXPECT_TRUE(run.state.configuration().pinProtection());
         EXPECT_FALSE(run.state.configuration().hasMnemonicEncrypted()) << "only the PIN data holds the phrase";
         phrase = QString::fromUtf8(run.wallet.mnemonic().view().data(),
@@ -356,6 +372,76 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
     EXPECT_GE(written.size(), readText(exported[1]).size()) << "the log only grows";
     const QStringList inWritten = secretsIn(written, phrase, pin);
     EXPECT_TRUE(inWritten.isEmpty()) << "corvanta.log: " << inWritten.join(QStringLiteral(", ")).toStdString();
+}
+
+/// A new wallet made on the first-launch page and protected with `pin`, up to the main page.
+void createWithPin(ProgramRun& run, const QString& pin)
+{
+    ASSERT_NE(run.window, nullptr);
+    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:noWallet"), 20'000)) << run.topRoute().toStdString();
+    ASSERT_NO_FATAL_FAILURE(createUpToTheBackup(run, pin));
+    ASSERT_TRUE(run.click(QStringLiteral("backupNotNow")));
+    if (run.waitRoute(QStringLiteral("route:newWalletBackupSkipPrompt"), 3'000)) {
+        ASSERT_TRUE(run.click(QStringLiteral("skipForNow")));
+    }
+    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:registered"))) << run.topRoute().toStdString();
+}
+
+/// The unlock dialog's message, once it shows one.
+QString shownUnlockMessage(const ProgramRun& run)
+{
+    QString shown;
+    (void)waitFor([&] {
+        QQuickItem* message = run.item(QStringLiteral("unlockMessage"));
+        shown = message == nullptr ? QString{} : message->property("text").toString();
+        return !shown.isEmpty();
+    });
+    return shown;
+}
+
+// Wrong PINs count across a restart, as the PIN server counts them: two wrong PINs, the
+// program quits, and the next start's unlock dialog warns that the next wrong PIN deletes
+// the wallet before any key is pressed; that PIN is the server's third and the wallet goes.
+TEST(OnboardingEndToEnd, TwoWrongPinsThenARestartWarnBeforeTheLastAttempt)
+{
+    Doubles doubles;
+    ASSERT_NO_FATAL_FAILURE(doubles.use());
+
+    (void)FlavorConfig::set(FlavorValues{});
+    auto* folder = new QTemporaryDir;
+    const QString settings = folder->filePath(QStringLiteral("Corvanta.conf"));
+    const QString work = folder->filePath(QStringLiteral("work"));
+    security::MemoryKeyStore keys;
+    const QString pin = QStringLiteral("135790");
+    const QString lastAttempt = QStringLiteral(
+        "Wrong PIN code. Last attempt left.\nIf the last attempt fails, the wallet will be deleted and can only be "
+        "recovered using the recovery phrase.");
+    {
+        ProgramRun run{settings, work, keys};
+        ASSERT_NO_FATAL_FAILURE(createWithPin(run, pin));
+        run.window->hide();
+    }
+    {
+        ProgramRun run{settings, work, keys};
+        ASSERT_TRUE(waitFor([&] { return run.item(QStringLiteral("pinProtection")) != nullptr; }));
+        ASSERT_TRUE(run.pad(QStringLiteral("111111")));
+        EXPECT_EQ(shownUnlockMessage(run), QStringLiteral("Wrong PIN code. Two attempts left."));
+        ASSERT_TRUE(run.pad(QStringLiteral("222222")));
+        ASSERT_TRUE(waitFor([&] { return run.state.pin().wrongAttempts() == 2; }));
+        EXPECT_EQ(shownUnlockMessage(run), lastAttempt);
+        run.window->hide();
+    }
+    ProgramRun run{settings, work, keys};
+    ASSERT_TRUE(waitFor([&] { return run.item(QStringLiteral("pinProtection")) != nullptr; }))
+        << "no PIN dialog at the start";
+    EXPECT_EQ(shownUnlockMessage(run), lastAttempt) << "the dialog does not warn before the last attempt";
+    ASSERT_TRUE(run.pad(QStringLiteral("333333")));
+    ASSERT_TRUE(run.waitRoute(QStringLiteral("route:noWallet"))) << run.topRoute().toStdString();
+    EXPECT_FALSE(run.state.configuration().pinProtection());
+    EXPECT_FALSE(run.state.configuration().pinData().has_value());
+    // The PIN server counted the same three and forgot the PIN's entry with the last.
+    EXPECT_EQ(doubles.pinServer.control({{"cmd", "stats"}})["entries"], 0);
+    run.window->hide();
 }
 
 }  // namespace

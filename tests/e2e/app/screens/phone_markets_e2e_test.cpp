@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 namespace corvanta::test {
 namespace {
 
@@ -44,165 +47,223 @@ bool broadcast(LocalPeer& electrum, const std::string& txid)
     return false;
 }
 
-TEST(PhoneMarketsEndToEnd, InstantSwapLimitOrderPlacedAndDeletedAndPegInAddress)
-{
+/// The dealer with its book and its funded desk, the chain, and the phone program logged
+/// in with 0.01 L-BTC and PIN protection (each trade and the peg ask the PIN dialog first,
+/// which the tests answer as the right PIN does).
+class PhoneMarketsEndToEnd : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        useLocalChain(electrum, trading.port());
+        policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
+        lbtc = QString::fromStdString(policy);
+        ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
+        const json book = json::array({{{"order_id", 7},
+                                        {"asset_pair", {{"base", policy}, {"quote", USDT}}},
+                                        {"trade_dir", "Buy"},
+                                        {"amount", 5000},
+                                        {"price", 30000.5},
+                                        {"online", true}},
+                                       {{"order_id", 8},
+                                        {"asset_pair", {{"base", policy}, {"quote", USDT}}},
+                                        {"trade_dir", "Sell"},
+                                        {"amount", 7000},
+                                        {"price", 31000.0},
+                                        {"online", true}}});
+        trading.control({{"cmd", "market_book"}, {"orders", book}});
+
+        (void)FlavorConfig::set(flavorFor(*parseStartOptions({QStringLiteral("App"), QStringLiteral("--mobileMode")})));
+        // The library's worker runs until the process ends and posts to the program's port:
+        // the program (and its work directory) is never torn down under it.
+        program = new Program;
+        mobile::registerMobileTypes();
+        screen = std::make_unique<Screen>(*program);
+        ASSERT_NE(screen->window(), nullptr);
+        screen->window()->resize(400, 800);
+        ASSERT_NO_FATAL_FAILURE(logIn(*program, *screen, policy, QStringLiteral("home")));
+        ASSERT_TRUE(program->state.configuration().activatePinProtection(
+            {QStringLiteral("salt"), QStringLiteral("sealed"), QStringLiteral("pin-id"), QString{}}));
+
+        // L-BTC for the wallet, and both assets for the desk on the other side of a swap.
+        ASSERT_TRUE(program->wallet.toggleRecvAddrType(proto::REG));
+        ASSERT_TRUE(waitFor([&] { return !program->state.payments().receiveAddress().isEmpty(); }));
+        ASSERT_FALSE(
+            fund(electrum, program->state.payments().receiveAddress().toStdString(), {{1'000'000, policy}}).empty());
+        ASSERT_TRUE(
+            waitFor([&] { return program->state.balances().availableBalance(lbtc) == QStringLiteral("1000000"); }));
+        const auto deskAddress = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
+        const json deskOutputs = json::array({{{"address", deskAddress}, {"value", 50'000'000}, {"asset", policy}},
+                                              {{"address", deskAddress}, {"value", 5'000'000'000}, {"asset", USDT}}});
+        const auto deskTxid = electrum.control({{"cmd", "fund"}, {"outputs", deskOutputs}, {"mine", true}})["txid"];
+        trading.control(
+            {{"cmd", "swap_fund"},
+             {"utxos",
+              json::array({{{"txid", deskTxid}, {"vout", 0}, {"asset", policy}, {"value", 50'000'000}},
+                           {{"txid", deskTxid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        stopDoubles({&trading, &electrum});
+    }
+
     LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
-    useLocalChain(electrum, trading.port());
-    const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
-    ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
-    const json book = json::array({{{"order_id", 7},
-                                    {"asset_pair", {{"base", policy}, {"quote", USDT}}},
-                                    {"trade_dir", "Buy"},
-                                    {"amount", 5000},
-                                    {"price", 30000.5},
-                                    {"online", true}},
-                                   {{"order_id", 8},
-                                    {"asset_pair", {{"base", policy}, {"quote", USDT}}},
-                                    {"trade_dir", "Sell"},
-                                    {"amount", 7000},
-                                    {"price", 31000.0},
-                                    {"online", true}}});
-    trading.control({{"cmd", "market_book"}, {"orders", book}});
+    std::string policy;
+    QString lbtc;
+    Program* program = nullptr;
+    std::unique_ptr<Screen> screen;
+};
 
-    (void)FlavorConfig::set(flavorFor(*parseStartOptions({QStringLiteral("App"), QStringLiteral("--mobileMode")})));
-    // The library's worker runs until the process ends and posts to the program's port:
-    // the program (and its work directory) is never torn down under it.
-    Program& program = *new Program;
-    mobile::registerMobileTypes();
-    Screen screen{program};
-    ASSERT_NE(screen.window(), nullptr);
-    screen.window()->resize(400, 800);
-    ASSERT_NO_FATAL_FAILURE(logIn(program, screen, policy, QStringLiteral("home")));
-    // A PIN-protected wallet: each trade and the peg ask the PIN dialog first, which the
-    // test answers as the right PIN does.
-    ASSERT_TRUE(program.state.configuration().activatePinProtection(
-        {QStringLiteral("salt"), QStringLiteral("sealed"), QStringLiteral("pin-id"), QString{}}));
-
-    // L-BTC for the wallet, and both assets for the desk on the other side of the swap.
-    ASSERT_TRUE(program.wallet.toggleRecvAddrType(proto::REG));
-    ASSERT_TRUE(waitFor([&] { return !program.state.payments().receiveAddress().isEmpty(); }));
-    ASSERT_FALSE(
-        fund(electrum, program.state.payments().receiveAddress().toStdString(), {{1'000'000, policy}}).empty());
-    const QString lbtc = QString::fromStdString(policy);
-    ASSERT_TRUE(waitFor([&] { return program.state.balances().availableBalance(lbtc) == QStringLiteral("1000000"); }));
-    const auto deskAddress = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
-    const json deskOutputs = json::array({{{"address", deskAddress}, {"value", 50'000'000}, {"asset", policy}},
-                                          {{"address", deskAddress}, {"value", 5'000'000'000}, {"asset", USDT}}});
-    const auto deskTxid = electrum.control({{"cmd", "fund"}, {"outputs", deskOutputs}, {"mine", true}})["txid"];
-    trading.control({{"cmd", "swap_fund"},
-                     {"utxos",
-                      json::array({{{"txid", deskTxid}, {"vout", 0}, {"asset", policy}, {"value", 50'000'000}},
-                                   {{"txid", deskTxid}, {"vout", 1}, {"asset", USDT}, {"value", 5'000'000'000}}})}});
-
+TEST_F(PhoneMarketsEndToEnd, InstantSwapLimitOrderPlacedAndDeletedAndPegInAddress)
+{
     // Instant Swap: 0.001 L-BTC typed, the quote's USDt shown, Swap after the consent.
-    screen.click(QStringLiteral("tab3"));
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("instantSwapTab")));
-    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("swapIndexPrice")) != nullptr; })) << "no index price";
-    QQuickItem* deliver = screen.item(QStringLiteral("deliverSide"));
+    screen->click(QStringLiteral("tab3"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("instantSwapTab")));
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("swapIndexPrice")) != nullptr; })) << "no index price";
+    QQuickItem* deliver = screen->item(QStringLiteral("deliverSide"));
     ASSERT_NE(deliver, nullptr);
     EXPECT_EQ(deliver->property("assetId").toString(), lbtc);
-    screen.type(findItem(deliver, QStringLiteral("amountField")), QStringLiteral("0.001"));
+    screen->type(findItem(deliver, QStringLiteral("amountField")), QStringLiteral("0.001"));
     ASSERT_TRUE(waitFor([&] {
-        QQuickItem* button = screen.item(QStringLiteral("swapButton"));
+        QQuickItem* button = screen->item(QStringLiteral("swapButton"));
         return button != nullptr && button->isEnabled();
     })) << "no quote for the typed amount";
-    QQuickItem* receive = findItem(screen.item(QStringLiteral("receiveSide")), QStringLiteral("amountField"));
+    QQuickItem* receive = findItem(screen->item(QStringLiteral("receiveSide")), QStringLiteral("amountField"));
     ASSERT_NE(receive, nullptr);
     EXPECT_FALSE(receive->property("text").toString().isEmpty());
-    screen.shot(QStringLiteral("phone_instant_swap_quote"));
-    ASSERT_TRUE(pressAndConfirm(program, screen, QStringLiteral("swapButton"))) << "Swap asked nothing";
+    screen->shot(QStringLiteral("phone_instant_swap_quote"));
+    ASSERT_TRUE(pressAndConfirm(*program, *screen, QStringLiteral("swapButton"))) << "Swap asked nothing";
     // Once the wallet sees the swap's transaction the page starts again and keeps its txid.
-    InstantSwap& swap = program.state.instantSwap();
+    InstantSwap& swap = program->state.instantSwap();
     ASSERT_TRUE(waitFor([&] { return !swap.completedTxid().isEmpty() || !swap.acceptError().isEmpty(); }))
         << "no answer to the swap (accepting: " << swap.accepting()
-        << ", open questions: " << program.state.prompts().openPrompts().rows().size() << ")";
+        << ", open questions: " << program->state.prompts().openPrompts().rows().size() << ")";
     ASSERT_TRUE(swap.acceptError().isEmpty()) << swap.acceptError().toStdString();
     const QString txid = swap.completedTxid();
     ASSERT_TRUE(broadcast(electrum, txid.toStdString())) << "the swap was not broadcast";
-    EXPECT_TRUE(program.state.trading().walletHasTx(txid));
+    EXPECT_TRUE(program->state.trading().walletHasTx(txid));
     EXPECT_FALSE(swap.inputLocked());
     // Mined, the USDt it bought is the wallet's.
     electrum.control({{"cmd", "mine"}});
     ASSERT_TRUE(waitFor([&] {
-        return program.state.balances().availableBalance(QString::fromLatin1(USDT)) != QStringLiteral("0");
+        return program->state.balances().availableBalance(QString::fromLatin1(USDT)) != QStringLiteral("0");
     })) << "no USDt after the swap";
-    screen.shot(QStringLiteral("phone_instant_swap_done"));
+    screen->shot(QStringLiteral("phone_instant_swap_done"));
 
     // Markets: a two-step limit order to sell 0.002 L-BTC at 40000.
-    screen.click(QStringLiteral("tab2"));
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("marketsTab")));
-    ASSERT_TRUE(waitFor([&] { return program.state.markets().subscribedBase() == lbtc; })) << "no market subscribed";
-    screen.click(QStringLiteral("limitOrderButton"));
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("marketLimitPage")));
-    OrderEntry& form = program.state.orderEntry();
-    if (form.tradeDir() != OrderEntry::TradeDir::Sell) screen.click(QStringLiteral("tradeDirSwitch"));
+    screen->click(QStringLiteral("tab2"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("marketsTab")));
+    ASSERT_TRUE(waitFor([&] { return program->state.markets().subscribedBase() == lbtc; })) << "no market subscribed";
+    screen->click(QStringLiteral("limitOrderButton"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("marketLimitPage")));
+    OrderEntry& form = program->state.orderEntry();
+    if (form.tradeDir() != OrderEntry::TradeDir::Sell) screen->click(QStringLiteral("tradeDirSwitch"));
     ASSERT_EQ(form.tradeDir(), OrderEntry::TradeDir::Sell);
-    screen.type(findItem(screen.item(QStringLiteral("limitAmount")), QStringLiteral("amountField")),
-                QStringLiteral("0.002"));
-    screen.type(findItem(screen.item(QStringLiteral("limitPrice")), QStringLiteral("amountField")),
-                QStringLiteral("40000"));
-    QQuickItem* page = screen.item(QStringLiteral("marketLimitPage"));
+    screen->type(findItem(screen->item(QStringLiteral("limitAmount")), QStringLiteral("amountField")),
+                 QStringLiteral("0.002"));
+    screen->type(findItem(screen->item(QStringLiteral("limitPrice")), QStringLiteral("amountField")),
+                 QStringLiteral("40000"));
+    QQuickItem* page = screen->item(QStringLiteral("marketLimitPage"));
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* button = findItem(page, QStringLiteral("limitOrderButton"));
         return button != nullptr && button->isEnabled();
     })) << "the limit order cannot be placed";
-    screen.shot(QStringLiteral("phone_limit_order"));
-    screen.click(findItem(page, QStringLiteral("limitOrderButton")));
-    ASSERT_TRUE(waitFor([&] { return answerOpenPrompts(program) > 0; }, 20'000)) << "placing asked nothing";
+    screen->shot(QStringLiteral("phone_limit_order"));
+    screen->click(findItem(page, QStringLiteral("limitOrderButton")));
+    ASSERT_TRUE(waitFor([&] { return answerOpenPrompts(*program) > 0; }, 20'000)) << "placing asked nothing";
     ASSERT_TRUE(waitFor([&] { return form.submitSuccessOrder().has_value() || !form.submitError().isEmpty(); }))
         << "no answer to the order";
     ASSERT_TRUE(form.submitError().isEmpty()) << form.submitError().toStdString();
     const std::uint64_t placed = form.submitSuccessOrder()->order_id().id();
-    ASSERT_TRUE(waitFor([&] { return program.state.orders().ownOrder(placed) != nullptr; }));
-    const proto::OwnOrder& own = *program.state.orders().ownOrder(placed);
+    ASSERT_TRUE(waitFor([&] { return program->state.orders().ownOrder(placed) != nullptr; }));
+    const proto::OwnOrder& own = *program->state.orders().ownOrder(placed);
     EXPECT_EQ(own.orig_amount(), 200'000u);
     EXPECT_EQ(own.price(), 40000.0);
     EXPECT_TRUE(own.two_step());
     EXPECT_EQ(own.trade_dir(), proto::SELL);
     // The result dialog closes onto the Orders view, where the order has its card.
-    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("submitResultClose")) != nullptr; }))
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("submitResultClose")) != nullptr; }))
         << "no result dialog";
-    screen.shot(QStringLiteral("phone_limit_order_placed"));
-    screen.click(QStringLiteral("submitResultClose"));
+    screen->shot(QStringLiteral("phone_limit_order_placed"));
+    screen->click(QStringLiteral("submitResultClose"));
     // The system back leaves the order page for the main page.
-    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("submitResultClose")) == nullptr; }, 5'000));
-    QTest::keyClick(static_cast<QWindow*>(screen.window()), Qt::Key_Escape);
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("marketsTab")));
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("submitResultClose")) == nullptr; }, 5'000));
+    QTest::keyClick(static_cast<QWindow*>(screen->window()), Qt::Key_Escape);
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("marketsTab")));
     const QString card = QStringLiteral("workingOrder:") + QString::number(placed);
-    if (screen.item(card) == nullptr) screen.click(QStringLiteral("marketTypeButton1"));
-    ASSERT_TRUE(screen.waitItem(card)) << "the Orders view does not list the order";
-    screen.shot(QStringLiteral("phone_working_order"));
+    if (screen->item(card) == nullptr) screen->click(QStringLiteral("marketTypeButton1"));
+    ASSERT_TRUE(screen->waitItem(card)) << "the Orders view does not list the order";
+    screen->shot(QStringLiteral("phone_working_order"));
 
     // "Delete order?" Yes: the server cancels it and the card goes.
-    screen.click(findItem(screen.item(card), QStringLiteral("deleteOrder")));
-    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("deleteOrderYes")) != nullptr; }, 5'000))
+    screen->click(findItem(screen->item(card), QStringLiteral("deleteOrder")));
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("deleteOrderYes")) != nullptr; }, 5'000))
         << "no question before the deletion";
-    screen.shot(QStringLiteral("phone_delete_order"));
-    screen.click(QStringLiteral("deleteOrderYes"));
-    ASSERT_TRUE(waitFor([&] { return program.state.orders().ownOrder(placed) == nullptr; }, 30'000))
+    screen->shot(QStringLiteral("phone_delete_order"));
+    screen->click(QStringLiteral("deleteOrderYes"));
+    ASSERT_TRUE(waitFor([&] { return program->state.orders().ownOrder(placed) == nullptr; }, 30'000))
         << "the order stays on the server";
-    ASSERT_TRUE(waitFor([&] { return screen.item(card) == nullptr; }, 5'000)) << "the card stays";
+    ASSERT_TRUE(waitFor([&] { return screen->item(card) == nullptr; }, 5'000)) << "the card stays";
 
     // Peg-In/Out: the deposit address the server gives, on its own page.
-    screen.click(QStringLiteral("tab4"));
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("pegInOut")));
+    screen->click(QStringLiteral("tab4"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("pegInOut")));
     ASSERT_TRUE(waitFor([&] {
-        QQuickItem* submit = screen.item(QStringLiteral("pegInSubmit"));
+        QQuickItem* submit = screen->item(QStringLiteral("pegInSubmit"));
         return submit != nullptr && submit->isEnabled();
     }));
-    ASSERT_TRUE(pressAndConfirm(program, screen, QStringLiteral("pegInSubmit"))) << "Peg-In asked nothing";
-    ASSERT_TRUE(screen.waitItem(QStringLiteral("pegInAddress"))) << "the peg-in address page does not open";
+    ASSERT_TRUE(pressAndConfirm(*program, *screen, QStringLiteral("pegInSubmit"))) << "Peg-In asked nothing";
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("pegInAddress"))) << "the peg-in address page does not open";
     ASSERT_TRUE(waitFor(
         [&] {
-        QQuickItem* text = screen.item(QStringLiteral("pegInAddressText"));
+        QQuickItem* text = screen->item(QStringLiteral("pegInAddressText"));
         return text != nullptr && text->property("text").toString() == QStringLiteral("bc1qpegaddress");
         },
         30'000))
         << "the page does not show the server's deposit address";
-    screen.shot(QStringLiteral("phone_peg_in_address"));
+    screen->shot(QStringLiteral("phone_peg_in_address"));
+}
 
-    stopDoubles({&trading, &electrum});
+// A market order on the Markets tab's market order page: the quote for the typed amount,
+// the preview, the acceptance after the PIN, and the transaction's details once the
+// wallet lists it; the quote and the acceptance go with it, and the Instant Swap tab
+// takes nothing of it.
+TEST_F(PhoneMarketsEndToEnd, AMarketOrderAcceptedOpensItsTransactionsDetails)
+{
+    screen->click(QStringLiteral("tab2"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("marketsTab")));
+    ASSERT_TRUE(waitFor([&] { return program->state.markets().subscribedBase() == lbtc; })) << "no market subscribed";
+    screen->click(QStringLiteral("marketOrderButton"));
+    ASSERT_TRUE(screen->waitPage(QStringLiteral("page:MarketSwapPage")));
+    OrderEntry& form = program->state.orderEntry();
+    if (form.tradeDir() != OrderEntry::TradeDir::Sell) screen->click(QStringLiteral("tradeDirSwitch"));
+    ASSERT_EQ(form.tradeDir(), OrderEntry::TradeDir::Sell);
+    screen->type(findItem(screen->item(QStringLiteral("marketAmount")), QStringLiteral("amountField")),
+                 QStringLiteral("0.001"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* button = screen->item(QStringLiteral("marketOrderButton"));
+        return button != nullptr && button->isEnabled();
+    })) << "no quote for the typed amount: "
+        << form.marketQuoteError().toStdString();
+    screen->click(QStringLiteral("marketOrderButton"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("mobileOrderPreviewDialog"))) << "no preview";
+    screen->shot(QStringLiteral("phone_market_order_preview"));
+    ASSERT_TRUE(pressAndConfirm(*program, *screen, QStringLiteral("previewAccept"))) << "Accept asked nothing";
+    Quotes& quotes = program->state.quotes();
+    QString txid;
+    ASSERT_TRUE(waitFor([&] {
+        if (const auto accepted = quotes.acceptSuccessTxid()) txid = *accepted;
+        return !txid.isEmpty() || quotes.acceptError().has_value();
+    })) << "no answer to the accept";
+    ASSERT_FALSE(txid.isEmpty()) << quotes.acceptError()->toStdString();
+    ASSERT_TRUE(screen->waitPage(QStringLiteral("page:TxDetailsPopup"))) << "the transaction's details do not open";
+    EXPECT_EQ(program->state.transactions().currentTxPopupItem(), txid);
+    EXPECT_TRUE(broadcast(electrum, txid.toStdString())) << "the swap was not broadcast";
+    EXPECT_FALSE(quotes.hasAcceptResult());
+    EXPECT_FALSE(quotes.hasQuote());
+    EXPECT_TRUE(program->state.instantSwap().completedTxid().isEmpty());
+    screen->shot(QStringLiteral("phone_market_order_done"));
 }
 
 }  // namespace

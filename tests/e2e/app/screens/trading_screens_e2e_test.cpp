@@ -294,6 +294,17 @@ TEST_F(TradingScreensEndToEnd, AMarketOrderTakenThroughTheProposalReachesTheWall
     ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("dPreviewOrderDialog")) == nullptr; }))
         << "the proposal stays open";
     EXPECT_EQ(screen->item(QStringLiteral("dAcceptQuoteErrorDialog")), nullptr);
+    // The markets page shows the swap's transaction; closing it leaves the desk ready for
+    // the next order, and the instant swap page claims nothing of it.
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("DTxPopup"), 60'000)) << "the swap's transaction does not show";
+    EXPECT_EQ(program->state.transactions().currentTxPopupItem(), txid);
+    settledShot(QStringLiteral("market_accepted"));
+    QMetaObject::invokeMethod(screen->item(QStringLiteral("popupClose")), "clicked");
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("DTxPopup")) == nullptr; }));
+    EXPECT_FALSE(quotes.hasAcceptResult());
+    EXPECT_FALSE(quotes.hasQuote());
+    EXPECT_TRUE(program->state.instantSwap().completedTxid().isEmpty());
+    EXPECT_NE(screen->item(QStringLiteral("dMarkets")), nullptr);
 
     // Mined: exactly the delivered L-BTC left and exactly the promised USDt came in.
     electrum.control({{"cmd", "mine"}, {"blocks", 2}});

@@ -179,6 +179,25 @@ public:
             << " does not show after pressing " << opener.toStdString();
         click(entry);
     }
+    /// Opens the menu behind `opener` and, once it shows its entry `entry`, closes it
+    /// without a pick by a press in the middle of `beside` (an item outside the menu that
+    /// takes the press).
+    void dismiss(const QString& opener, const QString& entry, const QString& beside) const
+    {
+        ASSERT_TRUE(settled(opener)) << opener.toStdString() << " does not settle";
+        click(opener);
+        QObject* menu = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            QQuickItem* shown = item(entry);
+            menu = shown == nullptr ? nullptr : shown->property("menu").value<QObject*>();
+            return menu != nullptr && menu->property("opened").toBool();
+        })) << entry.toStdString()
+            << " does not show after pressing " << opener.toStdString();
+        QQuickItem* target = item(beside);
+        ASSERT_NE(target, nullptr);
+        click(target);
+        ASSERT_TRUE(waitFor([&] { return !menu->property("visible").toBool(); })) << "the menu stays open";
+    }
     /// The item exists and has kept its place and size in the window for a moment (a
     /// pop-up that grows moves what it holds).
     [[nodiscard]] bool settled(const QString& name) const

@@ -7,13 +7,19 @@
 // double mines it and the history follows. With CORVANTA_DEMO set the
 // window opens on the display and the steps pause; with CORVANTA_DEMO_KEEP as well the
 // window stays until it is closed.
+#include "app/connect/endpoint_host.h"
 #include "app/core/options.h"
+#include "app/desktop/desktop_shell.h"
+#include "app/desktop/shell_requests.h"
 #include "client/env/env.h"
+#include "tests/app/endpoint_node_client.h"
 #include "tests/app/outside_address.h"
 #include "tests/e2e/app/screens/wallet_e2e_rig.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonObject>
 
 namespace corvanta::test {
 namespace {
@@ -101,6 +107,14 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("10"));
     ASSERT_TRUE(waitFor([&] { return program.state.payments().feeAssetIds().contains(QString::fromStdString(usdt)); }))
         << "USDt cannot pay the fee";
+    // The wallet holds L-BTC: L-BTC pays by default, and a fee menu closed without a pick
+    // keeps it (the list's first entry, USDt, does not slip in).
+    ASSERT_EQ(program.state.payments().feeAssetId(), QString::fromStdString(policy));
+    ASSERT_NO_FATAL_FAILURE(screen.dismiss(QStringLiteral("feeAssetButton"), QStringLiteral("feeChoice:USDt"),
+                                           QStringLiteral("amountField")));
+    EXPECT_EQ(program.state.payments().feeAssetId(), QString::fromStdString(policy))
+        << "the dismissed menu changed the fee asset";
+    EXPECT_EQ(screen.item(QStringLiteral("feeAssetTicker"))->property("text").toString(), QStringLiteral("L-BTC"));
     ASSERT_NO_FATAL_FAILURE(screen.pick(QStringLiteral("feeAssetButton"), QStringLiteral("feeChoice:USDt")));
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* ticker = screen.item(QStringLiteral("feeAssetTicker"));
@@ -142,6 +156,19 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
         << program.state.balances().availableBalance(QString::fromStdString(policy)).toStdString() << " L-BTC";
     QMetaObject::invokeMethod(screen.item(QStringLiteral("popupClose")), "clicked");
     ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DTxPopup")) == nullptr; }));
+    // The next send starts from the default fee asset again.
+    screen.click(QStringLiteral("toolbarSend"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendCreatePage")));
+    screen.item(QStringLiteral("addressField"))->setProperty("text", QString::fromStdString(outside));
+    screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("1"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* ticker = screen.item(QStringLiteral("feeAssetTicker"));
+        return ticker != nullptr && ticker->isVisible();
+    }));
+    EXPECT_EQ(program.state.payments().feeAssetId(), QString::fromStdString(policy)) << "the last send's choice stayed";
+    EXPECT_EQ(screen.item(QStringLiteral("feeAssetTicker"))->property("text").toString(), QStringLiteral("L-BTC"));
+    screen.click(QStringLiteral("popupClose"));
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DSendPopup")) == nullptr; }));
     screen.click(QStringLiteral("navigationButton3"));
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* list = screen.item(QStringLiteral("txList"));
@@ -158,6 +185,97 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
         (void)waitFor([&] { return !screen.window()->isVisible(); }, 24 * 3600 * 1000);
     }
     stopDoubles({&electrum, &payjoin});
+}
+
+// A local program's payment request, over the endpoint's wire protocol, after the user
+// left a payment the library had created without sending it: a request the wallet cannot
+// pay opens the send pop-up on its form (never on the earlier payment's BROADCAST), and
+// one it can pay is created by the library and shown for review.
+TEST(WalletScreensEndToEnd, ALocalProgramsPaymentNeverReopensAnUnsentOne)
+{
+    LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+    LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
+    useLocalChain(electrum, trading.port());
+    const std::string policy = electrum.control({{"cmd", "policy_asset"}}).get<std::string>();
+    ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
+    (void)FlavorConfig::set(FlavorValues{.enableLocalEndpoint = true});
+    Program& program = *new Program;
+    Screen screen{program};
+    ASSERT_NE(screen.window(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(logIn(program, screen, policy, QStringLiteral("DHome")));
+    ASSERT_TRUE(waitFor([&] { return program.state.client().serverConnected(); })) << "no server connection";
+    program.wallet.requestReceiveAddress(Assets::Account::Reg);
+    ASSERT_TRUE(waitFor([&] { return !program.state.payments().receiveAddress().isEmpty(); }));
+    ASSERT_FALSE(
+        fund(electrum, program.state.payments().receiveAddress().toStdString(), {{1'000'000, policy}}).empty());
+    const QString lbtc = QString::fromStdString(policy);
+    ASSERT_TRUE(waitFor([&] { return program.state.balances().availableBalance(lbtc) == QStringLiteral("1000000"); }));
+
+    // A payment created and left unsent: its pop-up goes without the close button.
+    const std::string outside = externalAddress(0x41);
+    screen.click(QStringLiteral("toolbarSend"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendCreatePage")));
+    screen.item(QStringLiteral("addressField"))->setProperty("text", QString::fromStdString(outside));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("parsedAddress")));
+    screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("0.001"));
+    screen.press(QStringLiteral("reviewButton"));
+    proto::CreatedTx unsent;
+    ASSERT_NO_FATAL_FAILURE(awaitCreatedTx(program, unsent));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendReviewPage")));
+    desktop::DesktopShell::mounted()->closePopups();
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DSendPopup")) == nullptr; }));
+    ASSERT_EQ(program.state.payments().createTxState(), Payments::CreateTxState::Created);
+
+    // The local program: its key exchange, the user allowing its key. Its payments open
+    // the send pop-up as start-up links them.
+    desktop::ShellRequests shell{program.state};
+    QObject::connect(&program.state.endpoint(), &Endpoint::sendPopupRequested, &shell,
+                     &desktop::ShellRequests::showSendPopup);
+    EndpointHost& host = program.connect.endpoint();
+    host.setBinding({QHostAddress{QHostAddress::LocalHost}}, 0);
+    host.serve();
+    ASSERT_TRUE(waitFor([&] { return host.server() != nullptr && host.server()->isListening(); }));
+    app::test::NodeClient client{QStringLiteral(CORVANTA_NODE),
+                                 QStringLiteral(CORVANTA_SOURCE_DIR "/tests/app/endpoint_client.mjs")};
+    client.call({{"cmd", "key"}, {"bits", 2048}, {"format", "spki"}});
+    const QString url = QStringLiteral("ws://127.0.0.1:%1/").arg(host.server()->port());
+    ASSERT_TRUE(client.call({{"cmd", "open"}, {"url", url}}).value("ok").toBool());
+    client.call({{"cmd", "init"}, {"id", "i1"}});
+    ASSERT_TRUE(waitFor([&] { return program.state.endpoint().keyConfirmations().count() > 0; }));
+    host.confirmKey(program.state.endpoint().keyConfirmations().rows().front().second.ticket, true);
+    const QJsonObject pk = client.reply(10'000);
+    ASSERT_EQ(pk.value("type").toString(), QStringLiteral("pk"));
+    client.call({{"cmd", "serverKey"}, {"pk", pk.value("data").toObject().value("pk")}});
+    const auto pay = [&](const char* id, const char* amount) {
+        const QJsonObject request{
+            {"type", "create_transaction"},
+            {"data",
+             QJsonObject{{"address", QString::fromStdString(outside)}, {"asset_id", lbtc}, {"amount", amount}}}};
+        client.call({{"cmd", "request"}, {"id", id}, {"request", request}});
+        EXPECT_EQ(client.reply(10'000).value("type").toString(), QStringLiteral("success"));
+    };
+
+    // More than the wallet holds: nothing to create, the pop-up opens on its form.
+    pay("c1", "5");
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendCreatePage"))) << "the send pop-up does not open";
+    (void)waitFor([] { return false; }, 500);
+    EXPECT_EQ(screen.item(QStringLiteral("sendReviewPage")), nullptr) << "the unsent payment is offered for BROADCAST";
+    EXPECT_EQ(program.state.payments().createTxState(), Payments::CreateTxState::Empty);
+    settledShot(screen, QStringLiteral("endpoint_refused_amount"));
+    screen.click(QStringLiteral("popupClose"));
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DSendPopup")) == nullptr; }));
+
+    // One the wallet can pay: the library creates it and the review shows it.
+    pay("c2", "0.002");
+    proto::CreatedTx created;
+    ASSERT_NO_FATAL_FAILURE(awaitCreatedTx(program, created));
+    EXPECT_NE(created.id(), unsent.id());
+    ASSERT_EQ(created.req().addressees_size(), 1);
+    EXPECT_EQ(created.req().addressees(0).amount(), 200'000);
+    EXPECT_EQ(created.req().addressees(0).address(), outside);
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendReviewPage")));
+    client.call({{"cmd", "close"}});
+    stopDoubles({&electrum, &trading});
 }
 
 }  // namespace
