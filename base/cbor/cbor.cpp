@@ -135,35 +135,35 @@ void encode_into(base::Bytes& out, const Item& item)
 {
     std::visit(
         [&]<typename T>(const T& v) {
-            if constexpr (std::same_as<T, std::uint64_t>) {
-                write_uint(out, v);
-            } else if constexpr (std::same_as<T, Negative>) {
-                put(out, cbor_encode_negint, v.n);
-            } else if constexpr (std::same_as<T, base::Bytes>) {
-                write_bytes(out, v);
-            } else if constexpr (std::same_as<T, std::string>) {
-                write_text(out, v);
-            } else if constexpr (std::same_as<T, Array>) {
-                write_array(out, v.size());
-                for (const auto& e : v) encode_into(out, e);
-            } else if constexpr (std::same_as<T, Map>) {
-                write_map(out, v.size());
-                for (const auto& [k, e] : v) {
-                    encode_into(out, k);
-                    encode_into(out, e);
-                }
-            } else if constexpr (std::same_as<T, Tagged>) {
-                put(out, cbor_encode_tag, v.tag);
-                if (v.inner.empty()) {
-                    write_null(out);
-                } else {
-                    encode_into(out, v.inner.front());
-                }
-            } else if constexpr (std::same_as<T, Simple>) {
-                put(out, cbor_encode_ctrl, v.value);
-            } else {
-                write_float(out, v);
+        if constexpr (std::same_as<T, std::uint64_t>) {
+            write_uint(out, v);
+        } else if constexpr (std::same_as<T, Negative>) {
+            put(out, cbor_encode_negint, v.n);
+        } else if constexpr (std::same_as<T, base::Bytes>) {
+            write_bytes(out, v);
+        } else if constexpr (std::same_as<T, std::string>) {
+            write_text(out, v);
+        } else if constexpr (std::same_as<T, Array>) {
+            write_array(out, v.size());
+            for (const auto& e : v) encode_into(out, e);
+        } else if constexpr (std::same_as<T, Map>) {
+            write_map(out, v.size());
+            for (const auto& [k, e] : v) {
+                encode_into(out, k);
+                encode_into(out, e);
             }
+        } else if constexpr (std::same_as<T, Tagged>) {
+            put(out, cbor_encode_tag, v.tag);
+            if (v.inner.empty()) {
+                write_null(out);
+            } else {
+                encode_into(out, v.inner.front());
+            }
+        } else if constexpr (std::same_as<T, Simple>) {
+            put(out, cbor_encode_ctrl, v.value);
+        } else {
+            write_float(out, v);
+        }
         },
         item.data);
 }
@@ -236,7 +236,8 @@ public:
 
     void container(Frame::Kind kind, std::optional<std::uint64_t> count)
     {
-        if (count && *count > MAX_LENGTH) return fail(kind == Frame::Kind::array ? "CBOR array too long" : "CBOR map too long");
+        if (count && *count > MAX_LENGTH)
+            return fail(kind == Frame::Kind::array ? "CBOR array too long" : "CBOR map too long");
         if (!enter()) return;
         Frame frame;
         frame.kind = kind;
@@ -386,11 +387,16 @@ constexpr cbor_callbacks CALLBACKS{
 std::size_t head_size(std::uint8_t initial)
 {
     switch (initial & 0x1f) {
-    case 24: return 2;
-    case 25: return 3;
-    case 26: return 5;
-    case 27: return 9;
-    default: return 1;
+    case 24:
+        return 2;
+    case 25:
+        return 3;
+    case 26:
+        return 5;
+    case 27:
+        return 9;
+    default:
+        return 1;
     }
 }
 
@@ -455,7 +461,8 @@ base::Result<Item> decode_all(base::ByteSpan data)
 {
     auto r = decode_front(data);
     if (auto* m = std::get_if<Malformed>(&r)) return base::fail(base::ErrorCode::invalid_input, m->reason);
-    if (std::holds_alternative<Incomplete>(r)) return base::fail(base::ErrorCode::invalid_input, "incomplete CBOR item");
+    if (std::holds_alternative<Incomplete>(r))
+        return base::fail(base::ErrorCode::invalid_input, "incomplete CBOR item");
     auto& d = std::get<Decoded>(r);
     if (d.consumed != data.size()) return base::fail(base::ErrorCode::invalid_input, "trailing bytes after CBOR item");
     return std::move(d.item);
@@ -469,54 +476,63 @@ void dump_into(std::string& out, const Item& item)
 {
     std::visit(
         [&]<typename T>(const T& v) {
-            if constexpr (std::same_as<T, std::uint64_t>) {
-                out += std::to_string(v);
-            } else if constexpr (std::same_as<T, Negative>) {
-                out += v.n == UINT64_MAX ? std::string{"-18446744073709551616"} : "-" + std::to_string(v.n + 1);
-            } else if constexpr (std::same_as<T, base::Bytes>) {
-                out += "h'" + base::to_hex(v) + "'";
-            } else if constexpr (std::same_as<T, std::string>) {
-                out += '"';
-                for (char c : v) {
-                    if (c == '"' || c == '\\') out += '\\';
-                    if (static_cast<unsigned char>(c) < 0x20) {
-                        out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
-                    } else {
-                        out += c;
-                    }
+        if constexpr (std::same_as<T, std::uint64_t>) {
+            out += std::to_string(v);
+        } else if constexpr (std::same_as<T, Negative>) {
+            out += v.n == UINT64_MAX ? std::string{"-18446744073709551616"} : "-" + std::to_string(v.n + 1);
+        } else if constexpr (std::same_as<T, base::Bytes>) {
+            out += "h'" + base::to_hex(v) + "'";
+        } else if constexpr (std::same_as<T, std::string>) {
+            out += '"';
+            for (char c : v) {
+                if (c == '"' || c == '\\') out += '\\';
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+                } else {
+                    out += c;
                 }
-                out += '"';
-            } else if constexpr (std::same_as<T, Array>) {
-                out += '[';
-                for (std::size_t i = 0; i < v.size(); ++i) {
-                    if (i) out += ", ";
-                    dump_into(out, v[i]);
-                }
-                out += ']';
-            } else if constexpr (std::same_as<T, Map>) {
-                out += '{';
-                for (std::size_t i = 0; i < v.size(); ++i) {
-                    if (i) out += ", ";
-                    dump_into(out, v[i].first);
-                    out += ": ";
-                    dump_into(out, v[i].second);
-                }
-                out += '}';
-            } else if constexpr (std::same_as<T, Tagged>) {
-                out += std::to_string(v.tag) + "(";
-                if (!v.inner.empty()) dump_into(out, v.inner.front());
-                out += ')';
-            } else if constexpr (std::same_as<T, Simple>) {
-                switch (v.value) {
-                case 20: out += "false"; break;
-                case 21: out += "true"; break;
-                case 22: out += "null"; break;
-                case 23: out += "undefined"; break;
-                default: out += fmt::format("simple({})", v.value);
-                }
-            } else {
-                out += fmt::format("{}", v);
             }
+            out += '"';
+        } else if constexpr (std::same_as<T, Array>) {
+            out += '[';
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (i) out += ", ";
+                dump_into(out, v[i]);
+            }
+            out += ']';
+        } else if constexpr (std::same_as<T, Map>) {
+            out += '{';
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (i) out += ", ";
+                dump_into(out, v[i].first);
+                out += ": ";
+                dump_into(out, v[i].second);
+            }
+            out += '}';
+        } else if constexpr (std::same_as<T, Tagged>) {
+            out += std::to_string(v.tag) + "(";
+            if (!v.inner.empty()) dump_into(out, v.inner.front());
+            out += ')';
+        } else if constexpr (std::same_as<T, Simple>) {
+            switch (v.value) {
+            case 20:
+                out += "false";
+                break;
+            case 21:
+                out += "true";
+                break;
+            case 22:
+                out += "null";
+                break;
+            case 23:
+                out += "undefined";
+                break;
+            default:
+                out += fmt::format("simple({})", v.value);
+            }
+        } else {
+            out += fmt::format("{}", v);
+        }
         },
         item.data);
 }
