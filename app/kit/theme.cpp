@@ -68,8 +68,8 @@ DButtonStyle desktopDefault()
 DButtonStyle desktopFilled()
 {
     DButtonStyle s = present();
-    s.background = states(ACCENT, mixTowardBlack(ACCENT, 0.1), mixTowardBlack(ACCENT, 0.2), mixTowardBlack(ACCENT, 0.3));
-    s.foreground = states(WHITE, WHITE, WHITE, mixTowardBlack(WHITE, 0.3));
+    s.background = filledButtonBackground(ACCENT);
+    s.foreground = filledButtonForeground(WHITE);
     s.border = StateColor::all(TRANSPARENT);
     s.borderWidth = 1;
     TextStyle t = text(15, 700, QColor{}, QStringLiteral("Roboto"), 0.5);
@@ -473,6 +473,14 @@ DButtonStyle Theme::withRadius(const DButtonStyle& style, double radius) const
     DButtonStyle s = style;
     s.present = true;
     s.radius = radius;
+    return s;
+}
+
+DButtonStyle Theme::orderButtonStyle(bool sell) const
+{
+    DButtonStyle s = desktopFilled();
+    s.background = filledButtonBackground(sell ? m_error : m_buy);
+    s.text = text(14, 700, QColor{});
     return s;
 }
 

@@ -203,6 +203,9 @@ public:
                                                                            const QColor& colour, double width) const;
     Q_INVOKABLE [[nodiscard]] corvanta::app::kit::DButtonStyle withRadius(const corvanta::app::kit::DButtonStyle& style,
                                                                            double radius) const;
+    /// The desktop order button: filled in the sell or the buy colour (darker while
+    /// hovered, pressed or disabled), its text 14 bold and white.
+    Q_INVOKABLE [[nodiscard]] corvanta::app::kit::DButtonStyle orderButtonStyle(bool sell) const;
     /// A style that sets nothing (every entry comes from the theme or the defaults).
     Q_INVOKABLE [[nodiscard]] corvanta::app::kit::DButtonStyle emptyStyle() const;
 

@@ -149,6 +149,23 @@ StateColor desktopBigButtonBackground(const QColor& base)
     return c;
 }
 
+StateColor filledButtonBackground(const QColor& base)
+{
+    StateColor c;
+    c.normal = base;
+    c.hovering = mixTowardBlack(base, 0.1);
+    c.pressing = mixTowardBlack(base, 0.2);
+    c.disabled = mixTowardBlack(base, 0.3);
+    return c;
+}
+
+StateColor filledButtonForeground(const QColor& foreground)
+{
+    StateColor c = StateColor::all(foreground);
+    c.disabled = mixTowardBlack(foreground, 0.3);
+    return c;
+}
+
 StateColor bigButtonForeground(const QColor& foreground)
 {
     StateColor c;

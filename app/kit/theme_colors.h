@@ -91,6 +91,11 @@ struct StateColor {
 /// The desktop big button: disabled base at 50 %; pressed mixed 0.15; hovered 0.1; a
 /// hovered and pressed button is pressed.
 [[nodiscard]] StateColor desktopBigButtonBackground(const QColor& base);
+/// The desktop filled button (and the order button in its side's colour): `base` mixed
+/// toward black 0.3 while disabled, else 0.2 pressed, else 0.1 hovered.
+[[nodiscard]] StateColor filledButtonBackground(const QColor& base);
+/// Its foreground: `foreground`, mixed 0.3 toward black while disabled.
+[[nodiscard]] StateColor filledButtonForeground(const QColor& foreground);
 /// Foreground of both big buttons: disabled at 50 % opacity, else the colour.
 [[nodiscard]] StateColor bigButtonForeground(const QColor& foreground);
 /// The big button's background for the flavour.

@@ -204,19 +204,33 @@ void OrderEntry::setIndexPrice(const QString& priceText)
     setLimitPriceText(priceText);
 }
 
-void OrderEntry::fillMaxLimitAmount()
+std::optional<QString> OrderEntry::maxAmountText(bool quoteSide) const
 {
     const auto pair = m_trading.state().markets().subscribedPair();
     if (!pair) {
-        return;
+        return std::nullopt;
     }
-    const QString base = q(pair->base());
-    const proto::Asset* asset = m_trading.asset(base);
+    const QString id = q(quoteSide ? pair->quote() : pair->base());
+    const proto::Asset* asset = m_trading.asset(id);
     if (asset == nullptr) {
-        return;
+        return std::nullopt;
     }
-    setLimitAmountText(q(money::amountToString({.amount = m_trading.availableBalance(base),
-                                                .precision = static_cast<int>(asset->precision())})));
+    return q(money::amountToString(
+        {.amount = m_trading.availableBalance(id), .precision = static_cast<int>(asset->precision())}));
+}
+
+void OrderEntry::fillMaxLimitAmount()
+{
+    if (const auto text = maxAmountText(false)) {
+        setLimitAmountText(*text);
+    }
+}
+
+void OrderEntry::fillMaxMarketAmount()
+{
+    if (const auto text = maxAmountText(m_side == MarketSide::Quote)) {
+        setMarketAmountText(*text);
+    }
 }
 
 void OrderEntry::clearTexts()
@@ -277,6 +291,31 @@ QString OrderEntry::minimumFeeAmount() const
     return q(trading::minimumFeeAmountText(market().limit, m_trading.state().markets().minimalAmounts()));
 }
 
+namespace {
+
+// A symbolic text of the translation assets; a language without it shows the English
+// text rather than the key.
+QString symbolicText(const char* key, const char* english, const QString& value)
+{
+    QString text = QCoreApplication::translate("OrderEntry", key);
+    if (text == QLatin1String(key)) {
+        text = QString::fromLatin1(english);
+    }
+    return text.replace(QStringLiteral("{}"), value);
+}
+
+}  // namespace
+
+QString OrderEntry::minimumFeeText() const
+{
+    return symbolicText("MINIMUM_FEE", "Minimum amount: {}", minimumFeeAmount());
+}
+
+QString OrderEntry::minimumMulFeeText() const
+{
+    return symbolicText("MINIMUM_MUL_FEE", "Minimum total: {}", minimumFeeAmount());
+}
+
 bool OrderEntry::insufficientAmount() const
 {
     return trading::insufficientAmount(market().limit, limitOrderAmount(), m_trading.state().markets().minimalAmounts());
@@ -322,6 +361,21 @@ bool OrderEntry::limitTradeButtonEnabled() const
 {
     return !insufficientAmount() && !insufficientPrice() && !m_submit && !limitOrderAmount().amount.isZero() &&
            !limitOrderPrice().amount.isZero();
+}
+
+bool OrderEntry::jadeLocked() const { return !m_trading.walletUnlocked(); }
+
+bool OrderEntry::limitOrderActionable() const { return jadeLocked() || (limitTradeButtonEnabled() && !m_submitting); }
+
+bool OrderEntry::marketOrderActionable() const { return jadeLocked() || marketTradeButtonEnabled(); }
+
+void OrderEntry::pressLimitOrder()
+{
+    if (jadeLocked()) {
+        m_trading.refreshJadeLockState();
+        return;
+    }
+    submitLimitOrder(false);
 }
 
 void OrderEntry::setTtlFlag(TtlFlag flag)
@@ -476,11 +530,13 @@ void OrderEntry::submitLimitOrder(bool fromReview)
     note("orderSubmit", QStringLiteral(".submit"));
     m_submitting = true;
     emit submitChanged();
+    emit formChanged();
     auto send = [this, fromReview](bool granted) {
         const auto pair = m_trading.state().markets().subscribedPair();
         if (!granted || !pair) {
             m_submitting = false;
             emit submitChanged();
+            emit formChanged();
             return;
         }
         trading::LimitOrderInput input;
@@ -499,6 +555,7 @@ void OrderEntry::submitLimitOrder(bool fromReview)
         if (!m_trading.send(trading::orderSubmitRequest(input))) {
             m_submitting = false;
             emit submitChanged();
+            emit formChanged();
             return;
         }
         emit limitOrderSent();
@@ -733,11 +790,11 @@ void OrderEntry::finishMarketAccept()
 
 void OrderEntry::openMarketPreview(bool showOrderType)
 {
-    if (!marketTradeButtonEnabled()) {
+    if (jadeLocked()) {
+        m_trading.refreshJadeLockState();
         return;
     }
-    if (!m_trading.walletUnlocked()) {
-        m_trading.refreshJadeLockState();
+    if (!marketTradeButtonEnabled()) {
         return;
     }
     m_trading.state().quotes().prepareSwapTrade(showOrderType, m_marketSuccess);

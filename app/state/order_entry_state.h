@@ -50,11 +50,19 @@ class OrderEntry : public corvanta::app::Family {
     Q_PROPERTY(QString minimumFeeAmount READ minimumFeeAmount NOTIFY formChanged)
     Q_PROPERTY(bool insufficientAmount READ insufficientAmount NOTIFY formChanged)
     Q_PROPERTY(bool insufficientPrice READ insufficientPrice NOTIFY formChanged)
+    /// The shortfall lines under the amount ("MINIMUM_FEE") and the price
+    /// ("MINIMUM_MUL_FEE") fields, the minimum in place of "{}".
+    Q_PROPERTY(QString minimumFeeText READ minimumFeeText NOTIFY formChanged)
+    Q_PROPERTY(QString minimumMulFeeText READ minimumMulFeeText NOTIFY formChanged)
     Q_PROPERTY(QString aggregateVolume READ aggregateVolume NOTIFY formChanged)
     Q_PROPERTY(bool aggregateVolumeTooHigh READ aggregateVolumeTooHigh NOTIFY formChanged)
     Q_PROPERTY(QString amountBalance READ amountBalance NOTIFY formChanged)
     Q_PROPERTY(QString priceBalance READ priceBalance NOTIFY formChanged)
     Q_PROPERTY(bool limitTradeButtonEnabled READ limitTradeButtonEnabled NOTIFY formChanged)
+    /// The order buttons have an action: a locked Jade's unlock, else the order's.
+    Q_PROPERTY(bool jadeLocked READ jadeLocked NOTIFY formChanged)
+    Q_PROPERTY(bool limitOrderActionable READ limitOrderActionable NOTIFY formChanged)
+    Q_PROPERTY(bool marketOrderActionable READ marketOrderActionable NOTIFY formChanged)
 
     // Options.
     Q_PROPERTY(TtlFlag ttlFlag READ ttlFlag WRITE setTtlFlag NOTIFY optionsChanged)
@@ -140,6 +148,8 @@ public:
     Q_INVOKABLE void setIndexPrice(const QString& priceText);
     /// The amount field's maximum: the spendable balance of the base asset.
     Q_INVOKABLE void fillMaxLimitAmount();
+    /// The market amount's maximum: the spendable balance of the side's asset.
+    Q_INVOKABLE void fillMaxMarketAmount();
 
     [[nodiscard]] trading::OrderAmount limitOrderAmount() const;
     [[nodiscard]] trading::OrderAmount limitOrderPrice() const;
@@ -150,12 +160,21 @@ public:
     [[nodiscard]] QString minimumFeeAmount() const;
     [[nodiscard]] bool insufficientAmount() const;
     [[nodiscard]] bool insufficientPrice() const;
+    [[nodiscard]] QString minimumFeeText() const;
+    [[nodiscard]] QString minimumMulFeeText() const;
     [[nodiscard]] trading::AggregateVolume limitAggregateVolume() const;
     [[nodiscard]] QString aggregateVolume() const;
     [[nodiscard]] bool aggregateVolumeTooHigh() const;
     [[nodiscard]] QString amountBalance() const;
     [[nodiscard]] QString priceBalance() const;
     [[nodiscard]] bool limitTradeButtonEnabled() const;
+    /// A Jade wallet whose device is not unlocked.
+    [[nodiscard]] bool jadeLocked() const;
+    [[nodiscard]] bool limitOrderActionable() const;
+    [[nodiscard]] bool marketOrderActionable() const;
+    /// The limit form's order button (and its amount's Enter): a locked Jade is asked to
+    /// unlock and nothing else happens; otherwise the order is submitted.
+    Q_INVOKABLE void pressLimitOrder();
 
     // Options.
     [[nodiscard]] TtlFlag ttlFlag() const { return m_ttl; }
@@ -216,8 +235,9 @@ public:
     /// The accepted quote's transaction was shown: the market quote and the acceptance
     /// go, so the page is ready for the next order.
     Q_INVOKABLE void finishMarketAccept();
-    /// The market form's button: a Jade that is locked is asked to unlock; otherwise the
-    /// preview opens with the market quote.
+    /// The market form's button: a Jade that is locked is asked to unlock (with or
+    /// without a quote held, and nothing else); otherwise the preview opens with the
+    /// market quote.
     Q_INVOKABLE void openMarketPreview(bool showOrderType);
 
     // Edit.
@@ -261,6 +281,9 @@ signals:
 private:
     struct Market;
     [[nodiscard]] Market market() const;
+    /// The spendable balance of the market's base (or quote) asset, without trailing
+    /// zeroes; none without a market or a known asset.
+    [[nodiscard]] std::optional<QString> maxAmountText(bool quoteSide) const;
     void clearTexts();
     void clearMarketAmount();
     void startMarketQuotes();

@@ -35,10 +35,12 @@ QuoteSuccessView QuoteSuccessView::of(const trading::QuoteSuccessPtr& quote)
     view.receiveAssetId = idOf(quote->receiveAsset());
     view.receiveTicker = tickerOf(quote->receiveAsset());
     view.receiveAmount = q(quote->receiveAmount());
+    view.feeAssetId = idOf(quote->feeAsset());
     view.feeTicker = tickerOf(quote->feeAsset());
     view.serverFee = q(quote->serverFeeString());
     view.fixedFee = q(quote->fixedFeeString());
     view.priceString = q(quote->priceString());
+    view.quoteAssetId = idOf(quote->quoteAsset());
     view.quoteTicker = tickerOf(quote->quoteAsset());
     view.sell = quote->tradeDir() == proto::SELL;
     view.twoStep = quote->startOrderSuccess() && quote->startOrderSuccess()->two_step();
@@ -52,8 +54,10 @@ QuoteLowBalanceView QuoteLowBalanceView::of(const trading::QuoteLowBalancePtr& l
         return view;
     }
     view.valid = true;
+    view.deliverAssetId = idOf(lowBalance->deliverAsset());
     view.deliverTicker = tickerOf(lowBalance->deliverAsset());
     view.deliverAmount = q(lowBalance->deliverAmount());
+    view.receiveAssetId = idOf(lowBalance->receiveAsset());
     view.receiveTicker = tickerOf(lowBalance->receiveAsset());
     view.receiveAmount = q(lowBalance->receiveAmount());
     view.availableAmount = q(lowBalance->availableAmount());

@@ -25,10 +25,12 @@ class QuoteSuccessView {
     Q_PROPERTY(QString receiveAssetId MEMBER receiveAssetId CONSTANT)
     Q_PROPERTY(QString receiveTicker MEMBER receiveTicker CONSTANT)
     Q_PROPERTY(QString receiveAmount MEMBER receiveAmount CONSTANT)
+    Q_PROPERTY(QString feeAssetId MEMBER feeAssetId CONSTANT)
     Q_PROPERTY(QString feeTicker MEMBER feeTicker CONSTANT)
     Q_PROPERTY(QString serverFee MEMBER serverFee CONSTANT)
     Q_PROPERTY(QString fixedFee MEMBER fixedFee CONSTANT)
     Q_PROPERTY(QString priceString MEMBER priceString CONSTANT)
+    Q_PROPERTY(QString quoteAssetId MEMBER quoteAssetId CONSTANT)
     Q_PROPERTY(QString quoteTicker MEMBER quoteTicker CONSTANT)
     Q_PROPERTY(bool sell MEMBER sell CONSTANT)
     Q_PROPERTY(bool twoStep MEMBER twoStep CONSTANT)
@@ -44,10 +46,13 @@ public:
     QString receiveAssetId;
     QString receiveTicker;
     QString receiveAmount;
+    /// The market's fee asset (base or quote); empty when the wallet does not list it.
+    QString feeAssetId;
     QString feeTicker;
     QString serverFee;
     QString fixedFee;
     QString priceString;
+    QString quoteAssetId;
     QString quoteTicker;
     /// The request sold the asset its amount was given in.
     bool sell = false;
@@ -60,8 +65,10 @@ class QuoteLowBalanceView {
     Q_GADGET
     QML_VALUE_TYPE(quoteLowBalance)
     Q_PROPERTY(bool valid MEMBER valid CONSTANT)
+    Q_PROPERTY(QString deliverAssetId MEMBER deliverAssetId CONSTANT)
     Q_PROPERTY(QString deliverTicker MEMBER deliverTicker CONSTANT)
     Q_PROPERTY(QString deliverAmount MEMBER deliverAmount CONSTANT)
+    Q_PROPERTY(QString receiveAssetId MEMBER receiveAssetId CONSTANT)
     Q_PROPERTY(QString receiveTicker MEMBER receiveTicker CONSTANT)
     Q_PROPERTY(QString receiveAmount MEMBER receiveAmount CONSTANT)
     Q_PROPERTY(QString availableAmount MEMBER availableAmount CONSTANT)
@@ -70,8 +77,10 @@ public:
     [[nodiscard]] static QuoteLowBalanceView of(const trading::QuoteLowBalancePtr& lowBalance);
 
     bool valid = false;
+    QString deliverAssetId;
     QString deliverTicker;
     QString deliverAmount;
+    QString receiveAssetId;
     QString receiveTicker;
     QString receiveAmount;
     QString availableAmount;

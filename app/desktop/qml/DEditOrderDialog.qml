@@ -23,34 +23,32 @@ TradeDialogFrame {
         width: parent.width
         spacing: 12
         visible: dialog.order.valid
-        TradeAmountField {
+        MarketAmountTextField {
             objectName: "editAmount"
             width: parent.width
-            caption: qsTr("Amount")
+            title: qsTr("Amount")
             assetId: dialog.order.base
             text: OrderEntry.editAmountText
             onEdited: (text) => OrderEntry.editAmountText = text
-            onReturnPressed: OrderEntry.acceptEdit()
+            onEditingComplete: OrderEntry.acceptEdit()
         }
-        TradeAmountField {
+        MarketAmountTextField {
             objectName: "editPrice"
             width: parent.width
-            caption: dialog.order.sell ? qsTr("Offer price per unit") : qsTr("Bid price per unit")
+            title: dialog.order.sell ? qsTr("Offer price per unit") : qsTr("Bid price per unit")
             assetId: dialog.order.quote
             text: OrderEntry.editPriceText
-            field.readOnly: OrderEntry.editTracks
+            readOnly: OrderEntry.editTracks
             onEdited: (text) => OrderEntry.editPriceText = text
         }
-        InfoRow {
+        MarketDeliverRow {
             width: parent.width
-            label: qsTr("Deliver")
-            value: dialog.order.sell ? dialog.order.amountString : dialog.order.total
+            amount: dialog.order.sell ? dialog.order.amountString : dialog.order.total
             assetId: dialog.order.sell ? dialog.order.base : dialog.order.quote
         }
-        InfoRow {
+        MarketReceiveRow {
             width: parent.width
-            label: qsTr("Receive")
-            value: dialog.order.sell ? dialog.order.total : dialog.order.amountString
+            amount: dialog.order.sell ? dialog.order.total : dialog.order.amountString
             assetId: dialog.order.sell ? dialog.order.quote : dialog.order.base
         }
         InfoRow { width: parent.width; label: qsTr("Order type"); value: dialog.order.isPrivate ? qsTr("Private") : qsTr("Public") }

@@ -4,6 +4,7 @@
 import QtQuick
 import Corvanta.Kit
 import Corvanta.State
+import Corvanta.Desktop
 
 Item {
     id: page
@@ -33,7 +34,7 @@ Item {
         radius: 8
         color: Theme.panel
 
-        TopPegButtons {
+        TopSwapButtons {
             id: switcher
             x: 24
             y: 16

@@ -45,33 +45,8 @@ TradeDialogFrame {
     Keys.onReturnPressed: accept()
     focus: true
 
-    Column {
+    MarketPreviewOrderDialogCommonBody {
         width: parent.width
-        visible: dialog.quote.valid
-        InfoRow { width: parent.width; label: qsTr("Deliver"); value: dialog.quote.deliverAmount; assetId: dialog.quote.deliverAssetId }
-        InfoRow { width: parent.width; label: qsTr("Receive"); value: dialog.quote.receiveAmount; assetId: dialog.quote.receiveAssetId }
-        InfoRow { width: parent.width; label: qsTr("Price"); value: dialog.quote.priceString + " " + dialog.quote.quoteTicker }
-        InfoRow {
-            width: parent.width
-            label: qsTr("Side")
-            value: dialog.quote.sell ? qsTr("Sell") : qsTr("Buy")
-            valueColor: dialog.quote.sell ? Theme.sell : Theme.buy
-        }
-        InfoRow {
-            visible: Quotes.previewShowOrderType
-            height: visible ? 40 : 0
-            width: parent.width
-            label: qsTr("Order type")
-            value: dialog.quote.twoStep ? qsTr("Offline") : qsTr("Online")
-        }
-        InfoRow { width: parent.width; label: qsTr("Fixed fee"); value: dialog.quote.fixedFee + " " + dialog.quote.feeTicker }
-        InfoRow { width: parent.width; label: qsTr("Server fee"); value: dialog.quote.serverFee + " " + dialog.quote.feeTicker }
-        InfoRow {
-            objectName: "timeToLive"
-            width: parent.width
-            label: qsTr("Time-to-live")
-            value: qsTr("%1 s.").arg(Quotes.previewSecondsLeft)
-        }
     }
 
     buttons: [

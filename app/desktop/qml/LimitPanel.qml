@@ -10,7 +10,6 @@ Rectangle {
     id: form
     objectName: "limitPanel"
     readonly property bool selling: OrderEntry.tradeDir === OrderEntry.TradeDir.Sell
-    readonly property color sideColor: selling ? Theme.sell : Theme.buy
 
     color: "transparent"
     radius: 8
@@ -36,47 +35,25 @@ Rectangle {
             id: body
             width: scroller.width - 12
             spacing: 10
-            TradeAmountField {
-                objectName: "limitAmount"
+            LimitAmountTextField {
                 width: body.width
-                caption: qsTr("Amount")
-                assetId: Markets.subscribedBase
-                text: OrderEntry.limitAmountText
-                balance: OrderEntry.amountBalance
-                showMax: form.selling
-                errorText: OrderEntry.insufficientAmount
-                    ? qsTr("Minimum amount: %1").arg(OrderEntry.minimumFeeAmount) : ""
-                onEdited: (text) => OrderEntry.limitAmountText = text
-                onMaxRequested: OrderEntry.fillMaxLimitAmount()
-                onReturnPressed: OrderEntry.submitLimitOrder(false)
+                showMaxButton: form.selling
+                onEditingComplete: OrderEntry.submitLimitOrder(false)
             }
-            TradeAmountField {
-                objectName: "limitPrice"
+            LimitPriceTextField {
                 width: body.width
-                caption: form.selling ? qsTr("Offer price per unit") : qsTr("Bid price per unit")
-                assetId: Markets.subscribedQuote
-                text: OrderEntry.limitPriceText
-                balance: OrderEntry.priceBalance
-                errorText: OrderEntry.insufficientPrice
-                    ? qsTr("Minimum amount: %1").arg(OrderEntry.minimumFeeAmount) : ""
-                onEdited: (text) => OrderEntry.limitPriceText = text
-            }
-            Label {
-                visible: OrderEntry.aggregateVolume !== ""
-                text: qsTr("Total: %1").arg(OrderEntry.aggregateVolume)
-                color: OrderEntry.aggregateVolumeTooHigh ? Theme.error : "white"
-                font.pixelSize: 14
             }
         }
     }
-    OrderButton {
+    MarketOrderButton {
         id: button
         objectName: "limitOrderButton"
         // Always in view below the scrolling fields.
         x: 8
         y: form.height - 8 - height
         width: form.width - 16
-        color: form.sideColor
+        height: 44
+        sell: form.selling
         text: OrderEntry.marketButtonText
         enabled: OrderEntry.limitTradeButtonEnabled && !OrderEntry.submitting
         onClicked: DesktopDialog.showLimitReview()

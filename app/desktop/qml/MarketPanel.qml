@@ -10,7 +10,6 @@ Rectangle {
     id: form
     objectName: "marketPanel"
     readonly property bool selling: OrderEntry.tradeDir === OrderEntry.TradeDir.Sell
-    readonly property color sideColor: selling ? Theme.sell : Theme.buy
 
     readonly property string sideAsset: OrderEntry.marketSide === OrderEntry.MarketSide.Base
         ? Markets.subscribedBase : Markets.subscribedQuote
@@ -39,48 +38,48 @@ Rectangle {
             id: body
             width: scroller.width - 12
             spacing: 10
-            SwitchButton {
-                objectName: "marketSideSwitch"
+            MarketAssetSwitchButtons {
                 width: body.width
                 height: 36
-                inactiveText: Assets.ticker(Markets.subscribedBase)
-                activeText: Assets.ticker(Markets.subscribedQuote)
-                value: OrderEntry.marketSide === OrderEntry.MarketSide.Quote
-                onToggled: (quote) => OrderEntry.marketSide = quote ? OrderEntry.MarketSide.Quote : OrderEntry.MarketSide.Base
             }
-            TradeAmountField {
+            MarketAmountTextField {
                 id: amount
                 objectName: "marketAmount"
                 width: body.width
-                caption: qsTr("Amount")
+                title: qsTr("Amount")
+                hintText: "0"
                 assetId: form.sideAsset
                 text: OrderEntry.marketAmountText
-                balance: { void Balances.balancesRevision; return Balances.availableBalanceText(form.sideAsset) }
-                showMax: form.selling
+                showConversion: true
+                showBalanceLine: true
+                showMaxButton: form.selling
                 onEdited: (text) => OrderEntry.marketAmountText = text
-                onMaxRequested: OrderEntry.marketAmountText = Balances.availableBalanceText(form.sideAsset)
-                onReturnPressed: OrderEntry.openMarketPreview(true)
+                onMaxPressed: OrderEntry.fillMaxMarketAmount()
+                onEditingComplete: if (OrderEntry.marketTradeButtonEnabled) OrderEntry.openMarketPreview(true)
                 Component.onCompleted: field.forceActiveFocus()
             }
-            QuoteResults {
+            Column {
+                objectName: "quoteResults"
                 width: body.width
-                success: OrderEntry.marketQuoteSuccess
-                lowBalance: OrderEntry.marketLowBalance
-                error: OrderEntry.marketQuoteError
-                unregisteredGaid: OrderEntry.marketUnregisteredGaid
+                MarketAmountError { width: parent.width }
+                MarketLowBalanceError { width: parent.width }
+                MarketQuoteSuccess { width: parent.width }
+                MarketUnregisteredGaidError { width: parent.width; topPadding: 10 }
+                Item { width: 1; height: 10 }
             }
         }
     }
-    OrderButton {
+    MarketOrderButton {
         id: button
         objectName: "marketOrderButton"
         // Always in view below the scrolling fields.
         x: 8
         y: form.height - 8 - height
         width: form.width - 16
-        color: form.sideColor
+        height: 44
+        sell: form.selling
         text: OrderEntry.marketButtonText
-        enabled: OrderEntry.marketTradeButtonEnabled
+        enabled: OrderEntry.marketOrderActionable
         onClicked: OrderEntry.openMarketPreview(false)
     }
 }

@@ -36,15 +36,28 @@ Rectangle {
     // Square bottom corners: the panel stands on the page's bottom.
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 12; color: parent.color }
 
+    // A figure: its label, its value and, for an amount of an asset, the value in the
+    // default currency on a third line.
     component Cell: Column {
         id: cell
         property string label
         property string value
         property color valueColor: "white"
+        property double amount: 0
+        property string assetId
         width: (content.width - 16) / 3
         spacing: 2
         Label { text: cell.label; color: Theme.accent; font.pixelSize: 12; visible: cell.label !== "" }
         Label { objectName: "value"; width: cell.width; elide: Text.ElideRight; text: cell.value; color: cell.valueColor; font.pixelSize: 14; visible: cell.label !== "" }
+        Label {
+            objectName: "approximate"
+            visible: cell.label !== "" && text !== ""
+            width: cell.width
+            elide: Text.ElideRight
+            text: { void Balances.pricesRevision; return cell.assetId === "" ? "" : Markets.approximateValue(cell.amount, cell.assetId) }
+            color: Theme.secondaryText
+            font.pixelSize: 11
+        }
     }
     component LinkEntry: Column {
         id: entry
@@ -117,9 +130,27 @@ Rectangle {
             columns: 3
             columnSpacing: 8
             rowSpacing: 10
-            Cell { objectName: "stat30dLow"; label: qsTr("30d Low"); value: panel.figures.statsLowString }
-            Cell { objectName: "stat30dHigh"; label: qsTr("30d High"); value: panel.figures.statsHighString }
-            Cell { objectName: "statLast"; label: qsTr("Last"); value: panel.figures.statsLastString }
+            Cell {
+                objectName: "stat30dLow"
+                label: qsTr("30d Low")
+                value: panel.figures.statsLowString
+                amount: Markets.statsLow
+                assetId: panel.figures.priceAssetId
+            }
+            Cell {
+                objectName: "stat30dHigh"
+                label: qsTr("30d High")
+                value: panel.figures.statsHighString
+                amount: Markets.statsHigh
+                assetId: panel.figures.priceAssetId
+            }
+            Cell {
+                objectName: "statLast"
+                label: qsTr("Last")
+                value: panel.figures.statsLastString
+                amount: Markets.statsLast
+                assetId: panel.figures.priceAssetId
+            }
             Cell {
                 objectName: "stat30dChange"
                 label: qsTr("30d Change")
@@ -133,6 +164,8 @@ Rectangle {
                 objectName: "statMarketCap"
                 label: panel.figures.isNotSwapMarket ? qsTr("Market cap (L-BTC)") : ""
                 value: panel.figures.marketCapString
+                amount: panel.figures.marketCap
+                assetId: Assets.liquidAssetId
             }
             Cell { objectName: "statFreeFloat"; label: qsTr("Free float"); value: panel.figures.floatAmountString }
             Cell { objectName: "statTotalFloat"; label: qsTr("Total float"); value: panel.figures.totalAmountString }

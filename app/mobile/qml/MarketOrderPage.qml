@@ -69,13 +69,13 @@ CorvantaScaffold {
         }
     }
 
-    OrderButton {
+    MarketOrderButton {
         id: orderButton
         x: 16
         y: page.height - height - 16
         width: page.width - 32
         height: 54
-        color: page.selling ? Theme.sell : Theme.buy
+        sell: page.selling
         text: OrderEntry.marketButtonText
         onClicked: page.orderClicked()
     }

@@ -1,5 +1,6 @@
 // "Market order": the amount in the base or the quote asset of the market, the live
-// quote under it, and the order button that opens the preview of the quote on screen.
+// quote under it, and the order button that opens the preview of the quote on screen
+// (a locked Jade's button only asks the device to unlock).
 import QtQuick
 import Corvanta.Kit
 import Corvanta.State
@@ -10,9 +11,10 @@ MarketOrderPage {
     id: page
     objectName: "marketSwapPage"
     orderButtonName: "marketOrderButton"
-    orderEnabled: OrderEntry.marketTradeButtonEnabled
+    orderEnabled: OrderEntry.marketOrderActionable
     onOrderClicked: {
-        page.focusOrderButton()
+        if (!OrderEntry.jadeLocked)
+            page.focusOrderButton()
         page.listener.showSwapTradeDialog()
     }
 
@@ -39,41 +41,34 @@ MarketOrderPage {
     onAcceptedTxidChanged: if (acceptedTxid !== "") OrderEntry.marketAmountText = ""
     onAcceptRefusedChanged: if (acceptRefused) OrderEntry.marketAmountText = ""
 
-    SwitchButton {
-        objectName: "marketSideSwitch"
+    MarketAssetSwitchButtons {
         width: parent.width
         height: 40
-        inactiveText: Assets.ticker(Markets.subscribedBase)
-        activeText: Assets.ticker(Markets.subscribedQuote)
-        value: OrderEntry.marketSide === OrderEntry.MarketSide.Quote
-        onToggled: (quote) => OrderEntry.marketSide = quote ? OrderEntry.MarketSide.Quote : OrderEntry.MarketSide.Base
     }
     Column {
+        objectName: "marketSwapAmount"
         width: parent.width
         visible: page.assetsKnown
-        spacing: 8
-        TradeAmountField {
+        MarketAmountTextField {
             id: amount
             objectName: "marketAmount"
             width: parent.width
-            caption: qsTr("Amount")
+            title: qsTr("Amount")
+            hintText: "0"
             assetId: page.sideAsset
             text: OrderEntry.marketAmountText
-            balance: { void Balances.balancesRevision; return Balances.availableBalanceText(page.sideAsset) }
-            showMax: page.selling
+            showConversion: true
+            showBalanceLine: true
+            showMaxButton: page.selling
             onEdited: (text) => OrderEntry.marketAmountText = text
-            onMaxRequested: OrderEntry.marketAmountText = Balances.availableBalance(page.sideAsset)
+            onMaxPressed: OrderEntry.fillMaxMarketAmount()
             // Done on the keyboard: only a quote on screen goes to the preview.
-            onReturnPressed: if (OrderEntry.marketTradeButtonEnabled) page.listener.showSwapTradeDialog()
+            onEditingComplete: if (OrderEntry.marketTradeButtonEnabled) page.listener.showSwapTradeDialog()
             Component.onCompleted: if (page.assetsKnown) field.forceActiveFocus()
         }
-        QuoteResults {
-            objectName: "quoteResults"
-            width: parent.width
-            success: OrderEntry.marketQuoteSuccess
-            lowBalance: OrderEntry.marketLowBalance
-            error: OrderEntry.marketQuoteError
-            unregisteredGaid: OrderEntry.marketUnregisteredGaid
-        }
+        MarketAmountError { width: parent.width }
+        MarketLowBalanceError { width: parent.width }
+        MarketQuoteSuccess { width: parent.width }
+        MarketUnregisteredGaidError { width: parent.width; topPadding: 10 }
     }
 }

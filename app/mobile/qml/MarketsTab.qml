@@ -49,7 +49,7 @@ Item {
         height: 40
         Repeater {
             model: [qsTr("Markets"), qsTr("Orders")]
-            Rectangle {
+            SwapButton {
                 id: typeButton
                 required property string modelData
                 required property int index
@@ -57,18 +57,10 @@ Item {
                 objectName: "marketTypeButton" + index
                 width: parent.width / 2
                 height: 40
-                radius: 8
+                text: modelData
                 color: current ? "#1F7EB1" : "#043857"
-                Label {
-                    anchors.centerIn: parent
-                    text: typeButton.modelData
-                    color: typeButton.current ? "white" : "#78AECC"
-                    font.pixelSize: 15
-                    font.weight: Font.Medium
-                }
-                TapHandler {
-                    onTapped: MarketsTabState.ordersShown = typeButton.index === 1
-                }
+                textColor: current ? "white" : "#78AECC"
+                onClicked: MarketsTabState.ordersShown = typeButton.index === 1
             }
         }
     }

@@ -4,7 +4,6 @@
 // closing one clears it there. An accepted quote opens its transaction's details once
 // the wallet lists it. Lives with its page.
 import QtQuick
-import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
@@ -28,8 +27,8 @@ Item {
     function back() {
         if (Quotes.previewOpen)
             Quotes.closePreview()
-        else if (submitHeld)
-            closeSubmitResult()
+        else if (submitResult.item !== null)
+            (submitResult.item as OrderSubmitDialog).back()
         else if (OrderEntry.marketAcceptError !== "")
             Quotes.resetAcceptResult()
         else if (startOutcome.item !== null)
@@ -37,13 +36,6 @@ Item {
         else if (startError.item !== null)
             (startError.item as DStartOrderErrorDialog).close()
     }
-    function closeSubmitResult() {
-        // A placed order is followed on the Orders view.
-        if (OrderEntry.submitSuccess.valid)
-            MarketsTabState.ordersShown = true
-        OrderEntry.dismissSubmitResult()
-    }
-
     // The accepted quote's transaction: its details, on the next turn; the quote and the
     // acceptance go with it.
     Connections {
@@ -74,29 +66,16 @@ Item {
         objectName: "mobileOrderPreview"
         anchors.fill: parent
         active: Quotes.previewOpen
-        sourceComponent: Item {
-            Barrier {}
-            MobileOrderPreviewDialog {
-                anchors.fill: parent
-                onClosed: Quotes.closePreview()
-            }
+        sourceComponent: MobileOrderPreviewDialog {
+            onClosed: Quotes.closePreview()
         }
     }
     Loader {
+        id: submitResult
         objectName: "mobileOrderSubmitResult"
         anchors.fill: parent
         active: listener.submitHeld
-        sourceComponent: Item {
-            Barrier {}
-            DOrderSubmitDialog {
-                anchors.fill: parent
-                onClosed: {
-                    if (OrderEntry.submitSuccess.valid)
-                        MarketsTabState.ordersShown = true
-                    OrderEntry.dismissSubmitResult()
-                }
-            }
-        }
+        sourceComponent: OrderSubmitDialog {}
     }
     // The desktop's start-order dialogs in the phone's width: their own closing (the
     // quotes stopped, the error cleared) runs, then an outcome goes.
@@ -136,31 +115,15 @@ Item {
         }
     }
     Item {
+        objectName: "acceptErrorOverlay"
         anchors.fill: parent
         visible: OrderEntry.marketAcceptError !== ""
         Barrier {}
-        TradeDialogFrame {
+        DAcceptQuoteErrorDialog {
             objectName: "acceptErrorDialog"
             anchors.fill: parent
-            title: qsTr("Error")
-            boxHeight: 260
-            buttonSpacing: 0
-            onCloseRequested: Quotes.resetAcceptResult()
-            Label {
-                width: parent.width
-                wrapMode: Text.Wrap
-                text: OrderEntry.marketAcceptError
-                color: "white"
-                font.pixelSize: 15
-            }
-            buttons: [
-                DCustomFilledBigButton {
-                    width: 245
-                    height: 44
-                    text: qsTr("OK")
-                    onClicked: Quotes.resetAcceptResult()
-                }
-            ]
+            focus: false
+            onClosed: Quotes.resetAcceptResult()
         }
     }
 }

@@ -5,7 +5,6 @@
 // this wallet shows why instead of the address.
 import QtQuick
 import QtQuick.Controls
-import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
@@ -38,7 +37,9 @@ CorvantaScaffold {
         title: qsTr("Send BTC to this address")
         // The whole title, not cut, in the phone's width.
         titlePixelSize: 18
-        onBackRequested: Wallet.goBack()
+        // The main page as it was (its tab unchanged); the system back takes the back
+        // step instead, to the peg tab with the peg stopped.
+        onBackRequested: PageStatus.open(PageStatus.Status.Registered)
     }
 
     BusyIndicator {

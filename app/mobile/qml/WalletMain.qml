@@ -19,9 +19,9 @@ CorvantaScaffold {
             backPress.backPressed()
     }
 
-    // A tab body with something open over it (the market selector, the chart) takes
-    // the back press itself.
-    readonly property var systemBack: bodyName === "Markets" && MarketsTabState.overlayOpen
+    // A tab body with something open over it (the market selector, the chart, the
+    // instant swap's asset picker or error) takes the back press itself.
+    readonly property var systemBack: (bodyName === "Markets" || bodyName === "InstantSwap") && MarketsTabState.overlayOpen
                                       ? (() => MarketsTabState.back()) : undefined
 
     function selectTab(index) {

@@ -302,7 +302,11 @@ FAKE_EXPORT bool corvanta_check_addr(std::uint64_t client, const char* addr, std
         ++fake().misuse;
         return false;
     }
-    // Liquid confidential addresses of the test vectors start like this.
+    // Liquid confidential addresses of the test vectors start like this; the one Bitcoin
+    // address taken is the testnet P2WPKH vector of BIP 173.
+    if (kind == 1) {
+        return std::strcmp(addr, "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx") == 0;
+    }
     return kind == 2 && (std::strncmp(addr, "lq1", 3) == 0 || std::strncmp(addr, "VJL", 3) == 0);
 }
 #endif

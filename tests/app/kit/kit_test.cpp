@@ -75,6 +75,40 @@ void KitThemeTest::stateColoursFollowTheLayoutsOrder()
     compareColour(theme.bigButtonBackground(rgb(0x2E759C), states), expected);
 }
 
+void KitThemeTest::orderButtonKeepsItsSideColourInEveryState_data()
+{
+    QTest::addColumn<bool>("sell");
+    QTest::addColumn<int>("states");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("foreground");
+    const QColor white{Qt::white};
+    const QColor sell = rgb(0xFF7878);
+    const QColor buy = rgb(0x2CCCBF);
+    // A disabled sell button is the sell colour darkened, never the buy colour; disabled
+    // wins over pressed, pressed over hovered.
+    QTest::newRow("sell") << true << 0 << sell << white;
+    QTest::newRow("buy") << false << 0 << buy << white;
+    QTest::newRow("sell disabled") << true << (D | P | H) << mixTowardBlack(sell, 0.3) << mixTowardBlack(white, 0.3);
+    QTest::newRow("buy disabled") << false << D << mixTowardBlack(buy, 0.3) << mixTowardBlack(white, 0.3);
+    QTest::newRow("sell pressed and hovered") << true << (P | H) << mixTowardBlack(sell, 0.2) << white;
+    QTest::newRow("buy hovered") << false << H << mixTowardBlack(buy, 0.1) << white;
+}
+
+void KitThemeTest::orderButtonKeepsItsSideColourInEveryState()
+{
+    QFETCH(bool, sell);
+    QFETCH(int, states);
+    QFETCH(QColor, background);
+    QFETCH(QColor, foreground);
+    const Theme theme{true};
+    const ButtonLook look = theme.resolveButton(theme.orderButtonStyle(sell), Theme::Button, states);
+    compareColour(look.background, background);
+    compareColour(look.foreground, foreground);
+    QCOMPARE(look.radius, 8.0);
+    QCOMPARE(look.font.pixelSize(), 14);
+    QCOMPARE(look.font.weight(), QFont::Bold);
+}
+
 void KitThemeTest::shadesAndContrast()
 {
     // Darker is 0.7 of each channel, still opaque.

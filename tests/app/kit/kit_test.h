@@ -14,6 +14,8 @@ private slots:
     void interpolatingStylesKeepsAbsentBorders();
     void recordsOfTheOtherLayoutAreUnset();
     void phoneFilledButtonIsTheAccentBigButton();
+    void orderButtonKeepsItsSideColourInEveryState_data();
+    void orderButtonKeepsItsSideColourInEveryState();
     void radioAndToggleLooks();
 };
 

@@ -94,8 +94,13 @@ TestCase {
         tryVerify(() => item("swapButton").enabled)
         compare(requests("acceptQuote").length, 0)
         tryCompare(findChild(item("receiveSide"), "amountField"), "text", "15000.00000000")
+        // The earlier Enter asks nothing of the quote that came after it.
+        wait(100)
+        compare(prompts.count, 0)
         shoot("quote")
-        mouseClick(item("swapButton"))
+        // Enter with the quote on screen takes it.
+        verify(field.activeFocus)
+        keyClick(Qt.Key_Return)
         confirmAll()
         tryVerify(() => requests("acceptQuote").length === 1)
         compare(requests("acceptQuote")[0], { quoteId: "91" })
@@ -177,8 +182,8 @@ TestCase {
     function showsNoQuote() {
         compare(findChild(item("deliverSide"), "amountField").text, "")
         compare(findChild(item("receiveSide"), "amountField").text, "")
-        verify(!item("quoteSuccess").visible)
-        verify(!item("quoteLowBalance").visible)
+        // No quote result lies anywhere on the page: nothing under the deliver amount.
+        verify(!findChild(item("deliverSide"), "errorLine").visible)
         verify(!item("swapButton").enabled)
     }
 
@@ -193,7 +198,7 @@ TestCase {
         shoot("refused")
 
         quote("94")
-        verify(item("quoteSuccess").visible)
+        verify(item("swapButton").enabled)
         mouseClick(item("swapButton"))
         tryVerify(() => {
             while (prompts.count > 0)

@@ -231,7 +231,19 @@ TestCase {
         tryVerify(() => item("productView").visible)
     }
 
-    function test_4_theMarketOrderTakesTheQuoteOnceThroughThePreview() {
+    function quoteFor(start, result) {
+        const quote = { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: start.amount,
+                        tradeDir: start.tradeDir, clientSubId: start.clientSubId }
+        for (const key in result)
+            quote[key] = result[key]
+        Rig.postFrom({ quote: quote })
+    }
+    // A quote row's label, amount and ticker as they read.
+    function rowTexts(row) {
+        return [findChild(row, "rowLabel").text, findChild(row, "rowAmount").text, findChild(row, "rowTicker").text]
+    }
+
+    function test_4_theMarketOrderShowsTheQuoteAndTakesItOnceThroughThePreview() {
         mouseClick(item("marketOrderButton"))
         tryVerify(() => topPage() === "page:MarketSwapPage")
         tryVerify(() => item("marketSwapPage") !== null)
@@ -241,20 +253,48 @@ TestCase {
         const field = findChild(item("marketAmount"), "amountField")
         tryVerify(() => field.activeFocus)
         verify(!item("marketOrderButton").enabled)
+        // The asset block and the balance line under the field.
+        compare(findChild(item("marketAmount"), "fieldTitle").text, "Amount")
+        compare(findChild(item("marketAmount"), "fieldTicker").fullText, "L-BTC")
+        compare(findChild(item("marketAmount"), "balanceText").text, "1.00000000")
         typeInto(field, "0.5")
         tryVerify(() => requests("startQuotes").length > 0)
         const start = requests("startQuotes").pop()
         compare(start.amount, "50000000")
-        Rig.postFrom({ quote: { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: "50000000",
-                                tradeDir: start.tradeDir, clientSubId: start.clientSubId,
-                                success: { quoteId: "77", baseAmount: "50000000", quoteAmount: "1500000000000",
-                                           serverFee: "100000", fixedFee: "2000", ttlMilliseconds: "30000",
-                                           priceTaker: 30000, sendAmount: "1500000000000", recvAmount: "50000000" } } })
+        quoteFor(start, { success: { quoteId: "77", baseAmount: "50000000", quoteAmount: "1500000000000",
+                                     serverFee: "100000", fixedFee: "2000", ttlMilliseconds: "30000",
+                                     priceTaker: 30000, sendAmount: "1500000000000", recvAmount: "50000000" } })
         tryVerify(() => item("marketOrderButton").enabled)
-        verify(findChild(item("quoteResults"), "quoteError") === null || !findChild(item("quoteResults"), "quoteError").visible)
+        // Deliver, Receive and Price, and no other row (the fees belong to the preview).
+        const success = item("marketQuoteSuccess")
+        verify(success.visible)
+        compare(rowTexts(findChild(success, "quoteDeliver")), ["Deliver", "15000.00000000", "USDt"])
+        compare(rowTexts(findChild(success, "quoteReceive")), ["Receive", "0.50000000", "L-BTC"])
+        compare(rowTexts(findChild(success, "quotePrice")), ["Price", "30000.00000000", "USDt"])
+        const labels = []
+        const collect = (node) => {
+            if (node.objectName === "rowLabel" && node.visible)
+                labels.push(node.text)
+            for (let i = 0; i < node.children.length; ++i)
+                collect(node.children[i])
+        }
+        collect(success)
+        compare(labels, ["Deliver", "Receive", "Price"])
+        for (const other of ["marketLowBalanceError", "marketAmountError", "marketUnregisteredGaidError"])
+            verify(!item(other).visible, other)
+        // On the phone the order button is the accent blue whatever the side.
+        compare(String(findChild(item("marketOrderButton"), "orderButtonFace").backgroundColor), "#00c5ff")
         shot("market_order_quote")
+
+        // The preview lists the fees in the fee asset and the seconds left.
         mouseClick(item("marketOrderButton"))
         tryVerify(() => item("mobileOrderPreviewDialog") !== null)
+        const preview = item("mobileOrderPreviewDialog")
+        compare(rowTexts(findChild(preview, "previewFixedFee")), ["Fixed fee", "0.00002000", "USDt"])
+        compare(rowTexts(findChild(preview, "previewServerFee")), ["Server fee", "0.00100000", "USDt"])
+        compare(findChild(findChild(preview, "previewSide"), "value").text, "Buy")
+        compare(findChild(findChild(preview, "previewOrderType"), "value").text, "Online")
+        compare(findChild(findChild(preview, "timeToLive"), "value").text, "30 s.")
         shot("market_order_preview")
         Rig.clearToLog()
         mouseClick(item("previewAccept"))
@@ -266,6 +306,63 @@ TestCase {
         compare(requests("acceptQuote").length, 1)
         mouseClick(item("previewCancel"))
         tryVerify(() => item("mobileOrderPreviewDialog") === null)
+        // The system back leaves for the main page.
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => topPage() === "page:WalletMain")
+    }
+
+    function test_4c_whyAMarketQuoteCannotBeTaken() {
+        if (topPage() !== "page:MarketSwapPage") {
+            mouseClick(item("marketOrderButton"))
+            tryVerify(() => topPage() === "page:MarketSwapPage")
+        }
+        // Selling: MAX fills in the whole spendable balance, without trailing zeroes.
+        mouseClick(item("tradeDirSwitch"), item("tradeDirSwitch").width - 10, 10)
+        tryCompare(OrderEntry, "tradeDir", OrderEntry.TradeDir.Sell)
+        const max = findChild(item("marketAmount"), "maxButton")
+        tryVerify(() => max.visible)
+        Rig.clearToLog()
+        mouseClick(max)
+        tryCompare(findChild(item("marketAmount"), "amountField"), "text", "1")
+        tryVerify(() => requests("startQuotes").length > 0)
+        let start = requests("startQuotes").pop()
+        compare(start.amount, "100000000")
+
+        // More than the wallet holds: deliver, receive and what is available, in red.
+        typeInto(findChild(item("marketAmount"), "amountField"), "2")
+        tryVerify(() => requests("startQuotes").length > 0 && requests("startQuotes").slice(-1)[0].amount === "200000000")
+        start = requests("startQuotes").pop()
+        quoteFor(start, { lowBalance: { baseAmount: "200000000", quoteAmount: "6000000000000", serverFee: "1000",
+                                        fixedFee: "100", available: "100000000", priceTaker: 30000,
+                                        sendAmount: "200000000", recvAmount: "6000000000000" } })
+        tryVerify(() => item("marketLowBalanceError").visible)
+        verify(!item("marketQuoteSuccess").visible)
+        verify(!item("marketOrderButton").enabled)
+        const low = item("marketLowBalanceError")
+        compare(rowTexts(findChild(low, "lowBalanceDeliver")), ["Deliver", "2.00000000", "L-BTC"])
+        compare(rowTexts(findChild(low, "lowBalanceReceive")), ["Receive", "60000.00000000", "USDt"])
+        compare(rowTexts(findChild(low, "lowBalanceAvailable")), ["Available", "1.00000000", "L-BTC"])
+        for (const name of ["rowLabel", "rowAmount", "rowTicker"])
+            compare(String(findChild(findChild(low, "lowBalanceAvailable"), name).color), "#ff7878")
+        shot("market_order_low_balance")
+
+        // The server's own words.
+        quoteFor(start, { error: "amount is too low" })
+        tryVerify(() => item("marketAmountError").visible)
+        compare(item("quoteErrorText").text, "amount is too low")
+        verify(!item("marketLowBalanceError").visible)
+
+        // An AMP ID to register first: the service's address opens in the browser.
+        quoteFor(start, { unregisteredGaid: { domainAgent: "amp.example.com" } })
+        tryVerify(() => item("marketUnregisteredGaidError").visible)
+        compare(item("registerAmpIdLink").url, "https://amp.example.com")
+        shot("market_order_unregistered_gaid")
+        Rig.clearPlatformCalls()
+        mouseClick(item("registerAmpIdLink"))
+        verify(Rig.platformCalls().some(c => c.startsWith("openUrl") && c.indexOf("https://amp.example.com") >= 0),
+               Rig.platformCalls().join("\n"))
+        mouseClick(item("tradeDirSwitch"), 10, 10)
+        tryCompare(OrderEntry, "tradeDir", OrderEntry.TradeDir.Buy)
 
         // The system back leaves for the main page.
         keyClick(Qt.Key_Escape)
@@ -325,10 +422,23 @@ TestCase {
         verify(sent.ttlSeconds === undefined, JSON.stringify(sent))
         compare(sent.baseAmount, "10000000")
         compare(sent.price, 30000)
+        // A refusal: the error pop-up says why; CLOSE leaves the form as it was.
         Rig.postFrom({ orderSubmit: { error: "refused" } })
-        tryVerify(() => item("dOrderSubmitDialog") !== null)
+        tryVerify(() => item("mobileOrderSubmitError") !== null && item("mobileOrderSubmitError").visible)
+        compare(item("submitErrorText").text, "refused")
+        verify(!item("limitOrderButton").enabled)
+        shot("limit_order_submit_error")
+        mouseClick(findChild(item("mobileOrderSubmitError"), "submitResultClose"))
+        tryVerify(() => item("orderSubmitDialog") === null)
+        compare(OrderEntry.limitAmountText, "0.1")
+        compare(OrderEntry.limitPriceText, "30000")
+        compare(topPage(), "page:MarketLimitPage")
+        // The system back closes it as well.
+        Rig.postFrom({ orderSubmit: { error: "refused" } })
+        tryVerify(() => item("orderSubmitDialog") !== null)
         keyClick(Qt.Key_Escape)
-        tryVerify(() => item("dOrderSubmitDialog") === null)
+        tryVerify(() => item("orderSubmitDialog") === null)
+        compare(topPage(), "page:MarketLimitPage")
 
         // Three days, private.
         mouseClick(item("ttlMenuButton"))
@@ -353,30 +463,99 @@ TestCase {
         compare(sent.ttlSeconds, "259200")
         compare(sent.twoStep, true)
         compare(sent.private, true)
-        Rig.postFrom({ orderSubmit: { error: "refused" } })
-        tryVerify(() => item("dOrderSubmitDialog") !== null)
-        keyClick(Qt.Key_Escape)
-        tryVerify(() => item("dOrderSubmitDialog") === null)
-    }
 
-    // The texts shown under a field (its caption, balance and error lines).
-    function linesUnder(field) {
-        const texts = []
-        for (let i = 0; i < field.children.length; ++i) {
-            const child = field.children[i]
-            if (child.visible && child.text !== undefined && child.text !== "")
-                texts.push(String(child.text))
+        // The server took it: once the order is listed, the success pop-up shows it; OK
+        // empties the form and shows it in the Markets tab's orders.
+        const placed = ownOrder(31)
+        placed.tradeDir = "BUY"
+        placed.origAmount = "10000000"
+        placed.activeAmount = "10000000"
+        placed.price = 30000
+        placed.privateId = "secret-31"
+        Rig.postFrom({ ownOrders: { list: [placed] } })
+        Rig.postFrom({ orderSubmit: { submitSucceed: placed } })
+        tryVerify(() => item("mobileOrderSubmitSuccess") !== null && item("mobileOrderSubmitSuccess").visible)
+        const shown = item("mobileOrderSubmitSuccess")
+        const value = (label) => {
+            const rows = []
+            const collect = (node) => {
+                if (node.label === label && node.value !== undefined)
+                    rows.push(node.value)
+                for (let i = 0; i < node.children.length; ++i)
+                    collect(node.children[i])
+            }
+            collect(shown)
+            return rows.length === 1 ? rows[0] : undefined
         }
-        return texts
+        compare(value("Product"), "L-BTC / USDt")
+        compare(value("Side"), "Buy")
+        compare(value("Order type"), "Private")
+        compare(value("Two step"), "Offline")
+        compare(value("Price tracking"), undefined)
+        shot("limit_order_submit_success")
+        mouseClick(findChild(shown, "submitResultClose"))
+        tryVerify(() => topPage() === "page:WalletMain")
+        compare(OrderEntry.limitAmountText, "")
+        compare(OrderEntry.limitPriceText, "")
+        tryVerify(() => item("workingOrders") !== null && item("workingOrders").visible)
+        tryVerify(() => item("workingOrder:31") !== null)
+        Rig.postFrom({ ownOrders: { list: [] } })
+        mouseClick(item("marketTypeButton0"))
+        tryVerify(() => item("productView").visible)
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => topPage() === "page:MarketLimitPage")
+        OrderEntry.ttlFlag = OrderEntry.TtlFlag.Unlimited
+        OrderEntry.privateOrder = false
     }
 
-    function test_6_theMinimumShowsUnderTheFieldOfTheFeeAsset() {
+    function test_6_theLimitFieldsShowTheBalanceTheAggregateAndTheMinimum() {
+        // Buying: the buying power under the price, and a bid beyond it shows in red.
+        compare(OrderEntry.tradeDir, OrderEntry.TradeDir.Buy)
+        compare(findChild(item("limitPrice"), "fieldTitle").text, "Bid price per unit")
+        typeInto(findChild(item("limitAmount"), "amountField"), "10")
+        typeInto(findChild(item("limitPrice"), "amountField"), "30000")
+        const price = item("limitPrice")
+        const amount = item("limitAmount")
+        tryCompare(findChild(price, "aggregateValue"), "text", "300000.00000000")
+        compare(findChild(price, "aggregateLabel").text, "Aggregate bid amount:")
+        compare(String(findChild(price, "aggregateLabel").color), "#ff7878")
+        compare(String(findChild(price, "aggregateValue").color), "#ff7878")
+        compare(findChild(price, "balanceLabel").text, "Buying power:")
+        compare(findChild(price, "balanceValue").text, "50000.00000000")
+        verify(findChild(price, "balanceRow").visible)
+        verify(!findChild(amount, "balanceRow").visible)
+        // The limit order is not gated by the balance.
+        tryVerify(() => item("limitOrderButton").enabled)
+        shot("limit_order_buy_over_balance")
+        typeInto(findChild(item("limitAmount"), "amountField"), "1")
+        tryCompare(findChild(price, "aggregateValue"), "text", "30000.00000000")
+        compare(String(findChild(price, "aggregateLabel").color), "#709eb9")
+
+        // Selling: the balance under the amount, the offer's value never red.
+        mouseClick(item("tradeDirSwitch"), item("tradeDirSwitch").width - 10, 10)
+        tryCompare(findChild(price, "fieldTitle"), "text", "Offer price per unit")
+        tryVerify(() => findChild(item("limitAmount"), "amountField").activeFocus)
+        typeInto(findChild(item("limitAmount"), "amountField"), "10")
+        typeInto(findChild(item("limitPrice"), "amountField"), "30000")
+        tryCompare(findChild(price, "aggregateLabel"), "text", "Aggregate offer value:")
+        compare(String(findChild(price, "aggregateLabel").color), "#709eb9")
+        compare(findChild(amount, "balanceLabel").text, "Balance:")
+        compare(findChild(amount, "balanceValue").text, "1.00000000")
+        verify(findChild(amount, "balanceRow").visible)
+        verify(!findChild(price, "balanceRow").visible)
+        shot("limit_order_sell")
+        mouseClick(item("tradeDirSwitch"), 10, 10)
+        tryCompare(OrderEntry, "tradeDir", OrderEntry.TradeDir.Buy)
+
         Rig.postFrom({ minMarketAmounts: { lbtc: "100000", usdt: "2000000000", eurx: "0" } })
         // The quote asset pays the fee: amount x price below the USDt minimum.
         typeInto(findChild(item("limitAmount"), "amountField"), "0.0001")
         typeInto(findChild(item("limitPrice"), "amountField"), "1")
-        tryVerify(() => linesUnder(item("limitPrice")).some(t => t.startsWith("Minimum total: 20")))
-        verify(!linesUnder(item("limitAmount")).some(t => t.startsWith("Minimum")))
+        const error = (field) => findChild(item(field), "minimumFeeError")
+        tryVerify(() => error("limitPrice").visible)
+        compare(error("limitPrice").text, "Minimum total: 20.00000000")
+        compare(String(error("limitPrice").color), "#ff7878")
+        verify(!error("limitAmount").visible)
         verify(!item("limitOrderButton").enabled)
         shot("limit_order_minimum")
 
@@ -384,10 +563,12 @@ TestCase {
         Rig.postFrom({ marketList: { markets: [market(F.LBTC, F.USDT, "STABLECOIN", "BASE"), market(token, F.LBTC, "TOKEN")] } })
         typeInto(findChild(item("limitPrice"), "amountField"), "30000")
         typeInto(findChild(item("limitAmount"), "amountField"), "0.0005")
-        tryVerify(() => linesUnder(item("limitAmount")).some(t => t.startsWith("Minimum amount: 0.001")),
-                  2000, linesUnder(item("limitAmount")).join(" | "))
-        verify(!linesUnder(item("limitPrice")).some(t => t.startsWith("Minimum")))
+        tryVerify(() => error("limitAmount").visible)
+        compare(error("limitAmount").text, "Minimum amount: 0.00100000")
+        verify(!error("limitPrice").visible)
         verify(!item("limitOrderButton").enabled)
+        Rig.postFrom({ marketList: { markets: [market(F.LBTC, F.USDT, "STABLECOIN"), market(token, F.LBTC, "TOKEN")] } })
+        Rig.postFrom({ minMarketAmounts: { lbtc: "0", usdt: "0", eurx: "0" } })
         keyClick(Qt.Key_Escape)
         tryVerify(() => topPage() === "page:WalletMain")
     }
@@ -429,14 +610,42 @@ TestCase {
         tryVerify(() => item("productView").visible)
     }
 
+    // With a price and a currency rate known, the chart's price figures carry their
+    // value in the default currency; the volume not.
+    function test_7b_theChartsFiguresShowTheirValueInTheUsersCurrency() {
+        mouseClick(item("chartButton"))
+        tryVerify(() => item("marketChartsPopup") !== null)
+        const figure = (name, line) => findChild(findChild(item("assetDetailsCollapsed"), name), line)
+        // The figures are priced in the market's price asset, here L-BTC.
+        verify(!figure("statLast", "approximate").visible)
+        Rig.postFrom({ portfolioPrices: { pricesUsd: { [F.USDT]: 1, [F.LBTC]: 2 } } })
+        tryVerify(() => figure("statLast", "approximate").visible)
+        verify(/^\u2248 .* USD$/.test(figure("statLast", "approximate").text), figure("statLast", "approximate").text)
+        verify(figure("stat30dLow", "approximate").visible)
+        verify(figure("stat30dHigh", "approximate").visible)
+        verify(!figure("stat30dVol", "approximate").visible)
+        shot("chart_default_currency")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => item("marketChartsPopup") === null)
+    }
+
     function test_8_theInstantSwapTabTakesOnlyItsOwnShownQuoteOnce() {
         mouseClick(item("tab3"))
         tryVerify(() => item("instantSwapTab") !== null)
         tryCompare(item("deliverSide"), "assetId", F.LBTC)
         compare(item("receiveSide").assetId, F.USDT)
+        // The balance line under each side; the deliver side has MAX.
+        compare(findChild(item("deliverSide"), "balanceText").text, "1.00000000")
+        compare(findChild(item("receiveSide"), "balanceText").text, "50000.00000000")
+        verify(findChild(item("deliverSide"), "maxButton").visible)
+        verify(!findChild(item("receiveSide"), "maxButton").visible)
         // The Markets tab's last quote is not this page's: nothing to take yet.
         verify(!Quotes.hasQuote)
         verify(!item("swapButton").enabled)
+        // The integer digits group in threes as they are typed.
+        typeInto(findChild(item("receiveSide"), "amountField"), "1234567")
+        compare(findChild(item("receiveSide"), "amountField").text, "1 234 567")
+        typeInto(findChild(item("receiveSide"), "amountField"), "")
         Rig.clearToLog()
         typeInto(findChild(item("deliverSide"), "amountField"), "0.5")
         tryVerify(() => requests("startQuotes").length > 0)
@@ -463,16 +672,23 @@ TestCase {
         compare(requests("acceptQuote")[0], { quoteId: "95" })
         wait(100)
         compare(requests("acceptQuote").length, 1)
+        // A refusal: the accept-quote error dialog over the tab, not a line on it.
         Rig.postFrom({ acceptQuote: { quoteId: "95", error: "quote expired" } })
         tryVerify(() => !InstantSwap.accepting)
-        tryVerify(() => item("swapAcceptError").visible)
-        InstantSwap.dismissAcceptError()
+        tryVerify(() => item("acceptErrorOverlay").visible)
+        compare(item("acceptErrorText").text, "quote expired")
+        shot("instant_swap_refused")
+        // The system back closes the dialog and stays on the tab.
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !item("acceptErrorOverlay").visible)
+        verify(item("instantSwapTab") !== null)
+        verify(!InstantSwap.inputLocked)
     }
 
     // Once the refused swap's dialog is closed the tab shows no quote: the answer to its
     // price request (a probe amount the library priced) gives the price line only, and
-    // the line stays when the balances move.
-    function test_9_theInstantSwapTabShowsOnlyThePriceOnceASwapEnded() {
+    // the line stays when the balances move. A finished swap opens its transaction.
+    function test_9_theInstantSwapTabShowsThePriceAndAFinishedSwapItsTransaction() {
         tryVerify(() => requests("startQuotes").length > 0 && requests("startQuotes").slice(-1)[0].amount === "0")
         Rig.postFrom({ quote: { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: "1000",
                                 tradeDir: "SELL", clientSubId: Quotes.clientSubId,
@@ -487,9 +703,57 @@ TestCase {
         verify(item("swapIndexPrice").visible)
         compare(findChild(item("deliverSide"), "amountField").text, "")
         compare(findChild(item("receiveSide"), "amountField").text, "")
-        verify(!item("quoteSuccess").visible)
         verify(!item("swapButton").enabled)
         shot("instant_swap_ended")
+
+        // A deliver amount beyond the balance: "Low balance" under it, the rule red.
+        typeInto(findChild(item("deliverSide"), "amountField"), "1")
+        tryVerify(() => requests("startQuotes").length > 0 && requests("startQuotes").slice(-1)[0].amount === "100000000")
+        let start = requests("startQuotes").pop()
+        Rig.postFrom({ quote: { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: "100000000",
+                                tradeDir: "SELL", clientSubId: start.clientSubId,
+                                lowBalance: { baseAmount: "100000000", quoteAmount: "3000000000000", serverFee: "1000",
+                                              fixedFee: "100", available: "60000000", priceTaker: 30000,
+                                              sendAmount: "100000000", recvAmount: "3000000000000" } } })
+        tryCompare(findChild(item("deliverSide"), "errorLine"), "text", "Low balance")
+        compare(String(findChild(item("deliverSide"), "fieldRule").color), "#ff7878")
+        verify(!item("swapButton").enabled)
+        shot("instant_swap_low_balance")
+
+        // A swap that goes through opens its transaction's details once the wallet
+        // lists it.
+        typeInto(findChild(item("deliverSide"), "amountField"), "0.5")
+        tryVerify(() => requests("startQuotes").length > 0 && requests("startQuotes").slice(-1)[0].amount === "50000000")
+        start = requests("startQuotes").pop()
+        Rig.postFrom({ quote: { assetPair: { base: F.LBTC, quote: F.USDT }, assetType: "BASE", amount: "50000000",
+                                tradeDir: "SELL", clientSubId: start.clientSubId,
+                                success: { quoteId: "97", baseAmount: "50000000", quoteAmount: "1500000000000",
+                                           serverFee: "100000", fixedFee: "2000", ttlMilliseconds: "30000",
+                                           priceTaker: 30000, sendAmount: "50000000", recvAmount: "1500000000000" } } })
+        tryVerify(() => item("swapButton").enabled)
+        Rig.clearToLog()
+        mouseClick(item("swapButton"))
+        tryVerify(() => {
+            while (prompts.count > 0)
+                Prompts.answer(prompts.objectAt(0).promptId, true)
+            return requests("acceptQuote").length === 1
+        })
+        Rig.postFrom({ acceptQuote: { quoteId: "97", success: { txid: "ab97" } } })
+        wait(100)
+        compare(topPage(), "page:WalletMain")
+        Rig.postFrom({ updatedTxs: { items: [F.tx("ab97", 1700000000000,
+                                                  [{ assetId: F.LBTC, amount: "-50000000" },
+                                                   { assetId: F.USDT, amount: "1500000000000" }], 250)] } })
+        tryVerify(() => topPage() === "page:TxDetailsPopup")
+        compare(Transactions.currentTxPopupItem, "ab97")
+        shot("instant_swap_transaction")
+        // Shown once: the details close to the history, and nothing opens them again.
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => topPage() === "page:Transactions")
+        wait(100)
+        compare(topPage(), "page:Transactions")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => topPage() === "page:WalletMain")
     }
 
     // A book row's order that the wallet cannot pay, and one the library could not

@@ -7,6 +7,7 @@ import QtQuick
 import QtTest
 import Corvanta.TestRig
 import Corvanta.State
+import Corvanta.Desktop
 import "WalletFixture.js" as F
 
 TestCase {
@@ -45,18 +46,41 @@ TestCase {
         tryVerify(() => topPage() === "page:WalletMain", 5000)
     }
 
+    function deliver() { return item("swapDeliverAmount") }
+    function receive() { return item("swapReceiveAmount") }
+    function visibleText(node, name) {
+        const found = findChild(node, name)
+        return found !== null && found.visible ? found.text : ""
+    }
+
     function test_1_theTabOpensOnPegInAndTheSwitchLightsItsHalf() {
         // With the server connected, opening the tab reports the peg-in page once.
         Rig.clearToLog()
         mouseClick(item("tab4"))
         tryVerify(() => item("pegInOut") !== null)
         tryCompare(Pegs, "swapType", Pegs.SwapType.PegIn)
-        tryVerify(() => item("pegInBody") !== null)
+        tryVerify(() => item("pegContent") !== null)
         tryVerify(() => requests("activePage").length === 1)
         compare(requests("activePage"), ["PEG_IN"])
         compare(Assets.ticker(Pegs.sendAssetId), "BTC")
         compare(item("pegInButton").color.toString(), "#1f7eb1")
-        compare(item("pegOutButton").color.toString(), "#00000000")
+        compare(item("pegOutButton").color.toString(), "#062d44")
+        // Peg-in: BTC from an outside wallet to this wallet's L-BTC, neither amount
+        // editable, each side explaining itself; the rate after the server's fee; the
+        // button acts at once.
+        tryCompare(findChild(deliver(), "ticker"), "text", "BTC")
+        compare(findChild(receive(), "ticker").text, "L-BTC")
+        verify(deliver().amountRow.field.readOnly)
+        verify(receive().amountRow.field.readOnly)
+        compare(visibleText(deliver(), "externPegInDescription"), "Corvanta will generate a Peg-In address for you to deliver BTC into")
+        compare(visibleText(receive(), "localPegInDescription"),
+                "Your Corvanta wallet will auto-generate a L-BTC address with which to receive the Peg-In amount")
+        compare(visibleText(deliver(), "balance"), "")
+        verify(!findChild(deliver(), "maxButton").visible)
+        compare(item("conversionRate").text, "Conversion rate 99.90%")
+        verify(item("conversionRate").visible)
+        compare(item("swapBottomButton").text, "Peg-In")
+        verify(item("swapBottomButton").enabled)
         shot("pegs")
         // Peg-In again: nothing more.
         mouseClick(item("pegInButton"))
@@ -64,12 +88,19 @@ TestCase {
         compare(requests("activePage"), ["PEG_IN"])
         mouseClick(item("pegOutButton"))
         tryCompare(Pegs, "swapType", Pegs.SwapType.PegOut)
-        tryVerify(() => item("dPegOut") !== null)
         compare(requests("activePage"), ["PEG_IN", "PEG_OUT"])
         compare(item("pegOutButton").color.toString(), "#1f7eb1")
-        compare(item("pegInButton").color.toString(), "#00000000")
-        // The peg-out's amount takes the focus.
-        tryVerify(() => item("pegOutDeliver").field.activeFocus)
+        compare(item("pegInButton").color.toString(), "#062d44")
+        // Peg-out: this wallet's L-BTC (its balance, MAX) to an outside Bitcoin address;
+        // the L-BTC amount takes the focus.
+        tryCompare(findChild(deliver(), "ticker"), "text", "L-BTC")
+        tryVerify(() => deliver().amountRow.field.activeFocus)
+        verify(!deliver().amountRow.field.readOnly)
+        compare(visibleText(deliver(), "balance"), "Balance: 1.00000000")
+        verify(findChild(deliver(), "maxButton").visible)
+        verify(findChild(receive(), "addressField").visible)
+        compare(item("swapBottomButton").text, "Peg-Out")
+        verify(!item("swapBottomButton").enabled)
         shot("pegs_out")
 
         // The fee row chose the default: the two-block estimate (0.5) lifted to the
@@ -89,16 +120,61 @@ TestCase {
 
         mouseClick(item("pegInButton"))
         tryCompare(Pegs, "swapType", Pegs.SwapType.PegIn)
-        tryVerify(() => item("pegInBody") !== null)
         compare(requests("activePage"), ["PEG_IN", "PEG_OUT", "PEG_IN"])
+    }
+
+    // What a peg-out that cannot proceed says: too much for the balance, the library's
+    // error on the side the user typed, a wrong address; a valid address turns into its
+    // label, whose close brings the field back.
+    function test_1a_aPegOutSaysWhyItCannotProceed() {
+        mouseClick(item("pegOutButton"))
+        tryCompare(Pegs, "swapType", Pegs.SwapType.PegOut)
+        tryVerify(() => deliver().amountRow.field.activeFocus)
+        for (const c of "2")
+            keyClick(c)
+        tryCompare(Pegs, "sendAmountText", "2")
+        tryVerify(() => findChild(deliver(), "insufficientFunds").visible)
+        compare(findChild(deliver(), "insufficientFunds").text, "Insufficient funds")
+        verify(!item("swapBottomButton").enabled)
+        shot("pegs_out_insufficient")
+        Rig.postFrom({ pegOutAmount: { errorMsg: "amount is below the minimum" } })
+        tryCompare(findChild(deliver(), "networkErrorText"), "text", "amount is below the minimum")
+        const errorBox = findChild(deliver(), "networkError")
+        verify(errorBox.visible)
+        // Right of the title, inside the side.
+        verify(errorBox.x > 0 && errorBox.width > 0 && errorBox.x + errorBox.width <= deliver().width,
+               errorBox.x + " " + errorBox.width)
+        verify(!findChild(receive(), "networkError").visible)
+        shot("pegs_out_error")
+
+        const address = item("pegOutAddress")
+        address.forceActiveFocus()
+        for (const c of "bc1qwrong")
+            keyClick(c)
+        tryCompare(Pegs, "recvAddressExternal", "bc1qwrong")
+        tryVerify(() => Pegs.addressError === "Wrong address")
+        verify(!findChild(receive(), "pegOutAddressLabel").visible)
+        Pegs.setRecvAddressExternal(test.depositAddress)
+        tryVerify(() => findChild(receive(), "pegOutAddressLabel").visible)
+        verify(!findChild(receive(), "addressField").visible)
+        compare(findChild(receive(), "pegOutAddressLabel").address, test.depositAddress)
+        shot("pegs_out_address_label")
+        mouseClick(findChild(receive(), "pegOutAddressClose"))
+        tryCompare(Pegs, "recvAddressExternal", "")
+        tryVerify(() => findChild(receive(), "addressField").visible)
+        tryVerify(() => address.activeFocus)
+        Pegs.editSendAmount("")
+        mouseClick(item("pegInButton"))
+        tryCompare(Pegs, "swapType", Pegs.SwapType.PegIn)
     }
 
     // The peg-out address scans on the phone: the tap empties the field (and the
     // address the page holds) before the scanner's empty page opens.
     function test_1b_thePegOutAddressScansAfterEmptyingTheField() {
         mouseClick(item("pegOutButton"))
-        tryVerify(() => item("dPegOut") !== null)
-        const box = item("pegOutAddressField")
+        tryCompare(Pegs, "swapType", Pegs.SwapType.PegOut)
+        const box = findChild(receive(), "addressField")
+        tryVerify(() => box.visible)
         verify(findChild(box, "addressScan").visible)
         verify(!findChild(box, "addressPaste").visible)
         compare(findChild(box, "addressSuffix").width, 64)
@@ -120,26 +196,30 @@ TestCase {
         wait(50)
         compare(PageStatus.status, PageStatus.Status.Registered)
         compare(UiStateArgs.currentIndex, 4)
-        verify(item("dPegOut") !== null, "the back closed the scanner only")
+        verify(item("pegContent") !== null, "the back closed the scanner only")
         mouseClick(findChild(box, "addressScan"))
         tryVerify(() => item("qrScanner") !== null)
         keyClick(Qt.Key_Escape)
         tryVerify(() => item("qrScanner") === null)
-        verify(item("dPegOut") !== null)
+        verify(item("pegContent") !== null)
         mouseClick(item("pegInButton"))
-        tryVerify(() => item("pegInBody") !== null)
+        tryCompare(Pegs, "swapType", Pegs.SwapType.PegIn)
     }
 
     function test_2_pegInAsksOnceAndTheAnswerOpensTheDepositPage() {
-        tryVerify(() => item("pegInSubmit") !== null)
+        tryVerify(() => item("swapBottomButton") !== null)
         Rig.clearToLog()
-        mouseClick(item("pegInSubmit"))
+        mouseClick(item("swapBottomButton"))
         // A peg asks the user's consent first: the PIN.
         tryVerify(() => Rig.openPrompts().length === 1)
         compare(Rig.openPrompts()[0].kind, "PinBlockade")
         Prompts.answer(Rig.openPrompts()[0].id, true)
         tryVerify(() => requests("pegInRequest").length === 1)
-        mouseClick(item("pegInSubmit"))
+        // Sent: the button turns its spinner and acts no more until the answer.
+        tryVerify(() => item("swapSentSpinner").visible)
+        verify(!item("swapBottomButton").enabled)
+        shot("pegin_sent")
+        mouseClick(item("swapBottomButton"))
         wait(100)
         compare(requests("pegInRequest").length, 1)
         Rig.postFrom({ peginWaitTx: { pegAddr: depositAddress, recvAddr: "tlq1qqreceive" } })
@@ -217,6 +297,22 @@ TestCase {
         tryVerify(() => topPage() === "page:WalletMain")
         compare(UiStateArgs.currentIndex, 4)
         tryVerify(() => item("pegInOut") !== null)
+        // The page's back arrow leads to the main page with its tab as it was; the peg
+        // form acts again.
+        tryVerify(() => item("swapBottomButton") !== null && item("swapBottomButton").enabled)
+        Rig.clearToLog()
+        mouseClick(item("swapBottomButton"))
+        tryVerify(() => Rig.openPrompts().length === 1)
+        Prompts.answer(Rig.openPrompts()[0].id, true)
+        tryVerify(() => requests("pegInRequest").length === 1)
+        Rig.postFrom({ peginWaitTx: { pegAddr: depositAddress, recvAddr: "tlq1qqreceive" } })
+        tryVerify(() => topPage() === "page:PegInAddress")
+        mouseClick(findChild(item("pegInAddress"), "appBarBack"))
+        tryVerify(() => topPage() === "page:WalletMain")
+        compare(PageStatus.status, PageStatus.Status.Registered)
+        compare(UiStateArgs.currentIndex, 4)
+        tryVerify(() => item("swapBottomButton") !== null && item("swapBottomButton").enabled)
+        verify(!item("swapSentSpinner").visible)
     }
 
     Component {
@@ -243,5 +339,43 @@ TestCase {
         const log = Rig.toLog().filter(r => r.activePage !== undefined || r.pegOutAmount !== undefined)
         compare(log, [{ activePage: "PEG_IN" }, { pegOutAmount: { amount: "50000000", isSendEntered: true, feeRate: 1 } }])
         compare(Pegs.sendAmountText, "")
+    }
+
+    Component {
+        id: sideOfASwap
+        SwapSideAmount {
+            width: 368
+            title: "Receive"
+            assetId: F.LBTC
+            swapType: Pegs.SwapType.Atomic
+            showSelectInputs: false
+        }
+    }
+
+    // The side's variants the pegs never show: an outside wallet of a swap knows no
+    // balance and has no MAX; a read-only side says neither "Insufficient funds" nor the
+    // library's error, and its MAX does nothing.
+    function test_7_aTransferSideShowsWhatItsWalletAndReadOnlyAllow() {
+        const side = createTemporaryObject(sideOfASwap, window.contentItem, { externalWallet: true, balance: "1.00000000" })
+        verify(side !== null)
+        tryVerify(() => side.visible)
+        compare(visibleText(side, "balanceUnknown"), "Balance: unknown")
+        compare(visibleText(side, "balance"), "")
+        verify(!findChild(side, "maxButton").visible)
+        verify(!findChild(side, "addressField").visible)
+        side.externalWallet = false
+        compare(visibleText(side, "balance"), "Balance: 1.00000000")
+        verify(findChild(side, "maxButton").visible)
+        side.showInsufficientFunds = true
+        side.networkError = "no route"
+        verify(findChild(side, "insufficientFunds").visible)
+        verify(findChild(side, "networkError").visible)
+        side.readOnly = true
+        verify(!findChild(side, "insufficientFunds").visible)
+        verify(!findChild(side, "networkError").visible)
+        verify(!findChild(side, "maxButton").enabled)
+        // An asset the wallet does not know leaves the side empty.
+        side.assetId = "11".repeat(32)
+        verify(!side.visible)
     }
 }

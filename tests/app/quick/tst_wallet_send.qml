@@ -323,22 +323,14 @@ TestCase {
         tryCompare(Payments, "feeAssetIds", [F.USDT, F.LBTC])
         compare(Payments.feeAssetId, F.LBTC)
         const menu = findChild(page, "feeMenu")
-        // The panel grows to fit the fee block over 200 ms: a click while the button still
-        // moves lets its release land beside it.
-        function clickWhenSettled(item) {
-            let last = ""
-            tryVerify(() => {
-                const at = item.mapToItem(null, 0, 0)
-                const now = at.x + "," + at.y
-                const still = now === last
-                last = now
-                return still
-            })
-            mouseClick(item)
+        // The menu is opened by the button's press action; the dismissal under test is a
+        // real press beside it.
+        function openMenu() {
+            button.clicked()
+            tryVerify(() => menu.opened)
         }
         function dismissMenu() {
-            clickWhenSettled(button)
-            tryVerify(() => menu.opened)
+            openMenu()
             // A press beside the menu, on the amount field.
             mouseClick(findChild(page, "amountField"))
             tryVerify(() => !menu.visible)
@@ -346,8 +338,7 @@ TestCase {
         dismissMenu()
         compare(Payments.feeAssetId, F.LBTC)
         compare(findChild(page, "feeAssetTicker").text, "L-BTC")
-        clickWhenSettled(button)
-        tryVerify(() => menu.opened)
+        openMenu()
         // The menu's entry, as a pick triggers it (it lies on the window's overlay).
         overlayChild(window.contentItem.parent, "feeChoice:USDt").triggered()
         tryVerify(() => !menu.visible)

@@ -35,6 +35,24 @@ void showPreview(Rig& rig, std::uint64_t ttlMs = 30000)
     rig.state.quotes().prepareSwapTrade(false, quote);
 }
 
+/// A firm quote of the current stream for buying 0.1 of `p`'s base asset at 30000.
+proto::From marketBuyQuote(Rig& rig, const proto::AssetPair& p, std::uint64_t quoteId)
+{
+    proto::From f;
+    *f.mutable_quote()->mutable_asset_pair() = p;
+    f.mutable_quote()->set_asset_type(proto::BASE);
+    f.mutable_quote()->set_trade_dir(proto::BUY);
+    f.mutable_quote()->set_client_sub_id(rig.state.quotes().clientSubId());
+    auto* success = f.mutable_quote()->mutable_success();
+    success->set_quote_id(quoteId);
+    success->set_base_amount(10'000'000);
+    success->set_quote_amount(300'000'000'000);
+    success->set_send_amount(300'000'000'000);
+    success->set_recv_amount(10'000'000);
+    success->set_ttl_milliseconds(30000);
+    return f;
+}
+
 }  // namespace
 
 class TradingStateTest : public QObject {
@@ -812,20 +830,7 @@ private slots:
         QCOMPARE(start.value("tradeDir").toString(), QStringLiteral("BUY"));
         QCOMPARE(start.value("instantSwap").toBool(), false);
 
-        const auto quote = [&](const proto::AssetPair& p) {
-            proto::From f;
-            *f.mutable_quote()->mutable_asset_pair() = p;
-            f.mutable_quote()->set_asset_type(proto::BASE);
-            f.mutable_quote()->set_trade_dir(proto::BUY);
-            f.mutable_quote()->set_client_sub_id(rig.state.quotes().clientSubId());
-            auto* success = f.mutable_quote()->mutable_success();
-            success->set_quote_id(3);
-            success->set_base_amount(10'000'000);
-            success->set_quote_amount(300'000'000'000);
-            success->set_send_amount(300'000'000'000);
-            success->set_recv_amount(10'000'000);
-            return f;
-        };
+        const auto quote = [&](const proto::AssetPair& p) { return marketBuyQuote(rig, p, 3); };
         // A quote of another market gives no success here.
         QVERIFY(rig.post(quote(pair(USDT, LBTC))));
         QVERIFY(!form.marketQuoteSuccess());
@@ -854,6 +859,62 @@ private slots:
         // A locked Jade's button asks for the unlock.
         rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
         QCOMPARE(form.marketButtonText(), QStringLiteral("UNLOCK"));
+    }
+
+    // A locked Jade's order buttons do one thing: ask the device to unlock. Neither the
+    // preview nor the user's authorization nor an order follows, with a quote held or not.
+    void aLockedJadesOrderButtonsOnlyAskForTheUnlock()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.scopes().open(Scope::OrderEntry);
+        rig.state.scopes().open(Scope::Market);
+        rig.state.scopes().open(Scope::Quotes);
+        rig.state.markets().subscribe(LBTC, USDT);
+        rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
+        OrderEntry& form = rig.state.orderEntry();
+        QVERIFY(form.jadeLocked());
+        // Nothing typed: both buttons still act (their action is the unlock).
+        QVERIFY(form.marketOrderActionable());
+        QVERIFY(form.limitOrderActionable());
+        rig.fake.clearRequests();
+        form.openMarketPreview(true);
+        form.pressLimitOrder();
+        turn();
+        QCOMPARE(rig.variants(), (QStringList{"jadeUnlock", "jadeUnlock"}));
+        QVERIFY(!rig.state.quotes().previewOpen());
+
+        // A quote held and a complete limit form: still only the unlock.
+        form.setFormType(OrderEntry::FormType::Market);
+        form.setMarketAmountText(QStringLiteral("0.1"));
+        QVERIFY(rig.post(marketBuyQuote(rig, pair(LBTC, USDT), 4)));
+        QVERIFY(form.marketTradeButtonEnabled());
+        rig.fake.clearRequests();
+        form.openMarketPreview(true);
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"jadeUnlock"});
+        QVERIFY(!rig.state.quotes().previewOpen());
+        form.setFormType(OrderEntry::FormType::Limit);
+        form.setLimitAmountText(QStringLiteral("1.5"));
+        form.setLimitPriceText(QStringLiteral("30000.5"));
+        QVERIFY(form.limitTradeButtonEnabled());
+        rig.fake.clearRequests();
+        form.pressLimitOrder();
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"jadeUnlock"});
+        QCOMPARE(rig.authorizations, 0);
+        QVERIFY(!form.submitting());
+
+        // Unlocked, the limit button submits (after the authorization), and while the
+        // order is in flight it has no action.
+        rig.state.jade().setLockState(Jade::LockState::Unlocked);
+        QVERIFY(!form.jadeLocked());
+        rig.fake.clearRequests();
+        form.pressLimitOrder();
+        QVERIFY(!form.limitOrderActionable());
+        turn();
+        QCOMPARE(rig.variants(), QStringList{"orderSubmit"});
+        QCOMPARE(rig.authorizations, 1);
     }
 
     void anOrderStartedFromTheBook()

@@ -17,6 +17,12 @@ Item {
     property bool dropdownReadOnly: false
     property bool showError: false
     property string hintText: ""
+    /// The hint shows while the field has no focus (or cannot be edited); a read-only
+    /// peg-in amount never shows it.
+    property bool showHintWhenUnfocused: false
+    property bool pegIn: false
+    readonly property bool hintVisible: pegIn && readOnly ? false
+                                        : !amountField.activeFocus || readOnly ? showHintWhenUnfocused : false
     property alias field: amountField
     /// The chooser is this row's menu; otherwise the owner shows one on `chooserRequested`
     /// and hands the choice back through `assetSelected`.
@@ -91,7 +97,7 @@ Item {
         horizontalAlignment: TextInput.AlignRight
         color: "white"
         font.pixelSize: 26
-        placeholderText: activeFocus ? "" : row.hintText
+        placeholderText: row.hintVisible ? row.hintText : ""
         placeholderTextColor: Theme.placeholderText
         background: null
         inputMethodHints: Qt.ImhFormattedNumbersOnly

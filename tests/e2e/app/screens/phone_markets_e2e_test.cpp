@@ -1,15 +1,19 @@
 // The phone layout's trading screens end to end over the tree's real libcorvanta_client
 // on the local network (code 4), in the 400 x 800 window, with the trading-server double
 // as the dealer and the Electrum double as the chain: the Instant Swap tab takes a typed
-// amount's quote and the swap is broadcast, mined and reaches the wallet; the Markets
-// tab's limit order page places a two-step order, which the Orders view lists and
-// deletes after "Delete order?"; the Peg-In/Out tab shows the server's deposit address.
+// amount's quote, the swap is broadcast and its transaction's details open once the
+// wallet lists it, and once mined it reaches the wallet; on the Markets tab's limit
+// order page a bid beyond the wallet's USDt shows its aggregate in red, and a two-step
+// order placed there is listed by the Orders view, which the success's OK shows, and
+// deleted after "Delete order?"; the Peg-In/Out tab shows the server's deposit address.
 #include "app/core/options.h"
 #include "app/mobile/mobile_types.h"
 #include "tests/e2e/app/screens/wallet_e2e_rig.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
+
+#include <QColor>
 
 #include <memory>
 #include <string>
@@ -115,7 +119,7 @@ protected:
     std::unique_ptr<Screen> screen;
 };
 
-TEST_F(PhoneMarketsEndToEnd, InstantSwapLimitOrderPlacedAndDeletedAndPegInAddress)
+TEST_F(PhoneMarketsEndToEnd, InstantSwapShownLimitBidWarnedOrderPlacedAndDeletedAndPegInAddress)
 {
     // Instant Swap: 0.001 L-BTC typed, the quote's USDt shown, Swap after the consent.
     screen->click(QStringLiteral("tab3"));
@@ -134,16 +138,22 @@ TEST_F(PhoneMarketsEndToEnd, InstantSwapLimitOrderPlacedAndDeletedAndPegInAddres
     EXPECT_FALSE(receive->property("text").toString().isEmpty());
     screen->shot(QStringLiteral("phone_instant_swap_quote"));
     ASSERT_TRUE(pressAndConfirm(*program, *screen, QStringLiteral("swapButton"))) << "Swap asked nothing";
-    // Once the wallet sees the swap's transaction the page starts again and keeps its txid.
+    // Once the wallet sees the swap's transaction the page starts again and opens the
+    // transaction's details; they close back to the tabs.
     InstantSwap& swap = program->state.instantSwap();
-    ASSERT_TRUE(waitFor([&] { return !swap.completedTxid().isEmpty() || !swap.acceptError().isEmpty(); }))
+    const auto detailsOpen = [&] { return program->state.pageStatus().status() == PageStatus::Status::TxDetails; };
+    ASSERT_TRUE(waitFor([&] { return detailsOpen() || !swap.acceptError().isEmpty(); }))
         << "no answer to the swap (accepting: " << swap.accepting()
         << ", open questions: " << program->state.prompts().openPrompts().rows().size() << ")";
     ASSERT_TRUE(swap.acceptError().isEmpty()) << swap.acceptError().toStdString();
-    const QString txid = swap.completedTxid();
+    const QString txid = program->state.transactions().currentTxPopupItem();
     ASSERT_TRUE(broadcast(electrum, txid.toStdString())) << "the swap was not broadcast";
     EXPECT_TRUE(program->state.trading().walletHasTx(txid));
     EXPECT_FALSE(swap.inputLocked());
+    ASSERT_TRUE(screen->waitPage(QStringLiteral("page:TxDetailsPopup")));
+    screen->shot(QStringLiteral("phone_instant_swap_transaction"));
+    program->state.pageStatus().set(PageStatus::Status::Registered);
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("instantSwapTab")));
     // Mined, the USDt it bought is the wallet's.
     electrum.control({{"cmd", "mine"}});
     ASSERT_TRUE(waitFor([&] {
@@ -158,7 +168,27 @@ TEST_F(PhoneMarketsEndToEnd, InstantSwapLimitOrderPlacedAndDeletedAndPegInAddres
     screen->click(QStringLiteral("limitOrderButton"));
     ASSERT_TRUE(screen->waitItem(QStringLiteral("marketLimitPage")));
     OrderEntry& form = program->state.orderEntry();
-    if (form.tradeDir() != OrderEntry::TradeDir::Sell) screen->click(QStringLiteral("tradeDirSwitch"));
+    // A bid for 1 L-BTC at 40000 needs more USDt than the swap bought: the aggregate
+    // shows in red beside the buying power; the order is not held back for it.
+    if (form.tradeDir() != OrderEntry::TradeDir::Buy) screen->click(QStringLiteral("tradeDirSwitch"));
+    ASSERT_EQ(form.tradeDir(), OrderEntry::TradeDir::Buy);
+    screen->type(findItem(screen->item(QStringLiteral("limitAmount")), QStringLiteral("amountField")),
+                 QStringLiteral("1"));
+    screen->type(findItem(screen->item(QStringLiteral("limitPrice")), QStringLiteral("amountField")),
+                 QStringLiteral("40000"));
+    QQuickItem* priceField = screen->item(QStringLiteral("limitPrice"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* label = findItem(priceField, QStringLiteral("aggregateLabel"));
+        return label != nullptr && label->property("color").value<QColor>() == QColor{0xFF, 0x78, 0x78};
+    })) << "a bid beyond the balance looks like any other";
+    EXPECT_EQ(findItem(priceField, QStringLiteral("aggregateLabel"))->property("text").toString(),
+              QStringLiteral("Aggregate bid amount:"));
+    EXPECT_EQ(findItem(priceField, QStringLiteral("aggregateValue"))->property("text").toString(),
+              QStringLiteral("40000.00000000"));
+    EXPECT_EQ(findItem(priceField, QStringLiteral("balanceLabel"))->property("text").toString(),
+              QStringLiteral("Buying power:"));
+    screen->shot(QStringLiteral("phone_limit_buy_over_balance"));
+    screen->click(QStringLiteral("tradeDirSwitch"));
     ASSERT_EQ(form.tradeDir(), OrderEntry::TradeDir::Sell);
     screen->type(findItem(screen->item(QStringLiteral("limitAmount")), QStringLiteral("amountField")),
                  QStringLiteral("0.002"));
@@ -182,17 +212,15 @@ TEST_F(PhoneMarketsEndToEnd, InstantSwapLimitOrderPlacedAndDeletedAndPegInAddres
     EXPECT_EQ(own.price(), 40000.0);
     EXPECT_TRUE(own.two_step());
     EXPECT_EQ(own.trade_dir(), proto::SELL);
-    // The result dialog closes onto the Orders view, where the order has its card.
-    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("submitResultClose")) != nullptr; }))
-        << "no result dialog";
+    // The success's OK leaves the order page for the Orders view, where the order has
+    // its card.
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("mobileOrderSubmitSuccess"))) << "no result dialog";
     screen->shot(QStringLiteral("phone_limit_order_placed"));
-    screen->click(QStringLiteral("submitResultClose"));
-    // The system back leaves the order page for the main page.
-    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("submitResultClose")) == nullptr; }, 5'000));
-    QTest::keyClick(static_cast<QWindow*>(screen->window()), Qt::Key_Escape);
+    screen->click(
+        findItem(screen->item(QStringLiteral("mobileOrderSubmitSuccess")), QStringLiteral("submitResultClose")));
     ASSERT_TRUE(screen->waitItem(QStringLiteral("marketsTab")));
+    EXPECT_TRUE(form.limitAmountText().isEmpty());
     const QString card = QStringLiteral("workingOrder:") + QString::number(placed);
-    if (screen->item(card) == nullptr) screen->click(QStringLiteral("marketTypeButton1"));
     ASSERT_TRUE(screen->waitItem(card)) << "the Orders view does not list the order";
     screen->shot(QStringLiteral("phone_working_order"));
 
@@ -210,10 +238,10 @@ TEST_F(PhoneMarketsEndToEnd, InstantSwapLimitOrderPlacedAndDeletedAndPegInAddres
     screen->click(QStringLiteral("tab4"));
     ASSERT_TRUE(screen->waitItem(QStringLiteral("pegInOut")));
     ASSERT_TRUE(waitFor([&] {
-        QQuickItem* submit = screen->item(QStringLiteral("pegInSubmit"));
+        QQuickItem* submit = screen->item(QStringLiteral("swapBottomButton"));
         return submit != nullptr && submit->isEnabled();
     }));
-    ASSERT_TRUE(pressAndConfirm(*program, *screen, QStringLiteral("pegInSubmit"))) << "Peg-In asked nothing";
+    ASSERT_TRUE(pressAndConfirm(*program, *screen, QStringLiteral("swapBottomButton"))) << "Peg-In asked nothing";
     ASSERT_TRUE(screen->waitItem(QStringLiteral("pegInAddress"))) << "the peg-in address page does not open";
     ASSERT_TRUE(waitFor(
         [&] {

@@ -131,11 +131,16 @@ protected:
     /// The value of the proposal's row `label`, as shown.
     [[nodiscard]] QString shownRow(const QString& label) const
     {
+        // A label and value row keeps its value one or two levels down; a quote row
+        // (deliver, receive, price) its amount.
         QList<QQuickItem*> values;
         findAll(screen->window()->contentItem(), QStringLiteral("value"), values);
+        findAll(screen->window()->contentItem(), QStringLiteral("rowAmount"), values);
         for (QQuickItem* value : values) {
-            QQuickItem* row = value->parentItem() == nullptr ? nullptr : value->parentItem()->parentItem();
-            if (row != nullptr && row->property("label").toString() == label) return value->property("text").toString();
+            QQuickItem* row = value->parentItem();
+            for (int up = 0; up < 3 && row != nullptr; ++up, row = row->parentItem()) {
+                if (row->property("label").toString() == label) return value->property("text").toString();
+            }
         }
         return {};
     }
