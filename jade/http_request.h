@@ -11,7 +11,7 @@
 
 #include "api/json/value.h"
 #include "base/error.h"
-#include "jade/cbor.h"
+#include "base/cbor/cbor.h"
 #include "jade/messages.h"
 
 namespace corvanta::jade {

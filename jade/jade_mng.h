@@ -20,7 +20,7 @@
 
 #include "base/error.h"
 #include "common/types/proxy_address.h"
-#include "jade/cbor.h"
+#include "base/cbor/cbor.h"
 #include "jade/http_request.h"
 #include "jade/transports/transport.h"
 

@@ -13,7 +13,7 @@
 
 #include "base/bytes.h"
 #include "base/error.h"
-#include "jade/cbor.h"
+#include "base/cbor/cbor.h"
 
 namespace corvanta::jade {
 

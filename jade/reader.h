@@ -11,7 +11,7 @@
 
 #include "base/bytes.h"
 #include "base/error.h"
-#include "jade/cbor.h"
+#include "base/cbor/cbor.h"
 
 namespace corvanta::jade::reader {
 

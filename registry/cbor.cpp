@@ -3,72 +3,43 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/cbor/cbor.h"
 #include "registry/entry_walk.h"
 
 namespace corvanta::registry::cbor {
 namespace {
 
+namespace codec = ::corvanta::cbor;
 using api::json::Array;
 using api::json::Number;
 using api::json::Object;
-
-constexpr std::size_t MAX_DEPTH = 128;
+using codec::Item;
 
 // ---------------------------------------------------------------- writing
-
-void head(base::Bytes& out, std::uint8_t major, std::uint64_t value)
-{
-    const auto m = static_cast<std::uint8_t>(major << 5);
-    if (value < 24) {
-        out.push_back(static_cast<std::uint8_t>(m | value));
-        return;
-    }
-    int bytes = 8;
-    std::uint8_t info = 27;
-    if (value <= 0xff) { bytes = 1; info = 24; }
-    else if (value <= 0xffff) { bytes = 2; info = 25; }
-    else if (value <= 0xffffffff) { bytes = 4; info = 26; }
-    out.push_back(static_cast<std::uint8_t>(m | info));
-    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-void text(base::Bytes& out, std::string_view s)
-{
-    head(out, 3, s.size());
-    out.insert(out.end(), s.begin(), s.end());
-}
-
-void bytes(base::Bytes& out, base::ByteSpan b)
-{
-    head(out, 2, b.size());
-    out.insert(out.end(), b.begin(), b.end());
-}
-
-void null(base::Bytes& out) { out.push_back(0xf6); }
 
 void json(base::Bytes& out, const JsonValue& value)
 {
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::nullptr_t>) null(out);
-            else if constexpr (std::is_same_v<T, bool>) out.push_back(v ? 0xf5 : 0xf4);
+            if constexpr (std::is_same_v<T, std::nullptr_t>) codec::write_null(out);
+            else if constexpr (std::is_same_v<T, bool>) codec::write_bool(out, v);
             else if constexpr (std::is_same_v<T, Number>) {
-                head(out, 5, 1);
-                text(out, NUMBER_MARKER);
-                text(out, v.text);
-            } else if constexpr (std::is_same_v<T, std::string>) text(out, v);
+                codec::write_map(out, 1);
+                codec::write_text(out, NUMBER_MARKER);
+                codec::write_text(out, v.text);
+            } else if constexpr (std::is_same_v<T, std::string>) codec::write_text(out, v);
             else if constexpr (std::is_same_v<T, Array>) {
-                head(out, 4, v.size());
+                codec::write_array(out, v.size());
                 for (const auto& item : v) json(out, item);
             } else {
                 // Values are normalized on reading, but write sorted regardless.
                 std::vector<const std::pair<std::string, JsonValue>*> members;
                 for (const auto& m : v) members.push_back(&m);
                 std::stable_sort(members.begin(), members.end(), [](auto* a, auto* b) { return a->first < b->first; });
-                head(out, 5, members.size());
+                codec::write_map(out, members.size());
                 for (const auto* m : members) {
-                    text(out, m->first);
+                    codec::write_text(out, m->first);
                     json(out, m->second);
                 }
             }
@@ -76,313 +47,187 @@ void json(base::Bytes& out, const JsonValue& value)
         value.data);
 }
 
-template <typename Out>
 void outpoint(base::Bytes& out, const Txid& txid, std::string_view index_name, std::uint32_t index)
 {
-    head(out, 5, 2);
-    text(out, "txid");
-    bytes(out, txid.bytes());
-    text(out, index_name);
-    head(out, 0, index);
+    codec::write_map(out, 2);
+    codec::write_text(out, "txid");
+    codec::write_bytes(out, txid.bytes());
+    codec::write_text(out, index_name);
+    codec::write_uint(out, index);
 }
 
 void entry(base::Bytes& out, const AssetEntry& e)
 {
-    head(out, 5, 10);
-    text(out, "asset_id");
-    bytes(out, e.asset_id.bytes());
-    text(out, "contract");
+    codec::write_map(out, 10);
+    codec::write_text(out, "asset_id");
+    codec::write_bytes(out, e.asset_id.bytes());
+    codec::write_text(out, "contract");
     json(out, e.contract);
-    text(out, "entity");
+    codec::write_text(out, "entity");
     json(out, e.entity);
-    text(out, "issuance_prevout");
-    outpoint<Prevout>(out, e.issuance_prevout.txid, "vout", e.issuance_prevout.vout);
-    text(out, "issuance_txin");
-    outpoint<Txin>(out, e.issuance_txin.txid, "vin", e.issuance_txin.vin);
-    text(out, "issuer_pubkey");
-    text(out, e.issuer_pubkey);
-    text(out, "name");
-    text(out, e.name);
-    text(out, "precision");
-    head(out, 0, e.precision);
-    text(out, "ticker");
-    if (e.ticker) text(out, *e.ticker);
-    else null(out);
-    text(out, "version");
-    head(out, 0, e.version);
+    codec::write_text(out, "issuance_prevout");
+    outpoint(out, e.issuance_prevout.txid, "vout", e.issuance_prevout.vout);
+    codec::write_text(out, "issuance_txin");
+    outpoint(out, e.issuance_txin.txid, "vin", e.issuance_txin.vin);
+    codec::write_text(out, "issuer_pubkey");
+    codec::write_text(out, e.issuer_pubkey);
+    codec::write_text(out, "name");
+    codec::write_text(out, e.name);
+    codec::write_text(out, "precision");
+    codec::write_uint(out, e.precision);
+    codec::write_text(out, "ticker");
+    if (e.ticker) codec::write_text(out, *e.ticker);
+    else codec::write_null(out);
+    codec::write_text(out, "version");
+    codec::write_uint(out, e.version);
 }
 
 void assets(base::Bytes& out, const AssetsMap& map)
 {
-    head(out, 5, map.size());
+    codec::write_map(out, map.size());
     for (const auto& [id, e] : map) {
-        bytes(out, id.bytes());
+        codec::write_bytes(out, id.bytes());
         entry(out, e);
     }
 }
 
 void icons(base::Bytes& out, const IconsMap& map)
 {
-    head(out, 5, map.size());
+    codec::write_map(out, map.size());
     for (const auto& [id, icon] : map) {
-        bytes(out, id.bytes());
-        text(out, icon);
+        codec::write_bytes(out, id.bytes());
+        codec::write_text(out, icon);
     }
 }
 
 void ids(base::Bytes& out, const std::vector<AssetId>& list)
 {
-    head(out, 4, list.size());
-    for (const auto& id : list) bytes(out, id.bytes());
+    codec::write_array(out, list.size());
+    for (const auto& id : list) codec::write_bytes(out, id.bytes());
 }
 
 // ---------------------------------------------------------------- reading
 
-struct Item {
-    enum class Kind { uint, negative, bytes, text, array, map, boolean, null, other } kind = Kind::null;
-    std::uint64_t number = 0;
-    std::string string;  // bytes or text
-    std::vector<Item> items;
-    std::vector<Item> keys;    // a map's keys and values, side by side
-    std::vector<Item> values;
-    bool flag = false;
-};
-
 std::unexpected<RegistryError> cbor_fail(std::string text) { return registry_fail(RegistryErrorKind::Cbor, std::move(text)); }
 
-class Parser {
-public:
-    explicit Parser(base::ByteSpan data) : m_data{data} {}
+// Tags carry nothing the registry's records use: a tagged value reads as the value.
+const Item& untagged(const Item& item)
+{
+    const Item* at = &item;
+    while (const auto* t = at->tagged()) at = &t->inner.front();
+    return *at;
+}
 
-    RegistryResult<Item> whole()
-    {
-        auto item = parse(0);
-        if (!item) return item;
-        if (m_pos != m_data.size()) return cbor_fail("trailing data at offset " + std::to_string(m_pos));
-        return item;
-    }
-
-private:
-    bool take(std::size_t n) { return m_data.size() - m_pos >= n; }
-
-    RegistryResult<std::uint64_t> argument(std::uint8_t info)
-    {
-        if (info < 24) return info;
-        std::size_t n = 0;
-        if (info == 24) n = 1;
-        else if (info == 25) n = 2;
-        else if (info == 26) n = 4;
-        else if (info == 27) n = 8;
-        else return cbor_fail("invalid length encoding at offset " + std::to_string(m_pos));
-        if (!take(n)) return cbor_fail("unexpected end of data");
-        std::uint64_t v = 0;
-        for (std::size_t i = 0; i < n; ++i) v = (v << 8) | m_data[m_pos++];
-        return v;
-    }
-
-    RegistryResult<std::string> string_body(std::uint8_t major, std::uint8_t info, std::size_t depth)
-    {
-        if (info == 31) {  // indefinite: definite chunks of the same major type until the break
-            std::string out;
-            for (;;) {
-                if (!take(1)) return cbor_fail("unexpected end of data");
-                if (m_data[m_pos] == 0xff) {
-                    ++m_pos;
-                    return out;
-                }
-                const auto b = m_data[m_pos++];
-                if ((b >> 5) != major || (b & 31) == 31) return cbor_fail("invalid string chunk");
-                auto chunk = string_body(major, b & 31, depth);
-                if (!chunk) return chunk;
-                out += *chunk;
-            }
-        }
-        auto length = argument(info);
-        if (!length) return std::unexpected{length.error()};
-        if (!take(*length)) return cbor_fail("unexpected end of data");
-        std::string out(reinterpret_cast<const char*>(m_data.data() + m_pos), *length);
-        m_pos += *length;
-        return out;
-    }
-
-    RegistryResult<Item> parse(std::size_t depth)
-    {
-        if (depth > MAX_DEPTH) return cbor_fail("nesting too deep");
-        if (!take(1)) return cbor_fail("unexpected end of data");
-        const auto initial = m_data[m_pos++];
-        const auto major = static_cast<std::uint8_t>(initial >> 5);
-        const auto info = static_cast<std::uint8_t>(initial & 31);
-        Item item;
-        switch (major) {
-        case 0:
-        case 1: {
-            auto v = argument(info);
-            if (!v) return std::unexpected{v.error()};
-            item.kind = major == 0 ? Item::Kind::uint : Item::Kind::negative;
-            item.number = *v;
-            return item;
-        }
-        case 2:
-        case 3: {
-            auto s = string_body(major, info, depth);
-            if (!s) return std::unexpected{s.error()};
-            item.kind = major == 2 ? Item::Kind::bytes : Item::Kind::text;
-            item.string = std::move(*s);
-            return item;
-        }
-        case 4:
-        case 5: {
-            item.kind = major == 4 ? Item::Kind::array : Item::Kind::map;
-            const bool indefinite = info == 31;
-            std::uint64_t count = 0;
-            if (!indefinite) {
-                auto c = argument(info);
-                if (!c) return std::unexpected{c.error()};
-                count = *c;
-                // Each element needs at least one byte: refuse counts the data cannot hold.
-                if (count > m_data.size() - m_pos) return cbor_fail("length exceeds the data");
-            }
-            for (std::uint64_t i = 0; indefinite || i < count; ++i) {
-                if (indefinite) {
-                    if (!take(1)) return cbor_fail("unexpected end of data");
-                    if (m_data[m_pos] == 0xff) {
-                        ++m_pos;
-                        break;
-                    }
-                }
-                auto first = parse(depth + 1);
-                if (!first) return first;
-                if (major == 4) {
-                    item.items.push_back(std::move(*first));
-                    continue;
-                }
-                auto second = parse(depth + 1);
-                if (!second) return second;
-                item.keys.push_back(std::move(*first));
-                item.values.push_back(std::move(*second));
-            }
-            return item;
-        }
-        case 6: {  // a tag: keep the tagged item
-            auto tag = argument(info);
-            if (!tag) return std::unexpected{tag.error()};
-            return parse(depth + 1);
-        }
-        default:
-            if (info == 20 || info == 21) {
-                item.kind = Item::Kind::boolean;
-                item.flag = info == 21;
-            } else if (info == 22) {
-                item.kind = Item::Kind::null;
-            } else {
-                if (info >= 24 && info <= 27) {
-                    auto skipped = argument(info);
-                    if (!skipped) return std::unexpected{skipped.error()};
-                } else if (info == 31) {
-                    return cbor_fail("unexpected break");
-                }
-                item.kind = Item::Kind::other;
-            }
-            return item;
-        }
-    }
-
-    base::ByteSpan m_data;
-    std::size_t m_pos = 0;
-};
+RegistryResult<Item> parse(base::ByteSpan data)
+{
+    auto item = codec::decode_all(data);
+    if (!item) return cbor_fail(item.error().text());
+    return std::move(*item);
+}
 
 template <typename Id>
 RegistryResult<Id> read_id(const Item& item, std::string_view what)
 {
-    if (item.kind != Item::Kind::bytes || item.string.size() != 32)
+    const auto* bytes = untagged(item).bytes();
+    if (bytes == nullptr || bytes->size() != 32)
         return cbor_fail("invalid " + std::string{what} + ": expected a 32-byte byte string");
     std::array<std::uint8_t, 32> b{};
-    std::copy(item.string.begin(), item.string.end(), b.begin());
+    std::copy(bytes->begin(), bytes->end(), b.begin());
     return Id{b};
 }
 
 RegistryResult<std::string> read_text(const Item& item, std::string_view what)
 {
-    if (item.kind != Item::Kind::text) return cbor_fail("invalid type for `" + std::string{what} + "`, expected text");
-    return item.string;
+    const auto* text = untagged(item).text();
+    if (text == nullptr) return cbor_fail("invalid type for `" + std::string{what} + "`, expected text");
+    return *text;
 }
 
 template <typename T>
 RegistryResult<T> read_uint(const Item& item, std::string_view what)
 {
-    if (item.kind != Item::Kind::uint || item.number > std::numeric_limits<T>::max())
+    const auto* n = untagged(item).uint();
+    if (n == nullptr || *n > std::numeric_limits<T>::max())
         return cbor_fail("invalid value for `" + std::string{what} + "`");
-    return static_cast<T>(item.number);
+    return static_cast<T>(*n);
 }
 
-RegistryResult<std::vector<const Item*>> fields(const Item& item, std::span<const std::string_view> names,
+RegistryResult<std::vector<const Item*>> fields(const Item& tagged_item, std::span<const std::string_view> names,
                                                 std::string_view record)
 {
+    const auto& item = untagged(tagged_item);
     std::vector<const Item*> out(names.size(), nullptr);
-    if (item.kind == Item::Kind::map) {
-        for (std::size_t i = 0; i < item.keys.size(); ++i) {
-            const auto& key = item.keys[i];
-            const auto& value = item.values[i];
-            if (key.kind != Item::Kind::text) continue;
-            const auto it = std::find(names.begin(), names.end(), key.string);
+    if (const auto* map = item.map()) {
+        for (const auto& [key, value] : *map) {
+            const auto* name = untagged(key).text();
+            if (name == nullptr) continue;
+            const auto it = std::find(names.begin(), names.end(), *name);
             if (it == names.end()) continue;
             auto& slot = out[static_cast<std::size_t>(it - names.begin())];
-            if (slot != nullptr) return cbor_fail("duplicate field `" + key.string + "`");
+            if (slot != nullptr) return cbor_fail("duplicate field `" + *name + "`");
             slot = &value;
         }
         return out;
     }
-    if (item.kind == Item::Kind::array && item.items.size() <= names.size()) {
-        for (std::size_t i = 0; i < item.items.size(); ++i) out[i] = &item.items[i];
+    if (const auto* array = item.array(); array != nullptr && array->size() <= names.size()) {
+        for (std::size_t i = 0; i < array->size(); ++i) out[i] = &(*array)[i];
         return out;
     }
     return cbor_fail("invalid type, expected " + std::string{record});
 }
 
-RegistryResult<JsonValue> read_json(const Item& item, std::size_t depth = 0)
+// The reader's depth limit bounds the recursion.
+RegistryResult<JsonValue> read_json(const Item& tagged_item)
 {
-    if (depth > MAX_DEPTH) return cbor_fail("nesting too deep");
+    const auto& item = untagged(tagged_item);
     JsonValue out;
-    switch (item.kind) {
-    case Item::Kind::null: return out;
-    case Item::Kind::boolean: out.data = item.flag; return out;
-    case Item::Kind::text: out.data = item.string; return out;
-    case Item::Kind::uint: out.data = Number{std::to_string(item.number)}; return out;
-    case Item::Kind::array: {
+    if (item.is_null()) return out;
+    if (const auto flag = item.boolean()) {
+        out.data = *flag;
+        return out;
+    }
+    if (const auto* text = item.text()) {
+        out.data = *text;
+        return out;
+    }
+    if (const auto* n = item.uint()) {
+        out.data = Number{std::to_string(*n)};
+        return out;
+    }
+    if (const auto* items = item.array()) {
         Array array;
-        for (const auto& element : item.items) {
-            auto v = read_json(element, depth + 1);
+        for (const auto& element : *items) {
+            auto v = read_json(element);
             if (!v) return v;
             array.push_back(std::move(*v));
         }
         out.data = std::move(array);
         return out;
     }
-    case Item::Kind::map: {
-        if (item.keys.size() == 1 && item.keys[0].kind == Item::Kind::text && item.keys[0].string == NUMBER_MARKER &&
-            item.values[0].kind == Item::Kind::text) {
+    const auto* map = item.map();
+    if (map == nullptr) return cbor_fail("not a JSON value");
+    if (map->size() == 1) {
+        const auto* marker = untagged(map->front().first).text();
+        const auto* digits = untagged(map->front().second).text();
+        if (marker != nullptr && *marker == NUMBER_MARKER && digits != nullptr) {
             // Only a valid number text becomes a number; anything else stays the object it is.
             JsonValue number;
             std::string error;
-            if (api::json::parse_value(item.values[0].string, number, error) &&
-                std::holds_alternative<Number>(number.data))
+            if (api::json::parse_value(*digits, number, error) && std::holds_alternative<Number>(number.data))
                 return number;
         }
-        Object object;
-        for (std::size_t i = 0; i < item.keys.size(); ++i) {
-            const auto& key = item.keys[i];
-            const auto& value = item.values[i];
-            if (key.kind != Item::Kind::text) return cbor_fail("a JSON object key must be text");
-            auto v = read_json(value, depth + 1);
-            if (!v) return v;
-            object.emplace_back(key.string, std::move(*v));
-        }
-        out.data = std::move(object);
-        normalize(out);
-        return out;
     }
-    default: return cbor_fail("not a JSON value");
+    Object object;
+    for (const auto& [key, value] : *map) {
+        const auto* name = untagged(key).text();
+        if (name == nullptr) return cbor_fail("a JSON object key must be text");
+        auto v = read_json(value);
+        if (!v) return v;
+        object.emplace_back(*name, std::move(*v));
     }
+    out.data = std::move(object);
+    normalize(out);
+    return out;
 }
 
 // The CBOR form for the shared entry walk.
@@ -411,7 +256,7 @@ struct CborReader {
     }
     RegistryResult<std::string> text(const Item& item, std::string_view field) const { return read_text(item, field); }
     RegistryResult<JsonValue> json(const Item& item) const { return read_json(item); }
-    bool is_null(const Item& item) const { return item.kind == Item::Kind::null; }
+    bool is_null(const Item& item) const { return untagged(item).is_null(); }
 };
 
 RegistryResult<AssetEntry> read_entry(const Item& item) { return detail::read_entry(CborReader{}, item); }
@@ -419,12 +264,13 @@ RegistryResult<AssetEntry> read_entry(const Item& item) { return detail::read_en
 template <typename Map, typename ReadValue>
 RegistryResult<Map> read_map(const Item& item, ReadValue read_value)
 {
-    if (item.kind != Item::Kind::map) return cbor_fail("invalid type, expected a map of asset ids");
+    const auto* map = untagged(item).map();
+    if (map == nullptr) return cbor_fail("invalid type, expected a map of asset ids");
     Map out;
-    for (std::size_t i = 0; i < item.keys.size(); ++i) {
-        auto id = read_id<AssetId>(item.keys[i], "asset id key");
+    for (const auto& [key, value] : *map) {
+        auto id = read_id<AssetId>(key, "asset id key");
         if (!id) return std::unexpected{id.error()};
-        auto v = read_value(item.values[i]);
+        auto v = read_value(value);
         if (!v) return std::unexpected{v.error()};
         out.insert_or_assign(*id, std::move(*v));
     }
@@ -433,9 +279,10 @@ RegistryResult<Map> read_map(const Item& item, ReadValue read_value)
 
 RegistryResult<std::vector<AssetId>> read_ids(const Item& item)
 {
-    if (item.kind != Item::Kind::array) return cbor_fail("invalid type, expected a list of asset ids");
+    const auto* items = untagged(item).array();
+    if (items == nullptr) return cbor_fail("invalid type, expected a list of asset ids");
     std::vector<AssetId> out;
-    for (const auto& element : item.items) {
+    for (const auto& element : *items) {
         auto id = read_id<AssetId>(element, "asset id");
         if (!id) return std::unexpected{id.error()};
         out.push_back(*id);
@@ -462,46 +309,46 @@ base::Bytes encode(const IconsMap& map)
 base::Bytes encode(const LastModified& last_modified)
 {
     base::Bytes out;
-    head(out, 5, 2);
-    text(out, "assets");
-    text(out, last_modified.assets);
-    text(out, "icons");
-    text(out, last_modified.icons);
+    codec::write_map(out, 2);
+    codec::write_text(out, "assets");
+    codec::write_text(out, last_modified.assets);
+    codec::write_text(out, "icons");
+    codec::write_text(out, last_modified.icons);
     return out;
 }
 
 base::Bytes encode(const Cache& cache)
 {
     base::Bytes out;
-    head(out, 5, 4);
-    text(out, "assets");
+    codec::write_map(out, 4);
+    codec::write_text(out, "assets");
     assets(out, cache.assets);
-    text(out, "icons");
+    codec::write_text(out, "icons");
     icons(out, cache.icons);
-    text(out, "missing_assets");
+    codec::write_text(out, "missing_assets");
     ids(out, cache.missing_assets);
-    text(out, "missing_icons");
+    codec::write_text(out, "missing_icons");
     ids(out, cache.missing_icons);
     return out;
 }
 
 RegistryResult<AssetsMap> decode_assets(base::ByteSpan data)
 {
-    auto item = Parser{data}.whole();
+    auto item = parse(data);
     if (!item) return std::unexpected{item.error()};
     return read_map<AssetsMap>(*item, read_entry);
 }
 
 RegistryResult<IconsMap> decode_icons(base::ByteSpan data)
 {
-    auto item = Parser{data}.whole();
+    auto item = parse(data);
     if (!item) return std::unexpected{item.error()};
     return read_map<IconsMap>(*item, [](const Item& v) { return read_text(v, "icon"); });
 }
 
 RegistryResult<LastModified> decode_last_modified(base::ByteSpan data)
 {
-    auto item = Parser{data}.whole();
+    auto item = parse(data);
     if (!item) return std::unexpected{item.error()};
     static constexpr std::string_view NAMES[] = {"assets", "icons"};
     auto f = fields(*item, NAMES, "struct LastModified");
@@ -516,7 +363,7 @@ RegistryResult<LastModified> decode_last_modified(base::ByteSpan data)
 
 RegistryResult<Cache> decode_cache(base::ByteSpan data)
 {
-    auto item = Parser{data}.whole();
+    auto item = parse(data);
     if (!item) return std::unexpected{item.error()};
     static constexpr std::string_view NAMES[] = {"assets", "icons", "missing_assets", "missing_icons"};
     auto f = fields(*item, NAMES, "struct Cache");

@@ -1,9 +1,9 @@
 #pragma once
-// The CBOR form of the registry records, as stored in the registry files and the
-// per-wallet caches: definite-length maps keyed by field name in table order, ids as
-// 32-byte byte strings, JSON numbers inside contracts as a one-pair map tagged with
-// NUMBER_MARKER. Readers also take indefinite lengths, skip unknown keys and refuse
-// repeated ones. Any thread; variable time.
+// The registry records in the library's CBOR (base/cbor), as stored in the registry
+// files and the per-wallet caches: definite-length maps keyed by field name in table
+// order, ids as 32-byte byte strings, JSON numbers inside contracts as a one-pair map
+// tagged with NUMBER_MARKER. Readers also take indefinite lengths, read a tagged value as
+// the value, skip unknown keys and refuse repeated ones. Any thread; variable time.
 
 #include <string_view>
 
@@ -22,7 +22,7 @@ inline constexpr std::string_view NUMBER_MARKER = "$serde_json::private::Number"
 [[nodiscard]] base::Bytes encode(const Cache& cache);
 
 /// Errors: Cbor with the reason (bad item, wrong type, missing or repeated field,
-/// a text where an id belongs, trailing bytes, nesting deeper than 128).
+/// a text where an id belongs, trailing bytes, nesting deeper than the codec takes).
 [[nodiscard]] RegistryResult<AssetsMap> decode_assets(base::ByteSpan data);
 [[nodiscard]] RegistryResult<IconsMap> decode_icons(base::ByteSpan data);
 [[nodiscard]] RegistryResult<LastModified> decode_last_modified(base::ByteSpan data);

@@ -12,7 +12,7 @@ packages=(
   # library dependencies
   libsecp256k1-dev libssl-dev libboost1.81-dev nlohmann-json3-dev libfmt-dev
   libspdlog-dev libsqlite3-dev libcurl4-openssl-dev protobuf-compiler
-  libprotobuf-dev librust-blake3-dev
+  libprotobuf-dev librust-blake3-dev libcbor-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-protobuf python3-mnemonic python3-msgpack
   microsocks openssl xvfb xauth x11-utils valgrind zbar-tools

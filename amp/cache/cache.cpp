@@ -6,13 +6,12 @@
 #include <limits>
 #include <span>
 
-#include "amp/cache/cbor.h"
+#include "base/cbor/cbor.h"
 
 namespace corvanta::amp {
 namespace {
 
 using cbor::Item;
-using cbor::Kind;
 
 base::Error bad(std::string text) { return base::Error{base::ErrorCode::invalid_input, std::move(text)}; }
 
@@ -90,18 +89,20 @@ template <typename Setter>
 base::Result<void> read_record(const Item& item, std::string_view record, std::span<const std::string_view> names,
                                std::uint32_t optional_mask, Setter&& set)
 {
-    if (item.kind != Kind::map) return std::unexpected(bad(fmt::format("{}: expected a map", record)));
+    const auto* map = item.map();
+    if (map == nullptr) return std::unexpected(bad(fmt::format("{}: expected a map", record)));
     std::vector<bool> seen(names.size(), false);
-    for (const auto& pair : item.pairs) {
-        if (pair.key.kind != Kind::text) return std::unexpected(bad(fmt::format("{}: a key is not text", record)));
+    for (const auto& [key, value] : *map) {
+        const auto* name = key.text();
+        if (name == nullptr) return std::unexpected(bad(fmt::format("{}: a key is not text", record)));
         std::optional<std::size_t> index;
         for (std::size_t k = 0; k < names.size(); ++k) {
-            if (pair.key.data == names[k]) index = k;
+            if (*name == names[k]) index = k;
         }
         if (!index) continue;
         if (seen[*index]) return std::unexpected(bad(fmt::format("{}: duplicate field `{}`", record, names[*index])));
         seen[*index] = true;
-        if (auto ok = set(*index, pair.value); !ok) return ok;
+        if (auto ok = set(*index, value); !ok) return ok;
     }
     for (std::size_t k = 0; k < names.size(); ++k) {
         if (!seen[k] && (optional_mask & (1U << k)) == 0) {
@@ -113,8 +114,9 @@ base::Result<void> read_record(const Item& item, std::string_view record, std::s
 
 R<std::uint64_t> get_u64(const Item& item)
 {
-    if (item.kind != Kind::uint) return std::unexpected(bad("expected an unsigned integer"));
-    return item.number;
+    const auto* n = item.uint();
+    if (n == nullptr) return std::unexpected(bad("expected an unsigned integer"));
+    return *n;
 }
 
 R<std::uint32_t> get_u32(const Item& item)
@@ -128,16 +130,17 @@ R<std::uint32_t> get_u32(const Item& item)
 R<std::int64_t> get_i64(const Item& item)
 {
     constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    if (item.kind == Kind::uint && item.number <= max) return static_cast<std::int64_t>(item.number);
-    if (item.kind == Kind::negint && item.number <= max) return -1 - static_cast<std::int64_t>(item.number);
+    if (const auto* n = item.uint(); n != nullptr && *n <= max) return static_cast<std::int64_t>(*n);
+    if (const auto* n = item.negative(); n != nullptr && n->n <= max) return -1 - static_cast<std::int64_t>(n->n);
     return std::unexpected(bad("expected an integer in the i64 range"));
 }
 
 R<std::array<std::uint8_t, 32>> get_bytes32(const Item& item)
 {
-    if (item.kind != Kind::bytes || item.data.size() != 32) return std::unexpected(bad("expected 32 bytes"));
+    const auto* bytes = item.bytes();
+    if (bytes == nullptr || bytes->size() != 32) return std::unexpected(bad("expected 32 bytes"));
     std::array<std::uint8_t, 32> out{};
-    std::copy(item.data.begin(), item.data.end(), out.begin());
+    std::copy(bytes->begin(), bytes->end(), out.begin());
     return out;
 }
 
@@ -192,7 +195,7 @@ R<OutputSecrets> get_secrets(const Item& item)
 
 R<std::optional<OutputSecrets>> get_optional_secrets(const Item& item)
 {
-    if (item.kind == Kind::null) return std::optional<OutputSecrets>{};
+    if (item.is_null()) return std::optional<OutputSecrets>{};
     auto s = get_secrets(item);
     if (!s) return std::unexpected(s.error());
     return std::optional<OutputSecrets>{std::move(*s)};
@@ -218,11 +221,11 @@ R<amp_cache::Transaction> get_tx(const Item& item)
         case 1: return assign(tx.created_at, v, get_u64);
         case 2: return assign(tx.block_height, v, get_u32);
         case 3: {
-            if (v.kind != Kind::map) return std::unexpected(bad("amounts: expected a map"));
-            for (const auto& pair : v.pairs) {
-                auto asset = get_id<liquid::AssetId>(pair.key);
+            if (v.map() == nullptr) return std::unexpected(bad("amounts: expected a map"));
+            for (const auto& [key, value] : *v.map()) {
+                auto asset = get_id<liquid::AssetId>(key);
                 if (!asset) return std::unexpected(asset.error());
-                auto amount = get_i64(pair.value);
+                auto amount = get_i64(value);
                 if (!amount) return std::unexpected(amount.error());
                 if (!tx.amounts.emplace(*asset, *amount).second) return std::unexpected(bad("amounts: duplicate asset"));
             }
@@ -230,8 +233,8 @@ R<amp_cache::Transaction> get_tx(const Item& item)
         }
         case 4: return assign(tx.network_fee, v, get_u64);
         case 5:
-            if (v.kind != Kind::array) return std::unexpected(bad("inputs: expected an array"));
-            for (const auto& entry : v.items) {
+            if (v.array() == nullptr) return std::unexpected(bad("inputs: expected an array"));
+            for (const auto& entry : *v.array()) {
                 amp_cache::TransactionInput in;
                 auto read = read_record(entry, "input", INPUT_FIELDS, 1U << 2,
                                         [&](std::size_t j, const Item& w) -> base::Result<void> {
@@ -246,8 +249,8 @@ R<amp_cache::Transaction> get_tx(const Item& item)
             }
             return {};
         case 6:
-            if (v.kind != Kind::array) return std::unexpected(bad("outputs: expected an array"));
-            for (const auto& entry : v.items) {
+            if (v.array() == nullptr) return std::unexpected(bad("outputs: expected an array"));
+            for (const auto& entry : *v.array()) {
                 amp_cache::TransactionOutput out;
                 auto read = read_record(entry, "output", OUTPUT_FIELDS, 1U << 1,
                                         [&](std::size_t j, const Item& w) -> base::Result<void> {
@@ -310,25 +313,25 @@ base::Bytes serialize_amp_cache(const AmpCache& cache)
 
 base::Result<AmpCache> deserialize_amp_cache(base::ByteSpan data)
 {
-    auto root = cbor::read(data, 256);
+    auto root = cbor::decode_all(data);
     if (!root) return std::unexpected(root.error());
     AmpCache cache;
     auto ok = read_record(*root, "cache", CACHE_FIELDS, 0, [&](std::size_t k, const Item& v) -> base::Result<void> {
         switch (k) {
         case 0:
-            if (v.kind != Kind::array) return std::unexpected(bad("txs: expected an array"));
-            for (const auto& entry : v.items) {
+            if (v.array() == nullptr) return std::unexpected(bad("txs: expected an array"));
+            for (const auto& entry : *v.array()) {
                 auto tx = get_tx(entry);
                 if (!tx) return std::unexpected(tx.error());
                 cache.txs.push_back(std::move(*tx));
             }
             return {};
         case 1:
-            if (v.kind != Kind::map) return std::unexpected(bad("secrets: expected a map"));
-            for (const auto& pair : v.pairs) {
-                auto point = get_outpoint(pair.key);
+            if (v.map() == nullptr) return std::unexpected(bad("secrets: expected a map"));
+            for (const auto& [key, value] : *v.map()) {
+                auto point = get_outpoint(key);
                 if (!point) return std::unexpected(point.error());
-                auto secrets = get_secrets(pair.value);
+                auto secrets = get_secrets(value);
                 if (!secrets) return std::unexpected(secrets.error());
                 if (!cache.secrets.emplace(*point, std::move(*secrets)).second) {
                     return std::unexpected(bad("secrets: duplicate outpoint"));
@@ -336,8 +339,8 @@ base::Result<AmpCache> deserialize_amp_cache(base::ByteSpan data)
             }
             return {};
         default:
-            if (v.kind != Kind::array) return std::unexpected(bad("assets: expected an array"));
-            for (const auto& entry : v.items) {
+            if (v.array() == nullptr) return std::unexpected(bad("assets: expected an array"));
+            for (const auto& entry : *v.array()) {
                 auto asset = get_id<liquid::AssetId>(entry);
                 if (!asset) return std::unexpected(asset.error());
                 cache.assets.insert(*asset);

@@ -194,77 +194,35 @@ Value Value::nil()
     return {};
 }
 
-Value Value::boolean(bool b)
+namespace {
+
+// A value of `kind` holding `v` in `member`.
+template <typename T>
+Value holding(Kind kind, T Value::*member, T v)
 {
-    Value v;
-    v.kind = Kind::boolean;
-    v.flag = b;
-    return v;
+    Value out;
+    out.kind = kind;
+    out.*member = std::move(v);
+    return out;
 }
-Value Value::uint(std::uint64_t n)
-{
-    Value v;
-    v.kind = Kind::uint;
-    v.u = n;
-    return v;
-}
-Value Value::sint(std::int64_t n)
-{
-    Value v;
-    v.kind = Kind::sint;
-    v.i = n;
-    return v;
-}
-Value Value::f32(float x)
-{
-    Value v;
-    v.kind = Kind::f32;
-    v.f = x;
-    return v;
-}
-Value Value::f64(double x)
-{
-    Value v;
-    v.kind = Kind::f64;
-    v.f = x;
-    return v;
-}
-Value Value::str(std::string text)
-{
-    Value v;
-    v.kind = Kind::str;
-    v.bytes = std::move(text);
-    return v;
-}
-Value Value::bin(std::string data)
-{
-    Value v;
-    v.kind = Kind::bin;
-    v.bytes = std::move(data);
-    return v;
-}
+
+}  // namespace
+
+Value Value::boolean(bool b) { return holding(Kind::boolean, &Value::flag, b); }
+Value Value::uint(std::uint64_t n) { return holding(Kind::uint, &Value::u, n); }
+Value Value::sint(std::int64_t n) { return holding(Kind::sint, &Value::i, n); }
+Value Value::f32(float x) { return holding(Kind::f32, &Value::f, static_cast<double>(x)); }
+Value Value::f64(double x) { return holding(Kind::f64, &Value::f, x); }
+Value Value::str(std::string text) { return holding(Kind::str, &Value::bytes, std::move(text)); }
+Value Value::bin(std::string data) { return holding(Kind::bin, &Value::bytes, std::move(data)); }
 Value Value::ext(std::int8_t type, std::string data)
 {
-    Value v;
-    v.kind = Kind::ext;
+    auto v = holding(Kind::ext, &Value::bytes, std::move(data));
     v.ext_type = type;
-    v.bytes = std::move(data);
     return v;
 }
-Value Value::array(std::vector<Value> items)
-{
-    Value v;
-    v.kind = Kind::array;
-    v.items = std::move(items);
-    return v;
-}
-Value Value::map(std::vector<Entry> entries)
-{
-    Value v;
-    v.kind = Kind::map;
-    v.entries = std::move(entries);
-    return v;
-}
+Value Value::array(std::vector<Value> items) { return holding(Kind::array, &Value::items, std::move(items)); }
+Value Value::map(std::vector<Entry> entries) { return holding(Kind::map, &Value::entries, std::move(entries)); }
 
 bool Value::as_text(std::string_view& text) const
 {

@@ -311,55 +311,27 @@ Arg Arg::none()
     return {};
 }
 
-Arg Arg::uri(std::string t)
+namespace {
+
+// An argument of `kind` holding `v` in `member`.
+template <typename T>
+Arg holding(Arg::Kind kind, T Arg::*member, T v)
 {
-    Arg a;
-    a.kind = Kind::uri;
-    a.text = std::move(t);
-    return a;
+    Arg out;
+    out.kind = kind;
+    out.*member = std::move(v);
+    return out;
 }
-Arg Arg::id(WampId n)
-{
-    Arg a;
-    a.kind = Kind::id;
-    a.number = n;
-    return a;
-}
-Arg Arg::integer(std::uint64_t n)
-{
-    Arg a;
-    a.kind = Kind::integer;
-    a.number = n;
-    return a;
-}
-Arg Arg::string(std::string t)
-{
-    Arg a;
-    a.kind = Kind::string;
-    a.text = std::move(t);
-    return a;
-}
-Arg Arg::boolean(bool b)
-{
-    Arg a;
-    a.kind = Kind::boolean;
-    a.flag = b;
-    return a;
-}
-Arg Arg::make_dict(Dict d)
-{
-    Arg a;
-    a.kind = Kind::dict;
-    a.dict = std::move(d);
-    return a;
-}
-Arg Arg::make_list(std::vector<Arg> l)
-{
-    Arg a;
-    a.kind = Kind::list;
-    a.list = std::move(l);
-    return a;
-}
+
+}  // namespace
+
+Arg Arg::uri(std::string t) { return holding(Kind::uri, &Arg::text, std::move(t)); }
+Arg Arg::id(WampId n) { return holding(Kind::id, &Arg::number, n); }
+Arg Arg::integer(std::uint64_t n) { return holding(Kind::integer, &Arg::number, n); }
+Arg Arg::string(std::string t) { return holding(Kind::string, &Arg::text, std::move(t)); }
+Arg Arg::boolean(bool b) { return holding(Kind::boolean, &Arg::flag, b); }
+Arg Arg::make_dict(Dict d) { return holding(Kind::dict, &Arg::dict, std::move(d)); }
+Arg Arg::make_list(std::vector<Arg> l) { return holding(Kind::list, &Arg::list, std::move(l)); }
 
 bool operator==(const Arg& a, const Arg& b)
 {

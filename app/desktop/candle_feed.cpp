@@ -26,6 +26,27 @@ CandleFeed::CandleFeed(QObject* parent) : QObject{parent}, m_timeFormat{timeForm
 // The sets are the series' children: they go with it, whichever of the two goes first.
 CandleFeed::~CandleFeed() = default;
 
+void CandleFeed::setPricePrecision(int precision)
+{
+    precision = std::clamp(precision, 0, 8);
+    if (precision == m_pricePrecision) {
+        return;
+    }
+    m_pricePrecision = precision;
+    refreshExtent();
+}
+
+QString CandleFeed::priceLabelFormatFor(int precision, double min, double max, int ticks)
+{
+    precision = std::clamp(precision, 0, 8);
+    const double step = ticks > 1 ? (max - min) / (ticks - 1) : 0.0;
+    int decimals = precision;
+    if (step > 0.0 && std::isfinite(step)) {
+        decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step))) + 1, 0, precision);
+    }
+    return QStringLiteral("%.%1f").arg(decimals);
+}
+
 QObject* CandleFeed::series() const
 {
     return m_series.data();
@@ -203,7 +224,8 @@ void CandleFeed::refreshExtent()
         emit extentChanged();
         return;
     }
-    const double room = std::max((high - low) * 0.05, std::abs(high) * 0.001);
+    const double unit = std::pow(10.0, -m_pricePrecision);
+    const double room = std::max({(high - low) * 0.05, std::abs(high) * 0.001, unit * (PRICE_TICKS - 1) / 2});
     m_priceMin = low - room;
     m_priceMax = high + room;
     std::sort(times.begin(), times.end());

@@ -30,10 +30,19 @@ class CandleFeed : public QObject {
     /// The chart's `CandlestickSeries` (any other object is ignored).
     Q_PROPERTY(QObject* series READ series WRITE setSeries NOTIFY seriesChanged)
     Q_PROPERTY(int count READ count NOTIFY extentChanged)
+    /// The decimals a price of the pair has: its quote asset's precision (8 while it is
+    /// unknown), 0 to 8.
+    Q_PROPERTY(int pricePrecision READ pricePrecision WRITE setPricePrecision NOTIFY extentChanged)
+    /// The price labels' printf form ("%.8f"): as many decimals as tell the ticks apart,
+    /// never more than the pair's precision.
+    Q_PROPERTY(QString priceLabelFormat READ priceLabelFormat NOTIFY extentChanged)
     /// The price axis' range: the lowest low and the highest high with 5 % room (at
-    /// least a thousandth of the price); 0 and 1 without candles.
+    /// least a thousandth of the price, and at least two units of the last shown decimal,
+    /// so that the axis' PRICE_TICKS labels never read alike); 0 and 1 without candles.
     Q_PROPERTY(double priceMin READ priceMin NOTIFY extentChanged)
     Q_PROPERTY(double priceMax READ priceMax NOTIFY extentChanged)
+    /// The price axis' number of labels.
+    Q_PROPERTY(int priceTicks READ priceTicks CONSTANT)
     /// The time axis' range: the first and last candle with half a step of room on each
     /// side (a step: the smallest gap between candles, an hour with a single candle); the
     /// first hour of 1970 without candles.
@@ -52,7 +61,16 @@ public:
     [[nodiscard]] QObject* series() const;
     void setSeries(QObject* series);
 
+    static constexpr int PRICE_TICKS = 5;
+
     [[nodiscard]] int count() const { return static_cast<int>(m_sets.size()); }
+    [[nodiscard]] int pricePrecision() const { return m_pricePrecision; }
+    void setPricePrecision(int precision);
+    [[nodiscard]] QString priceLabelFormat() const
+    {
+        return priceLabelFormatFor(m_pricePrecision, m_priceMin, m_priceMax, PRICE_TICKS);
+    }
+    [[nodiscard]] static int priceTicks() { return PRICE_TICKS; }
     [[nodiscard]] double priceMin() const { return m_priceMin; }
     [[nodiscard]] double priceMax() const { return m_priceMax; }
     [[nodiscard]] QDateTime timeMin() const { return m_timeMin; }
@@ -61,6 +79,10 @@ public:
 
     /// The label form for a shown span of `spanMs` milliseconds.
     [[nodiscard]] static QString timeFormatFor(qint64 spanMs);
+    /// The price labels' form for an axis from `min` to `max` with `ticks` labels: one
+    /// decimal below the place where its step first shows, and at most `precision`
+    /// (kept within 0 to 8) decimals.
+    [[nodiscard]] static QString priceLabelFormatFor(int precision, double min, double max, int ticks);
 
 signals:
     void modelChanged();
@@ -87,6 +109,7 @@ private:
     int m_highRole = -1;
     int m_lowRole = -1;
     int m_closeRole = -1;
+    int m_pricePrecision = 8;
     double m_priceMin = 0.0;
     double m_priceMax = 1.0;
     QDateTime m_timeMin;

@@ -1,14 +1,53 @@
 #pragma once
 // The licences of the program's components: the program's own terms, the notices it
 // ships (registered by the warm-up), and the Debian copyright files of the packages the
-// program is built with, gathered when it is built.
+// program is built with, gathered when it is built. `licenseParagraphs` and
+// `licenseGroups` are the pure rules of the licences page: a licence text as
+// paragraphs, and the records grouped by their package names.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <vector>
+
 namespace corvanta::app::desktop {
+
+/// One paragraph of a licence text; `indent` -1 marks a centred one (a title).
+struct LicenseParagraph {
+    QString text;
+    int indent = 0;
+    friend bool operator==(const LicenseParagraph&, const LicenseParagraph&) = default;
+};
+
+/// One licence entry: the packages it covers and its text.
+struct LicenseRecord {
+    QStringList packages;
+    std::vector<LicenseParagraph> paragraphs;
+};
+
+/// The entries of one set of package names, in arrival order.
+struct LicenseGroup {
+    /// The package names joined with ", ".
+    QString key;
+    std::vector<LicenseRecord> records;
+};
+
+/// A licence text as paragraphs. Blank lines, and the "." lines of a Debian copyright
+/// file, end a paragraph. A paragraph whose every line is indented 10 or more (a
+/// licence's centred title) is centred; any other's level is 0 when its first line
+/// starts at the margin, else 1 to 3 by that line's indentation (a tab counts 8). Its
+/// lines are joined by blanks, except before a line that starts a copyright file's
+/// field ("License: ...") or that is indented while the first line is not (a field's
+/// continuation), where the line break stays.
+[[nodiscard]] std::vector<LicenseParagraph> licenseParagraphs(const QString& text);
+
+/// The groups of the licences page: one per key in the order the keys first arrive,
+/// except that the program's own ("corvanta") goes first and "LWK" second (first while
+/// the list is still empty), each when it is reached.
+[[nodiscard]] std::vector<LicenseGroup> licenseGroups(const std::vector<LicenseRecord>& records);
 
 class LicenseRegistry : public QObject {
     Q_OBJECT
@@ -17,12 +56,33 @@ class LicenseRegistry : public QObject {
     /// The components: the program first, then its own notices, then the packages in
     /// name order.
     Q_PROPERTY(QStringList names READ names CONSTANT)
+    /// The licences page's groups once the entries have been read (`loaded`):
+    /// [{key, count, records: [[{text, indent}]]}]; empty before.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY groupsChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY groupsChanged)
 
 public:
     using QObject::QObject;
     [[nodiscard]] static QStringList names();
     /// The licence text of `name` (one of `names`); empty for any other.
     Q_INVOKABLE [[nodiscard]] static QString text(const QString& name);
+    /// Every entry: the program's own ("corvanta"), its notices (once the warm-up has
+    /// registered them), then one per package.
+    [[nodiscard]] static std::vector<LicenseRecord> records();
+
+    /// Reads the entries after the current event (the page shows its loading dots
+    /// meanwhile); once read they are kept.
+    Q_INVOKABLE void load();
+    [[nodiscard]] const QVariantList& groups() const { return m_groups; }
+    [[nodiscard]] bool loaded() const { return m_loaded; }
+
+signals:
+    void groupsChanged();
+
+private:
+    QVariantList m_groups;
+    bool m_loaded = false;
+    bool m_loading = false;
 };
 
 }  // namespace corvanta::app::desktop

@@ -52,10 +52,13 @@ constexpr std::array ROUTES{
     TableRow{u"/jadeInfoDialog", u"DJadeInfoDialog", DIALOG, true},
     // Over the settings dialog; no page status opens it.
     TableRow{u"/settingsJadeDevice", u"DSettingsJadeDevice", DIALOG, true},
+    TableRow{u"/languages", u"DLanguages", DIALOG, true},
     TableRow{u"/settingsFiat", u"DSettingsDefaultCurrency", DIALOG, true},
     // Opened by the settings over the main page, with no page status of their own: a
     // click beside them must not leave the status without its route.
     TableRow{u"/settingsDeleteWallet", u"DSettingsDeleteWallet", DIALOG, false},
+    // In place of the About page, whose status stays.
+    TableRow{u"/settingsLicenses", u"DSettingsLicenses", DIALOG, false},
     TableRow{u"/pinDisableSuccess", u"DSettingsPinDisableSuccess", DIALOG, false},
     TableRow{u"/stokrRestrictionsInfo", u"DStokrCountryRestrictionsInfoPopup", DIALOG, false},
     TableRow{u"/stokrRegister", u"DStokrNeedRegisterPopup", DIALOG, false},

@@ -163,6 +163,21 @@ QVariantMap WalletScreens::parseAddress(const QString& text)
     return parsed(qtext(uri->address), QString::fromLatin1(wallet::asString(type).data()), amount, assetId);
 }
 
+QString WalletScreens::addressFieldError(const QString& text, bool finished)
+{
+    if (text.isEmpty()) {
+        return {};
+    }
+    const QVariantMap parsed = parseAddress(text);
+    if (parsed.value(QStringLiteral("ok")).toBool()) {
+        return {};
+    }
+    const QString error = parsed.value(QStringLiteral("error")).toString();
+    const bool unreadable =
+        error == tr("Invalid address") || error == QString::fromLatin1(wallet::INVALID_BIP21_ADDRESS);
+    return finished || !unreadable ? error : QString{};
+}
+
 QString WalletScreens::sendBalanceText(const QString& assetId) const
 {
     const Payments& payments = m_state.payments();

@@ -84,6 +84,12 @@ public:
     /// asset the wallet cannot send is refused, so its amount never goes out in another
     /// asset.
     Q_INVOKABLE [[nodiscard]] QVariantMap parseAddress(const QString& text);
+    /// What the address field says under its text: "" for an address, an empty text, or
+    /// an unreadable text that may still be being typed (`finished` false: the field has
+    /// the focus and REVIEW was not pressed); "Invalid address" (or the payment request's
+    /// own fault) once it is finished; a readable payment request that cannot be paid
+    /// says why at once.
+    Q_INVOKABLE [[nodiscard]] QString addressFieldError(const QString& text, bool finished);
     /// What is left of the asset to send: the selected inputs' or the wallet's total, less
     /// the listed outputs; with the asset's decimals.
     Q_INVOKABLE [[nodiscard]] QString sendBalanceText(const QString& assetId) const;

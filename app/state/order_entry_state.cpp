@@ -372,7 +372,7 @@ bool OrderEntry::marketOrderActionable() const { return jadeLocked() || marketTr
 void OrderEntry::pressLimitOrder()
 {
     if (jadeLocked()) {
-        m_trading.refreshJadeLockState();
+        unlockWallet();
         return;
     }
     submitLimitOrder(false);
@@ -484,6 +484,8 @@ trading::OrderAmount OrderEntry::reviewOrderPrice() const
                                 markets.decimalLastPrice(), m_trading.assets());
 }
 
+QString OrderEntry::reviewAmountText() const { return q(limitOrderAmount().asString()); }
+
 QString OrderEntry::reviewPriceText() const
 {
     return q(reviewOrderPrice().asString());
@@ -531,14 +533,10 @@ void OrderEntry::submitLimitOrder(bool fromReview)
     m_submitting = true;
     emit submitChanged();
     emit formChanged();
-    auto send = [this, fromReview](bool granted) {
-        const auto pair = m_trading.state().markets().subscribedPair();
-        if (!granted || !pair) {
-            m_submitting = false;
-            emit submitChanged();
-            emit formChanged();
-            return;
-        }
+    // The order as it is on screen now: what changes while the user confirms is not
+    // what they agreed to.
+    std::optional<trading::LimitOrderInput> shown;
+    if (const auto pair = m_trading.state().markets().subscribedPair()) {
         trading::LimitOrderInput input;
         input.pair = *pair;
         input.amount = limitOrderAmount();
@@ -550,9 +548,18 @@ void OrderEntry::submitLimitOrder(bool fromReview)
         if (fromReview && m_tracking) {
             input.tracking = m_trackingValue;
         }
+        shown = std::move(input);
+    }
+    auto send = [this, shown = std::move(shown)](bool granted) {
+        if (!granted || !shown) {
+            m_submitting = false;
+            emit submitChanged();
+            emit formChanged();
+            return;
+        }
         // The order stays in flight until the library answers, so that the review's
         // button and the amount's Enter cannot place it twice.
-        if (!m_trading.send(trading::orderSubmitRequest(input))) {
+        if (!m_trading.send(trading::orderSubmitRequest(*shown))) {
             m_submitting = false;
             emit submitChanged();
             emit formChanged();
@@ -760,6 +767,13 @@ QString OrderEntry::marketAcceptError() const
     return m_trading.state().quotes().acceptError().value_or(QString{});
 }
 
+void OrderEntry::unlockWallet()
+{
+    if (jadeLocked()) {
+        m_trading.refreshJadeLockState();
+    }
+}
+
 QString OrderEntry::marketAcceptedTxId() const
 {
     const auto txid = m_trading.state().quotes().acceptSuccessTxid();
@@ -791,7 +805,7 @@ void OrderEntry::finishMarketAccept()
 void OrderEntry::openMarketPreview(bool showOrderType)
 {
     if (jadeLocked()) {
-        m_trading.refreshJadeLockState();
+        unlockWallet();
         return;
     }
     if (!marketTradeButtonEnabled()) {

@@ -74,6 +74,8 @@ class OrderEntry : public corvanta::app::Family {
     Q_PROPERTY(double trackingPercent READ trackingPercent WRITE setTrackingPercent NOTIFY optionsChanged)
 
     // Review.
+    /// The limit amount as the exact decimal it reads as ("0.5" for a typed ".50").
+    Q_PROPERTY(QString reviewAmount READ reviewAmountText NOTIFY formChanged)
     Q_PROPERTY(QString reviewPrice READ reviewPriceText NOTIFY formChanged)
     Q_PROPERTY(bool reviewInsufficientPrice READ reviewInsufficientPrice NOTIFY formChanged)
     Q_PROPERTY(QString reviewAggregateVolume READ reviewAggregateVolume NOTIFY formChanged)
@@ -168,7 +170,8 @@ public:
     [[nodiscard]] QString amountBalance() const;
     [[nodiscard]] QString priceBalance() const;
     [[nodiscard]] bool limitTradeButtonEnabled() const;
-    /// A Jade wallet whose device is not unlocked.
+    /// A Jade wallet whose device is not unlocked: the order buttons ask it to unlock
+    /// (`unlockWallet`) instead of opening anything.
     [[nodiscard]] bool jadeLocked() const;
     [[nodiscard]] bool limitOrderActionable() const;
     [[nodiscard]] bool marketOrderActionable() const;
@@ -197,6 +200,7 @@ public:
 
     // Review.
     [[nodiscard]] trading::OrderAmount reviewOrderPrice() const;
+    [[nodiscard]] QString reviewAmountText() const;
     [[nodiscard]] QString reviewPriceText() const;
     [[nodiscard]] bool reviewInsufficientPrice() const;
     [[nodiscard]] QString reviewAggregateVolume() const;
@@ -239,6 +243,8 @@ public:
     /// without a quote held, and nothing else); otherwise the preview opens with the
     /// market quote.
     Q_INVOKABLE void openMarketPreview(bool showOrderType);
+    /// Asks a locked Jade to unlock (`To.jadeUnlock`); nothing for any other wallet.
+    Q_INVOKABLE void unlockWallet();
 
     // Edit.
     /// Puts an own order up for editing. Fails with "Offline order cant be edited" for a

@@ -105,9 +105,9 @@ jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes)
 
 }  // namespace
 
-jade::cbor::Item contract_json_to_cbor(const api::json::Value& value)
+cbor::Item contract_json_to_cbor(const api::json::Value& value)
 {
-    using jade::cbor::Item;
+    using cbor::Item;
     return std::visit(
         [](const auto& v) -> Item {
             using V = std::decay_t<decltype(v)>;
@@ -121,7 +121,7 @@ jade::cbor::Item contract_json_to_cbor(const api::json::Value& value)
                 const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
                 if (ec == std::errc{} && end == text.data() + text.size()) {
                     if (whole >= 0) return Item{static_cast<std::uint64_t>(whole)};
-                    return Item{jade::cbor::Negative{static_cast<std::uint64_t>(-(whole + 1))}};
+                    return Item{cbor::Negative{static_cast<std::uint64_t>(-(whole + 1))}};
                 }
                 if (text.find_first_of(".eE") != std::string::npos) {
                     double real = 0;
@@ -132,14 +132,14 @@ jade::cbor::Item contract_json_to_cbor(const api::json::Value& value)
                 }
                 return Item{text};
             } else if constexpr (std::is_same_v<V, api::json::Array>) {
-                jade::cbor::Array out;
+                cbor::Array out;
                 for (const auto& e : v) out.push_back(contract_json_to_cbor(e));
                 return Item{std::move(out)};
             } else {
                 // By name; of a name given twice the last one counts, as in a map read from it.
                 std::map<std::string, const api::json::Value*> members;
                 for (const auto& [name, member] : v) members[name] = &member;
-                jade::cbor::Map out;
+                cbor::Map out;
                 for (const auto& [name, member] : members) out.emplace_back(Item{name}, contract_json_to_cbor(*member));
                 return Item{std::move(out)};
             }
@@ -155,7 +155,7 @@ std::vector<jade::JadeAssetInfo> jade_asset_info_list(const std::map<api::AssetI
         const auto found = assets.find(id);
         if (found == assets.end() || !found->second.issuance_prevout || !found->second.contract) continue;
         auto contract = contract_json_to_cbor(*found->second.contract);
-        if (contract == jade::cbor::Item::null()) continue;
+        if (contract == cbor::Item::null()) continue;
         const auto& prevout = *found->second.issuance_prevout;
         out.push_back(
             jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(), prevout.vout});

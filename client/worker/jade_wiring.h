@@ -55,7 +55,7 @@ struct JadeWallet {
 /// their names (the order the contract's hash is taken in), numbers that fit a signed
 /// 64-bit integer as integers, other numbers with a fraction or exponent as doubles, and
 /// wider integers as the text of their digits.
-[[nodiscard]] jade::cbor::Item contract_json_to_cbor(const api::json::Value& value);
+[[nodiscard]] cbor::Item contract_json_to_cbor(const api::json::Value& value);
 
 /// What the device needs to show the assets `ids` by name: for each id in ascending order
 /// that `assets` holds with its contract and issuance output. Others are left out.

@@ -29,6 +29,8 @@
 //   {"cmd":"market_forget"}                     forget every market account (tokens become unknown)
 //   {"cmd":"market_book","orders":[...]}        the public orders a "subscribe" returns
 //   {"cmd":"market_history","list":[...]}       the history "load_history" pages through
+//   {"cmd":"market_list","markets":[...],"token_quotes"?:[...]}   what "list_markets" answers
+//   {"cmd":"market_chart","data":[...]}         the candles a "chart_sub" answers with
 //   {"cmd":"market_events","token":"..."}       -> the number of events in that account's log
 //   {"cmd":"gaid_address","gaid":"...","address":"..."|null}   what "resolve_gaid" answers for that AMP ID
 //        (no address: the ID is unregistered)
@@ -249,6 +251,12 @@ listening.on('listening', () => {
     market_forget: () => market.forget(),
     market_book: ({ orders }) => { market.state.book = orders; return true; },
     market_history: ({ list }) => { market.state.history = list; return true; },
+    market_list: ({ markets, token_quotes: tokenQuotes }) => {
+      market.state.markets = markets;
+      if (tokenQuotes) market.state.tokenQuotes = tokenQuotes;
+      return markets.length;
+    },
+    market_chart: ({ data }) => { market.state.chart = data; return data.length; },
     market_events: ({ token }) => market.count(token),
     gaid_address: ({ gaid, address }) => {
       if (address) market.state.gaids[gaid] = address; else delete market.state.gaids[gaid];

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "jade/cbor.h"
+#include "base/cbor/cbor.h"
 #include "jade/http_request.h"
 #include "jade/messages.h"
 #include "jade/reader.h"

@@ -114,6 +114,89 @@ TEST(RegistryCbor, RoundTripAndRefusals)
     EXPECT_FALSE(cbor::decode_cache(huge_count).has_value());
 }
 
+// The registry files and caches on disk today, byte for byte: a new writer must keep
+// them, and a new reader must read what older builds wrote.
+TEST(RegistryCbor, FileBytesStayAsStored)
+{
+    auto assets = assets_from_json(list_of(
+        R"({"asset_id":")" + ID +
+        R"(","contract":{"version":0,"precision":8,"n":[-1,2.50,-3e5,{"$serde_json::private::Number":"x"}],"b":true},)"
+        R"("entity":{"domain":"e.x"},"issuance_prevout":{"txid":")" +
+        TXID + R"(","vout":65536},"issuer_pubkey":"02ab","name":"N","precision":8,"ticker":null,"version":255})"));
+    ASSERT_TRUE(assets.has_value()) << assets.error().display();
+    EXPECT_EQ(base::to_hex(cbor::encode(*assets)),
+              "a1582000000000000000000000000000000000000000000000000000000000000000aaaa6861737365745f6964582000"
+              "000000000000000000000000000000000000000000000000000000000000aa68636f6e7472616374a46162f5616e84a1"
+              "781c2473657264655f6a736f6e3a3a707269766174653a3a4e756d626572622d31a1781c2473657264655f6a736f6e3a"
+              "3a707269766174653a3a4e756d62657264322e3530a1781c2473657264655f6a736f6e3a3a707269766174653a3a4e75"
+              "6d626572642d336535a1781c2473657264655f6a736f6e3a3a707269766174653a3a4e756d6265726178697072656369"
+              "73696f6ea1781c2473657264655f6a736f6e3a3a707269766174653a3a4e756d62657261386776657273696f6ea1781c"
+              "2473657264655f6a736f6e3a3a707269766174653a3a4e756d626572613066656e74697479a166646f6d61696e63652e"
+              "787069737375616e63655f707265766f7574a26474786964582001000000000000000000000000000000000000000000"
+              "0000000000000000000064766f75741a000100006d69737375616e63655f7478696ea264747869645820000000000000"
+              "00000000000000000000000000000000000000000000000000006376696e006d6973737565725f7075626b6579643032"
+              "6162646e616d65614e69707265636973696f6e08667469636b6572f66776657273696f6e18ff");
+    IconsMap icons;
+    icons.emplace(assets->begin()->first, std::string(30, 'i'));
+    EXPECT_EQ(base::to_hex(cbor::encode(icons)),
+              "a1582000000000000000000000000000000000000000000000000000000000000000aa781e6969696969696969696969"
+              "69696969696969696969696969696969696969");
+    EXPECT_EQ(base::to_hex(cbor::encode(LastModified{"Wed, 21 Oct 2026 07:28:00 GMT", ""})),
+              "a266617373657473781d5765642c203231204f637420323032362030373a32383a303020474d546569636f6e7360");
+    Cache cache;
+    cache.icons = icons;
+    cache.missing_assets = {assets->begin()->first, assets->begin()->first};
+    EXPECT_EQ(base::to_hex(cbor::encode(cache)),
+              "a466617373657473a06569636f6e73a15820000000000000000000000000000000000000000000000000000000000000"
+              "00aa781e6969696969696969696969696969696969696969696969696969696969696e6d697373696e675f6173736574"
+              "7382582000000000000000000000000000000000000000000000000000000000000000aa582000000000000000000000"
+              "000000000000000000000000000000000000000000aa6d6d697373696e675f69636f6e7380");
+}
+
+// The reader's answers to stored bytes that older or damaged files could hold.
+TEST(RegistryCbor, ReaderAnswersStayTheSame)
+{
+    const auto decode_hex = [](const std::string& hex) { return cbor::decode_assets(*base::from_hex(hex)); };
+    const std::string id_key = "5820" + std::string(62, '0') + "aa";
+    const std::string asset_id = "6861737365745f6964" + id_key;
+    // A non-shortest integer head reads as its value.
+    auto wide = decode_hex("a1" + id_key + "a2" + asset_id + "69707265636973696f6e1b0000000000000008");
+    ASSERT_TRUE(wide.has_value()) << wide.error().display();
+    EXPECT_EQ(wide->begin()->second.precision, 8);
+    // A field given twice is refused; an asset id given twice keeps the later entry.
+    auto twice = decode_hex("a1" + id_key + "a3" + asset_id + "646e616d656161646e616d656162");
+    ASSERT_FALSE(twice.has_value());
+    EXPECT_EQ(twice.error().display(), "duplicate field `name`");
+    auto later =
+        decode_hex("a2" + id_key + "a2" + asset_id + "646e616d656161" + id_key + "a2" + asset_id + "646e616d656162");
+    ASSERT_TRUE(later.has_value());
+    EXPECT_EQ(later->begin()->second.name, "b");
+    // Indefinite lengths everywhere, and a tag in front of a value, read as the plain item.
+    auto indefinite = decode_hex("bf" + id_key + "bf" + asset_id + "646e616d657f6161ffffff");
+    ASSERT_TRUE(indefinite.has_value()) << indefinite.error().display();
+    EXPECT_EQ(indefinite->begin()->second.name, "a");
+    auto tagged = decode_hex("a1" + id_key + "a2" + asset_id + "646e616d65d8206161");
+    ASSERT_TRUE(tagged.has_value()) << tagged.error().display();
+    EXPECT_EQ(tagged->begin()->second.name, "a");
+    // Over-long: a string or count beyond the data is refused.
+    for (const std::string& hex : {"a1" + id_key + "a2" + asset_id + "646e616d657a00010000",
+                                   "a1" + id_key + "bb00000000ffffffff", std::string{"9b00000001000000000000"}}) {
+        auto r = decode_hex(hex);
+        ASSERT_FALSE(r.has_value()) << hex;
+        EXPECT_EQ(r.error().kind, RegistryErrorKind::Cbor);
+    }
+    // Over-deep: a contract nested 300 arrays down is refused, one 100 down reads.
+    const auto nested = [&](std::size_t depth) {
+        std::string hex = "a1" + id_key + "a2" + asset_id + "68636f6e7472616374";
+        for (std::size_t k = 0; k < depth; ++k) hex += "81";
+        return decode_hex(hex + "f6");
+    };
+    EXPECT_TRUE(nested(100).has_value());
+    auto deep = nested(300);
+    ASSERT_FALSE(deep.has_value());
+    EXPECT_EQ(deep.error().kind, RegistryErrorKind::Cbor);
+}
+
 JsonValue json(const std::string& text)
 {
     JsonValue v;

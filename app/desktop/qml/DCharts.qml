@@ -17,6 +17,7 @@ Rectangle {
 
     // The details unfold over the chart; a new visit starts folded.
     property bool expanded: false
+    readonly property alias priceAxis: priceAxis
 
     Item {
         id: frame
@@ -65,7 +66,9 @@ Rectangle {
             ValuesAxis {
                 id: priceAxis
                 objectName: "chartPriceAxis"
-                labelFormat: "%.2f"
+                // At the pair's precision: a pair priced below a cent reads apart.
+                labelFormat: feed.priceLabelFormat
+                tickCount: feed.priceTicks
                 min: feed.priceMin
                 max: feed.priceMax
                 labelsColor: Theme.secondaryText
@@ -109,5 +112,6 @@ Rectangle {
         objectName: "candleFeed"
         model: Markets.candles
         series: candleSeries
+        pricePrecision: Markets.subscribedQuote === "" ? 8 : Assets.precision(Markets.subscribedQuote)
     }
 }

@@ -74,7 +74,7 @@ TradeDialogFrame {
                         objectName: "reviewAmount"
                         width: parent.width
                         label: qsTr("Amount")
-                        value: OrderEntry.limitAmountText
+                        value: OrderEntry.reviewAmount
                         assetId: Markets.subscribedBase
                     }
                 }
@@ -108,8 +108,26 @@ TradeDialogFrame {
                     objectName: "ttlButton"
                     width: 110
                     height: 34
-                    text: dialog.ttlLabel(OrderEntry.ttlFlag)
+                    readonly property string choice: dialog.ttlLabel(OrderEntry.ttlFlag)
+                    Accessible.name: choice
                     onClicked: ttlMenu.open()
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 4
+                        Label {
+                            objectName: "ttlChoice"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: ttlButton.choice
+                            color: ttlButton.foreground
+                            font: ttlButton.look.font
+                        }
+                        AnimatedDropdownArrow {
+                            objectName: "ttlArrow"
+                            anchors.verticalCenter: parent.verticalCenter
+                            size: 18
+                            target: ttlMenu.visible ? 0 : 1
+                        }
+                    }
                     Menu {
                         id: ttlMenu
                         objectName: "ttlMenu"
@@ -142,6 +160,7 @@ TradeDialogFrame {
             OptionBlock {
                 width: column.width
                 label: qsTr("Sign type")
+                help: qsTr("Online orders (recommended):\n- Are not tied to specific UTXOs (spending UTXOs won't cancel online orders).\n- Can be partially matched, making them more flexible.\n- Order amount can be more than the available wallet balance.\n- Allow price editing.\n- Requires the application to be open and your computer to be running.\n\nOffline orders:\n- Are tied to specific UTXOs (spending UTXOs can cancel one or more orders).\n- Requires exact UTXO amount and therefore may require a funding transaction and payment of network fee.\n- Order amount cannot exceed available wallet balance.\n- Does not allow price editing.\n- Allows the application to be offline.")
                 SwitchButton {
                     objectName: "signTypeSwitch"
                     width: 200

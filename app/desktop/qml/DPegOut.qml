@@ -122,8 +122,29 @@ Item {
         y: body.height - height
         width: body.width
         height: 54
-        text: qsTr("Peg-Out")
+        readonly property string label: qsTr("Peg-Out")
+        Accessible.name: label
         enabled: Pegs.swapEnabled && !Pegs.swapSent
         onClicked: Pegs.swapAccept()
+        // While the request is on its way: the label and a spinner after it.
+        Row {
+            anchors.centerIn: parent
+            spacing: 10
+            Label {
+                objectName: "pegOutSubmitLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                text: submit.label
+                color: submit.foreground
+                font: submit.look.font
+            }
+            BusyIndicator {
+                objectName: "pegOutSending"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: Pegs.swapSent
+                running: visible
+                width: 28
+                height: 28
+            }
+        }
     }
 }

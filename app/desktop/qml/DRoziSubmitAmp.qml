@@ -27,7 +27,7 @@ CorvantaPopupPage {
             else if (Amp.roziLogin === Amp.RoziLogin.GaidAdded)
                 PageStatus.open(PageStatus.Status.RoziSubmitFinish)
             else if (Amp.roziLogin === Amp.RoziLogin.GaidError)
-                Rozi.errorAndGoBack(qsTr("Adding AMP ID failed. Try again."))
+                Rozi.errorAndGoBack(qsTr("Adding AMP ID failed or cancelled by the user"))
         }
     }
 
@@ -49,6 +49,26 @@ CorvantaPopupPage {
                 width: 355
                 height: 36
                 ampId: WalletScreens.ampId
+                idColor: Theme.accent
+                // The id is about to be added: a round plus in place of the copy button.
+                trailing: Component {
+                    Rectangle {
+                        objectName: "ampIdAddMark"
+                        width: 24
+                        height: 24
+                        radius: 12
+                        color: "transparent"
+                        border.width: 2
+                        border.color: Theme.accent
+                        Label {
+                            anchors.centerIn: parent
+                            text: "+"
+                            color: Theme.accent
+                            font.pixelSize: 18
+                            font.bold: true
+                        }
+                    }
+                }
             }
             Label {
                 objectName: "roziRequestSent"

@@ -30,15 +30,15 @@ CorvantaPopupPage {
                 color: "white"
                 font.pixelSize: 18
             }
-            Row {
+            AmpIdPanel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
-                AmpIdPanel {
-                    width: 355
-                    height: 36
-                    ampId: WalletScreens.ampId
+                width: 355
+                height: 36
+                ampId: WalletScreens.ampId
+                // On the account now: a round success mark in place of the copy button.
+                trailing: Component {
+                    KitIcon { objectName: "ampIdAddedMark"; name: "check_circle"; size: 24; color: Theme.buy }
                 }
-                KitIcon { anchors.verticalCenter: parent.verticalCenter; name: "check_circle"; size: 28; color: Theme.buy }
             }
             DCustomFilledBigButton {
                 objectName: "roziFinish"

@@ -67,6 +67,13 @@ CorvantaPopupPage {
             onClicked: Services.openUrl("https://corvanta.io/faq")
         }
         DSettingsButton {
+            objectName: "settingsLanguage"
+            width: 344; height: 44
+            label: qsTr("Language"); icon: "language"; arrow: true
+            // Over the settings: they stay as they were.
+            onClicked: DesktopDialog.openRoute("/languages")
+        }
+        DSettingsButton {
             objectName: "settingsJade"
             visible: page.jade
             width: 344; height: 44

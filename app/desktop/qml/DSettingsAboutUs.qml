@@ -1,4 +1,7 @@
-// About the program ("/settingsAboutUs"): the version and the licence terms.
+// About the program ("/settingsAboutUs"): the version, the maker's links (web site,
+// source repository, social network, chat group), the licences and the privacy policy.
+// Leaves through Wallet.goBack.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Core
@@ -10,61 +13,58 @@ CorvantaPopupPage {
     objectName: "settingsAboutUs"
     title: qsTr("About us")
     maximumWidth: 580
-    maximumHeight: 700
+    maximumHeight: 693
     onCloseRequested: Wallet.goBack()
 
-    Column {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 484
-        spacing: 12
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: "qrc:/assets/logo.svg"
-            width: 64; height: 63
-            sourceSize.width: 64; sourceSize.height: 63
-        }
-        Label {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: Qt.application.name + " " + Qt.application.version
-            color: "white"
-            font.pixelSize: 16
-        }
-        Rectangle {
-            width: parent.width
-            height: 380
-            radius: 8
-            color: Theme.panel
-            ScrollView {
-                id: scroller
-                anchors.fill: parent
-                anchors.margins: 12
-                contentWidth: availableWidth
-                clip: true
-                Label {
-                    width: scroller.availableWidth
-                    wrapMode: Text.WordWrap
-                    textFormat: Text.PlainText
-                    text: Terms.text
-                    color: "white"
-                    font.pixelSize: 12
+    Item {
+        width: 580
+        height: 506
+        Column {
+            x: 40
+            width: parent.width - 80
+            Label {
+                objectName: "aboutVersion"
+                text: qsTr("VERSION: {}").replace("{}", About.version)
+                color: Theme.accent
+                font.pixelSize: 16
+                font.bold: true
+            }
+            Item { width: 1; height: 24 }
+            Column {
+                width: parent.width
+                spacing: 10
+                Repeater {
+                    model: About.links
+                    DUrlLinkButton {
+                        required property var modelData
+                        objectName: "aboutLink_" + modelData.name
+                        width: parent.width
+                        icon: modelData.icon
+                        label: modelData.text
+                        url: modelData.url
+                    }
+                }
+                DUrlLinkButton {
+                    objectName: "openLicenses"
+                    width: parent.width
+                    label: qsTr("Licenses")
+                    // In place of this page; the page status stays.
+                    onFallback: DesktopDialog.openOverFirst("/settingsLicenses")
+                }
+                DUrlLinkButton {
+                    objectName: "aboutPrivacyPolicy"
+                    width: parent.width
+                    icon: "web_icon"
+                    label: qsTr("Privacy Policy")
+                    url: About.privacyPolicyUrl
                 }
             }
         }
-        Item { width: 1; height: 8 }
     }
-
-    DLicensesDialog { id: licenses }
 
     actions: [
         DCustomTextBigButton {
-            objectName: "openLicenses"
-            width: 266
-            height: 49
-            text: qsTr("Licenses")
-            onClicked: licenses.open()
-        },
-        DCustomTextBigButton {
+            objectName: "aboutBack"
             width: 266
             height: 49
             text: qsTr("BACK")

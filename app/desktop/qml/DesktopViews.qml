@@ -34,6 +34,7 @@ QtObject {
         "DSettings": Qt.resolvedUrl("DSettings.qml"),
         "DSettingsLogs": Qt.resolvedUrl("DSettingsLogs.qml"),
         "DSettingsAboutUs": Qt.resolvedUrl("DSettingsAboutUs.qml"),
+        "DSettingsLicenses": Qt.resolvedUrl("DSettingsLicenses.qml"),
         "DNetworkAccessOnboarding": Qt.resolvedUrl("DNetworkAccessOnboarding.qml"),
         "DSettingsNetworkAccess": Qt.resolvedUrl("DSettingsNetworkAccess.qml"),
         "DNeedRestartPopupDialog": Qt.resolvedUrl("DNeedRestartPopupDialog.qml"),
@@ -43,6 +44,7 @@ QtObject {
         "DJadeImport": Qt.resolvedUrl("DJadeImport.qml"),
         "DJadeInfoDialog": Qt.resolvedUrl("DJadeInfoDialog.qml"),
         "DSettingsJadeDevice": Qt.resolvedUrl("DSettingsJadeDevice.qml"),
+        "DLanguages": Qt.resolvedUrl("DLanguages.qml"),
         "DSettingsPinDisableSuccess": Qt.resolvedUrl("DSettingsPinDisableSuccess.qml"),
         "DSettingsDeleteWallet": Qt.resolvedUrl("DSettingsDeleteWallet.qml"),
         "DSettingsDefaultCurrency": Qt.resolvedUrl("DSettingsDefaultCurrency.qml"),
@@ -72,7 +74,9 @@ QtObject {
         "addresses": Qt.resolvedUrl("wallet/DAddresses.qml"),
         "markets": Qt.resolvedUrl("DMarkets.qml"),
         "swap": Qt.resolvedUrl("DInstantSwap.qml"),
-        "pegs": Qt.resolvedUrl("DPegInOut.qml")
+        "pegs": Qt.resolvedUrl("DPegInOut.qml"),
+        // The asset details page is the phone's own (its module loads with the program).
+        "assetDetails": Qt.resolvedUrl("../../Mobile/qml/AssetDetails.qml")
     })
 
     /// The URL of the view named `view`, or "" when it does not exist yet.

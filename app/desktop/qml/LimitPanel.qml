@@ -1,5 +1,6 @@
 // The limit order form: amount in the base asset, price in the quote asset, and the
-// order button that opens the review. Enter in the amount submits without the review.
+// order button that opens the review (or asks a locked Jade to unlock). Enter in the
+// amount submits without the review.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -38,7 +39,7 @@ Rectangle {
             LimitAmountTextField {
                 width: body.width
                 showMaxButton: form.selling
-                onEditingComplete: OrderEntry.submitLimitOrder(false)
+                onEditingComplete: OrderEntry.pressLimitOrder()
             }
             LimitPriceTextField {
                 width: body.width
@@ -55,7 +56,8 @@ Rectangle {
         height: 44
         sell: form.selling
         text: OrderEntry.marketButtonText
-        enabled: OrderEntry.limitTradeButtonEnabled && !OrderEntry.submitting
-        onClicked: DesktopDialog.showLimitReview()
+        // A locked Jade is asked to unlock first; nothing is reviewed until it is.
+        enabled: OrderEntry.limitOrderActionable
+        onClicked: OrderEntry.jadeLocked ? OrderEntry.unlockWallet() : DesktopDialog.showLimitReview()
     }
 }

@@ -35,6 +35,8 @@ Column {
             border.color: root.errorText !== "" ? Theme.error : "transparent"
         }
         DTransparentButton {
+            objectName: "addressPaste"
+            Accessible.name: qsTr("Paste")
             width: 20
             height: 20
             anchors.right: parent.right
@@ -45,6 +47,7 @@ Column {
         }
     }
     Label {
+        objectName: "addressError"
         visible: root.errorText !== ""
         text: root.errorText
         color: Theme.error

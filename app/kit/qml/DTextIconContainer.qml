@@ -8,6 +8,8 @@ Rectangle {
     id: box
     property string text
     property Item button: null
+    readonly property alias textItem: label
+    readonly property alias closeItem: close
     signal closeRequested()
 
     implicitHeight: 98
@@ -16,6 +18,7 @@ Rectangle {
     color: Theme.panel
 
     Label {
+        id: label
         text: box.text
         color: "white"
         wrapMode: Text.Wrap
@@ -38,6 +41,7 @@ Rectangle {
             id: close
             icon: "close"
             iconColor: Theme.closeIcon
+            Accessible.name: qsTr("Clear")
             onClicked: box.closeRequested()
         }
     }

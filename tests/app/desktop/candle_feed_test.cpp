@@ -172,6 +172,58 @@ private slots:
         QCOMPARE(feed.timeMax().toMSecsSinceEpoch(), start + hour / 2);
     }
 
+    // The price labels as the chart writes them: min, max and the ticks between.
+    static QStringList priceLabels(const CandleFeed& feed)
+    {
+        QStringList out;
+        const int ticks = CandleFeed::priceTicks();
+        for (int i = 0; i < ticks; ++i) {
+            const double value = feed.priceMin() + (feed.priceMax() - feed.priceMin()) * i / (ticks - 1);
+            out << QString::asprintf(feed.priceLabelFormat().toLatin1().constData(), value);
+        }
+        return out;
+    }
+
+    void thePriceLabelsFollowThePairsPrecision()
+    {
+        auto rows = candleRows();
+        QCandlestickSeries series;
+        CandleFeed feed;
+        feed.setSeries(&series);
+        feed.setModel(rows.get());
+        // No candles yet: the axis from 0 to 1 in steps of a quarter.
+        QCOMPARE(feed.priceLabelFormat(), QStringLiteral("%.2f"));
+        // A pair priced below a cent, one flat candle: every label reads apart and none
+        // reads "0.00".
+        rows->setRows({Candle{TimeMs{start}, 0.0000125, 0.0000125, 0.0000125, 0.0000125, 0}});
+        QCOMPARE(priceLabels(feed),
+                 (QStringList{"0.00001248", "0.00001249", "0.00001250", "0.00001251", "0.00001252"}));
+        // Moving candles of such a pair, room of their own.
+        // (date, open, close, high, low)
+        rows->setRows({Candle{TimeMs{start + hour}, 0.0000125, 0.0000129, 0.000013, 0.0000124, 0},
+                       Candle{TimeMs{start}, 0.0000120, 0.0000125, 0.0000126, 0.0000118, 0}});
+        const QStringList moving = priceLabels(feed);
+        QCOMPARE(moving.first(), QStringLiteral("0.00001174"));
+        QCOMPARE(moving.last(), QStringLiteral("0.00001306"));
+        QCOMPARE(QSet<QString>(moving.begin(), moving.end()).size(), CandleFeed::priceTicks());
+        // A pair in the tens of thousands: no decimals are needed to tell its ticks apart.
+        rows->setRows({Candle{TimeMs{start}, 30000, 30100, 30200, 29800, 0}});
+        QCOMPARE(feed.priceLabelFormat(), QStringLiteral("%.0f"));
+        QCOMPARE(priceLabels(feed), (QStringList{"29770", "29885", "30000", "30115", "30230"}));
+        // A quote asset of two decimals: two decimals, and room for them.
+        QSignalSpy extent{&feed, &CandleFeed::extentChanged};
+        feed.setPricePrecision(2);
+        QCOMPARE(extent.count(), 1);
+        rows->setRows({Candle{TimeMs{start}, 3.5, 3.5, 3.5, 3.5, 0}});
+        QCOMPARE(feed.priceLabelFormat(), QStringLiteral("%.2f"));
+        QCOMPARE(priceLabels(feed), (QStringList{"3.48", "3.49", "3.50", "3.51", "3.52"}));
+        // Out of range precisions are held to what an asset can have.
+        feed.setPricePrecision(12);
+        QCOMPARE(feed.pricePrecision(), 8);
+        feed.setPricePrecision(-1);
+        QCOMPARE(feed.pricePrecision(), 0);
+    }
+
     void theTimeLabelsFitTheSpan_data()
     {
         QTest::addColumn<qint64>("span");

@@ -140,6 +140,12 @@ TestCase {
         RoziRig.answerResume("account-7", ["GAsomeoneelse"])
         tryVerify(() => topRoute() === "route:roziSubmitAmp", 3000)
         verify(!item("roziRequestSent").visible)
+        // The AMP ID about to be added: a round plus at its end, no copy button.
+        const submitPanel = findChild(item("roziSubmitAmp"), "ampIdPanel")
+        compare(findChild(submitPanel, "ampIdText").text, ampId)
+        verify(findChild(submitPanel, "ampIdAddMark") !== null && findChild(submitPanel, "ampIdAddMark").visible)
+        verify(!findChild(submitPanel, "ampIdCopy").visible)
+        compare(submitPanel.width, 355)
         shoot("rozi_submit")
 
         click("roziYes")
@@ -157,6 +163,11 @@ TestCase {
 
         RoziRig.answerAddGaid()
         tryVerify(() => topRoute() === "route:roziSubmitFinish", 3000)
+        // On the account now: the success mark at the panel's end, no copy button.
+        const finishPanel = findChild(item("roziSubmitFinish"), "ampIdPanel")
+        verify(findChild(finishPanel, "ampIdAddedMark") !== null && findChild(finishPanel, "ampIdAddedMark").visible)
+        verify(!findChild(finishPanel, "ampIdCopy").visible)
+        compare(finishPanel.width, 355)
         shoot("rozi_finish")
         click("roziFinish")
         tryVerify(() => topRoute() === "route:ampRegister", 3000)
@@ -184,7 +195,7 @@ TestCase {
         RoziRig.failAddGaid("cancelled in the app")
         tryVerify(() => topRoute() === "route:ampRegister", 3000)
         tryVerify(() => item("ampFailureBar").visible, 3000)
-        compare(item("ampFailureText").text, "Adding AMP ID failed. Try again.")
+        compare(item("ampFailureText").text, "Adding AMP ID failed or cancelled by the user")
         shoot("rozi_failed")
         // Shown once: the text is taken.
         tryCompare(Amp, "roziRegisterFailed", "")

@@ -283,6 +283,16 @@ TestCase {
         compare(figure("chartDetailsCollapsed", "statLast", "value").text, "0.000025")
         compare(figure("chartDetailsCollapsed", "statLast", "approximate").text, "\u2248 1.00 USD")
         compare(figure("chartDetailsCollapsed", "statMarketCap", "value").text, "0.02")
+        // Priced below a cent: the price axis with the decimals that tell its ticks apart
+        // (seven of the quote asset's eight here), each tick a reading of its own (at
+        // two decimals all of them read "0.00").
+        const axis = item("candleChart").series(0).axisY
+        compare(axis.labelFormat, "%.7f")
+        const ticks = []
+        for (let i = 0; i < axis.tickCount; ++i)
+            ticks.push((axis.min + (axis.max - axis.min) * i / (axis.tickCount - 1)).toFixed(8))
+        compare(new Set(ticks).size, axis.tickCount, ticks.join(" "))
+        verify(axis.min < 0.000019 && axis.max > 0.000026, axis.min + " " + axis.max)
         shoot("charts_figures")
 
         // Unfolded: a second panel over the chart, which asks again, with the pair's links.

@@ -100,6 +100,31 @@ TestCase {
         verify(sectionShown("home"))
     }
 
+    // A flow that opens an asset's details (a step back from receiving it) shows the
+    // asset details page in the section, never its bare name; the bar keeps its button.
+    function test_2a_theAssetDetailsSectionShowsItsPage() {
+        const lbtc = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+        Rig.postFrom({ envSettings: { policyAssetId: lbtc, usdtAssetId: "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2",
+                                      eurxAssetId: "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3cec" } })
+        Rig.postFrom({ newAsset: { assetId: lbtc, name: "Liquid Bitcoin", ticker: "L-BTC", icon: "", precision: 8,
+                                   instantSwaps: false, swapMarket: false, ampMarket: false, unregistered: false } })
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: lbtc, amount: "150000" }] } })
+        tryVerify(() => Assets.ticker(lbtc) === "L-BTC")
+        Assets.selectAsset(lbtc)
+        mouseClick(button(3))
+        tryVerify(() => sectionShown("transactions"))
+        UiStateArgs.show(UiStateArgs.currentIndex, UiStateArgs.NavigationItem.AssetDetails)
+        tryVerify(() => findChild(window.contentItem, "assetDetails") !== null)
+        verify(findChild(window.contentItem, "assetDetails").visible)
+        verify(findChild(window.contentItem, "section:assetDetails") === null
+               || !findChild(window.contentItem, "section:assetDetails").visible, "no bare section name")
+        verify(button(3).active, "the highlighted button stays")
+        shoot("asset_details")
+        mouseClick(button(0))
+        tryVerify(() => sectionShown("home"))
+        tryVerify(() => findChild(window.contentItem, "assetDetails") === null)
+    }
+
     function test_3_aBarrierClickClosesAStatusDialogThatTheSameStatusReopens() {
         const main = navigator("desktopNavigator").currentItem
         Rig.setPageStatus("settingsPage")

@@ -123,7 +123,7 @@ TestCase {
     function test_2_theReviewPlacesTheOrderWithItsOptions() {
         mouseClick(item("tradeDirSwitch"))
         tryVerify(() => OrderEntry.tradeDir === OrderEntry.TradeDir.Sell)
-        typeInto(findChild(item("limitAmount"), "amountField"), "0.1")
+        typeInto(findChild(item("limitAmount"), "amountField"), "0.10")
         typeInto(findChild(item("limitPrice"), "amountField"), "30000")
         tryVerify(() => item("limitOrderButton").enabled)
         mouseClick(item("limitOrderButton"))
@@ -131,10 +131,29 @@ TestCase {
         tryVerify(() => item("ttlButton") !== null)
         // Let the dialog's column lay itself out before pointing at its rows.
         waitForRendering(window.contentItem)
+        // The amount as the number it is, not as typed.
+        compare(findChild(item("reviewAmount"), "value").text, "0.1")
+        // The sign type's help says what each kind of order means.
+        const help = item("optionHelp")
+        verify(help !== null && help.visible)
+        WalletFixture.scrollIntoView(help)
+        waitForRendering(window.contentItem)
+        mouseMove(help, help.width / 2, help.height / 2)
+        const tip = help.tip
+        tryVerify(() => tip.visible, 3000)
+        compare(tip.text, "Online orders (recommended):\n- Are not tied to specific UTXOs (spending UTXOs won't cancel online orders).\n- Can be partially matched, making them more flexible.\n- Order amount can be more than the available wallet balance.\n- Allow price editing.\n- Requires the application to be open and your computer to be running.\n\nOffline orders:\n- Are tied to specific UTXOs (spending UTXOs can cancel one or more orders).\n- Requires exact UTXO amount and therefore may require a funding transaction and payment of network fee.\n- Order amount cannot exceed available wallet balance.\n- Does not allow price editing.\n- Allows the application to be offline.")
+        shoot("limit_review_help")
+        mouseMove(window.contentItem, 2, 2)
+        tryVerify(() => !tip.visible)
+        // The time-to-live's arrow turns while its menu is open.
+        WalletFixture.scrollIntoView(item("ttlButton"))
+        waitForRendering(window.contentItem)
+        compare(item("ttlArrow").target, 1)
         mouseClick(item("ttlButton"))
         tryVerify(() => item("ttl:3d") !== null && item("ttl:3d").visible)
+        compare(item("ttlArrow").target, 0)
         mouseClick(item("ttl:3d"))
-        tryCompare(item("ttlButton"), "text", "3d")
+        tryCompare(item("ttlChoice"), "text", "3d")
         // A Jade signs offline only: the sign type is fixed and tracking cannot be on.
         verify(!item("signTypeSwitch").enabled)
         verify(!item("trackingSwitch").enabled)
@@ -231,5 +250,49 @@ TestCase {
         compare(order.baseAmount, "20000000")
         tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") < 0)
         Rig.setJadeId("jade-1")
+    }
+
+    // A locked Jade: both order buttons read UNLOCK and ask the Jade to unlock, whatever
+    // the form holds; nothing is reviewed or previewed until it is unlocked.
+    function test_6_aLockedJadeIsAskedToUnlockFirst() {
+        // The Jade says it is locked.
+        Rig.postFrom({ jadeUnlock: { success: false } })
+        tryCompare(Jade, "lockState", Jade.LockState.Locked)
+        typeInto(findChild(item("limitAmount"), "amountField"), "")
+        tryCompare(item("limitOrderButton"), "text", "UNLOCK")
+        verify(item("limitOrderButton").enabled)
+        // The form has no line of its own under the price (no red "Total").
+        const labels = []
+        const collect = (node) => {
+            if (typeof node.text === "string")
+                labels.push(node.text)
+            const children = node.children || []
+            for (let i = 0; i < children.length; ++i)
+                collect(children[i])
+        }
+        collect(item("limitPanel"))
+        verify(!labels.some(t => t.indexOf("Total") === 0), JSON.stringify(labels))
+        shoot("limit_locked")
+        Rig.clearToLog()
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => requests("jadeUnlock").length === 1)
+        wait(100)
+        verify(routes().indexOf("/desktopLimitPanelReviewOrder") < 0, "no review while locked")
+        // The market form the same way, before any quote.
+        mouseClick(item("orderTypeSwitch"))
+        tryVerify(() => item("marketPanel") !== null)
+        tryCompare(item("marketOrderButton"), "text", "UNLOCK")
+        verify(item("marketOrderButton").enabled)
+        mouseClick(item("marketOrderButton"))
+        tryVerify(() => requests("jadeUnlock").length === 2)
+        verify(routes().indexOf("/desktopOrderPreview") < 0)
+        // Unlocked: the buttons continue, and stay off until the form allows it.
+        Rig.postFrom({ jadeUnlock: { success: true } })
+        tryCompare(item("marketOrderButton"), "text", "CONTINUE")
+        verify(!item("marketOrderButton").enabled)
+        mouseClick(item("orderTypeSwitch"))
+        tryVerify(() => item("limitPanel") !== null)
+        tryCompare(item("limitOrderButton"), "text", "CONTINUE")
+        verify(!item("limitOrderButton").enabled)
     }
 }

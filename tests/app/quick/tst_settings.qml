@@ -6,6 +6,7 @@ import QtQuick
 import QtTest
 import QtQuick.Window
 import Corvanta.State
+import Corvanta.Core
 import Corvanta.Desktop
 import Corvanta.TestRig
 
@@ -207,37 +208,108 @@ TestCase {
     }
 
     function test_5_aboutAndLogs() {
+        // The program puts its language's texts in force at start; the rig does not.
+        Translations.setLanguage("en")
         openSettings()
         click("settingsAbout")
         tryVerify(() => topRoute() === "route:settingsAboutUs")
+        // The version in three parts, the maker's four links, the licences, the policy.
+        verify(/^\d+\.\d+\.\d+$/.test(About.version), About.version)
+        compare(item("aboutVersion").text, "VERSION: " + About.version)
+        for (const name of ["web", "repository", "social", "chat"]) {
+            const row = item("aboutLink_" + name)
+            verify(row !== null && row.visible, name)
+            verify(row.label !== "" && row.label.indexOf("://") < 0, row.label)
+        }
+        compare(item("aboutLink_web").label, "corvanta.app")
+        compare(item("aboutLink_repository").icon, "github_icon")
+        compare(item("openLicenses").label, "Licenses")
+        compare(item("aboutPrivacyPolicy").label, "Privacy Policy")
+        const rows = ["aboutLink_web", "aboutLink_repository", "aboutLink_social", "aboutLink_chat", "openLicenses",
+                      "aboutPrivacyPolicy"].map(name => item(name).mapToItem(null, 0, 0).y)
+        for (let i = 1; i < rows.length; ++i)
+            compare(rows[i] - rows[i - 1], 44 + 10, "row " + i + " 10 under the one before")
+        Rig.clearPlatformCalls()
+        click("aboutLink_repository")
+        tryVerify(() => Rig.platformCalls().indexOf("openUrl https://github.com/corvanta/corvanta") >= 0,
+                  2000, JSON.stringify(Rig.platformCalls()))
+        click("aboutPrivacyPolicy")
+        tryVerify(() => Rig.platformCalls().indexOf("openUrl https://corvanta.app/privacy/") >= 0,
+                  2000, JSON.stringify(Rig.platformCalls()))
         shoot("about")
+
+        // The licences in place of the About page; its status stays.
         click("openLicenses")
-        tryVerify(() => item("licensesDialog").opened)
-        verify(Licenses.names.length > 1, "the packages' copyright files are there")
-        compare(Licenses.names[0], "Corvanta")
-        verify(item("licenseText").text.indexOf("GNU GENERAL PUBLIC LICENSE") >= 0)
-        click("license_libqt6core6")
-        tryVerify(() => item("licenseText").text.indexOf("Qt") >= 0)
+        tryVerify(() => topRoute() === "route:settingsLicenses")
+        compare(PageStatus.status, PageStatus.Status.SettingsAboutUs)
+        compare(item("licensesVersion").text, "VERSION: " + About.version)
+        tryVerify(() => item("licenseGroups") !== null && item("licenseGroups").count > 1)
+        verify(!item("licensesLoading").visible)
+        const groups = item("licenseGroups")
+        const first = findChild(groups, "licenseGroup:corvanta")
+        verify(first !== null)
+        compare(findChild(first, "licenseGroupTitle").text, "corvanta")
+        compare(findChild(first, "licenseGroupCount").text, "1 license")
+        const keys = Licenses.groups.map(g => g.key)
+        verify(keys.indexOf("libqt6core6") > 0, JSON.stringify(keys))
+        verify(findChild(first, "licenseParagraph") === null, "folded at first")
+        mouseClick(findChild(first, "licenseGroupHeader"))
+        tryVerify(() => findChild(first, "licenseParagraph") !== null)
+        const title = findChild(first, "licenseParagraph")
+        compare(title.text, "GNU GENERAL PUBLIC LICENSE\nVersion 3, 29 June 2007")
+        verify(title.font.bold)
+        compare(title.horizontalAlignment, Text.AlignHCenter)
         compare(Licenses.text("../../etc/passwd"), "", "only listed names are read")
         shoot("licenses")
-        item("licensesDialog").close()
-        tryVerify(() => !item("licensesDialog").opened)
+        click("licensesBack")
+        tryVerify(() => topRoute() === "route:settingsAboutUs")
+        compare(PageStatus.status, PageStatus.Status.SettingsAboutUs)
         Wallet.goBack()
         tryVerify(() => topRoute() === "route:settingsPage")
+
+        // The logs: "Export" opens the menu of the two logs; each is saved where the
+        // user picks.
         click("settingsLogs")
         tryVerify(() => topRoute() === "route:settingsLogs")
+        compare(item("exportLogs").text, "Export")
+        const exportButton = item("exportLogs")
         Rig.clearPlatformCalls()
-        click("currentLog")
-        tryVerify(() => Rig.platformCalls().some((call) => call.startsWith("shareFile ") && call.indexOf("corvanta.log") >= 0))
+        click("exportLogs")
+        const menu = findChild(item("settingsLogs"), "exportLogMenu")
+        const exportLog = findChild(menu, "exportLog")
+        const exportPreviousLog = findChild(menu, "exportPreviousLog")
+        tryVerify(() => menu.opened)
+        const corner = exportButton.mapToItem(null, 244, 46)
+        const menuAt = menu.contentItem.mapToItem(null, 0, 0)
+        verify(Math.abs(menuAt.x - corner.x) <= menu.leftPadding + 1 && Math.abs(menuAt.y - corner.y) <= menu.topPadding + 1,
+               "menu at " + menuAt.x + "," + menuAt.y + ", button corner + (244, 46) at " + corner.x + "," + corner.y)
+        compare(exportLog.text, "Export log")
+        compare(exportLog.height, 48)
+        compare(exportPreviousLog.text, "Export previous log")
+        shoot("logs_menu")
+        mouseClick(exportLog)
+        tryVerify(() => Rig.platformCalls().some((call) => call.startsWith("shareFile ") && call.endsWith("/corvanta.log text/plain")))
         verify(item("errorDialog") === null, "saved: nothing to say")
+        // A dismissed menu saves nothing.
+        Rig.clearPlatformCalls()
+        click("exportLogs")
+        tryVerify(() => menu.opened)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !menu.opened)
+        wait(50)
+        compare(Rig.platformCalls().filter(call => call.startsWith("shareFile ")).length, 0)
         // A cancel says nothing, a failure says so.
         Rig.setShareResult("cancelled")
-        click("previousLog")
-        tryVerify(() => Rig.platformCalls().some((call) => call.indexOf("corvanta_prev.log") >= 0))
+        click("exportLogs")
+        tryVerify(() => menu.opened)
+        mouseClick(exportPreviousLog)
+        tryVerify(() => Rig.platformCalls().some((call) => call.endsWith("/corvanta_prev.log text/plain")))
         wait(50)
         verify(item("errorDialog") === null, "cancelled: nothing to say")
         Rig.setShareResult("failed")
-        click("currentLog")
+        click("exportLogs")
+        tryVerify(() => menu.opened)
+        mouseClick(exportLog)
         tryVerify(() => item("errorDialog") !== null)
         shoot("log_export_failed")
         click("errorDialogButton")
@@ -245,6 +317,35 @@ TestCase {
         Rig.setShareResult("saved")
         Wallet.goBack()
         tryVerify(() => topRoute() === "route:settingsPage")
+    }
+
+    // "Language" over the settings: a choice is in force at once and the settings stay.
+    function test_5a_theLanguageCanBeChangedFromTheSettings() {
+        openSettings()
+        const entry = item("settingsLanguage")
+        verify(entry.visible)
+        compare(entry.label, "Language")
+        compare(entry.icon, "language")
+        const before = Translations.language
+        click("settingsLanguage")
+        tryVerify(() => topRoute() === "route:languages")
+        compare(PageStatus.status, PageStatus.Status.SettingsPage)
+        compare(item("languages").title, "Language")
+        for (const code of Translations.supportedLanguages)
+            verify(item("language_" + code) !== null, code)
+        shoot("languages")
+        click("languagesBack")
+        tryVerify(() => topRoute() === "route:settingsPage")
+        compare(Translations.language, before)
+        const other = Translations.supportedLanguages.find(code => code !== before)
+        click("settingsLanguage")
+        tryVerify(() => topRoute() === "route:languages")
+        click("language_" + other)
+        tryVerify(() => topRoute() === "route:settingsPage")
+        tryCompare(Translations, "language", other)
+        // Back to the language the other tests read.
+        Translations.setLanguage(before)
+        tryCompare(Translations, "language", before)
     }
 
     function test_6_personalServer() {

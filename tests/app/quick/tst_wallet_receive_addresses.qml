@@ -13,6 +13,8 @@ TestCase {
     name: "WalletReceiveAddresses"
     when: windowShown
     property var window: null
+    readonly property string unknownAsset: "11".repeat(32)
+    readonly property string thirdAddress: "lq1qq0third000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
 
     // A picture of the window for scripts/gallery (only when it asks for them).
     function shot(name) {
@@ -34,10 +36,13 @@ TestCase {
     function answerAddressLoads() {
         Rig.postFrom({ loadAddresses: { account: "REG", addresses: [
             { address: F.ADDRESS, unconfidentialAddress: "ex1qfirst", index: 3, isInternal: false, scriptType: "P2WPKH" },
-            { address: F.ADDRESS2, unconfidentialAddress: "ex1qsecond", index: 7, isInternal: true, scriptType: "P2WPKH" }] } })
+            { address: F.ADDRESS2, unconfidentialAddress: "ex1qsecond", index: 7, isInternal: true, scriptType: "P2WPKH" },
+            { address: test.thirdAddress, unconfidentialAddress: "ex1qthird", index: 9, isInternal: false, scriptType: "P2WPKH" }] } })
         Rig.postFrom({ loadUtxos: { account: "REG", utxos: [
             { txid: "dd01", vout: 0, assetId: F.LBTC, amount: "100000", address: F.ADDRESS, isInternal: false, isConfidential: true },
-            { txid: "dd02", vout: 1, assetId: F.LBTC, amount: "50000", address: F.ADDRESS2, isInternal: true, isConfidential: true }] } })
+            { txid: "dd02", vout: 1, assetId: F.LBTC, amount: "50000", address: F.ADDRESS2, isInternal: true, isConfidential: true },
+            // An asset the wallet knows nothing of: its icon is the help mark.
+            { txid: "dd03", vout: 0, assetId: test.unknownAsset, amount: "5", address: test.thirdAddress, isInternal: false, isConfidential: true }] } })
         Rig.postFrom({ loadAddresses: { account: "AMP_", addresses: [] } })
         Rig.postFrom({ loadUtxos: { account: "AMP_", utxos: [] } })
     }
@@ -81,7 +86,7 @@ TestCase {
                 [{ loadAddresses: "REG" }, { loadUtxos: "REG" }, { loadAddresses: "AMP_" }, { loadUtxos: "AMP_" }])
         answerAddressLoads()
         const list = findChild(window.contentItem, "addressesList")
-        tryVerify(() => F.delegates(list, "addressRow").length === 2)
+        tryVerify(() => F.delegates(list, "addressRow").length === 3)
         // A row opens the address's details.
         mouseClick(F.delegates(list, "addressRow")[0])
         const root = window.contentItem.parent
@@ -95,7 +100,7 @@ TestCase {
         Payments.typeFilter = Payments.TypeFilter.Internal
         tryVerify(() => F.delegates(list, "addressRow").length === 1)
         Payments.typeFilter = Payments.TypeFilter.All
-        tryVerify(() => F.delegates(list, "addressRow").length === 2)
+        tryVerify(() => F.delegates(list, "addressRow").length === 3)
     }
 
     function test_3_selectInputs() {
@@ -108,16 +113,59 @@ TestCase {
         tryVerify(() => findChild(window.contentItem, "DSelectInputsPopup") !== null)
         // The addresses page is gone and with it the lists: coin control asks again.
         answerAddressLoads()
-        const list = findChild(window.contentItem, "inputsList")
-        tryVerify(() => list.count === 2, 3000)
-        mouseClick(findChild(window.contentItem, "selectAllInputs"))
-        tryCompare(Payments, "selectedInputCount", 2)
-        compare(findChild(window.contentItem, "inputsCount").text, "2 / 256")
+        const popup = findChild(window.contentItem, "DSelectInputsPopup")
+        const list = findChild(popup, "inputsList")
+        tryVerify(() => list.count === 3, 3000)
+        // The address rows' columns and the totals' own.
+        compare(findChild(popup, "inputsAssetTitle").text, "Asset")
+        compare(findChild(popup, "inputsBalanceTitle").text, "Balance")
+        compare(findChild(popup, "totalsAssetTitle").text, "Asset")
+        compare(findChild(popup, "totalsBalanceTitle").text, "Balance")
+        compare(findChild(popup, "DInputsDetails").height, 254)
+        compare(findChild(popup, "DInputsTotalAmountList").height, 130)
+        // The titles stand over their columns: 865, 132 and 132 of the header's width.
+        const header = findChild(popup, "DInputsListHeader")
+        const assetTitleX = findChild(popup, "inputsAssetTitle").mapToItem(header, 0, 0).x
+        verify(Math.abs(assetTitleX - header.width * 865 / 1129) < 1, "Asset at " + assetTitleX)
+        mouseClick(findChild(popup, "selectAllInputs"))
+        tryCompare(Payments, "selectedInputCount", 3)
+        compare(findChild(popup, "inputsCount").text, "3 / 256")
+        const totals = findChild(popup, "inputsTotals")
+        tryCompare(totals, "count", 2)
+        // The selection's assets in the order they entered it; the unknown one at 8 decimals.
+        tryVerify(() => F.delegates(totals, "totalRow").length === 2)
+        const amounts = F.delegates(totals, "totalRow").map(row => findChild(row, "totalAmount").text)
+        compare(amounts, ["0.00150000", "0.00000005"])
         shot("select_inputs")
         mouseClick(findChild(window.contentItem, "inputsContinue"))
         tryVerify(() => findChild(window.contentItem, "DSelectInputsPopup") === null)
-        compare(findChild(window.contentItem, "selectInputsButton").label, "2 INPUTS")
+        compare(findChild(window.contentItem, "selectInputsButton").label, "3 INPUTS")
         DesktopDialog.closePopups()
+    }
+
+    // Lists that cannot be read say so, instead of an empty list.
+    function test_3a_inputsThatCannotBeReadSaySo() {
+        Rig.clearToLog()
+        WalletScreens.startSend()
+        DesktopDialog.showSendTx()
+        tryVerify(() => findChild(window.contentItem, "selectInputsButton") !== null)
+        mouseClick(findChild(window.contentItem, "selectInputsButton"))
+        tryVerify(() => findChild(window.contentItem, "DSelectInputsPopup") !== null)
+        const popup = findChild(window.contentItem, "DSelectInputsPopup")
+        // Once all four are asked, every answer is an error.
+        tryVerify(() => Rig.toLog().filter(r => r.loadUtxos === "AMP_").length > 0)
+        wait(0)
+        for (const account of ["REG", "AMP_"]) {
+            Rig.postFrom({ loadAddresses: { account: account, addresses: [], errorMsg: "wallet not loaded" } })
+            Rig.postFrom({ loadUtxos: { account: account, utxos: [], errorMsg: "wallet not loaded" } })
+        }
+        tryVerify(() => findChild(popup, "inputsError").visible)
+        compare(findChild(popup, "inputsError").text, "Error loading inputs")
+        compare(findChild(popup, "inputsList").count, 0)
+        verify(!findChild(popup, "selectAllInputs").visible)
+        shot("select_inputs_error")
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DSelectInputsPopup") === null)
     }
 
     function test_4_assetInfo() {

@@ -409,4 +409,77 @@ TestCase {
         window.width = launchWidth
         window.height = launchHeight
     }
+
+    // A text that is no address says so once it is written out (the field left, or
+    // REVIEW or Enter pressed), never while it may still be being typed.
+    function test_10_aTextThatIsNoAddressIsMarkedOnceWritten() {
+        const page = openSend()
+        const field = findChild(page, "addressField")
+        compare(findChild(page, "DAddrTextField").height, 98)
+        mouseClick(field.input)
+        for (const c of "qq1notanaddress")
+            keyClick(c)
+        compare(Payments.sendAddress, "qq1notanaddress")
+        wait(50)
+        verify(!findChild(page, "addressError").visible, "still being typed")
+        // Left for the amount: marked.
+        mouseClick(findChild(page, "amountField"))
+        tryVerify(() => findChild(page, "addressError").visible)
+        compare(findChild(page, "addressError").text, "Invalid address")
+        verify(!findChild(window.contentItem, "reviewButton").enabled)
+        shot("send_invalid_address")
+        // Typing again: no mark until it is left again.
+        mouseClick(field.input)
+        keyClick("x")
+        tryVerify(() => !findChild(page, "addressError").visible)
+        // Enter in the amount (the review's way from the keyboard) marks it once: the
+        // line under the outputs does not repeat it.
+        typeInto(findChild(page, "amountField"), "0.1")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => findChild(page, "addressError").visible)
+        compare(findChild(page, "addressError").text, "Invalid address")
+        verify(!findChild(page, "insertError").visible)
+        compare(createTxCount(), 0)
+        // An address clears the mark and shows in the box.
+        paste(page, F.ADDRESS)
+        tryVerify(() => findChild(page, "parsedAddress").visible)
+        compare(findChild(page, "parsedAddress").height, 98)
+        verify(!findChild(page, "addressError").visible)
+        mouseClick(findChild(window.contentItem, "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+    }
+
+    // The asset's drop-down opens "Select currency" over the pop-up; a row picks the
+    // asset to send, the close button picks nothing.
+    function test_11_selectCurrencyChoosesTheAssetToSend() {
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" },
+                                                                  { assetId: F.USDT, amount: "2500000000" }] } })
+        tryVerify(() => WalletScreens.sendAssets.indexOf(F.USDT) >= 0)
+        const page = openSend()
+        compare(Payments.sendAssetId, F.LBTC)
+        mouseClick(findChild(page, "tickerDropdown"))
+        const picker = findChild(findChild(page, "tickerDropdown"), "DPaymentSelectAsset")
+        tryVerify(() => picker !== null && picker.opened)
+        compare(findChild(picker.contentItem, "selectCurrencyTitle").text, "Select currency")
+        const panel = findChild(picker.contentItem, "popupPanel")
+        compare(panel.width, 580)
+        tryCompare(panel, "height", Math.min(710, window.height - 32))
+        tryVerify(() => findChild(picker.contentItem, "assetChoice:USDt") !== null, 3000, JSON.stringify(picker.rows) + " of " + JSON.stringify(picker.availableAssets))
+        verify(findChild(picker.contentItem, "assetChoice:L-BTC") !== null)
+        compare(findChild(findChild(picker.contentItem, "assetChoice:USDt"), "assetBalance").text, "25.00000000")
+        shot("send_select_currency")
+        // Closed without a pick: the asset stays.
+        mouseClick(findChild(picker.contentItem, "popupClose"))
+        tryVerify(() => !picker.opened)
+        compare(Payments.sendAssetId, F.LBTC)
+        mouseClick(findChild(page, "tickerDropdown"))
+        tryVerify(() => picker.opened)
+        mouseClick(findChild(picker.contentItem, "assetChoice:USDt"))
+        tryVerify(() => !picker.opened)
+        tryCompare(Payments, "sendAssetId", F.USDT)
+        compare(findChild(page, "ticker").text, "USDt")
+        mouseClick(findChild(window.contentItem, "popupClose"))
+        tryVerify(() => findChild(window.contentItem, "DSendPopup") === null)
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" }] } })
+    }
 }

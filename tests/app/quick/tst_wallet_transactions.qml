@@ -97,11 +97,27 @@ TestCase {
         compare(findChild(popup, "typeName").text, "Sent")
         compare(findChild(popup, "txid").text, "aa01")
         compare(findChild(findChild(popup, "statusRow"), "value").text, "Confirmed 2/2")
+        // No confirmation counts left: the status in white.
+        compare(String(findChild(findChild(popup, "statusRow"), "value").color), "#ffffff")
         shot("tx_popup")
         // Removed while open: an empty area and no explorer buttons.
         Rig.postFrom({ removedTxs: { txids: ["aa01"] } })
         tryVerify(() => !popup.found)
         verify(!findChild(popup, "blindedLink").visible, "no explorer buttons")
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") === null)
+    }
+
+    // While a transaction still counts its confirmations its status is grey-blue.
+    function test_2a_anUnconfirmedStatusIsGreyBlue() {
+        const row = historyRows()[1]
+        compare(rowTexts(row).status, "Unconfirmed 1/2")
+        mouseClick(row, 5, 5)
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") !== null)
+        const value = findChild(findChild(findChild(window.contentItem, "DTxPopup"), "statusRow"), "value")
+        compare(value.text, "Unconfirmed 1/2")
+        compare(String(value.color), "#709eb9")
+        shot("tx_popup_unconfirmed")
         DesktopDialog.closePopups()
         tryVerify(() => findChild(window.contentItem, "DTxPopup") === null)
     }
@@ -118,6 +134,12 @@ TestCase {
         compare(findChild(findChild(popup, "statusRow"), "value").text, "Initiated")
         verify(!findChild(popup, "payOutLink").enabled)
         verify(findChild(popup, "payInLink").enabled)
+        // The next block's fee rate as the library keeps it current while this shows.
+        const nextBlock = findChild(popup, "nextBlockFeeRate")
+        compare(nextBlock.label, "Next block fee rate")
+        Rig.postFrom({ subscribedValue: { pegOutNextBlockFeeRate: 12.5 } })
+        tryCompare(findChild(nextBlock, "value"), "text", "12.5")
+        compare(String(findChild(nextBlock, "value").color), "#ffffff")
         shot("peg_popup")
         compare(Rig.toLog().filter(r => r.activePage !== undefined).map(r => r.activePage), ["PEG_OUT"])
         DesktopDialog.closePopups()

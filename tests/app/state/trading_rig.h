@@ -128,6 +128,10 @@ struct Rig {
         wallet.setPlatform(platform);
         state.trading().setAuthorizer([this](std::function<void(bool)> done) {
             ++authorizations;
+            if (holdAuthorization) {
+                held = std::move(done);
+                return;
+            }
             done(grant);
         });
     }
@@ -190,6 +194,9 @@ struct Rig {
     CorvantaWallet wallet;
     bool grant = true;
     int authorizations = 0;
+    /// The user takes their time: the answer waits in `held` until the test gives it.
+    bool holdAuthorization = false;
+    std::function<void(bool)> held;
 };
 
 inline QStringList columnOf(const KeyedList& list, const QByteArray& role)

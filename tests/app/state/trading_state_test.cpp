@@ -53,6 +53,20 @@ proto::From marketBuyQuote(Rig& rig, const proto::AssetPair& p, std::uint64_t qu
     return f;
 }
 
+/// The limit form of the desktop (or the phone) on the L-BTC / USDt market, 1.5 at
+/// 30000.5 typed.
+OrderEntry& limitForm(Rig& rig, bool desktop = true)
+{
+    rig.state.trading().setDesktopFlag([desktop] { return desktop; });
+    rig.state.scopes().open(Scope::OrderEntry);
+    rig.state.scopes().open(Scope::Market);
+    rig.state.markets().subscribe(LBTC, USDT);
+    OrderEntry& form = rig.state.orderEntry();
+    form.setLimitAmountText(QStringLiteral("1.5"));
+    form.setLimitPriceText(QStringLiteral("30000.5"));
+    return form;
+}
+
 }  // namespace
 
 class TradingStateTest : public QObject {
@@ -524,17 +538,11 @@ private slots:
         QFETCH(QString, expected);
         Rig rig;
         QVERIFY(rig.start());
-        rig.state.trading().setDesktopFlag([desktop] { return desktop; });
         if (jade) {
             rig.state.configuration().setJadeId(QStringLiteral("jade-1"));
             rig.state.jade().setLockState(Jade::LockState::Unlocked);
         }
-        rig.state.scopes().open(Scope::OrderEntry);
-        rig.state.scopes().open(Scope::Market);
-        rig.state.markets().subscribe(LBTC, USDT);
-        OrderEntry& form = rig.state.orderEntry();
-        form.setLimitAmountText(QStringLiteral("1.5"));
-        form.setLimitPriceText(QStringLiteral("30000.5"));
+        OrderEntry& form = limitForm(rig, desktop);
         form.setTtlFlag(static_cast<OrderEntry::TtlFlag>(ttl));
         form.setTrackIndexPrice(tracking);
         form.setTrackingPercent(percent);
@@ -559,13 +567,7 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.start());
-        rig.state.trading().setDesktopFlag([] { return true; });
-        rig.state.scopes().open(Scope::OrderEntry);
-        rig.state.scopes().open(Scope::Market);
-        rig.state.markets().subscribe(LBTC, USDT);
-        OrderEntry& form = rig.state.orderEntry();
-        form.setLimitAmountText(QStringLiteral("1.5"));
-        form.setLimitPriceText(QStringLiteral("30000.5"));
+        OrderEntry& form = limitForm(rig);
         rig.fake.clearRequests();
         // The review's button, then Enter in the amount, before the library answers.
         form.submitLimitOrder(true);
@@ -582,6 +584,30 @@ private slots:
         form.submitLimitOrder(false);
         turn();
         QCOMPARE(rig.variants(), (QStringList{"orderSubmit", "orderSubmit"}));
+    }
+
+    void aLimitOrderLeavesAsItWasWhenSubmitWasPressed()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        OrderEntry& form = limitForm(rig);
+        form.setTtlFlag(OrderEntry::TtlFlag::OneHour);
+        rig.fake.clearRequests();
+        rig.holdAuthorization = true;
+        form.submitLimitOrder(true);
+        QVERIFY(rig.held);
+        // While the PIN is asked, the form behind the dialog changes.
+        form.setLimitAmountText(QStringLiteral("9"));
+        form.setLimitPriceText(QStringLiteral("1"));
+        form.setTtlFlag(OrderEntry::TtlFlag::OneMonth);
+        form.setPrivateOrder(true);
+        form.setTradeDir(OrderEntry::TradeDir::Sell);
+        rig.held(true);
+        turn();
+        QCOMPARE(rig.variants().count(QStringLiteral("orderSubmit")), 1);
+        const QString want = QStringLiteral(
+            R"({"assetPair":{"base":"%1","quote":"%2"},"baseAmount":"150000000","price":30000.5,"tradeDir":"BUY","ttlSeconds":"3600","twoStep":false,"private":false})");
+        QCOMPARE(rig.last("orderSubmit"), QJsonDocument::fromJson(want.arg(LBTC, USDT).toUtf8()).object());
     }
 
     void anEditCarriesThePriceOrTheTrackingFactor()

@@ -8,7 +8,7 @@
 namespace corvanta::client::worker {
 namespace {
 
-using jade::cbor::Item;
+using cbor::Item;
 
 api::json::Value parsed(std::string_view text)
 {
@@ -26,10 +26,10 @@ TEST(ContractForTheDevice, NumbersKeepTheirKind)
     };
     const std::vector<Case> cases{
         {"1.5", Item{1.5}},
-        {"-3", Item{jade::cbor::Negative{2}}},
+        {"-3", Item{cbor::Negative{2}}},
         {"0", Item{std::uint64_t{0}}},
         {"9223372036854775807", Item{std::uint64_t{9223372036854775807ULL}}},
-        {"-9223372036854775808", Item{jade::cbor::Negative{9223372036854775807ULL}}},
+        {"-9223372036854775808", Item{cbor::Negative{9223372036854775807ULL}}},
         // Beyond a signed 64-bit integer: kept as its digits.
         {"18446744073709551615", Item{std::string{"18446744073709551615"}}},
         {"2e3", Item{2000.0}},
@@ -45,10 +45,10 @@ TEST(ContractForTheDevice, MembersInByteOrderOfTheirNames)
 {
     const auto cbor = contract_json_to_cbor(parsed(
         R"({"version":0,"ticker":"TST","entity":{"domain":"example.com"},"Name":null,"list":[true,"x",2],"name":"Test"})"));
-    const jade::cbor::Map expected{
+    const cbor::Map expected{
         {Item{"Name"}, Item::null()},
-        {Item{"entity"}, Item{jade::cbor::Map{{Item{"domain"}, Item{"example.com"}}}}},
-        {Item{"list"}, Item{jade::cbor::Array{Item{true}, Item{"x"}, Item{std::uint64_t{2}}}}},
+        {Item{"entity"}, Item{cbor::Map{{Item{"domain"}, Item{"example.com"}}}}},
+        {Item{"list"}, Item{cbor::Array{Item{true}, Item{"x"}, Item{std::uint64_t{2}}}}},
         {Item{"name"}, Item{"Test"}},
         {Item{"ticker"}, Item{"TST"}},
         {Item{"version"}, Item{std::uint64_t{0}}},
@@ -79,8 +79,35 @@ TEST(AssetsForTheDevice, OnlyAssetsWithContractAndIssuanceInIdOrder)
     EXPECT_EQ(list[1].asset_id, std::string(64, 'b'));
     EXPECT_EQ(list[0].prevout_txid, std::string(64, 'e'));
     EXPECT_EQ(list[0].prevout_vout, 3U);
-    const Item contract{jade::cbor::Map{{Item{"name"}, Item{"A"}}}};
+    const Item contract{cbor::Map{{Item{"name"}, Item{"A"}}}};
     EXPECT_EQ(list[0].contract, contract);
+}
+
+// The bytes the device hashes: a registry contract as it goes out in "asset_info".
+TEST(ContractForTheDevice, BytesAsTheDeviceHashesThem)
+{
+    const auto contract = contract_json_to_cbor(
+        parsed(R"({"version":0,"ticker":"TST","precision":8,"name":"Test","issuer_pubkey":"02ab",)"
+               R"("entity":{"domain":"example.com"},"n":[-1,-24,-25,-256,-257,1.5,100000.0,1.1,24,65536]})"));
+    EXPECT_EQ(base::to_hex(cbor::encode(contract)),
+              "a766656e74697479a166646f6d61696e6b6578616d706c652e636f6d6d6973737565725f7075626b6579643032616261"
+              "6e8a2037381838ff390100f93e00fa47c35000fb3ff199999999999a18181a00010000646e616d656454657374697072"
+              "65636973696f6e08667469636b6572635453546776657273696f6e00");
+    jade::SignLiquidTxParams params;
+    const auto id = *api::AssetId::from_display_hex(std::string(64, 'a'));
+    std::map<api::AssetId, api::server_api::Asset> assets;
+    api::server_api::Asset asset;
+    asset.asset_id = id;
+    asset.contract = parsed(R"({"name":"A","precision":2})");
+    asset.issuance_prevout = api::IssuancePrevout{*api::Txid::from_display_hex(std::string(64, 'e')), 3};
+    assets.emplace(id, std::move(asset));
+    params.asset_info = jade_asset_info_list(assets, {id});
+    EXPECT_EQ(base::to_hex(cbor::encode(*jade::to_item(params).find("asset_info"))),
+              "81a36861737365745f696478406161616161616161616161616161616161616161616161616161616161616161616161"
+              "616161616161616161616161616161616161616161616161616161616168636f6e7472616374a2646e616d6561416970"
+              "7265636973696f6e027069737375616e63655f707265766f7574a2647478696478406565656565656565656565656565"
+              "656565656565656565656565656565656565656565656565656565656565656565656565656565656565656565656565"
+              "656564766f757403");
 }
 
 }  // namespace

@@ -181,7 +181,6 @@ Item {
         padding: 30
         background: Rectangle { color: Theme.dialogBackground; radius: 8 }
         readonly property var item: page.details
-        readonly property bool testnet: false
         Column {
             anchors.fill: parent
             spacing: 12

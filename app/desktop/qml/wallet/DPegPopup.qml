@@ -84,6 +84,7 @@ DPopupWithClose {
                 style: Theme.dMaxButtonStyle
                 onClicked: editFee.startEdit(popup.itemId)
             }
+            TxDetailsRow { objectName: "nextBlockFeeRate"; width: parent.width; label: qsTr("Next block fee rate"); value: Pegs.pegOutNextBlockFeeRate }
             TxDetailsRow { width: parent.width; label: qsTr("Bitcoin network fee"); value: popup.peg.bitcoinFee ?? "" }
             Item { width: 1; height: 6 }
             DPopupSeparator { width: parent.width }

@@ -17,6 +17,7 @@ DPopupWithClose {
     onCloseRequested: closed(undefined)
     property var collapsed: ({})
     readonly property list<int> addressFlexes: [865, 132, 132]
+    readonly property list<int> totalsFlexes: [800, 130]
 
     Component.onCompleted: Wallet.addressesViewOpened()
     Component.onDestruction: Wallet.addressesViewClosed()
@@ -50,6 +51,7 @@ DPopupWithClose {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     AnimatedDropdownArrow {
+                        objectName: "inputsWalletArrow"
                         target: walletMenu.visible ? 0 : 1
                         size: 16
                         anchors.verticalCenter: parent.verticalCenter
@@ -66,24 +68,42 @@ DPopupWithClose {
                 }
             }
         }
-        Row {
+        // The columns of the address rows: the check box and the address, then the
+        // asset and the balance of their outputs.
+        DFlexesRow {
             objectName: "DInputsListHeader"
-            spacing: 8
+            width: parent.width - 14
             height: 32
-            CustomCheckBox {
-                objectName: "selectAllInputs"
-                visible: list.count > 0
-                anchors.verticalCenter: parent.verticalCenter
-                checked: { Payments.selectedInputCount; return WalletScreens.allListedSelected() }
-                onToggled: (value) => value ? WalletScreens.selectListedInputs() : Payments.removeAllInputs()
+            flexes: popup.addressFlexes
+            Row {
+                x: 8
+                height: 32
+                spacing: 10
+                CustomCheckBox {
+                    objectName: "selectAllInputs"
+                    visible: list.count > 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: { Payments.selectedInputCount; return WalletScreens.allListedSelected() }
+                    onToggled: (value) => value ? WalletScreens.selectListedInputs() : Payments.removeAllInputs()
+                }
+                Label { text: qsTr("Address/Hash"); color: "#86A2BE"; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
             }
-            Label { text: qsTr("Address/Hash"); color: "#86A2BE"; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
+            Label { objectName: "inputsAssetTitle"; height: 32; verticalAlignment: Text.AlignVCenter; text: qsTr("Asset"); color: "#86A2BE"; font.pixelSize: 13 }
+            Label { objectName: "inputsBalanceTitle"; height: 32; verticalAlignment: Text.AlignVCenter; text: qsTr("Balance"); color: "#86A2BE"; font.pixelSize: 13 }
         }
         Rectangle { width: parent.width; height: 1; color: Theme.outline }
         Item {
             width: parent.width
             height: Math.max(76, Math.min(307, list.contentHeight))
             BusyIndicator { anchors.centerIn: parent; running: WalletScreens.inputsLoading && list.count === 0; visible: running }
+            Label {
+                objectName: "inputsError"
+                anchors.centerIn: parent
+                visible: Payments.addressesState === Payments.LoadState.Error && list.count === 0
+                text: qsTr("Error loading inputs")
+                color: "white"
+                font.pixelSize: 14
+            }
             ListView {
                 id: list
                 objectName: "inputsList"
@@ -109,17 +129,23 @@ DPopupWithClose {
                                 popup.collapsed = next
                             }
                         }
-                        Row {
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: 8
-                            spacing: 10
-                            CustomCheckBox {
-                                objectName: "addressCheck"
-                                anchors.verticalCenter: parent.verticalCenter
-                                checked: { Payments.selectedInputCount; return WalletScreens.addressSelected(addressRow.modelData.address) }
-                                onToggled: (value) => WalletScreens.setAddressSelected(addressRow.modelData.address, value)
+                        // The address's cells; its asset and balance cells stay empty.
+                        DFlexesRow {
+                            width: parent.width
+                            height: parent.height
+                            flexes: popup.addressFlexes
+                            Row {
+                                x: 8
+                                height: 43
+                                spacing: 10
+                                CustomCheckBox {
+                                    objectName: "addressCheck"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    checked: { Payments.selectedInputCount; return WalletScreens.addressSelected(addressRow.modelData.address) }
+                                    onToggled: (value) => WalletScreens.setAddressSelected(addressRow.modelData.address, value)
+                                }
+                                MiddleEllipsisText { anchors.verticalCenter: parent.verticalCenter; width: 350; fullText: addressRow.modelData.address; color: "white"; font.pixelSize: 14 }
                             }
-                            MiddleEllipsisText { width: 350; fullText: addressRow.modelData.address; color: "white"; font.pixelSize: 14 }
                         }
                         AnimatedDropdownArrow { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; target: addressRow.expanded ? 1 : 0 }
                     }
@@ -160,46 +186,79 @@ DPopupWithClose {
                 }
             }
         }
-        Label { text: qsTr("Inputs details"); color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
-        Rectangle {
+        // The selection's count and its totals per asset (254 high).
+        Column {
+            objectName: "DInputsDetails"
             width: parent.width
-            height: 170
-            radius: 8
-            color: "#0F3A57"
-            Column {
-                anchors.fill: parent
-                anchors.margins: 16
-                spacing: 8
-                Item {
-                    width: parent.width
-                    height: 20
-                    Label { text: qsTr("Transaction inputs:"); color: "white"; font.pixelSize: 14 }
-                    Label {
-                        objectName: "inputsCount"
-                        anchors.right: parent.right
-                        text: Payments.selectedInputCount + " / " + Payments.maxSelectedInputs
-                        color: "white"
-                        font.pixelSize: 14
-                    }
-                }
-                Rectangle { width: parent.width; height: 1; color: "#2B6F95" }
-                Label { text: qsTr("Total amounts:"); color: "#86A2BE"; font.pixelSize: 13 }
-                ListView {
-                    width: parent.width
-                    height: 80
-                    clip: true
-                    model: Payments.selectionTotals
-                    delegate: Item {
-                        id: totalRow
-                        required property var modelData
-                        width: ListView.view.width
-                        height: 26
-                        Row {
-                            spacing: 6
-                            Image { source: "image://asset/" + totalRow.modelData.assetId; width: 20; height: 20; sourceSize.width: 20; sourceSize.height: 20 }
-                            Label { text: totalRow.modelData.ticker; color: "white"; font.pixelSize: 14 }
+            height: 254
+            spacing: 16
+            Label { height: 24; text: qsTr("Inputs details"); color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
+            Rectangle {
+                width: parent.width
+                height: 214
+                radius: 8
+                color: "#0F3A57"
+                Column {
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 8
+                    Item {
+                        width: parent.width
+                        height: 20
+                        Label { text: qsTr("Transaction inputs:"); color: "white"; font.pixelSize: 14 }
+                        Label {
+                            objectName: "inputsCount"
+                            anchors.right: parent.right
+                            text: Payments.selectedInputCount + " / " + Payments.maxSelectedInputs
+                            color: "white"
+                            font.pixelSize: 14
                         }
-                        Label { objectName: "totalAmount"; anchors.right: parent.right; text: totalRow.modelData.amount; color: "white"; font.pixelSize: 14 }
+                    }
+                    Rectangle { width: parent.width; height: 1; color: "#2B6F95" }
+                    Label { text: qsTr("Total amounts:"); color: "#86A2BE"; font.pixelSize: 13 }
+                    // DInputsTotalAmountList: the titles, a divider, one row per asset.
+                    Column {
+                        objectName: "DInputsTotalAmountList"
+                        width: parent.width
+                        height: 130
+                        DFlexesRow {
+                            width: parent.width - 14
+                            height: 24
+                            flexes: popup.totalsFlexes
+                            Label { objectName: "totalsAssetTitle"; text: qsTr("Asset"); color: "#86A2BE"; font.pixelSize: 13 }
+                            Label { objectName: "totalsBalanceTitle"; text: qsTr("Balance"); color: "#86A2BE"; font.pixelSize: 13 }
+                        }
+                        Rectangle { width: parent.width; height: 1; color: "#2B6F95" }
+                        ListView {
+                            id: totals
+                            objectName: "inputsTotals"
+                            width: parent.width
+                            height: 130 - 25
+                            clip: true
+                            model: Payments.selectionTotals
+                            boundsBehavior: Flickable.StopAtBounds
+                            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                            delegate: Item {
+                                id: totalRow
+                                required property var modelData
+                                objectName: "totalRow"
+                                width: ListView.view.width - 14
+                                height: 36
+                                DFlexesRow {
+                                    width: parent.width
+                                    height: 36
+                                    flexes: popup.totalsFlexes
+                                    Row {
+                                        height: 36
+                                        spacing: 6
+                                        Image { anchors.verticalCenter: parent.verticalCenter; source: "image://asset/" + totalRow.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
+                                        Label { anchors.verticalCenter: parent.verticalCenter; text: totalRow.modelData.ticker; color: "white"; font.pixelSize: 14 }
+                                    }
+                                    Label { objectName: "totalAmount"; height: 36; verticalAlignment: Text.AlignVCenter; text: totalRow.modelData.amount; color: "white"; font.pixelSize: 14 }
+                                }
+                                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#2B6F95" }
+                            }
+                        }
                     }
                 }
             }

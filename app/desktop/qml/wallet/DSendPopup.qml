@@ -73,6 +73,10 @@ Item {
             readonly property bool hasOutputs: WalletScreens.listedOutputs.length > 0
             readonly property bool typedSomething: addressField.text !== "" || amountSide.amountRow.field.text !== ""
             property string insertError: ""
+            /// The address is written out (the field was left, or REVIEW pressed): a text
+            /// that is no address is marked as such from then on.
+            property bool addressFinished: false
+            readonly property string addressError: WalletScreens.addressFieldError(Payments.sendAddress, page.addressFinished)
 
             // A payment request: its bare address, its amount and its asset (after the
             // change that parsed it, so no holder changes while the page reads them).
@@ -100,6 +104,7 @@ Item {
                 }
                 if (result.address !== Payments.sendAddress)
                     addressField.text = result.address
+                page.addressFinished = false
                 amountSide.amountRow.field.forceActiveFocus()
             }
 
@@ -107,7 +112,7 @@ Item {
                 addressField.text = Payments.sendAddress
                 amountSide.amountRow.field.text = Payments.sendAmount
                 takeEndpointRequest()
-                addressField.forceActiveFocus()
+                addressField.input.forceActiveFocus()
             }
             // A local program's payment: taken once, by the page that opens for it (the
             // endpoint refuses new requests while a send pop-up is open).
@@ -132,10 +137,13 @@ Item {
             // Lists the typed output when valid; otherwise says why and lists nothing.
             function insertTyped() {
                 const error = WalletScreens.insertTypedOutput(Payments.sendAddress, Payments.sendAmount, Payments.sendAssetId)
-                page.insertError = error
+                page.addressFinished = true
+                // The address field says its own fault once; the line below says the rest.
+                page.insertError = error === page.addressError ? "" : error
                 if (error !== "")
                     return false
                 addressField.text = ""
+                page.addressFinished = false
                 amountSide.amountRow.field.text = ""
                 Payments.sendAmount = ""
                 return true
@@ -143,6 +151,7 @@ Item {
             function reviewPressed() {
                 if (page.creating)
                     return
+                page.addressFinished = true
                 if (page.typedSomething || !page.hasOutputs) {
                     if (!insertTyped())
                         return
@@ -160,22 +169,22 @@ Item {
                 spacing: 14
                 Label { text: qsTr("Create transaction"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
                 Label { text: qsTr("Address"); color: "#86A2BE"; font.pixelSize: 15 }
+                // The address: a white field with a paste button and a line for its error
+                // under it, or, once the text reads as an address, a box showing the bare
+                // address with a clear button.
                 Item {
                     objectName: "DAddrTextField"
                     width: parent.width
-                    height: 56
+                    height: 98
                     readonly property bool showsAddress: page.parsed.ok && page.parsed.address !== ""
-                    TextField {
+                    DPasteTextField {
                         id: addressField
                         objectName: "addressField"
                         visible: !parent.showsAddress
-                        anchors.fill: parent
-                        rightPadding: 44
-                        placeholderText: qsTr("Address")
-                        placeholderTextColor: "#7F7F7F"
-                        color: "black"
-                        font.pixelSize: 15
-                        background: Rectangle { color: "white"; radius: 8 }
+                        width: parent.width
+                        hintText: qsTr("Address")
+                        errorText: page.addressError
+                        onPasteRequested: Services.handlePasteSingleLine(addressField.input)
                         onTextChanged: {
                             const trimmed = text.trim()
                             if (trimmed !== text) {
@@ -185,59 +194,32 @@ Item {
                             if (Payments.sendAddress !== text)
                                 Payments.sendAddress = text
                         }
-                        DIconButton {
-                            objectName: "addressPaste"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            icon: "paste"
-                            iconColor: "#1C6086"
-                            Accessible.name: qsTr("Paste")
-                            onClicked: Services.handlePasteSingleLine(addressField)
-                        }
-                    }
-                    Rectangle {
-                        objectName: "parsedAddress"
-                        visible: parent.showsAddress
-                        anchors.fill: parent
-                        radius: 8
-                        color: "#0F3A57"
-                        Label {
-                            objectName: "parsedAddressText"
-                            anchors.left: parent.left
-                            anchors.leftMargin: 14
-                            anchors.right: clearAddress.left
-                            anchors.rightMargin: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: page.parsed.address ?? ""
-                            color: "white"
-                            font.pixelSize: 14
-                            wrapMode: Text.WrapAnywhere
-                            maximumLineCount: 2
-                        }
-                        DIconButton {
-                            id: clearAddress
-                            objectName: "clearAddress"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            icon: "close"
-                            Accessible.name: qsTr("Clear")
-                            onClicked: {
-                                addressField.text = ""
-                                Payments.sendAddress = ""
-                                addressField.forceActiveFocus()
+                        Connections {
+                            target: addressField.input
+                            // Typing again: the text is being written, not yet wrong.
+                            function onTextEdited() { page.addressFinished = false }
+                            // Left with a text that is no address: now it is wrong.
+                            function onActiveFocusChanged() {
+                                if (!addressField.input.activeFocus && addressField.text !== "")
+                                    page.addressFinished = true
                             }
                         }
                     }
-                }
-                Label {
-                    objectName: "addressError"
-                    // A payment request that cannot be paid says why; plain typing does not.
-                    visible: !page.parsed.ok && page.parsed.error !== qsTr("Invalid address")
-                    text: page.parsed.error ?? ""
-                    color: Theme.error
-                    font.pixelSize: 13
+                    DTextIconContainer {
+                        objectName: "parsedAddress"
+                        visible: parent.showsAddress
+                        width: parent.width
+                        height: 98
+                        text: page.parsed.address ?? ""
+                        textItem.objectName: "parsedAddressText"
+                        closeItem.objectName: "clearAddress"
+                        onCloseRequested: {
+                            addressField.text = ""
+                            Payments.sendAddress = ""
+                            page.addressFinished = false
+                            addressField.input.forceActiveFocus()
+                        }
+                    }
                 }
                 SwapSideAmount {
                     id: amountSide
@@ -330,7 +312,7 @@ Item {
                             height: 44
                             text: qsTr("Add more outputs").toUpperCase()
                             enabled: !page.creating && page.validData
-                            onClicked: if (page.insertTyped()) addressField.forceActiveFocus()
+                            onClicked: if (page.insertTyped()) addressField.input.forceActiveFocus()
                         }
                         DCustomButton {
                             objectName: "reviewButton"

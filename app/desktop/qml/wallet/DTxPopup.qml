@@ -139,7 +139,8 @@ DPopupWithClose {
                 width: parent.width
                 label: qsTr("Status")
                 value: popup.current.statusText ?? ""
-                valueColor: popup.current.done === true ? "#709EB9" : "white"
+                // White once it has no confirmation counts left, grey-blue while it has.
+                valueColor: popup.current.done === true ? "white" : "#709EB9"
             }
             Item { width: 1; height: 6 }
             DPopupSeparator { width: parent.width }

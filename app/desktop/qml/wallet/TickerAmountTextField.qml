@@ -1,6 +1,6 @@
 // The amount row of a transfer: the asset's icon and ticker (a tap opens the asset
-// chooser unless `dropdownReadOnly`: the menu on the desktop, the owner's picker page on
-// the phone through `chooserRequested`) and a large right-aligned amount field whose
+// chooser unless `dropdownReadOnly`: "Select currency" on the desktop, the owner's picker
+// page on the phone through `chooserRequested`) and a large right-aligned amount field whose
 // digits are grouped in threes; the rule under it is red on an error, bright while
 // focused.
 pragma ComponentBehavior: Bound
@@ -24,7 +24,7 @@ Item {
     readonly property bool hintVisible: pegIn && readOnly ? false
                                         : !amountField.activeFocus || readOnly ? showHintWhenUnfocused : false
     property alias field: amountField
-    /// The chooser is this row's menu; otherwise the owner shows one on `chooserRequested`
+    /// The chooser is this row's picker; otherwise the owner shows one on `chooserRequested`
     /// and hands the choice back through `assetSelected`.
     property bool menuChooser: Theme.isDesktop
     readonly property int precision: assetId === "" ? 8 : Assets.precision(assetId)
@@ -54,7 +54,7 @@ Item {
         cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: {
             if (row.menuChooser)
-                assetMenu.open()
+                assetPicker.show(row.availableAssets, [])
             else
                 row.chooserRequested()
         }
@@ -71,20 +71,9 @@ Item {
             }
             KitIcon { visible: !row.dropdownReadOnly; name: "arrow_down"; size: 18; anchors.verticalCenter: parent.verticalCenter }
         }
-        Menu {
-            id: assetMenu
-            objectName: "assetMenu"
-            y: tickerArea.height
-            Repeater {
-                model: row.availableAssets
-                MenuItem {
-                    required property string modelData
-                    objectName: "assetChoice:" + Assets.ticker(modelData)
-                    text: Assets.ticker(modelData)
-                    icon.source: "image://asset/" + modelData
-                    onTriggered: row.assetSelected(modelData)
-                }
-            }
+        DPaymentSelectAsset {
+            id: assetPicker
+            onSelected: (id) => row.assetSelected(id)
         }
     }
     TextField {

@@ -191,7 +191,13 @@ struct ProgramRun {
             return false;
         }
         platform.chosenPath = target;
-        const bool saved = click(QStringLiteral("currentLog")) && waitFor([&] { return QFileInfo::exists(target); });
+        // "Export", then the menu's "Export log" once the menu is open.
+        const bool saved = click(QStringLiteral("exportLogs")) && waitFor([&] {
+                               QQuickItem* entry = item(QStringLiteral("exportLog"));
+                               QObject* menu = entry == nullptr ? nullptr : entry->property("menu").value<QObject*>();
+                               return menu != nullptr && menu->property("opened").toBool();
+                           }) &&
+            click(QStringLiteral("exportLog")) && waitFor([&] { return QFileInfo::exists(target); });
         platform.chosenPath.reset();
         wallet.goBack();
         wallet.goBack();

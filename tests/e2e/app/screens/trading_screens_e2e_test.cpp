@@ -7,7 +7,9 @@
 // unsigned and the page shows why; a peg-out request typed on the pegs page reaches the
 // server as typed, is paid, and the peg shows once the server reports it, with its
 // order's fees; a limit order placed through the review is edited and cancelled from the
-// working orders, and "Generate address" shows the server's peg-in deposit address.
+// working orders, and "Generate address" shows the server's peg-in deposit address; on a
+// market priced below a cent the chart's price ticks read apart and a limit order goes
+// through the review, whose sign-type help explains the two kinds of order.
 // Each case needs a process of its own, as ctest runs them: the program's QML types stay
 // bound to the first program's state.
 #include "app/core/options.h"
@@ -43,6 +45,7 @@ class TradingScreensEndToEnd : public testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(configureServer());
         useLocalChain(electrum, trading.port());
         ASSERT_NO_FATAL_FAILURE(watchTheWallet(electrum));
         (void)FlavorConfig::set(FlavorValues{});
@@ -68,6 +71,8 @@ protected:
         screen.reset();
         stopDoubles({&trading, &electrum});
     }
+    /// What the trading server offers before the program logs in.
+    virtual void configureServer() {}
 
     [[nodiscard]] std::int64_t available(const char* assetId) const
     {
@@ -494,6 +499,8 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
         << "Peg-Out stays disabled: " << pegs.addressError().toStdString();
     settledShot(QStringLiteral("peg_out_form"));
 
+    // The server's answer waits until the button has been seen spinning.
+    trading.control({{"cmd", "hold"}, {"method", "Peg"}});
     screen->click(QStringLiteral("pegOutSubmit"));
     ASSERT_NO_FATAL_FAILURE(enterPin("Peg-Out"));
     // The server receives the request as typed and shown: the typed 0.005 L-BTC is what
@@ -517,6 +524,11 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
               QString{shownReceive}.remove(QLatin1Char('.')).remove(QRegularExpression{QStringLiteral("^0+")}))
         << "shown " << shownReceive.toStdString() << ", asked " << request.dump();
     EXPECT_FALSE(screen->item(QStringLiteral("pegOutSubmit"))->isEnabled()) << "a second request could follow";
+    QQuickItem* sending = screen->item(QStringLiteral("pegOutSending"));
+    ASSERT_NE(sending, nullptr);
+    EXPECT_TRUE(sending->isVisible()) << "no spinner while the peg-out is on its way";
+    settledShot(QStringLiteral("peg_out_sending"));
+    trading.control({{"cmd", "release"}, {"method", "Peg"}});
 
     // The wallet pays the server's address, and the deposit leaves the wallet once mined.
     ASSERT_TRUE(waitFor([&] {
@@ -558,6 +570,147 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
     EXPECT_EQ(shownPeg().value(QStringLiteral("recvAmount")).toString(),
               QStringLiteral("+0.") + fraction(payout) + " BTC");
     settledShot(QStringLiteral("peg_out_done"));
+}
+
+/// The token PNY, priced in L-BTC at some thousand satoshi a unit: a market below a cent.
+constexpr const char* PENNY = "5e1d5e1d5e1d5e1d5e1d5e1d5e1d5e1d5e1d5e1d5e1d5e1d5e1d5e1d5e1d5e1d";
+
+class SubCentMarketEndToEnd : public TradingScreensEndToEnd {
+protected:
+    void configureServer() override
+    {
+        trading.control({{"cmd", "add_asset"},
+                         {"asset",
+                          {{"asset_id", PENNY},
+                           {"name", "Penny token"},
+                           {"ticker", "PNY"},
+                           {"icon", nullptr},
+                           {"precision", 2},
+                           {"market_type", "Token"}}}});
+        trading.control(
+            {{"cmd", "market_list"},
+             {"markets",
+              json::array(
+                  {{{"asset_pair", {{"base", POLICY}, {"quote", USDT}}},
+                    {"fee_asset", "Quote"},
+                    {"type", "Stablecoin"}},
+                   {{"asset_pair", {{"base", PENNY}, {"quote", POLICY}}}, {"fee_asset", "Quote"}, {"type", "Token"}}})},
+             {"token_quotes", json::array({USDT, POLICY})}});
+        // Two days of hourly candles between 0.00001180 and 0.00001270 L-BTC.
+        json candles = json::array();
+        for (int hour = 0; hour < 48; ++hour) {
+            const double open = 0.0000120 + 0.0000001 * (hour % 7) / 2;
+            const int day = 1 + hour / 24;
+            const int at = hour % 24;
+            candles.push_back(
+                {{"time",
+                  "2026-01-0" + std::to_string(day) + "T" + (at < 10 ? "0" : "") + std::to_string(at) + ":00:00Z"},
+                 {"open", open},
+                 {"close", open + 0.0000002},
+                 {"high", open + 0.0000004},
+                 {"low", open - 0.0000002},
+                 {"volume", 150}});
+        }
+        trading.control({{"cmd", "market_chart"}, {"data", candles}});
+    }
+};
+
+TEST_F(SubCentMarketEndToEnd, ALimitOrderOnASubCentPairWithReadableTicksAndTheSignTypeHelp)
+{
+    // The markets page, then the token's market from the product selector.
+    screen->click(QStringLiteral("navigationButton1"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("dMarkets")));
+    ASSERT_TRUE(waitFor([&] { return program->state.markets().hasSubscribedPair(); })) << "no market subscribed";
+    screen->click(QStringLiteral("productHeader"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("productItem:PNY/L-BTC"))) << "the token's market is not offered";
+    ASSERT_TRUE(screen->settled(QStringLiteral("productItem:PNY/L-BTC")));
+    screen->click(QStringLiteral("productItem:PNY/L-BTC"));
+    ASSERT_TRUE(waitFor([&] { return program->state.markets().subscribedBase() == QString::fromLatin1(PENNY); }));
+    ASSERT_EQ(program->state.markets().subscribedQuote(), QString::fromLatin1(POLICY));
+
+    // The chart: the price axis at L-BTC's eight decimals, every tick its own reading.
+    screen->click(QStringLiteral("chartButton"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("candleChart"))) << "no chart";
+    QObject* candles = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* page = screen->item(QStringLiteral("dCharts"));
+        candles = page == nullptr ? nullptr : page->findChild<QObject*>(QStringLiteral("candleFeed"));
+        return candles != nullptr && candles->property("count").toInt() == 48;
+    })) << "the candles do not arrive";
+    const QString format = candles->property("priceLabelFormat").toString();
+    EXPECT_EQ(format, QStringLiteral("%.8f"));
+    QObject* axis = screen->item(QStringLiteral("dCharts"))->property("priceAxis").value<QObject*>();
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->property("labelFormat").toString(), format);
+    const int ticks = axis->property("tickCount").toInt();
+    const double low = axis->property("min").toDouble();
+    const double high = axis->property("max").toDouble();
+    ASSERT_GE(ticks, 2);
+    EXPECT_LT(low, 0.0000118);
+    EXPECT_GT(high, 0.0000127);
+    QStringList labels;
+    for (int i = 0; i < ticks; ++i) {
+        labels << QString::asprintf(format.toLatin1().constData(), low + (high - low) * i / (ticks - 1));
+    }
+    EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), ticks) << labels.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(labels.contains(QStringLiteral("0.00"))) << labels.join(QLatin1Char(' ')).toStdString();
+    settledShot(QStringLiteral("sub_cent_chart"));
+    screen->click(QStringLiteral("chartsBack"));
+    ASSERT_TRUE(waitFor([&] { return !program->state.markets().chartsSubscribed(); }));
+
+    // Buying 500 PNY at 0.0000125 L-BTC each: 0.00625 L-BTC in all.
+    OrderEntry& form = program->state.orderEntry();
+    if (form.formType() != OrderEntry::FormType::Limit) screen->click(QStringLiteral("orderTypeSwitch"));
+    if (form.tradeDir() != OrderEntry::TradeDir::Buy) screen->click(QStringLiteral("tradeDirSwitch"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("limitPanel")));
+    ASSERT_EQ(form.tradeDir(), OrderEntry::TradeDir::Buy);
+    screen->type(findItem(screen->item(QStringLiteral("limitAmount")), QStringLiteral("amountField")),
+                 QStringLiteral("500"));
+    screen->type(findItem(screen->item(QStringLiteral("limitPrice")), QStringLiteral("amountField")),
+                 QStringLiteral("0.0000125"));
+    ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("limitOrderButton"))->isEnabled(); }))
+        << "the limit order cannot be reviewed: minimum " << form.minimumFeeAmount().toStdString();
+    screen->click(QStringLiteral("limitOrderButton"));
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("dLimitPanelReviewOrderDialog"))) << "no review";
+    ASSERT_TRUE(screen->settled(QStringLiteral("optionHelp")));
+    EXPECT_EQ(
+        findItem(screen->item(QStringLiteral("reviewPrice")), QStringLiteral("value"))->property("text").toString(),
+        QStringLiteral("0.0000125"));
+    EXPECT_EQ(
+        findItem(screen->item(QStringLiteral("reviewTotal")), QStringLiteral("value"))->property("text").toString(),
+        QStringLiteral("0.00625000"));
+
+    // The sign type's help, on the pointer.
+    QQuickItem* help = screen->item(QStringLiteral("optionHelp"));
+    ASSERT_NE(help, nullptr);
+    QTest::mouseMove(screen->window(), help->mapToScene(QPointF{help->width() / 2, help->height() / 2}).toPoint());
+    QObject* tip = help->findChild<QObject*>(QStringLiteral("optionHelpTip"));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(waitFor([&] { return tip->property("visible").toBool(); })) << "the help does not show";
+    EXPECT_TRUE(tip->property("text").toString().startsWith(QStringLiteral("Online orders (recommended):\n")));
+    EXPECT_TRUE(tip->property("text").toString().endsWith(QStringLiteral("- Allows the application to be offline.")));
+    settledShot(QStringLiteral("sub_cent_review_help"));
+
+    // Submitted online after the PIN: the server lists it at the typed price.
+    EXPECT_FALSE(form.twoStep());
+    screen->click(QStringLiteral("reviewSubmit"));
+    ASSERT_NO_FATAL_FAILURE(enterPin("Submit"));
+    ASSERT_TRUE(waitFor([&] { return form.submitSuccessOrder().has_value() || !form.submitError().isEmpty(); }))
+        << "no answer to the order";
+    ASSERT_TRUE(form.submitError().isEmpty()) << form.submitError().toStdString();
+    const proto::OwnOrder* own = program->state.orders().ownOrder(form.submitSuccessOrder()->order_id().id());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->asset_pair().base(), PENNY);
+    EXPECT_EQ(own->asset_pair().quote(), POLICY);
+    EXPECT_EQ(own->orig_amount(), 50'000u);
+    EXPECT_EQ(own->price(), 0.0000125);
+    EXPECT_EQ(own->trade_dir(), proto::BUY);
+    const auto orders = marketRequests("add_order");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0]["price"], 0.0000125);
+    EXPECT_EQ(orders[0]["base_amount"], 50'000);
+    ASSERT_TRUE(screen->waitItem(QStringLiteral("submitResultClose"))) << "no result dialog";
+    settledShot(QStringLiteral("sub_cent_placed"));
 }
 
 }  // namespace

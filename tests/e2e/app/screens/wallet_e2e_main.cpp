@@ -1,8 +1,9 @@
 // The wallet end-to-end tests' program: offscreen and drawn in software, unless
-// CORVANTA_DEMO asks for the window on the display.
+// CORVANTA_DEMO asks for the window on the display. A QApplication, as App is: the
+// markets page's chart (Qt Charts) needs one.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQuickStyle>
 
 int main(int argc, char** argv)
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
     }
-    QGuiApplication app{argc, argv};
+    QApplication app{argc, argv};
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -100,10 +100,14 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     const std::string outside = externalAddress(0x41);
     screen.item(QStringLiteral("addressField"))->setProperty("text", QString::fromStdString(outside));
     ASSERT_TRUE(screen.waitItem(QStringLiteral("parsedAddress"))) << "the address does not read";
-    // The asset from the amount row's menu, the fee asset from the fee menu.
-    ASSERT_NO_FATAL_FAILURE(screen.pick(QStringLiteral("tickerDropdown"), QStringLiteral("assetChoice:USDt")));
+    // The asset from "Select currency", the fee asset from the fee menu.
+    ASSERT_TRUE(screen.settled(QStringLiteral("tickerDropdown")));
+    screen.click(QStringLiteral("tickerDropdown"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("assetChoice:USDt"))) << "no USDt to choose";
+    ASSERT_TRUE(screen.settled(QStringLiteral("assetChoice:USDt")));
+    screen.click(QStringLiteral("assetChoice:USDt"));
     ASSERT_TRUE(waitFor([&] { return program.state.payments().sendAssetId() == QString::fromStdString(usdt); }))
-        << "the asset menu did not choose USDt";
+        << "the picker did not choose USDt";
     screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("10"));
     ASSERT_TRUE(waitFor([&] { return program.state.payments().feeAssetIds().contains(QString::fromStdString(usdt)); }))
         << "USDt cannot pay the fee";

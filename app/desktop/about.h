@@ -1,0 +1,35 @@
+#pragma once
+// What the About page shows: the program's version and the maker's links (web site,
+// source repository, social-network account, chat group, privacy policy). The addresses
+// are build settings (app/desktop/CMakeLists.txt).
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvanta::app::desktop {
+
+class AboutInfo : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(About)
+    QML_SINGLETON
+    /// The version in three parts, as the program hands it to the library without its
+    /// build number ("1.9.2").
+    Q_PROPERTY(QString version READ version CONSTANT)
+    /// The link rows in their order: [{name ("web", "repository", "social", "chat"),
+    /// icon, text (the address without its scheme), url}].
+    Q_PROPERTY(QVariantList links READ links CONSTANT)
+    Q_PROPERTY(QString privacyPolicyUrl READ privacyPolicyUrl CONSTANT)
+
+public:
+    using QObject::QObject;
+    [[nodiscard]] static QString version();
+    [[nodiscard]] static QVariantList links();
+    [[nodiscard]] static QString privacyPolicyUrl();
+    /// "https://corvanta.app/x" reads "corvanta.app/x": the address without its scheme
+    /// and without a closing slash.
+    [[nodiscard]] static QString withoutScheme(const QString& url);
+};
+
+}  // namespace corvanta::app::desktop
