@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
+#include <string>
+#include <utility>
 #include <thread>
 
 #include "liquid/crypto/keys.h"
@@ -229,13 +232,17 @@ TEST_F(AmpSwapThroughFfi, AnOnlineSellOrderOfAnAmpAssetIsFilledFromTheAmpAccount
     EXPECT_TRUE(change->script_pubkey.bytes().size() == 23 && change->script_pubkey.bytes()[0] == 0xa9);
 
     // The AMP account's coin is handed to the server, as the 2-of-2 it is, so the order can
-    // be filled.
+    // be filled. Until the server's "utxo_added" comes back, a second pass may offer the same
+    // coin again: what counts is each outpoint once.
     std::vector<json> handed;
     for (auto limit = std::chrono::steady_clock::now() + 20s;
          handed.empty() && std::chrono::steady_clock::now() < limit; std::this_thread::sleep_for(100ms)) {
+        std::set<std::pair<std::string, int>> seen;
         for (const auto& request : market_requests("add_utxos")) {
             for (const auto& u : request["utxos"]) {
-                if (u["asset"] == SECURITY) handed.push_back(u);
+                if (u["asset"] == SECURITY && seen.emplace(u["txid"].get<std::string>(), u["vout"].get<int>()).second) {
+                    handed.push_back(u);
+                }
             }
         }
     }
