@@ -217,7 +217,7 @@ QString popupItemId(const proto::TransItem& item)
 
 void CorvantaWallet::showTxDetails(const proto::TransItem& item)
 {
-    m_state.transactions().setCurrentTxPopupItem(popupItemId(item));
+    m_state.transactions().setCurrentTxPopupItem(popupItemId(item), qtext(item.id()));
     m_state.pageStatus().set(Status::TxDetails);
 }
 
@@ -230,7 +230,7 @@ void CorvantaWallet::openTxDetails(const QString& id)
 
 void CorvantaWallet::showSwapTxDetails(const proto::TransItem& item)
 {
-    m_state.transactions().setCurrentTxPopupItem(popupItemId(item));
+    m_state.transactions().setCurrentTxPopupItem(popupItemId(item), qtext(item.id()));
     if (FlavorConfig::isDesktop()) {
         const bool knownPeg = item.has_peg() && m_state.pegs().knowsPegTx(popupItemId(item));
         m_state.dialogs().showTx(item, knownPeg);

@@ -660,8 +660,17 @@ QVariantMap WalletScreens::pegDetails(const QString& id) const
     const auto paidOut = helper.txPegInBalance();
     const auto feeRate = helper.selectedFeeRate();
     const auto bitcoinFee = helper.bitcoinNetworkFee();
+    const auto texts = helper.pegTexts();
     return {
         {QStringLiteral("pegIn"), item->peg().is_peg_in()},
+        {QStringLiteral("sentNamed"), qtext(texts->sent)},
+        {QStringLiteral("receivedNamed"), qtext(texts->received)},
+        {QStringLiteral("conversionRate"), qtext(texts->conversionRate)},
+        {QStringLiteral("addrSend"), qtext(item->peg().addr_send())},
+        {QStringLiteral("addrRecv"), qtext(item->peg().addr_recv())},
+        {QStringLiteral("hasConfs"), item->has_confs()},
+        {QStringLiteral("confsCount"), item->has_confs() ? static_cast<int>(item->confs().count()) : 0},
+        {QStringLiteral("feeRateValue"), feeRate ? qtext(*feeRate) : QString{}},
         {QStringLiteral("sendAmount"), qtext(paidIn.amount)},
         {QStringLiteral("sendTicker"), qtext(paidIn.ticker)},
         {QStringLiteral("recvAmount"), qtext(paidOut.amount)},

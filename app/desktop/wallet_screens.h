@@ -151,7 +151,10 @@ public:
     /// statusText, done, link {txid, isLiquid, unblinded}, isPeg; empty for an unknown id.
     Q_INVOKABLE [[nodiscard]] QVariantMap txRow(const QString& id) const;
     /// The peg details of one store key: {pegIn, sendAmount, sendTicker, recvAmount,
-    /// recvTicker, rate, statusText, txidSend, txidRecv, feeRate, bitcoinFee}.
+    /// recvTicker, rate, statusText, txidSend, txidRecv, feeRate, bitcoinFee}; for the
+    /// phone's view also sentNamed, receivedNamed and conversionRate (the texts of
+    /// `TransItemHelper::pegTexts`), addrSend, addrRecv, hasConfs, confsCount and
+    /// feeRateValue (the order's rate alone, empty when unknown).
     Q_INVOKABLE [[nodiscard]] QVariantMap pegDetails(const QString& id) const;
 
     /// Where a page's list was scrolled to (by the page's key, "transactions"), kept

@@ -4,6 +4,7 @@
 #include "app/core/explorer.h"
 #include "app/kit/kit.h"
 #include "app/logger/logger.h"
+#include "app/security/product_links.h"
 #include "app/state/app_state.h"
 
 #include <QDir>
@@ -64,6 +65,22 @@ void KitServices::setNotice(bool shown, const QString& text)
     m_noticeShown = shown;
     m_noticeText = text;
     emit noticeChanged();
+}
+
+QVariantMap KitServices::productLinks()
+{
+    using namespace security;
+    return {
+        {QStringLiteral("webSite"), webSiteUrl().toString()},
+        {QStringLiteral("webSiteHost"), webSiteHost()},
+        {QStringLiteral("privacyPolicy"), privacyPolicyUrl().toString()},
+        {QStringLiteral("source"), sourceRepositoryUrl().toString()},
+        {QStringLiteral("sourceText"), withoutScheme(sourceRepositoryUrl())},
+        {QStringLiteral("twitter"), twitterUrl().toString()},
+        {QStringLiteral("twitterText"), withoutScheme(twitterUrl())},
+        {QStringLiteral("telegram"), telegramUrl().toString()},
+        {QStringLiteral("telegramText"), withoutScheme(telegramUrl())},
+    };
 }
 
 bool KitServices::openUrl(const QString& url, int mode)
@@ -182,10 +199,21 @@ QString ExplorerLinks::txidUrl(const QString& txid, bool isLiquid, bool isTestne
 
 void ExplorerLinks::openTxidUrl(const QString& txid, bool isLiquid, bool isUnblinded)
 {
+    ask(txid, isLiquid, isUnblinded, false);
+}
+
+void ExplorerLinks::shareTxidUrl(const QString& txid, bool isLiquid, bool isUnblinded)
+{
+    ask(txid, isLiquid, isUnblinded, true);
+}
+
+void ExplorerLinks::ask(const QString& txid, bool isLiquid, bool isUnblinded, bool share)
+{
     setPending({});
     if (txid.isEmpty()) {
         return;
     }
+    m_pendingShare = share;
     setPending(txid);
     if (auto asked = m_wallet.openTxUrl(txid, isLiquid, isUnblinded); !asked) {
         logger().w(QStringLiteral("Cannot ask for the explorer link: ") + QString::fromStdString(asked.error().text()));
@@ -199,7 +227,11 @@ void ExplorerLinks::onLinkPublished(const QString& txid, const QString& url)
         return;
     }
     setPending({});
-    m_services.openUrl(url);
+    if (m_pendingShare) {
+        m_services.shareText(url);
+    } else {
+        m_services.openUrl(url);
+    }
 }
 
 void ExplorerLinks::setPending(const QString& txid)

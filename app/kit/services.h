@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -32,6 +33,10 @@ class KitServices : public QObject {
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
     /// The bar shows (3 seconds after a copy, or until it is tapped).
     Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeChanged)
+    /// The product's addresses the settings show: {webSite, webSiteHost, privacyPolicy,
+    /// source, twitter, telegram}; the last three also without their scheme
+    /// ({sourceText, twitterText, telegramText}).
+    Q_PROPERTY(QVariantMap productLinks READ productLinks CONSTANT)
 
 public:
     enum LaunchMode { PlatformDefault, ExternalApplication };
@@ -50,6 +55,7 @@ public:
     [[nodiscard]] const QString& noticeText() const { return m_noticeText; }
     [[nodiscard]] bool noticeShown() const { return m_noticeShown; }
     [[nodiscard]] Platform& platform() { return m_platform; }
+    [[nodiscard]] static QVariantMap productLinks();
 
     /// Puts `text` on the clipboard at once, then, when `displayNotice`, shows the bar
     /// ("Copied", or "Copied: " and `suffix`) for 3 seconds; `noticeClosed` follows when
@@ -130,6 +136,8 @@ public:
     /// transaction first asks the library for its blinding data. An empty id does
     /// nothing.
     Q_INVOKABLE void openTxidUrl(const QString& txid, bool isLiquid, bool isUnblinded);
+    /// The same wait, but the link goes to the share sheet as text instead of the browser.
+    Q_INVOKABLE void shareTxidUrl(const QString& txid, bool isLiquid, bool isUnblinded);
 
     [[nodiscard]] const QString& pendingTxid() const { return m_pendingTxid; }
 
@@ -139,11 +147,13 @@ signals:
 private:
     void onLinkPublished(const QString& txid, const QString& url);
     void setPending(const QString& txid);
+    void ask(const QString& txid, bool isLiquid, bool isUnblinded, bool share);
 
     AppState& m_state;
     CorvantaWallet& m_wallet;
     KitServices& m_services;
     QString m_pendingTxid;
+    bool m_pendingShare = false;
 };
 
 }  // namespace corvanta::app::kit

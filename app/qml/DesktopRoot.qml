@@ -60,4 +60,12 @@ Item {
     ScreenDialogPresenter { objectName: "dialogPresenter" }
 
     DesktopPrompts { objectName: "desktopPrompts" }
+
+    // The "Copied" notice of every copy, over the routes and their dialogs.
+    NoticeBar {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 32, 480)
+    }
 }

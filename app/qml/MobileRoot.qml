@@ -12,6 +12,11 @@ import Corvanta.Mobile
 Item {
     id: root
 
+    // Behind everything, so no other colour shows before the first page.
+    PreloadBackgroundPainter {
+        anchors.fill: parent
+    }
+
     PageStackModel {
         id: stack
         status: PageStatus.status
@@ -127,6 +132,13 @@ Item {
             return false
         open[open.length - 1].close(DialogReturnValue.Cancelled)
         return true
+    }
+
+    // The "Copied" notice of every copy, over the pages and their dialogs.
+    NoticeBar {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        z: 50
     }
 
     Rectangle {

@@ -2,6 +2,7 @@
 // pulsing dots; when the client could not be started, the reason instead of the dots.
 import QtQuick
 import QtQuick.Controls
+import Corvanta.Kit
 import Corvanta.State
 
 Item {
@@ -14,6 +15,12 @@ Item {
         : ClientState.startError === ClientState.StartError.StartFailed
             ? qsTr("Unable to start the client: %1").arg(ClientState.startErrorDetail)
         : ""
+
+    // The phone draws its page background behind the loading view.
+    BackgroundPainter {
+        visible: !page.desktop
+        anchors.fill: parent
+    }
 
     Image {
         id: logo
@@ -34,32 +41,16 @@ Item {
         font.pixelSize: 16
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: logo.bottom
-        anchors.topMargin: 24
+        anchors.topMargin: 30
     }
 
-    Row {
+    PulsingDots {
         id: dots
+        objectName: "loadingDots"
         visible: page.errorText === ""
-        spacing: 10
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: page.desktop ? logo.bottom : loadingText.bottom
-        anchors.topMargin: 32
-        Repeater {
-            model: 3
-            Rectangle {
-                id: dot
-                required property int index
-                width: 10; height: 10; radius: 5
-                color: "#00c5ff"
-                SequentialAnimation on opacity {
-                    loops: Animation.Infinite
-                    PauseAnimation { duration: dot.index * 200 }
-                    NumberAnimation { from: 0.2; to: 1.0; duration: 400 }
-                    NumberAnimation { from: 1.0; to: 0.2; duration: 400 }
-                    PauseAnimation { duration: (2 - dot.index) * 200 }
-                }
-            }
-        }
+        anchors.topMargin: 241
     }
 
     Label {

@@ -144,6 +144,13 @@ std::optional<proto::TransItem> Pegs::pegDetailsTransItem(const QString& txid) c
     return std::nullopt;
 }
 
+QString Pegs::pegDetailsItemId(const QString& txid) const
+{
+    if (txid.isEmpty()) return {};
+    const auto item = pegDetailsTransItem(txid);
+    return item ? qtext(item->id()) : QString{};
+}
+
 namespace {
 
 const proto::TransItem* itemById(const std::vector<std::pair<QString, std::vector<proto::TransItem>>>& orders,

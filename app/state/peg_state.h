@@ -129,6 +129,9 @@ public:
     /// The peg item a details pop-up of this transaction id shows, else the wallet's
     /// transaction of that id.
     [[nodiscard]] std::optional<proto::TransItem> pegDetailsTransItem(const QString& txid) const;
+    /// The `TransItem.id` of that item; empty when there is none (or for an empty id,
+    /// which names no transaction).
+    Q_INVOKABLE [[nodiscard]] QString pegDetailsItemId(const QString& txid) const;
     /// The fee of an unpaid peg-out of this item (by item id) may be raised.
     Q_INVOKABLE [[nodiscard]] bool feeChangeAvailable(const QString& itemId) const;
     /// The order id and current fee rate text of an item's order; empty when none.

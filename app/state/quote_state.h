@@ -92,7 +92,7 @@ public:
     void setQuote(const proto::From_Quote& quote);
     /// The held quote goes; the running stream (if any) goes on, and its next quote is
     /// held again.
-    void resetQuote();
+    Q_INVOKABLE void resetQuote();
     [[nodiscard]] const std::optional<proto::From_Quote>& quote() const { return m_quote; }
     [[nodiscard]] bool hasQuote() const { return m_quote.has_value(); }
     [[nodiscard]] std::int64_t clientSubId() const { return m_subId; }

@@ -116,6 +116,15 @@ QHash<int, QByteArray> TransactionList::roleNames() const
         {PriceRole, "price"},
         {PegRateRole, "pegRate"},
         {MemoRole, "memo"},
+        {IconRole, "icon"},
+        {FromActionRole, "fromAction"},
+        {ToActionRole, "toAction"},
+        {SwapReceivedRole, "swapReceived"},
+        {SwapSentRole, "swapSent"},
+        {SentMultipleRole, "sentMultiple"},
+        {ReceivedMultipleRole, "receivedMultiple"},
+        {PegAmountRole, "pegAmount"},
+        {PegAddressRole, "pegAddress"},
     };
 }
 
@@ -150,6 +159,26 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const
     case NetworkFeeRole: return qtext(helper.networkFee().amount);
     case PriceRole: return qtext(helper.txTargetPrice());
     case PegRateRole: return item->has_peg() ? qtext(helper.txPegInConversionRate()) : QString{};
+    case IconRole:
+        return qtext(std::string{wallet::txImageAssetName(helper.txType())});
+    case FromActionRole:
+        return qtext(translated()(wallet::txFromAction(helper.txType())));
+    case ToActionRole:
+        return qtext(translated()(wallet::txToAction(helper.txType())));
+    case SwapReceivedRole:
+        return qtext(helper.txSwapBalancesString().first);
+    case SwapSentRole:
+        return qtext(helper.txSwapBalancesString().second);
+    case SentMultipleRole:
+        return helper.sentMultipleOutputs();
+    case ReceivedMultipleRole:
+        return helper.txReceivedBalance().first;
+    case PegAmountRole:
+        if (!item->has_peg()) return QString{};
+        return qtext(item->peg().is_peg_in() ? helper.txPegInBalance().amount : helper.txPegOutBalance().amount);
+    case PegAddressRole:
+        if (!item->has_peg()) return QString{};
+        return qtext(item->peg().is_peg_in() ? helper.txPegInAddress() : helper.txPegOutAddress());
     default: return {};
     }
 }
@@ -370,12 +399,17 @@ QVariantMap Transactions::details(const QString& id) const
     if (item == nullptr) return {};
     const wallet::TransItemHelper helper{*item, m_context};
     const wallet::TxStatus status = helper.txStatus(translated());
-    QVariantList balances;
-    for (const auto& balance : helper.balances(true)) {
-        balances.append(QVariantMap{{QStringLiteral("amount"), qtext(balance.amount)},
-                                    {QStringLiteral("assetId"), qtext(balance.assetId)},
-                                    {QStringLiteral("ticker"), qtext(balance.ticker)}});
-    }
+    const auto amountText = [](const wallet::AssetAmountText& text) {
+        return QVariantMap{{QStringLiteral("amount"), qtext(text.amount)},
+                           {QStringLiteral("assetId"), qtext(text.assetId)},
+                           {QStringLiteral("ticker"), qtext(text.ticker)}};
+    };
+    const auto amountTexts = [&amountText](const std::vector<wallet::AssetAmountText>& texts) {
+        QVariantList list;
+        for (const auto& text : texts) list.append(amountText(text));
+        return list;
+    };
+    const bool swap = helper.txType() == wallet::TxType::swap;
     return {
         {QStringLiteral("id"), id},
         {QStringLiteral("txid"), qtext(helper.detailsTxid())},
@@ -395,7 +429,15 @@ QVariantMap Transactions::details(const QString& id) const
         {QStringLiteral("pegInAddress"), qtext(helper.txPegInAddress())},
         {QStringLiteral("pegOutAddress"), qtext(helper.txPegOutAddress())},
         {QStringLiteral("memo"), item->has_tx() ? qtext(item->tx().memo()) : QString{}},
-        {QStringLiteral("balances"), balances},
+        {QStringLiteral("balances"), amountTexts(helper.balances(true))},
+        {QStringLiteral("balancesWithFee"), amountTexts(helper.balances(false))},
+        {QStringLiteral("txBalances"), amountTexts(helper.txBalances())},
+        {QStringLiteral("fee"), amountText(helper.networkFee())},
+        {QStringLiteral("delivered"), swap ? amountText(helper.swapDeliveredAmount()) : QVariantMap{}},
+        {QStringLiteral("swapReceived"), swap ? amountText(helper.swapReceivedAmount()) : QVariantMap{}},
+        {QStringLiteral("hasConfs"), item->has_confs()},
+        {QStringLiteral("isPeg"), item->has_peg()},
+        {QStringLiteral("isTx"), item->has_tx()},
     };
 }
 
@@ -550,10 +592,11 @@ QString Transactions::loadError() const
     return qtext(m_loads.errorMsg());
 }
 
-void Transactions::setCurrentTxPopupItem(const QString& id)
+void Transactions::setCurrentTxPopupItem(const QString& id, const QString& entryId)
 {
     note("currentTxPopupItem", QLatin1Char('=') + id);
-    if (assign(m_currentTxPopupItem, id)) {
+    const bool idChanged = assign(m_currentTxPopupItem, id);
+    if (assign(m_currentTxPopupEntry, entryId) || idChanged) {
         emit currentTxPopupItemChanged();
     }
 }

@@ -55,11 +55,11 @@ public:
 
     enum Role {
         IdRole = Qt::UserRole,
-        TxidRole,       ///< the id whose details the pop-up shows
+        TxidRole,  ///< the id whose details the pop-up shows
         IsPegRole,
-        KindRole,       ///< Kind
-        TypeNameRole,   ///< "Received", "Sent", ... (translated)
-        StatusTextRole, ///< "Unconfirmed 0/2", "Confirmed 2/2", "Initiated", "Complete"
+        KindRole,        ///< Kind
+        TypeNameRole,    ///< "Received", "Sent", ... (translated)
+        StatusTextRole,  ///< "Unconfirmed 0/2", "Confirmed 2/2", "Initiated", "Complete"
         DoneRole,
         CreatedAtRole,  ///< milliseconds since the epoch, as decimal text
         DayRole,        ///< the local calendar day as text (ListView sections)
@@ -69,9 +69,18 @@ public:
         ReceivedRole,   ///< the received amount, or up to three tickers for several
         MultipleOutputsRole,
         NetworkFeeRole,
-        PriceRole,      ///< "1 L-BTC = 38 500.00 USDt" for a swap
-        PegRateRole,    ///< "99.90%" for a peg
+        PriceRole,    ///< "1 L-BTC = 38 500.00 USDt" for a swap
+        PegRateRole,  ///< "99.90%" for a peg
         MemoRole,
+        IconRole,              ///< the kind's icon path ("assets/tx_icons/recv.svg")
+        FromActionRole,        ///< the left side's word ("Sent", "From", ...; translated)
+        ToActionRole,          ///< the right side's word
+        SwapReceivedRole,      ///< what a swap (or an entry of unknown kind) received; "" for nothing
+        SwapSentRole,          ///< what it gave, with its minus sign
+        SentMultipleRole,      ///< a payment to several recipients
+        ReceivedMultipleRole,  ///< several received assets: `received` names their tickers
+        PegAmountRole,         ///< a peg-in's received / a peg-out's sent amount with the ticker
+        PegAddressRole,        ///< a peg-in's sending / a peg-out's receiving address
     };
 
     /// `assetId` empty: the whole history; otherwise that asset's list.
@@ -137,6 +146,10 @@ class Transactions : public corvanta::app::Family {
     Q_PROPERTY(int newBlockTicks READ newBlockTicks NOTIFY newBlockTicksChanged)
     Q_PROPERTY(int newTxTicks READ newTxTicks NOTIFY newTxTicksChanged)
     Q_PROPERTY(QString currentTxPopupItem READ currentTxPopupItem NOTIFY currentTxPopupItemChanged)
+    /// The history entry the pop-up was opened for (its `TransItem.id`); empty when it was
+    /// opened by a transaction id alone. A peg-in still waiting for its Liquid side has
+    /// no Liquid id to be found by.
+    Q_PROPERTY(QString currentTxPopupEntry READ currentTxPopupEntry NOTIFY currentTxPopupItemChanged)
     Q_PROPERTY(LoadState loadState READ loadState NOTIFY loadStateChanged)
     Q_PROPERTY(QString loadError READ loadError NOTIFY loadStateChanged)
     Q_PROPERTY(ExportState exportState READ exportState NOTIFY exportStateChanged)
@@ -202,7 +215,8 @@ public:
     void loadFailed(const QString& error);
 
     [[nodiscard]] const QString& currentTxPopupItem() const { return m_currentTxPopupItem; }
-    void setCurrentTxPopupItem(const QString& id);
+    void setCurrentTxPopupItem(const QString& id, const QString& entryId = {});
+    [[nodiscard]] const QString& currentTxPopupEntry() const { return m_currentTxPopupEntry; }
 
     [[nodiscard]] LoadState loadState() const;
     [[nodiscard]] QString loadError() const;
@@ -250,6 +264,7 @@ private:
     int m_newBlockTicks = 0;
     int m_newTxTicks = 0;
     QString m_currentTxPopupItem;
+    QString m_currentTxPopupEntry;
     ExportState m_exportState = ExportState::Empty;
     CsvState m_csvState = CsvState::Empty;
     QString m_csvError;

@@ -345,6 +345,20 @@ std::vector<AssetAmountText> TransItemHelper::balances(bool withoutFee) const
     return list;
 }
 
+std::vector<AssetAmountText> TransItemHelper::txBalances() const
+{
+    std::vector<AssetAmountText> list;
+    if (!m_item->has_tx()) return list;
+    const AssetUtils utils{*m_context->assets};
+    for (const auto& balance : m_item->tx().balances()) {
+        const proto::Asset* asset = m_context->assets->find(balance.asset_id());
+        list.push_back(
+            AssetAmountText{signedUnits(balance.amount(), utils.precisionForAssetId(balance.asset_id()), false),
+                            balance.asset_id(), asset == nullptr ? "???" : asset->ticker()});
+    }
+    return list;
+}
+
 bool TransItemHelper::recvMultipleOutputs() const
 {
     if (!m_item->has_tx()) return false;
@@ -397,6 +411,23 @@ std::string TransItemHelper::txPegInConversionRate() const
     if (!hundredfold) return "0.00%";
     const auto rate = hundredfold->divide(money::Decimal{sent}, 2, money::Rounding::halfAwayFromZero);
     return (rate ? rate->toFixed(2) : std::string{"0.00"}) + "%";
+}
+
+std::optional<TransItemHelper::PegTexts> TransItemHelper::pegTexts() const
+{
+    if (!m_item->has_peg()) return std::nullopt;
+    const proto::Peg& peg = m_item->peg();
+    const std::string sentTicker = peg.is_peg_in() ? "BTC" : "L-BTC";
+    const std::string recvTicker = peg.is_peg_in() ? "L-BTC" : "BTC";
+    const auto named = [](std::int64_t amount, const std::string& ticker) {
+        return money::amountToStringNamed({.amount = amount, .ticker = ticker, .forceSign = false, .precision = 8});
+    };
+    std::string rate = txPegInConversionRate();
+    rate.pop_back();  // the "%" goes before the blank
+    PegTexts texts{named(peg.amount_send(), sentTicker), named(peg.amount_recv(), recvTicker),
+                   "1 " + sentTicker + " = " + rate + "% " + recvTicker};
+    if (!peg.is_peg_in()) texts.received += " - txFee";
+    return texts;
 }
 
 std::string TransItemHelper::txPegInAddress() const

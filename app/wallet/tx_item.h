@@ -130,6 +130,9 @@ public:
     /// Every balance (optionally without the fee) with a forced sign; "???" for an
     /// unknown ticker.
     [[nodiscard]] std::vector<AssetAmountText> balances(bool withoutFee) const;
+    /// The entry's balances as they stand, in order, without a forced sign ("-0.50000000",
+    /// "0.50000000"); "???" for an unknown ticker. Empty for a peg.
+    [[nodiscard]] std::vector<AssetAmountText> txBalances() const;
     [[nodiscard]] bool recvMultipleOutputs() const;
     [[nodiscard]] bool sentMultipleOutputs() const;
     /// "1 L-BTC = 38 500.00 USDt" for a swap, empty otherwise.
@@ -139,6 +142,17 @@ public:
     [[nodiscard]] std::string txPegInConversionRate() const;
     [[nodiscard]] std::string txPegInAddress() const;
     [[nodiscard]] std::string txPegOutAddress() const;
+    /// The phone's peg view: what was sent and received with eight decimals and the
+    /// side's ticker ("0.00100000 BTC"; a peg-out's received side ends in " - txFee", as
+    /// the Bitcoin fee still comes off it) and the rate "1 BTC = 99.90% L-BTC".
+    struct PegTexts {
+        std::string sent;
+        std::string received;
+        std::string conversionRate;
+        friend bool operator==(const PegTexts&, const PegTexts&) = default;
+    };
+    /// Empty for an entry that is no peg.
+    [[nodiscard]] std::optional<PegTexts> pegTexts() const;
     [[nodiscard]] std::optional<std::string> selectedFeeRate() const;
     [[nodiscard]] std::optional<std::string> bitcoinNetworkFee() const;
 

@@ -9,7 +9,7 @@ DHoverButton {
     property string word
     width: 109
     height: 39
-    Accessible.role: Accessible.RadioButton
+    accessibleRole: Accessible.RadioButton
     Accessible.checked: selected
 
     Rectangle {

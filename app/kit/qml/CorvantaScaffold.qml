@@ -23,9 +23,13 @@ FocusScope {
     }
 
     Rectangle {
-        visible: !Theme.isDesktop
+        visible: !Theme.isDesktop && !scaffold.withBackground
         anchors.fill: parent
-        color: scaffold.withBackground ? Theme.background : scaffold.backgroundColor
+        color: scaffold.backgroundColor
+    }
+    BackgroundPainter {
+        visible: !Theme.isDesktop && scaffold.withBackground
+        anchors.fill: parent
     }
     Loader {
         id: header

@@ -9,7 +9,7 @@ DHoverButton {
     signal toggled(bool checked)
     implicitWidth: 18
     implicitHeight: 18
-    Accessible.role: Accessible.CheckBox
+    accessibleRole: Accessible.CheckBox
     Accessible.checked: checked
     onClicked: toggled(!checked)
 

@@ -13,6 +13,8 @@ Item {
     property color uncheckedBackground: Theme.surface
     property real radius: 4
     property real boxSize: 16
+    /// The check mark's size.
+    property real iconSize: 13
     signal toggled(bool checked)
     default property alias label: labelHolder.data
 
@@ -33,7 +35,7 @@ Item {
         color: Theme.lerp(row.uncheckedBackground, Theme.accent, row.progress)
         border.width: 1
         border.color: Theme.lerp(row.uncheckedFrameColor, row.checkedFrameColor, row.progress)
-        KitIcon { anchors.centerIn: parent; name: "check"; size: 13; color: "white"; opacity: row.progress }
+        KitIcon { anchors.centerIn: parent; name: "check"; size: row.iconSize; color: "white"; opacity: row.progress }
     }
     Label {
         id: text
@@ -52,5 +54,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         height: childrenRect.height
     }
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.name: row.text
+    Accessible.onPressAction: if (row.enabled) row.toggled(!row.checked)
     TapHandler { onTapped: row.toggled(!row.checked) }
 }

@@ -27,6 +27,8 @@ Control {
     property int cursorShape: Qt.ArrowCursor
     /// How long the pressed look stays after the release.
     property int pressHoldMs: 100
+    /// What the accessibility tree calls the control (a button unless a check box...).
+    property int accessibleRole: Accessible.Button
 
     readonly property bool pressing: internal.pressing && enabled
     readonly property bool hovering: pointer.containsMouse && enabled
@@ -45,6 +47,21 @@ Control {
     Accessible.role: Accessible.Button
     Accessible.focusable: enabled
     Accessible.onPressAction: if (control.enabled) control.clicked()
+
+    // A plain Control reports no role of its own to the accessibility tree (its role
+    // above is not what a screen reader sees): this item stands for it there, with the
+    // control's role, name and state, and its Press does what a tap does.
+    Item {
+        objectName: "accessibleButton"
+        anchors.fill: parent
+        Accessible.role: control.accessibleRole
+        Accessible.name: control.Accessible.name
+        Accessible.description: control.Accessible.description
+        Accessible.checkable: control.Accessible.checkable
+        Accessible.checked: control.Accessible.checked
+        Accessible.focusable: control.enabled
+        Accessible.onPressAction: if (control.enabled) control.clicked()
+    }
 
     QtObject {
         id: internal

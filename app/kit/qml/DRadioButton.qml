@@ -15,7 +15,7 @@ DHoverButton {
     readonly property var look: Theme.radioLook(checked, buttonStates, outputsList)
     implicitWidth: 26 + Math.max(label.implicitWidth, body.childrenRect.width)
     implicitHeight: Math.max(20, label.implicitHeight, body.childrenRect.height)
-    Accessible.role: Accessible.RadioButton
+    accessibleRole: Accessible.RadioButton
     Accessible.name: text
     Accessible.checked: checked
     onClicked: toggled(!checked)

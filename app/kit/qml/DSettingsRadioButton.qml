@@ -13,7 +13,7 @@ DHoverButton {
 
     implicitHeight: 44
     implicitWidth: 344
-    Accessible.role: Accessible.RadioButton
+    accessibleRole: Accessible.RadioButton
     Accessible.name: text
     Accessible.checked: checked
     onClicked: toggled(!checked)

@@ -13,7 +13,7 @@ DHoverButton {
 
     implicitWidth: 456
     implicitHeight: 34
-    Accessible.role: Accessible.CheckBox
+    accessibleRole: Accessible.CheckBox
     Accessible.checked: value
     onClicked: toggled(!value)
 

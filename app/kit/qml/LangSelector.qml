@@ -1,10 +1,11 @@
-// The language selector: 170 x 39, each supported language by its own name; choosing
-// one switches the program's texts.
+// The language selector: 170 x 39, each supported language by its flag and its own
+// name; choosing one switches the program's texts.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
+import Corvanta.State
 
 ComboBox {
     id: selector
@@ -12,7 +13,7 @@ ComboBox {
     implicitHeight: 39
     model: Translations.supportedLanguages
     currentIndex: Array.from(Translations.supportedLanguages).indexOf(Translations.language)
-    displayText: Services.localeName(Translations.language)
+    displayText: AppShell.localeName(Translations.language)
     LayoutMirroring.enabled: false
     onActivated: (index) => Translations.setLanguage(Translations.supportedLanguages[index])
 
@@ -22,15 +23,24 @@ ComboBox {
         border.color: Theme.accent
         border.width: 1
     }
-    contentItem: Label {
-        leftPadding: 10
-        // Clear of the arrow: a long language name ends in an ellipsis instead.
-        rightPadding: 34
-        elide: Text.ElideRight
-        text: selector.displayText
-        color: "white"
-        font.pixelSize: 16
-        verticalAlignment: Text.AlignVCenter
+    contentItem: Item {
+        LocaleFlag {
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            code: Translations.language
+        }
+        Label {
+            x: 10 + 24 + 8
+            width: parent.width - x
+            height: parent.height
+            // Clear of the arrow: a long language name ends in an ellipsis instead.
+            rightPadding: 34
+            elide: Text.ElideRight
+            text: selector.displayText
+            color: "white"
+            font.pixelSize: 16
+            verticalAlignment: Text.AlignVCenter
+        }
     }
     indicator: KitIcon {
         name: "arrow_down"
@@ -43,11 +53,16 @@ ComboBox {
         id: entry
         required property string modelData
         width: selector.width
-        contentItem: Label {
+        contentItem: Row {
             leftPadding: 10
-            text: Services.localeName(entry.modelData)
-            color: "white"
-            font.pixelSize: 16
+            spacing: 8
+            LocaleFlag { code: entry.modelData; anchors.verticalCenter: parent.verticalCenter }
+            Label {
+                text: AppShell.localeName(entry.modelData)
+                color: "white"
+                font.pixelSize: 16
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
         background: Rectangle { color: entry.highlighted ? Theme.highlight : "#2B6F95" }
         required property int index

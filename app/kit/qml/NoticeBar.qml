@@ -9,7 +9,7 @@ Rectangle {
     id: bar
     objectName: "noticeBar"
     implicitHeight: 48
-    color: Theme.panel
+    color: "#135579"
     radius: Theme.isDesktop ? 8 : 0
     opacity: Services.noticeShown ? 1 : 0
     visible: opacity > 0
@@ -21,11 +21,16 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         KitIcon { name: "check_circle"; size: 20; color: "white"; anchors.verticalCenter: parent.verticalCenter }
         Label {
+            objectName: "noticeText"
             text: Services.noticeText
             color: "white"
             font.pixelSize: 14
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-    TapHandler { onTapped: Services.dismissNotice() }
+    // The tap is the bar's alone: nothing under it hears it.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: Services.dismissNotice()
+    }
 }

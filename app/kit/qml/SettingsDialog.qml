@@ -34,6 +34,7 @@ KitDialog {
             KitIcon { name: dialog.icon; size: 23; color: "white"; anchors.centerIn: parent }
         }
         Label {
+            objectName: "settingsDialogTitle"
             width: parent.width
             text: dialog.title
             color: "white"

@@ -17,7 +17,8 @@ Column {
     readonly property alias input: field
     /// The inner text field's object name (the one tests and key focus reach).
     property alias inputName: field.objectName
-    property string hintText
+    /// "Address" unless the caller gives its own (an empty text shows none).
+    property string hintText: qsTr("Address")
     property string errorText
     property bool pasteShown: false
     property bool scanShown: false
@@ -117,21 +118,25 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             // The icons take their presses: the field under them must not take the focus.
-            MouseArea {
+            DHoverButton {
                 objectName: "addressPaste"
                 visible: root.pasteShown
                 width: 32
                 height: 24
+                focusPolicy: Qt.NoFocus
                 cursorShape: Qt.PointingHandCursor
+                Accessible.name: qsTr("Paste")
                 onClicked: root.iconTapped(() => root.pasteRequested())
                 KitIcon { anchors.centerIn: parent; name: "paste"; size: 24; color: "#00B4E9" }
             }
-            MouseArea {
+            DHoverButton {
                 objectName: "addressScan"
                 visible: root.scanShown
                 width: 32
                 height: 24
+                focusPolicy: Qt.NoFocus
                 cursorShape: Qt.PointingHandCursor
+                Accessible.name: qsTr("Scan QR code")
                 onClicked: root.iconTapped(() => root.scanRequested())
                 KitIcon { anchors.centerIn: parent; name: "qr_scan"; size: 24; color: "#00B4E9" }
             }
@@ -168,6 +173,7 @@ Column {
                 spacing: 7
                 Label { text: qsTr("Paste from clipboard"); color: "#00B4E9"; font.pixelSize: 14 }
                 Label {
+                    objectName: "pasteFromClipboardAddress"
                     width: parent.width
                     wrapMode: Text.WrapAnywhere
                     text: root.clipboard

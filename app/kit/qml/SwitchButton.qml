@@ -48,6 +48,11 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
         }
     }
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: value
+    Accessible.name: value ? activeText : inactiveText
+    Accessible.onPressAction: if (toggle.enabled) toggle.toggled(!toggle.value)
     TapHandler {
         enabled: toggle.enabled
         onTapped: toggle.toggled(!toggle.value)

@@ -38,7 +38,10 @@ Item {
     }
     // The wallet's history.
     Rectangle {
+        id: transactionsButton
         objectName: "walletTransactions"
+        signal clicked()
+        onClicked: PageStatus.open(PageStatus.Status.Transactions)
         anchors.right: parent.right
         anchors.rightMargin: 16
         y: 24
@@ -48,6 +51,7 @@ Item {
         color: Theme.panel
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Transactions")
+        Accessible.onPressAction: transactionsButton.clicked()
         Image {
             anchors.centerIn: parent
             width: 20
@@ -56,7 +60,7 @@ Item {
             sourceSize.height: 20
             source: "qrc:/assets/transactions.svg"
         }
-        TapHandler { onTapped: PageStatus.open(PageStatus.Status.Transactions) }
+        TapHandler { onTapped: transactionsButton.clicked() }
     }
 
     ListView {

@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
@@ -48,7 +49,10 @@ Item {
 
     // Back to the list, the Assets button still lit.
     Rectangle {
+        id: closeButton
         objectName: "assetDetailsClose"
+        signal clicked()
+        onClicked: UiStateArgs.show(1, UiStateArgs.NavigationItem.Accounts)
         x: 8
         y: 8
         width: 48
@@ -57,11 +61,15 @@ Item {
         color: "transparent"
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Close")
+        Accessible.onPressAction: closeButton.clicked()
         KitIcon { anchors.centerIn: parent; name: "close"; size: 24 }
-        TapHandler { onTapped: UiStateArgs.show(1, UiStateArgs.NavigationItem.Accounts) }
+        TapHandler { onTapped: closeButton.clicked() }
     }
     Rectangle {
+        id: transactionsButton
         objectName: "walletTransactions"
+        signal clicked()
+        onClicked: PageStatus.open(PageStatus.Status.Transactions)
         anchors.right: parent.right
         anchors.rightMargin: 16
         y: 16
@@ -71,6 +79,7 @@ Item {
         color: "transparent"
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Transactions")
+        Accessible.onPressAction: transactionsButton.clicked()
         Image {
             anchors.centerIn: parent
             width: 20
@@ -79,7 +88,7 @@ Item {
             sourceSize.height: 20
             source: "qrc:/assets/transactions.svg"
         }
-        TapHandler { onTapped: PageStatus.open(PageStatus.Status.Transactions) }
+        TapHandler { onTapped: transactionsButton.clicked() }
     }
 
     Image {
@@ -146,9 +155,11 @@ Item {
                 buttonHeight: 72
                 iconSize: 32
                 iconSource: "qrc:/assets/bottom_left_arrow.svg"
+                // The asset's account is asked for an address (AMP for an AMP asset), then
+                // the account choice shows.
                 onClicked: {
-                    Payments.receiveAccount = Assets.receiveAccountOf(page.assetId)
-                    PageStatus.open(PageStatus.Status.WalletAddressDetail)
+                    Wallet.requestReceiveAddress(Assets.receiveAccountOf(page.assetId))
+                    PageStatus.open(PageStatus.Status.GenerateWalletAddress)
                 }
             }
             RoundedButtonWithLabel {
@@ -229,7 +240,10 @@ Item {
             font.letterSpacing: 0.35
         }
         Item {
+            id: maximizeButton
             objectName: "maximizeListButton"
+            signal clicked()
+            onClicked: page.position = page.position !== 1 ? 1 : 0
             anchors.right: parent.right
             anchors.rightMargin: 8
             y: 4
@@ -237,6 +251,7 @@ Item {
             height: 48
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Asset info")
+            Accessible.onPressAction: maximizeButton.clicked()
             KitIcon {
                 anchors.centerIn: parent
                 name: "arrow_down"
@@ -249,7 +264,7 @@ Item {
                     angle: 180 + page.position * 180
                 }
             }
-            TapHandler { onTapped: page.position = page.position !== 1 ? 1 : 0 }
+            TapHandler { onTapped: maximizeButton.clicked() }
         }
 
         Flickable {
@@ -289,7 +304,12 @@ Item {
                     font.pixelSize: 14
                     font.underline: true
                     bottomPadding: 16
-                    MouseArea { anchors.fill: parent; onClicked: Services.openUrl(link.url) }
+                    signal clicked()
+                    onClicked: Services.openUrl(link.url)
+                    Accessible.role: Accessible.Link
+                    Accessible.name: link.text
+                    Accessible.onPressAction: link.clicked()
+                    MouseArea { anchors.fill: parent; onClicked: link.clicked() }
                 }
                 InfoLabel { visible: (page.info.domain ?? "") !== ""; text: qsTr("Issuer domain") }
                 InfoLink {

@@ -29,6 +29,7 @@ Rectangle {
     color: disabled ? disabledColor : tap.pressed ? Qt.darker(normalColor, 1.15) : normalColor
     Accessible.role: Accessible.Button
     Accessible.name: info.name ?? ""
+    Accessible.onPressAction: if (row.enabled) row.tapped(row.assetId)
 
     TapHandler {
         id: tap

@@ -126,12 +126,11 @@ CorvantaScaffold {
                     font.pixelSize: 16
                 }
                 // Groups or the whole address.
-                MouseArea {
+                DHoverButton {
                     objectName: "wrapToggle"
                     anchors.right: parent.right
                     width: 32
                     height: 32
-                    Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Address format")
                     onClicked: page.wrapped = !page.wrapped
                     KitIcon {

@@ -1,5 +1,7 @@
-// The page while no wallet exists: the language at the top, the logo block (eight taps
-// open the environment picker), create, import and (with Jade support) the Jade.
+// The page while no wallet exists: the language and the network settings at the top,
+// the logo block (eight taps open the environment picker), create, import and (with
+// Jade support) the Jade. With the language "zh" the regional server set becomes the
+// pending network choice, used from the next start.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Core
@@ -41,6 +43,12 @@ CorvantaScaffold {
             x: 16
             y: 56
         }
+        FirstLaunchNetworkSettingsButton {
+            objectName: "firstLaunchNetwork"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            y: 56
+        }
 
         Column {
             id: column
@@ -50,13 +58,17 @@ CorvantaScaffold {
             spacing: 0
 
             Item {
+                id: logoBlock
                 objectName: "launchLogo"
                 width: parent.width
                 height: block.implicitHeight
+                signal clicked()
+                onClicked: NetworkSettings.setTap()
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Corvanta logo image")
                 Accessible.description: qsTr("Change environment")
-                TapHandler { onTapped: NetworkSettings.setTap() }
+                Accessible.onPressAction: logoBlock.clicked()
+                TapHandler { onTapped: logoBlock.clicked() }
                 Column {
                     id: block
                     width: parent.width
@@ -92,7 +104,7 @@ CorvantaScaffold {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: qsTr("Connection issues detected. Check your network connection and restart the app.")
-                        color: Theme.error
+                        color: "#FF7878"
                         font.pixelSize: 14
                     }
                 }
@@ -133,8 +145,20 @@ CorvantaScaffold {
                 backgroundColor: "transparent"
                 borderColor: Theme.accent
                 borderWidth: 1
-                text: qsTr("JADE")
+                Accessible.name: qsTr("JADE")
                 onClicked: Wallet.openJadeImport()
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    opacity: parent.enabled ? 1 : 0.5
+                    KitIcon { objectName: "jadeButtonIcon"; name: "jade"; size: 24; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                    Label {
+                        text: qsTr("JADE")
+                        font: Theme.bodyLarge.font
+                        color: "white"
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
             }
         }
     }

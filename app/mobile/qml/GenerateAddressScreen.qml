@@ -91,14 +91,19 @@ CorvantaScaffold {
                         font.pixelSize: 14
                     }
                 }
-                TapHandler {
-                    onTapped: {
-                        if (card.selected)
-                            PageStatus.open(PageStatus.Status.WalletAddressDetail)
-                        else
-                            Payments.receiveAccount = card.modelData.account
-                    }
+                signal clicked()
+                onClicked: {
+                    if (card.selected)
+                        PageStatus.open(PageStatus.Status.WalletAddressDetail)
+                    else
+                        Payments.receiveAccount = card.modelData.account
                 }
+                Accessible.role: Accessible.Button
+                Accessible.name: card.modelData.title
+                Accessible.checkable: true
+                Accessible.checked: card.selected
+                Accessible.onPressAction: card.clicked()
+                TapHandler { onTapped: card.clicked() }
             }
         }
     }

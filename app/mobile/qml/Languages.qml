@@ -1,11 +1,12 @@
-// "Language": the supported languages, each by its own name, the current one filled; a
-// choice puts the language in force at once and closes the page, as do the app bar's
-// back, "BACK" and the system back.
+// "Language": the supported languages, each by its flag and its own name, the current
+// one filled; a choice puts the language in force at once and closes the page, as do
+// the app bar's back, "BACK" and the system back.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
+import Corvanta.State
 
 Popup {
     id: languages
@@ -54,21 +55,27 @@ Popup {
                     color: current ? "#1F7EB1" : "transparent"
                     border.color: current ? "transparent" : "#23729D"
                     border.width: 1
+                    signal clicked()
+                    onClicked: {
+                        Translations.setLanguage(row.modelData)
+                        languages.close()
+                    }
                     Accessible.role: Accessible.Button
                     Accessible.name: label.text
-                    Label {
-                        id: label
+                    Accessible.onPressAction: row.clicked()
+                    Row {
                         anchors.centerIn: parent
-                        text: Services.localeName(row.modelData)
-                        color: "white"
-                        font.pixelSize: 16
-                    }
-                    TapHandler {
-                        onTapped: {
-                            Translations.setLanguage(row.modelData)
-                            languages.close()
+                        spacing: 12
+                        LocaleFlag { code: row.modelData; anchors.verticalCenter: parent.verticalCenter }
+                        Label {
+                            id: label
+                            text: AppShell.localeName(row.modelData)
+                            color: "white"
+                            font.pixelSize: 16
+                            anchors.verticalCenter: parent.verticalCenter
                         }
                     }
+                    TapHandler { onTapped: row.clicked() }
                 }
             }
         }

@@ -33,8 +33,11 @@ Rectangle {
                 objectName: "tab" + index
                 width: bar.width / bar.items.length
                 height: bar.height
+                signal clicked()
+                onClicked: bar.tapped(item.index)
                 Accessible.role: Accessible.PageTab
                 Accessible.name: modelData.label
+                Accessible.onPressAction: item.clicked()
 
                 Column {
                     anchors.centerIn: parent
@@ -55,7 +58,7 @@ Rectangle {
                         font.pixelSize: 11
                     }
                 }
-                TapHandler { onTapped: bar.tapped(item.index) }
+                TapHandler { onTapped: item.clicked() }
             }
         }
     }

@@ -10,6 +10,10 @@ import QtQml.Models
 QtObject {
     readonly property string qrScanner: "QrScanner"
     readonly property string sessions: "TolvaneSessionsDialog"
+    /// The network settings opened from the first-launch page (no page status of theirs).
+    readonly property string networkSettings: "SettingsNetwork"
+    /// The personal Electrum server's page, over the network settings.
+    readonly property string customHost: "SettingsCustomHost"
 
     /// The open dialogs, oldest first (role `name`, the file of the view without ".qml");
     /// a dialog that stays keeps its view.

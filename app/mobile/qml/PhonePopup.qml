@@ -11,6 +11,8 @@ Item {
     property bool fullHeight: false
     default property alias content: body.data
     property alias footer: footerColumn.data
+    /// Drawn along the panel's lower edge, as wide as the panel, under the footer.
+    property alias bottomStrip: strip.data
     signal closeRequested()
 
     Rectangle {
@@ -18,7 +20,7 @@ Item {
         objectName: "phonePopupPanel"
         x: 16
         width: popup.width - 32
-        height: popup.fullHeight ? popup.height - 64 : Math.min(popup.height - 64, body.childrenRect.height + footerColumn.height + 72)
+        height: popup.fullHeight ? popup.height - 64 : Math.min(popup.height - 64, body.childrenRect.height + footerColumn.height + 72 + strip.height)
         anchors.verticalCenter: parent.verticalCenter
         radius: 8
         color: Theme.background
@@ -36,7 +38,7 @@ Item {
         Flickable {
             anchors.fill: parent
             anchors.topMargin: 40
-            anchors.bottomMargin: footerColumn.height + 24
+            anchors.bottomMargin: footerColumn.height + 24 + strip.height
             contentWidth: width
             contentHeight: body.childrenRect.height
             boundsBehavior: Flickable.StopAtBounds
@@ -47,9 +49,15 @@ Item {
                 height: childrenRect.height
             }
         }
+        Item {
+            id: strip
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: childrenRect.height
+        }
         Column {
             id: footerColumn
-            anchors.bottom: parent.bottom
+            anchors.bottom: strip.top
             anchors.bottomMargin: 16
             x: 16
             width: parent.width - 32

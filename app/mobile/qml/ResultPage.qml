@@ -18,20 +18,26 @@ PhonePopup {
 
     Column {
         width: parent.width
+        topPadding: 0
         spacing: 16
+        // The mark: a 166 x 166 ring 6 wide around the success or error image.
         Rectangle {
+            objectName: "resultMark"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 80
-            height: 80
-            radius: 40
-            color: result.success ? Theme.buy : Theme.error
+            width: 166
+            height: 166
+            radius: 83
+            color: "transparent"
+            border.width: 6
+            border.color: result.success ? "#00C5FF" : "#FF7878"
             KitIcon {
                 anchors.centerIn: parent
-                name: result.success ? "check" : "close"
-                size: 48
-                color: "white"
+                name: result.success ? "success" : "error"
+                size: 51
+                color: result.success ? "#CAF3FF" : "#FF7878"
             }
         }
+        Item { width: 1; height: 16 }
         Label {
             objectName: "resultTitle"
             width: parent.width - 32
@@ -45,6 +51,7 @@ PhonePopup {
         }
         Label {
             objectName: "resultText"
+            visible: result.text !== ""
             width: parent.width - 32
             x: 16
             horizontalAlignment: Text.AlignHCenter
@@ -60,6 +67,7 @@ PhonePopup {
             objectName: result.buttonName
             width: parent ? parent.width : 0
             height: 54
+            backgroundColor: Theme.accent
             text: result.buttonText
             onClicked: result.buttonPressed()
         },
@@ -69,8 +77,6 @@ PhonePopup {
             width: parent ? parent.width : 0
             height: 54
             backgroundColor: "transparent"
-            borderColor: Theme.accent
-            borderWidth: 1
             text: result.secondButtonText
             onClicked: result.secondButtonPressed()
         }

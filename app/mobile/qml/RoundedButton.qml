@@ -20,6 +20,8 @@ Rectangle {
     color: tap.pressed ? Qt.darker(fillColor, 1.15) : fillColor
     Behavior on color { ColorAnimation { duration: 200 } }
     Accessible.role: Accessible.Button
+    // A screen reader's press does what a tap does.
+    Accessible.onPressAction: if (button.enabled) button.clicked()
 
     Image {
         anchors.centerIn: parent

@@ -74,6 +74,7 @@ CorvantaPopup {
                     font.pixelSize: 14
                 }
                 Label {
+                    id: getStarted
                     objectName: "roziGetStarted"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Get started here")
@@ -81,7 +82,12 @@ CorvantaPopup {
                     font.pixelSize: 14
                     font.underline: true
                     font.weight: Font.DemiBold
-                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: Services.openUrl(Rozi.autheidSite) }
+                    signal clicked()
+                    onClicked: Services.openUrl(Rozi.autheidSite)
+                    Accessible.role: Accessible.Link
+                    Accessible.name: getStarted.text
+                    Accessible.onPressAction: getStarted.clicked()
+                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: getStarted.clicked() }
                 }
             }
         }

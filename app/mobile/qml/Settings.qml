@@ -2,7 +2,6 @@
 // protection, the descriptors, network, logs and currency, and the wallet's deletion at
 // the bottom.
 import QtQuick
-import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
@@ -15,6 +14,7 @@ CorvantaScaffold {
     readonly property alias languagesShown: languages.visible
 
     Languages { id: languages }
+    SettingsDeleteWalletDialog { id: deleteDialog }
     objectName: "settings"
     withBackground: true
     readonly property bool jade: Configuration.isJadeWallet
@@ -27,44 +27,29 @@ CorvantaScaffold {
     }
 
     Flickable {
+        id: scroller
         y: bar.height
         width: parent.width
         height: parent.height - y
         contentWidth: width
-        contentHeight: Math.max(height + 1, rows.implicitHeight + 16)
+        // It always scrolls; "Delete wallet" sits 16 above the lower edge when the rows
+        // leave room.
+        contentHeight: Math.max(height + 1, rows.implicitHeight + 24 + 60 + 16)
         clip: true
         Column {
             id: rows
             x: 16
             width: parent.width - 32
             spacing: 8
-            Rectangle {
-                width: parent.width
-                height: 72
-                radius: 8
-                color: "transparent"
-                border.color: Theme.outline
-                Image {
-                    x: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 32
-                    height: 32
-                    sourceSize.width: 32
-                    sourceSize.height: 32
-                    source: "qrc:/assets/logo.svg"
-                }
-                Label {
-                    objectName: "settingsVersion"
-                    anchors.centerIn: parent
-                    text: qsTr("VERSION: %1").arg(Qt.application.version)
-                    color: Theme.accent
-                    font.pixelSize: 14
-                    font.bold: true
-                }
-            }
+            SettingsLogoWithAppVersion { width: parent.width }
+            // Shown as it stands: "AMP ID:". A tap on it or the ID opens the registration.
             AmpIdPanel {
+                objectName: "settingsAmpId"
                 width: parent.width
+                height: 60
                 ampId: WalletScreens.ampId
+                tappable: true
+                onTapped: PageStatus.open(PageStatus.Status.AmpRegister)
             }
             DSettingsButton {
                 objectName: "settingsRecovery"
@@ -139,13 +124,14 @@ CorvantaScaffold {
                 label: qsTr("Currency"); icon: "currency"; arrow: true
                 onClicked: Wallet.openSettingsPage(PageStatus.Status.SettingsCurrency)
             }
-            Item { width: 1; height: 24 }
-            DSettingsButton {
-                objectName: "settingsDelete"
-                width: parent.width; height: 60
-                label: qsTr("Delete wallet"); icon: "delete"
-                onClicked: Wallet.deleteWalletFromSettings()
-            }
+        }
+        DSettingsButton {
+            objectName: "settingsDelete"
+            x: 16
+            y: scroller.contentHeight - height - 16
+            width: parent.width - 32; height: 60
+            label: qsTr("Delete wallet"); icon: "delete"
+            onClicked: deleteDialog.open()
         }
     }
 }

@@ -1,15 +1,18 @@
-// About the program: its name and version, the terms, and the licences of the packages
-// it is built from.
+// About us: the version and the product's links (its web site, the source repository,
+// Twitter, Telegram, the licences of the packages it is built from and the privacy
+// policy).
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.Desktop
+import Corvanta.Mobile
 
 CorvantaScaffold {
     id: page
     objectName: "settingsAboutUs"
     withBackground: true
+    readonly property var links: Services.productLinks
 
     CustomAppBar {
         id: bar
@@ -17,45 +20,34 @@ CorvantaScaffold {
         title: qsTr("About us")
         onBackRequested: Wallet.goBack()
     }
-    Column {
-        x: 16
-        y: bar.height + 16
-        width: parent.width - 32
-        height: parent.height - y - 16
-        spacing: 12
-        Label {
-            objectName: "aboutVersion"
-            text: Qt.application.name + " " + Qt.application.version
-            color: "white"
-            font.pixelSize: 18
-            font.bold: true
-        }
-        Rectangle {
-            width: parent.width
-            height: parent.height - 30 - 12 - 60 - 12
-            radius: 8
-            color: Theme.panel
-            ScrollView {
-                id: scroller
-                anchors.fill: parent
-                anchors.margins: 12
-                contentWidth: availableWidth
-                clip: true
-                Label {
-                    width: scroller.availableWidth
-                    wrapMode: Text.WordWrap
-                    textFormat: Text.PlainText
-                    text: Terms.text
-                    color: "white"
-                    font.pixelSize: 13
-                }
+    Flickable {
+        y: bar.height
+        width: parent.width
+        height: parent.height - y
+        contentWidth: width
+        contentHeight: Math.max(height, body.implicitHeight)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Column {
+            id: body
+            x: 16
+            width: parent.width - 32
+            topPadding: 16
+            Label {
+                objectName: "aboutVersion"
+                text: qsTr("VERSION: {}").replace("{}", Qt.application.version)
+                color: Theme.accent
+                font.pixelSize: 16
+                font.bold: true
             }
-        }
-        DSettingsButton {
-            objectName: "openLicenses"
-            width: parent.width; height: 60
-            label: qsTr("Licenses"); icon: "copyright"; arrow: true
-            onClicked: licenses.open()
+            Item { width: 1; height: 30 }
+            UrlLinkButton { objectName: "aboutWebSite"; width: parent.width; icon: "web_icon"; url: page.links.webSite; text: page.links.webSiteHost }
+            UrlLinkButton { objectName: "aboutSource"; width: parent.width; icon: "github_icon"; url: page.links.source; text: page.links.sourceText }
+            UrlLinkButton { objectName: "aboutTwitter"; width: parent.width; icon: "twitter_icon"; url: page.links.twitter; text: page.links.twitterText }
+            UrlLinkButton { objectName: "aboutTelegram"; width: parent.width; icon: "telegram_icon"; url: page.links.telegram; text: page.links.telegramText }
+            // Shown as it stands.
+            UrlLinkButton { objectName: "openLicenses"; width: parent.width; icon: "copyright"; text: "Licenses"; onTapped: licenses.open() }
+            UrlLinkButton { objectName: "aboutPrivacy"; width: parent.width; icon: "web_icon"; url: page.links.privacyPolicy; text: qsTr("Privacy Policy") }
         }
     }
     DLicensesDialog { id: licenses }

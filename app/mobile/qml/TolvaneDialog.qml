@@ -185,12 +185,51 @@ PhonePopup {
         }
     }
 
+    // The time the request has left, counted down once a second; nothing without one.
+    readonly property int secondsLeft: { void Notifications.countdownTick; return dialog.notificationId === 0 ? -1 : Notifications.secondsLeft(dialog.notificationId) }
+
+    bottomStrip: [
+        Rectangle {
+            objectName: "tolvaneOriginStrip"
+            width: parent ? parent.width : 0
+            height: 50
+            color: "#0A3B5C"
+            radius: 8
+            Rectangle { width: parent.width; height: parent.radius; color: parent.color }
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                width: Math.min(implicitWidth, parent.width - 32)
+                KitIcon { name: "web_icon_transparent"; size: 20; color: "transparent"; anchors.verticalCenter: parent.verticalCenter }
+                Label {
+                    objectName: "tolvaneStripOrigin"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, dialog.width - 32 - 32 - 26)
+                    elide: Text.ElideMiddle
+                    text: dialog.origin
+                    color: "white"
+                    font.pixelSize: 14
+                }
+            }
+        }
+    ]
+
     footer: [
+        Label {
+            objectName: "tolvaneTtl"
+            visible: dialog.secondsLeft >= 0
+            width: parent ? parent.width : 0
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Time-to-live: %n seconds", "", Math.max(0, dialog.secondsLeft))
+            color: "white"
+            font.pixelSize: 13
+        },
         CustomBigButton {
             objectName: "tolvaneAccept"
             width: parent ? parent.width : 0
             height: 54
             enabled: !dialog.accepting && dialog.notificationId !== 0
+            backgroundColor: Theme.accent
             text: dialog.kind === Notifications.RequestKind.Sign ? qsTr("Broadcast") : qsTr("Allow")
             onClicked: Connect.accept(dialog.notificationId, dialog.reqId)
         }

@@ -1,5 +1,6 @@
-// The wallet's history, newest first, under day headings; a tap opens the entry's
-// details.
+// The wallet's history, newest first: a date above the first card of each local day,
+// one card per entry (a tap opens its details); ten placeholder cards while it is
+// empty and a spinner over them while it loads. The top bar holds the export.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -10,12 +11,7 @@ import Corvanta.State
 CorvantaScaffold {
     id: page
     objectName: "transactions"
-    withBackground: true
-    Component.onCompleted: {
-        Transactions.historyShown()
-        // The export offers the whole history only: it waits for that load.
-        Transactions.exportOpened()
-    }
+    Component.onCompleted: Transactions.historyShown()
 
     CustomAppBar {
         id: bar
@@ -23,105 +19,133 @@ CorvantaScaffold {
         title: qsTr("Transactions")
         onBackRequested: Wallet.goBack()
     }
-    CustomBackButton {
+
+    CsvExportButton {
         objectName: "exportCsv"
+        z: 2
         anchors.right: parent.right
+        anchors.rightMargin: 8
         anchors.verticalCenter: bar.verticalCenter
-        icon: "settings_export"
-        Accessible.name: qsTr("Export")
-        enabled: Transactions.exportState === Transactions.ExportState.Loaded
-        onClicked: Wallet.shareCsvHistory()
     }
 
     ListView {
         id: list
         objectName: "txList"
         y: bar.height
-        width: parent.width
+        x: 16
+        width: parent.width - 32
         height: parent.height - y
         clip: true
+        visible: count > 0
         model: Transactions.history
-        delegate: Rectangle {
+        boundsBehavior: Flickable.DragOverBounds
+        delegate: Column {
             id: row
             required property string id
+            required property int kind
+            required property string icon
             required property string typeName
-            required property string dateTime
+            required property string statusText
+            required property bool done
+            required property bool showDate
+            required property string createdAt
+            required property string fromAction
+            required property string toAction
             required property string sent
             required property string received
-            required property int kind
-            required property string statusText
-            required property bool showDate
+            required property string swapSent
+            required property string swapReceived
+            required property bool sentMultiple
+            required property bool receivedMultiple
+            required property string pegAmount
+            required property string pegAddress
             objectName: "txRow_" + id
             width: list.width
-            height: 64 + (showDate ? 32 : 0)
-            color: tap.pressed ? Theme.panel : "transparent"
-            // The day's heading above its first entry.
-            Label {
+
+            // The local day, as the language writes it ("Jan 5, 2024").
+            Item {
                 visible: row.showDate
-                x: 16
-                height: 32
-                verticalAlignment: Text.AlignBottom
-                bottomPadding: 4
-                text: row.dateTime.split(" at ")[0]
-                color: Theme.secondaryText
-                font.pixelSize: 14
-            }
-            Column {
-                x: 16
-                y: (row.showDate ? 32 : 0) + (64 - height) / 2
-                width: parent.width / 2 - 16
+                width: parent.width
+                height: visible ? dateText.implicitHeight + 8 : 0
                 Label {
-                    objectName: "typeName"
-                    text: row.typeName
+                    id: dateText
+                    objectName: "txItemDate"
+                    text: new Date(Number(row.createdAt)).toLocaleDateString(Qt.locale(Translations.language), "MMM d, yyyy")
                     color: "white"
-                    font.pixelSize: 16
-                }
-                Label {
-                    text: row.statusText !== "" ? row.statusText : row.dateTime
-                    color: Theme.secondaryText
-                    font.pixelSize: 12
-                }
-            }
-            Column {
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                y: (row.showDate ? 32 : 0) + (64 - height) / 2
-                Label {
-                    objectName: "receivedText"
-                    anchors.right: parent.right
-                    // A payment out has nothing received to show, a receipt nothing sent.
-                    visible: row.received !== "" && row.kind !== TransactionList.Kind.Sent
-                    text: row.received
-                    color: row.received.indexOf("+") >= 0 ? Theme.buy : "white"
-                    font.pixelSize: 15
-                }
-                Label {
-                    objectName: "sentText"
-                    anchors.right: parent.right
-                    visible: row.sent !== "" && row.kind !== TransactionList.Kind.Received
-                    text: row.sent
-                    color: row.sent.indexOf("+") >= 0 ? Theme.buy : "white"
-                    font.pixelSize: 15
+                    font.pixelSize: 14
                 }
             }
             Rectangle {
-                anchors.bottom: parent.bottom
-                x: 16
-                width: parent.width - 32
-                height: 1
-                color: Theme.outline
+                id: card
+                width: parent.width
+                height: content.implicitHeight
+                radius: 6
+                color: tap.pressed ? Qt.darker("#156591", 1.1) : "#156591"
+                signal clicked()
+                onClicked: Wallet.openTxDetails(row.id)
+                Accessible.role: Accessible.Button
+                Accessible.name: row.typeName + " " + row.statusText
+                Accessible.onPressAction: card.clicked()
+                TxItemTransaction {
+                    id: content
+                    width: parent.width
+                    kind: row.kind
+                    icon: row.icon
+                    typeName: row.typeName
+                    statusText: row.statusText
+                    done: row.done
+                    fromAction: row.fromAction
+                    toAction: row.toAction
+                    sent: row.sent
+                    received: row.received
+                    swapSent: row.swapSent
+                    swapReceived: row.swapReceived
+                    sentMultiple: row.sentMultiple
+                    receivedMultiple: row.receivedMultiple
+                    pegAmount: row.pegAmount
+                    pegAddress: row.pegAddress
+                }
+                TapHandler {
+                    id: tap
+                    onTapped: card.clicked()
+                }
             }
-            TapHandler {
-                id: tap
-                onTapped: Wallet.openTxDetails(row.id)
+            Item { width: 1; height: 8 }
+        }
+    }
+
+    // Nothing yet: placeholder cards.
+    Flickable {
+        objectName: "emptyTxList"
+        visible: list.count === 0
+        y: bar.height
+        x: 16
+        width: parent.width - 32
+        height: parent.height - y
+        contentHeight: placeholders.implicitHeight
+        clip: true
+        Column {
+            id: placeholders
+            width: parent.width
+            spacing: 8
+            Repeater {
+                model: 10
+                EmptyTxListItem {
+                    required property int index
+                    objectName: "emptyTxCard" + index
+                    width: placeholders.width
+                }
             }
         }
-        Label {
-            anchors.centerIn: parent
-            visible: list.count === 0
-            text: qsTr("No transactions")
-            color: Theme.secondaryText
-            font.pixelSize: 16
-        }
+    }
+
+    BusyIndicator {
+        objectName: "txLoading"
+        anchors.centerIn: parent
+        width: 40
+        height: 40
+        running: Transactions.loadState === Transactions.LoadState.Loading
+        visible: running
+        palette.dark: "white"
     }
 }

@@ -1,133 +1,70 @@
-// The details of the entry in the transaction pop-up: kind, date, amounts, fee, status,
-// memo (tap to edit) and the transaction id; an unknown or removed entry shows nothing.
+// The details pop-up of a history entry: a transaction's details or, for a peg, the
+// peg's. It shows the entry it was opened for (found by the pegs' rule from the
+// transaction id when it was opened by an id alone); an unknown or removed entry shows
+// nothing. Closing clears a finished instant swap's quote, then goes back; the system
+// back does nothing here.
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
 
-CorvantaScaffold {
+CorvantaPopup {
     id: page
     objectName: "txDetails"
-    withBackground: true
-
-    // Re-read when the entry changes (a new confirmation, a memo).
-    readonly property var details: {
-        void Transactions.historyCount
-        void Transactions.newTxTicks
-        void Transactions.newBlockTicks
-        void memoWatch.revision
-        return Transactions.details(Transactions.currentTxPopupItem)
+    hideClose: false
+    onCloseRequested: {
+        Quotes.resetQuote()
+        Quotes.resetAcceptResult()
+        Wallet.goBack()
     }
-    readonly property bool known: details.id !== undefined
+    function systemBack() {}
 
-    QtObject {
-        id: memoWatch
-        property int revision: 0
+    property int revision: 0
+    Connections {
+        target: Transactions
+        function onLastUpdateChanged() { page.revision++ }
+    }
+    Connections {
+        target: Pegs
+        function onPegOrdersChanged() { page.revision++ }
     }
     readonly property var historyList: Transactions.history
     Connections {
         target: page.historyList
-        function onDataChanged() { memoWatch.revision++ }
+        function onDataChanged() { page.revision++ }
     }
 
-    CustomAppBar {
-        id: bar
-        width: parent.width
-        title: page.known ? page.details.typeName : ""
-        onBackRequested: Wallet.goBack()
+    readonly property string entryId: {
+        void page.revision
+        void Transactions.historyCount
+        const entry = Transactions.currentTxPopupEntry
+        if (entry !== "" && Transactions.details(entry).id !== undefined)
+            return entry
+        return Pegs.pegDetailsItemId(Transactions.currentTxPopupItem)
     }
+    readonly property var details: {
+        void page.revision
+        void Transactions.historyCount
+        void Transactions.newTxTicks
+        void Transactions.newBlockTicks
+        return page.entryId === "" ? ({}) : Transactions.details(page.entryId)
+    }
+    readonly property bool isPeg: page.details.isPeg === true
 
-    Flickable {
-        visible: page.known
-        y: bar.height
-        width: parent.width
-        height: parent.height - y
-        contentWidth: width
-        contentHeight: rows.implicitHeight + 32
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        Column {
-            id: rows
-            x: 16
-            width: parent.width - 32
-            spacing: 4
-            TxDetailsRow {
-                width: parent.width
-                label: qsTr("Date")
-                value: page.known ? page.details.dateTime : ""
-            }
-            TxDetailsRow {
-                visible: page.known && page.details.sent !== ""
-                width: parent.width
-                label: qsTr("Sent")
-                value: page.known ? page.details.sent : ""
-            }
-            TxDetailsRow {
-                visible: page.known && page.details.received !== ""
-                width: parent.width
-                label: qsTr("Received")
-                value: page.known ? page.details.received : ""
-                valueColor: Theme.buy
-            }
-            TxDetailsRow {
-                visible: page.known && page.details.price !== ""
-                width: parent.width
-                label: qsTr("Price")
-                value: page.known ? page.details.price : ""
-            }
-            TxDetailsRow {
-                width: parent.width
-                label: qsTr("Network fee")
-                value: page.known ? page.details.networkFee : ""
-            }
-            TxDetailsRow {
-                width: parent.width
-                label: qsTr("Status")
-                value: page.known ? page.details.statusText : ""
-            }
-            Item { width: 1; height: 8 }
-            Rectangle {
-                objectName: "memoRow"
-                width: parent.width
-                height: 56
-                radius: 8
-                color: Theme.panel
-                Label {
-                    x: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 60
-                    elide: Text.ElideRight
-                    text: page.known && page.details.memo !== "" ? page.details.memo : qsTr("Only visible to you")
-                    objectName: "memoText"
-                    color: page.known && page.details.memo !== "" ? "white" : Theme.secondaryText
-                    font.pixelSize: 15
-                }
-                KitIcon {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "edit"
-                    size: 20
-                    color: Theme.accent
-                }
-                TapHandler { onTapped: PageStatus.open(PageStatus.Status.TxEditMemo) }
-            }
-            Item { width: 1; height: 8 }
-            Label {
-                text: qsTr("Transaction ID")
-                color: Theme.secondaryText
-                font.pixelSize: 14
-            }
-            Label {
-                objectName: "txidText"
-                width: parent.width
-                wrapMode: Text.WrapAnywhere
-                text: page.known ? page.details.txid : ""
-                color: "white"
-                font.pixelSize: 14
-            }
-        }
+    // An entry with neither a transaction nor a peg shows nothing.
+    TxDetails {
+        anchors.fill: parent
+        anchors.topMargin: 40
+        visible: page.details.isTx === true && !page.isPeg
+        entryId: visible ? page.entryId : ""
+        details: visible ? page.details : ({})
+    }
+    PegDetails {
+        anchors.fill: parent
+        anchors.topMargin: 40
+        visible: page.isPeg
+        entryId: visible ? page.entryId : ""
     }
 }

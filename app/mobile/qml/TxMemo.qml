@@ -1,5 +1,5 @@
 // The memo of the shown entry: every change is sent and stored at once (the library's
-// answer is not awaited).
+// answer is not awaited); the keyboard's done key saves and goes back to the details.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Core
@@ -17,7 +17,6 @@ CorvantaScaffold {
     CustomAppBar {
         id: bar
         width: parent.width
-        title: qsTr("Memo")
         onBackRequested: Wallet.goBack()
     }
 
@@ -47,11 +46,17 @@ CorvantaScaffold {
             objectName: "memoField"
             width: parent.width
             hintText: ""
+            color: "#002241"
+            font.pixelSize: 17
             Component.onCompleted: {
                 text = page.initial.memo !== undefined ? page.initial.memo : ""
                 forceActiveFocus()
             }
             onTextEdited: Wallet.setMemo(page.itemId, text)
+            onAccepted: {
+                Wallet.setMemo(page.itemId, text)
+                Wallet.goBack()
+            }
         }
     }
 }

@@ -26,7 +26,7 @@ PhonePopup {
             wrapMode: Text.WordWrap
             text: qsTr("Save your 12 word recovery phrase")
             color: "white"
-            font.pixelSize: 20
+            font.pixelSize: 22
             font.bold: true
         }
         Label {
@@ -36,7 +36,17 @@ PhonePopup {
             wrapMode: Text.WordWrap
             text: qsTr("Please ensure you write down and save your 12 word recovery phrase. Without your recovery phrase, there is no way to restore access to your wallet and all balances will be irretrievably lost without recourse.")
             color: "white"
-            font.pixelSize: 14
+            font.pixelSize: 16
+        }
+        Label {
+            objectName: "backupOffline"
+            x: 16
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Remember to always keep a copy safely stored offline.")
+            color: "white"
+            font.pixelSize: 16
         }
         DMnemonicTable {
             objectName: "backupTable"

@@ -1,4 +1,4 @@
-// The quiz failed: the words again, or a new quiz.
+// The quiz failed: RETRY and SEE MY 12 WORDS AGAIN both lead back to the word list.
 import QtQuick
 import Corvanta.Core
 import Corvanta.Mobile
@@ -7,10 +7,10 @@ ResultPage {
     objectName: "backupCheckFailed"
     success: false
     title: qsTr("Oops!")
-    text: qsTr("Your wallet could not be re-created. Please ensure the words exactly matches your recovery seed.")
+    text: qsTr("You are selected the wrong words")
     buttonText: qsTr("RETRY")
     buttonName: "quizRetry"
-    onButtonPressed: Wallet.backupNewWalletCheck()
+    onButtonPressed: Wallet.goBack()
     secondButtonText: qsTr("SEE MY 12 WORDS AGAIN")
     secondButtonName: "seeWordsAgain"
     onSecondButtonPressed: Wallet.backupNewWalletEnable()

@@ -18,6 +18,7 @@
 
 #include <google/protobuf/util/json_util.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
@@ -30,6 +31,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 
@@ -355,6 +357,64 @@ void Rig::setPageStatus(const QString& name)
 }
 
 void Rig::setJadeId(const QString& id) { m_app.state.configuration().setJadeId(id); }
+
+namespace {
+
+// The roles a screen reader presses.
+bool pressable(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Link:
+    case QAccessible::PageTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void collectButtons(QQuickItem* item, QVariantList& found)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() == 0.0) {
+        return;
+    }
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+        iface != nullptr && pressable(iface->role()) && item->width() > 0 && item->height() > 0) {
+        found.append(QVariant::fromValue(static_cast<QObject*>(item)));
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collectButtons(child, found);
+    }
+}
+
+}  // namespace
+
+QVariantList Rig::accessibleButtons(QObject* root) const
+{
+    // As with a screen reader running: controls build their part of the tree then.
+    QAccessible::setActive(true);
+    QVariantList found;
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        collectButtons(item, found);
+    }
+    return found;
+}
+
+bool Rig::accessiblePress(QObject* item)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+    if (iface == nullptr || iface->actionInterface() == nullptr) {
+        return false;
+    }
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    if (!actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        return false;
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
 
 QByteArray Rig::jsonOf(const QJSValue& value)
 {

@@ -44,6 +44,11 @@
 //   Rig.setJadeId(id)    the wallet's stored Jade, as a Jade login stores it; "" makes
 //                        the wallet a software one, as forgetting an unusable Jade does
 //   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
+//   Rig.accessibleButtons(root)  the items under `root` that the accessibility tree
+//                        offers as buttons (button, check box, radio button, link or
+//                        page tab roles), shown and enabled, in tree order
+//   Rig.accessiblePress(item)  the tree's Press action on `item`, as a screen reader
+//                        sends it; false when the tree has no such action for it
 // Malformed input throws a JS error that names the fault, so the test fails on it.
 
 #include "app/core/corvanta_wallet.h"
@@ -147,6 +152,8 @@ public:
     Q_INVOKABLE void setPageStatus(const QString& name);
     /// The wallet's stored Jade ("" : none, a software wallet).
     Q_INVOKABLE void setJadeId(const QString& id);
+    Q_INVOKABLE [[nodiscard]] QVariantList accessibleButtons(QObject* root) const;
+    Q_INVOKABLE bool accessiblePress(QObject* item);
 
 private:
     // JSON text of a JS value given as an object or as text.

@@ -2,8 +2,8 @@
 // asset's name and balance over its ticker (with the AMP chip for an AMP asset) and its
 // value in the default currency, under a spinner until the first sync; a row opens the
 // asset's page on the same tab, the page asks the asset's details and shows its info
-// panel, "Swap" follows the asset's market and balance, "Receive" picks the account of
-// the asset, and the cross goes back to the list.
+// panel, "Swap" follows the asset's market and balance, "Receive" asks an address of the
+// asset's account and shows the account choice, and the cross goes back to the list.
 import QtQuick
 import QtTest
 import Corvanta.TestRig
@@ -21,6 +21,7 @@ TestCase {
     function pages() { return findChild(window.contentItem, "mobilePages") }
     function topPage() { return pages().currentItem ? pages().currentItem.objectName : "" }
     function item(name) { return findChild(window.contentItem, name) }
+    function recvRequests() { return Rig.toLog().filter((to) => to.getRecvAddress !== undefined).map((to) => to.getRecvAddress) }
     function shot(name) {
         if (Rig.shotDir() === "")
             return
@@ -135,16 +136,19 @@ TestCase {
         mouseClick(item("issuerDomain"), 5, 5)
         verify(Rig.platformCalls().some((call) => call.indexOf("https://issuer.example") >= 0), Rig.platformCalls().join("\n"))
         wait(600)  // taps apart, not one double tap
+        Rig.clearToLog()
         mouseClick(item("assetReceiveRound"))
-        tryVerify(() => topPage() === "page:AssetReceiveScreen")
-        compare(Payments.receiveAccount, Assets.Account.Amp)
+        // The AMP asset's account is asked for an address, then the account choice shows.
+        tryVerify(() => topPage() === "page:GenerateAddressScreen")
+        compare(recvRequests(), ["AMP_"])
         Rig.setPageStatus("registered")
         tryVerify(() => topPage() === "page:WalletMain")
         Assets.selectAsset(F.LBTC)
         tryVerify(() => item("assetReceiveRound") !== null)
+        Rig.clearToLog()
         mouseClick(item("assetReceiveRound"))
-        tryVerify(() => topPage() === "page:AssetReceiveScreen")
-        compare(Payments.receiveAccount, Assets.Account.Reg)
+        tryVerify(() => topPage() === "page:GenerateAddressScreen")
+        compare(recvRequests(), ["REG"])
     }
 
     function test_4_sendOpensThePaymentPage() {

@@ -47,6 +47,20 @@ TestCase {
         return null
     }
     function item(name) { return findChild(window.contentItem, name) || visualChild(window.contentItem.parent, name) }
+    // The shown item of that name (the pop-up frame also holds the desktop's hidden close).
+    function shownChild(node, name) {
+        if (!node.visible)
+            return null
+        if (node.objectName === name)
+            return node
+        const children = node.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = shownChild(children[i], name)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
     function requests(variant) { return Rig.toLog().filter(r => r[variant] !== undefined).map(r => r[variant]) }
     function shot(name) {
         if (Rig.shotDir() === "")
@@ -213,6 +227,12 @@ TestCase {
         const copied = Rig.platformCalls().filter(call => call.indexOf("secret-8") >= 0)
         compare(copied.length, 1, Rig.platformCalls().join("\n"))
         verify(/\b8\b/.test(copied[0].replace("secret-8", "")), copied[0])
+        // The copy says so in the root's bar, over the foot of the page; a tap closes it.
+        tryVerify(() => item("noticeBar").visible)
+        compare(findChild(item("noticeBar"), "noticeText").text, "Copied")
+        mouseClick(item("noticeBar"))
+        tryVerify(() => !item("noticeBar").visible)
+        wait(600)  // taps apart, not one double tap
 
         Rig.clearToLog()
         mouseClick(findChild(item("workingOrder:7"), "deleteOrder"))
@@ -747,8 +767,12 @@ TestCase {
         tryVerify(() => topPage() === "page:TxDetailsPopup")
         compare(Transactions.currentTxPopupItem, "ab97")
         shot("instant_swap_transaction")
-        // Shown once: the details close to the history, and nothing opens them again.
+        // Shown once: the details close to the history (the system back does nothing on
+        // them, their cross closes them), and nothing opens them again.
         keyClick(Qt.Key_Escape)
+        wait(100)
+        compare(topPage(), "page:TxDetailsPopup")
+        mouseClick(shownChild(pages().currentItem, "popupClose"))
         tryVerify(() => topPage() === "page:Transactions")
         wait(100)
         compare(topPage(), "page:Transactions")

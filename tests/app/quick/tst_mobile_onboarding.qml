@@ -3,6 +3,7 @@
 // typed and taken with Done and a bad checksum ending on "Oops!".
 import QtQuick
 import QtTest
+import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.TestRig
@@ -100,6 +101,7 @@ TestCase {
         tryVerify(() => topPage() === "page:WalletBackup")
         tryVerify(() => cellText(11) === "about")
         compare(cellText(0), "abandon")
+        compare(item("backupOffline").text, "Remember to always keep a copy safely stored offline.")
         shot("backup_words")
         const prompt = pages().children[0]
         click("confirmWords")
@@ -110,11 +112,18 @@ TestCase {
         click("quizConfirm")
         tryVerify(() => topPage() === "page:WalletBackupCheckFailed")
         compare(item("resultTitle").text, "Oops!")
+        compare(item("resultText").text, "You are selected the wrong words")
+        shot("quiz_failed")
+        // RETRY: the word list again, whose CONFIRM YOUR WORDS builds a new quiz.
         click("quizRetry")
+        tryVerify(() => topPage() === "page:WalletBackup")
+        click("confirmWords")
         tryVerify(() => topPage() === "page:WalletBackupCheck")
         answerQuiz(WalletFlows.quizPositions, true)
         click("quizConfirm")
         tryVerify(() => topPage() === "page:WalletBackupCheckSucceed")
+        compare(item("resultText").text, "Store your 12 words in a safe place and do not show anyone")
+        shot("quiz_succeeded")
         compare(Rig.lastTo("login"), undefined)
         click("backupContinue")
         tryVerify(() => Rig.lastTo("login") !== undefined, 3000)
@@ -176,19 +185,39 @@ TestCase {
         click("agreeButton")
         tryVerify(() => topPage() === "page:WalletImport")
         verify(Configuration.licenseAccepted)
-        tryVerify(() => item("wordInput").activeFocus)
-        const field = item("wordInput")
+        tryVerify(() => item("wordInput0") !== null && item("wordInput0").activeFocus)
+        const field = item("wordInput0")
         compare(field.inputMethodHints & (Qt.ImhSensitiveData | Qt.ImhNoPredictiveText),
                 Qt.ImhSensitiveData | Qt.ImhNoPredictiveText, "no keyboard prediction on phrase words")
         type("aba")
+        tryVerify(() => item("wordSuggestions").visible)
         shot("import_suggestions")
         keyClick(Qt.Key_Return)
         tryCompare(WalletFlows, "currentWordIndex", 1)
         compare(cellText(0), "abandon")
-        // Eleven more list words, the last one wrong for the checksum.
-        for (let i = 1; i < 12; ++i) {
+        // A complete list word moves on at once, though longer words begin with it.
+        tryVerify(() => item("wordInput1") !== null && item("wordInput1").activeFocus)
+        type("act")
+        tryCompare(WalletFlows, "currentWordIndex", 2)
+        compare(cellText(1), "act")
+        // A ninth letter is not taken.
+        tryVerify(() => item("wordInput2") !== null && item("wordInput2").activeFocus)
+        type("abcdefghij")
+        compare(item("wordInput2").text, "abcdefgh")
+        // A tap on the table brings a word's field into view and makes it current.
+        mouseClick(item("wordCell1"))
+        tryCompare(WalletFlows, "currentWordIndex", 1)
+        tryVerify(() => item("wordInput1").activeFocus)
+        shot("import_pager")
+        mouseClick(item("wordCell2"))
+        tryCompare(WalletFlows, "currentWordIndex", 2)
+        tryVerify(() => item("wordInput2").activeFocus, 3000, "focus on " + window.activeFocusItem + " " + (window.activeFocusItem ? window.activeFocusItem.objectName : ""))
+        for (let k = 0; k < 8; ++k)
+            keyClick(Qt.Key_Backspace)
+        // The rest, the last one wrong for the checksum: its acceptance starts the import.
+        for (let i = 2; i < 12; ++i) {
+            tryVerify(() => item("wordInput" + i) !== null && item("wordInput" + i).activeFocus, 2000, "word " + i)
             type("abandon")
-            keyClick(Qt.Key_Return)
         }
         tryVerify(() => topPage() === "page:ImportWalletError", 3000)
         compare(item("resultTitle").text, "Oops!")
@@ -196,5 +225,59 @@ TestCase {
         click("retryButton")
         tryVerify(() => topPage() === "page:WalletImport")
         compare(Rig.lastTo("login"), undefined)
+    }
+
+    function test_2_theNetworkButtonAndTheRegionalServersBeforeAnyWallet() {
+        Rig.setPageStatus("noWallet")
+        tryVerify(() => topPage() === "page:FirstLaunchPage")
+        // The Jade's button carries its image beside the text.
+        const jadeIcon = findChild(item("jadeButton"), "jadeButtonIcon")
+        verify(jadeIcon !== null && jadeIcon.visible)
+        compare(jadeIcon.name, "jade")
+        click("firstLaunchNetwork")
+        tryVerify(() => item("settingsNetwork") !== null && item("settingsNetwork").visible)
+        compare(topPage(), "page:FirstLaunchPage", "the settings lie over the page, which stays")
+        compare(findChild(item("server_blockstream_0"), "checkboxLabel").text, "BlockStream (Mainnet)")
+        compare(findChild(item("server_corvanta_0"), "checkboxLabel").text, "Corvanta (Mainnet)")
+        compare(findChild(item("server_corvantaChina_0"), "checkboxLabel").text, "Corvanta China (Mainnet)")
+        verify(!item("networkSave").visible, "nothing chosen: no SAVE")
+        shot("first_launch_network")
+        // Leaving before any login closes the settings.
+        mouseClick(findChild(item("settingsNetwork"), "appBarBack"))
+        tryVerify(() => item("settingsNetwork") === null)
+        compare(topPage(), "page:FirstLaunchPage")
+
+        // A Chinese interface: the regional servers become the pending choice.
+        compare(NetworkSettings.modelNetworkType, "corvanta")
+        Translations.setLanguage("zh")
+        tryCompare(NetworkSettings, "modelNetworkType", "corvantaChina")
+        compare(NetworkSettings.modelEnv, 0)
+        verify(NetworkSettings.needSave)
+        Translations.setLanguage("en")
+        wait(50)
+        compare(NetworkSettings.modelNetworkType, "corvantaChina", "leaving the language undoes nothing")
+        NetworkSettings.clearChoice()
+    }
+
+    function test_5_aSkippedBackupWaitsForTheLoginUnderTheOverlay() {
+        Rig.setPageStatus("newWalletBackupPrompt")
+        tryVerify(() => topPage() === "page:WalletBackupNewPrompt")
+        compare(item("backupStepDots").step, 4)
+        click("backupNotNow")
+        tryVerify(() => item("backupSkipTitle") !== null && item("backupSkipTitle").visible)
+        compare(item("backupSkipTitle").text, "Are you sure you wish to continue without first making a backup?")
+        verify(item("backupSkipBadge").visible)
+        shot("backup_skip_warning")
+        // A tap beside the warning closes it; the page stays usable.
+        mouseClick(window.contentItem, 10, 10)
+        tryVerify(() => item("backupSkipTitle") === null || !item("backupSkipTitle").visible)
+        verify(item("backupYes").enabled && item("backupNotNow").enabled)
+        click("backupNotNow")
+        tryVerify(() => item("skipForNow").visible)
+        click("skipForNow")
+        tryVerify(() => item("backupSkippedOverlay").visible)
+        verify(!item("backupYes").enabled)
+        verify(!item("backupNotNow").enabled)
+        shot("backup_skipped")
     }
 }

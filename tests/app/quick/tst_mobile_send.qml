@@ -88,11 +88,17 @@ TestCase {
         UiStateArgs.selectIndex(0)
         tryVerify(() => item("homePayRound") !== null && item("homePayRound").visible)
     }
+    // The receiver as an edit of the user's puts it (a paste: the whole text at once).
+    function setRecipient(text) {
+        const field = item("recipientField")
+        field.text = text
+        field.textEdited()
+    }
     // Home's Pay, then the receiver as a paste puts it: the amount page.
     function openAmountPage(address) {
         mouseClick(item("homePayRound"))
         tryVerify(() => topPage() === "page:PaymentPage")
-        item("recipientField").text = address
+        setRecipient(address)
         tryVerify(() => topPage() === "page:PaymentAmountPage")
         tryVerify(() => amountField() !== null)
     }
@@ -100,15 +106,14 @@ TestCase {
     function test_1_sendFromHomeToOneSendTx() {
         mouseClick(item("homePayRound"))
         tryVerify(() => topPage() === "page:PaymentPage")
-        const field = item("recipientField")
-        field.text = "tlq1qq2xvpcvfup5j8zscjq05u2wxxjcyewk7979f3mmz5l7uw5pqmx6xf5xy50hsn6vhkm5euwt72x878eq6zxx2z58hd7zrsg9qn"
-        tryCompare(item("recipientError"), "text", "Invalid address")
+        setRecipient("tlq1qq2xvpcvfup5j8zscjq05u2wxxjcyewk7979f3mmz5l7uw5pqmx6xf5xy50hsn6vhkm5euwt72x878eq6zxx2z58hd7zrsg9qn")
+        tryCompare(item("addressError"), "text", "Invalid address")
         verify(!item("paymentContinue").enabled)
         shot("send_recipient")
         wait(50)
         compare(topPage(), "page:PaymentPage", "an invalid address stays")
         // A paste: the whole address at once.
-        field.text = F.ADDRESS
+        setRecipient(F.ADDRESS)
         tryVerify(() => topPage() === "page:PaymentAmountPage")
         compare(Payments.sendAddress, F.ADDRESS)
         compare(item("amountPageRecipient").text, F.ADDRESS)
@@ -274,7 +279,7 @@ TestCase {
         tryVerify(() => topPage() === "page:PaymentPage")
         compare(item("recipientField").text, "", "a fresh recipient page")
         compare(Payments.sendAmount, "")
-        item("recipientField").text = F.ADDRESS
+        setRecipient(F.ADDRESS)
         tryVerify(() => topPage() === "page:PaymentAmountPage")
         compare(amountField().text, "")
         typeAmount("0.2")
@@ -367,5 +372,34 @@ TestCase {
         compare(item("amountPageRecipient").text, F.ADDRESS2)
         compare(Payments.sendAmount, "")
         compare(Payments.sendAssetId, F.LBTC)
+    }
+
+    function test_7_theRecipientTakesLettersAndDigitsAndOffersTheClipboard() {
+        // A Bitcoin address on the clipboard is no Liquid recipient: no offer.
+        Rig.setClipboard("bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq")
+        mouseClick(item("homePayRound"))
+        tryVerify(() => topPage() === "page:PaymentPage")
+        const field = item("recipientField")
+        compare(field.placeholderText, "", "the recipient field shows no hint")
+        verify(!item("pasteFromClipboardBox") || !item("pasteFromClipboardBox").visible)
+        // Typed: blanks and signs never reach the field.
+        field.forceActiveFocus()
+        for (const c of "bc1q xyz-1")
+            keyClick(c)
+        compare(field.text, "bc1qxyz1")
+        tryCompare(item("addressError"), "text", "Invalid address")
+        Rig.setPageStatus("registered")
+        tryVerify(() => topPage() === "page:WalletMain")
+
+        // A Liquid address on the clipboard: offered under the field, with the address.
+        Rig.setClipboard(F.ADDRESS)
+        mouseClick(item("homePayRound"))
+        tryVerify(() => topPage() === "page:PaymentPage")
+        tryVerify(() => item("pasteFromClipboardBox") !== null && item("pasteFromClipboardBox").visible)
+        verify(findChild(item("pasteFromClipboardBox"), "pasteFromClipboardAddress").text === F.ADDRESS)
+        shot("send_recipient_paste")
+        mouseClick(item("pasteFromClipboard"))
+        tryVerify(() => topPage() === "page:PaymentAmountPage")
+        compare(item("amountPageRecipient").text, F.ADDRESS)
     }
 }

@@ -81,6 +81,20 @@ TestCase {
         compare(responses().length, 1)
     }
 
+    function test_1b_theTimeToLiveCountsDownOverTheOriginStrip() {
+        Rig.clearToLog()
+        Rig.postFrom({ signerRequest: { reqId: "reqTtl", origin: "https://ttl.example", ttlMilliseconds: "30000", connect: {} } })
+        tryVerify(() => item("tolvaneDialog") !== null, 3000)
+        tryCompare(item("tolvaneTtl"), "text", "Time-to-live: 30 seconds")
+        compare(item("tolvaneStripOrigin").text, "https://ttl.example")
+        verify(item("tolvaneOriginStrip").visible)
+        Rig.advanceClock(1000)
+        tryCompare(item("tolvaneTtl"), "text", "Time-to-live: 29 seconds")
+        shot("session_connect_ttl")
+        keyClick(Qt.Key_Back)
+        tryVerify(() => item("tolvaneDialog") === null, 3000)
+    }
+
     function test_2_closingRejectsOnce() {
         Rig.clearToLog()
         request("req2")

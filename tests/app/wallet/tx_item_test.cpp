@@ -188,6 +188,33 @@ TEST_F(TransItemHelperTest, PegTexts)
     EXPECT_EQ(txHelper.txId(), (TransItemHelper::TxId{true, "abc", false}));
 }
 
+TEST_F(TransItemHelperTest, PegViewTextsNameTheSidesTickers)
+{
+    const auto pegIn = makePeg("p", 0, true, "btc", std::nullopt, 100000, 99900);
+    EXPECT_EQ(TransItemHelper(pegIn, context).pegTexts(),
+              (TransItemHelper::PegTexts{"0.00100000 BTC", "0.00099900 L-BTC", "1 BTC = 99.90% L-BTC"}));
+    // The Bitcoin fee of a peg-out comes off what it pays out.
+    const auto pegOut = makePeg("p", 0, false, "lq", std::nullopt, 250000000, 249000000);
+    EXPECT_EQ(TransItemHelper(pegOut, context).pegTexts(),
+              (TransItemHelper::PegTexts{"2.50000000 L-BTC", "2.49000000 BTC - txFee", "1 L-BTC = 99.60% BTC"}));
+    const auto unpaid = makePeg("p", 0, true, "btc", std::nullopt, 0, 0);
+    EXPECT_EQ(TransItemHelper(unpaid, context).pegTexts()->conversionRate, "1 BTC = 0.00% L-BTC");
+    EXPECT_EQ(TransItemHelper(makeTx("t", 0, {{LBTC, 1}}), context).pegTexts(), std::nullopt);
+}
+
+TEST_F(TransItemHelperTest, RawBalancesKeepTheirOwnSign)
+{
+    // The rows of an entry of unknown kind: no "+" is added, "-" stays, an unknown asset
+    // reads "???".
+    const auto unknown = makeTx("t", 0, {{LBTC, -50000000}, {USDT, 150}, {ASSET_X, -7}, {ASSET_X, 2}}, FEE);
+    EXPECT_EQ(TransItemHelper(unknown, context).txBalances(),
+              (std::vector<AssetAmountText>{{"-0.50000000", LBTC, "L-BTC"},
+                                            {"1.50", USDT, "USDt"},
+                                            {"-0.00000007", ASSET_X, "???"},
+                                            {"0.00000002", ASSET_X, "???"}}));
+    EXPECT_TRUE(TransItemHelper(makePeg("p", 0, true, "btc"), context).txBalances().empty());
+}
+
 TEST_F(TransItemHelperTest, SwapPriceTakesTheFeeOffTheGivenLbtc)
 {
     const auto swap = makeTx("t", 0, {{LBTC, -(100000000 + FEE)}, {USDT, 3850000}}, FEE);

@@ -106,7 +106,10 @@ TEST_F(PhoneAmpEndToEnd, TheAmpIdShowsAndTheSecurityIsReceivedAndPaidCoSigned)
     screen.click(QStringLiteral("homePayRound"));
     ASSERT_TRUE(screen.waitItem(QStringLiteral("recipientField")));
     const std::string outside = externalAddress(0x41);
-    screen.item(QStringLiteral("recipientField"))->setProperty("text", QString::fromStdString(outside));
+    // As a paste puts it: the whole address in one edit of the user's.
+    QQuickItem* recipient = screen.item(QStringLiteral("recipientField"));
+    recipient->setProperty("text", QString::fromStdString(outside));
+    QMetaObject::invokeMethod(recipient, "textEdited");
     ASSERT_TRUE(screen.waitItem(QStringLiteral("amountReview"))) << "the address does not move on";
     // The security from "Select currency", which the ticker opens.
     ASSERT_NO_FATAL_FAILURE(screen.press(QStringLiteral("tickerDropdown")));

@@ -5,7 +5,9 @@
 // wallet lists it, and once mined it reaches the wallet; on the Markets tab's limit
 // order page a bid beyond the wallet's USDt shows its aggregate in red, and a two-step
 // order placed there is listed by the Orders view, which the success's OK shows, and
-// deleted after "Delete order?"; the Peg-In/Out tab shows the server's deposit address.
+// deleted after "Delete order?"; the Peg-In/Out tab shows the server's deposit address,
+// and once the server reports the deposit, the peg's card in the history opens its
+// details with both addresses and both amounts.
 #include "app/core/options.h"
 #include "app/mobile/mobile_types.h"
 #include "tests/e2e/app/screens/wallet_e2e_rig.h"
@@ -49,6 +51,13 @@ bool broadcast(LocalPeer& electrum, const std::string& txid)
         if (b.value("txid", std::string{}) == txid) return true;
     }
     return false;
+}
+
+/// The text an item named `name` under `root` shows; empty when there is none.
+QString textOf(QQuickItem* root, const QString& name)
+{
+    QQuickItem* found = root == nullptr ? nullptr : findItem(root, name);
+    return found == nullptr ? QString{} : found->property("text").toString();
 }
 
 /// The dealer with its book and its funded desk, the chain, and the phone program logged
@@ -251,6 +260,55 @@ TEST_F(PhoneMarketsEndToEnd, InstantSwapShownLimitBidWarnedOrderPlacedAndDeleted
         30'000))
         << "the page does not show the server's deposit address";
     screen->shot(QStringLiteral("phone_peg_in_address"));
+
+    // The server sees the deposit: the peg joins the history, and its card opens the
+    // peg's own details, with the deposit and receiving addresses and both amounts.
+    std::string orderId;
+    std::string recvAddress;
+    for (const auto& r : trading.control({{"cmd", "requests"}})) {
+        if (r["method"] == "Peg") recvAddress = r["params"]["recv_addr"].get<std::string>();
+        if (r["method"] == "PegStatus") orderId = r["params"]["order_id"].get<std::string>();
+    }
+    ASSERT_FALSE(orderId.empty()) << "the peg is not followed";
+    ASSERT_FALSE(recvAddress.empty()) << "no receive address in the peg request";
+    trading.control({{"cmd", "peg_confirm"},
+                     {"order_id", orderId},
+                     {"confs", 1},
+                     {"total", 2},
+                     {"amount", 1'000'000},
+                     {"payout", 999'000}});
+    QString pegId;
+    ASSERT_TRUE(waitFor([&] {
+        const auto& store = program->state.transactions().store();
+        for (std::size_t row = 0; row < store.rowCount(); ++row) {
+            if (store.at(row).has_peg()) pegId = QString::fromStdString(store.at(row).id());
+        }
+        return !pegId.isEmpty();
+    })) << "the peg does not reach the history";
+    program->state.pageStatus().set(Status::Transactions);
+    ASSERT_TRUE(screen->waitPage(QStringLiteral("page:Transactions")));
+    const QString row = QStringLiteral("txRow_") + pegId;
+    ASSERT_TRUE(screen->waitItem(row));
+    EXPECT_EQ(textOf(screen->item(row), QStringLiteral("typeName")), QStringLiteral("Peg-In"));
+    screen->shot(QStringLiteral("phone_peg_in_history"));
+    screen->click(findItem(screen->item(row), QStringLiteral("typeName")));
+    ASSERT_TRUE(screen->waitPage(QStringLiteral("page:TxDetailsPopup")));
+    // A row's value is its item named "value".
+    const auto valueOf = [&](const QString& name) {
+        QQuickItem* body = screen->item(QStringLiteral("pegDetailsBody"));
+        return body == nullptr ? QString{} : textOf(findItem(body, name), QStringLiteral("value"));
+    };
+    ASSERT_TRUE(waitFor([&] { return !valueOf(QStringLiteral("pegSentRow")).isEmpty(); }))
+        << "the peg's details do not show";
+    QQuickItem* body = screen->item(QStringLiteral("pegDetailsBody"));
+    EXPECT_EQ(textOf(body, QStringLiteral("typeName")), QStringLiteral("Peg-In"));
+    EXPECT_EQ(valueOf(QStringLiteral("pegSentRow")), QStringLiteral("0.01000000 BTC"));
+    EXPECT_EQ(valueOf(QStringLiteral("pegReceivedRow")), QStringLiteral("0.00999000 L-BTC"));
+    EXPECT_EQ(valueOf(QStringLiteral("conversionRateRow")), QStringLiteral("1 BTC = 99.90% L-BTC"));
+    EXPECT_EQ(valueOf(QStringLiteral("pegSendAddress")), QStringLiteral("bc1qpegaddress"));
+    EXPECT_EQ(valueOf(QStringLiteral("pegRecvAddress")), QString::fromStdString(recvAddress));
+    EXPECT_EQ(valueOf(QStringLiteral("pegStatusRow")), QStringLiteral("Unconfirmed 1/2"));
+    screen->shot(QStringLiteral("phone_peg_in_details"));
 }
 
 // A market order on the Markets tab's market order page: the quote for the typed amount,

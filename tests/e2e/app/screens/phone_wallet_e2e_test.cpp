@@ -181,7 +181,10 @@ TEST(PhoneWalletEndToEnd, CreateBackUpFundSendAndTheHistoryFollows)
     screen.click(QStringLiteral("homePayRound"));
     ASSERT_TRUE(screen.waitItem(QStringLiteral("recipientField")));
     const std::string outside = externalAddress(0x41);
-    screen.item(QStringLiteral("recipientField"))->setProperty("text", QString::fromStdString(outside));
+    // As a paste puts it: the whole address in one edit of the user's.
+    QQuickItem* recipient = screen.item(QStringLiteral("recipientField"));
+    recipient->setProperty("text", QString::fromStdString(outside));
+    QMetaObject::invokeMethod(recipient, "textEdited");
     ASSERT_TRUE(screen.waitItem(QStringLiteral("amountReview"))) << "the address does not move on";
     QQuickItem* amountBox = screen.item(QStringLiteral("sendAmountField"));
     ASSERT_NE(amountBox, nullptr);

@@ -1,0 +1,193 @@
+// The phone's settings, in the 400 x 800 window: the version header and its web site,
+// the AMP ID panel (a tap opens the registration, its copy icon says "Copied"), the
+// deletion asked first with the backup reminder and only then checked by the PIN, the
+// network page (its server rows as they stand, SAVE only with a change; a change of
+// server set goes at once, one of network on the next start), the about page's links
+// and the language list with its flags.
+import QtQuick
+import QtTest
+import Corvanta.TestRig
+import Corvanta.State
+import Corvanta.Core
+import "WalletFixture.js" as F
+
+TestCase {
+    id: test
+    name: "MobileSettings"
+    when: windowShown
+    property var window: null
+
+    function pages() { return findChild(window.contentItem, "mobilePages") }
+    function topPage() { return pages().currentItem ? pages().currentItem.objectName : "" }
+    // From the window's root item: dialogs lie on its overlay, beside the content.
+    function item(name) { return findChild(window.contentItem.parent, name) }
+    function shot(name) {
+        if (Rig.shotDir() === "")
+            return
+        wait(300)
+        waitForRendering(window.contentItem, 2000)
+        grabImage(window.contentItem).save(Rig.shotDir() + "/phone_" + name + ".png")
+    }
+    function openSettings() {
+        Rig.setPageStatus("registered")
+        tryVerify(() => topPage() === "page:WalletMain")
+        Rig.setPageStatus("settingsPage")
+        tryVerify(() => topPage() === "page:Settings")
+    }
+    function requests(variant) { return Rig.toLog().filter((to) => to[variant] !== undefined).map((to) => to[variant]) }
+
+    function initTestCase() {
+        window = Rig.launch(test, { mobile: true, settings: { env: 0 } })
+        window.requestActivate()
+        tryVerify(() => Rig.clientStarts() === 1)
+        F.loadWallet(Rig)
+        Rig.postFrom({ login: { success: { nativeSegwitDescriptor: "wpkh(x)", nestedSegwitDescriptor: "sh(wpkh(x))" } } })
+        tryVerify(() => topPage() === "page:WalletMain", 5000)
+    }
+
+    function test_0_versionAndTheAmpIdPanel() {
+        openSettings()
+        compare(item("settingsVersion").text, "VERSION: 1.9.2")
+        Rig.clearPlatformCalls()
+        mouseClick(item("settingsWebSite"))
+        verify(Rig.platformCalls().some((c) => /^openUrl.* https:\/\/[^/]+\/$/.test(c)), Rig.platformCalls().join("\n"))
+        wait(600)
+        shot("settings_page")
+        // The copy icon copies the ID and says so.
+        Rig.clearPlatformCalls()
+        mouseClick(item("ampIdCopy"))
+        tryVerify(() => item("noticeBar").visible)
+        compare(findChild(item("noticeBar"), "noticeText").text, "Copied")
+        mouseClick(item("noticeBar"))
+        tryVerify(() => !item("noticeBar").visible)
+        wait(600)
+        // A tap on the label or the ID opens the registration, also without an ID.
+        mouseClick(findChild(item("settingsAmpId"), "ampIdText").parent, 10, 5)
+        tryVerify(() => topPage() === "page:AmpRegister")
+    }
+
+    function test_1_deletionAsksFirstAndOnlyThenThePin() {
+        openSettings()
+        mouseClick(item("settingsDelete"))
+        tryVerify(() => item("deleteWalletDialog") !== null && item("deleteWalletTitle") !== null && item("deleteWalletTitle").visible)
+        compare(item("deleteWalletTitle").text, "Are you sure to delete wallet?")
+        compare(item("deleteWalletWarning").text, "Please make sure you have backed up your wallet before proceeding.")
+        compare(Rig.openPrompts().length, 0, "no PIN or confirmation before the warning is answered")
+        shot("settings_delete_wallet")
+        mouseClick(item("deleteWalletNo"))
+        tryVerify(() => item("deleteWalletTitle") === null || !item("deleteWalletTitle").visible)
+        compare(Rig.openPrompts().length, 0)
+        compare(topPage(), "page:Settings")
+        wait(600)
+        // YES asks the user; a refusal deletes nothing.
+        mouseClick(item("settingsDelete"))
+        tryVerify(() => item("deleteWalletYes") !== null && item("deleteWalletYes").visible)
+        mouseClick(item("deleteWalletYes"))
+        tryVerify(() => Rig.openPrompts().length === 1)
+        Prompts.answer(Rig.openPrompts()[0].id, false)
+        tryVerify(() => Rig.openPrompts().length === 0)
+        compare(topPage(), "page:Settings")
+        compare(requests("logout").length, 0)
+    }
+
+    function test_2_theNetworkPageAsItStands() {
+        openSettings()
+        mouseClick(item("settingsNetwork"))
+        tryVerify(() => topPage() === "page:SettingsNetwork")
+        const label = (name) => findChild(item(name), "checkboxLabel").text
+        compare(label("server_blockstream_0"), "BlockStream (Mainnet)")
+        compare(label("server_corvanta_0"), "Corvanta (Mainnet)")
+        compare(label("server_corvantaChina_0"), "Corvanta China (Mainnet)")
+        compare(label("server_personal"), "Personal Electrum Server")
+        verify(item("server_corvanta_0").value, "the stored server set is checked")
+        verify(!item("networkSave").visible)
+        // The stored choice again: nothing to save.
+        mouseClick(item("server_corvanta_0"))
+        wait(600)  // taps apart, not one double tap
+        verify(!item("networkSave").visible)
+        // The testnet rows appear on demand.
+        compare(item("testnetServers").height, 0)
+        mouseClick(item("showTestnet"))
+        tryVerify(() => item("testnetServers").height > 0)
+        compare(label("server_blockstream_5"), "BlockStream (Testnet)")
+        compare(label("server_corvanta_5"), "Corvanta (Testnet)")
+        shot("settings_network_servers")
+        wait(600)
+        // Another network: SAVE says it takes effect at the next start.
+        mouseClick(item("server_blockstream_5"))
+        tryVerify(() => item("networkSave").visible)
+        mouseClick(item("networkSave"))
+        tryVerify(() => item("settingsDialog") !== null && item("settingsDialog").visible)
+        compare(findChild(item("settingsDialog"), "settingsDialogTitle").text, "Network changes will take effect on restart")
+        shot("settings_network_restart")
+        Rig.clearToLog()
+        mouseClick(item("settingsDialogButton"))
+        // Kept as the pending choice; nothing goes to the library now.
+        tryVerify(() => topPage() === "page:WalletMain")
+        compare(requests("networkSettings").length, 0)
+        compare(NetworkSettings.modelEnv, 5)
+        NetworkSettings.clearChoice()
+        wait(600)
+        // The regional servers: SAVE sends them at once and goes home.
+        openSettings()
+        mouseClick(item("settingsNetwork"))
+        tryVerify(() => topPage() === "page:SettingsNetwork")
+        mouseClick(item("server_corvantaChina_0"))
+        tryVerify(() => item("networkSave").visible)
+        wait(600)
+        Rig.clearToLog()
+        mouseClick(item("networkSave"))
+        tryVerify(() => requests("networkSettings").length === 1)
+        verify(requests("networkSettings")[0].corvantaCn !== undefined, JSON.stringify(requests("networkSettings")[0]))
+        tryVerify(() => topPage() === "page:WalletMain")
+    }
+
+    function test_3_theProxyTab() {
+        openSettings()
+        mouseClick(item("settingsNetwork"))
+        tryVerify(() => topPage() === "page:SettingsNetwork")
+        mouseClick(item("networkTab"))
+        tryVerify(() => item("networkProxySection").visible)
+        compare(item("proxyHost").placeholderText, "127.0.0.1")
+        compare(item("proxyPort").placeholderText, "Range 1-65535")
+        shot("settings_network_proxy")
+        mouseClick(item("networkTab"))
+        tryVerify(() => item("networkServerSection").visible)
+    }
+
+    function test_4_aboutShowsTheVersionAndTheLinks() {
+        openSettings()
+        mouseClick(item("settingsAbout"))
+        tryVerify(() => topPage() === "page:SettingsAboutUs")
+        compare(item("aboutVersion").text, "VERSION: 1.9.2")
+        for (const name of ["aboutWebSite", "aboutSource", "aboutTwitter", "aboutTelegram"]) {
+            const text = findChild(item(name), "linkText").text
+            verify(text !== "" && text.indexOf("https://") < 0, name + " shows its address without the scheme: " + text)
+        }
+        compare(findChild(item("openLicenses"), "linkText").text, "Licenses")
+        compare(findChild(item("aboutPrivacy"), "linkText").text, "Privacy Policy")
+        shot("settings_about_links")
+        Rig.clearPlatformCalls()
+        mouseClick(item("aboutPrivacy"))
+        verify(Rig.platformCalls().some((c) => /^openUrl.* https:\/\/[^/]+\/privacy-policy\/$/.test(c)), Rig.platformCalls().join("\n"))
+        wait(600)
+        Rig.clearPlatformCalls()
+        mouseClick(item("aboutSource"))
+        verify(Rig.platformCalls().some((c) => /^openUrl.* https:\/\//.test(c)), Rig.platformCalls().join("\n"))
+    }
+
+    function test_5_languagesByTheirFlags() {
+        openSettings()
+        mouseClick(item("settingsLanguage"))
+        tryVerify(() => item("settings").languagesShown)
+        for (const code of ["ar", "en", "es", "pl", "pt", "ru", "sv", "ur", "zh"]) {
+            const flag = findChild(item("language_" + code), "localeFlag")
+            verify(flag !== null, code)
+            compare(flag.code, code)
+            tryCompare(flag, "status", Image.Ready)
+        }
+        shot("settings_languages")
+        mouseClick(item("languagesBack"))
+        tryVerify(() => !item("settings").languagesShown)
+    }
+}
