@@ -1,6 +1,7 @@
 #include "app/desktop/about.h"
 
 #include "app/core/options.h"
+#include "app/security/product_links.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -14,17 +15,17 @@ QVariantList AboutInfo::links()
     struct Link {
         const char* name;
         const char* icon;
-        const char* url;
+        QUrl url;
     };
-    static constexpr Link rows[] = {
-        {"web", "web_icon", CORVANTA_MAKER_SITE},
-        {"repository", "github_icon", CORVANTA_MAKER_REPOSITORY},
-        {"social", "twitter_icon", CORVANTA_MAKER_SOCIAL},
-        {"chat", "telegram_icon", CORVANTA_MAKER_CHAT},
+    const Link rows[] = {
+        {"web", "web_icon", security::webSiteUrl()},
+        {"repository", "github_icon", security::sourceRepositoryUrl()},
+        {"social", "twitter_icon", security::twitterUrl()},
+        {"chat", "telegram_icon", security::telegramUrl()},
     };
     QVariantList out;
     for (const Link& row : rows) {
-        const QString url = QString::fromLatin1(row.url);
+        const QString url = row.url.toString();
         out.append(QVariantMap{{QStringLiteral("name"), QString::fromLatin1(row.name)},
                                {QStringLiteral("icon"), QString::fromLatin1(row.icon)},
                                {QStringLiteral("text"), withoutScheme(url)},
@@ -33,15 +34,11 @@ QVariantList AboutInfo::links()
     return out;
 }
 
-QString AboutInfo::privacyPolicyUrl() { return QString::fromLatin1(CORVANTA_MAKER_PRIVACY_POLICY); }
+QString AboutInfo::privacyPolicyUrl() { return security::privacyPolicyUrl().toString(); }
 
 QString AboutInfo::withoutScheme(const QString& url)
 {
-    const QUrl parsed{url};
-    QString text = parsed.toString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
-    while (text.startsWith(QLatin1Char('/'))) {
-        text.remove(0, 1);
-    }
+    QString text = security::withoutScheme(QUrl{url});
     while (text.endsWith(QLatin1Char('/'))) {
         text.chop(1);
     }

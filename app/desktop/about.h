@@ -1,7 +1,7 @@
 #pragma once
 // What the About page shows: the program's version and the maker's links (web site,
 // source repository, social-network account, chat group, privacy policy). The addresses
-// are build settings (app/desktop/CMakeLists.txt).
+// are the product's build settings (app/security/product_links.h), the phone's too.
 
 #include <QObject>
 #include <QString>

@@ -2,6 +2,7 @@
 // paragraphs with their levels, and the entries grouped by their package names with the
 // program's own group first and "LWK" second; the About page's link texts.
 #include "app/desktop/about.h"
+#include "app/security/product_links.h"
 #include "app/desktop/licenses.h"
 
 #include <QtTest>
@@ -161,6 +162,10 @@ private slots:
             QVERIFY(!row.value(QStringLiteral("text")).toString().contains(QStringLiteral("://")));
         }
         QCOMPARE(icons, (QStringList{"web_icon", "github_icon", "twitter_icon", "telegram_icon"}));
+        // The phone's About names the same addresses: one set of build settings for both.
+        QCOMPARE(links.at(1).toMap().value(QStringLiteral("url")).toString(),
+                 corvanta::app::security::sourceRepositoryUrl().toString());
+        QCOMPARE(AboutInfo::privacyPolicyUrl(), corvanta::app::security::privacyPolicyUrl().toString());
         // Three parts, no build number.
         QVERIFY(QRegularExpression{QStringLiteral("^\\d+\\.\\d+\\.\\d+$")}.match(AboutInfo::version()).hasMatch());
     }

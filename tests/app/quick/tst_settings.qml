@@ -234,7 +234,7 @@ TestCase {
         tryVerify(() => Rig.platformCalls().indexOf("openUrl https://github.com/corvanta/corvanta") >= 0,
                   2000, JSON.stringify(Rig.platformCalls()))
         click("aboutPrivacyPolicy")
-        tryVerify(() => Rig.platformCalls().indexOf("openUrl https://corvanta.app/privacy/") >= 0,
+        tryVerify(() => Rig.platformCalls().indexOf("openUrl https://corvanta.app/privacy-policy/") >= 0,
                   2000, JSON.stringify(Rig.platformCalls()))
         shoot("about")
 
