@@ -2,9 +2,12 @@
 // tree's real libcorvanta_client against the local doubles. A library that is not there
 // shows its message and starts once it is; an Electrum server down at start leaves the
 // wallet unsynced until it is back, then the balances come; a trading server that refuses
-// the device's registration leaves the trading pages connecting until it takes it.
+// the device's registration leaves the trading pages connecting until it takes it; a disk
+// that fills up while the settings are saved leaves the saved file as it was, and the next
+// save once there is room writes everything.
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
+#include "app/security/settings_store.h"
 #include "client/wallet/helpers.h"
 #include "tests/app/fake_control.h"
 #include "tests/support/child_process.h"
@@ -14,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -152,6 +158,48 @@ private slots:
         QVERIFY(wait([&] { return state.client().serverConnected(); }, 60000));
         trading.process().kill();
         electrum.process().kill();
+    }
+
+    void aFullDiskKeepsTheSavedSettingsAndTheNextSaveWritesThem()
+    {
+        QTemporaryDir dir;
+        const QString path = QDir{dir.path()}.absoluteFilePath(QStringLiteral("settings.ini"));
+        auto readFile = [&] {
+            QFile file{path};
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
+        };
+        {
+            AppState state;
+            state.configuration().open(security::QSettingsStore::openFile(path));
+            state.configuration().setEnv(5);
+            QVERIFY(state.configuration().lastSaveOk());
+            const QByteArray before = readFile();
+            QVERIFY(!before.isEmpty());
+
+            // The disk is full: no file may grow past half of what the settings file holds
+            // (the write fails with EFBIG instead of the signal ending the process).
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit room{};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &room), 0);
+            const rlimit full{static_cast<rlim_t>(before.size() / 2), room.rlim_max};
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+            state.configuration().setDefaultCurrency(QStringLiteral("EUR"));
+            const bool savedWhileFull = state.configuration().lastSaveOk();
+            const QByteArray whileFull = readFile();
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &room), 0);
+            QVERIFY(!savedWhileFull);
+            QCOMPARE(whileFull, before);
+            // The program goes on with the choice.
+            QCOMPARE(state.configuration().defaultCurrency(), QStringLiteral("EUR"));
+
+            // Room again: the next change writes every key, the earlier choice too.
+            state.configuration().setEnv(5);
+            QVERIFY(state.configuration().lastSaveOk());
+        }
+        AppState next;
+        next.configuration().open(security::QSettingsStore::openFile(path));
+        QCOMPARE(next.configuration().defaultCurrency(), QStringLiteral("EUR"));
+        QCOMPARE(next.configuration().env(), 5);
     }
 };
 
