@@ -158,6 +158,24 @@ TestCase {
         compare(rows[0].type, "Peg-In")
         compare(rows[1].status, "Unconfirmed 1/2")
         shot("home")
+
+        // The link of a row opens the transaction's explorer page, not its pop-up; a
+        // press beside it opens the pop-up.
+        Rig.clearPlatformCalls()
+        const entry = F.delegates(list, "unconfirmedEntry")[1]
+        const link = findChild(findChild(entry, "unconfirmedRow"), "linkButton")
+        verify(link.enabled)
+        mouseClick(link)
+        tryVerify(() => Rig.platformCalls().some(c => c.startsWith("openUrl")))
+        const opened = Rig.platformCalls().filter(c => c.startsWith("openUrl"))
+        compare(opened.length, 1)
+        verify(opened[0].endsWith("/tx/aa04"), opened[0])
+        wait(50)
+        compare(findChild(window.contentItem, "DTxPopup"), null)
+        mouseClick(entry, 5, 5)
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") !== null)
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") === null)
     }
 
     function test_5_explorerLinkIsOneShot() {
