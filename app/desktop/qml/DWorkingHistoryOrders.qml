@@ -77,8 +77,10 @@ Item {
                 visible: parent.height > 0
             }
         }
-        delegate: Item {
+        // Each row shows the hover look of a borderless button; pressing it does nothing.
+        delegate: DButton {
             id: row
+            objectName: "historyOrder:" + row.index
             required property int index
             required property string date
             required property string tradeDirDescription
@@ -93,14 +95,21 @@ Item {
             visible: table.total === 0 || index < table.total
             width: list.width
             height: visible ? 43 : 0
+            style: Theme.buttonWithoutBorderStyle
+            focusPolicy: Qt.NoFocus
+            activeFocusOnTab: false
+            // Above the row's press area, so that the link button and the status tooltip
+            // take the pointer.
             Row {
                 x: 8
+                z: 1001
                 height: 43
-                Label { width: table.cellWidth(0); height: 43; verticalAlignment: Text.AlignVCenter; text: row.date; color: "white"; font: Theme.titleSmall.font }
-                Label { width: table.cellWidth(1); height: 43; verticalAlignment: Text.AlignVCenter; text: row.tradeDirDescription; color: "white"; font: Theme.titleSmall.font }
-                AssetCell { width: table.cellWidth(2); assetId: row.sentAssetId; text: row.sentAmountString }
-                AssetCell { width: table.cellWidth(3); assetId: row.receivedAssetId; text: row.receivedAmountString }
+                Label { objectName: "historyDate"; width: table.cellWidth(0); height: 43; verticalAlignment: Text.AlignVCenter; text: row.date; color: "white"; font: Theme.titleSmall.font }
+                Label { objectName: "historyType"; width: table.cellWidth(1); height: 43; verticalAlignment: Text.AlignVCenter; text: row.tradeDirDescription; color: "white"; font: Theme.titleSmall.font }
+                AssetCell { objectName: "historySent"; width: table.cellWidth(2); assetId: row.sentAssetId; text: row.sentAmountString }
+                AssetCell { objectName: "historyReceived"; width: table.cellWidth(3); assetId: row.receivedAssetId; text: row.receivedAmountString }
                 Label {
+                    objectName: "historyStatus"
                     width: table.cellWidth(4); height: 43; verticalAlignment: Text.AlignVCenter
                     text: row.status; color: "white"; font: Theme.titleSmall.font
                     HoverHandler { id: statusHover }
@@ -109,11 +118,13 @@ Item {
                 Item {
                     width: table.cellWidth(5)
                     height: 43
-                    RowButton {
+                    DTxBlindedUrlIconButton {
+                        objectName: "historyLink"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.txId !== ""
-                        icon: "chevron_right"
-                        onClicked: Explorer.openTxidUrl(row.txId, true, false)
+                        txid: row.txId
+                        liquid: true
+                        unblinded: false
                     }
                 }
             }
