@@ -401,7 +401,15 @@ TestCase {
                                        sendAmount: "3100000000000", recvAmount: "100000000" } })
         tryVerify(() => routes().indexOf("/startOrderLowBalanceErrorDialog") >= 0)
         tryVerify(() => item("lowBalanceAvailable") !== null && item("lowBalanceAvailable").visible)
-        verify(findChild(item("lowBalanceAvailable"), "value").text.indexOf("500") === 0)
+        // What was asked and what is there, each with its asset, under the error icon;
+        // the hint to a partial fill with its information icon.
+        const rowTexts = (row) => ["rowLabel", "rowAmount", "rowTicker"].map(n => findChild(row, n).text)
+        compare(rowTexts(item("lowBalanceDeliver")), ["Deliver", "31000.00000000", "USDt"])
+        compare(rowTexts(item("lowBalanceReceive")), ["Receive", "1.00000000", "L-BTC"])
+        compare(rowTexts(item("lowBalanceAvailable")), ["Available", "500.00000000", "USDt"])
+        verify(item("lowBalanceHintIcon").visible)
+        compare(item("lowBalanceHintIcon").name, "info")
+        verify(item("lowBalanceHintIcon").status === Image.Ready)
         shoot("start_order_low_balance")
         Rig.clearToLog()
         mouseClick(item("startOrderClose"))
