@@ -140,6 +140,56 @@ TestCase {
         tryVerify(() => routes().indexOf("/desktopOrderEdit") < 0)
     }
 
+    // A tracking order's price is the one it would track: until its market has a price
+    // Accept stays off and Enter sends nothing; then both send the tracking factor.
+    function test_2b_anEditKeepsAcceptOffWhileTheTrackedPriceIsUnknown() {
+        const tracking = { orderId: { id: "9" }, assetPair: { base: token, quote: lbtc }, tradeDir: "SELL",
+                           origAmount: "1000", activeAmount: "1000", price: 0.0001, priceTracking: 1.01,
+                           twoStep: false }
+        Rig.postFrom({ ownOrders: { list: [ownOrder(7, 93600, false), tracking] } })
+        tryVerify(() => item("workingOrder:9") !== null)
+        Rig.clearToLog()
+        mouseClick(findChild(item("workingOrder:9"), "editOrder"))
+        tryVerify(() => routes().indexOf("/desktopOrderEdit") >= 0)
+        tryVerify(() => item("dEditOrderDialog") !== null && item("editAccept") !== null)
+        // The order's market is subscribed while the edit lasts; it has no price yet.
+        tryVerify(() => requests("marketSubscribe").some(p => p.base === token))
+        verify(!item("editAccept").enabled)
+        verify(findChild(item("editPrice"), "amountField").readOnly)
+        const amount = findChild(item("editAmount"), "amountField")
+        amount.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        wait(50)
+        compare(requests("orderEdit").length, 0)
+        verify(routes().indexOf("/desktopOrderEdit") >= 0)
+        // The Delete button carries its icon before the text.
+        verify(item("editDeleteIcon").visible)
+        compare(item("editDeleteIcon").name, "delete")
+        compare(item("editDeleteLabel").text, "Delete")
+        shoot("edit_tracking_no_price")
+
+        Rig.postFrom({ marketPrice: { assetPair: { base: token, quote: lbtc }, indPrice: 0.0002, lastPrice: 0.0002 } })
+        tryVerify(() => item("editAccept").enabled)
+        verify(findChild(item("editPrice"), "amountField").text !== "")
+        shoot("edit_tracking")
+        amount.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        tryVerify(() => requests("orderEdit").length === 1)
+        const edit = requests("orderEdit")[0]
+        compare(edit.orderId, { id: "9" })
+        compare(edit.price, undefined)
+        verify(Math.abs(edit.priceTracking - 1.01) < 1e-9, JSON.stringify(edit))
+        tryVerify(() => routes().indexOf("/desktopOrderEdit") < 0)
+        // Back on the stable market.
+        tryVerify(() => requests("marketSubscribe").length >= 2 && requests("marketSubscribe").slice(-1)[0].base === lbtc)
+        Rig.postFrom({ ownOrders: { list: [ownOrder(7, 93600, false)] } })
+        Rig.postFrom({ publicOrders: { assetPair: { base: lbtc, quote: usdt }, list: [
+            publicOrder(11, "BUY", 29000, 50000000), publicOrder(12, "BUY", 28000, 150000000),
+            publicOrder(21, "SELL", 31000, 100000000), publicOrder(7, "SELL", 30000.5, 100000000)] } })
+        Rig.postFrom({ marketPrice: { assetPair: { base: lbtc, quote: usdt }, indPrice: 30100, lastPrice: 30050 } })
+        tryVerify(() => item("bookRow:21") !== null)
+    }
+
     function test_3_workingOrdersShowTheirTimeLeftAndAreDeletedOnYes() {
         // The home page's panel without its unconfirmed tab, on the working orders.
         const panel = findChild(item("dMarkets"), "DTxAndOrdersPanel")
