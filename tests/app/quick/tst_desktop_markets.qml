@@ -146,7 +146,7 @@ TestCase {
         const tracking = { orderId: { id: "9" }, assetPair: { base: token, quote: lbtc }, tradeDir: "SELL",
                            origAmount: "1000", activeAmount: "1000", price: 0.0001, priceTracking: 1.01,
                            twoStep: false }
-        Rig.postFrom({ ownOrders: { list: [ownOrder(7, 93600, false), tracking] } })
+        Rig.postFrom({ ownOrders: { list: [tracking] } })
         tryVerify(() => item("workingOrder:9") !== null)
         Rig.clearToLog()
         mouseClick(findChild(item("workingOrder:9"), "editOrder"))

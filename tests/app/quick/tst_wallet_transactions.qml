@@ -392,6 +392,7 @@ TestCase {
         verify(!first.hovering)
         mouseMove(first, 20, first.height / 2)
         tryVerify(() => first.hovering)
+        shot("home_order_history_hover")
         Rig.clearPlatformCalls()
         mouseClick(findChild(first, "historyLink"))
         tryVerify(() => Rig.platformCalls().some(c => c.startsWith("openUrl")))
