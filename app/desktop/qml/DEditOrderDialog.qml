@@ -51,15 +51,19 @@ TradeDialogFrame {
             onEdited: (text) => OrderEntry.editPriceText = text
         }
         MarketDeliverRow {
+            objectName: "editDeliver"
             width: parent.width
             amount: dialog.order.sell ? dialog.order.amountString : dialog.order.total
             assetId: dialog.order.sell ? dialog.order.base : dialog.order.quote
         }
+        Rectangle { objectName: "editDivider"; width: parent.width; height: 1; color: Theme.outline }
         MarketReceiveRow {
+            objectName: "editReceive"
             width: parent.width
             amount: dialog.order.sell ? dialog.order.total : dialog.order.amountString
             assetId: dialog.order.sell ? dialog.order.quote : dialog.order.base
         }
+        Rectangle { objectName: "editDivider"; width: parent.width; height: 1; color: Theme.outline }
         InfoRow { width: parent.width; label: qsTr("Order type"); value: dialog.order.isPrivate ? qsTr("Private") : qsTr("Public") }
         InfoRow {
             width: parent.width
