@@ -90,6 +90,9 @@ TestCase {
         wait(100)
         compare(requests("pegInRequest").length, 1)
         verify(!item("generateAddress").enabled)
+        // The progress circle beside the button turns in the accent colour.
+        verify(item("pegInProgress").visible && item("pegInProgress").running)
+        compare(String(item("pegInProgress").palette.dark), "#00c5ff")
         // No minimum is shown until the server sends it (not a minimum of 0).
         compare(item("pegInMinimum").text, "")
         shoot("pegin_waiting")
