@@ -16,6 +16,7 @@ Item {
     readonly property var weights: [184, 184, 184, 184, 184, 80]
     function cellWidth(i) { return (width - 16) * weights[i] / 1000 }
     readonly property int total: Number(Orders.historyTotal)
+    readonly property bool moreToLoad: list.count > 0 && list.count < table.total
 
     StateScope { scope: StateScope.History }
 
@@ -69,14 +70,8 @@ Item {
             if (count > 0 && atYEnd && count < table.total)
                 Orders.requestMoreHistory()
         }
-        footer: Item {
-            width: list.width
-            height: list.count > 0 && list.count < table.total ? 43 : 0
-            PulsingDots {
-                anchors.centerIn: parent
-                visible: parent.height > 0
-            }
-        }
+        // Room at the end for the progress entry while the server holds more.
+        bottomMargin: table.moreToLoad ? 43 : 0
         // Each row shows the hover look of a borderless button; pressing it does nothing.
         delegate: DButton {
             id: row
@@ -127,6 +122,29 @@ Item {
                         unblinded: false
                     }
                 }
+            }
+        }
+    }
+
+    // The progress entry after the last row, in the room the list leaves at its end (a
+    // list's own footer cannot be built from this file's bound components).
+    Item {
+        x: list.x
+        y: list.y
+        width: list.width
+        height: list.height
+        clip: true
+        Item {
+            objectName: "historyMoreEntry"
+            visible: table.moreToLoad
+            y: list.originY + list.contentHeight - list.contentY
+            width: parent.width
+            height: 43
+            ProgressCircle {
+                objectName: "historyMore"
+                width: 32
+                height: 32
+                anchors.centerIn: parent
             }
         }
     }

@@ -241,10 +241,22 @@ TestCase {
                         status: "CONFIRMED", txid: "ab".repeat(32) })
         Rig.postFrom({ loadHistory: { list: page, total: 45 } })
         tryVerify(() => item("historyList").count === 20)
+        // While the server holds more, the list ends with a turning progress circle.
+        const more = () => visualChild(item("historyList").parent, "historyMore")
+        tryVerify(() => more() !== null && more().visible)
+        verify(more().running)
+        compare(String(more().palette.dark), "#00c5ff")
         shoot("history")
         Rig.clearToLog()
         item("historyList").positionViewAtEnd()
         tryVerify(() => requests("loadHistory").length >= 1)
+        // Scrolled to the end of the range, the entry shows whole under the last row.
+        const history = item("historyList")
+        history.contentY = history.originY + history.contentHeight + history.bottomMargin - history.height
+        const entry = visualChild(item("historyList").parent, "historyMoreEntry")
+        verify(entry.y >= 0 && entry.y + entry.height <= item("historyList").height + 1,
+               entry.y + " in " + item("historyList").height)
+        shoot("history_more")
         compare(requests("loadHistory")[0], { skip: 20, count: 20 })
         mouseClick(item("tab:orders"))
     }
