@@ -606,18 +606,42 @@ void process_load_transactions(WorkerState& state)
     state.ui.send_msg(From::Msg::LoadTransactions{.value = std::move(answer)});
 }
 
-void process_set_memo(WorkerState& state, const std::string& txid, std::string memo)
+namespace {
+
+/// The UI forwards txids it was handed (notification payloads among them): one that does not
+/// read is refused with this text, never taken as a reason to stop.
+std::string invalid_txid_text(std::string_view txid) { return "invalid txid: " + std::string{txid}; }
+
+std::optional<liquid::Txid> ui_txid(const WorkerState& state, std::string_view txid, bool show)
 {
     auto parsed = liquid::Txid::from_display_hex(txid);
-    if (!parsed) common::panic("must be valid txid");
+    if (parsed) return *parsed;
+    CORVANTA_LOG(error, MODULE, "{}", invalid_txid_text(txid));
+    if (show) show_message(state, invalid_txid_text(txid));
+    return std::nullopt;
+}
+
+}  // namespace
+
+void process_set_memo(WorkerState& state, const std::string& txid, std::string memo)
+{
+    // The memo the user typed is not kept: they are told so rather than left to find it gone.
+    auto parsed = ui_txid(state, txid, true);
+    if (!parsed) return;
     state.settings.tx_memos[*parsed] = std::move(memo);
     save_settings(state);
 }
 
 void process_blinded_values(WorkerState& state, const std::string& txid)
 {
-    auto parsed = liquid::Txid::from_display_hex(txid);
-    if (!parsed) common::panic("must be valid txid");
+    auto parsed = ui_txid(state, txid, false);
+    if (!parsed) {
+        From::BlindedValues answer;
+        answer.txid = txid;
+        answer.result = From::BlindedValues::Result::ErrorMsg{.value = invalid_txid_text(txid)};
+        state.ui.send_msg(From::Msg::BlindedValues{.value = std::move(answer)});
+        return;
+    }
     std::vector<std::string> parts;
     if (state.wallet_data && state.wallet_data->single_sig) {
         for (const auto& out : state.wallet_data->single_sig->output_secrets(*parsed)) {
@@ -643,8 +667,9 @@ void process_show_transaction(WorkerState& state, const std::optional<std::strin
     if (!state.wallet_data) return;
     std::optional<liquid::Txid> shown;
     if (txid) {
-        auto parsed = liquid::Txid::from_display_hex(*txid);
-        if (!parsed) common::panic("must be valid txid");
+        // The transaction shown before stays shown.
+        auto parsed = ui_txid(state, *txid, true);
+        if (!parsed) return;
         shown = *parsed;
     }
     own(state).shown_txid = shown;

@@ -203,8 +203,60 @@ TEST_F(WorkerTest, MisusedRequestNumbersStop)
     WorkerState state = make_state(recorder.sink());
     EXPECT_DEATH(process_ui_message(state, To::Msg::LoadUtxos{.value = 3}), "panic: must be valid");
     EXPECT_DEATH(process_ui_message(state, To::Msg::ActivePage{.value = 3}), "panic: must be valid");
-    EXPECT_DEATH(process_ui_message(state, To::Msg::SetMemo{.value = {.account = 1, .txid = "abc", .memo = "m"}}),
-                 "panic: must be valid txid");
+}
+
+// The UI forwards txids from notification payloads: one that does not read is refused, the
+// process goes on, and nothing is stored or shown in its place.
+TEST_F(WorkerTest, TxidsThatDoNotReadAreAnsweredWithAnError)
+{
+    const std::string not_hex(64, 'g');
+    const std::string valid(64, 'a');
+    using Make = std::function<To::Msg::Variant()>;
+    const struct {
+        const char* name;
+        bool wallet;
+        Make request;
+        std::vector<std::string> answers;
+    } cases[] = {
+        {"memo, short id",
+         true,
+         [] { return To::Msg::Variant{To::Msg::SetMemo{.value = {.account = 1, .txid = "abc", .memo = "m"}}}; },
+         {R"({"ShowMessage":{"text":"invalid txid: abc"}})"}},
+        {"memo, no wallet",
+         false,
+         [&] { return To::Msg::Variant{To::Msg::SetMemo{.value = {.account = 1, .txid = not_hex, .memo = "m"}}}; },
+         {R"({"ShowMessage":{"text":"invalid txid: )" + not_hex + R"("}})"}},
+        {"blinded values",
+         true,
+         [] { return To::Msg::Variant{To::Msg::BlindedValues{.value = {.txid = "0x12"}}}; },
+         {R"({"BlindedValues":{"txid":"0x12","result":{"ErrorMsg":"invalid txid: 0x12"}}})"}},
+        {"blinded values, no wallet",
+         false,
+         [&] { return To::Msg::Variant{To::Msg::BlindedValues{.value = {.txid = valid + "a"}}}; },
+         {R"({"BlindedValues":{"txid":")" + valid + R"(a","result":{"ErrorMsg":"invalid txid: )" + valid + R"(a"}}})"}},
+        {"shown transaction",
+         true,
+         [] { return To::Msg::Variant{To::Msg::ShowTransaction{.value = {.txid = ""}}}; },
+         {R"({"ShowMessage":{"text":"invalid txid: "}})"}},
+        {"shown transaction, no wallet",
+         false,
+         [&] { return To::Msg::Variant{To::Msg::ShowTransaction{.value = {.txid = not_hex}}}; },
+         {}},
+    };
+    for (const auto& c : cases) {
+        Recorder recorder;
+        WorkerState state = make_state(recorder.sink());
+        if (c.wallet) state.wallet_data = wallet_with_session();
+        process_ui_message(state, c.request());
+        EXPECT_EQ(recorder.events(), c.answers) << c.name;
+        EXPECT_TRUE(state.settings.tx_memos.empty()) << c.name;
+    }
+    // A memo for a txid that reads is kept as before.
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    process_ui_message(state, To::Msg::SetMemo{.value = {.account = 1, .txid = valid, .memo = "rent"}});
+    EXPECT_TRUE(recorder.events().empty());
+    EXPECT_EQ(state.settings.tx_memos.size(), 1U);
 }
 
 TEST_F(WorkerTest, QueuedMessageGoesBeforeOverdueTimerAndQuitSkipsTimers)
