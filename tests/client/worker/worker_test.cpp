@@ -6,8 +6,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "client/worker/jobs.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
+#include "common/log/panic_handler.h"
 
 namespace corvanta::client::worker {
 namespace {
@@ -257,6 +260,32 @@ TEST_F(WorkerTest, TxidsThatDoNotReadAreAnsweredWithAnError)
     process_ui_message(state, To::Msg::SetMemo{.value = {.account = 1, .txid = valid, .memo = "rent"}});
     EXPECT_TRUE(recorder.events().empty());
     EXPECT_EQ(state.settings.tx_memos.size(), 1U);
+}
+
+// A data directory that cannot be made would have every later save fail unseen: the worker
+// stops at its start, with the reason in the log.
+TEST_F(WorkerTest, DataDirectoryThatCannotBeMadeStopsWithTheReasonInTheLog)
+{
+    const auto blocked = m_dir / "blocked";
+    std::ofstream{blocked} << "a file where the work directory should be";
+    const auto log_dir = m_dir / "log";
+    std::filesystem::create_directories(log_dir);
+    EXPECT_DEATH(
+        {
+            common::log::open_log_files(log_dir, "corvanta");
+            common::panic_handler::install();
+            Recorder recorder;
+            auto channel = make_channel<WorkerMessage>();
+            worker_main_loop(env::Env::local_liquid, channel.first, std::move(channel.second), recorder.sink(), blocked,
+                             "1.0");
+        },
+        "panic: can't create data path: .*blocked/");
+    std::ifstream in{log_dir / "corvanta.log"};
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("ERROR corvanta_common::panic_handler panic: can't create data path: " + blocked.string()),
+              std::string::npos)
+        << log.str();
 }
 
 TEST_F(WorkerTest, QueuedMessageGoesBeforeOverdueTimerAndQuitSkipsTimers)
