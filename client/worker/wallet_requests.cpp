@@ -441,7 +441,6 @@ void process_logout(WorkerState& state)
     // Dropping the wallet data ends the sessions, their threads and every per-wallet
     // flag (a registration still in flight included).
     state.wallet_data.reset();
-    state.start_quote_request.reset();
     own(state).shown_txid.reset();
     reset_login_settings(state.settings);
     save_settings(state);

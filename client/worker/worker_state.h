@@ -194,8 +194,6 @@ struct WorkerState {
     std::optional<common::types::ProxyAddress> proxy;
     /// The push token the UI gave last (not kept across runs). Never logged.
     std::optional<api::SecretText> push_token;
-    /// A quote start kept for the RetryStartQuote timer while no market session runs.
-    std::optional<protocol::To::StartQuotes> start_quote_request;
     std::optional<WalletData> wallet_data;
     std::shared_ptr<CreatedTxs> created_txs;
     std::shared_ptr<WalletRequests> wallet_requests;

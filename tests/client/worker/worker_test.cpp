@@ -309,7 +309,6 @@ TEST_F(WorkerTest, TimersDueAtTheSameInstantAllFire)
     state.timers.add_at(due, TimerKind::sync_utxos);
     state.timers.add_at(due, TimerKind::retry_start_quote);
     state.timers.add_at(due + 10ms, TimerKind::clean_quotes);
-    state.start_quote_request = To::StartQuotes{};
     std::thread quitter{[&] {
         while (m_log->count("process timer event: CleanQuotes") == 0) std::this_thread::sleep_for(5ms);
         ASSERT_TRUE(m_sender.send(message::Quit{}));
@@ -324,11 +323,6 @@ TEST_F(WorkerTest, TimersDueAtTheSameInstantAllFire)
     ASSERT_NE(retry, std::string::npos);
     EXPECT_LT(sync, retry);
     EXPECT_LT(retry, clean);
-    // The stored start-quote request was replayed once.
-    const auto events = recorder.events();
-    ASSERT_EQ(events.size(), 1U);
-    EXPECT_TRUE(events[0].starts_with(R"({"Quote":)"));
-    EXPECT_FALSE(state.start_quote_request);
 }
 
 TEST_F(WorkerTest, RefusedPostEndsTheWorkerAfterTheMessageInHand)
