@@ -522,6 +522,7 @@ struct AmpSession::Impl {
         }
         wallet::WalletTxList out;
         out.tip_height = *height;
+        out.assets.assign(cache->value.assets.begin(), cache->value.assets.end());
         const std::uint32_t recent_from = *height > 0 ? *height - 1 : 0;
         for (const auto& tx : cache->value.txs) {
             const bool recent = tx.block_height == 0 || tx.block_height >= recent_from;

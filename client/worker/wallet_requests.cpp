@@ -185,8 +185,14 @@ void on_wallet_txs(WorkerState& state, Account account, base::Result<wallet::Wal
             wallet.pending_send_result.reset();
         }
     }
-    // Assets the wallet only has in its history (spent since) still need a name and precision.
+    // Assets the wallet only has in its history (spent since, perhaps long ago) still need a
+    // name and precision: the sessions list those of the whole history, not only of the
+    // recent transactions loaded here.
     std::vector<liquid::AssetId> assets;
+    for (const auto& [listed, list] : wallet.txs) {
+        (void)listed;
+        assets.insert(assets.end(), list.assets.begin(), list.assets.end());
+    }
     for (const auto& tx : merged.txs) {
         for (const auto& in : tx.inputs) assets.push_back(in.asset);
         for (const auto& out : tx.outputs) assets.push_back(out.asset);
