@@ -322,6 +322,21 @@ struct AmpSession::Impl {
     std::uint64_t last_connection = 0;
     std::uint64_t pending_connection = 0;
     std::uint64_t client_connection = 0;
+    /// A copy of the cache's output secrets for readers on other threads, replaced after
+    /// each change of the cache: they read what the account holds without waiting for the
+    /// task, which may be waiting for the backend.
+    std::mutex secrets_mutex;
+    std::map<liquid::OutPoint, amp::OutputSecrets> secrets_copy;
+
+    void publish_secrets()
+    {
+        std::map<liquid::OutPoint, amp::OutputSecrets> copy;
+        if (cache) {
+            for (const auto& [point, secrets] : cache->value.secrets) copy.emplace(point, secrets.clone());
+        }
+        const std::lock_guard lock{secrets_mutex};
+        secrets_copy.swap(copy);
+    }
 
     amp::EventSink event_sink(std::uint64_t connection)
     {
@@ -508,6 +523,7 @@ struct AmpSession::Impl {
             }
             const std::optional<std::uint64_t> last = txs.empty() ? std::nullopt : std::optional{txs.back().created_at};
             amp::amp_cache_merge_txs(cache->value, std::move(txs));
+            publish_secrets();
             if (!page->more) break;
             if (!last || *last <= since) {
                 CORVANTA_LOG(warn, MODULE, "transaction list does not advance past {}, paging stopped", since);
@@ -664,6 +680,7 @@ struct AmpSession::Impl {
         }
         cache.emplace(amp::AmpCacheFile::load(dir / "amp_cache.bin", common::cipher::derive_key(key.span(), CACHE_KEY_LABEL),
                                               [](const std::string& w) { CORVANTA_LOG(warn, MODULE, "{}", w); }));
+        publish_secrets();
     }
 
     /// Ends what still waits: the connection (closed, so that requests holding a copy of
@@ -782,6 +799,17 @@ base::Result<R> ask(AmpSession::Impl& impl, Make make)
 base::Result<wallet::WalletTxList> AmpSession::load_transactions(std::optional<wallet::TxFilter> filter) const
 {
     return ask<wallet::WalletTxList>(*m_impl, [&](auto p) { return request::LoadTransactions{std::move(filter), std::move(p)}; });
+}
+
+std::vector<wallet_kit::TxOutSecrets> AmpSession::output_secrets(const liquid::Txid& txid) const
+{
+    std::vector<wallet_kit::TxOutSecrets> out;
+    const std::lock_guard lock{m_impl->secrets_mutex};
+    for (auto it = m_impl->secrets_copy.lower_bound(liquid::OutPoint{txid, 0});
+         it != m_impl->secrets_copy.end() && it->first.txid == txid; ++it) {
+        out.push_back(it->second.clone());
+    }
+    return out;
 }
 
 base::Result<ReceiveAddress> AmpSession::receive_address() const

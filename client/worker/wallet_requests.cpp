@@ -75,6 +75,10 @@ public:
         return m_session->load_transactions(std::move(filter));
     }
     base::Result<wallet::UtxoMap> unspent_outputs() const override { return m_session->unspent_outputs(); }
+    std::vector<wallet_kit::TxOutSecrets> output_secrets(const liquid::Txid& txid) const override
+    {
+        return m_session->output_secrets(txid);
+    }
     base::Result<void> broadcast_tx(std::string_view tx_hex) const override
     {
         auto sent = m_session->broadcast_tx(tx_hex);
@@ -648,8 +652,12 @@ void process_blinded_values(WorkerState& state, const std::string& txid)
         return;
     }
     std::vector<std::string> parts;
-    if (state.wallet_data && state.wallet_data->single_sig) {
-        for (const auto& out : state.wallet_data->single_sig->output_secrets(*parsed)) {
+    // The regular account's outputs, then the AMP account's: both sessions answer from what
+    // they hold, so a transaction between the two accounts shows all of the wallet's outputs.
+    for (const auto account : {Account::REG, Account::AMP_}) {
+        auto session = get_wallet_session(state, account);
+        if (!session) continue;
+        for (const auto& out : (*session)->output_secrets(*parsed)) {
             parts.push_back(wallet::blinded_values_part(out.value, out.asset, out.vbf.span(), out.abf.span()));
         }
     }

@@ -47,6 +47,13 @@ public:
     {
         return base::fail(base::ErrorCode::unsupported, "not supported");
     }
+    /// The secrets of the account's own outputs of `txid` that the session holds, in output
+    /// order (none: it holds none). Answers at once, never waiting for a peer.
+    [[nodiscard]] virtual std::vector<wallet_kit::TxOutSecrets> output_secrets(const liquid::Txid& txid) const
+    {
+        (void)txid;
+        return {};
+    }
     /// Broadcasts a transaction given as hex. Runs on a job thread; bounded wait.
     [[nodiscard]] virtual base::Result<void> broadcast_tx(std::string_view tx_hex) const
     {

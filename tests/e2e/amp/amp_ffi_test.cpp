@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <thread>
@@ -267,6 +268,28 @@ TEST_F(AmpThroughFfi, PaymentFromTheAmpAccountIsCoSignedAndMined)
     EXPECT_LE(std::abs(ok->value.vsize - static_cast<std::int64_t>(tx->vsize())), 2);
     electrum.control({{"cmd", "mine"}});
     EXPECT_EQ(amp_balance_becomes(0), 0);  // the change of the policy asset goes to the regular account
+}
+
+TEST_F(AmpThroughFfi, BlindedValuesOfAPaymentToTheAccountHoldItsOutput)
+{
+    start_and_login();
+    ASSERT_FALSE(amp_id().empty());
+    const auto funded = electrum.control(
+        {{"cmd", "fund"}, {"outputs", {{{"address", amp_address()}, {"value", 250000}}}}, {"mine", true}});
+    const auto txid = funded["txid"].get<std::string>();
+    ASSERT_EQ(amp_balance_becomes(250000), 250000);
+    ASSERT_TRUE(wait_for<From::Msg::UpdatedTxs>([&](const From::UpdatedTxs& txs) {
+        return std::any_of(txs.items.begin(), txs.items.end(), [&](const auto& item) { return item.id == txid; });
+    }));
+    send(To::Msg::BlindedValues{.value = {.txid = txid}});
+    auto answer = wait_for<From::Msg::BlindedValues>();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->txid, txid);
+    const auto* values = std::get_if<From::BlindedValues::Result::BlindedValues>(&answer->result);
+    ASSERT_TRUE(values);
+    // value, asset, value blinding factor, asset blinding factor of the account's output.
+    EXPECT_TRUE(values->value.starts_with("250000," + std::string{POLICY} + ",")) << values->value;
+    EXPECT_EQ(std::count(values->value.begin(), values->value.end(), ','), 3) << values->value;
 }
 
 TEST_F(AmpThroughFfi, PaymentOfASecurityKeepsItsChangeInTheAmpAccount)
