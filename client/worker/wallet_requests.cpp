@@ -539,6 +539,15 @@ void process_load_utxos(WorkerState& state, Account account)
     From::LoadUtxos answer;
     answer.account = static_cast<std::int32_t>(account);
     auto session = get_wallet_session(state, account);
+    if (session && account == Account::AMP_) {
+        // The AMP account's outputs come from its backend, which may be in the middle of a
+        // reload: the UI is answered with the list the last reload brought (nothing before the
+        // first) and is never kept waiting for the backend.
+        const auto held = state.wallet_data->utxos.find(account);
+        if (held != state.wallet_data->utxos.end()) answer.utxos = wallet::to_protocol_utxos(held->second);
+        state.ui.send_msg(From::Msg::LoadUtxos{.value = std::move(answer)});
+        return;
+    }
     base::Result<wallet::UtxoMap> utxos = session ? (*session)->unspent_outputs()
                                                   : base::Result<wallet::UtxoMap>{std::unexpected(session.error())};
     if (!utxos) {

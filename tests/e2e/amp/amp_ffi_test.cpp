@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 #include <thread>
@@ -290,6 +291,36 @@ TEST_F(AmpThroughFfi, BlindedValuesOfAPaymentToTheAccountHoldItsOutput)
     // value, asset, value blinding factor, asset blinding factor of the account's output.
     EXPECT_TRUE(values->value.starts_with("250000," + std::string{POLICY} + ",")) << values->value;
     EXPECT_EQ(std::count(values->value.begin(), values->value.end(), ','), 3) << values->value;
+}
+
+TEST_F(AmpThroughFfi, OutputsAskedForDuringAReloadAreAnsweredFromWhatTheAccountHolds)
+{
+    // No call of the session is cut short by its deadline while the test runs.
+    ::setenv("CORVANTA_LOCAL_AMP_REQUEST_MS", "600000", 1);
+    start_and_login();
+    ASSERT_FALSE(amp_id().empty());
+    ASSERT_TRUE(fund_amp(300'000));
+
+    // The backend leaves the reload that the next payment starts unanswered.
+    const auto reloads = green_calls("com.greenaddress.txs.get_all_unspent_outputs");
+    green.control(
+        {{"cmd", "fault"}, {"procedure", "com.greenaddress.txs.get_all_unspent_outputs"}, {"mode", "silence"}});
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address()}, {"value", 5000}}}}, {"mine", true}});
+    const auto limit = std::chrono::steady_clock::now() + 30s;
+    while (green_calls("com.greenaddress.txs.get_all_unspent_outputs") == reloads &&
+           std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_GT(green_calls("com.greenaddress.txs.get_all_unspent_outputs"), reloads) << "no reload started";
+
+    // The UI is answered with the outputs the account holds, the reload still running.
+    send(To::Msg::LoadUtxos{.value = AMP});
+    auto answer = wait_for<From::Msg::LoadUtxos>([](const From::LoadUtxos& u) { return u.account == AMP; }, 30s);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->error_msg) << *answer->error_msg;
+    ASSERT_EQ(answer->utxos.size(), 1U);
+    EXPECT_EQ(answer->utxos[0].amount, 300'000U);
+    EXPECT_EQ(answer->utxos[0].asset_id, POLICY);
 }
 
 TEST_F(AmpThroughFfi, PaymentOfASecurityKeepsItsChangeInTheAmpAccount)
