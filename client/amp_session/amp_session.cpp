@@ -509,9 +509,11 @@ struct AmpSession::Impl {
         const amp::AmpClient c = *client;
         auto height = co_await c.block_height();
         if (!height) co_return std::unexpected(to_error(height.error()));
-        // Pages are fetched from the resync point on; each next page continues after the
-        // last entry merged, and paging stops when a page would not move it forward (a
-        // page that lies inside one block must not be fetched again and again).
+        // Pages are fetched from the resync point on; each next page continues from the
+        // creation time of the last entry merged. The backend pages by creation time alone:
+        // a full page whose entries were all created at one instant cannot be paged through,
+        // so the next page starts just after that instant, and the history after it is still
+        // fetched (the same page fetched again and again would never end the load).
         std::uint64_t since = amp::amp_cache_resync_key(cache->value);
         for (;;) {
             auto page = co_await c.transactions(since);
@@ -525,9 +527,13 @@ struct AmpSession::Impl {
             amp::amp_cache_merge_txs(cache->value, std::move(txs));
             publish_secrets();
             if (!page->more) break;
-            if (!last || *last <= since) {
-                CORVANTA_LOG(warn, MODULE, "transaction list does not advance past {}, paging stopped", since);
-                break;
+            if (!last || *last == UINT64_MAX) break;  // nothing to continue from
+            if (*last <= since) {
+                CORVANTA_LOG(warn, MODULE,
+                             "more than a page of transactions created at {}: those beyond the page are not listed",
+                             since);
+                since = *last + 1;
+                continue;
             }
             since = *last;
         }

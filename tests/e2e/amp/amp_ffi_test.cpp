@@ -323,6 +323,39 @@ TEST_F(AmpThroughFfi, OutputsAskedForDuringAReloadAreAnsweredFromWhatTheAccountH
     EXPECT_EQ(answer->utxos[0].asset_id, POLICY);
 }
 
+TEST_F(AmpThroughFfi, AHistoryWithMoreThanAPageCreatedAtOneInstantIsFetchedPastIt)
+{
+    start_and_login();
+    ASSERT_FALSE(amp_id().empty());
+    // Three payments the backend took in at one instant, more than its page of two holds,
+    // then one more later.
+    green.control({{"cmd", "page_size"}, {"size", 2}});
+    const auto instant =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    green.control({{"cmd", "created_at"}, {"micros", instant}});
+    for (int k = 0; k < 3; ++k) {
+        electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address()}, {"value", 1000 + k}}}}});
+    }
+    electrum.control({{"cmd", "mine"}});
+    ASSERT_EQ(amp_balance_becomes(3003), 3003);
+    green.control({{"cmd", "created_at"}, {"micros", nullptr}});
+    const auto funded = electrum.control(
+        {{"cmd", "fund"}, {"outputs", {{{"address", amp_address()}, {"value", 7000}}}}, {"mine", true}});
+    const auto later = funded["txid"].get<std::string>();
+    ASSERT_EQ(amp_balance_becomes(10003), 10003);
+
+    send(To::Msg::LoadTransactions{});
+    auto history = wait_for<From::Msg::LoadTransactions>();
+    ASSERT_TRUE(history);
+    ASSERT_FALSE(history->error_msg) << *history->error_msg;
+    EXPECT_TRUE(std::any_of(history->txs.begin(), history->txs.end(), [&](const auto& tx) { return tx.id == later; }))
+        << "the payment after the full page is missing from " << history->txs.size() << " transactions";
+    // The backend's paging by creation time reaches only one page of those made at one
+    // instant: the two of the first page and the later one.
+    EXPECT_GE(history->txs.size(), 3U);
+}
+
 TEST_F(AmpThroughFfi, PaymentOfASecurityKeepsItsChangeInTheAmpAccount)
 {
     // An asset of no market: its change stays with the account its coins came from.
