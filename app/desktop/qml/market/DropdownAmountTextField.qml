@@ -56,13 +56,13 @@ Column {
                 x: 4
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Image {
+                AssetIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 32
                     height: 32
                     sourceSize.width: 64
                     sourceSize.height: 64
-                    source: view.assetId === "" ? "" : "image://asset/" + view.assetId
+                    assetId: view.assetId
                 }
                 Label {
                     objectName: "ticker"
@@ -92,7 +92,7 @@ Column {
                         required property string modelData
                         objectName: "assetChoice:" + Assets.ticker(modelData)
                         text: Assets.ticker(modelData)
-                        icon.source: "image://asset/" + modelData
+                        icon.source: Assets.iconSource(modelData)
                         onTriggered: view.assetSelected(modelData)
                     }
                 }
