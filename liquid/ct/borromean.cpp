@@ -307,13 +307,20 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
             if (!challenge_scalar(e[k], challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0))) return false;
         }
         std::vector<std::size_t> active;
+        std::vector<std::size_t> members;
+        std::vector<Scalar> member_e;
+        std::vector<Scalar> member_s;
         std::vector<Gej> points;
         std::vector<Ge> affine;
         active.reserve(count);
-        points.reserve(count);
+        members.reserve(count);
+        member_e.reserve(count);
+        member_s.reserve(count);
         for (std::size_t j = 0; j < longest; ++j) {
             active.clear();
-            points.clear();
+            members.clear();
+            member_e.clear();
+            member_s.clear();
             for (std::size_t k = 0; k < count; ++k) {
                 const std::size_t ring = first + k;
                 if (j >= ring_sizes[ring]) continue;
@@ -321,10 +328,17 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
                 const Ge& p = pubkeys[member];
                 if (scalar_is_zero(s[member]) || p.infinity) return false;
                 if (!challenges.empty()) challenges[member] = e[k];
-                const Gej q = tables.mul(member, e[k], s[member]);
-                if (gej_is_infinity(q)) return false;
                 active.push_back(k);
-                points.push_back(q);
+                members.push_back(member);
+                member_e.push_back(e[k]);
+                member_s.push_back(s[member]);
+            }
+            // The step's multiplications are independent: several at once where the
+            // processor has vector lanes for them.
+            points.resize(members.size());
+            tables.mul_many(members, member_e, member_s, points);
+            for (const Gej& q : points) {
+                if (gej_is_infinity(q)) return false;
             }
             affine.resize(points.size());
             ge_set_all_gej_var(affine, points);

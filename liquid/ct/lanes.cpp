@@ -1,0 +1,264 @@
+// Eight-lane point arithmetic on AVX-512 IFMA (see lanes.h).
+//
+// An element is five vectors, limb k of the eight lanes in vector k. Products need every
+// limb below 2^52 (IFMA reads only the low 52 bits of its inputs): "tight" elements.
+// Products and `tighten` give tight results; sums and differences are loose until
+// tightened. Only functions carrying the target attribute use the wide instructions, so
+// the rest of the library still runs on any x86-64.
+
+#include "liquid/ct/lanes.h"
+
+#include <immintrin.h>
+
+#include <atomic>
+
+namespace corvanta::liquid::ct {
+namespace {
+
+std::atomic<bool> g_wide_off{false};
+
+bool processor_has_lanes()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512ifma");
+    }();
+    return has;
+}
+
+}  // namespace
+
+bool wide_lanes_enabled() { return !g_wide_off.load(std::memory_order_relaxed) && processor_has_lanes(); }
+
+void set_wide_lanes(bool on) { g_wide_off.store(!on, std::memory_order_relaxed); }
+
+namespace lanes_detail {
+namespace {
+
+#define CORVANTA_LANES __attribute__((target("avx512f,avx512ifma"))) inline __attribute__((always_inline))
+
+constexpr std::uint64_t M52 = 0xFFFFFFFFFFFFFULL;
+constexpr std::uint64_t M48 = 0xFFFFFFFFFFFFULL;
+constexpr std::uint64_t P0 = 0xFFFFEFFFFFC2FULL;
+constexpr std::uint64_t R256 = 0x1000003D1ULL;   // 2^256 mod p
+constexpr std::uint64_t R260 = 0x1000003D10ULL;  // 2^260 mod p
+// Differences add 2^11 p first: enough for a subtrahend with limbs up to 2^59.
+constexpr int SUB_SHIFT = 11;
+
+struct V {
+    __m512i n[5];
+};
+
+CORVANTA_LANES __m512i splat(std::uint64_t v) { return _mm512_set1_epi64(static_cast<long long>(v)); }
+
+// Limbs below 2^63 -> tight: the bits above 2^256 fold onto limb 0 first, then one carry
+// pass leaves limbs 0..3 below 2^52 and limb 4 below 2^48 + 2^12.
+CORVANTA_LANES void tighten(V& a)
+{
+    const __m512i m52 = splat(M52);
+    const __m512i t = _mm512_srli_epi64(a.n[4], 48);
+    a.n[4] = _mm512_and_si512(a.n[4], splat(M48));
+    a.n[0] = _mm512_madd52lo_epu64(a.n[0], t, splat(R256));
+    for (int k = 0; k < 4; ++k) {
+        a.n[k + 1] = _mm512_add_epi64(a.n[k + 1], _mm512_srli_epi64(a.n[k], 52));
+        a.n[k] = _mm512_and_si512(a.n[k], m52);
+    }
+}
+
+// a * b for tight a and b; tight result.
+CORVANTA_LANES V mul(const V& a, const V& b)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    __m512i c[10];
+    for (auto& column : c) column = zero;
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            c[i + j] = _mm512_madd52lo_epu64(c[i + j], a.n[i], b.n[j]);
+            c[i + j + 1] = _mm512_madd52hi_epu64(c[i + j + 1], a.n[i], b.n[j]);
+        }
+    }
+    // Columns 5..9 (below 2^56) to 52 bits, the carry out of 9 in c10 (below 2^5).
+    const __m512i m52 = splat(M52);
+    for (int k = 5; k < 9; ++k) {
+        c[k + 1] = _mm512_add_epi64(c[k + 1], _mm512_srli_epi64(c[k], 52));
+        c[k] = _mm512_and_si512(c[k], m52);
+    }
+    const __m512i c10 = _mm512_srli_epi64(c[9], 52);
+    c[9] = _mm512_and_si512(c[9], m52);
+    // Column k >= 5 stands at 2^260 * 2^(52 (k-5)) = R260 * 2^(52 (k-5)). What lands at
+    // 2^260 again (the top of column 9's fold, and column 10 at 2^520 = R260 * 2^260)
+    // is gathered in `top` and folded once more.
+    const __m512i r = splat(R260);
+    __m512i top = _mm512_madd52lo_epu64(zero, c10, r);
+    for (int k = 5; k < 9; ++k) {
+        c[k - 5] = _mm512_madd52lo_epu64(c[k - 5], c[k], r);
+        c[k - 4] = _mm512_madd52hi_epu64(c[k - 4], c[k], r);
+    }
+    c[4] = _mm512_madd52lo_epu64(c[4], c[9], r);
+    top = _mm512_madd52hi_epu64(top, c[9], r);
+    c[0] = _mm512_madd52lo_epu64(c[0], top, r);
+    c[1] = _mm512_madd52hi_epu64(c[1], top, r);
+    V out;
+    for (int k = 0; k < 5; ++k) out.n[k] = c[k];
+    tighten(out);
+    return out;
+}
+
+CORVANTA_LANES V sqr(const V& a) { return mul(a, a); }
+
+CORVANTA_LANES V add(const V& a, const V& b)
+{
+    V r;
+    for (int k = 0; k < 5; ++k) r.n[k] = _mm512_add_epi64(a.n[k], b.n[k]);
+    return r;
+}
+
+CORVANTA_LANES V shl(const V& a, unsigned bits)
+{
+    V r;
+    for (int k = 0; k < 5; ++k) r.n[k] = _mm512_slli_epi64(a.n[k], bits);
+    return r;
+}
+
+// a - b (a's limbs below 2^62, b's below 2^59); tight result.
+CORVANTA_LANES V sub(const V& a, const V& b)
+{
+    V r;
+    r.n[0] = _mm512_sub_epi64(_mm512_add_epi64(a.n[0], splat(P0 << SUB_SHIFT)), b.n[0]);
+    for (int k = 1; k < 4; ++k) r.n[k] = _mm512_sub_epi64(_mm512_add_epi64(a.n[k], splat(M52 << SUB_SHIFT)), b.n[k]);
+    r.n[4] = _mm512_sub_epi64(_mm512_add_epi64(a.n[4], splat(M48 << SUB_SHIFT)), b.n[4]);
+    tighten(r);
+    return r;
+}
+
+struct Point {
+    V x;
+    V y;
+    V z;
+};
+
+// 2a: L = 3x^2, S = y^2, T = x S; x' = L^2 - 8T, y' = L (4T - x') - 8 S^2, z' = 2 y z.
+CORVANTA_LANES void double_point(Point& a)
+{
+    const V s = sqr(a.y);
+    const V t = mul(a.x, s);
+    const V xx = sqr(a.x);
+    V l = add(add(xx, xx), xx);
+    tighten(l);
+    V z = shl(mul(a.y, a.z), 1);
+    tighten(z);
+    const V x = sub(sqr(l), shl(t, 3));
+    a.y = sub(mul(l, sub(shl(t, 2), x)), shl(sqr(s), 3));
+    a.x = x;
+    a.z = z;
+}
+
+// a += (bx, by), both finite, a != +-b (else z becomes 0).
+CORVANTA_LANES void add_affine(Point& a, const V& bx, const V& by)
+{
+    const V z2 = sqr(a.z);
+    const V u2 = mul(bx, z2);
+    const V s2 = mul(by, mul(a.z, z2));
+    const V h = sub(u2, a.x);
+    const V rr = sub(s2, a.y);
+    const V hh = sqr(h);
+    const V hhh = mul(h, hh);
+    const V v = mul(a.x, hh);
+    const V x = sub(sqr(rr), add(add(v, v), hhh));
+    a.y = sub(mul(rr, sub(v, x)), mul(a.y, hhh));
+    a.x = x;
+    a.z = mul(a.z, h);
+}
+
+CORVANTA_LANES __m512i gather(const std::uint64_t* addresses, int offset)
+{
+    const __m512i where = _mm512_add_epi64(_mm512_loadu_si512(addresses), splat(static_cast<std::uint64_t>(offset)));
+    return _mm512_i64gather_epi64(where, nullptr, 1);
+}
+
+// One coordinate of every lane's entry, as limbs.
+CORVANTA_LANES V load(const std::uint64_t* addresses, bool words)
+{
+    V r;
+    if (!words) {
+        for (int k = 0; k < 5; ++k) r.n[k] = gather(addresses, 8 * k);
+        return r;
+    }
+    const __m512i w0 = gather(addresses, 0);
+    const __m512i w1 = gather(addresses, 8);
+    const __m512i w2 = gather(addresses, 16);
+    const __m512i w3 = gather(addresses, 24);
+    const __m512i m52 = splat(M52);
+    r.n[0] = _mm512_and_si512(w0, m52);
+    r.n[1] = _mm512_and_si512(_mm512_or_si512(_mm512_srli_epi64(w0, 52), _mm512_slli_epi64(w1, 12)), m52);
+    r.n[2] = _mm512_and_si512(_mm512_or_si512(_mm512_srli_epi64(w1, 40), _mm512_slli_epi64(w2, 24)), m52);
+    r.n[3] = _mm512_and_si512(_mm512_or_si512(_mm512_srli_epi64(w2, 28), _mm512_slli_epi64(w3, 36)), m52);
+    r.n[4] = _mm512_srli_epi64(w3, 16);
+    return r;
+}
+
+// y -> -y in the lanes of `mask`, for a normalised y: 2p - y, carried (below 2p).
+CORVANTA_LANES void negate_lanes(V& y, __mmask8 mask)
+{
+    if (mask == 0) return;
+    V n;
+    n.n[0] = _mm512_sub_epi64(splat(2 * P0), y.n[0]);
+    for (int k = 1; k < 4; ++k) n.n[k] = _mm512_sub_epi64(splat(2 * M52), y.n[k]);
+    n.n[4] = _mm512_sub_epi64(splat(2 * M48), y.n[4]);
+    const __m512i m52 = splat(M52);
+    for (int k = 0; k < 4; ++k) {
+        n.n[k + 1] = _mm512_add_epi64(n.n[k + 1], _mm512_srli_epi64(n.n[k], 52));
+        n.n[k] = _mm512_and_si512(n.n[k], m52);
+    }
+    for (int k = 0; k < 5; ++k) y.n[k] = _mm512_mask_blend_epi64(mask, y.n[k], n.n[k]);
+}
+
+CORVANTA_LANES void store(std::uint64_t (&out)[5][WIDTH], const V& a)
+{
+    for (int k = 0; k < 5; ++k) _mm512_storeu_si512(out[k], a.n[k]);
+}
+
+__attribute__((target("avx512f,avx512ifma"))) void run(std::span<const Addition> additions, Sums& out)
+{
+    const Addition& first = additions[0];
+    Point acc;
+    acc.x = load(first.x, first.words);
+    acc.y = load(first.y, first.words);
+    negate_lanes(acc.y, first.negate);
+    for (auto& limb : acc.z.n) limb = _mm512_setzero_si512();
+    acc.z.n[0] = splat(1);
+    int position = first.position;
+    for (std::size_t i = 1; i < additions.size(); ++i) {
+        const Addition& a = additions[i];
+        for (; position > a.position; --position) double_point(acc);
+        const V bx = load(a.x, a.words);
+        V by = load(a.y, a.words);
+        negate_lanes(by, a.negate);
+        if (a.lanes == 0xFF) {
+            add_affine(acc, bx, by);
+        } else {
+            Point sum = acc;
+            add_affine(sum, bx, by);
+            for (int k = 0; k < 5; ++k) {
+                acc.x.n[k] = _mm512_mask_blend_epi64(a.lanes, acc.x.n[k], sum.x.n[k]);
+                acc.y.n[k] = _mm512_mask_blend_epi64(a.lanes, acc.y.n[k], sum.y.n[k]);
+                acc.z.n[k] = _mm512_mask_blend_epi64(a.lanes, acc.z.n[k], sum.z.n[k]);
+            }
+        }
+    }
+    for (; position > 0; --position) double_point(acc);
+    store(out.x, acc.x);
+    store(out.y, acc.y);
+    store(out.z, acc.z);
+}
+
+}  // namespace
+
+void run_lanes(std::span<const Addition> additions, Sums& out)
+{
+    if (additions.empty()) return;
+    run(additions, out);
+}
+
+}  // namespace lanes_detail
+}  // namespace corvanta::liquid::ct
