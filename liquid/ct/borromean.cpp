@@ -350,8 +350,9 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
                 const auto encoded = ge_serialize_compressed(affine[a]);
                 const std::size_t next = ++position[k];
                 if (next < ring_sizes[ring]) {
-                    if (!challenge_scalar(e[k], challenge_hash(encoded, message, static_cast<std::uint32_t>(ring),
-                                                               static_cast<std::uint32_t>(next)))) {
+                    if (!challenge_scalar(e[k],
+                                          challenge_hash(encoded, message, static_cast<std::uint32_t>(ring),
+                                                         static_cast<std::uint32_t>(next)))) {
                         return false;
                     }
                     queue.push_back(k);

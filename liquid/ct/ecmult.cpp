@@ -642,8 +642,8 @@ void EcmultTables::mul_lanes(std::span<const std::size_t> indices, std::span<con
                 add.words = true;
                 for (std::size_t l = 0; l < WIDTH; ++l) {
                     const int d = lane_plan[l]->g_digits[q][position / LANE_G_WINDOW];
-                    set_g_entry(add, l, g.quarter[static_cast<std::size_t>(q)][static_cast<std::size_t>(((d < 0 ? -d : d) - 1) / 2)],
-                                d < 0);
+                    const auto index = static_cast<std::size_t>(((d < 0 ? -d : d) - 1) / 2);
+                    set_g_entry(add, l, g.quarter[static_cast<std::size_t>(q)][index], d < 0);
                 }
             }
         }

@@ -85,16 +85,16 @@ void check_batches(const char* path)
             indices.push_back(i);
             Scalar ak = random_scalar();
             Scalar bk = random_scalar();
-            switch ((k + count) % 9) {
-            case 1: ak = Scalar{}; break;                                   // G alone
-            case 2: ak = scalar_from_u64(rng()()); break;                   // no bits above 64
-            case 3: bk = scalar_negate(scalar_from_u64(1)); break;          // every G quarter odd and full
-            case 4: bk = scalar_from_u64(2); break;                         // even quarters: the corrections
-            case 5: bk = scalar_negate(scalar_mul(ak, logs[i])); break;     // the sum cancels
-            case 6: ak = scalar_from_u64(2); break;                         // even 64-bit chunks
-            case 7: bk = scalar_negate(scalar_mul(scalar_add(ak, scalar_from_u64(1)), logs[i])); break;  // -P
-            default: break;
-            }
+            // 1: G alone; 2: no bits above 64; 3: every G quarter odd and full; 4: even G
+            // quarters (their corrections); 5: the sum cancels; 6: even 64-bit chunks; 7: -P.
+            const std::size_t kind = (k + count) % 9;
+            if (kind == 1) ak = Scalar{};
+            if (kind == 2) ak = scalar_from_u64(rng()());
+            if (kind == 3) bk = scalar_negate(scalar_from_u64(1));
+            if (kind == 4) bk = scalar_from_u64(2);
+            if (kind == 5) bk = scalar_negate(scalar_mul(ak, logs[i]));
+            if (kind == 6) ak = scalar_from_u64(2);
+            if (kind == 7) bk = scalar_negate(scalar_mul(scalar_add(ak, scalar_from_u64(1)), logs[i]));
             a.push_back(ak);
             b.push_back(bk);
         }
