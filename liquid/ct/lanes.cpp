@@ -10,7 +10,11 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
+
+#include "liquid/ct/group.h"
 
 namespace corvanta::liquid::ct {
 namespace {
@@ -261,4 +265,35 @@ void run_lanes(std::span<const Addition> additions, Sums& out)
 }
 
 }  // namespace lanes_detail
+
+bool double_many_var(std::span<const Ge> points, unsigned doublings, std::span<Gej> out)
+{
+    using lanes_detail::WIDTH;
+    if (!wide_lanes_enabled()) return false;
+    const auto address = [](const Fe& f) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(f.n)); };
+    for (std::size_t done = 0; done < points.size(); done += WIDTH) {
+        const std::size_t n = std::min(WIDTH, points.size() - done);
+        // One addition starts every lane's sum at its point; the rest is doublings.
+        lanes_detail::Addition start;
+        start.position = static_cast<std::uint16_t>(doublings);
+        for (std::size_t l = 0; l < WIDTH; ++l) {
+            const Ge& p = points[done + (l < n ? l : 0)];
+            start.x[l] = address(p.x);
+            start.y[l] = address(p.y);
+        }
+        lanes_detail::Sums sums;
+        lanes_detail::run_lanes(std::span<const lanes_detail::Addition>{&start, 1}, sums);
+        for (std::size_t l = 0; l < n; ++l) {
+            Gej& r = out[done + l];
+            for (int k = 0; k < 5; ++k) {
+                r.x.n[k] = sums.x[k][l];
+                r.y.n[k] = sums.y[k][l];
+                r.z.n[k] = sums.z[k][l];
+            }
+            r.infinity = false;  // no point of order 2^k: a finite point stays finite
+        }
+    }
+    return true;
+}
+
 }  // namespace corvanta::liquid::ct

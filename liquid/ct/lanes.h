@@ -22,12 +22,20 @@
 
 namespace corvanta::liquid::ct {
 
+struct Ge;
+struct Gej;
+
 /// True when the eight-lane arithmetic is used: the processor has AVX-512F and IFMA,
 /// and set_wide_lanes(false) has not been called.
 [[nodiscard]] bool wide_lanes_enabled();
 /// Tests: false keeps every multiplication on the portable path; true restores the
 /// processor check. Not meant to be flipped while proofs run on other threads.
 void set_wide_lanes(bool on);
+
+/// out[i] = 2^doublings * points[i] for finite affine points (spans of one length),
+/// eight at a time. False, with nothing written, when the lanes are not in use.
+/// Variable time.
+[[nodiscard]] bool double_many_var(std::span<const Ge> points, unsigned doublings, std::span<Gej> out);
 
 namespace lanes_detail {
 

@@ -10,6 +10,7 @@
 #include "liquid/ct/borromean.h"
 #include "liquid/ct/declassify.h"
 #include "liquid/ct/fixed_base.h"
+#include "liquid/ct/lanes.h"
 #include "liquid/ct/parallel.h"
 #include "liquid/ct/rng.h"
 
@@ -177,12 +178,25 @@ void ring_members(std::array<Ge, MAX_MEMBERS>& members, std::array<Ge, MAX_MEMBE
     // doublings are shared out among the helper threads, if any.
     std::array<Gej, 2 * MAX_MEMBERS> jacobian{};
     Gej* shifted_jacobian = jacobian.data() + layout.members;
+    // 2^64 D_i, eight digits at a time in vector lanes where the processor has them (the
+    // digits other than the last are parsed affine; the last is made affine for them).
+    std::array<Gej, MAX_RINGS> shifted_digits{};
+    std::array<Ge, MAX_RINGS> digits_affine{};
+    for (std::size_t i = 0; i < rings; ++i) {
+        digits_affine[i] = i + 1 < rings ? Ge{digits[i].x, digits[i].y, false} : ge_from_gej_var(digits[i]);
+    }
+    const bool shifted_in_lanes = rings >= 3 &&
+        double_many_var(std::span<const Ge>{digits_affine.data(), rings}, 64,
+                        std::span<Gej>{shifted_digits.data(), rings});
     const std::size_t groups = parallel_groups(rings);
     parallel_for_groups(groups, [&](std::size_t g) {
         const GroupRange range = group_range(rings, groups, g);
         for (std::size_t i = range.first; i < range.last; ++i) {
-            Gej shifted_digit = digits[i];
-            for (int k = 0; k < 64; ++k) shifted_digit = gej_double_var(shifted_digit);
+            Gej shifted_digit = shifted_digits[i];
+            if (!shifted_in_lanes) {
+                shifted_digit = digits[i];
+                for (int k = 0; k < 64; ++k) shifted_digit = gej_double_var(shifted_digit);
+            }
             jacobian[4 * i] = digits[i];
             shifted_jacobian[4 * i] = shifted_digit;
             for (std::size_t j = 1; j < layout.sizes[i]; ++j) {

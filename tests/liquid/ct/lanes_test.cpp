@@ -123,6 +123,40 @@ TEST(CtLanes, ManyMultiplicationsAgreeWithLibsecp256k1OnBothPaths)
     check_batches("portable path");
 }
 
+// 2^k times many points (the range-proof digits' 2^64 multiples): batches of every size
+// up to two vectors and a half, against libsecp256k1; with the lanes off it leaves the
+// work to the caller.
+TEST(CtLanes, RepeatedDoublingOfManyPoints)
+{
+    std::vector<Scalar> logs;
+    std::vector<Ge> points;
+    for (int i = 0; i < 20; ++i) {
+        logs.push_back(random_scalar());
+        points.push_back(ge_from_gej(ecmult_gen(logs.back())));
+    }
+    for (const unsigned doublings : {1u, 64u}) {
+        Scalar factor = scalar_from_u64(1);
+        for (unsigned d = 0; d < doublings; ++d) factor = scalar_add(factor, factor);
+        for (std::size_t count = 1; count <= points.size(); ++count) {
+            std::vector<Gej> got(count);
+            const std::span<const Ge> some{points.data(), count};
+            if (!wide_lanes_enabled()) {
+                ASSERT_FALSE(double_many_var(some, doublings, got));
+                continue;
+            }
+            ASSERT_TRUE(double_many_var(some, doublings, got));
+            for (std::size_t k = 0; k < count; ++k) {
+                SCOPED_TRACE("doublings " + std::to_string(doublings) + ", batch of " + std::to_string(count));
+                ASSERT_EQ(ge_serialize_compressed(ge_from_gej_var(got[k])),
+                          *libsecp_mul_g(scalar_mul(logs[k], factor)));
+            }
+        }
+    }
+    const WideLanes off{false};
+    std::vector<Gej> got(3);
+    EXPECT_FALSE(double_many_var(std::span<const Ge>{points.data(), 3}, 64, got));
+}
+
 // The lanes' incomplete addition leaves z = 0 for a doubling or an opposite point, which
 // is how a caller knows to take that lane to the portable path; the other lanes are
 // untouched.
