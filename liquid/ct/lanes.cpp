@@ -69,19 +69,11 @@ CORVANTA_LANES void tighten(V& a)
     }
 }
 
-// a * b for tight a and b; tight result.
-CORVANTA_LANES V mul(const V& a, const V& b)
+// The ten product columns (each below 2^57) reduced to a tight element.
+CORVANTA_LANES V reduce(__m512i (&c)[10])
 {
     const __m512i zero = _mm512_setzero_si512();
-    __m512i c[10];
-    for (auto& column : c) column = zero;
-    for (int i = 0; i < 5; ++i) {
-        for (int j = 0; j < 5; ++j) {
-            c[i + j] = _mm512_madd52lo_epu64(c[i + j], a.n[i], b.n[j]);
-            c[i + j + 1] = _mm512_madd52hi_epu64(c[i + j + 1], a.n[i], b.n[j]);
-        }
-    }
-    // Columns 5..9 (below 2^56) to 52 bits, the carry out of 9 in c10 (below 2^5).
+    // Columns 5..9 to 52 bits, the carry out of 9 in c10 (below 2^6).
     const __m512i m52 = splat(M52);
     for (int k = 5; k < 9; ++k) {
         c[k + 1] = _mm512_add_epi64(c[k + 1], _mm512_srli_epi64(c[k], 52));
@@ -108,7 +100,38 @@ CORVANTA_LANES V mul(const V& a, const V& b)
     return out;
 }
 
-CORVANTA_LANES V sqr(const V& a) { return mul(a, a); }
+// a * b for tight a and b; tight result.
+CORVANTA_LANES V mul(const V& a, const V& b)
+{
+    __m512i c[10];
+    for (auto& column : c) column = _mm512_setzero_si512();
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            c[i + j] = _mm512_madd52lo_epu64(c[i + j], a.n[i], b.n[j]);
+            c[i + j + 1] = _mm512_madd52hi_epu64(c[i + j + 1], a.n[i], b.n[j]);
+        }
+    }
+    return reduce(c);
+}
+
+// a^2: each cross product once, the columns doubled, then the squares of the limbs.
+CORVANTA_LANES V sqr(const V& a)
+{
+    __m512i c[10];
+    for (auto& column : c) column = _mm512_setzero_si512();
+    for (int i = 0; i < 5; ++i) {
+        for (int j = i + 1; j < 5; ++j) {
+            c[i + j] = _mm512_madd52lo_epu64(c[i + j], a.n[i], a.n[j]);
+            c[i + j + 1] = _mm512_madd52hi_epu64(c[i + j + 1], a.n[i], a.n[j]);
+        }
+    }
+    for (auto& column : c) column = _mm512_slli_epi64(column, 1);
+    for (int i = 0; i < 5; ++i) {
+        c[2 * i] = _mm512_madd52lo_epu64(c[2 * i], a.n[i], a.n[i]);
+        c[2 * i + 1] = _mm512_madd52hi_epu64(c[2 * i + 1], a.n[i], a.n[i]);
+    }
+    return reduce(c);
+}
 
 CORVANTA_LANES V add(const V& a, const V& b)
 {
