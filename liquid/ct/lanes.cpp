@@ -245,6 +245,112 @@ CORVANTA_LANES void store(std::uint64_t (&out)[5][WIDTH], const V& a)
     for (int k = 0; k < 5; ++k) _mm512_storeu_si512(out[k], a.n[k]);
 }
 
+CORVANTA_LANES V load_rows(const std::uint64_t* at)
+{
+    V r;
+    for (int k = 0; k < 5; ++k) r.n[k] = _mm512_loadu_si512(at + 8 * k);
+    return r;
+}
+
+CORVANTA_LANES void store_rows(std::uint64_t* at, const V& a)
+{
+    for (int k = 0; k < 5; ++k) _mm512_storeu_si512(at + 8 * k, a.n[k]);
+}
+
+// Element i of a row block: five limbs of eight lanes.
+constexpr std::size_t ELEMENT = 5 * WIDTH;
+
+// d[r] = 1 / d[r] for rows of non-zero tight elements: a chain of products down each
+// lane, the eight lane totals inverted with one scalar inversion, then back up.
+__attribute__((target("avx512f,avx512ifma"))) void invert_rows(std::uint64_t* d, std::uint64_t* prefix,
+                                                               std::size_t rows)
+{
+    V acc = load_rows(d);
+    store_rows(prefix, acc);
+    for (std::size_t r = 1; r < rows; ++r) {
+        acc = mul(acc, load_rows(d + r * ELEMENT));
+        store_rows(prefix + r * ELEMENT, acc);
+    }
+    alignas(64) std::uint64_t totals[5][WIDTH];
+    store(totals, acc);
+    Fe lane[WIDTH];
+    Fe lane_prefix[WIDTH];
+    for (std::size_t l = 0; l < WIDTH; ++l) {
+        for (int k = 0; k < 5; ++k) lane[l].n[k] = totals[k][l];
+        lane_prefix[l] = l == 0 ? lane[0] : fe_mul(lane_prefix[l - 1], lane[l]);
+    }
+    Fe inverse = fe_inv_var(lane_prefix[WIDTH - 1]);
+    for (std::size_t l = WIDTH; l-- > 0;) {
+        const Fe mine = l == 0 ? inverse : fe_mul(inverse, lane_prefix[l - 1]);
+        if (l > 0) inverse = fe_mul(inverse, lane[l]);
+        for (int k = 0; k < 5; ++k) totals[k][l] = mine.n[k];
+    }
+    V inv;
+    for (int k = 0; k < 5; ++k) inv.n[k] = _mm512_loadu_si512(totals[k]);
+    for (std::size_t r = rows; r-- > 1;) {
+        const V here = mul(inv, load_rows(prefix + (r - 1) * ELEMENT));
+        inv = mul(inv, load_rows(d + r * ELEMENT));
+        store_rows(d + r * ELEMENT, here);
+    }
+    store_rows(d, inv);
+}
+
+// The multiples, row by row: xs and ys hold [entry][row] elements, entry 0 the points.
+__attribute__((target("avx512f,avx512ifma"))) void odd_multiples_rows(std::uint64_t* xs, std::uint64_t* ys,
+                                                                      std::size_t rows, std::size_t count,
+                                                                      const Fe& beta_fe, std::uint64_t* lambda_xs)
+{
+    std::vector<std::uint64_t> d(rows * ELEMENT);
+    std::vector<std::uint64_t> prefix(rows * ELEMENT);
+    std::vector<std::uint64_t> two_x(rows * ELEMENT);
+    std::vector<std::uint64_t> two_y(rows * ELEMENT);
+    const auto at = [&](std::uint64_t* base, std::size_t entry, std::size_t row) {
+        return base + (entry * rows + row) * ELEMENT;
+    };
+    // 2P: slope 3x^2 / 2y.
+    for (std::size_t r = 0; r < rows; ++r) {
+        const V y = load_rows(at(ys, 0, r));
+        V twice = add(y, y);
+        tighten(twice);
+        store_rows(d.data() + r * ELEMENT, twice);
+    }
+    invert_rows(d.data(), prefix.data(), rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+        const V x = load_rows(at(xs, 0, r));
+        const V y = load_rows(at(ys, 0, r));
+        const V xx = sqr(x);
+        V three = add(add(xx, xx), xx);
+        tighten(three);
+        const V slope = mul(three, load_rows(d.data() + r * ELEMENT));
+        const V tx = sub(sqr(slope), add(x, x));
+        const V ty = sub(mul(slope, sub(x, tx)), y);
+        store_rows(two_x.data() + r * ELEMENT, tx);
+        store_rows(two_y.data() + r * ELEMENT, ty);
+    }
+    for (std::size_t e = 1; e < count; ++e) {
+        for (std::size_t r = 0; r < rows; ++r) {
+            store_rows(d.data() + r * ELEMENT,
+                       sub(load_rows(two_x.data() + r * ELEMENT), load_rows(at(xs, e - 1, r))));
+        }
+        invert_rows(d.data(), prefix.data(), rows);
+        for (std::size_t r = 0; r < rows; ++r) {
+            const V ax = load_rows(at(xs, e - 1, r));
+            const V ay = load_rows(at(ys, e - 1, r));
+            const V bx = load_rows(two_x.data() + r * ELEMENT);
+            const V by = load_rows(two_y.data() + r * ELEMENT);
+            const V slope = mul(sub(by, ay), load_rows(d.data() + r * ELEMENT));
+            const V x = sub(sqr(slope), add(ax, bx));
+            store_rows(at(xs, e, r), x);
+            store_rows(at(ys, e, r), sub(mul(slope, sub(ax, x)), ay));
+        }
+    }
+    V beta;
+    for (int k = 0; k < 5; ++k) beta.n[k] = splat(beta_fe.n[k]);
+    for (std::size_t e = 0; e < count; ++e) {
+        for (std::size_t r = 0; r < rows; ++r) store_rows(at(lambda_xs, e, r), mul(load_rows(at(xs, e, r)), beta));
+    }
+}
+
 __attribute__((target("avx512f,avx512ifma"))) void run(std::span<const Addition> additions, Sums& out)
 {
     const Addition& first = additions[0];
@@ -288,6 +394,47 @@ void run_lanes(std::span<const Addition> additions, Sums& out)
 }
 
 }  // namespace lanes_detail
+
+bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const Fe& beta, std::span<Ge> out,
+                            std::span<Fe> lambda_x)
+{
+    using lanes_detail::ELEMENT;
+    using lanes_detail::WIDTH;
+    if (!wide_lanes_enabled() || points.size() < WIDTH || count == 0) return false;
+    // Point p sits in lane p % 8 of row p / 8; the last row repeats point 0 where it
+    // runs short.
+    const std::size_t rows = (points.size() + WIDTH - 1) / WIDTH;
+    std::vector<std::uint64_t> xs(count * rows * ELEMENT);
+    std::vector<std::uint64_t> ys(count * rows * ELEMENT);
+    std::vector<std::uint64_t> lambda_xs(count * rows * ELEMENT);
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t l = 0; l < WIDTH; ++l) {
+            const std::size_t p = r * WIDTH + l;
+            const Ge& point = points[p < points.size() ? p : 0];
+            for (std::size_t k = 0; k < 5; ++k) {
+                xs[r * ELEMENT + k * WIDTH + l] = point.x.n[k];
+                ys[r * ELEMENT + k * WIDTH + l] = point.y.n[k];
+            }
+        }
+    }
+    lanes_detail::odd_multiples_rows(xs.data(), ys.data(), rows, count, beta, lambda_xs.data());
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        const std::size_t r = p / WIDTH;
+        const std::size_t l = p % WIDTH;
+        for (std::size_t e = 0; e < count; ++e) {
+            const std::size_t base = (e * rows + r) * ELEMENT + l;
+            Ge& g = out[p * count + e];
+            Fe& lx = lambda_x[p * count + e];
+            for (std::size_t k = 0; k < 5; ++k) {
+                g.x.n[k] = xs[base + k * WIDTH];
+                g.y.n[k] = ys[base + k * WIDTH];
+                lx.n[k] = lambda_xs[base + k * WIDTH];
+            }
+            g.infinity = false;
+        }
+    }
+    return true;
+}
 
 bool double_many_var(std::span<const Ge> points, unsigned doublings, std::span<Gej> out)
 {

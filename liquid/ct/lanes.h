@@ -22,6 +22,7 @@
 
 namespace corvanta::liquid::ct {
 
+struct Fe;
 struct Ge;
 struct Gej;
 
@@ -36,6 +37,15 @@ void set_wide_lanes(bool on);
 /// eight at a time. False, with nothing written, when the lanes are not in use.
 /// Variable time.
 [[nodiscard]] bool double_many_var(std::span<const Ge> points, unsigned doublings, std::span<Gej> out);
+
+/// The odd multiples P, 3P, ..., (2 count - 1)P of every finite, normalised affine P in
+/// `points`, affine with magnitude 1 (out holds count entries per point, in order), and
+/// beta times each one's x in lambda_x (same layout). Affine additions share one field
+/// inversion per round: eight chains of products in the lanes, the eight totals inverted
+/// together. False, with nothing written, when the lanes are not in use or there are
+/// fewer than eight points. Variable time.
+[[nodiscard]] bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const Fe& beta,
+                                          std::span<Ge> out, std::span<Fe> lambda_x);
 
 namespace lanes_detail {
 

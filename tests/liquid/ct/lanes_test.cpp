@@ -157,6 +157,45 @@ TEST(CtLanes, RepeatedDoublingOfManyPoints)
     EXPECT_FALSE(double_many_var(std::span<const Ge>{points.data(), 3}, 64, got));
 }
 
+// The tables' odd multiples and their lambda x, for point counts around the vector
+// width (a last row that runs short), against libsecp256k1's multiples.
+TEST(CtLanes, OddMultiplesOfManyPoints)
+{
+    if (!wide_lanes_enabled()) GTEST_SKIP() << "no AVX-512 IFMA here";
+    Fe beta;
+    const std::array<std::uint8_t, 32> beta_bytes =
+        *base::from_hex_fixed<32>("7ae96a2b657c07106e64479eac3434e99cf0497512f58995c1396c28719501ee");
+    ASSERT_TRUE(fe_set_b32(beta, beta_bytes));
+    constexpr std::size_t COUNT = 8;
+    for (const std::size_t n : {std::size_t{7}, std::size_t{8}, std::size_t{9}, std::size_t{17}}) {
+        std::vector<Scalar> logs;
+        std::vector<Ge> points;
+        for (std::size_t i = 0; i < n; ++i) {
+            logs.push_back(random_scalar());
+            points.push_back(ge_from_gej(ecmult_gen(logs.back())));
+        }
+        std::vector<Ge> out(n * COUNT);
+        std::vector<Fe> lambda_x(n * COUNT);
+        if (n < 8) {
+            EXPECT_FALSE(odd_multiples_many_var(points, COUNT, beta, out, lambda_x));
+            continue;
+        }
+        ASSERT_TRUE(odd_multiples_many_var(points, COUNT, beta, out, lambda_x));
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t k = 0; k < COUNT; ++k) {
+                SCOPED_TRACE(std::to_string(n) + " points: point " + std::to_string(i) + ", multiple " +
+                             std::to_string(2 * k + 1));
+                Ge multiple = out[i * COUNT + k];
+                fe_normalize_var(multiple.x);
+                fe_normalize_var(multiple.y);
+                ASSERT_EQ(ge_serialize_compressed(multiple),
+                          *libsecp_mul_g(scalar_mul(logs[i], scalar_from_u64(2 * k + 1))));
+                EXPECT_TRUE(fe_equal_var(lambda_x[i * COUNT + k], fe_mul(multiple.x, beta)));
+            }
+        }
+    }
+}
+
 // The lanes' incomplete addition leaves z = 0 for a doubling or an opposite point, which
 // is how a caller knows to take that lane to the portable path; the other lanes are
 // untouched.
