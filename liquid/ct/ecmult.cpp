@@ -527,15 +527,17 @@ constexpr std::size_t LANE_MIN_MEMBERS = 3;
 bool recode_regular(std::int16_t* digits, std::uint64_t v, int w, int count)
 {
     const bool even = (v & 1) == 0;
-    u128 rest = v + (even ? 1 : 0);
-    const u128 window = u128{1} << (w + 1);
-    const auto half = static_cast<std::int64_t>(std::uint64_t{1} << w);
+    // rest - d = rest - (rest mod 2^(w+1)) + 2^w: the low w + 1 bits cleared, then bit w
+    // set, so the shift by w is the cleared value's shift plus one (and cannot overflow).
+    std::uint64_t rest = v | 1;
+    const std::uint64_t window_mask = (std::uint64_t{2} << w) - 1;
+    const std::uint64_t half = std::uint64_t{1} << w;
     for (int i = 0; i + 1 < count; ++i) {
-        const auto d = static_cast<std::int64_t>(static_cast<std::uint64_t>(rest % window)) - half;
-        digits[i] = static_cast<std::int16_t>(d);
-        rest = (rest + static_cast<u128>(half) - static_cast<u128>(rest % window)) >> w;
+        const std::uint64_t low = rest & window_mask;
+        digits[i] = static_cast<std::int16_t>(static_cast<std::int64_t>(low) - static_cast<std::int64_t>(half));
+        rest = ((rest - low) >> w) + 1;
     }
-    digits[count - 1] = static_cast<std::int16_t>(static_cast<std::uint64_t>(rest));
+    digits[count - 1] = static_cast<std::int16_t>(rest);
     return even;
 }
 
