@@ -8,6 +8,12 @@
 
 #include "liquid/ct/lanes.h"
 
+// GCC 12's AVX-512 headers start some results from a self-initialised "undefined" value,
+// which its flow analysis reports as uninitialised once enough of them are inlined into
+// one function (the square root's long chain).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
 #include <immintrin.h>
 
 #include <algorithm>
@@ -351,6 +357,37 @@ __attribute__((target("avx512f,avx512ifma"))) void odd_multiples_rows(std::uint6
     }
 }
 
+CORVANTA_LANES V sqr_n(V a, int n)
+{
+    for (int i = 0; i < n; ++i) a = sqr(a);
+    return a;
+}
+
+// a^((p+1)/4) by the addition chain of the portable square root: (p+1)/4 is 223 ones, a
+// zero, 22 ones, four zeros, two ones and two zeros.
+__attribute__((target("avx512f,avx512ifma"))) void sqrt_rows(std::uint64_t (&limbs)[5][WIDTH])
+{
+    V x1;
+    for (int k = 0; k < 5; ++k) x1.n[k] = _mm512_loadu_si512(limbs[k]);
+    tighten(x1);
+    const V x2 = mul(sqr(x1), x1);
+    const V x3 = mul(sqr(x2), x1);
+    const V x6 = mul(sqr_n(x3, 3), x3);
+    const V x9 = mul(sqr_n(x6, 3), x3);
+    const V x11 = mul(sqr_n(x9, 2), x2);
+    const V x22 = mul(sqr_n(x11, 11), x11);
+    const V x44 = mul(sqr_n(x22, 22), x22);
+    const V x88 = mul(sqr_n(x44, 44), x44);
+    const V x176 = mul(sqr_n(x88, 88), x88);
+    const V x220 = mul(sqr_n(x176, 44), x44);
+    const V x223 = mul(sqr_n(x220, 3), x3);
+    V r = sqr_n(x223, 1);
+    r = mul(sqr_n(r, 22), x22);
+    r = mul(sqr_n(r, 6), x2);
+    r = sqr_n(r, 2);
+    store(limbs, r);
+}
+
 __attribute__((target("avx512f,avx512ifma"))) void run(std::span<const Addition> additions, Sums& out)
 {
     const Addition& first = additions[0];
@@ -431,6 +468,28 @@ bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const
                 lx.n[k] = lambda_xs[base + k * WIDTH];
             }
             g.infinity = false;
+        }
+    }
+    return true;
+}
+
+bool sqrt_many_var(std::span<const Fe> rhs, std::span<Fe> roots)
+{
+    using lanes_detail::WIDTH;
+    if (!wide_lanes_enabled()) return false;
+    for (std::size_t done = 0; done < rhs.size(); done += WIDTH) {
+        const std::size_t n = std::min(WIDTH, rhs.size() - done);
+        alignas(64) std::uint64_t limbs[5][WIDTH];
+        for (std::size_t l = 0; l < WIDTH; ++l) {
+            Fe a = rhs[done + (l < n ? l : 0)];
+            fe_normalize_weak(a);  // tighten() takes limbs below 2^63; this keeps them tight
+            for (std::size_t k = 0; k < 5; ++k) limbs[k][l] = a.n[k];
+        }
+        lanes_detail::sqrt_rows(limbs);
+        for (std::size_t l = 0; l < n; ++l) {
+            Fe& r = roots[done + l];
+            for (std::size_t k = 0; k < 5; ++k) r.n[k] = limbs[k][l];
+            fe_normalize_var(r);
         }
     }
     return true;

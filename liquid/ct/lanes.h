@@ -47,6 +47,11 @@ void set_wide_lanes(bool on);
 [[nodiscard]] bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const Fe& beta,
                                           std::span<Ge> out, std::span<Fe> lambda_x);
 
+/// roots[i] = rhs[i]^((p+1)/4), normalised, for elements of magnitude <= 8: the QR
+/// square root when rhs[i] has one (the caller checks that it squares back), eight at a
+/// time. False, with nothing written, when the lanes are not in use. Variable time.
+[[nodiscard]] bool sqrt_many_var(std::span<const Fe> rhs, std::span<Fe> roots);
+
 namespace lanes_detail {
 
 inline constexpr std::size_t WIDTH = 8;

@@ -305,12 +305,26 @@ base::Result<Verified> verify(base::ByteSpan proof, const Ge& commitment, const 
         last = gej_add_var(
             last, gej_neg(ecmult_var(gej_from_ge(generator), scalar_from_u64(header->info.min_value), Scalar{})));
     }
-    for (std::size_t i = 0; i < digits; ++i, at += 32) {
-        Fe x;
-        Ge point;
-        if (!fe_set_b32(x, std::span<const std::uint8_t, 32>{at, 32}) || !ge_set_xquad(point, x)) {
+    // The digits' y: x^3 + 7 has a square root for points of the curve; with vector lanes
+    // the roots of all the digits are taken together.
+    std::array<Fe, MAX_RINGS> digit_x{};
+    std::array<Fe, MAX_RINGS> digit_rhs{};
+    std::array<Fe, MAX_RINGS> digit_y{};
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (!fe_set_b32(digit_x[i], std::span<const std::uint8_t, 32>{at + 32 * i, 32})) {
             return fail(ErrorCode::invalid_input, "range proof: digit commitment not on the curve");
         }
+        digit_rhs[i] = fe_mul(fe_sqr(digit_x[i]), digit_x[i]);
+        fe_add(digit_rhs[i], fe_from_int(7));
+    }
+    const bool roots_in_lanes = digits >= 3 && sqrt_many_var(std::span<const Fe>{digit_rhs.data(), digits},
+                                                             std::span<Fe>{digit_y.data(), digits});
+    for (std::size_t i = 0; i < digits; ++i, at += 32) {
+        Ge point;
+        const bool on_curve = roots_in_lanes ? fe_equal_var(fe_sqr(digit_y[i]), digit_rhs[i])
+                                             : ge_set_xquad(point, digit_x[i]);
+        if (!on_curve) return fail(ErrorCode::invalid_input, "range proof: digit commitment not on the curve");
+        if (roots_in_lanes) point = Ge{digit_x[i], digit_y[i], false};
         const bool negate = ((signs[i / 8] >> (i % 8)) & 1) != 0;
         if (negate) point = ge_neg(point);
         digit_points[i] = gej_from_ge(point);

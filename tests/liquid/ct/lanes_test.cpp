@@ -196,6 +196,48 @@ TEST(CtLanes, OddMultiplesOfManyPoints)
     }
 }
 
+// Square roots of x^3 + 7 (the proof's digits' y), eight at a time: for an x on the
+// curve the root is libsecp256k1's y or its negation, off the curve it does not square
+// back; with the lanes off the caller is left to do them.
+TEST(CtLanes, SquareRootsOfManyCurveEquations)
+{
+    static secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
+    std::vector<std::array<std::uint8_t, 32>> xs;
+    for (int i = 0; i < 19; ++i) xs.push_back(random_bytes<32>());
+    xs[3] = {};  // x = 0: 7 has no square root
+    std::vector<Fe> rhs;
+    for (auto& bytes : xs) {
+        bytes[0] = 0x7f;  // below p
+        Fe x;
+        ASSERT_TRUE(fe_set_b32(x, bytes));
+        Fe r = fe_mul(fe_sqr(x), x);
+        fe_add(r, fe_from_int(7));
+        rhs.push_back(r);
+    }
+    std::vector<Fe> roots(rhs.size());
+    if (!wide_lanes_enabled()) GTEST_SKIP() << "no AVX-512 IFMA here";
+    ASSERT_TRUE(sqrt_many_var(rhs, roots));
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        SCOPED_TRACE(base::to_hex(xs[i]));
+        std::array<std::uint8_t, 33> encoded{0x02};
+        std::copy(xs[i].begin(), xs[i].end(), encoded.begin() + 1);
+        secp256k1_pubkey pk;
+        const bool on_curve = secp256k1_ec_pubkey_parse(ctx, &pk, encoded.data(), encoded.size()) == 1;
+        EXPECT_EQ(fe_equal_var(fe_sqr(roots[i]), rhs[i]), on_curve);
+        if (!on_curve) continue;
+        std::array<std::uint8_t, 65> full{};
+        std::size_t len = full.size();
+        secp256k1_ec_pubkey_serialize(ctx, full.data(), &len, &pk, SECP256K1_EC_UNCOMPRESSED);
+        Fe y;
+        ASSERT_TRUE(fe_set_b32(y, std::span<const std::uint8_t, 32>{full.data() + 33, 32}));
+        Fe minus_y = fe_negate(y, 1);
+        fe_normalize(minus_y);
+        EXPECT_TRUE(fe_equal_var(roots[i], y) || fe_equal_var(roots[i], minus_y));
+    }
+    const WideLanes off{false};
+    EXPECT_FALSE(sqrt_many_var(rhs, roots));
+}
+
 // The lanes' incomplete addition leaves z = 0 for a doubling or an opposite point, which
 // is how a caller knows to take that lane to the portable path; the other lanes are
 // untouched.
