@@ -481,7 +481,8 @@ EcmultTables::EcmultTables(std::span<const Ge> points, std::span<const Ge> shift
     if (odd_multiples_many_var(finite, TABLE_P, beta(), multiples, lambda_x)) {
         for (std::size_t p = 0; p < finite.size(); ++p) {
             std::copy_n(multiples.begin() + static_cast<std::ptrdiff_t>(p * TABLE_P), TABLE_P, built[p].odd.begin());
-            std::copy_n(lambda_x.begin() + static_cast<std::ptrdiff_t>(p * TABLE_P), TABLE_P, built[p].lambda_x.begin());
+            std::copy_n(lambda_x.begin() + static_cast<std::ptrdiff_t>(p * TABLE_P), TABLE_P,
+                        built[p].lambda_x.begin());
         }
         for (std::size_t k = 0; k < built.size(); ++k) static_cast<PointTable&>(*where[k]) = built[k];
         return;

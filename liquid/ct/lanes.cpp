@@ -335,8 +335,7 @@ __attribute__((target("avx512f,avx512ifma"))) void odd_multiples_rows(std::uint6
     }
     for (std::size_t e = 1; e < count; ++e) {
         for (std::size_t r = 0; r < rows; ++r) {
-            store_rows(d.data() + r * ELEMENT,
-                       sub(load_rows(two_x.data() + r * ELEMENT), load_rows(at(xs, e - 1, r))));
+            store_rows(d.data() + r * ELEMENT, sub(load_rows(two_x.data() + r * ELEMENT), load_rows(at(xs, e - 1, r))));
         }
         invert_rows(d.data(), prefix.data(), rows);
         for (std::size_t r = 0; r < rows; ++r) {

@@ -317,12 +317,12 @@ base::Result<Verified> verify(base::ByteSpan proof, const Ge& commitment, const 
         digit_rhs[i] = fe_mul(fe_sqr(digit_x[i]), digit_x[i]);
         fe_add(digit_rhs[i], fe_from_int(7));
     }
-    const bool roots_in_lanes = digits >= 3 && sqrt_many_var(std::span<const Fe>{digit_rhs.data(), digits},
-                                                             std::span<Fe>{digit_y.data(), digits});
+    const bool roots_in_lanes = digits >= 3 &&
+        sqrt_many_var(std::span<const Fe>{digit_rhs.data(), digits}, std::span<Fe>{digit_y.data(), digits});
     for (std::size_t i = 0; i < digits; ++i, at += 32) {
         Ge point;
-        const bool on_curve = roots_in_lanes ? fe_equal_var(fe_sqr(digit_y[i]), digit_rhs[i])
-                                             : ge_set_xquad(point, digit_x[i]);
+        const bool on_curve =
+            roots_in_lanes ? fe_equal_var(fe_sqr(digit_y[i]), digit_rhs[i]) : ge_set_xquad(point, digit_x[i]);
         if (!on_curve) return fail(ErrorCode::invalid_input, "range proof: digit commitment not on the curve");
         if (roots_in_lanes) point = Ge{digit_x[i], digit_y[i], false};
         const bool negate = ((signs[i / 8] >> (i % 8)) & 1) != 0;

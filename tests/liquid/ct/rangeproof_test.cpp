@@ -350,9 +350,9 @@ TEST(RangeProofTamper, RefusedWithClearErrors)
         {"truncated by one", base::Bytes(good.begin(), good.end() - 1), "range proof truncated"},
         {"truncated to header", base::Bytes(good.begin(), good.begin() + 70), "range proof truncated"},
         {"trailing byte", [&] { auto p = good; p.push_back(0); return p; }(), "range proof: trailing bytes"},
-        {"digit x off the curve", digit_x(2, 5), "range proof: digit commitment not on the curve"},
-        {"digit x from p on", digit_x(24, 0xFF), "range proof: digit commitment not on the curve"},
     };
+    cases.push_back({"digit x off the curve", digit_x(2, 5), "range proof: digit commitment not on the curve"});
+    cases.push_back({"digit x from p on", digit_x(24, 0xFF), "range proof: digit commitment not on the curve"});
     // Both arithmetic paths refuse alike (the vector lanes take the digits' roots together).
     struct LanesOn {
         ~LanesOn() { set_wide_lanes(true); }
