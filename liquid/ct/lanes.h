@@ -4,6 +4,8 @@
 // limbs of Fe are 52 bits already). The verifier of a Borromean signature has that
 // many independent multiplications at every step (one per ring), and on a processor
 // with IFMA eight lanes of one vector product cost about as much as two scalar ones.
+// The same lanes build the members' tables, double the range-proof digits and take
+// their square roots, all independent work on public data.
 //
 // Every lane runs the same schedule of doublings and additions: the caller recodes its
 // scalars into digits at fixed positions (every digit odd and non-zero, so no lane ever
