@@ -101,6 +101,7 @@ protected:
     {
         use_local_doubles(trading.port(), electrum.port());
         ::setenv("CORVANTA_LOCAL_RELAY_PORT", std::to_string(relay.port()).c_str(), 1);
+        if (const char* port = std::getenv("CORVANTA_LOCAL_REGISTRY_PORT")) registry_port_before = port;
         ::setenv("CORVANTA_LOCAL_REGISTRY_PORT", std::to_string(registry.port()).c_str(), 1);
         ::setenv("CORVANTA_PIN_SERVER_URL", ("http://127.0.0.1:" + std::to_string(pin.port())).c_str(), 1);
         ::setenv("CORVANTA_PIN_SERVER_PUBKEY", pin.control({{"cmd", "pubkey"}}).get<std::string>().c_str(), 1);
@@ -110,10 +111,13 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* name : {"SOCKS_SERVER", "CORVANTA_LOCAL_RELAY_PORT", "CORVANTA_LOCAL_REGISTRY_PORT",
-                                 "CORVANTA_PIN_SERVER_URL", "CORVANTA_PIN_SERVER_PUBKEY"}) {
+        for (const char* name :
+             {"SOCKS_SERVER", "CORVANTA_LOCAL_RELAY_PORT", "CORVANTA_PIN_SERVER_URL", "CORVANTA_PIN_SERVER_PUBKEY"}) {
             ::unsetenv(name);
         }
+        // Unset, the local network would download the public registry.
+        if (registry_port_before) ::setenv("CORVANTA_LOCAL_REGISTRY_PORT", registry_port_before->c_str(), 1);
+        else ::unsetenv("CORVANTA_LOCAL_REGISTRY_PORT");
         remove_work_dir(work_dir);
     }
 
@@ -155,6 +159,7 @@ protected:
     LocalPeer pin{"pin_server.mjs"};
     fs::path work_dir;
     std::vector<std::string> registry_seen;
+    std::optional<std::string> registry_port_before;
 };
 
 TEST_F(SocksServerThroughFfi, EveryConnectionGoesThroughTheProxyTheEnvironmentNames)
