@@ -24,10 +24,10 @@ Item {
         y: 23
         width: page.width - 32
         height: page.height - 23 - 16 - filters.height
-        BusyIndicator {
+        ProgressCircle {
+            objectName: "addressesLoading"
             anchors.centerIn: parent
-            running: Payments.addressesState === Payments.LoadState.Loading && list.count === 0
-            visible: running
+            visible: Payments.addressesState === Payments.LoadState.Loading && list.count === 0
         }
         Label {
             anchors.centerIn: parent

@@ -95,7 +95,7 @@ DPopupWithClose {
         Item {
             width: parent.width
             height: Math.max(76, Math.min(307, list.contentHeight))
-            BusyIndicator { anchors.centerIn: parent; running: WalletScreens.inputsLoading && list.count === 0; visible: running }
+            ProgressCircle { objectName: "inputsLoading"; anchors.centerIn: parent; visible: WalletScreens.inputsLoading && list.count === 0 }
             Label {
                 objectName: "inputsError"
                 anchors.centerIn: parent

@@ -68,13 +68,10 @@ DFlexesRow {
         color: table.row.done === true ? table.paleBlue : "white"
         font.pixelSize: table.fontSize
     }
-    DIconButton {
+    DTxBlindedUrlIconButton {
         objectName: "linkButton"
-        icon: "link2"
-        implicitWidth: 28
-        implicitHeight: 28
-        enabled: (table.row.linkTxid ?? "") !== ""
-        Accessible.name: qsTr("Link to explorer")
-        onClicked: Explorer.openTxidUrl(table.row.linkTxid, table.row.linkLiquid, table.row.linkUnblinded)
+        txid: table.row.linkTxid ?? ""
+        liquid: table.row.linkLiquid ?? true
+        unblinded: table.row.linkUnblinded ?? false
     }
 }
