@@ -27,7 +27,10 @@ bool masks_its_value(std::string_view raw_name)
 }
 
 bool is_ws(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool ends_scalar(char c) { return is_ws(c) || c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}' || c == '"'; }
+bool ends_scalar(char c)
+{
+    return is_ws(c) || c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}' || c == '"';
+}
 
 struct Level {
     bool object = false;

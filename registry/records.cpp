@@ -275,11 +275,11 @@ std::string debug_text(const Cache& cache)
         out += first ? "" : ", ";
         first = false;
         out += id.to_display_hex() + ": AssetEntry { asset_id: " + e.asset_id.to_display_hex() +
-               ", contract: " + api::json::to_text(e.contract) + ", entity: " + api::json::to_text(e.entity) +
-               ", issuance_prevout: Prevout { txid: " + e.issuance_prevout.txid.to_display_hex() +
-               ", vout: " + std::to_string(e.issuance_prevout.vout) + " }, issuance_txin: Txin { txid: " +
-               e.issuance_txin.txid.to_display_hex() + ", vin: " + std::to_string(e.issuance_txin.vin) +
-               " }, issuer_pubkey: ";
+            ", contract: " + api::json::to_text(e.contract) + ", entity: " + api::json::to_text(e.entity) +
+            ", issuance_prevout: Prevout { txid: " + e.issuance_prevout.txid.to_display_hex() +
+            ", vout: " + std::to_string(e.issuance_prevout.vout) +
+            " }, issuance_txin: Txin { txid: " + e.issuance_txin.txid.to_display_hex() +
+            ", vin: " + std::to_string(e.issuance_txin.vin) + " }, issuer_pubkey: ";
         api::json::diag_quoted(out, e.issuer_pubkey);
         out += ", name: ";
         api::json::diag_quoted(out, e.name);

@@ -185,7 +185,8 @@ std::string registry_url(Env env)
 {
     if (env == Env::prod || env == Env::testnet) return std::string{network_data(env).registry_url};
     // "0" turns downloads off: the tests and offline development run without a registry.
-    if (const char* text = std::getenv("CORVANTA_LOCAL_REGISTRY_PORT"); text != nullptr && std::string_view{text} == "0")
+    if (const char* text = std::getenv("CORVANTA_LOCAL_REGISTRY_PORT");
+        text != nullptr && std::string_view{text} == "0")
         return {};
     const auto port = port_from_env("CORVANTA_LOCAL_REGISTRY_PORT");
     // The local servers trade on the real networks' assets: their registry is the network's

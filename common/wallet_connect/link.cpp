@@ -47,7 +47,8 @@ base::Result<AppLink> parse_wallet_connect_link(std::string_view text, std::stri
     // As a browser's form parser reads the query: a name given twice keeps its last value.
     std::map<std::string, std::string> query;
     if (url.query) {
-        for (auto& [name, value] : web_url::form_pairs(*url.query)) query.insert_or_assign(std::move(name), std::move(value));
+        for (auto& [name, value] : web_url::form_pairs(*url.query))
+            query.insert_or_assign(std::move(name), std::move(value));
     }
     bool is_mobile = false;
     if (auto it = query.find("mobile"); it != query.end()) {

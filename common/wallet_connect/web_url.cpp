@@ -36,16 +36,20 @@ bool in_set(unsigned char b, EncodeSet set)
     if (b < 0x20 || b > 0x7e) return true;
     const char c = static_cast<char>(b);
     switch (set) {
-    case EncodeSet::c0_control: return false;
-    case EncodeSet::fragment: return c == ' ' || c == '"' || c == '<' || c == '>' || c == '`';
-    case EncodeSet::query: return c == ' ' || c == '"' || c == '#' || c == '<' || c == '>';
-    case EncodeSet::special_query: return c == ' ' || c == '"' || c == '#' || c == '<' || c == '>' || c == '\'';
+    case EncodeSet::c0_control:
+        return false;
+    case EncodeSet::fragment:
+        return c == ' ' || c == '"' || c == '<' || c == '>' || c == '`';
+    case EncodeSet::query:
+        return c == ' ' || c == '"' || c == '#' || c == '<' || c == '>';
+    case EncodeSet::special_query:
+        return c == ' ' || c == '"' || c == '#' || c == '<' || c == '>' || c == '\'';
     case EncodeSet::path:
         return c == ' ' || c == '"' || c == '#' || c == '<' || c == '>' || c == '?' || c == '`' || c == '{' || c == '}';
     case EncodeSet::userinfo:
         return c == ' ' || c == '"' || c == '#' || c == '<' || c == '>' || c == '?' || c == '`' || c == '{' ||
-               c == '}' || c == '/' || c == ':' || c == ';' || c == '=' || c == '@' || c == '[' || c == '\\' ||
-               c == ']' || c == '^' || c == '|';
+            c == '}' || c == '/' || c == ':' || c == ';' || c == '=' || c == '@' || c == '[' || c == '\\' || c == ']' ||
+            c == '^' || c == '|';
     }
     return true;
 }
@@ -210,7 +214,7 @@ base::Result<std::uint32_t> parse_ipv4(std::string_view text)
 std::string ipv4_text(std::uint32_t address)
 {
     return std::to_string(address >> 24) + "." + std::to_string((address >> 16) & 255) + "." +
-           std::to_string((address >> 8) & 255) + "." + std::to_string(address & 255);
+        std::to_string((address >> 8) & 255) + "." + std::to_string(address & 255);
 }
 
 base::Result<std::array<std::uint16_t, 8>> parse_ipv6(std::string_view input)
@@ -328,8 +332,23 @@ std::string ipv6_text(const std::array<std::uint16_t, 8>& address)
 bool forbidden_host(char c)
 {
     switch (c) {
-    case '\0': case '\t': case '\n': case '\r': case ' ': case '#': case '/': case ':': case '<': case '>':
-    case '?': case '@': case '[': case '\\': case ']': case '^': case '|':
+    case '\0':
+    case '\t':
+    case '\n':
+    case '\r':
+    case ' ':
+    case '#':
+    case '/':
+    case ':':
+    case '<':
+    case '>':
+    case '?':
+    case '@':
+    case '[':
+    case '\\':
+    case ']':
+    case '^':
+    case '|':
         return true;
     default:
         return false;
@@ -351,7 +370,8 @@ base::Result<Host> parse_host(std::string_view input, bool special)
         return Host{HostKind::ipv6, ipv6_text(*address)};
     }
     if (!special) {
-        if (std::any_of(input.begin(), input.end(), forbidden_host)) return std::unexpected(fail("invalid domain character"));
+        if (std::any_of(input.begin(), input.end(), forbidden_host))
+            return std::unexpected(fail("invalid domain character"));
         if (input.empty()) return Host{HostKind::empty, {}};
         return Host{HostKind::opaque, encoded(input, EncodeSet::c0_control)};
     }
@@ -361,7 +381,8 @@ base::Result<Host> parse_host(std::string_view input, bool special)
     std::string domain;
     for (char c : decoded) domain.push_back(lower(c));
     if (domain.empty()) return std::unexpected(fail("empty host"));
-    if (std::any_of(domain.begin(), domain.end(), forbidden_domain)) return std::unexpected(fail("invalid domain character"));
+    if (std::any_of(domain.begin(), domain.end(), forbidden_domain))
+        return std::unexpected(fail("invalid domain character"));
     if (ends_in_a_number(domain)) {
         auto address = parse_ipv4(domain);
         if (!address) return std::unexpected(address.error());
@@ -447,7 +468,8 @@ base::Result<Url> parse(std::string_view input)
     Url url;
     std::size_t p = 0;
     if (text.empty() || !is_alpha(text[0])) return std::unexpected(fail("relative URL without a base"));
-    while (p < text.size() && (is_alpha(text[p]) || is_digit(text[p]) || text[p] == '+' || text[p] == '-' || text[p] == '.')) {
+    while (p < text.size() &&
+           (is_alpha(text[p]) || is_digit(text[p]) || text[p] == '+' || text[p] == '-' || text[p] == '.')) {
         url.scheme.push_back(lower(text[p]));
         ++p;
     }
@@ -476,7 +498,8 @@ base::Result<Url> parse(std::string_view input)
             const auto userinfo = authority.substr(0, at);
             const auto colon = userinfo.find(':');
             url.username = encoded(userinfo.substr(0, colon), EncodeSet::userinfo);
-            if (colon != std::string_view::npos) url.password = encoded(userinfo.substr(colon + 1), EncodeSet::userinfo);
+            if (colon != std::string_view::npos)
+                url.password = encoded(userinfo.substr(colon + 1), EncodeSet::userinfo);
             authority.remove_prefix(at + 1);
             if (authority.empty()) return std::unexpected(fail("empty host"));
         }
@@ -492,13 +515,15 @@ base::Result<Url> parse(std::string_view input)
             }
         }
         const auto host_text = authority.substr(0, colon);
-        if (host_text.empty() && (special || colon != std::string_view::npos)) return std::unexpected(fail("empty host"));
+        if (host_text.empty() && (special || colon != std::string_view::npos))
+            return std::unexpected(fail("empty host"));
         auto host = parse_host(host_text, special);
         if (!host) return std::unexpected(host.error());
         url.host = std::move(*host);
         if (colon != std::string_view::npos) {
             const auto digits = authority.substr(colon + 1);
-            if (!std::all_of(digits.begin(), digits.end(), is_digit)) return std::unexpected(fail("invalid port number"));
+            if (!std::all_of(digits.begin(), digits.end(), is_digit))
+                return std::unexpected(fail("invalid port number"));
             if (!digits.empty()) {
                 std::uint32_t value = 0;
                 for (char c : digits) {
@@ -545,7 +570,8 @@ std::vector<std::pair<std::string, std::string>> form_pairs(std::string_view que
             std::string value{eq == std::string_view::npos ? std::string_view{} : sequence.substr(eq + 1)};
             std::replace(name.begin(), name.end(), '+', ' ');
             std::replace(value.begin(), value.end(), '+', ' ');
-            pairs.emplace_back(utf8_with_replacement(percent_decode(name)), utf8_with_replacement(percent_decode(value)));
+            pairs.emplace_back(utf8_with_replacement(percent_decode(name)),
+                               utf8_with_replacement(percent_decode(value)));
         }
         if (amp == std::string_view::npos) break;
         start = amp + 1;

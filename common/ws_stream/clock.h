@@ -47,6 +47,7 @@ struct ConnectionWaitTraits {
     }
 };
 
-using ConnectionTimer = boost::asio::basic_waitable_timer<ConnectionClock, ConnectionWaitTraits, boost::asio::any_io_executor>;
+using ConnectionTimer =
+    boost::asio::basic_waitable_timer<ConnectionClock, ConnectionWaitTraits, boost::asio::any_io_executor>;
 
 }  // namespace corvanta::common::ws_stream

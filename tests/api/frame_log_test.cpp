@@ -18,12 +18,14 @@ TEST(FrameForLog, MasksWhatCanCarryASecretAndKeepsTheRest)
         std::string frame;
         std::string logged;
     } cases[] = {
-        {"plain frame unchanged", R"({"Response":[{"Int":3},{"Ok":"Ping"}]})", R"({"Response":[{"Int":3},{"Ok":"Ping"}]})"},
+        {"plain frame unchanged", R"({"Response":[{"Int":3},{"Ok":"Ping"}]})",
+         R"({"Response":[{"Int":3},{"Ok":"Ping"}]})"},
         {"error text kept", R"({"Response":[null,{"Err":{"code":"X","message":"no such order"}}] })",
          R"({"Response":[null,{"Err":{"code":"X","message":"no such order"}}] })"},
         {"cookie member", R"({"Ok":{"LoginClient":{"cookie":"s3cr3t"}},"n":1})",
          R"({"Ok":{"LoginClient":{"cookie":"<redacted>"}},"n":1})"},
-        {"cookie in the array form", R"({"Ok":{"LoginClient":["s3cr3t"]}})", R"({"Ok":{"LoginClient":["<redacted>"]}})"},
+        {"cookie in the array form", R"({"Ok":{"LoginClient":["s3cr3t"]}})",
+         R"({"Ok":{"LoginClient":["<redacted>"]}})"},
         {"cookie member outside its method", R"({"x":{"cookie":"s3cr3t","y":"shown"}})",
          R"({"x":{"cookie":"<redacted>","y":"shown"}})"},
         {"device key", R"({"Ok":{"RegisterDevice":{"device_key":"s3cr3t"}}})",
@@ -38,7 +40,8 @@ TEST(FrameForLog, MasksWhatCanCarryASecretAndKeepsTheRest)
          R"({"token":<redacted>,"api_key":<redacted>,"push_token":{"v":[<redacted>,"<redacted>"]}})"},
         {"name written with escapes", R"({"co\u006fkie":"s3cr3t"})", R"({"co\u006fkie":"<redacted>"})"},
         {"escaped quote inside a secret", R"({"cookie":"s3\"cr3t","m":"x"})", R"({"cookie":"<redacted>","m":"x"})"},
-        {"frame cut inside the secret", R"({"Ok":{"LoginClient":{"cookie":"s3cr3)", R"({"Ok":{"LoginClient":{"cookie":"<redacted>")"},
+        {"frame cut inside the secret", R"({"Ok":{"LoginClient":{"cookie":"s3cr3)",
+         R"({"Ok":{"LoginClient":{"cookie":"<redacted>")"},
         {"frame cut after a backslash", R"({"cookie":"s3cr3t\)", R"({"cookie":"<redacted>")"},
         {"bare word after a secret name", R"({"cookie":s3cr3t})", R"({"cookie":<redacted>})"},
         {"unbalanced closers", R"(]]{"cookie":"s3cr3t"}})", R"(]]{"cookie":"<redacted>"}})"},
@@ -60,8 +63,8 @@ TEST(FrameForLog, LongFramesAreCutOnACharacterBoundary)
 
     // A two-byte character straddling the cut is left out whole.
     const std::string accents = "\"" + std::string(98, 'a') + "\xc3\xa9\xc3\xa9\"";
-    EXPECT_EQ(frame_for_log(accents, 100), "\"" + std::string(98, 'a') + "... (" + std::to_string(accents.size()) +
-                                               " bytes in all)");
+    EXPECT_EQ(frame_for_log(accents, 100),
+              "\"" + std::string(98, 'a') + "... (" + std::to_string(accents.size()) + " bytes in all)");
     // Exactly at the limit: whole, without the note.
     EXPECT_EQ(frame_for_log(std::string(100, '1'), 100), std::string(100, '1'));
     // The limit counts the masked text, so a mark near the end cannot push past it unnoticed.

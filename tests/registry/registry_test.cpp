@@ -385,7 +385,8 @@ private:
 /// Counts the files that replace `name` in `dir` (each save renames a finished file over it).
 class SaveCounter {
 public:
-    SaveCounter(const fs::path& dir, std::string name) : m_fd{::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)}, m_name{std::move(name)}
+    SaveCounter(const fs::path& dir, std::string name)
+        : m_fd{::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)}, m_name{std::move(name)}
     {
         EXPECT_GE(::inotify_add_watch(m_fd, dir.c_str(), IN_MOVED_TO), 0);
     }
@@ -415,8 +416,9 @@ TEST(Registry, CacheLookupLogsItsStepsAndSavesOncePerLookup)
     common::log::install(cache_log, common::log::Filter{});
     Fixture f;
     const auto cache_dir = f.dir.path() / "registry" / "cached";
-    EXPECT_EQ(cache_log->take(), (std::vector<std::string>{"creating registry cache directory as " + cache_dir.string(),
-                                                           "populated the cache with 0 files"}));
+    EXPECT_EQ(cache_log->take(),
+              (std::vector<std::string>{"creating registry cache directory as " + cache_dir.string(),
+                                        "populated the cache with 0 files"}));
     const auto known = f.service.issue("Known");
     const auto with_icon = f.service.issue("WithIcon");
     f.service.command({{"cmd", "set_icons"}, {"icons", {{with_icon["asset_id"], "aWNvbg=="}}}});
@@ -450,9 +452,10 @@ TEST(Registry, CacheLookupLogsItsStepsAndSavesOncePerLookup)
     const auto second = cache_log->take();
     ASSERT_EQ(second.size(), 1u);
     EXPECT_TRUE(second[0].starts_with("`get_assets` using cache Cache { assets: {")) << second[0];
-    for (const auto& part : {known_id + ": AssetEntry { asset_id: " + known_id + ", contract: {",
-                             std::string{", name: \"WithIcon\", precision: "}, icon_id + ": <8 bytes>",
-                             "missing_assets: [" + later_id + "], missing_icons: [" + known_id + ", " + later_id + "] }"})
+    for (const auto& part :
+         {known_id + ": AssetEntry { asset_id: " + known_id + ", contract: {",
+          std::string{", name: \"WithIcon\", precision: "}, icon_id + ": <8 bytes>",
+          "missing_assets: [" + later_id + "], missing_icons: [" + known_id + ", " + later_id + "] }"})
         EXPECT_NE(second[0].find(part), std::string::npos) << part << " in " << second[0];
     EXPECT_EQ(second[0].find(xpub.to_base58()), std::string::npos);
 

@@ -69,12 +69,20 @@ TEST(WalletConnectLink, QueryReadAsABrowsersFormParser)
     const LinkCase cases[] = {
         {"pendrel://login/?request_id=a&request_id=b", AppLink{LinkType::Login, "b", false}, ""},
         {"pendrel://login/?mobile=1&request_id=x&mobile=true", AppLink{LinkType::Login, "x", true}, ""},
-        {"pendrel://login/?mobile=true&request_id=x&mobile=yes", std::nullopt, "invalid `mobile` query parameter value"},
+        {"pendrel://login/?mobile=true&request_id=x&mobile=yes", std::nullopt,
+         "invalid `mobile` query parameter value"},
         {"pendrel://sign/?request_id=a+b%2Bc", AppLink{LinkType::Sign, "a b+c", false}, ""},
         {"pendrel://sign/?request_id", AppLink{LinkType::Sign, "", false}, ""},
         {"pendrel://sign/?&&request_id=x=y&", AppLink{LinkType::Sign, "x=y", false}, ""},
         {"pendrel://sign/?request%5Fid=x", AppLink{LinkType::Sign, "x", false}, ""},
-        {"pendrel://sign/?request_id=%FFa%C3%A9%E2%82", AppLink{LinkType::Sign, "\xEF\xBF\xBD" "a" "\xC3\xA9" "\xEF\xBF\xBD", false}, ""},
+        {"pendrel://sign/?request_id=%FFa%C3%A9%E2%82",
+         AppLink{LinkType::Sign,
+                 "\xEF\xBF\xBD"
+                 "a"
+                 "\xC3\xA9"
+                 "\xEF\xBF\xBD",
+                 false},
+         ""},
         {"pendrel://sign/?request_id=%zz%4", AppLink{LinkType::Sign, "%zz%4", false}, ""},
         {"pendrel://sign/?Request_id=x", std::nullopt, "invalid link: no request_id query parameter"},
         {"pendrel://sign/#?request_id=x", std::nullopt, "invalid link: no request_id query parameter"},

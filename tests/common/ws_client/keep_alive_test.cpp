@@ -33,7 +33,8 @@ public:
     bool contains(std::string_view text)
     {
         const std::lock_guard lock{m_mutex};
-        return std::any_of(m_lines.begin(), m_lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(m_lines.begin(), m_lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
 
 private:
@@ -62,8 +63,8 @@ protected:
         ws::Options options;
         options.backoff = common::types::Backoff{.initial = 100, .current = 100, .max = 1000, .factor = 2, .jitter = 0};
         options.uniform = [](double lo, double) { return lo; };
-        client.emplace(ws::start(relay.url(), io.io().get_executor(), [this](ws::Event e) { events.push(std::move(e)); },
-                                 options));
+        client.emplace(ws::start(
+            relay.url(), io.io().get_executor(), [this](ws::Event e) { events.push(std::move(e)); }, options));
     }
 
     template <class T>
