@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,7 +44,7 @@ private:
 };
 
 /// One relay connection with the production timings (a 15 s tick, a ping after 60 s of quiet,
-/// the end after 90 s) and a back-off of 100 s, 200 s, 400 s... without jitter.
+/// the end after 90 s) and a back-off of 100 s, 200 s, 400 s... (the jitter drawn is 0).
 class KeepAlive : public testing::Test {
 protected:
     void SetUp() override
@@ -61,8 +62,13 @@ protected:
     void start()
     {
         ws::Options options;
-        options.backoff = common::types::Backoff{.initial = 100, .current = 100, .max = 1000, .factor = 2, .jitter = 0};
-        options.uniform = [](double lo, double) { return lo; };
+        options.backoff = common::types::Backoff{.initial = 100, .current = 100, .max = 1000, .factor = 2, .jitter = 0.5};
+        // Each retry wait draws its jitter right before the wait is set: the count tells the
+        // test when it may move the clock past the wait. No jitter is drawn.
+        options.uniform = [this](double, double) {
+            ++draws;
+            return 0.0;
+        };
         client.emplace(ws::start(
             relay.url(), io.io().get_executor(), [this](ws::Event e) { events.push(std::move(e)); }, options));
     }
@@ -76,22 +82,42 @@ protected:
     /// No event for a while: a negative check, which a slow machine can only make pass.
     bool quiet() { return !events.pop(300ms).has_value(); }
 
-    /// Waits for the next connection and acknowledges it.
+    /// Waits for the next connection and acknowledges it (for a connection the server drops at
+    /// once, where nothing can be seen to follow).
     bool connected_and_acked()
     {
         if (!next_is<ws::event::Connected>()) return false;
         ws::send(*client, ws::command::ConnectAck{});
         return true;
     }
+    /// As above, then waits until a text sent after the acknowledgement reached the server: the
+    /// acknowledgement has been handled, so the ticks run from before any later step.
+    bool connected_and_ticking()
+    {
+        if (!connected_and_acked()) return false;
+        const auto marker = "ticking " + std::to_string(++markers);
+        ws::send(*client, ws::command::Send{marker});
+        return relay.wait_state([&](const json& s) {
+            return std::find(s["texts"].begin(), s["texts"].end(), marker) != s["texts"].end();
+        });
+    }
     int pings() { return relay.state()["pings"].get<int>(); }
     bool pings_reach(int n)
     {
         return relay.wait_state([n](const json& s) { return s["pings"].get<int>() >= n; });
     }
+    /// Waits until the `n`th retry wait has been drawn (and so is about to be set).
+    bool retry_waits_reach(int n)
+    {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (draws.load() < n) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
     /// Lets the connection's timers see the time that passed (a tick that came due runs).
     void settle() { std::this_thread::sleep_for(300ms); }
-    /// Moves the clock once the task has done what the last event led to (such as arming its
-    /// retry wait right after reporting Disconnected).
     void step(std::chrono::seconds by)
     {
         settle();
@@ -103,19 +129,22 @@ protected:
     IoThread io;
     EventQueue events;
     std::optional<ws::WsClient> client;
+    std::atomic<int> draws{0};
+    int markers = 0;
 };
 
 TEST_F(KeepAlive, AQuietLinkIsPingedOnceAMinuteHasPassed)
 {
     start();
-    ASSERT_TRUE(connected_and_acked());
-    ASSERT_TRUE(relay.wait_state([](const json& s) { return s["clients"] == 1; }));
+    ASSERT_TRUE(connected_and_ticking());
     step(45s);  // the 15 s ticks: quiet for 45 s, no ping yet
     settle();
     EXPECT_EQ(pings(), 0);
     step(16s);  // quiet for over 60 s at the next tick
     ASSERT_TRUE(pings_reach(1));
-    // The pong ends the quiet: the next ticks send nothing.
+    // Something received (the pong, then a text) ends the quiet: the next ticks send nothing.
+    relay.control({{"cmd", "send_raw"}, {"text", "hello"}});
+    ASSERT_TRUE(next_is<ws::event::Recv>());
     step(15s);
     step(15s);
     settle();
@@ -126,8 +155,7 @@ TEST_F(KeepAlive, AQuietLinkIsPingedOnceAMinuteHasPassed)
 TEST_F(KeepAlive, ALinkQuietForNinetySecondsEndsWithPingTimeoutAndIsReopened)
 {
     start();
-    ASSERT_TRUE(connected_and_acked());
-    ASSERT_TRUE(relay.wait_state([](const json& s) { return s["clients"] == 1; }));
+    ASSERT_TRUE(connected_and_ticking());
     relay.control({{"cmd", "silent"}, {"on", true}});
     step(61s);
     ASSERT_TRUE(pings_reach(1));
@@ -140,6 +168,7 @@ TEST_F(KeepAlive, ALinkQuietForNinetySecondsEndsWithPingTimeoutAndIsReopened)
     EXPECT_TRUE(lines->contains("connection closed with error: ping timeout"));
     // Open for more than a minute: reopened at once.
     EXPECT_TRUE(next_is<ws::event::Connected>());
+    EXPECT_EQ(draws.load(), 0);
 }
 
 TEST_F(KeepAlive, ALongConnectionRestartsTheBackoffAndIsReopenedAtOnce)
@@ -149,29 +178,31 @@ TEST_F(KeepAlive, ALongConnectionRestartsTheBackoffAndIsReopenedAtOnce)
     // Two connections dropped at once: the delays grow to 100 s, then 200 s.
     ASSERT_TRUE(connected_and_acked());
     ASSERT_TRUE(next_is<ws::event::Disconnected>());
+    ASSERT_TRUE(retry_waits_reach(1));
     EXPECT_TRUE(quiet());
     step(101s);
     ASSERT_TRUE(connected_and_acked());
     ASSERT_TRUE(next_is<ws::event::Disconnected>());
+    ASSERT_TRUE(retry_waits_reach(2));
     relay.control({{"cmd", "accept_and_drop"}, {"on", false}});
     step(101s);
     EXPECT_TRUE(quiet());  // the second delay is 200 s
     step(100s);
-    ASSERT_TRUE(connected_and_acked());
 
     // This one lasts over a minute (its ping answered), then the server cuts it.
-    ASSERT_TRUE(relay.wait_state([](const json& s) { return s["clients"] == 1; }));
+    ASSERT_TRUE(connected_and_ticking());
     step(61s);
     ASSERT_TRUE(pings_reach(1));
     relay.control({{"cmd", "drop"}});
     ASSERT_TRUE(next_is<ws::event::Disconnected>());
-    // Reopened at once, without the clock moving.
-    ASSERT_TRUE(connected_and_acked());
+    // Reopened at once, without the clock moving and without a wait.
+    ASSERT_TRUE(connected_and_ticking());
+    EXPECT_EQ(draws.load(), 2);
 
     // A short connection again: the delay starts from its first value (100 s), not 400 s.
-    ASSERT_TRUE(relay.wait_state([](const json& s) { return s["clients"] == 1; }));
     relay.control({{"cmd", "drop"}});
     ASSERT_TRUE(next_is<ws::event::Disconnected>());
+    ASSERT_TRUE(retry_waits_reach(3));
     step(99s);
     EXPECT_TRUE(quiet());
     step(2s);
@@ -195,6 +226,7 @@ TEST_F(KeepAlive, TextSentBeforeTheAcknowledgementIsNeverSent)
     relay.control({{"cmd", "drop"}});
     ASSERT_TRUE(next_is<ws::event::Disconnected>());
     ws::send(*client, ws::command::Send{"while down"});
+    ASSERT_TRUE(retry_waits_reach(1));
     step(101s);  // the back-off wait after a short connection
     ASSERT_TRUE(next_is<ws::event::Connected>());
     ws::send(*client, ws::command::Send{"before the second acknowledgement"});
