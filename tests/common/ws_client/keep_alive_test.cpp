@@ -62,7 +62,8 @@ protected:
     void start()
     {
         ws::Options options;
-        options.backoff = common::types::Backoff{.initial = 100, .current = 100, .max = 1000, .factor = 2, .jitter = 0.5};
+        options.backoff =
+            common::types::Backoff{.initial = 100, .current = 100, .max = 1000, .factor = 2, .jitter = 0.5};
         // Each retry wait draws its jitter right before the wait is set: the count tells the
         // test when it may move the clock past the wait. No jitter is drawn.
         options.uniform = [this](double, double) {
@@ -97,9 +98,8 @@ protected:
         if (!connected_and_acked()) return false;
         const auto marker = "ticking " + std::to_string(++markers);
         ws::send(*client, ws::command::Send{marker});
-        return relay.wait_state([&](const json& s) {
-            return std::find(s["texts"].begin(), s["texts"].end(), marker) != s["texts"].end();
-        });
+        return relay.wait_state(
+            [&](const json& s) { return std::find(s["texts"].begin(), s["texts"].end(), marker) != s["texts"].end(); });
     }
     int pings() { return relay.state()["pings"].get<int>(); }
     bool pings_reach(int n)
