@@ -236,5 +236,28 @@ TEST_F(SocksServerThroughFfi, WithAnUnreachableProxyNoPeerIsReached)
     EXPECT_TRUE(registry_paths().empty());
 }
 
+// Without a loopback registry named, the local Liquid network downloads the public registry:
+// the proxy is asked for its host by name. (This proxy refuses every target, so nothing leaves
+// the machine.)
+TEST_F(SocksServerThroughFfi, TheLocalNetworkAsksForThePublicRegistryWhenNoneIsNamed)
+{
+    std::string_view registry_url{CORVANTA_TEST_REGISTRY_URL_LIQUID};
+    ASSERT_TRUE(registry_url.starts_with("https://")) << registry_url;
+    registry_url.remove_prefix(8);
+    const std::string registry_host{registry_url.substr(0, registry_url.find_first_of(":/"))};
+    LocalPeer socks{"socks5.mjs"};
+    socks.control({{"cmd", "only_routes"}, {"on", true}});
+    ::setenv("SOCKS_SERVER", ("127.0.0.1:" + std::to_string(socks.port())).c_str(), 1);
+    ::unsetenv("CORVANTA_LOCAL_REGISTRY_PORT");
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    ASSERT_TRUE(eventually([&] {
+        for (const auto& c : socks.control({{"cmd", "connections"}})) {
+            if (c["host"] == registry_host && c["port"] == 443) return true;
+        }
+        return false;
+    })) << socks.control({{"cmd", "connections"}}).dump();
+    EXPECT_TRUE(registry_paths().empty());
+}
+
 }  // namespace
 }  // namespace corvanta::test
