@@ -16,9 +16,9 @@ struct QuietPeers {
     QuietPeers()
     {
         static const corvanta::test::ClosedPort nobody;
-        for (const char* variable : {"CORVANTA_LOCAL_LIQUID_PORT", "CORVANTA_LOCAL_TESTNET_PORT",
-                                     "CORVANTA_LOCAL_REGTEST_PORT", "CORVANTA_LOCAL_ELECTRUM_PORT",
-                                     "CORVANTA_LOCAL_RELAY_PORT"}) {
+        for (const char* variable :
+             {"CORVANTA_LOCAL_LIQUID_PORT", "CORVANTA_LOCAL_TESTNET_PORT", "CORVANTA_LOCAL_REGTEST_PORT",
+              "CORVANTA_LOCAL_ELECTRUM_PORT", "CORVANTA_LOCAL_RELAY_PORT"}) {
             ::setenv(variable, nobody.text().c_str(), 0);
         }
         ::setenv("CORVANTA_PIN_SERVER_URL", nobody.url().c_str(), 0);

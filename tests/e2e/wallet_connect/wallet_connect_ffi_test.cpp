@@ -441,7 +441,8 @@ TEST_F(WalletConnectThroughFfi, RelayConnectionFollowsTheUsersProxy)
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(relay.control({{"cmd", "state"}})["connections"].get<int>(), connections);
     const ClosedPort nobody;
-    send(To::Msg::ProxySettings{.value = {.proxy = To::ProxySettings::Proxy{.host = "127.0.0.1", .port = nobody.port()}}});
+    send(To::Msg::ProxySettings{
+        .value = {.proxy = To::ProxySettings::Proxy{.host = "127.0.0.1", .port = nobody.port()}}});
     ASSERT_TRUE(relay_state([](const json& s) { return s["clients"] == 0; }));
     std::this_thread::sleep_for(3s);
     EXPECT_EQ(relay.control({{"cmd", "state"}})["connections"].get<int>(), connections);
