@@ -106,8 +106,11 @@ WalletScreens* WalletScreens::create(QQmlEngine*, QJSEngine*)
     AppState* state = AppState::current();
     CorvantaWallet* wallet = CorvantaWallet::create(nullptr, nullptr);
     kit::Kit* kit = kit::installedKit();
-    if (instance.isNull() && state != nullptr && wallet != nullptr && kit != nullptr) {
-        instance = new WalletScreens{*state, *wallet, kit->platform()};
+    // One for each program state, which owns it: a program started again in the same process
+    // (a new state and engine) must not reach the state that went before it.
+    const bool serves = !instance.isNull() && &instance->m_state == state;
+    if (!serves && state != nullptr && wallet != nullptr && kit != nullptr) {
+        instance = new WalletScreens{*state, *wallet, kit->platform(), state};
     }
     if (!instance.isNull()) {
         QJSEngine::setObjectOwnership(instance.data(), QJSEngine::CppOwnership);
