@@ -55,14 +55,14 @@ std::unique_ptr<QObject> viewOf(QQmlEngine& engine, const QString& pegId)
 {
     kit::Kit::addToEngine(engine);
     QQmlComponent component{&engine};
-    component.setData(QStringLiteral("import QtQml\n"
-                                     "import Corvanta.Desktop\n"
-                                     "QtObject {\n"
-                                     "    property string pegId\n"
-                                     "    readonly property QtObject screens: WalletScreens\n"
-                                     "    function sentBy() { return WalletScreens.pegDetails(pegId).txidSend ?? \"\" }\n"
-                                     "}\n")
-                          .toUtf8(),
+    component.setData(R"(
+        import QtQml
+        import Corvanta.Desktop
+        QtObject {
+            property string pegId
+            readonly property QtObject screens: WalletScreens
+            function sentBy() { return WalletScreens.pegDetails(pegId).txidSend ?? "" }
+        })",
                       QUrl{});
     std::unique_ptr<QObject> view{component.create()};
     if (view == nullptr) {
