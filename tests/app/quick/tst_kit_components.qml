@@ -27,7 +27,8 @@ TestCase {
         "EnterToDismiss", "ErrorBadge", "ErrorDialog", "FormattedTextField", "InsufficientFundsDialog", "KitDialog",
         "KitIcon", "LangSelector", "MiddleEllipsisText", "NoticeBar", "OptionsView", "ProgressCircle", "PulsingDots",
         "ScreenDialogPresenter", "SettingsDialog", "SmallBlueDot", "SwitchButton", "WarningRowText",
-        "HintBorderFrame", "KeyWatcher", "AssetAmount", "CorvantaSlider", "ShareCopyScanTextFormField"
+        "HintBorderFrame", "KeyWatcher", "AssetAmount", "CorvantaSlider", "ShareCopyScanTextFormField",
+        "AssetIcon", "AssetIconSource"
     ]
 
     function initTestCase() {

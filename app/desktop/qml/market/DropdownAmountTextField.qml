@@ -56,13 +56,13 @@ Column {
                 x: 4
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Image {
+                AssetIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 32
                     height: 32
                     sourceSize.width: 64
                     sourceSize.height: 64
-                    source: view.assetId === "" ? "" : "image://asset/" + view.assetId
+                    assetId: view.assetId
                 }
                 Label {
                     objectName: "ticker"

@@ -25,9 +25,9 @@ DFlexesRow {
             font.pixelSize: table.fontSize
             anchors.verticalCenter: parent.verticalCenter
         }
-        Image {
+        AssetIcon {
             visible: amountCell.cell.multiple !== true && (amountCell.cell.amount ?? "") !== ""
-            source: visible ? "image://asset/" + amountCell.cell.assetId : ""
+            assetId: amountCell.cell.assetId
             width: 16
             height: 16
             sourceSize.width: 16; sourceSize.height: 16

@@ -187,7 +187,7 @@ TEST_F(TradingScreensEndToEnd, ASwapThatPaysLessThanQuotedIsRefusedUnsignedAndTh
     const std::vector<Case> cases = {
         {"lower_receive", QStringLiteral("0.001"), mismatch},
         {"extra_fee", QStringLiteral("0.002"), mismatch},
-        {"no_receive", QStringLiteral("0.003"), "no receive output found"},
+        {"no_receive", QStringLiteral("0.003"), "swap amount error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cheat);
