@@ -266,7 +266,7 @@ struct Doubles {
 TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewhere)
 {
     QStringList captured;
-    app::test::captureLog(captured);
+    const app::test::LogCapture capture{captured};
     Doubles doubles;
     ASSERT_NO_FATAL_FAILURE(doubles.use());
 
