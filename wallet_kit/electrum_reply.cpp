@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,35 @@ using base::fail;
 using nlohmann::json;
 
 namespace {
+
+// Eight characters at a time, as the bytes of a 64-bit word: a first sync reads megabytes
+// of hex, which a loop over single characters spends most of its time on. Each test sets
+// the top bit of some byte exactly when one of the eight characters fails it (carries and
+// borrows between bytes can only add flags beside a true one).
+constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+constexpr std::uint64_t HIGH = 0x8080808080808080ULL;
+
+std::uint64_t load8(const char* p)
+{
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+/// Whether every character of [p, stop) is printable ASCII other than a backslash.
+bool plain_ascii(const char* p, const char* stop)
+{
+    std::uint64_t bad = 0;
+    for (; stop - p >= 8; p += 8) {
+        const std::uint64_t w = load8(p);
+        const std::uint64_t slash = w ^ (ONES * '\\');
+        bad |= (w - ONES * 0x20) & ~w;   // below 0x20
+        bad |= (w + ONES) | w;           // 0x7f or above
+        bad |= (slash - ONES) & ~slash;  // a backslash
+    }
+    if ((bad & HIGH) != 0) return false;
+    return std::all_of(p, stop, [](char c) { return c >= 0x20 && c < 0x7f && c != '\\'; });
+}
 
 base::Result<RpcReply> read_reply(json& item)
 {
@@ -94,7 +124,7 @@ private:
         if (quote == nullptr) return std::nullopt;
         const auto* stop = static_cast<const char*>(quote);
         // Escapes, control and non-ASCII characters are the general parser's to judge.
-        if (!std::all_of(start, stop, [](char c) { return c >= 0x20 && c < 0x7f && c != '\\'; })) return std::nullopt;
+        if (!plain_ascii(start, stop)) return std::nullopt;
         m_at = stop + 1;
         return std::string_view{start, static_cast<std::size_t>(stop - start)};
     }
@@ -235,8 +265,9 @@ base::Result<std::vector<HistoryItem>> read_history(const json& result)
 base::Result<base::Bytes> read_hex(const json& result)
 {
     if (!result.is_string()) return fail(ErrorCode::invalid_input, "expected a hex text");
-    // A first sync decodes megabytes of transactions here: a table look-up per digit,
-    // the bad digits collected into one flag instead of a branch each.
+    // A first sync decodes megabytes of transactions here: eight digits at a time where
+    // words are little-endian, the rest by a table look-up per digit; the bad digits are
+    // collected into one flag instead of a branch each.
     static constexpr auto VALUES = [] {
         std::array<std::uint8_t, 256> t{};
         t.fill(0xff);
@@ -248,8 +279,32 @@ base::Result<base::Bytes> read_hex(const json& result)
     const auto& text = result.get_ref<const std::string&>();
     if (text.size() % 2 != 0) return fail(ErrorCode::invalid_input, "expected a hex text");
     base::Bytes bytes(text.size() / 2);
+    std::size_t i = 0;
     std::uint8_t bad = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four bytes from eight digits: each character's value is its low nibble, plus 9
+        // for a letter (bit 6 set); the digits and letters are told by range tests that
+        // cannot carry between bytes once the top bits are known clear.
+        constexpr auto at_least = [](std::uint64_t x, std::uint8_t lo) { return (x + ONES * (0x80u - lo)) & HIGH; };
+        constexpr auto above = [](std::uint64_t x, std::uint8_t hi) { return (x + ONES * (0x7fu - hi)) & HIGH; };
+        std::uint64_t flags = 0;
+        for (; i + 4 <= bytes.size(); i += 4) {
+            const std::uint64_t w = load8(text.data() + 2 * i);
+            const std::uint64_t x = w & ~HIGH;
+            const std::uint64_t folded = x | (ONES * 0x20);  // 'A'..'F' as 'a'..'f'
+            const std::uint64_t digit = at_least(x, '0') & ~above(x, '9');
+            const std::uint64_t letter = at_least(folded, 'a') & ~above(folded, 'f');
+            flags |= (w & HIGH) | ((digit | letter) ^ HIGH);
+            const std::uint64_t v = (x & (ONES * 0x0f)) + ((x >> 6) & ONES) * 9;
+            std::uint64_t p = ((v & 0x00ff00ff00ff00ffULL) << 4) | ((v >> 8) & 0x00ff00ff00ff00ffULL);
+            p = (p | (p >> 8)) & 0x0000ffff0000ffffULL;
+            p = (p | (p >> 16)) & 0x00000000ffffffffULL;
+            const auto out = static_cast<std::uint32_t>(p);
+            std::memcpy(bytes.data() + i, &out, 4);
+        }
+        if (flags != 0) return fail(ErrorCode::invalid_input, "expected a hex text");
+    }
+    for (; i < bytes.size(); ++i) {
         const std::uint8_t hi = VALUES[static_cast<unsigned char>(text[2 * i])];
         const std::uint8_t lo = VALUES[static_cast<unsigned char>(text[2 * i + 1])];
         bad |= static_cast<std::uint8_t>(hi | lo);
