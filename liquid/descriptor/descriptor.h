@@ -100,7 +100,7 @@ public:
     /// scan asks for hundreds at a time). Empty when end <= first. Errors as derive_key
     /// (an index of the range >= 2^31 fails the whole call).
     [[nodiscard]] base::Result<std::vector<Script>> script_pubkeys(std::uint32_t branch, std::uint32_t first,
-                                                                  std::uint32_t end) const;
+                                                                   std::uint32_t end) const;
     /// The redeem script (P2WPKH program) of an elsh(wpkh) output; none for elwpkh.
     [[nodiscard]] base::Result<std::optional<Script>> redeem_script(std::uint32_t branch, std::uint32_t index) const;
     /// The SLIP-77 blinding public key of the output at (branch, index).

@@ -148,7 +148,9 @@ TEST(Descriptor, ScriptRangesAgreeWithOracle)
     const auto mnemonic = mnemonic_from_entropy(rng.bytes(16)).value();
     const auto native = account_descriptor(mnemonic.view(), false, true).text;
     const auto nested = account_descriptor(mnemonic.view(), true, true).text;
-    const std::string key = "xpub69H7F5d8KSRgmmdJg2KhpAK8SR3DjMwAdkxj3ZuxV27CprR9LgpeyGmXUbC6wb7ERfvrnKZjXoUmmDznezpbZb7ap6r1D3tgFxHmwMkQTPH";
+    const std::string key =
+        "xpub69H7F5d8KSRgmmdJg2KhpAK8SR3DjMwAdkxj3ZuxV27CprR9LgpeyGmXUbC6w"
+        "b7ERfvrnKZjXoUmmDznezpbZb7ap6r1D3tgFxHmwMkQTPH";
     const std::string slip = "slip77(b2396b3ee20509cdb64fe24180a14a72dbd671728eaa49bac69d2bdecb5f5a04)";
     // A fixed step after the multipath group.
     const std::string inner_step = "ct(" + slip + ",elwpkh(" + key + "/<3;9>/5/*))";
@@ -159,13 +161,13 @@ TEST(Descriptor, ScriptRangesAgreeWithOracle)
         std::uint32_t end;
     };
     const Case cases[] = {
-        {&native, 0, 0, 24},  // several batches of the shared inversion
-        {&native, 1, 0, 1},
-        {&nested, 1, 990, 997},
-        {&nested, 0, 1'000'000, 1'000'003},
-        {&inner_step, 1, 40, 44},
-        {&native, 0, 5, 5},  // empty
-        {&native, 1, 9, 2},  // empty
+        {&native, 0, 0, 24},                 // several runs of the shared inversion
+        {&native, 1, 0, 1},                  // one
+        {&nested, 1, 990, 997},              // nested segwit
+        {&nested, 0, 1'000'000, 1'000'003},  // far along
+        {&inner_step, 1, 40, 44},            // a step between group and wildcard
+        {&native, 0, 5, 5},                  // empty
+        {&native, 1, 9, 2},                  // empty
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(*c.text + " " + std::to_string(c.branch) + " " + std::to_string(c.first));
@@ -175,10 +177,9 @@ TEST(Descriptor, ScriptRangesAgreeWithOracle)
         ASSERT_TRUE(scripts) << scripts.error().text();
         ASSERT_EQ(scripts->size(), c.end > c.first ? c.end - c.first : 0u);
         for (std::uint32_t i = 0; i < scripts->size(); ++i) {
-            const auto theirs = oracle.call("descriptor_derive", {{"descriptor", *c.text},
-                                                                  {"network", "liquid"},
-                                                                  {"branch", c.branch},
-                                                                  {"index", c.first + i}});
+            const auto theirs = oracle.call(
+                "descriptor_derive",
+                {{"descriptor", *c.text}, {"network", "liquid"}, {"branch", c.branch}, {"index", c.first + i}});
             EXPECT_EQ(theirs["script"], (*scripts)[i].to_hex()) << "index " << c.first + i;
         }
     }
