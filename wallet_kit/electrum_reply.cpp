@@ -7,6 +7,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "liquid/crypto/hash.h"
 
 namespace corvanta::wallet_kit {
@@ -34,6 +38,17 @@ std::uint64_t load8(const char* p)
 /// Whether every character of [p, stop) is printable ASCII other than a backslash.
 bool plain_ascii(const char* p, const char* stop)
 {
+#if defined(__SSE2__)
+    // Sixteen at a time where the processor has the vector registers (every x86-64): the
+    // signed compare below 0x20 takes the bytes of 0x80 and above too.
+    for (; stop - p >= 16; p += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i bad =
+            _mm_or_si128(_mm_cmplt_epi8(c, _mm_set1_epi8(0x20)),
+                         _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(0x7f)), _mm_cmpeq_epi8(c, _mm_set1_epi8('\\'))));
+        if (_mm_movemask_epi8(bad) != 0) return false;
+    }
+#endif
     std::uint64_t bad = 0;
     for (; stop - p >= 8; p += 8) {
         const std::uint64_t w = load8(p);
@@ -281,6 +296,33 @@ base::Result<base::Bytes> read_hex(const json& result)
     base::Bytes bytes(text.size() / 2);
     std::size_t i = 0;
     std::uint8_t bad = 0;
+#if defined(__SSE2__)
+    {
+        // Sixteen bytes from 32 digits in vector registers, by the same rules as the
+        // words below (signed compares leave the bytes of 0x80 and above out of both ranges).
+        const __m128i low_nibble = _mm_set1_epi8(0x0f);
+        const __m128i low_byte = _mm_set1_epi16(0x00ff);
+        int valid = 0xffff;
+        const auto values = [&](const char* at) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i folded = _mm_or_si128(c, _mm_set1_epi8(0x20));
+            const __m128i digit =
+                _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(c, _mm_set1_epi8('9' + 1)));
+            const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(folded, _mm_set1_epi8('a' - 1)),
+                                                 _mm_cmplt_epi8(folded, _mm_set1_epi8('f' + 1)));
+            valid &= _mm_movemask_epi8(_mm_or_si128(digit, letter));
+            const __m128i v = _mm_add_epi8(_mm_and_si128(c, low_nibble), _mm_and_si128(letter, _mm_set1_epi8(9)));
+            // Each 16-bit lane holds a byte's two digits, the first in its low half.
+            return _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, low_byte), 4), _mm_srli_epi16(v, 8));
+        };
+        for (; i + 16 <= bytes.size(); i += 16) {
+            const __m128i first = values(text.data() + 2 * i);
+            const __m128i second = values(text.data() + 2 * i + 16);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes.data() + i), _mm_packus_epi16(first, second));
+        }
+        if (valid != 0xffff) return fail(ErrorCode::invalid_input, "expected a hex text");
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         // Four bytes from eight digits: each character's value is its low nibble, plus 9
         // for a letter (bit 6 set); the digits and letters are told by range tests that

@@ -134,8 +134,9 @@ TEST(ElectrumReply, HexResultsDecodeEitherCaseAndRefuseAnythingElse)
     }
 }
 
-// The readers take eight characters at a time and the rest one by one: every character
-// value at every position of a word and of the tail must get the one-by-one answer.
+// The readers take 16 or eight characters at a time and the rest one by one: every
+// character value at every position of a vector, a word and the tail must get the
+// one-by-one answer.
 TEST(ElectrumReply, EveryCharacterAtEveryPositionIsJudgedAlike)
 {
     const auto nibble = [](int c) -> int {
@@ -145,7 +146,7 @@ TEST(ElectrumReply, EveryCharacterAtEveryPositionIsJudgedAlike)
         return -1;
     };
     const std::string digits = "0123456789abcdefABCDEF";
-    for (std::size_t size : {2u, 8u, 18u, 24u}) {
+    for (std::size_t size : {2u, 8u, 18u, 24u, 32u, 40u, 66u, 96u}) {
         for (std::size_t at = 0; at < size; ++at) {
             for (int c = 0; c < 256; ++c) {
                 std::string text(size, '0');
