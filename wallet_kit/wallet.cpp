@@ -159,10 +159,11 @@ std::optional<base::Result<std::vector<Script>>> derive_scripts(const liquid::Ct
                                                                 std::stop_token stop = {})
 {
     constexpr std::size_t CLAIM = 16;
-    constexpr std::size_t PER_THREAD = 64;  // starting a thread costs about four derivations
     const std::size_t count = end > first ? end - first : 0;
-    const std::size_t threads = std::clamp<std::size_t>(count / PER_THREAD, 1, std::max<std::size_t>(max_threads, 1));
     const std::size_t runs = (count + CLAIM - 1) / CLAIM;
+    // A run is worth a thread (starting one costs a few derivations): a first sync waits
+    // for its first batches of scripts before anything else can start.
+    const std::size_t threads = std::clamp<std::size_t>(runs, 1, std::max<std::size_t>(max_threads, 1));
     std::vector<std::optional<base::Result<std::vector<Script>>>> results(runs);
     std::atomic<std::size_t> next{0};
     auto derive = [&] {
