@@ -14,7 +14,7 @@ std::vector<KeyedRecordList<proto::Asset>::Role> assetRoles()
         {"name", [](const A& a) { return QVariant{qtext(a.name())}; }},
         {"ticker", [](const A& a) { return QVariant{qtext(a.ticker())}; }},
         {"precision", [](const A& a) { return QVariant{static_cast<int>(a.precision())}; }},
-        {"iconSource", [](const A& a) { return QVariant{QStringLiteral("image://asset/") + qtext(a.asset_id())}; }},
+        {"iconSource", [](const A& a) { return QVariant{qtext(wallet::assetIconSource(a))}; }},
         {"swapMarket", [](const A& a) { return QVariant{a.swap_market()}; }},
         {"ampMarket", [](const A& a) { return QVariant{a.amp_market()}; }},
         {"instantSwaps", [](const A& a) { return QVariant{a.instant_swaps()}; }},
@@ -93,6 +93,11 @@ void Assets::selectLiquid()
     if (!m_liquidAssetId.isEmpty()) {
         selectAsset(m_liquidAssetId);
     }
+}
+
+QString Assets::iconSource(const QString& assetId) const
+{
+    return qtext(wallet::assetIconSource(m_map, ptext(assetId)));
 }
 
 QString Assets::ticker(const QString& assetId) const

@@ -19,13 +19,13 @@ namespace corvanta::app {
 /// ("ampAssetIds"). Kept for the run; a client start clears the assets and pairs.
 ///
 /// The map itself is `wallet::AssetMap` (`map()`); an asset sent again unchanged
-/// publishes nothing. Icons reach views as "image://asset/<id>" (the program's image
-/// provider, which also knows the built-in assets).
+/// publishes nothing. Icons reach views through the program's image provider, which
+/// also knows the built-in assets (`iconSource`).
 class Assets : public corvanta::app::Family {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// Roles: assetId, name, ticker, precision, iconSource ("image://asset/<id>"),
+    /// Roles: assetId, name, ticker, precision, iconSource (`wallet::assetIconSource`),
     /// swapMarket, ampMarket, instantSwaps, unregistered, domain, alwaysShow, payjoin.
     Q_PROPERTY(corvanta::app::KeyedList* assets READ assetList CONSTANT)
     /// Roles: account (Account), assetId.
@@ -61,6 +61,9 @@ public:
     void insertAsset(const proto::Asset& asset);
     [[nodiscard]] const wallet::AssetMap& map() const { return m_map; }
     [[nodiscard]] wallet::AssetUtils utils() const { return wallet::AssetUtils{m_map}; }
+    /// The image source of the asset's icon (`wallet::assetIconSource`); views show it
+    /// through the kit's `AssetIcon`, which follows the asset's changes.
+    Q_INVOKABLE [[nodiscard]] QString iconSource(const QString& assetId) const;
     /// The asset's ticker ("" when unknown) and precision (8 when unknown).
     Q_INVOKABLE [[nodiscard]] QString ticker(const QString& assetId) const;
     Q_INVOKABLE [[nodiscard]] int precision(const QString& assetId) const;

@@ -177,6 +177,34 @@ AssetMap iconAssets(const AssetMap& store)
     return merged;
 }
 
+namespace {
+
+std::string iconSourceOf(std::string_view assetId, const proto::Asset* stored)
+{
+    static constexpr std::string_view BASE = "image://asset/";
+    if (assetId.empty()) {
+        return std::string{BASE};
+    }
+    const proto::Asset* asset = builtinAssets().find(assetId);
+    if (asset == nullptr) {
+        asset = stored;
+    }
+    std::string source = std::string{BASE} + std::string{assetId};
+    if (asset == nullptr || asset->icon().empty()) {
+        source += "/help";
+    }
+    return source;
+}
+
+}  // namespace
+
+std::string assetIconSource(const AssetMap& store, std::string_view assetId)
+{
+    return iconSourceOf(assetId, store.find(assetId));
+}
+
+std::string assetIconSource(const proto::Asset& stored) { return iconSourceOf(stored.asset_id(), &stored); }
+
 std::string iconCacheKey(std::string_view assetId, double width, double height)
 {
     return std::string{assetId} + "_" + std::to_string(wholePixels(width)) + "x" + std::to_string(wholePixels(height));

@@ -135,6 +135,16 @@ inline constexpr std::string_view EXO_TOKEN_ASSET_ID = "0db21df3ca7d71f0fb9aafb0
 /// whatever, the library announces).
 [[nodiscard]] AssetMap iconAssets(const AssetMap& store);
 
+/// The image source of an asset's icon for a view ("image://asset/..."; the provider
+/// answers every one with an image). An empty id gives "image://asset/" (the help
+/// outline). An asset whose icon can be shown, the built-ins included, gives
+/// "image://asset/<id>"; any other id (unknown, or no icon yet) "image://asset/<id>/help",
+/// which no asset is named, so the view shows the filled help icon and loads again, from
+/// a new source, once the asset's icon arrives.
+[[nodiscard]] std::string assetIconSource(const AssetMap& store, std::string_view assetId);
+/// The same for the store's record of one asset.
+[[nodiscard]] std::string assetIconSource(const proto::Asset& stored);
+
 /// Cache key of one scaled icon: the full asset id, "_", width and height each rounded up
 /// to whole pixels ("<id>_21x20"). The full id keeps two assets from ever sharing an icon.
 [[nodiscard]] std::string iconCacheKey(std::string_view assetId, double width, double height);

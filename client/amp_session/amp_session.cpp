@@ -322,6 +322,21 @@ struct AmpSession::Impl {
     std::uint64_t last_connection = 0;
     std::uint64_t pending_connection = 0;
     std::uint64_t client_connection = 0;
+    /// A copy of the cache's output secrets for readers on other threads, replaced after
+    /// each change of the cache: they read what the account holds without waiting for the
+    /// task, which may be waiting for the backend.
+    std::mutex secrets_mutex;
+    std::map<liquid::OutPoint, amp::OutputSecrets> secrets_copy;
+
+    void publish_secrets()
+    {
+        std::map<liquid::OutPoint, amp::OutputSecrets> copy;
+        if (cache) {
+            for (const auto& [point, secrets] : cache->value.secrets) copy.emplace(point, secrets.clone());
+        }
+        const std::lock_guard lock{secrets_mutex};
+        secrets_copy.swap(copy);
+    }
 
     amp::EventSink event_sink(std::uint64_t connection)
     {
@@ -494,9 +509,11 @@ struct AmpSession::Impl {
         const amp::AmpClient c = *client;
         auto height = co_await c.block_height();
         if (!height) co_return std::unexpected(to_error(height.error()));
-        // Pages are fetched from the resync point on; each next page continues after the
-        // last entry merged, and paging stops when a page would not move it forward (a
-        // page that lies inside one block must not be fetched again and again).
+        // Pages are fetched from the resync point on; each next page continues from the
+        // creation time of the last entry merged. The backend pages by creation time alone:
+        // a full page whose entries were all created at one instant cannot be paged through,
+        // so the next page starts just after that instant, and the history after it is still
+        // fetched (the same page fetched again and again would never end the load).
         std::uint64_t since = amp::amp_cache_resync_key(cache->value);
         for (;;) {
             auto page = co_await c.transactions(since);
@@ -508,10 +525,15 @@ struct AmpSession::Impl {
             }
             const std::optional<std::uint64_t> last = txs.empty() ? std::nullopt : std::optional{txs.back().created_at};
             amp::amp_cache_merge_txs(cache->value, std::move(txs));
+            publish_secrets();
             if (!page->more) break;
-            if (!last || *last <= since) {
-                CORVANTA_LOG(warn, MODULE, "transaction list does not advance past {}, paging stopped", since);
-                break;
+            if (!last || *last == UINT64_MAX) break;  // nothing to continue from
+            if (*last <= since) {
+                CORVANTA_LOG(warn, MODULE,
+                             "more than a page of transactions created at {}: those beyond the page are not listed",
+                             since);
+                since = *last + 1;
+                continue;
             }
             since = *last;
         }
@@ -522,6 +544,7 @@ struct AmpSession::Impl {
         }
         wallet::WalletTxList out;
         out.tip_height = *height;
+        out.assets.assign(cache->value.assets.begin(), cache->value.assets.end());
         const std::uint32_t recent_from = *height > 0 ? *height - 1 : 0;
         for (const auto& tx : cache->value.txs) {
             const bool recent = tx.block_height == 0 || tx.block_height >= recent_from;
@@ -663,6 +686,7 @@ struct AmpSession::Impl {
         }
         cache.emplace(amp::AmpCacheFile::load(dir / "amp_cache.bin", common::cipher::derive_key(key.span(), CACHE_KEY_LABEL),
                                               [](const std::string& w) { CORVANTA_LOG(warn, MODULE, "{}", w); }));
+        publish_secrets();
     }
 
     /// Ends what still waits: the connection (closed, so that requests holding a copy of
@@ -781,6 +805,17 @@ base::Result<R> ask(AmpSession::Impl& impl, Make make)
 base::Result<wallet::WalletTxList> AmpSession::load_transactions(std::optional<wallet::TxFilter> filter) const
 {
     return ask<wallet::WalletTxList>(*m_impl, [&](auto p) { return request::LoadTransactions{std::move(filter), std::move(p)}; });
+}
+
+std::vector<wallet_kit::TxOutSecrets> AmpSession::output_secrets(const liquid::Txid& txid) const
+{
+    std::vector<wallet_kit::TxOutSecrets> out;
+    const std::lock_guard lock{m_impl->secrets_mutex};
+    for (auto it = m_impl->secrets_copy.lower_bound(liquid::OutPoint{txid, 0});
+         it != m_impl->secrets_copy.end() && it->first.txid == txid; ++it) {
+        out.push_back(it->second.clone());
+    }
+    return out;
 }
 
 base::Result<ReceiveAddress> AmpSession::receive_address() const

@@ -135,6 +135,10 @@ public:
     /// unconfirmed ones, those of the two newest blocks and the one named).
     /// Errors: "the AMP wallet is disconnected", the backend's, "channel closed".
     [[nodiscard]] base::Result<wallet::WalletTxList> load_transactions(std::optional<wallet::TxFilter> filter) const;
+    /// The secrets of this account's outputs of `txid` that the cache holds, in output
+    /// order; empty when it holds none. Answers at once from any thread, also while the
+    /// session waits for the backend.
+    [[nodiscard]] std::vector<wallet_kit::TxOutSecrets> output_secrets(const liquid::Txid& txid) const;
     [[nodiscard]] base::Result<ReceiveAddress> receive_address() const;
     [[nodiscard]] base::Result<wallet::UtxoMap> unspent_outputs() const;
     [[nodiscard]] base::Result<std::vector<wallet::WalletAddress>> addresses() const;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "client/market/convert.h"
+#include "client/market/error.h"
 #include "client/market/market_session.h"
 #include "common/log/log.h"
 #include "liquid/crypto/hash.h"
@@ -54,7 +55,7 @@ void MarketSession::submit_order(const protocol::To::OrderSubmit& request)
     if (!pair) return m_host.send_ui(submit_error(pair.error().text()));
     auto dir = trade_dir_from_ui(request.trade_dir);
     if (!dir) return m_host.send_ui(submit_error(dir.error().text()));
-    if (!m_host.wallet_loaded()) return m_host.send_ui(submit_error("no wallet_data"));
+    if (!m_host.wallet_loaded()) return m_host.send_ui(submit_error(Error::no_wallet_data().display()));
     const auto& receive_asset = *dir == api::TradeDir::Sell ? pair->quote : pair->base;
     const bool amp = m_host.amp_receive_address(
         receive_asset, [this, request, pair = *pair, dir = *dir](AmpReceive found) {

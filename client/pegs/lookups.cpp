@@ -1,9 +1,7 @@
 #include "client/pegs/lookups.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "client/pegs/tracking.h"
+#include "common/log/panic_handler.h"
 
 namespace corvanta::client::pegs {
 namespace {
@@ -14,10 +12,7 @@ template <typename T>
 T parse_ui_id(const std::string& text)
 {
     auto parsed = T::from_display_hex(text);
-    if (!parsed) {
-        std::fputs("must not fail\n", stderr);
-        std::abort();
-    }
+    if (!parsed) common::panic("must not fail");
     return *parsed;
 }
 

@@ -1,7 +1,6 @@
 #include "client/records/assets_cache.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "common/log/panic_handler.h"
 
 #ifndef CORVANTA_GIT_COMMIT_HASH
 #define CORVANTA_GIT_COMMIT_HASH "unknown"
@@ -106,10 +105,7 @@ std::vector<api::server_api::Asset> builtin_assets(BuiltinAssets list)
                                                     : builtin_text(LIQUID_TESTNET, std::size(LIQUID_TESTNET));
     std::vector<api::server_api::Asset> assets;
     std::string error;
-    if (!api::json::read_text(text, assets, error)) {
-        std::fputs("must not fail\n", stderr);
-        std::abort();
-    }
+    if (!api::json::read_text(text, assets, error)) common::panic("must not fail: " + error);
     return assets;
 }
 

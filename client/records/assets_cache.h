@@ -33,7 +33,7 @@ struct AssetsCache {
 /// Which built-in list: the local networks use the list of the network they imitate.
 enum class BuiltinAssets { liquid, liquid_testnet };
 
-/// L-BTC, USDt, EURx and DePix of the network. Never fails (aborts "must not fail" otherwise).
+/// L-BTC, USDt, EURx and DePix of the network. Never fails (stops with "must not fail" otherwise).
 [[nodiscard]] std::vector<api::server_api::Asset> builtin_assets(BuiltinAssets list);
 
 }  // namespace corvanta::client::records

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "client/market/error.h"
 #include "client/protocol/codec.h"
 
 namespace corvanta::client::swap {
@@ -52,7 +53,7 @@ base::Result<QuoteTerms> quote_terms(const protocol::To::StartQuotes& request, c
     QuoteTerms terms{asset_type_of(request), trade_dir_of(request), request.amount, false};
     if (request.amount != 0 || !request.instant_swap) return terms;
     terms.price_only = true;
-    if (!minimums) return base::fail(base::ErrorCode::not_found, "min_order_amounts is not known");
+    if (!minimums) return base::fail(base::ErrorCode::not_found, market::Error::min_order_amounts_unknown().display());
     const std::string base = sides.base.to_display_hex();
     const std::string quote = sides.quote.to_display_hex();
     const std::array<std::pair<std::string_view, std::uint64_t>, 3> known{
@@ -66,7 +67,7 @@ base::Result<QuoteTerms> quote_terms(const protocol::To::StartQuotes& request, c
         terms.trade_dir = sides.receive_base != on_quote ? TradeDir::BUY : TradeDir::SELL;
         return terms;
     }
-    return base::fail(base::ErrorCode::not_found, "can't find asset in min_order_amounts");
+    return base::fail(base::ErrorCode::not_found, market::Error::asset_not_in_min_order_amounts().display());
 }
 
 api::market_api::StartQuotesRequest start_quotes_request(const QuoteSides& sides, const QuoteTerms& terms,

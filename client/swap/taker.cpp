@@ -2,7 +2,15 @@
 
 #include <vector>
 
+#include "client/market/error.h"
+#include "common/log/log.h"
+
 namespace corvanta::client::swap {
+namespace {
+
+constexpr std::string_view LOG_MODULE = "corvanta_client::swap";
+
+}  // namespace
 
 base::Result<liquid::Pset> check_and_sign_taker_swap(const SwapOffer& offer, const StoredQuote& quote,
                                                      std::span<const WalletOutput> wallet, const SigningKey& key)
@@ -11,7 +19,12 @@ base::Result<liquid::Pset> check_and_sign_taker_swap(const SwapOffer& offer, con
     auto actual = common::swap_amount::verify_swap_amounts(offer.pset, terms.utxos, terms.receive_address,
                                                            terms.change_address, offer.receive_ephemeral_sk,
                                                            offer.change_ephemeral_sk);
-    if (!actual) return std::unexpected(actual.error());
+    const auto checked = market::swap_amount_context(actual ? base::Result<void>{} : std::unexpected(actual.error()));
+    if (!checked) {
+        // The user is shown the outer text; which part of the swap was bent goes to the log.
+        CORVANTA_LOG(warn, LOG_MODULE, "{}: {}", checked.error().display(), checked.error().cause().value_or(""));
+        return std::unexpected(base::Error{actual.error().code(), checked.error().display()});
+    }
     if (*actual != quote.expected()) {
         return std::unexpected(base::Error{base::ErrorCode::invalid_input,
                                            "Condition failed: `actual_swap_amounts == expected_swap_amount`"});

@@ -1,6 +1,7 @@
 #include "client/wallet/single_sig.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 
 #include "common/cipher/cipher.h"
@@ -218,11 +219,14 @@ base::Result<WalletTxList> SingleSigSession::load_transactions(std::optional<TxF
         std::vector<std::pair<std::uint32_t, wallet_kit::TxOutSecrets>> outputs;
     };
     std::vector<Placed> placed;
+    std::set<liquid::AssetId> assets;
     for (const auto& account : m_accounts) {
         const std::uint32_t height = account.wallet->tip() ? account.wallet->tip()->height : 0;
         list.tip_height = std::max(list.tip_height, height);
         const std::uint32_t recent = height > 0 ? height - 1 : 0;
         for (const auto& tx : account.wallet->transactions()) {
+            for (const auto& [input, out] : tx.own_inputs) assets.insert(out.secrets.asset);
+            for (const auto& out : tx.own_outputs) assets.insert(out.secrets.asset);
             if (filter) {
                 const bool keep = !tx.height || *tx.height >= recent || (filter->txid && *filter->txid == tx.txid);
                 if (!keep) continue;
@@ -255,6 +259,7 @@ base::Result<WalletTxList> SingleSigSession::load_transactions(std::optional<TxF
         const auto key = [](const WalletTx& t) { return t.block_height == 0 ? UINT32_MAX : t.block_height; };
         return key(a) > key(b);
     });
+    list.assets.assign(assets.begin(), assets.end());
     return list;
 }
 

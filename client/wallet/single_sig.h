@@ -48,6 +48,9 @@ struct WalletTx {
 struct WalletTxList {
     std::vector<WalletTx> txs;  ///< newest first (unconfirmed first, then by height)
     std::uint32_t tip_height = 0;
+    /// Every asset the wallet's own inputs and outputs carry in its whole history, also
+    /// when a filter leaves the transactions that carry them out; ascending, each once.
+    std::vector<liquid::AssetId> assets;
 };
 
 /// One spendable output.

@@ -31,6 +31,10 @@ public:
         return m_session->load_transactions(std::move(filter));
     }
     base::Result<wallet::UtxoMap> unspent_outputs() const override { return m_session->unspent_outputs(); }
+    std::vector<wallet_kit::TxOutSecrets> output_secrets(const liquid::Txid& txid) const override
+    {
+        return m_session->output_secrets(txid);
+    }
     base::Result<void> broadcast_tx(std::string_view tx_hex) const override
     {
         return m_session->broadcast_tx(std::string{tx_hex});

@@ -283,7 +283,6 @@ void on_wallet_login(WorkerState& state, bool replaced)
     auto& wiring = *state.server;
     if (replaced) {
         stop_market(state, wiring);
-        state.start_quote_request.reset();
     }
     start_market(state, wiring);
     if (replaced) {

@@ -5,10 +5,10 @@ namespace corvanta::client::worker {
 std::optional<std::chrono::seconds> suspend_drift(std::chrono::system_clock::duration wall_gap,
                                                   std::chrono::steady_clock::duration monotonic_gap)
 {
-    const auto drift = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(wall_gap) -
-        std::chrono::duration_cast<std::chrono::nanoseconds>(monotonic_gap));
-    if (drift > SUSPEND_DRIFT) return drift;
+    const auto drift = std::chrono::duration_cast<std::chrono::nanoseconds>(wall_gap) -
+        std::chrono::duration_cast<std::chrono::nanoseconds>(monotonic_gap);
+    // Compared before the cut to whole seconds: 60.4 s asleep is more than the limit.
+    if (drift > SUSPEND_DRIFT) return std::chrono::duration_cast<std::chrono::seconds>(drift);
     return std::nullopt;
 }
 

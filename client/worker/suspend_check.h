@@ -17,7 +17,7 @@ class SuspendCheck {
 public:
     /// The drift between the wall and the monotonic clock since the previous call (the
     /// time the system slept, or a wall-clock step), then remembers both clocks. Gives the
-    /// drift when it is above SUSPEND_DRIFT, else none.
+    /// drift, in whole seconds, when it is above SUSPEND_DRIFT (by any fraction), else none.
     [[nodiscard]] std::optional<std::chrono::seconds> take_drift();
 
 private:

@@ -6,9 +6,8 @@
 #include <map>
 #include <set>
 
-#include <fmt/format.h>
-
 #include "client/env/env.h"
+#include "client/market/error.h"
 #include "client/market/market_session.h"
 #include "client/protocol/codec.h"
 #include "client/swap/accept.h"
@@ -95,7 +94,10 @@ std::chrono::milliseconds bounded_ttl(const api::DurationMs& ttl)
     return std::chrono::milliseconds{static_cast<std::int64_t>(std::min(ttl.millis(), DAY_MS))};
 }
 
-std::string request_error_text(const market::MarketError& error) { return error.display(); }
+std::string request_error_text(const market::MarketError& error)
+{
+    return market::Error::server_request(error.error).display();
+}
 
 void send_quote(const WorkerState& state, From::Quote quote) { state.ui.send_msg(From::Msg::Quote{.value = std::move(quote)}); }
 
@@ -348,7 +350,7 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
 
     if (auto* assets = server_assets(state)) assets->load_unknown_assets({sides.base, sides.quote}, false);
     for (const auto& id : {sides.base, sides.quote}) {
-        if (!precision_of(state, id)) return fail(fmt::format("asset is not registered, asset_id: {}", id.to_display_hex()));
+        if (!precision_of(state, id)) return fail(market::Error::asset_not_registered(id).display());
     }
 
     const auto& network = env::network_data(state.env);
@@ -356,7 +358,7 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
                                    {network.policy_asset_id, network.usdt_asset_id, network.eurx_asset_id});
     if (!terms) return fail(terms.error().text());
 
-    if (!state.wallet_data || !state.wallet_data->single_sig) return fail("no wallet_data");
+    if (!state.wallet_data || !state.wallet_data->single_sig) return fail(market::Error::no_wallet_data().display());
 
     swap::QuoteOffer offer;
     std::vector<common::swap_amount::OfferedUtxo> offered;
@@ -746,25 +748,18 @@ std::string amount_text(liquid::Amount amount, int precision)
     return text;
 }
 
-namespace {
-
-constexpr std::string_view NO_WALLET_DATA = "no wallet_data";
-
-}  // namespace
-
 void process_start_quotes(WorkerState& state, To::StartQuotes&& request)
 {
     if (const auto market = server_market(state))
         return start_quotes(state, *market, std::move(request), std::nullopt, std::nullopt);
     From::Quote answer = swap::quote_report(request, std::nullopt);
-    answer.result = From::Quote::Result::Error{.value = std::string{NO_WALLET_DATA}};
+    answer.result = From::Quote::Result::Error{.value = market::Error::no_wallet_data().display()};
     send_quote(state, std::move(answer));
 }
 
 void process_stop_quotes(WorkerState& state)
 {
-    if (const auto market = server_market(state)) return stop_quotes(state, *market);
-    state.start_quote_request.reset();
+    if (const auto market = server_market(state)) stop_quotes(state, *market);
 }
 
 void process_accept_quote(WorkerState& state, std::uint64_t quote_id)
@@ -772,7 +767,7 @@ void process_accept_quote(WorkerState& state, std::uint64_t quote_id)
     if (const auto market = server_market(state)) return accept_quote(state, *market, quote_id);
     From::AcceptQuote answer;
     answer.quote_id = quote_id;
-    answer.result = From::AcceptQuote::Result::Error{.value = std::string{NO_WALLET_DATA}};
+    answer.result = From::AcceptQuote::Result::Error{.value = market::Error::no_wallet_data().display()};
     state.ui.send_msg(From::Msg::AcceptQuote{.value = std::move(answer)});
 }
 
@@ -781,7 +776,7 @@ void process_start_order(WorkerState& state, std::uint64_t order_id, std::option
     if (const auto market = server_market(state)) return start_order(state, *market, order_id, std::move(private_id));
     From::StartOrder answer;
     answer.order_id = order_id;
-    answer.result = From::StartOrder::Result::Error{.value = std::string{NO_WALLET_DATA}};
+    answer.result = From::StartOrder::Result::Error{.value = market::Error::no_wallet_data().display()};
     state.ui.send_msg(From::Msg::StartOrder{.value = std::move(answer)});
 }
 

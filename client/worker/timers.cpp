@@ -7,24 +7,9 @@ namespace corvanta::client::worker {
 
 void process_timer(WorkerState& state, TimerKind kind)
 {
-    switch (kind) {
-    case TimerKind::sync_utxos:
-    case TimerKind::send_ack:
-        (void)process_market_timer(state, kind);
-        return;
-    case TimerKind::clean_quotes:
-    case TimerKind::market_request_timeout:
-        // Armed by the market session, which owns what these timers act on.
-        (void)process_market_timer(state, kind);
-        return;
-    case TimerKind::retry_start_quote:
-        if (process_market_timer(state, kind)) return;
-        if (auto request = std::move(state.start_quote_request)) {
-            state.start_quote_request.reset();
-            process_ui_message(state, protocol::To::Msg::StartQuotes{.value = std::move(*request)});
-        }
-        return;
-    }
+    // Every timer is armed by the market session, which owns what it acts on; without one
+    // (logged out, no server) a timer that is still due does nothing.
+    (void)process_market_timer(state, kind);
 }
 
 }  // namespace corvanta::client::worker

@@ -75,6 +75,10 @@ public:
         return m_session->load_transactions(std::move(filter));
     }
     base::Result<wallet::UtxoMap> unspent_outputs() const override { return m_session->unspent_outputs(); }
+    std::vector<wallet_kit::TxOutSecrets> output_secrets(const liquid::Txid& txid) const override
+    {
+        return m_session->output_secrets(txid);
+    }
     base::Result<void> broadcast_tx(std::string_view tx_hex) const override
     {
         auto sent = m_session->broadcast_tx(tx_hex);
@@ -185,8 +189,14 @@ void on_wallet_txs(WorkerState& state, Account account, base::Result<wallet::Wal
             wallet.pending_send_result.reset();
         }
     }
-    // Assets the wallet only has in its history (spent since) still need a name and precision.
+    // Assets the wallet only has in its history (spent since, perhaps long ago) still need a
+    // name and precision: the sessions list those of the whole history, not only of the
+    // recent transactions loaded here.
     std::vector<liquid::AssetId> assets;
+    for (const auto& [listed, list] : wallet.txs) {
+        (void)listed;
+        assets.insert(assets.end(), list.assets.begin(), list.assets.end());
+    }
     for (const auto& tx : merged.txs) {
         for (const auto& in : tx.inputs) assets.push_back(in.asset);
         for (const auto& out : tx.outputs) assets.push_back(out.asset);
@@ -441,7 +451,6 @@ void process_logout(WorkerState& state)
     // Dropping the wallet data ends the sessions, their threads and every per-wallet
     // flag (a registration still in flight included).
     state.wallet_data.reset();
-    state.start_quote_request.reset();
     own(state).shown_txid.reset();
     reset_login_settings(state.settings);
     save_settings(state);
@@ -530,6 +539,15 @@ void process_load_utxos(WorkerState& state, Account account)
     From::LoadUtxos answer;
     answer.account = static_cast<std::int32_t>(account);
     auto session = get_wallet_session(state, account);
+    if (session && account == Account::AMP_) {
+        // The AMP account's outputs come from its backend, which may be in the middle of a
+        // reload: the UI is answered with the list the last reload brought (nothing before the
+        // first) and is never kept waiting for the backend.
+        const auto held = state.wallet_data->utxos.find(account);
+        if (held != state.wallet_data->utxos.end()) answer.utxos = wallet::to_protocol_utxos(held->second);
+        state.ui.send_msg(From::Msg::LoadUtxos{.value = std::move(answer)});
+        return;
+    }
     base::Result<wallet::UtxoMap> utxos = session ? (*session)->unspent_outputs()
                                                   : base::Result<wallet::UtxoMap>{std::unexpected(session.error())};
     if (!utxos) {
@@ -606,21 +624,49 @@ void process_load_transactions(WorkerState& state)
     state.ui.send_msg(From::Msg::LoadTransactions{.value = std::move(answer)});
 }
 
-void process_set_memo(WorkerState& state, const std::string& txid, std::string memo)
+namespace {
+
+/// The UI forwards txids it was handed (notification payloads among them): one that does not
+/// read is refused with this text, never taken as a reason to stop.
+std::string invalid_txid_text(std::string_view txid) { return "invalid txid: " + std::string{txid}; }
+
+std::optional<liquid::Txid> ui_txid(const WorkerState& state, std::string_view txid, bool show)
 {
     auto parsed = liquid::Txid::from_display_hex(txid);
-    if (!parsed) common::panic("must be valid txid");
+    if (parsed) return *parsed;
+    CORVANTA_LOG(error, MODULE, "{}", invalid_txid_text(txid));
+    if (show) show_message(state, invalid_txid_text(txid));
+    return std::nullopt;
+}
+
+}  // namespace
+
+void process_set_memo(WorkerState& state, const std::string& txid, std::string memo)
+{
+    // The memo the user typed is not kept: they are told so rather than left to find it gone.
+    auto parsed = ui_txid(state, txid, true);
+    if (!parsed) return;
     state.settings.tx_memos[*parsed] = std::move(memo);
     save_settings(state);
 }
 
 void process_blinded_values(WorkerState& state, const std::string& txid)
 {
-    auto parsed = liquid::Txid::from_display_hex(txid);
-    if (!parsed) common::panic("must be valid txid");
+    auto parsed = ui_txid(state, txid, false);
+    if (!parsed) {
+        From::BlindedValues answer;
+        answer.txid = txid;
+        answer.result = From::BlindedValues::Result::ErrorMsg{.value = invalid_txid_text(txid)};
+        state.ui.send_msg(From::Msg::BlindedValues{.value = std::move(answer)});
+        return;
+    }
     std::vector<std::string> parts;
-    if (state.wallet_data && state.wallet_data->single_sig) {
-        for (const auto& out : state.wallet_data->single_sig->output_secrets(*parsed)) {
+    // The regular account's outputs, then the AMP account's: both sessions answer from what
+    // they hold, so a transaction between the two accounts shows all of the wallet's outputs.
+    for (const auto account : {Account::REG, Account::AMP_}) {
+        auto session = get_wallet_session(state, account);
+        if (!session) continue;
+        for (const auto& out : (*session)->output_secrets(*parsed)) {
             parts.push_back(wallet::blinded_values_part(out.value, out.asset, out.vbf.span(), out.abf.span()));
         }
     }
@@ -643,8 +689,9 @@ void process_show_transaction(WorkerState& state, const std::optional<std::strin
     if (!state.wallet_data) return;
     std::optional<liquid::Txid> shown;
     if (txid) {
-        auto parsed = liquid::Txid::from_display_hex(*txid);
-        if (!parsed) common::panic("must be valid txid");
+        // The transaction shown before stays shown.
+        auto parsed = ui_txid(state, *txid, true);
+        if (!parsed) return;
         shown = *parsed;
     }
     own(state).shown_txid = shown;

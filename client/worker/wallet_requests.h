@@ -31,13 +31,15 @@ void process_load_utxos(WorkerState& state, Account account);
 void process_load_addresses(WorkerState& state, Account account);
 void process_load_transactions(WorkerState& state);
 /// `To.SetMemo`: stores the memo (replacing an older one) and saves the settings. A txid
-/// that does not read is a UI bug (panic).
+/// that does not read stores nothing and is shown as "invalid txid: <txid>".
 void process_set_memo(WorkerState& state, const std::string& txid, std::string memo);
 /// `To.BlindedValues`: the unblinding data of the wallet's outputs of a transaction and
-/// of the outputs it created for others. A txid that does not read is a UI bug (panic).
+/// of the outputs it created for others. A txid that does not read is answered with the
+/// error "invalid txid: <txid>".
 void process_blinded_values(WorkerState& state, const std::string& txid);
 /// `To.ShowTransaction`: the transaction sent again with every reload (none: no longer
-/// shown). Ignored without a wallet; otherwise a txid that does not read is a UI bug (panic).
+/// shown). Ignored without a wallet; otherwise a txid that does not read leaves the shown
+/// transaction as it was and is shown as "invalid txid: <txid>".
 void process_show_transaction(WorkerState& state, const std::optional<std::string>& txid);
 
 }  // namespace corvanta::client::worker

@@ -117,8 +117,8 @@ void start_worker(WorkerState& state)
 
     // Owner-only: the wallet's stores and settings live below it.
     if (auto made = common::files::create_private_dirs(state.data_dir); !made) {
-        // Not a stop: the work directory is the UI's to provide; saves report their own failures.
-        CORVANTA_LOG(error, MODULE, "can't create data path: {}: {}", state.data_dir.string(), made.error().text());
+        // Without it every save would fail unseen and the wallet would forget what it did.
+        common::panic("can't create data path: " + state.data_dir.string() + ": " + made.error().text());
     }
     state.settings = settings::load_settings(state.data_dir);
     init_worker_registry(state);

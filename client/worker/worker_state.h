@@ -47,6 +47,13 @@ public:
     {
         return base::fail(base::ErrorCode::unsupported, "not supported");
     }
+    /// The secrets of the account's own outputs of `txid` that the session holds, in output
+    /// order (none: it holds none). Answers at once, never waiting for a peer.
+    [[nodiscard]] virtual std::vector<wallet_kit::TxOutSecrets> output_secrets(const liquid::Txid& txid) const
+    {
+        (void)txid;
+        return {};
+    }
     /// Broadcasts a transaction given as hex. Runs on a job thread; bounded wait.
     [[nodiscard]] virtual base::Result<void> broadcast_tx(std::string_view tx_hex) const
     {
@@ -194,8 +201,6 @@ struct WorkerState {
     std::optional<common::types::ProxyAddress> proxy;
     /// The push token the UI gave last (not kept across runs). Never logged.
     std::optional<api::SecretText> push_token;
-    /// A quote start kept for the RetryStartQuote timer while no market session runs.
-    std::optional<protocol::To::StartQuotes> start_quote_request;
     std::optional<WalletData> wallet_data;
     std::shared_ptr<CreatedTxs> created_txs;
     std::shared_ptr<WalletRequests> wallet_requests;

@@ -3,8 +3,9 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include <cstdlib>
 #include <memory>
+
+#include "common/log/panic_handler.h"
 
 namespace corvanta::registry::pin_client {
 namespace {
@@ -14,7 +15,7 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)
 CipherCtx new_ctx()
 {
     CipherCtx ctx{EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free};
-    if (!ctx) std::abort();
+    if (!ctx) common::panic("cipher context allocation failed");
     return ctx;
 }
 
@@ -29,9 +30,9 @@ base::Bytes aes256_cbc_encrypt(const base::Secret<32>& key, std::span<const std:
     int total = 0;
     if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) != 1 ||
         EVP_EncryptUpdate(ctx.get(), out.data(), &len, plaintext.data(), static_cast<int>(plaintext.size())) != 1)
-        std::abort();  // fixed key and vector sizes: only a broken OpenSSL gets here
+        common::panic("AES-256-CBC encryption failed");  // fixed key and vector sizes: only a broken OpenSSL gets here
     total = len;
-    if (EVP_EncryptFinal_ex(ctx.get(), out.data() + total, &len) != 1) std::abort();
+    if (EVP_EncryptFinal_ex(ctx.get(), out.data() + total, &len) != 1) common::panic("AES-256-CBC encryption failed");
     total += len;
     out.resize(static_cast<std::size_t>(total));
     return out;
@@ -48,7 +49,7 @@ base::Result<base::SecretBytes> aes256_cbc_decrypt(const base::Secret<32>& key, 
     int total = 0;
     if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) != 1 ||
         EVP_DecryptUpdate(ctx.get(), out.data(), &len, ciphertext.data(), static_cast<int>(ciphertext.size())) != 1)
-        std::abort();
+        common::panic("AES-256-CBC decryption failed");
     total = len;
     if (EVP_DecryptFinal_ex(ctx.get(), out.data() + total, &len) != 1)
         return base::fail(base::ErrorCode::crypto, "unpad error");
@@ -64,7 +65,7 @@ base::Secret<32> hmac_secret(base::ByteSpan key, base::ByteSpan data)
     if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), out.data(), &len) ==
             nullptr ||
         len != 32)
-        std::abort();
+        common::panic("HMAC-SHA256 failed");
     return out;
 }
 

@@ -2,11 +2,11 @@
 
 #include <arpa/inet.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "api/json/value.h"
 #include "api/json/writer.h"
+#include "common/log/panic_handler.h"
 #include "registry/http/http.h"
 
 namespace corvanta::registry::pin_client {
@@ -17,11 +17,7 @@ std::unexpected<PinError> pin_failure(PinErrorKind kind, std::string detail = {}
     return std::unexpected<PinError>{PinError{kind, std::move(detail)}};
 }
 
-[[noreturn]] void const_must_be_valid()
-{
-    std::fputs("const must be valid\n", stderr);
-    std::abort();
-}
+[[noreturn]] void const_must_be_valid() { common::panic("const must be valid"); }
 
 bool is_loopback_url(std::string_view url)
 {

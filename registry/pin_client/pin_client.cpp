@@ -2,11 +2,9 @@
 
 #include <openssl/crypto.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "api/json/value.h"
 #include "api/json/writer.h"
+#include "common/log/panic_handler.h"
 #include "liquid/crypto/hash.h"
 #include "registry/http/http.h"
 #include "registry/pin_client/crypto.h"
@@ -26,10 +24,7 @@ std::unexpected<Error> failure(ErrorKind kind, std::string detail = {})
 // keys from whatever the buffer held.
 void random_or_die(std::span<std::uint8_t> out)
 {
-    if (!liquid::random_fill(out)) {
-        std::fputs("random source failed\n", stderr);
-        std::abort();
-    }
+    if (!liquid::random_fill(out)) common::panic("random source failed");
 }
 
 liquid::PrivateKey random_private_key()
@@ -163,7 +158,7 @@ Result<base::Secret<32>> pin_server_request(const PinClient& client, std::string
     random_or_die(iv);
     base::Bytes encrypted(iv.begin(), iv.end());
     const auto ciphertext = aes256_cbc_encrypt(keys.request_encryption, iv, payload.span());
-    if (ciphertext.size() != 144) std::abort();
+    if (ciphertext.size() != 144) common::panic("assertion failed: ciphertext.size() == 144");
     encrypted.insert(encrypted.end(), ciphertext.begin(), ciphertext.end());
     base::Bytes authenticated(cke.begin(), cke.end());
     authenticated.insert(authenticated.end(), encrypted.begin(), encrypted.end());

@@ -5,6 +5,7 @@
 // QObject children, so these walk `childItems()`. UI thread only.
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QQuickItem>
 #include <QString>
@@ -59,6 +60,10 @@ inline bool runEventsUntil(const std::function<bool()>& done, std::chrono::milli
             return false;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The program's event loop deletes what was let go (a closed view's deleteLater)
+        // when it turns; a test's rounds outside any running loop must do the same, or a
+        // closed view lives on and still reacts to the state.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (pause.count() > 0) {
             std::this_thread::sleep_for(pause);
         }

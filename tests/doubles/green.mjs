@@ -21,6 +21,9 @@
 //   {"cmd":"drop"}                       cut every connection
 //   {"cmd":"close_frame"}                close every connection with a close frame
 //   {"cmd":"page_size","size":n}         history page length
+//   {"cmd":"created_at","micros":n|null} transactions seen from now on get this creation
+//                                        time (null: the clock again), as a backend that
+//                                        took in many at once reports them
 //   {"cmd":"event","topic":"...","args":[...]}   publish on a topic to every subscriber
 //   {"cmd":"sync"}                       -> height: waits until the chain view caught up
 //   {"cmd":"state"} -> {connections, upgrades:[{url, headers}], calls:[{procedure, args}],
@@ -116,6 +119,7 @@ const txs = new Map();       // txid -> { parsed, hex, height, createdAt }
 let tipHeight = 0;
 let tipHash = '';
 let lastCreated = 0n;
+let fixedCreated = null;     // BigInt: the creation time every new transaction gets
 let refreshing = Promise.resolve();
 
 function rpc(method, params) {
@@ -159,6 +163,7 @@ function watchScript(script) {
 }
 
 function nowMicros() {
+  if (fixedCreated !== null) return fixedCreated;
   let t = BigInt(Date.now()) * 1000n;
   if (t <= lastCreated) t = lastCreated + 1n;
   lastCreated = t;
@@ -600,6 +605,11 @@ httpServer.listen(0, '127.0.0.1', () => {
     drop: () => { for (const c of connections) c.socket.terminate(); return null; },
     close_frame: () => { for (const c of connections) c.socket.close(1000, 'bye'); return null; },
     page_size: ({ size }) => { pageSize = size; return null; },
+    created_at: ({ micros }) => {
+      fixedCreated = micros === null || micros === undefined ? null : BigInt(micros);
+      if (fixedCreated !== null && fixedCreated > lastCreated) lastCreated = fixedCreated;
+      return null;
+    },
     event: ({ topic, args }) => { publish(topic, args); return null; },
     sync: async () => { await schedule(async () => {}); return tipHeight; },
     state: () => ({ connections: connections.size, upgrades, calls, users: users.length, uploads, broadcasts }),

@@ -9,12 +9,13 @@ Row {
     property string text
     height: 43
     spacing: 4
-    Image {
+    AssetIcon {
         anchors.verticalCenter: parent.verticalCenter
         width: 18
         height: 18
         sourceSize.width: 36; sourceSize.height: 36
-        source: cell.assetId === "" ? "" : "image://asset/" + cell.assetId
+        assetId: cell.assetId
+        emptyWhenUnknown: true
     }
     Label {
         anchors.verticalCenter: parent.verticalCenter

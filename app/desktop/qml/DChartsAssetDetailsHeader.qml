@@ -24,23 +24,21 @@ Item {
     implicitHeight: known ? 32 : 0
     visible: known
 
-    component AssetIcon: Image {
-        property string assetId
+    component PairIcon: AssetIcon {
         width: 20
         height: 20
         sourceSize.width: 40
         sourceSize.height: 40
         anchors.verticalCenter: parent.verticalCenter
-        source: "image://asset/" + assetId
     }
 
     Row {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        AssetIcon { assetId: header.base }
+        PairIcon { assetId: header.base }
         Label { objectName: "baseTicker"; text: header.baseTicker; color: "white"; font.pixelSize: 22; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
         Label { text: "/"; color: "white"; font.pixelSize: 22; anchors.verticalCenter: parent.verticalCenter }
-        AssetIcon { assetId: header.quote }
+        PairIcon { assetId: header.quote }
         Label { objectName: "quoteTicker"; text: header.quoteTicker; color: "white"; font.pixelSize: 22; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
     }
     DHoverButton {

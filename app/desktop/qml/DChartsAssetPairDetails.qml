@@ -41,13 +41,13 @@ Column {
         readonly property var info: { void asset.revision; return WalletScreens.assetInfo(asset.assetId) }
         spacing: 6
         Row {
-            Image {
+            AssetIcon {
                 width: 20
                 height: 20
                 sourceSize.width: 40
                 sourceSize.height: 40
                 anchors.verticalCenter: parent.verticalCenter
-                source: "image://asset/" + asset.assetId
+                assetId: asset.assetId
             }
             Item { width: asset.iconGap; height: 1 }
             Label { objectName: "assetName"; text: asset.info.name; color: "white"; font.pixelSize: 22; font.bold: true; anchors.verticalCenter: parent.verticalCenter }

@@ -4,6 +4,7 @@
 // tracking order's market is subscribed while the dialog shows (Accept waits for its
 // price). An edit that asks more of the user is authorized first.
 import QtQuick
+import QtQuick.Controls
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
@@ -19,6 +20,13 @@ TradeDialogFrame {
 
     onCloseRequested: closed(undefined)
 
+    function accept() {
+        if (!OrderEntry.editAcceptEnabled)
+            return
+        OrderEntry.acceptEdit()
+        dialog.closed(undefined)
+    }
+
     Column {
         width: parent.width
         spacing: 12
@@ -30,7 +38,8 @@ TradeDialogFrame {
             assetId: dialog.order.base
             text: OrderEntry.editAmountText
             onEdited: (text) => OrderEntry.editAmountText = text
-            onEditingComplete: OrderEntry.acceptEdit()
+            // Enter does what Accept does, and only when Accept could.
+            onEditingComplete: dialog.accept()
         }
         MarketAmountTextField {
             objectName: "editPrice"
@@ -42,15 +51,19 @@ TradeDialogFrame {
             onEdited: (text) => OrderEntry.editPriceText = text
         }
         MarketDeliverRow {
+            objectName: "editDeliver"
             width: parent.width
             amount: dialog.order.sell ? dialog.order.amountString : dialog.order.total
             assetId: dialog.order.sell ? dialog.order.base : dialog.order.quote
         }
+        Rectangle { objectName: "editDivider"; width: parent.width; height: 1; color: Theme.outline }
         MarketReceiveRow {
+            objectName: "editReceive"
             width: parent.width
             amount: dialog.order.sell ? dialog.order.total : dialog.order.amountString
             assetId: dialog.order.sell ? dialog.order.quote : dialog.order.base
         }
+        Rectangle { objectName: "editDivider"; width: parent.width; height: 1; color: Theme.outline }
         InfoRow { width: parent.width; label: qsTr("Order type"); value: dialog.order.isPrivate ? qsTr("Private") : qsTr("Public") }
         InfoRow {
             width: parent.width
@@ -86,18 +99,34 @@ TradeDialogFrame {
             height: 39
             text: qsTr("Accept")
             enabled: OrderEntry.editAcceptEnabled
-            onClicked: {
-                OrderEntry.acceptEdit()
-                dialog.closed(undefined)
-            }
+            onClicked: dialog.accept()
         },
         DCustomFilledBigButton {
+            id: deleteButton
             objectName: "editDelete"
             visible: dialog.order.valid
             width: 120
             height: 39
-            text: qsTr("Delete")
+            Accessible.name: qsTr("Delete")
             onClicked: deleteDialog.ask(dialog.order.orderId)
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+                KitIcon {
+                    objectName: "editDeleteIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "delete"
+                    size: 24
+                    color: deleteButton.foreground
+                }
+                Label {
+                    objectName: "editDeleteLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Delete")
+                    color: deleteButton.foreground
+                    font: deleteButton.look.font
+                }
+            }
         }
     ]
 

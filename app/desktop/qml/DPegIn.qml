@@ -101,7 +101,10 @@ Flickable {
                             enabled: !Pegs.swapSent && !body.checking
                             onClicked: Pegs.requestPegInAddress()
                         }
-                        PulsingDots {
+                        ProgressCircle {
+                            objectName: "pegInProgress"
+                            width: 32
+                            height: 32
                             visible: !body.hasAddress && (Pegs.swapSent || body.checking)
                             anchors.verticalCenter: parent.verticalCenter
                         }

@@ -1,10 +1,11 @@
-// The peg-out body: L-BTC to deliver, BTC to receive at a Bitcoin address, the fee rate
-// chosen through the shared fee-rate selector, and the submit button at the bottom.
+// The peg-out body: the shared sides of the peg form, L-BTC to deliver above the arrows
+// that swap the assets, and on a lighter panel the BTC to receive with the Bitcoin
+// address and the fee suggestions; the amounts scroll when the card is short while the
+// submit button stays at the bottom.
 import QtQuick
-import QtQuick.Controls
-import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
+import Corvanta.Desktop
 
 Item {
     id: body
@@ -14,137 +15,74 @@ Item {
     // (the switch back from peg-in) leaves it where the user put it, so that typing
     // meant for the address never lands in the amount.
     property bool focusOnStart: true
-    /// The phone's scan icon of the address field: the layout that hosts the body shows
-    /// its own scanner (the desktop pastes and never asks).
-    signal scanRequested()
+
+    readonly property real contentHeight: 516
 
     Component.onCompleted: {
         Pegs.setActivePage(Pegs.ActivePage.PegOut)
         if (focusOnStart)
-            deliver.field.forceActiveFocus()
+            deliver.amountRow.field.forceActiveFocus()
     }
 
-    Flickable {
+    // Behind the receive side, down to the bottom of the body.
+    Rectangle {
+        objectName: "pegOutReceivePanel"
+        y: Math.max(0, scroller.y + receiveBox.y - scroller.contentY)
+        width: body.width
+        height: Math.max(0, body.height - y)
+        radius: 8
+        color: Qt.lighter(Theme.panel, 1.25)
+    }
+
+    DScrollWhenShort {
         id: scroller
         width: body.width
-        height: body.height - submit.height - 16
-        contentHeight: column.height
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
+        height: Math.max(0, body.height - submit.height - 16)
+        contentHeight: Math.max(body.contentHeight, column.implicitHeight)
+
         Column {
             id: column
             width: scroller.width
-            spacing: 12
-            SwapAmountRow {
-                id: deliver
-                objectName: "pegOutDeliver"
+            spacing: 0
+            Item {
+                id: deliverBox
+                objectName: "pegOutDeliverBox"
                 width: column.width
-                caption: qsTr("Deliver")
-                assets: Pegs.deliverAssetIds
-                assetId: Pegs.sendAssetId
-                amount: Pegs.sendAmountText
-                showMax: true
-                onEdited: (text) => Pegs.editSendAmount(text)
-                onMaxRequested: Pegs.onMaxSendPressed()
-            }
-            DButton {
-                objectName: "pegDirection"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 48
-                height: 48
-                style: Theme.dInstantSwapDividerButtonStyle
-                onClicked: Pegs.toggleAssets()
-                Label { anchors.centerIn: parent; text: "\u21C5"; font.pixelSize: 22; color: "white" }
-            }
-            SwapAmountRow {
-                objectName: "pegOutReceive"
-                width: column.width
-                caption: qsTr("Receive")
-                assets: Pegs.receiveAssetIds
-                assetId: Pegs.recvAssetId
-                amount: Pegs.recvAmountText
-                onEdited: (text) => Pegs.editRecvAmount(text)
-            }
-            // The desktop pastes into it, the phone scans (there is no camera here:
-            // the phone's one scanner place is an empty panel the back closes).
-            ShareCopyScanTextFormField {
-                id: address
-                objectName: "pegOutAddressField"
-                inputName: "pegOutAddress"
-                width: column.width
-                hintText: qsTr("Bitcoin address")
-                addressKind: "bitcoin"
-                text: Pegs.recvAddressExternal
-                errorText: Pegs.addressError
-                pasteShown: Flavor.isDesktop
-                scanShown: !Flavor.isDesktop
-                onEdited: (text) => Pegs.setRecvAddressExternal(text)
-                onPasteRequested: address.pasteClipboard()
-                onScanRequested: body.scanRequested()
-            }
-            Column {
-                objectName: "feeSuggestions"
-                width: column.width
-                spacing: 4
-                // As the row first shows, the new peg-out's default rate is chosen.
-                Timer {
-                    interval: 0
-                    running: true
-                    onTriggered: Pegs.chooseDefaultFeeRate()
+                height: 109
+                SwapDeliverAmount {
+                    id: deliver
+                    objectName: "pegOutDeliver"
+                    x: 16
+                    y: 5
+                    width: deliverBox.width - 32
                 }
-                Item {
-                    width: column.width
-                    height: 40
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Fee suggestions")
-                        color: Theme.secondaryText
-                        font.pixelSize: 14
-                    }
-                    FeeRatesDropdown {
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, column.width - 140)
-                    }
-                }
-                WarningRowText {
-                    objectName: "pegOutBroadcastWarning"
-                    visible: Pegs.hasCurrentFeeRate
-                    wrapWidth: column.width
-                    text: qsTr("Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.")
+            }
+            SwapMiddleIcon {
+                x: 16
+                width: column.width - 32
+                size: 48
+                onToggle: Pegs.toggleAssets()
+            }
+            Item {
+                id: receiveBox
+                width: column.width
+                height: receive.height + 12
+                SwapReceiveAmount {
+                    id: receive
+                    objectName: "pegOutReceive"
+                    x: 16
+                    y: 6
+                    width: receiveBox.width - 32
                 }
             }
         }
     }
-    DCustomFilledBigButton {
+
+    SwapBottomButton {
         id: submit
         objectName: "pegOutSubmit"
-        y: body.height - height
-        width: body.width
-        height: 54
-        readonly property string label: qsTr("Peg-Out")
-        Accessible.name: label
-        enabled: Pegs.swapEnabled && !Pegs.swapSent
-        onClicked: Pegs.swapAccept()
-        // While the request is on its way: the label and a spinner after it.
-        Row {
-            anchors.centerIn: parent
-            spacing: 10
-            Label {
-                objectName: "pegOutSubmitLabel"
-                anchors.verticalCenter: parent.verticalCenter
-                text: submit.label
-                color: submit.foreground
-                font: submit.look.font
-            }
-            BusyIndicator {
-                objectName: "pegOutSending"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: Pegs.swapSent
-                running: visible
-                width: 28
-                height: 28
-            }
-        }
+        x: 16
+        y: body.height - height - 8
+        width: body.width - 32
     }
 }

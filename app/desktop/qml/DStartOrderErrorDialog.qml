@@ -64,31 +64,47 @@ TradeDialogFrame {
                 y: 10
                 width: parent.width - 20
                 spacing: 4
-                InfoRow {
+                MarketDeliverRow {
+                    objectName: "lowBalanceDeliver"
                     width: parent.width
-                    label: qsTr("Deliver")
-                    value: dialog.lowBalance.deliverAmount + " " + dialog.lowBalance.deliverTicker
+                    assetId: dialog.lowBalance.deliverAssetId
+                    amount: dialog.lowBalance.deliverAmount
                 }
-                InfoRow {
+                Rectangle { width: parent.width; height: 1; color: Theme.outline }
+                MarketReceiveRow {
+                    objectName: "lowBalanceReceive"
                     width: parent.width
-                    label: qsTr("Receive")
-                    value: dialog.lowBalance.receiveAmount + " " + dialog.lowBalance.receiveTicker
+                    assetId: dialog.lowBalance.receiveAssetId
+                    amount: dialog.lowBalance.receiveAmount
                 }
-                InfoRow {
+                Rectangle { width: parent.width; height: 1; color: Theme.outline }
+                MarketAssetRow {
                     objectName: "lowBalanceAvailable"
                     width: parent.width
                     label: qsTr("Available")
-                    value: dialog.lowBalance.availableAmount + " " + dialog.lowBalance.deliverTicker
+                    assetId: dialog.lowBalance.deliverAssetId
+                    amount: dialog.lowBalance.availableAmount
                 }
             }
         }
-        Label {
+        Row {
+            objectName: "lowBalanceHint"
             visible: dialog.kind === "lowBalance"
             width: parent.width
-            wrapMode: Text.Wrap
-            text: qsTr("For partial fills, please place a limit order at the bid/offer price, or use the market order function.")
-            color: Theme.secondaryText
-            font.pixelSize: 13
+            spacing: 8
+            KitIcon {
+                objectName: "lowBalanceHintIcon"
+                name: "info"
+                size: 20
+                color: Theme.secondaryText
+            }
+            Label {
+                width: parent.width - 28
+                wrapMode: Text.Wrap
+                text: qsTr("For partial fills, please place a limit order at the bid/offer price, or use the market order function.")
+                color: Theme.secondaryText
+                font.pixelSize: 13
+            }
         }
         UnregisteredGaidNotice {
             visible: dialog.kind === "gaid"

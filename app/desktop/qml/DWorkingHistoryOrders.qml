@@ -16,6 +16,7 @@ Item {
     readonly property var weights: [184, 184, 184, 184, 184, 80]
     function cellWidth(i) { return (width - 16) * weights[i] / 1000 }
     readonly property int total: Number(Orders.historyTotal)
+    readonly property bool moreToLoad: list.count > 0 && list.count < table.total
 
     StateScope { scope: StateScope.History }
 
@@ -69,16 +70,12 @@ Item {
             if (count > 0 && atYEnd && count < table.total)
                 Orders.requestMoreHistory()
         }
-        footer: Item {
-            width: list.width
-            height: list.count > 0 && list.count < table.total ? 43 : 0
-            PulsingDots {
-                anchors.centerIn: parent
-                visible: parent.height > 0
-            }
-        }
-        delegate: Item {
+        // Room at the end for the progress entry while the server holds more.
+        bottomMargin: table.moreToLoad ? 43 : 0
+        // Each row shows the hover look of a borderless button; pressing it does nothing.
+        delegate: DButton {
             id: row
+            objectName: "historyOrder:" + row.index
             required property int index
             required property string date
             required property string tradeDirDescription
@@ -93,14 +90,21 @@ Item {
             visible: table.total === 0 || index < table.total
             width: list.width
             height: visible ? 43 : 0
+            style: Theme.buttonWithoutBorderStyle
+            focusPolicy: Qt.NoFocus
+            activeFocusOnTab: false
+            // Above the row's press area, so that the link button and the status tooltip
+            // take the pointer.
             Row {
                 x: 8
+                z: 1001
                 height: 43
-                Label { width: table.cellWidth(0); height: 43; verticalAlignment: Text.AlignVCenter; text: row.date; color: "white"; font: Theme.titleSmall.font }
-                Label { width: table.cellWidth(1); height: 43; verticalAlignment: Text.AlignVCenter; text: row.tradeDirDescription; color: "white"; font: Theme.titleSmall.font }
-                AssetCell { width: table.cellWidth(2); assetId: row.sentAssetId; text: row.sentAmountString }
-                AssetCell { width: table.cellWidth(3); assetId: row.receivedAssetId; text: row.receivedAmountString }
+                Label { objectName: "historyDate"; width: table.cellWidth(0); height: 43; verticalAlignment: Text.AlignVCenter; text: row.date; color: "white"; font: Theme.titleSmall.font }
+                Label { objectName: "historyType"; width: table.cellWidth(1); height: 43; verticalAlignment: Text.AlignVCenter; text: row.tradeDirDescription; color: "white"; font: Theme.titleSmall.font }
+                AssetCell { objectName: "historySent"; width: table.cellWidth(2); assetId: row.sentAssetId; text: row.sentAmountString }
+                AssetCell { objectName: "historyReceived"; width: table.cellWidth(3); assetId: row.receivedAssetId; text: row.receivedAmountString }
                 Label {
+                    objectName: "historyStatus"
                     width: table.cellWidth(4); height: 43; verticalAlignment: Text.AlignVCenter
                     text: row.status; color: "white"; font: Theme.titleSmall.font
                     HoverHandler { id: statusHover }
@@ -109,13 +113,38 @@ Item {
                 Item {
                     width: table.cellWidth(5)
                     height: 43
-                    RowButton {
+                    DTxBlindedUrlIconButton {
+                        objectName: "historyLink"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.txId !== ""
-                        icon: "chevron_right"
-                        onClicked: Explorer.openTxidUrl(row.txId, true, false)
+                        txid: row.txId
+                        liquid: true
+                        unblinded: false
                     }
                 }
+            }
+        }
+    }
+
+    // The progress entry after the last row, in the room the list leaves at its end (a
+    // list's own footer cannot be built from this file's bound components).
+    Item {
+        x: list.x
+        y: list.y
+        width: list.width
+        height: list.height
+        clip: true
+        Item {
+            objectName: "historyMoreEntry"
+            visible: table.moreToLoad
+            y: list.originY + list.contentHeight - list.contentY
+            width: parent.width
+            height: 43
+            ProgressCircle {
+                objectName: "historyMore"
+                width: 32
+                height: 32
+                anchors.centerIn: parent
             }
         }
     }

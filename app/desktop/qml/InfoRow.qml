@@ -28,13 +28,14 @@ Item {
             color: row.valueColor
             font.pixelSize: 14
         }
-        Image {
+        AssetIcon {
             visible: row.assetId !== ""
             anchors.verticalCenter: parent.verticalCenter
             width: 20
             height: 20
             sourceSize.width: 40; sourceSize.height: 40
-            source: row.assetId === "" ? "" : "image://asset/" + row.assetId
+            assetId: row.assetId
+            emptyWhenUnknown: true
         }
         Label {
             visible: row.assetId !== ""

@@ -71,12 +71,12 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 6
                 spacing: 6
-                Image {
+                AssetIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20
                     sourceSize.width: 40; sourceSize.height: 40
-                    source: "image://asset/" + item.base
+                    assetId: item.base
                 }
                 MiddleEllipsisText {
                     anchors.verticalCenter: parent.verticalCenter
@@ -92,12 +92,12 @@ Item {
                     color: "white"
                     rightPadding: 2
                 }
-                Image {
+                AssetIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20
                     sourceSize.width: 40; sourceSize.height: 40
-                    source: "image://asset/" + item.quote
+                    assetId: item.quote
                 }
                 Label {
                     id: quoteTicker

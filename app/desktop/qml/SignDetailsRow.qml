@@ -57,9 +57,9 @@ Item {
                 color: "white"
                 font.pixelSize: 14
             }
-            Image {
+            AssetIcon {
                 visible: line.showAddress
-                source: visible && asset.assetId !== "" ? "image://asset/" + asset.assetId : ""
+                assetId: asset.assetId
                 width: 24
                 height: 24
                 sourceSize.width: 24
@@ -72,8 +72,8 @@ Item {
             anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
-            Image {
-                source: visible && asset.assetId !== "" ? "image://asset/" + asset.assetId : ""
+            AssetIcon {
+                assetId: asset.assetId
                 width: 24
                 height: 24
                 sourceSize.width: 24

@@ -36,7 +36,15 @@ KitDialog {
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            CorvantaCachedMemoryImage { width: 20; height: 20; source: row.value ? row.value.iconSource : "" }
+            AssetIcon {
+                objectName: "assetIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                sourceSize.width: 40
+                sourceSize.height: 40
+                assetId: row.value ? row.value.assetId : ""
+            }
             Label {
                 objectName: "amountText"
                 text: row.value ? row.value.text : ""

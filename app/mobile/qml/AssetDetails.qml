@@ -91,16 +91,15 @@ Item {
         TapHandler { onTapped: transactionsButton.clicked() }
     }
 
-    Image {
+    AssetIcon {
         objectName: "assetDetailsIcon"
-        visible: page.assetId !== ""
         anchors.horizontalCenter: parent.horizontalCenter
         y: page.lerp(24, 32)
         width: page.lerp(36, 64)
         height: width
         sourceSize.width: 64
         sourceSize.height: 64
-        source: page.assetId === "" ? "" : "image://asset/" + page.assetId
+        assetId: page.assetId
     }
 
     Column {

@@ -36,7 +36,7 @@ Rectangle {
         enabled: !row.disabled
         onTapped: row.tapped(row.assetId)
     }
-    Image {
+    AssetIcon {
         id: icon
         x: 16
         anchors.verticalCenter: parent.verticalCenter
@@ -45,7 +45,7 @@ Rectangle {
         sourceSize.width: 48
         sourceSize.height: 48
         fillMode: Image.PreserveAspectFit
-        source: row.assetId === "" ? "" : "image://asset/" + row.assetId
+        assetId: row.assetId
     }
     Column {
         anchors.left: icon.right

@@ -78,7 +78,7 @@ Rectangle {
         spacing: 8
         Row {
             spacing: 6
-            Image { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; source: "image://asset/" + links.assetId; anchors.verticalCenter: parent.verticalCenter }
+            AssetIcon { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; assetId: links.assetId; anchors.verticalCenter: parent.verticalCenter }
             MiddleEllipsisText { width: Math.min(100, tickerWidth.advanceWidth + 1); fullText: Assets.ticker(links.assetId); font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
             TextMetrics { id: tickerWidth; font.pixelSize: 14; text: Assets.ticker(links.assetId) }
             Label { text: " - " + links.info.name; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter; width: content.width - 140; elide: Text.ElideRight }
@@ -102,11 +102,11 @@ Rectangle {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
-                Image { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; source: "image://asset/" + panel.base; anchors.verticalCenter: parent.verticalCenter }
+                AssetIcon { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; assetId: panel.base; anchors.verticalCenter: parent.verticalCenter }
                 TextMetrics { id: baseWidth; font.pixelSize: 16; text: Assets.ticker(panel.base) }
                 MiddleEllipsisText { width: Math.min(120, Math.ceil(baseWidth.advanceWidth)); fullText: Assets.ticker(panel.base); font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
                 Label { text: " / "; color: "white"; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
-                Image { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; source: "image://asset/" + panel.quote; anchors.verticalCenter: parent.verticalCenter }
+                AssetIcon { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; assetId: panel.quote; anchors.verticalCenter: parent.verticalCenter }
                 Label { text: Assets.ticker(panel.quote); color: "white"; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
             }
             DHoverButton {

@@ -23,12 +23,12 @@ DHoverButton {
             anchors.verticalCenter: parent.verticalCenter
         }
         Label { objectName: "indexPriceText"; text: bar.price; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
-        Image {
+        AssetIcon {
             visible: Markets.subscribedQuote !== ""
             anchors.verticalCenter: parent.verticalCenter
             width: 16; height: 16
             sourceSize.width: 32; sourceSize.height: 32
-            source: Markets.subscribedQuote === "" ? "" : "image://asset/" + Markets.subscribedQuote
+            assetId: Markets.subscribedQuote
         }
         Label { text: Assets.ticker(Markets.subscribedQuote); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
     }

@@ -114,11 +114,12 @@ Item {
                         visible: price !== ""
                         spacing: 4
                         Label { objectName: "productPriceText"; text: parent.price; color: Theme.secondaryText; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
-                        Image {
+                        AssetIcon {
+                            visible: Markets.subscribedQuote !== ""
                             anchors.verticalCenter: parent.verticalCenter
                             width: 20; height: 20
                             sourceSize.width: 40; sourceSize.height: 40
-                            source: Markets.subscribedQuote === "" ? "" : "image://asset/" + Markets.subscribedQuote
+                            assetId: Markets.subscribedQuote
                         }
                         Label { text: Assets.ticker(Markets.subscribedQuote); color: Theme.secondaryText; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
                     }

@@ -40,14 +40,15 @@ OrderSubmitResultFrame {
                 color: orderRow.valueColor
                 font.pixelSize: 14
             }
-            Image {
-                visible: orderRow.assetId !== "" && Assets.ticker(orderRow.assetId) !== ""
+            AssetIcon {
+                visible: orderRow.assetId !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
                 sourceSize.width: 40
                 sourceSize.height: 40
-                source: visible ? "image://asset/" + orderRow.assetId : ""
+                assetId: orderRow.assetId
+                emptyWhenUnknown: true
             }
             Label {
                 visible: orderRow.assetId !== ""

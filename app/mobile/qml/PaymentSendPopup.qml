@@ -91,13 +91,13 @@ PhonePopup {
                                     color: Theme.error
                                     font.pixelSize: 14
                                 }
-                                Image {
+                                AssetIcon {
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 24
                                     height: 24
                                     sourceSize.width: 24
                                     sourceSize.height: 24
-                                    source: "image://asset/" + addressee.modelData.assetId
+                                    assetId: addressee.modelData.assetId
                                 }
                                 Label {
                                     objectName: "addresseeTicker"

@@ -2,6 +2,7 @@
 // the asset's icon (20 x 20), its ticker, and the amount in its colour at the right.
 import QtQuick
 import QtQuick.Controls
+import Corvanta.Kit
 
 Item {
     id: line
@@ -25,12 +26,12 @@ Item {
         x: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
-        Image {
+        AssetIcon {
             width: 20
             height: 20
             sourceSize.width: 40
             sourceSize.height: 40
-            source: line.assetId === "" ? "" : "image://asset/" + line.assetId
+            assetId: line.assetId
             anchors.verticalCenter: parent.verticalCenter
         }
         Label {

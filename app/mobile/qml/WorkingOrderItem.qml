@@ -57,10 +57,11 @@ Rectangle {
             spacing: 6
             Label { objectName: "value"; text: valueRow.value; color: "white"; font.pixelSize: 14 }
             Label { objectName: "ticker"; width: card.tickerWidth; horizontalAlignment: Text.AlignRight; text: valueRow.ticker; color: "white"; font.pixelSize: 14 }
-            Image {
+            AssetIcon {
                 width: 20; height: 20
                 sourceSize.width: 40; sourceSize.height: 40
-                source: valueRow.assetId === "" ? "" : "image://asset/" + valueRow.assetId
+                assetId: valueRow.assetId
+                emptyWhenUnknown: true
             }
         }
     }

@@ -256,4 +256,30 @@ TestCase {
         verify(!InstantSwap.inputLocked)
         compare(InstantSwap.acceptError, "")
     }
+
+    // The asset of a side is chosen in "Select currency", the desktop's asset picker:
+    // closed by its cross it changes nothing, a choice changes the side's asset.
+    function test_5_theAssetOfASideIsChosenInSelectCurrency() {
+        const side = item("deliverSide")
+        tryCompare(side, "assetId", lbtc)
+        const button = findChild(side, "assetTickerButton")
+        mouseClick(button)
+        const picker = findChild(button, "DPaymentSelectAsset")
+        tryVerify(() => picker !== null && picker.opened)
+        compare(findChild(picker.contentItem, "selectCurrencyTitle").text, "Select currency")
+        compare(findChild(picker.contentItem, "popupPanel").width, 580)
+        compare(picker.availableAssets, InstantSwap.topAssetList)
+        tryVerify(() => findChild(picker.contentItem, "assetChoice:USDt") !== null)
+        verify(findChild(picker.contentItem, "assetChoice:L-BTC") !== null)
+        shoot("select_currency")
+        mouseClick(findChild(picker.contentItem, "popupClose"))
+        tryVerify(() => !picker.opened)
+        compare(side.assetId, lbtc)
+        mouseClick(button)
+        tryVerify(() => picker.opened)
+        mouseClick(findChild(picker.contentItem, "assetChoice:USDt"))
+        tryVerify(() => !picker.opened)
+        tryCompare(side, "assetId", usdt)
+        compare(findChild(side, "ticker").text, "USDt")
+    }
 }

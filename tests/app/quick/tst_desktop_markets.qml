@@ -135,9 +135,68 @@ TestCase {
         tryVerify(() => routes().indexOf("/desktopOrderEdit") >= 0)
         compare(requests("startOrder").length, 0)
         tryVerify(() => item("dEditOrderDialog") !== null)
+        // A sell delivers the base and receives the quote, a thin line under each row.
+        const rowTexts = (row) => ["rowLabel", "rowAmount", "rowTicker"].map(n => findChild(row, n).text)
+        tryCompare(findChild(item("editDeliver"), "rowTicker"), "text", "L-BTC")
+        compare(rowTexts(item("editDeliver")), ["Deliver", "1.00", "L-BTC"])
+        compare(rowTexts(item("editReceive")), ["Receive", "30000.50000000", "USDt"])
+        const lines = Array.from(item("editDeliver").parent.children).filter(c => c.objectName === "editDivider")
+        compare(lines.length, 2)
+        verify(lines[0].y > item("editDeliver").y && lines[0].y < item("editReceive").y)
+        verify(lines[1].y > item("editReceive").y)
         shoot("edit_dialog")
         mouseClick(item("editBack"))
         tryVerify(() => routes().indexOf("/desktopOrderEdit") < 0)
+    }
+
+    // A tracking order's price is the one it would track: until its market has a price
+    // Accept stays off and Enter sends nothing; then both send the tracking factor.
+    function test_2b_anEditKeepsAcceptOffWhileTheTrackedPriceIsUnknown() {
+        const tracking = { orderId: { id: "9" }, assetPair: { base: token, quote: lbtc }, tradeDir: "SELL",
+                           origAmount: "1000", activeAmount: "1000", price: 0.0001, priceTracking: 1.01,
+                           twoStep: false }
+        Rig.postFrom({ ownOrders: { list: [tracking] } })
+        tryVerify(() => item("workingOrder:9") !== null)
+        Rig.clearToLog()
+        mouseClick(findChild(item("workingOrder:9"), "editOrder"))
+        tryVerify(() => routes().indexOf("/desktopOrderEdit") >= 0)
+        tryVerify(() => item("dEditOrderDialog") !== null && item("editAccept") !== null)
+        // The order's market is subscribed while the edit lasts; it has no price yet.
+        tryVerify(() => requests("marketSubscribe").some(p => p.base === token))
+        verify(!item("editAccept").enabled)
+        verify(findChild(item("editPrice"), "amountField").readOnly)
+        const amount = findChild(item("editAmount"), "amountField")
+        amount.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        wait(50)
+        compare(requests("orderEdit").length, 0)
+        verify(routes().indexOf("/desktopOrderEdit") >= 0)
+        // The Delete button carries its icon before the text.
+        verify(item("editDeleteIcon").visible)
+        compare(item("editDeleteIcon").name, "delete")
+        compare(item("editDeleteLabel").text, "Delete")
+        shoot("edit_tracking_no_price")
+
+        Rig.postFrom({ marketPrice: { assetPair: { base: token, quote: lbtc }, indPrice: 0.0002, lastPrice: 0.0002 } })
+        tryVerify(() => item("editAccept").enabled)
+        verify(findChild(item("editPrice"), "amountField").text !== "")
+        shoot("edit_tracking")
+        amount.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        tryVerify(() => requests("orderEdit").length === 1)
+        const edit = requests("orderEdit")[0]
+        compare(edit.orderId, { id: "9" })
+        compare(edit.price, undefined)
+        verify(Math.abs(edit.priceTracking - 1.01) < 1e-9, JSON.stringify(edit))
+        tryVerify(() => routes().indexOf("/desktopOrderEdit") < 0)
+        // Back on the stable market.
+        tryVerify(() => requests("marketSubscribe").length >= 2 && requests("marketSubscribe").slice(-1)[0].base === lbtc)
+        Rig.postFrom({ ownOrders: { list: [ownOrder(7, 93600, false)] } })
+        Rig.postFrom({ publicOrders: { assetPair: { base: lbtc, quote: usdt }, list: [
+            publicOrder(11, "BUY", 29000, 50000000), publicOrder(12, "BUY", 28000, 150000000),
+            publicOrder(21, "SELL", 31000, 100000000), publicOrder(7, "SELL", 30000.5, 100000000)] } })
+        Rig.postFrom({ marketPrice: { assetPair: { base: lbtc, quote: usdt }, indPrice: 30100, lastPrice: 30050 } })
+        tryVerify(() => item("bookRow:21") !== null)
     }
 
     function test_3_workingOrdersShowTheirTimeLeftAndAreDeletedOnYes() {
@@ -182,10 +241,22 @@ TestCase {
                         status: "CONFIRMED", txid: "ab".repeat(32) })
         Rig.postFrom({ loadHistory: { list: page, total: 45 } })
         tryVerify(() => item("historyList").count === 20)
+        // While the server holds more, the list ends with a turning progress circle.
+        const more = () => visualChild(item("historyList").parent, "historyMore")
+        tryVerify(() => more() !== null && more().visible)
+        verify(more().running)
+        compare(String(more().palette.dark), "#00c5ff")
         shoot("history")
         Rig.clearToLog()
         item("historyList").positionViewAtEnd()
         tryVerify(() => requests("loadHistory").length >= 1)
+        // Scrolled to the end of the range, the entry shows whole under the last row.
+        const history = item("historyList")
+        history.contentY = history.originY + history.contentHeight + history.bottomMargin - history.height
+        const entry = visualChild(item("historyList").parent, "historyMoreEntry")
+        verify(entry.y >= 0 && entry.y + entry.height <= item("historyList").height + 1,
+               entry.y + " in " + item("historyList").height)
+        shoot("history_more")
         compare(requests("loadHistory")[0], { skip: 20, count: 20 })
         mouseClick(item("tab:orders"))
     }
@@ -401,7 +472,15 @@ TestCase {
                                        sendAmount: "3100000000000", recvAmount: "100000000" } })
         tryVerify(() => routes().indexOf("/startOrderLowBalanceErrorDialog") >= 0)
         tryVerify(() => item("lowBalanceAvailable") !== null && item("lowBalanceAvailable").visible)
-        verify(findChild(item("lowBalanceAvailable"), "value").text.indexOf("500") === 0)
+        // What was asked and what is there, each with its asset, under the error icon;
+        // the hint to a partial fill with its information icon.
+        const rowTexts = (row) => ["rowLabel", "rowAmount", "rowTicker"].map(n => findChild(row, n).text)
+        compare(rowTexts(item("lowBalanceDeliver")), ["Deliver", "31000.00000000", "USDt"])
+        compare(rowTexts(item("lowBalanceReceive")), ["Receive", "1.00000000", "L-BTC"])
+        compare(rowTexts(item("lowBalanceAvailable")), ["Available", "500.00000000", "USDt"])
+        verify(item("lowBalanceHintIcon").visible)
+        compare(item("lowBalanceHintIcon").name, "info")
+        verify(item("lowBalanceHintIcon").status === Image.Ready)
         shoot("start_order_low_balance")
         Rig.clearToLog()
         mouseClick(item("startOrderClose"))

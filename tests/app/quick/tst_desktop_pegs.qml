@@ -90,6 +90,9 @@ TestCase {
         wait(100)
         compare(requests("pegInRequest").length, 1)
         verify(!item("generateAddress").enabled)
+        // The progress circle beside the button turns in the accent colour.
+        verify(item("pegInProgress").visible && item("pegInProgress").running)
+        compare(String(item("pegInProgress").palette.dark), "#00c5ff")
         // No minimum is shown until the server sends it (not a minimum of 0).
         compare(item("pegInMinimum").text, "")
         shoot("pegin_waiting")
@@ -179,6 +182,38 @@ TestCase {
         shoot("pegout")
     }
 
+    // The peg-out body is the shared peg form: L-BTC to deliver with MAX and the
+    // balance, the arrows, BTC to receive with the Bitcoin address and the fee row on
+    // the panel behind it, and "Peg-Out" pinned under the scrolling amounts.
+    function test_2b_thePegOutShowsTheSharedSidesOfThePegForm() {
+        tryVerify(() => item("dPegOut") !== null)
+        const deliver = item("pegOutDeliver")
+        const receive = item("pegOutReceive")
+        compare(deliver.assetId, F.LBTC)
+        compare(findChild(deliver, "ticker").text, "L-BTC")
+        compare(findChild(receive, "ticker").text, "BTC")
+        verify(findChild(deliver, "balance").visible)
+        verify(findChild(findChild(receive, "addressField"), "pegOutAddress") !== null)
+        verify(findChild(receive, "feeSuggestions") !== null)
+        compare(item("pegOutDeliverBox").height, 109)
+        compare(item("pegDirection").width, 48)
+        const panel = item("pegOutReceivePanel")
+        compare(panel.mapToItem(item("dPegOut"), 0, 0).y, receive.mapToItem(item("dPegOut"), 0, 0).y - 6)
+        const submit = item("pegOutSubmit")
+        compare(submit.text, "Peg-Out")
+        compare(submit.height, 54)
+        verify(!findChild(submit, "swapSentSpinner").visible)
+        // The button stands at the bottom of the body, under the scrolling amounts.
+        const body = item("dPegOut")
+        verify(submit.y + submit.height <= body.height)
+        // The arrows make it a peg-in, and "Peg-Out" brings the form back.
+        mouseClick(item("pegDirection"))
+        tryVerify(() => item("dPegIn") !== null)
+        mouseClick(item("pegOutButton"))
+        tryVerify(() => item("dPegOut") !== null)
+        tryCompare(item("pegOutDeliver"), "assetId", F.LBTC)
+    }
+
     function test_3_theAmountTakesTheFocusOnlyOnce() {
         // The first peg-out build (test 2) focused the amount; the user moves to the
         // address, switches to peg-in and back: the focus is not taken again.
@@ -190,7 +225,7 @@ TestCase {
         mouseClick(item("pegOutButton"))
         tryVerify(() => item("dPegOut") !== null)
         waitForRendering(window.contentItem)
-        verify(!item("pegOutDeliver").field.activeFocus)
+        verify(!item("pegOutDeliver").amountRow.field.activeFocus)
         const before = Pegs.sendAmountText
         keyClick(Qt.Key_9)
         keyClick(Qt.Key_9)
@@ -200,7 +235,7 @@ TestCase {
 
     function test_3b_theAddressKeepsLettersAndDigitsAndPastesTheClipboard() {
         tryVerify(() => item("dPegOut") !== null)
-        const box = item("pegOutAddressField")
+        const box = findChild(item("pegOutReceive"), "addressField")
         const field = item("pegOutAddress")
         field.forceActiveFocus()
         field.selectAll()
@@ -236,7 +271,7 @@ TestCase {
         // A new peg-out starts at the two-block estimate.
         tryCompare(item("feeRateButton"), "text", "Fee rate: 10.0 sat/vbyte")
         shoot("pegout_fee_row")
-        const field = item("pegOutDeliver").field
+        const field = item("pegOutDeliver").amountRow.field
         field.forceActiveFocus()
         for (const c of "0.5")
             keyClick(c)

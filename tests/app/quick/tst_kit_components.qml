@@ -25,9 +25,10 @@ TestCase {
         "DSettingsButton", "DSettingsRadioButton", "DTextIconContainer", "DToggleSwitchButton",
         "DTopToolbarButton", "DTransparentButton", "DUrlLink", "DUrlLinkButton", "DotRowText", "EmptyTextContainer",
         "EnterToDismiss", "ErrorBadge", "ErrorDialog", "FormattedTextField", "InsufficientFundsDialog", "KitDialog",
-        "KitIcon", "LangSelector", "MiddleEllipsisText", "NoticeBar", "OptionsView", "PulsingDots",
+        "KitIcon", "LangSelector", "MiddleEllipsisText", "NoticeBar", "OptionsView", "ProgressCircle", "PulsingDots",
         "ScreenDialogPresenter", "SettingsDialog", "SmallBlueDot", "SwitchButton", "WarningRowText",
-        "HintBorderFrame", "KeyWatcher", "AssetAmount", "CorvantaSlider", "ShareCopyScanTextFormField"
+        "HintBorderFrame", "KeyWatcher", "AssetAmount", "CorvantaSlider", "ShareCopyScanTextFormField",
+        "AssetIcon", "AssetIconSource"
     ]
 
     function initTestCase() {

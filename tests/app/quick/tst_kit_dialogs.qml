@@ -123,6 +123,12 @@ TestCase {
         tryVerify(() => dialog.opened)
         compare(findChild(findChild(dialog, "availableRow"), "amountText").text, "0.00000001")
         compare(findChild(findChild(dialog, "requiredRow"), "amountText").text, "2.50000000")
+        // The asset's icon place shows the filled help icon, as every view does for an
+        // asset the wallet does not know.
+        const icon = findChild(findChild(dialog, "availableRow"), "assetIcon")
+        verify(icon, "no asset icon")
+        compare(String(icon.source), "image://asset/" + "bb".repeat(32) + "/help")
+        tryCompare(icon, "status", Image.Ready)
     }
 
     function test_restartNoticeNeverClosesByItself() {

@@ -158,6 +158,24 @@ TestCase {
         compare(rows[0].type, "Peg-In")
         compare(rows[1].status, "Unconfirmed 1/2")
         shot("home")
+
+        // The link of a row opens the transaction's explorer page, not its pop-up; a
+        // press beside it opens the pop-up.
+        Rig.clearPlatformCalls()
+        const entry = F.delegates(list, "unconfirmedEntry")[1]
+        const link = findChild(findChild(entry, "unconfirmedRow"), "linkButton")
+        verify(link.enabled)
+        mouseClick(link)
+        tryVerify(() => Rig.platformCalls().some(c => c.startsWith("openUrl")))
+        const opened = Rig.platformCalls().filter(c => c.startsWith("openUrl"))
+        compare(opened.length, 1)
+        verify(opened[0].endsWith("/tx/aa04"), opened[0])
+        wait(50)
+        compare(findChild(window.contentItem, "DTxPopup"), null)
+        mouseClick(entry, 5, 5)
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") !== null)
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") === null)
     }
 
     function test_5_explorerLinkIsOneShot() {
@@ -359,10 +377,29 @@ TestCase {
             page.push({ id: String(1700000000000 + i * 1000), orderId: { id: String(i) },
                         assetPair: { base: F.LBTC, quote: F.USDT }, tradeDir: i === 2 ? "BUY" : "SELL",
                         baseAmount: "100000000", quoteAmount: "3000000000000", price: 30000,
-                        status: "CONFIRMED", txid: "ab".repeat(32) })
+                        status: "CONFIRMED", txid: i === 3 ? "" : "ab".repeat(32) })
         Rig.postFrom({ loadHistory: { list: page, total: 3 } })
         tryVerify(() => findChild(panel, "historyList") !== null && findChild(panel, "historyList").count === 3)
         shot("home_order_history")
+        // A row names both assets of the pair by their icons, shows the hover look of a
+        // button and, with a swap transaction, its explorer link; one without has none.
+        const list = findChild(panel, "historyList")
+        tryVerify(() => visualChild(list, "historyOrder:2") !== null)
+        const first = visualChild(list, "historyOrder:0")
+        compare(findChild(first, "historySent").assetId, F.LBTC)
+        compare(findChild(first, "historyReceived").assetId, F.USDT)
+        compare(findChild(first, "historyStatus").text, "Confirmed")
+        verify(!first.hovering)
+        mouseMove(first, 20, first.height / 2)
+        tryVerify(() => first.hovering)
+        shot("home_order_history_hover")
+        Rig.clearPlatformCalls()
+        mouseClick(findChild(first, "historyLink"))
+        tryVerify(() => Rig.platformCalls().some(c => c.startsWith("openUrl")))
+        const opened = Rig.platformCalls().filter(c => c.startsWith("openUrl"))
+        compare(opened.length, 1)
+        verify(opened[0].endsWith("/tx/" + "ab".repeat(32)), opened[0])
+        verify(!findChild(visualChild(list, "historyOrder:2"), "historyLink").visible, "no transaction, no link")
         // Left and shown again: the first page is asked again, never offset by the old one.
         mouseClick(visualChild(panel, "tab:orders"))
         tryVerify(() => findChild(panel, "historyList") === null)

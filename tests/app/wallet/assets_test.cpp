@@ -124,6 +124,37 @@ TEST(BuiltinAssets, TheTokenIsShownAndWinsOverTheLibrarysRecord)
     EXPECT_EQ(iconAssets(store).find(EXO_TOKEN_ASSET_ID)->name(), "EXO Token");
 }
 
+TEST(IconSource, EveryIdGetsASourceTheProviderAnswers)
+{
+    AssetMap store = standardAssets();
+    proto::Asset withIcon = makeAsset(ASSET_X, "X", 0);
+    withIcon.set_icon("iVBORw0KGgo=");
+    store.addAsset(ASSET_X, withIcon);
+    store.addAsset(ASSET_Y, makeAsset(ASSET_Y, "Y", 0));
+    const std::string exoId{EXO_TOKEN_ASSET_ID};
+    const std::string unknown(64, 'e');
+    struct Case {
+        const char* what;
+        std::string id;
+        std::string source;
+    };
+    const Case cases[] = {
+        {"no asset: the help outline", "", "image://asset/"},
+        {"an asset with its icon", ASSET_X, "image://asset/" + ASSET_X},
+        {"a known asset without an icon: the filled help icon, again once it has one", ASSET_Y,
+         "image://asset/" + ASSET_Y + "/help"},
+        {"an asset the wallet does not know", unknown, "image://asset/" + unknown + "/help"},
+        {"the built-in token before the library names it", exoId, "image://asset/" + exoId},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(assetIconSource(store, c.id), c.source) << c.what;
+    }
+    // The store's record of an asset reads the same, the built-in record winning.
+    EXPECT_EQ(assetIconSource(withIcon), "image://asset/" + ASSET_X);
+    EXPECT_EQ(assetIconSource(makeAsset(ASSET_Y, "Y", 0)), "image://asset/" + ASSET_Y + "/help");
+    EXPECT_EQ(assetIconSource(makeAsset(exoId, "EXO", 2)), "image://asset/" + exoId);
+}
+
 TEST(IconCache, KeyedByTheFullAssetIdAndTheSizeInWholePixels)
 {
     EXPECT_EQ(iconCacheKey(ASSET_X, 20, 20), ASSET_X + "_20x20");

@@ -131,10 +131,10 @@ TEST(SwapDesk, EveryCheatIsRefusedBeforeTakerSign)
         {"extra_input", "PSET spends a wallet output that was not offered: "},
         {"lower_receive", mismatch},
         {"wrong_asset", mismatch},
-        {"lie_abf", "unexpected asset commitment"},
-        {"wrong_nonce", "unexpected output nonce"},
+        {"lie_abf", "swap amount error"},
+        {"wrong_nonce", "swap amount error"},
         {"foreign_change", mismatch},
-        {"no_receive", "no receive output found"},
+        {"no_receive", "swap amount error"},
         {"extra_fee", mismatch},
     };
     for (const auto& c : cases) {

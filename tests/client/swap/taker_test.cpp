@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
 
 #include "client/swap/market_records.h"
 #include "client/swap/taker.h"
+#include "common/log/log.h"
 #include "tests/client/swap/swap_wallet.h"
 
 namespace corvanta::test::swap {
@@ -79,6 +83,24 @@ TEST(TakerSwap, HonestSwapIsSignedAndVerifiesInWallycore)
     EXPECT_TRUE(signed_pset->inputs()[2].final_scriptsig().has_value());  // the nested coin
 }
 
+class LogLines final : public common::log::Sink {
+public:
+    void write_line(std::string_view line) override
+    {
+        const std::lock_guard lock{m_mutex};
+        m_text += line;
+    }
+    std::string text()
+    {
+        const std::lock_guard lock{m_mutex};
+        return m_text;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::string m_text;
+};
+
 TEST(TakerSwap, CheatingServerGetsNoSignature)
 {
     struct Case {
@@ -122,6 +144,8 @@ TEST(TakerSwap, CheatingServerGetsNoSignature)
          MISMATCH},
     };
     for (const auto& c : cases) {
+        auto log = std::make_shared<LogLines>();
+        common::log::install(log, common::log::Filter::standard());
         World w{4};
         Plan p = honest_plan(w);
         c.bend(w, p);
@@ -129,8 +153,50 @@ TEST(TakerSwap, CheatingServerGetsNoSignature)
         const auto wallet = wallet_outputs(w);
         auto result = client::swap::check_and_sign_taker_swap(offer_of(built, w), quote_for(w, 3), wallet,
                                                               signing_keys(w));
+        common::log::install(nullptr, {});
         ASSERT_FALSE(result) << c.name;
-        EXPECT_TRUE(result.error().text().starts_with(c.error)) << c.name << ": " << result.error().text();
+        // What the amount check finds is shown as its context, the reason logged.
+        const auto& text = result.error().text();
+        if (text == "swap amount error") {
+            EXPECT_NE(log->text().find("swap amount error: " + c.error), std::string::npos) << c.name;
+        } else {
+            EXPECT_TRUE(text.starts_with(c.error)) << c.name << ": " << text;
+        }
+        EXPECT_FALSE(any_signature(built.pset)) << c.name;
+    }
+}
+
+// Outputs the amount check cannot open as the quote says: the user is shown the check's
+// context, the log says what was bent.
+TEST(TakerSwap, OutputsThatDoNotOpenAreASwapAmountErrorWithTheReasonLogged)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const World&, Plan&)> bend;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a commitment that does not match the revealed secrets",
+         [](const World&, Plan& p) { p.outputs[0]["cheat"] = "lie_abf"; }, "unexpected asset commitment"},
+        {"a wrong ephemeral key", [](const World&, Plan& p) { p.outputs[0]["cheat"] = "wrong_nonce"; },
+         "unexpected output nonce"},
+        {"a missing receive output", [](const World&, Plan& p) { p.outputs.erase(0); }, "no receive output found"},
+    };
+    for (const auto& c : cases) {
+        auto log = std::make_shared<LogLines>();
+        common::log::install(log, common::log::Filter::standard());
+        World w{4};
+        Plan p = honest_plan(w);
+        c.bend(w, p);
+        auto built = build(w, p.inputs, p.outputs);
+        const auto wallet = wallet_outputs(w);
+        auto result =
+            client::swap::check_and_sign_taker_swap(offer_of(built, w), quote_for(w, 3), wallet, signing_keys(w));
+        common::log::install(nullptr, {});
+        ASSERT_FALSE(result) << c.name;
+        EXPECT_EQ(result.error().text(), "swap amount error") << c.name;
+        EXPECT_NE(log->text().find("WARN corvanta_client::swap swap amount error: " + c.reason), std::string::npos)
+            << c.name << ": " << log->text();
         EXPECT_FALSE(any_signature(built.pset)) << c.name;
     }
 }
@@ -225,7 +291,8 @@ TEST(TakerSwap, GetQuoteAnswerReadsIntoAnOfferThatIsChecked)
     ASSERT_TRUE(offer);
     auto refused = client::swap::check_and_sign_taker_swap(*offer, quote, wallet, signing_keys(w));
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().text(), "change_ephemeral_sk is not set");
+    // Without the change key the amounts cannot be checked: a swap amount error.
+    EXPECT_EQ(refused.error().text(), "swap amount error");
     response.pset = "not base64!";
     EXPECT_FALSE(client::swap::swap_offer(response));
 }

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "client/worker/jobs.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
+#include "common/log/panic_handler.h"
 
 namespace corvanta::client::worker {
 namespace {
@@ -203,8 +206,86 @@ TEST_F(WorkerTest, MisusedRequestNumbersStop)
     WorkerState state = make_state(recorder.sink());
     EXPECT_DEATH(process_ui_message(state, To::Msg::LoadUtxos{.value = 3}), "panic: must be valid");
     EXPECT_DEATH(process_ui_message(state, To::Msg::ActivePage{.value = 3}), "panic: must be valid");
-    EXPECT_DEATH(process_ui_message(state, To::Msg::SetMemo{.value = {.account = 1, .txid = "abc", .memo = "m"}}),
-                 "panic: must be valid txid");
+}
+
+// The UI forwards txids from notification payloads: one that does not read is refused, the
+// process goes on, and nothing is stored or shown in its place.
+TEST_F(WorkerTest, TxidsThatDoNotReadAreAnsweredWithAnError)
+{
+    const std::string not_hex(64, 'g');
+    const std::string valid(64, 'a');
+    using Make = std::function<To::Msg::Variant()>;
+    const struct {
+        const char* name;
+        bool wallet;
+        Make request;
+        std::vector<std::string> answers;
+    } cases[] = {
+        {"memo, short id",
+         true,
+         [] { return To::Msg::Variant{To::Msg::SetMemo{.value = {.account = 1, .txid = "abc", .memo = "m"}}}; },
+         {R"({"ShowMessage":{"text":"invalid txid: abc"}})"}},
+        {"memo, no wallet",
+         false,
+         [&] { return To::Msg::Variant{To::Msg::SetMemo{.value = {.account = 1, .txid = not_hex, .memo = "m"}}}; },
+         {R"({"ShowMessage":{"text":"invalid txid: )" + not_hex + R"("}})"}},
+        {"blinded values",
+         true,
+         [] { return To::Msg::Variant{To::Msg::BlindedValues{.value = {.txid = "0x12"}}}; },
+         {R"({"BlindedValues":{"txid":"0x12","result":{"ErrorMsg":"invalid txid: 0x12"}}})"}},
+        {"blinded values, no wallet",
+         false,
+         [&] { return To::Msg::Variant{To::Msg::BlindedValues{.value = {.txid = valid + "a"}}}; },
+         {R"({"BlindedValues":{"txid":")" + valid + R"(a","result":{"ErrorMsg":"invalid txid: )" + valid + R"(a"}}})"}},
+        {"shown transaction",
+         true,
+         [] { return To::Msg::Variant{To::Msg::ShowTransaction{.value = {.txid = ""}}}; },
+         {R"({"ShowMessage":{"text":"invalid txid: "}})"}},
+        {"shown transaction, no wallet",
+         false,
+         [&] { return To::Msg::Variant{To::Msg::ShowTransaction{.value = {.txid = not_hex}}}; },
+         {}},
+    };
+    for (const auto& c : cases) {
+        Recorder recorder;
+        WorkerState state = make_state(recorder.sink());
+        if (c.wallet) state.wallet_data = wallet_with_session();
+        process_ui_message(state, c.request());
+        EXPECT_EQ(recorder.events(), c.answers) << c.name;
+        EXPECT_TRUE(state.settings.tx_memos.empty()) << c.name;
+    }
+    // A memo for a txid that reads is kept as before.
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    process_ui_message(state, To::Msg::SetMemo{.value = {.account = 1, .txid = valid, .memo = "rent"}});
+    EXPECT_TRUE(recorder.events().empty());
+    EXPECT_EQ(state.settings.tx_memos.size(), 1U);
+}
+
+// A data directory that cannot be made would have every later save fail unseen: the worker
+// stops at its start, with the reason in the log.
+TEST_F(WorkerTest, DataDirectoryThatCannotBeMadeStopsWithTheReasonInTheLog)
+{
+    const auto blocked = m_dir / "blocked";
+    std::ofstream{blocked} << "a file where the work directory should be";
+    const auto log_dir = m_dir / "log";
+    std::filesystem::create_directories(log_dir);
+    EXPECT_DEATH(
+        {
+            common::log::open_log_files(log_dir, "corvanta");
+            common::panic_handler::install();
+            Recorder recorder;
+            auto channel = make_channel<WorkerMessage>();
+            worker_main_loop(env::Env::local_liquid, channel.first, std::move(channel.second), recorder.sink(), blocked,
+                             "1.0");
+        },
+        "panic: can't create data path: .*blocked/");
+    std::ifstream in{log_dir / "corvanta.log"};
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("ERROR corvanta_common::panic_handler panic: can't create data path: " + blocked.string()),
+              std::string::npos)
+        << log.str();
 }
 
 TEST_F(WorkerTest, QueuedMessageGoesBeforeOverdueTimerAndQuitSkipsTimers)
@@ -228,7 +309,6 @@ TEST_F(WorkerTest, TimersDueAtTheSameInstantAllFire)
     state.timers.add_at(due, TimerKind::sync_utxos);
     state.timers.add_at(due, TimerKind::retry_start_quote);
     state.timers.add_at(due + 10ms, TimerKind::clean_quotes);
-    state.start_quote_request = To::StartQuotes{};
     std::thread quitter{[&] {
         while (m_log->count("process timer event: CleanQuotes") == 0) std::this_thread::sleep_for(5ms);
         ASSERT_TRUE(m_sender.send(message::Quit{}));
@@ -243,11 +323,6 @@ TEST_F(WorkerTest, TimersDueAtTheSameInstantAllFire)
     ASSERT_NE(retry, std::string::npos);
     EXPECT_LT(sync, retry);
     EXPECT_LT(retry, clean);
-    // The stored start-quote request was replayed once.
-    const auto events = recorder.events();
-    ASSERT_EQ(events.size(), 1U);
-    EXPECT_TRUE(events[0].starts_with(R"({"Quote":)"));
-    EXPECT_FALSE(state.start_quote_request);
 }
 
 TEST_F(WorkerTest, RefusedPostEndsTheWorkerAfterTheMessageInHand)

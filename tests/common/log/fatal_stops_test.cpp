@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,6 +112,67 @@ TEST(FatalStopsDeathTest, EachStopWritesThePanicLineToTheLogAndStderr)
         EXPECT_NE(log.find(" at " + stop.file + ":"), std::string::npos) << stop.name << "\n" << log;
     }
     fs::remove_all(dir);
+}
+
+// A stop that calls the C library directly ends the process with nothing in the log: the
+// user's log then shows a wallet that just vanished.
+const std::regex& direct_stop()
+{
+    // A call of the C library's stops; member functions of ours named abort (a connection's)
+    // are called through an object, and their declarations have no ';' after '()'.
+    static const std::regex pattern{
+        R"((^|[^A-Za-z0-9_.>:])(std::)?(abort|exit|_Exit|quick_exit|terminate)\([^()]*\)\s*;)"};
+    return pattern;
+}
+
+bool is_direct_stop(const std::string& line)
+{
+    return std::regex_search(line.substr(0, line.find("//")), direct_stop());
+}
+
+TEST(FatalStops, TheScanTellsDirectStopsFromLookalikes)
+{
+    const struct {
+        const char* line;
+        bool stop;
+    } cases[] = {
+        {"    std::abort();", true},
+        {"    if (!ctx) std::abort();", true},
+        {"        abort();", true},
+        {"    std::exit(1);", true},
+        {"    std::quick_exit(2);", true},
+        {"    std::terminate();", true},
+        {"    if (attempt->ws) attempt->ws->abort();", false},
+        {"    c.ws->abort();", false},
+        {"    void abort() override", false},
+        {"    virtual void abort() = 0;", false},
+        {"    // never std::abort(): the log must say why", false},
+        {"    common::panic(\"must not fail\");", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(is_direct_stop(c.line), c.stop) << c.line;
+}
+
+TEST(FatalStops, NoStopAboveTheLogBypassesThePanicHandler)
+{
+    // The layers that can reach the panic handler; the layers below it (base, liquid) cannot.
+    const fs::path root{CORVANTA_SOURCE_DIR};
+    std::vector<std::string> found;
+    for (const char* folder : {"common", "api", "wallet_kit", "registry", "amp", "jade", "client"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            const auto relative = fs::relative(entry.path(), root).generic_string();
+            if (relative == "common/log/panic_handler.cpp") continue;
+            std::ifstream in{entry.path()};
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                if (is_direct_stop(line)) found.push_back(relative + ":" + std::to_string(number) + ": " + line);
+            }
+        }
+    }
+    std::string listed;
+    for (const auto& f : found) listed += f + "\n";
+    EXPECT_TRUE(found.empty()) << listed;
 }
 
 }  // namespace

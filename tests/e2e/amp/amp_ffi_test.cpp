@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 #include <thread>
@@ -267,6 +269,91 @@ TEST_F(AmpThroughFfi, PaymentFromTheAmpAccountIsCoSignedAndMined)
     EXPECT_LE(std::abs(ok->value.vsize - static_cast<std::int64_t>(tx->vsize())), 2);
     electrum.control({{"cmd", "mine"}});
     EXPECT_EQ(amp_balance_becomes(0), 0);  // the change of the policy asset goes to the regular account
+}
+
+TEST_F(AmpThroughFfi, BlindedValuesOfAPaymentToTheAccountHoldItsOutput)
+{
+    start_and_login();
+    ASSERT_FALSE(amp_id().empty());
+    const auto funded = electrum.control(
+        {{"cmd", "fund"}, {"outputs", {{{"address", amp_address()}, {"value", 250000}}}}, {"mine", true}});
+    const auto txid = funded["txid"].get<std::string>();
+    ASSERT_EQ(amp_balance_becomes(250000), 250000);
+    ASSERT_TRUE(wait_for<From::Msg::UpdatedTxs>([&](const From::UpdatedTxs& txs) {
+        return std::any_of(txs.items.begin(), txs.items.end(), [&](const auto& item) { return item.id == txid; });
+    }));
+    send(To::Msg::BlindedValues{.value = {.txid = txid}});
+    auto answer = wait_for<From::Msg::BlindedValues>();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->txid, txid);
+    const auto* values = std::get_if<From::BlindedValues::Result::BlindedValues>(&answer->result);
+    ASSERT_TRUE(values);
+    // value, asset, value blinding factor, asset blinding factor of the account's output.
+    EXPECT_TRUE(values->value.starts_with("250000," + std::string{POLICY} + ",")) << values->value;
+    EXPECT_EQ(std::count(values->value.begin(), values->value.end(), ','), 3) << values->value;
+}
+
+TEST_F(AmpThroughFfi, OutputsAskedForDuringAReloadAreAnsweredFromWhatTheAccountHolds)
+{
+    // No call of the session is cut short by its deadline while the test runs.
+    ::setenv("CORVANTA_LOCAL_AMP_REQUEST_MS", "600000", 1);
+    start_and_login();
+    ASSERT_FALSE(amp_id().empty());
+    ASSERT_TRUE(fund_amp(300'000));
+
+    // The backend leaves the reload that the next payment starts unanswered.
+    const auto reloads = green_calls("com.greenaddress.txs.get_all_unspent_outputs");
+    green.control(
+        {{"cmd", "fault"}, {"procedure", "com.greenaddress.txs.get_all_unspent_outputs"}, {"mode", "silence"}});
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address()}, {"value", 5000}}}}, {"mine", true}});
+    const auto limit = std::chrono::steady_clock::now() + 30s;
+    while (green_calls("com.greenaddress.txs.get_all_unspent_outputs") == reloads &&
+           std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_GT(green_calls("com.greenaddress.txs.get_all_unspent_outputs"), reloads) << "no reload started";
+
+    // The UI is answered with the outputs the account holds, the reload still running.
+    send(To::Msg::LoadUtxos{.value = AMP});
+    auto answer = wait_for<From::Msg::LoadUtxos>([](const From::LoadUtxos& u) { return u.account == AMP; }, 30s);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->error_msg) << *answer->error_msg;
+    ASSERT_EQ(answer->utxos.size(), 1U);
+    EXPECT_EQ(answer->utxos[0].amount, 300'000U);
+    EXPECT_EQ(answer->utxos[0].asset_id, POLICY);
+}
+
+TEST_F(AmpThroughFfi, AHistoryWithMoreThanAPageCreatedAtOneInstantIsFetchedPastIt)
+{
+    start_and_login();
+    ASSERT_FALSE(amp_id().empty());
+    // Three payments the backend took in at one instant, more than its page of two holds,
+    // then one more later.
+    green.control({{"cmd", "page_size"}, {"size", 2}});
+    const auto instant =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    green.control({{"cmd", "created_at"}, {"micros", instant}});
+    for (int k = 0; k < 3; ++k) {
+        electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address()}, {"value", 1000 + k}}}}});
+    }
+    electrum.control({{"cmd", "mine"}});
+    ASSERT_EQ(amp_balance_becomes(3003), 3003);
+    green.control({{"cmd", "created_at"}, {"micros", nullptr}});
+    const auto funded = electrum.control(
+        {{"cmd", "fund"}, {"outputs", {{{"address", amp_address()}, {"value", 7000}}}}, {"mine", true}});
+    const auto later = funded["txid"].get<std::string>();
+    ASSERT_EQ(amp_balance_becomes(10003), 10003);
+
+    send(To::Msg::LoadTransactions{});
+    auto history = wait_for<From::Msg::LoadTransactions>();
+    ASSERT_TRUE(history);
+    ASSERT_FALSE(history->error_msg) << *history->error_msg;
+    EXPECT_TRUE(std::any_of(history->txs.begin(), history->txs.end(), [&](const auto& tx) { return tx.id == later; }))
+        << "the payment after the full page is missing from " << history->txs.size() << " transactions";
+    // The backend's paging by creation time reaches only one page of those made at one
+    // instant: the two of the first page and the later one.
+    EXPECT_GE(history->txs.size(), 3U);
 }
 
 TEST_F(AmpThroughFfi, PaymentOfASecurityKeepsItsChangeInTheAmpAccount)

@@ -295,20 +295,27 @@ TEST_F(RequestsThroughFfi, HeldAndSpentAssetsAreNamedWithoutAnyMarketList)
     EXPECT_TRUE(stray->unregistered);
     ASSERT_TRUE(balances_become({{POLICY, 1'000'000}, {registered_id, 12'345}, {STRAY, 5'000}}));
 
-    // The stray asset is spent entirely: afterwards only the wallet's history holds it.
+    // The stray asset is spent entirely: afterwards only the wallet's history holds it, and
+    // two more blocks put that history out of the recent transactions a sync loads.
     ASSERT_FALSE(pay(outside, 5'000, STRAY).empty());
     EXPECT_FALSE(take<From::Msg::MarketList>());
+    electrum.control({{"cmd", "mine"}, {"blocks", 2}});
 
     // A new start on a fresh directory: the wallet is found again from the chain, and the
-    // asset it no longer holds is still named for its history.
+    // asset it no longer holds is still named for its older history, once.
     const auto second = new_dir("again");
     pending.clear();
     start_and_log_in(second);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(wait_for<From::Msg::UpdatedTxs>([](const auto& txs) { return txs.items.size() >= 2; }));
     auto again = wait_for<From::Msg::NewAsset>([](const auto& a) { return a.asset_id == STRAY; });
     ASSERT_TRUE(again);
     EXPECT_EQ(again->name, std::string{STRAY}.substr(0, 12));
+    // Later syncs know it already: a payment to the wallet reloads it without a new record.
+    ASSERT_TRUE(arrives<From::Msg::UpdatedTxs>());
+    pending.clear();
+    fund(json::array({{{"asset", POLICY}, {"value", 1'000}}}));
+    ASSERT_TRUE(wait_for<From::Msg::UpdatedTxs>([](const auto& txs) { return !txs.items.empty(); }));
+    EXPECT_FALSE(take<From::Msg::NewAsset>([](const auto& a) { return a.asset_id == STRAY; }));
 }
 
 TEST_F(RequestsThroughFfi, RegisteredAssetsHeldGetTokenMarketsAndDetailsArrive)

@@ -129,15 +129,16 @@ TEST_F(SwapThroughFfi, InstantSwapsBothWaysAndCheatsRefused)
     };
     const std::string mismatch = "Condition failed: `actual_swap_amounts == expected_swap_amount`";
     const std::vector<Case> cases = {
-        {"extra_input", "PSET spends a wallet output that was not offered: " + unoffered["txid"].get<std::string>() + ":" +
-                            std::to_string(unoffered["vout"].get<int>())},
+        {"extra_input",
+         "PSET spends a wallet output that was not offered: " + unoffered["txid"].get<std::string>() + ":" +
+             std::to_string(unoffered["vout"].get<int>())},
         {"lower_receive", mismatch},
         {"extra_fee", mismatch},
         {"wrong_asset", mismatch},
         {"foreign_change", mismatch},
-        {"wrong_nonce", "unexpected output nonce"},
-        {"lie_abf", "unexpected asset commitment"},
-        {"no_receive", "no receive output found"},
+        {"wrong_nonce", "swap amount error"},
+        {"lie_abf", "swap amount error"},
+        {"no_receive", "swap amount error"},
     };
     std::int64_t sub_id = 100;
     for (const auto& c : cases) {

@@ -8,10 +8,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "common/log/log.h"
+#include "common/log/panic_handler.h"
 #include "registry/pin_client/pin.h"
 #include "tests/support/child_process.h"
 
@@ -272,6 +277,31 @@ TEST(PinClient, BuiltInServerWithLoopbackOverride)
     EXPECT_EQ(text_of(*opened), MNEMONIC);
     ::unsetenv("CORVANTA_PIN_SERVER_URL");
     ::unsetenv("CORVANTA_PIN_SERVER_PUBKEY");
+}
+
+// A server key of the loopback override that does not read cannot be used: the stop says so
+// in the log, not only on the standard error stream.
+TEST(PinClientDeathTest, AnOverrideKeyThatDoesNotReadStopsWithThePanicLine)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("corvanta_pin_stop_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    EXPECT_DEATH(
+        {
+            common::log::open_log_files(dir, "corvanta");
+            common::panic_handler::install();
+            ::setenv("CORVANTA_PIN_SERVER_URL", "http://127.0.0.1:9", 1);
+            ::setenv("CORVANTA_PIN_SERVER_PUBKEY", "02zz", 1);
+            (void)server_settings();
+        },
+        "panic: const must be valid at .*registry/pin_client/pin.cpp:[0-9]+");
+    std::ifstream in{dir / "corvanta.log"};
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("] ERROR corvanta_common::panic_handler panic: const must be valid"), std::string::npos)
+        << log.str();
+    fs::remove_all(dir);
 }
 
 // The worker's requests through the built-in (overridden) server, directly and through

@@ -39,13 +39,13 @@ Item {
             color: line.muted
             selectionColor: Theme.selection
         }
-        Image {
+        AssetIcon {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
             sourceSize.width: 32
             sourceSize.height: 32
-            source: line.ticker === "" ? "" : "image://asset/" + line.assetId
+            assetId: line.assetId
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter

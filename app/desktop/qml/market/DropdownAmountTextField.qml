@@ -2,8 +2,8 @@
 // ticker, and an arrow unless the asset is fixed) that opens the asset chooser, the
 // amount entry with MAX when asked, the rule under them (red on an error, bright while
 // typing), the error line and the wallet's balance of the asset. The chooser is this
-// field's menu on the desktop; on the phone the owner shows its picker page on
-// `chooserRequested` and hands the choice back through `assetSelected`.
+// field's "Select currency" pop-up on the desktop; on the phone the owner shows its
+// picker page on `chooserRequested` and hands the choice back through `assetSelected`.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -50,19 +50,19 @@ Column {
             width: tickerRow.width + 8
             enabled: !view.disabledDropdown
             Accessible.name: view.ticker
-            onClicked: view.menuChooser ? assetMenu.open() : view.chooserRequested()
+            onClicked: view.menuChooser ? assetPicker.show(view.availableAssetIds, []) : view.chooserRequested()
             Row {
                 id: tickerRow
                 x: 4
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Image {
+                AssetIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 32
                     height: 32
                     sourceSize.width: 64
                     sourceSize.height: 64
-                    source: view.assetId === "" ? "" : "image://asset/" + view.assetId
+                    assetId: view.assetId
                 }
                 Label {
                     objectName: "ticker"
@@ -82,20 +82,9 @@ Column {
                     size: 18
                 }
             }
-            Menu {
-                id: assetMenu
-                objectName: "assetMenu"
-                y: assetButton.height
-                Repeater {
-                    model: view.availableAssetIds
-                    MenuItem {
-                        required property string modelData
-                        objectName: "assetChoice:" + Assets.ticker(modelData)
-                        text: Assets.ticker(modelData)
-                        icon.source: "image://asset/" + modelData
-                        onTriggered: view.assetSelected(modelData)
-                    }
-                }
+            DPaymentSelectAsset {
+                id: assetPicker
+                onSelected: (id) => view.assetSelected(id)
             }
         }
         AmountTextField {

@@ -43,13 +43,13 @@ Column {
             color: value.color
             selectionColor: Theme.selection
         }
-        Image {
+        AssetIcon {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
             sourceSize.width: 32
             sourceSize.height: 32
-            source: value.assetId === "" ? "" : "image://asset/" + value.assetId
+            assetId: value.assetId
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter

@@ -64,13 +64,13 @@ Column {
             width: 160
             height: parent.height
             spacing: 8
-            Image {
+            AssetIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
                 sourceSize.width: 48
                 sourceSize.height: 48
-                source: view.ticker === "" ? "" : "image://asset/" + view.assetId
+                assetId: view.assetId
             }
             MiddleEllipsisText {
                 id: tickerText

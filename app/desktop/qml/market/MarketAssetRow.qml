@@ -1,7 +1,7 @@
 // A labelled amount row of the quote results (both layouts): the label, the amount and,
 // in an 80-wide box at the right, the asset's icon and ticker; with `error` all three in
 // the error styles. `showConversion` adds a right-aligned line with the amount's value
-// in the default currency. An unknown asset leaves icon and ticker empty.
+// in the default currency. An unknown asset shows the help icon and no ticker.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -48,16 +48,15 @@ Column {
             anchors.right: parent.right
             width: 80
             height: parent.height
-            Image {
+            AssetIcon {
                 objectName: "rowIcon"
                 x: 6
                 anchors.verticalCenter: parent.verticalCenter
-                visible: row.ticker !== ""
                 width: 20
                 height: 20
                 sourceSize.width: 40
                 sourceSize.height: 40
-                source: row.ticker === "" ? "" : "image://asset/" + row.assetId
+                assetId: row.assetId
             }
             Label {
                 objectName: "rowTicker"

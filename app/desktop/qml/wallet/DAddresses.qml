@@ -24,10 +24,10 @@ Item {
         y: 23
         width: page.width - 32
         height: page.height - 23 - 16 - filters.height
-        BusyIndicator {
+        ProgressCircle {
+            objectName: "addressesLoading"
             anchors.centerIn: parent
-            running: Payments.addressesState === Payments.LoadState.Loading && list.count === 0
-            visible: running
+            visible: Payments.addressesState === Payments.LoadState.Loading && list.count === 0
         }
         Label {
             anchors.centerIn: parent
@@ -105,9 +105,9 @@ Item {
                     Item {
                         width: 60
                         height: 24
-                        Image {
+                        AssetIcon {
                             visible: row.utxoCount === 1
-                            source: visible ? "image://asset/" + row.assetId : ""
+                            assetId: row.assetId
                             width: 24
                             height: 24
                             sourceSize.width: 24; sourceSize.height: 24
@@ -247,7 +247,7 @@ Item {
                         flexes: [100, 830, 80]
                         Row {
                             spacing: 8
-                            Image { source: "image://asset/" + assetRow.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
+                            AssetIcon { assetId: assetRow.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
                             Label { text: assetRow.modelData.ticker; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                         }
                         TextEdit { width: 560; readOnly: true; selectByMouse: true; text: assetRow.modelData.assetId; color: "white"; font.pixelSize: 13; wrapMode: TextEdit.WrapAnywhere }
@@ -288,7 +288,7 @@ Item {
                         TextEdit { width: 460; readOnly: true; selectByMouse: true; text: utxo.modelData.txid; color: "white"; font.pixelSize: 13; wrapMode: TextEdit.WrapAnywhere }
                         Row {
                             spacing: 6
-                            Image { source: "image://asset/" + utxo.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
+                            AssetIcon { assetId: utxo.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
                             Label { text: utxo.modelData.ticker; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                         }
                         TextEdit { readOnly: true; selectByMouse: true; text: utxo.modelData.amount; color: "white"; font.pixelSize: 14 }

@@ -73,11 +73,11 @@ DPopupWithClose {
             height: 76
             radius: 8
             color: "#0F3A57"
-            Image {
+            AssetIcon {
                 id: bigIcon
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
-                source: "image://asset/" + popup.assetId
+                assetId: popup.assetId
                 width: 44
                 height: 44
                 sourceSize.width: 44; sourceSize.height: 44

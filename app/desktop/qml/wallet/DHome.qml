@@ -66,7 +66,7 @@ Item {
     Component.onCompleted: Releases.watch(true)
     Component.onDestruction: Releases.watch(false)
 
-    BusyIndicator {
+    ProgressCircle {
         objectName: "syncBusy"
         anchors.centerIn: parent
         width: 40

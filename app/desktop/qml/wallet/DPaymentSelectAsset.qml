@@ -108,7 +108,7 @@ Popup {
                         color: row.disabled ? "#034569" : row.pressing ? Qt.darker("#135579", 1.15)
                              : row.hovering ? Qt.lighter("#135579", 1.15) : "#135579"
                     }
-                    Image {
+                    AssetIcon {
                         id: icon
                         x: 16
                         anchors.verticalCenter: parent.verticalCenter
@@ -117,7 +117,7 @@ Popup {
                         sourceSize.width: 48
                         sourceSize.height: 48
                         fillMode: Image.PreserveAspectFit
-                        source: "image://asset/" + row.modelData
+                        assetId: row.modelData
                     }
                     Column {
                         anchors.left: icon.right

@@ -49,7 +49,7 @@ DPopupWithClose {
             visible: popup.address === ""
             width: parent.width
             height: 100
-            BusyIndicator { anchors.centerIn: parent; width: 32; height: 32; running: parent.visible }
+            ProgressCircle { objectName: "receiveAddressLoading"; anchors.centerIn: parent; width: 32; height: 32; color: "white" }
         }
         Column {
             objectName: "DQrRecvAddress"
@@ -109,7 +109,7 @@ DPopupWithClose {
                 visible: WalletScreens.verifyState !== "idle"
                 width: parent.width
                 height: 36
-                BusyIndicator { anchors.centerIn: parent; visible: WalletScreens.verifyState === "verifying"; running: visible; width: 28; height: 28 }
+                ProgressCircle { objectName: "verifyingAddress"; anchors.centerIn: parent; visible: WalletScreens.verifyState === "verifying"; width: 28; height: 28 }
                 Rectangle {
                     visible: WalletScreens.verifyState === "success" || WalletScreens.verifyState === "error"
                     anchors.centerIn: parent

@@ -95,7 +95,7 @@ DPopupWithClose {
         Item {
             width: parent.width
             height: Math.max(76, Math.min(307, list.contentHeight))
-            BusyIndicator { anchors.centerIn: parent; running: WalletScreens.inputsLoading && list.count === 0; visible: running }
+            ProgressCircle { objectName: "inputsLoading"; anchors.centerIn: parent; visible: WalletScreens.inputsLoading && list.count === 0 }
             Label {
                 objectName: "inputsError"
                 anchors.centerIn: parent
@@ -173,7 +173,7 @@ DPopupWithClose {
                                 }
                                 Row {
                                     spacing: 6
-                                    Image { source: "image://asset/" + utxoRow.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
+                                    AssetIcon { assetId: utxoRow.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
                                     Label { text: utxoRow.modelData.ticker; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                                     AmpFlag { visible: utxoRow.modelData.amp; anchors.verticalCenter: parent.verticalCenter }
                                 }
@@ -251,7 +251,7 @@ DPopupWithClose {
                                     Row {
                                         height: 36
                                         spacing: 6
-                                        Image { anchors.verticalCenter: parent.verticalCenter; source: "image://asset/" + totalRow.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
+                                        AssetIcon { anchors.verticalCenter: parent.verticalCenter; assetId: totalRow.modelData.assetId; width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24 }
                                         Label { anchors.verticalCenter: parent.verticalCenter; text: totalRow.modelData.ticker; color: "white"; font.pixelSize: 14 }
                                     }
                                     Label { objectName: "totalAmount"; height: 36; verticalAlignment: Text.AlignVCenter; text: totalRow.modelData.amount; color: "white"; font.pixelSize: 14 }

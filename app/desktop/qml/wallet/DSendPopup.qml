@@ -388,8 +388,8 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 6
                                 Label { objectName: "recipientAmount"; text: recipient.modelData.amount; color: "white"; font.pixelSize: 14 }
-                                Image {
-                                    source: "image://asset/" + recipient.modelData.assetId
+                                AssetIcon {
+                                    assetId: recipient.modelData.assetId
                                     width: 20
                                     height: 20
                                     sourceSize.width: 20; sourceSize.height: 20

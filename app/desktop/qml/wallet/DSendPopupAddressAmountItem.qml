@@ -53,9 +53,9 @@ Item {
             font.pixelSize: 14
         }
         Item { width: 8; height: 1 }
-        Image {
+        AssetIcon {
             anchors.verticalCenter: parent.verticalCenter
-            source: item.assetId === "" ? "" : "image://asset/" + item.assetId
+            assetId: item.assetId
             width: 24
             height: 24
             sourceSize.width: 24; sourceSize.height: 24

@@ -36,9 +36,9 @@ Column {
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Image {
+                AssetIcon {
                     visible: Payments.feeAssetId !== ""
-                    source: visible ? "image://asset/" + Payments.feeAssetId : ""
+                    assetId: Payments.feeAssetId
                     width: 18
                     height: 18
                     sourceSize.width: 18; sourceSize.height: 18
@@ -66,7 +66,7 @@ Column {
                         required property string modelData
                         objectName: "feeChoice:" + Assets.ticker(modelData)
                         text: Assets.ticker(modelData)
-                        icon.source: "image://asset/" + modelData
+                        icon.source: Assets.iconSource(modelData)
                         onTriggered: Payments.setFeeAsset(modelData)
                     }
                 }

@@ -98,7 +98,7 @@ Item {
         }
     }
 
-    BusyIndicator {
+    ProgressCircle {
         objectName: "historyBusy"
         anchors.centerIn: list
         width: 40

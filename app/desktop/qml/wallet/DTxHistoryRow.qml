@@ -25,9 +25,9 @@ DFlexesRow {
             font.pixelSize: table.fontSize
             anchors.verticalCenter: parent.verticalCenter
         }
-        Image {
+        AssetIcon {
             visible: amountCell.cell.multiple !== true && (amountCell.cell.amount ?? "") !== ""
-            source: visible ? "image://asset/" + amountCell.cell.assetId : ""
+            assetId: amountCell.cell.assetId
             width: 16
             height: 16
             sourceSize.width: 16; sourceSize.height: 16
@@ -68,13 +68,10 @@ DFlexesRow {
         color: table.row.done === true ? table.paleBlue : "white"
         font.pixelSize: table.fontSize
     }
-    DIconButton {
+    DTxBlindedUrlIconButton {
         objectName: "linkButton"
-        icon: "link2"
-        implicitWidth: 28
-        implicitHeight: 28
-        enabled: (table.row.linkTxid ?? "") !== ""
-        Accessible.name: qsTr("Link to explorer")
-        onClicked: Explorer.openTxidUrl(table.row.linkTxid, table.row.linkLiquid, table.row.linkUnblinded)
+        txid: table.row.linkTxid ?? ""
+        liquid: table.row.linkLiquid ?? true
+        unblinded: table.row.linkUnblinded ?? false
     }
 }

@@ -49,8 +49,10 @@ Item {
             height: 40
             style: Theme.buttonWithoutBorderStyle
             onClicked: DesktopDialog.showTx(entry.modelData.id, entry.modelData.isPeg)
+            // Above the row's own press area, so that its link button takes its clicks.
             DTxHistoryRow {
                 objectName: "unconfirmedRow"
+                z: 1001
                 x: 16
                 width: parent.width - 32
                 height: parent.height

@@ -61,11 +61,11 @@ DBackgroundPanel {
             style: Theme.buttonWithoutBorderStyle
             onClicked: DesktopDialog.showAssetInfoDialog(tile.modelData)
 
-            Image {
+            AssetIcon {
                 id: icon
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
-                source: "image://asset/" + tile.modelData
+                assetId: tile.modelData
                 width: 24
                 height: 24
                 sourceSize.width: 24; sourceSize.height: 24

@@ -35,10 +35,10 @@ Item {
     implicitHeight: 43
     visible: assetId !== ""
 
-    Image {
+    AssetIcon {
         id: icon
         anchors.verticalCenter: parent.verticalCenter
-        source: row.assetId === "" ? "" : "image://asset/" + row.assetId
+        assetId: row.assetId
         width: 24
         height: 24
         sourceSize.width: 24; sourceSize.height: 24

@@ -187,7 +187,7 @@ TEST_F(TradingScreensEndToEnd, ASwapThatPaysLessThanQuotedIsRefusedUnsignedAndTh
     const std::vector<Case> cases = {
         {"lower_receive", QStringLiteral("0.001"), mismatch},
         {"extra_fee", QStringLiteral("0.002"), mismatch},
-        {"no_receive", QStringLiteral("0.003"), "no receive output found"},
+        {"no_receive", QStringLiteral("0.003"), "swap amount error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cheat);
@@ -524,7 +524,7 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
               QString{shownReceive}.remove(QLatin1Char('.')).remove(QRegularExpression{QStringLiteral("^0+")}))
         << "shown " << shownReceive.toStdString() << ", asked " << request.dump();
     EXPECT_FALSE(screen->item(QStringLiteral("pegOutSubmit"))->isEnabled()) << "a second request could follow";
-    QQuickItem* sending = screen->item(QStringLiteral("pegOutSending"));
+    QQuickItem* sending = findItem(screen->item(QStringLiteral("pegOutSubmit")), QStringLiteral("swapSentSpinner"));
     ASSERT_NE(sending, nullptr);
     EXPECT_TRUE(sending->isVisible()) << "no spinner while the peg-out is on its way";
     settledShot(QStringLiteral("peg_out_sending"));

@@ -259,12 +259,23 @@ TEST(WalletScreensEndToEnd, ALocalProgramsPaymentNeverReopensAnUnsentOne)
         EXPECT_EQ(client.reply(10'000).value("type").toString(), QStringLiteral("success"));
     };
 
-    // More than the wallet holds: nothing to create, the pop-up opens on its form.
+    // More than the wallet holds: nothing to create, the pop-up opens on its form with
+    // the program's address and amount filled in.
     pay("c1", "5");
     ASSERT_TRUE(screen.waitItem(QStringLiteral("sendCreatePage"))) << "the send pop-up does not open";
     (void)waitFor([] { return false; }, 500);
     EXPECT_EQ(screen.item(QStringLiteral("sendReviewPage")), nullptr) << "the unsent payment is offered for BROADCAST";
     EXPECT_EQ(program.state.payments().createTxState(), Payments::CreateTxState::Empty);
+    QQuickItem* form = screen.item(QStringLiteral("sendCreatePage"));
+    ASSERT_NE(form, nullptr);
+    const auto fieldText = [&](const char* name) {
+        QQuickItem* field = findItem(form, QString::fromLatin1(name));
+        return field != nullptr ? field->property("text").toString() : QStringLiteral("<none>");
+    };
+    EXPECT_TRUE(waitFor([&] { return fieldText("amountField") == QStringLiteral("5"); }, 5'000))
+        << "amount field: " << fieldText("amountField").toStdString();
+    EXPECT_EQ(program.state.payments().sendAddress().toStdString(), outside);
+    EXPECT_EQ(program.state.payments().sendAssetId(), lbtc);
     settledShot(screen, QStringLiteral("endpoint_refused_amount"));
     screen.click(QStringLiteral("popupClose"));
     ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DSendPopup")) == nullptr; }));
