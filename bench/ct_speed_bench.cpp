@@ -31,7 +31,9 @@
 //
 // Options besides Google Benchmark's: --baseline=<this bench, or ct_rangeproof_bench,
 // built from an earlier commit> (default: <build>/bench-baseline/bin/ct_speed_bench,
-// where scripts/bench_baseline.sh puts it), --no-baseline, --rounds=<n> (default 10).
+// where scripts/bench_baseline.sh puts it), --no-baseline, --rounds=<n> (default 10),
+// --no-lanes (our side on the portable arithmetic only, as on a processor without
+// AVX-512 IFMA; ignored by a build that has no vector lanes).
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -55,6 +57,10 @@
 #include "liquid/ct/group.h"
 #include "liquid/ct/rangeproof.h"
 #include "liquid/ct/surjection.h"
+#if __has_include("liquid/ct/lanes.h")
+#include "liquid/ct/lanes.h"
+#define CORVANTA_HAVE_LANES 1
+#endif
 
 // Built by an earlier tree's bench rules (scripts/bench_baseline.sh) the build directory
 // is unknown; that copy is only ever run with --no-baseline.
@@ -508,6 +514,10 @@ int main(int argc, char** argv)
             baseline = argv[i] + 11;
         } else if (std::strcmp(argv[i], "--no-baseline") == 0) {
             baseline.clear();
+        } else if (std::strcmp(argv[i], "--no-lanes") == 0) {
+#ifdef CORVANTA_HAVE_LANES
+            set_wide_lanes(false);
+#endif
         } else if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
             rounds = std::max(1, std::atoi(argv[i] + 9));
         } else {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "api/json/diag.h"
+#include "api/json/writer.h"
+#include "base/secret.h"
 #include "registry/entry_walk.h"
 
 namespace corvanta::registry {
@@ -257,6 +260,51 @@ std::string entry_to_json(const AssetEntry& entry)
     w.raw_value(std::to_string(entry.version));
     w.end_object();
     return w.take();
+}
+
+std::string debug_text(const Cache& cache)
+{
+    std::string out = "Cache { assets: {";
+    const auto ids = [&out](const std::vector<AssetId>& list) {
+        out += "[";
+        for (std::size_t i = 0; i < list.size(); ++i) out += (i ? ", " : "") + list[i].to_display_hex();
+        out += "]";
+    };
+    bool first = true;
+    for (const auto& [id, e] : cache.assets) {
+        out += first ? "" : ", ";
+        first = false;
+        out += id.to_display_hex() + ": AssetEntry { asset_id: " + e.asset_id.to_display_hex() +
+            ", contract: " + api::json::to_text(e.contract) + ", entity: " + api::json::to_text(e.entity) +
+            ", issuance_prevout: Prevout { txid: " + e.issuance_prevout.txid.to_display_hex() +
+            ", vout: " + std::to_string(e.issuance_prevout.vout) +
+            " }, issuance_txin: Txin { txid: " + e.issuance_txin.txid.to_display_hex() +
+            ", vin: " + std::to_string(e.issuance_txin.vin) + " }, issuer_pubkey: ";
+        api::json::diag_quoted(out, e.issuer_pubkey);
+        out += ", name: ";
+        api::json::diag_quoted(out, e.name);
+        out += ", precision: " + std::to_string(e.precision) + ", ticker: ";
+        if (e.ticker) {
+            out += "Some(";
+            api::json::diag_quoted(out, *e.ticker);
+            out += ")";
+        } else {
+            out += "None";
+        }
+        out += ", version: " + std::to_string(e.version) + " }";
+    }
+    out += "}, icons: {";
+    first = true;
+    for (const auto& [id, icon] : cache.icons) {
+        out += first ? "" : ", ";
+        first = false;
+        out += id.to_display_hex() + ": " + base::mask_length(icon.size());
+    }
+    out += "}, missing_assets: ";
+    ids(cache.missing_assets);
+    out += ", missing_icons: ";
+    ids(cache.missing_icons);
+    return out + " }";
 }
 
 }  // namespace corvanta::registry

@@ -133,4 +133,10 @@ void normalize(JsonValue& value);
 /// Compact JSON of an entry (keys in table order, ids in display hex). For tests and the doubles.
 [[nodiscard]] std::string entry_to_json(const AssetEntry& entry);
 
+/// Debug rendering for log lines: "Cache { assets: {...}, icons: {...}, missing_assets: [...],
+/// missing_icons: [...] }", entries with their fields, contracts and entities as compact JSON.
+/// The key is left out; icons show as their size ("<N bytes>"), since the base64 of a few
+/// images would fill the line without telling anything.
+[[nodiscard]] std::string debug_text(const Cache& cache);
+
 }  // namespace corvanta::registry

@@ -21,6 +21,7 @@ namespace corvanta::registry {
 namespace {
 
 using common::log::Level;
+constexpr std::string_view LOG_START = "gdk_registry";
 constexpr std::string_view LOG_REGISTRY = "gdk_registry::registry";
 constexpr std::string_view LOG_HTTP = "gdk_registry::http";
 constexpr std::string_view LOG_FILE = "gdk_registry::file";
@@ -182,6 +183,17 @@ RegistryResult<std::shared_ptr<Registry>> Registry::open(const std::filesystem::
     if (!std::filesystem::exists(registry->cache_dir(), ec))
         log(Level::debug, LOG_CACHE, fmt::format("creating registry cache directory as {}", registry->cache_dir().string()));
     if (auto made = make_private_dir(registry->cache_dir()); !made) return std::unexpected{made.error()};
+    // Every file of the directory counts, whatever its name: only those named after a key
+    // are ever read. One that cannot be looked at is left out.
+    std::size_t files = 0;
+    std::error_code listing;
+    for (std::filesystem::directory_iterator it{registry->cache_dir(), listing}, end; !listing && it != end;
+         it.increment(listing)) {
+        std::error_code kind;
+        if (it->is_regular_file(kind)) ++files;
+    }
+    log(Level::debug, LOG_CACHE, fmt::format("populated the cache with {} files", files));
+    log(Level::debug, LOG_START, fmt::format("loading {} cache files", files));
     return registry;
 }
 
@@ -357,6 +369,8 @@ RegistryResult<RegistryInfo> Registry::lookup_by_ids(RegistryNetwork network, co
 {
     std::lock_guard lock{m_cache_lock};
     auto cache = cache::load_cache(cache_dir(), xpub);
+    if (common::log::enabled(Level::debug, LOG_CACHE))
+        log(Level::debug, LOG_CACHE, fmt::format("`get_assets` using cache {}", debug_text(cache)));
     std::vector<AssetId> cached;
     std::vector<AssetId> uncached;
     for (const auto& id : ids) {

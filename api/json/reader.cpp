@@ -483,8 +483,9 @@ bool number_to_f64(Reader& r, const NumberToken& tok, double& out)
 bool Reader::skip_value()
 {
     if (failed()) return false;
-    // Iterative so that a deep unknown member cannot exhaust the stack; the open brackets are
-    // kept in a byte stack bounded by the input length.
+    // Iterative so that a deep unknown member cannot exhaust the stack. Its levels still count
+    // toward the frame's depth limit: a value too deep to read is refused even where nobody
+    // reads it, so what a record accepts never depends on which members it declares.
     std::string open;
     std::vector<Cursor> cursors;
     while (true) {
@@ -493,6 +494,7 @@ bool Reader::skip_value()
         case '{':
         case '[':
             ++m_pos;
+            if (!enter()) return false;
             open.push_back(c);
             cursors.push_back(Cursor{});
             break;
@@ -519,6 +521,7 @@ bool Reader::skip_value()
             const char closer = kind == '{' ? '}' : ']';
             if (n == closer) {
                 ++m_pos;
+                leave();
                 open.pop_back();
                 cursors.pop_back();
                 continue;

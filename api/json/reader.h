@@ -70,7 +70,8 @@ public:
     bool read_string(std::string_view& out);
     bool read_string(std::string& out);
     bool read_number(NumberToken& out);
-    /// Skips one whole value of any kind without counting depth (iterative, bounded by input).
+    /// Skips one whole value of any kind (iterative, so no stack use per level); its levels count
+    /// toward the depth limit like read ones: "recursion limit exceeded" past it.
     bool skip_value();
     /// The exact text of the next value after skipping it (for values kept as read).
     bool capture_value(std::string_view& raw);

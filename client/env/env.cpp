@@ -184,8 +184,14 @@ std::string relay_url(Env env)
 std::string registry_url(Env env)
 {
     if (env == Env::prod || env == Env::testnet) return std::string{network_data(env).registry_url};
+    // "0" turns downloads off: the tests and offline development run without a registry.
+    if (const char* text = std::getenv("CORVANTA_LOCAL_REGISTRY_PORT");
+        text != nullptr && std::string_view{text} == "0")
+        return {};
     const auto port = port_from_env("CORVANTA_LOCAL_REGISTRY_PORT");
-    if (!port) return {};
+    // The local servers trade on the real networks' assets: their registry is the network's
+    // (none on regtest).
+    if (!port) return std::string{network_data(env).registry_url};
     const char* host = std::getenv("CORVANTA_LOCAL_HOST");
     const std::string registry_host = host != nullptr && is_loopback_host(host) ? std::string{host} : "127.0.0.1";
     return "http://" + url_host(registry_host) + ":" + std::to_string(*port);

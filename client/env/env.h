@@ -79,10 +79,11 @@ struct ServerAddress {
 /// port by CORVANTA_LOCAL_RELAY_PORT when set).
 [[nodiscard]] std::string relay_url(Env env);
 
-/// The asset registry's base URL: the network's `registry_url` for prod and testnet. The
-/// local environments download only from a loopback registry: "http://<host>:<port>" with
-/// the port from CORVANTA_LOCAL_REGISTRY_PORT (host override as above); without that
-/// variable they answer empty, meaning no downloads (the built-in lists stay in use).
+/// The asset registry's base URL: the network's `registry_url` (empty on regtest: no
+/// downloads, the built-in lists stay in use). The local environments may be pointed at a
+/// loopback registry instead: "http://<host>:<port>" with the port from
+/// CORVANTA_LOCAL_REGISTRY_PORT (host override as above); that variable set to "0" gives the
+/// empty text (no downloads), any other value that is no port is ignored with a warning.
 [[nodiscard]] std::string registry_url(Env env);
 
 /// `work_dir` joined with the environment's `name`.

@@ -1,12 +1,12 @@
 #include "common/wallet_connect/link.h"
 
-#include <boost/url/parse.hpp>
-#include <boost/url/url.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <map>
 #include <optional>
+
+#include "common/wallet_connect/web_url.h"
 
 namespace corvanta::common::wallet_connect {
 namespace {
@@ -20,47 +20,35 @@ bool equal_no_case(std::string_view a, std::string_view b)
     });
 }
 
-/// The port a browser would drop while parsing; such a link counts as having none.
-bool is_default_port(std::string_view scheme, std::uint16_t port)
-{
-    return (equal_no_case(scheme, "https") && port == 443) || (equal_no_case(scheme, "http") && port == 80) ||
-           (equal_no_case(scheme, "wss") && port == 443) || (equal_no_case(scheme, "ws") && port == 80);
-}
-
 }  // namespace
 
 base::Result<AppLink> parse_wallet_connect_link(std::string_view text, std::string_view web_host)
 {
-    auto parsed = boost::urls::parse_uri(text);
-    if (!parsed) return std::unexpected(invalid(parsed.error().message()));
-    boost::urls::url url{*parsed};
-    url.normalize();
+    auto parsed = web_url::parse(text);
+    if (!parsed) return std::unexpected(invalid(parsed.error().text()));
+    const web_url::Url& url = *parsed;
 
-    if (!url.has_authority() || url.encoded_host().empty()) return std::unexpected(invalid("no host"));
-    switch (url.host_type()) {
-    case boost::urls::host_type::ipv4:
-        return std::unexpected(invalid(fmt::format("ipv4 links are not supported: {}", url.host_address())));
-    case boost::urls::host_type::ipv6:
-        return std::unexpected(invalid(fmt::format("ipv6 links are not supported: {}", url.host_address())));
-    case boost::urls::host_type::none:
-    case boost::urls::host_type::name:
-    case boost::urls::host_type::ipvfuture:
+    if (!url.host) return std::unexpected(invalid("no host"));
+    switch (url.host->kind) {
+    case web_url::HostKind::ipv4:
+        return std::unexpected(invalid(fmt::format("ipv4 links are not supported: {}", url.host->text)));
+    case web_url::HostKind::ipv6:
+        return std::unexpected(invalid(fmt::format("ipv6 links are not supported: {}", url.host->text)));
+    case web_url::HostKind::domain:
+    case web_url::HostKind::opaque:
+    case web_url::HostKind::empty:
         break;
     }
-    if (url.has_port()) {
-        const auto port = url.port_number();
-        if (url.port().empty() || !is_default_port(url.scheme(), port)) {
-            return std::unexpected(
-                invalid(fmt::format("Condition failed: `url.port().is_none()` (port {})", std::string{url.port()})));
-        }
-        url.remove_port();
+    // A port equal to the scheme's default, or an empty one, is no port to the parser.
+    if (url.port) {
+        return std::unexpected(invalid(fmt::format("Condition failed: `url.port().is_none()` (port {})", *url.port)));
     }
 
+    // As a browser's form parser reads the query: a name given twice keeps its last value.
     std::map<std::string, std::string> query;
-    // Boost.URL counts two parameters in an empty query followed by a fragment ("?#") and then
-    // reads past the text: an empty query holds none.
-    if (!url.encoded_query().empty()) {
-        for (const auto& param : url.params()) query.emplace(param.key, param.has_value ? param.value : std::string{});
+    if (url.query) {
+        for (auto& [name, value] : web_url::form_pairs(*url.query))
+            query.insert_or_assign(std::move(name), std::move(value));
     }
     bool is_mobile = false;
     if (auto it = query.find("mobile"); it != query.end()) {
@@ -72,17 +60,16 @@ base::Result<AppLink> parse_wallet_connect_link(std::string_view text, std::stri
     auto request = query.find("request_id");
     if (request == query.end()) return std::unexpected(invalid("invalid link: no request_id query parameter"));
 
-    const std::string host = url.host();
-    const std::string_view path = url.encoded_path();
+    const std::string& host = url.host->text;
     std::optional<LinkType> kind;
-    if (url.scheme() == "https" && equal_no_case(host, web_host)) {
-        if (path == "/login/") kind = LinkType::Login;
-        if (path == "/sign/") kind = LinkType::Sign;
-    } else if (url.scheme() == "pendrel" && path == "/") {
+    if (url.scheme == "https" && equal_no_case(host, web_host)) {
+        if (url.path == "/login/") kind = LinkType::Login;
+        if (url.path == "/sign/") kind = LinkType::Sign;
+    } else if (url.scheme == "pendrel" && url.path == "/") {
         if (host == "login") kind = LinkType::Login;
         if (host == "sign") kind = LinkType::Sign;
     }
-    if (!kind) return std::unexpected(invalid(fmt::format("unsupported URL: {}", std::string_view{url.buffer()})));
+    if (!kind) return std::unexpected(invalid(fmt::format("unsupported URL: {}", url.text())));
     return AppLink{*kind, request->second, is_mobile};
 }
 

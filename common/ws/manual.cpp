@@ -10,6 +10,7 @@
 #include <atomic>
 #include <deque>
 
+#include "api/frame_log.h"
 #include "api/json/codec.h"
 #include "base/secret.h"
 #include "common/log/log.h"
@@ -254,9 +255,10 @@ private:
         auto parsed =
             api::server_api::parse_response_message(data, m_target ? m_target->address_network : std::nullopt);
         if (!parsed) {
-            // The frame itself stays out of the log: it can hold a cookie or a token.
-            CORVANTA_LOG(error, manual::MODULE, "parsing response failed: {} (frame of {} bytes)",
-                         mask_quoted(parsed.error().text()), data.size());
+            // The frame's text is what tells a server fault from ours, but it can hold a cookie,
+            // a token or a quote's keys, and it can be megabytes long: masked and bounded.
+            CORVANTA_LOG(error, manual::MODULE, "parsing response failed: {}: {}", mask_quoted(parsed.error().text()),
+                         api::server_api::frame_for_log(data));
             return;
         }
         m_callback(manual::event::Message{std::move(*parsed)});

@@ -18,7 +18,6 @@
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/ssl/context.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/system/error_code.hpp>
 
@@ -34,6 +33,7 @@
 
 #include "base/error.h"
 #include "common/types/backoff.h"
+#include "common/ws_stream/clock.h"
 #include "common/ws_stream/inbox.h"
 #include "common/ws_stream/stream.h"
 
@@ -61,7 +61,8 @@ struct AttemptFailure {
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    using Clock = std::chrono::steady_clock;
+    /// Every time of the rules is on this clock, which tests move forward.
+    using Clock = ConnectionClock;
 
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -185,9 +186,9 @@ private:
     ConnectionSettings m_settings;
     types::Backoff m_backoff;
     boost::asio::ssl::context m_tls;
-    boost::asio::steady_timer m_attempt_timer{m_strand};
-    boost::asio::steady_timer m_retry_timer{m_strand};
-    boost::asio::steady_timer m_keep_alive_timer{m_strand};
+    ConnectionTimer m_attempt_timer{m_strand};
+    ConnectionTimer m_retry_timer{m_strand};
+    ConnectionTimer m_keep_alive_timer{m_strand};
     Inbox<Item> m_inbox{m_strand};
 
     bool m_finished = false;

@@ -1,5 +1,7 @@
 #include "liquid/ct/borromean.h"
 
+#include <openssl/sha.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include "liquid/crypto/hash.h"
 #include "liquid/ct/declassify.h"
 #include "liquid/ct/fixed_base.h"
+#include "liquid/ct/lanes.h"
 #include "liquid/ct/parallel.h"
 
 namespace corvanta::liquid::ct {
@@ -39,7 +42,16 @@ Digest32 challenge_hash(std::span<const std::uint8_t> x, std::span<const std::ui
     std::memcpy(buffer + x.size(), message.data(), 32);
     put_be32(buffer + x.size() + 32, ring);
     put_be32(buffer + x.size() + 36, member);
-    return sha256(base::ByteSpan{buffer, x.size() + 40});
+    // OpenSSL's one-shot SHA-256 over the low-level interface: a proof hashes some 130 of
+    // these 72- and 73-byte messages, and the EVP interface's context allocation and
+    // provider lookup (locks) cost more than the two compressions. Both run the same
+    // compression code, constant time in the data. Deprecated in OpenSSL 3, still there.
+    Digest32 out{};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    SHA256(buffer, x.size() + 40, out.data());
+#pragma GCC diagnostic pop
+    return out;
 }
 
 // Reads a challenge; false when it is 0 or >= n. Constant time in: hash.
@@ -293,50 +305,68 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
     // Every member's multiplication table, made affine in one pass for all of them.
     const EcmultTables tables{pubkeys, shifted_pubkeys};
 
-    // Within a group the rings are walked side by side, one member of each per step, so
-    // the points of a step share one field inversion when they are made affine for
-    // hashing. The groups are shared out among a few threads; they only meet in the
-    // final hash.
+    // A ring's members are walked in order (each challenge hashes the point before it),
+    // but the rings are independent until the final hash. Every ring's next member waits
+    // in a queue, and the walk takes a batch from its front: all of them on the portable
+    // path, so their points share one field inversion when they are made affine for
+    // hashing; a vector's width with lanes, which keeps every vector full (a ring whose
+    // member is done rejoins at the back). Groups of rings are shared out among a few
+    // threads; they only meet in the final hash.
+    const bool lanes = wide_lanes_enabled() && !shifted_pubkeys.empty();
     auto walk = [&](std::size_t first, std::size_t last) {
         const std::size_t count = last - first;
-        std::size_t longest = 0;
         std::vector<Scalar> e(count);
+        std::vector<std::size_t> position(count, 0);
+        // Rings (0-based in the group) with a member to do, in order; a ring is queued
+        // once per member, so it never holds more than the group's members.
+        std::vector<std::size_t> queue;
         for (std::size_t k = 0; k < count; ++k) {
             const std::size_t ring = first + k;
-            longest = std::max(longest, ring_sizes[ring]);
             if (!challenge_scalar(e[k], challenge_hash(e0, message, static_cast<std::uint32_t>(ring), 0))) return false;
+            queue.push_back(k);
         }
-        std::vector<std::size_t> active;
+        std::vector<std::size_t> batch;
+        std::vector<std::size_t> members;
+        std::vector<Scalar> member_e;
+        std::vector<Scalar> member_s;
         std::vector<Gej> points;
         std::vector<Ge> affine;
-        active.reserve(count);
-        points.reserve(count);
-        for (std::size_t j = 0; j < longest; ++j) {
-            active.clear();
-            points.clear();
-            for (std::size_t k = 0; k < count; ++k) {
-                const std::size_t ring = first + k;
-                if (j >= ring_sizes[ring]) continue;
-                const std::size_t member = offsets[ring] + j;
-                const Ge& p = pubkeys[member];
-                if (scalar_is_zero(s[member]) || p.infinity) return false;
+        std::size_t head = 0;
+        while (head < queue.size()) {
+            const std::size_t take = lanes ? std::min(lanes_detail::WIDTH, queue.size() - head) : queue.size() - head;
+            batch.assign(queue.begin() + static_cast<std::ptrdiff_t>(head),
+                         queue.begin() + static_cast<std::ptrdiff_t>(head + take));
+            head += take;
+            members.clear();
+            member_e.clear();
+            member_s.clear();
+            for (const std::size_t k : batch) {
+                const std::size_t member = offsets[first + k] + position[k];
+                if (scalar_is_zero(s[member]) || pubkeys[member].infinity) return false;
                 if (!challenges.empty()) challenges[member] = e[k];
-                const Gej q = tables.mul(member, e[k], s[member]);
+                members.push_back(member);
+                member_e.push_back(e[k]);
+                member_s.push_back(s[member]);
+            }
+            points.resize(members.size());
+            tables.mul_many(members, member_e, member_s, points);
+            for (const Gej& q : points) {
                 if (gej_is_infinity(q)) return false;
-                active.push_back(k);
-                points.push_back(q);
             }
             affine.resize(points.size());
             ge_set_all_gej_var(affine, points);
-            for (std::size_t a = 0; a < active.size(); ++a) {
-                const std::size_t k = active[a];
+            for (std::size_t a = 0; a < batch.size(); ++a) {
+                const std::size_t k = batch[a];
                 const std::size_t ring = first + k;
                 const auto encoded = ge_serialize_compressed(affine[a]);
-                if (j + 1 < ring_sizes[ring]) {
-                    if (!challenge_scalar(e[k], challenge_hash(encoded, message, static_cast<std::uint32_t>(ring),
-                                                               static_cast<std::uint32_t>(j + 1)))) {
+                const std::size_t next = ++position[k];
+                if (next < ring_sizes[ring]) {
+                    if (!challenge_scalar(e[k],
+                                          challenge_hash(encoded, message, static_cast<std::uint32_t>(ring),
+                                                         static_cast<std::uint32_t>(next)))) {
                         return false;
                     }
+                    queue.push_back(k);
                 } else {
                     closing[ring] = encoded;
                 }
@@ -344,7 +374,9 @@ bool borromean_verify_var(std::span<const std::uint8_t, 32> e0, std::span<const 
         }
         return true;
     };
-    const std::size_t groups = parallel_groups(rings);
+    // With lanes, a group needs a vector's worth of rings to fill them.
+    std::size_t groups = parallel_groups(rings);
+    if (lanes) groups = std::max<std::size_t>(1, std::min(groups, rings / lanes_detail::WIDTH));
     std::vector<std::uint8_t> group_ok(groups, 0);
     parallel_for_groups(groups, [&](std::size_t g) {
         const GroupRange range = group_range(rings, groups, g);

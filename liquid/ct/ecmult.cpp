@@ -21,6 +21,7 @@
 #include "liquid/ct/fixed_base.h"
 #include "liquid/ct/group.h"
 #include "liquid/ct/group_impl.h"
+#include "liquid/ct/lanes.h"
 #include "liquid/ct/parallel.h"
 
 namespace corvanta::liquid::ct {
@@ -473,6 +474,19 @@ EcmultTables::EcmultTables(std::span<const Ge> points, std::span<const Ge> shift
     // Shared out among the helper threads in a few chunks, each large enough for its
     // rounds of additions to share their inversions well.
     std::vector<PointTable> built(finite.size());
+    // With vector lanes, all of them at once on this thread (eight chains of products
+    // share each round's inversion).
+    std::vector<Ge> multiples(finite.size() * TABLE_P);
+    std::vector<Fe> lambda_x(finite.size() * TABLE_P);
+    if (odd_multiples_many_var(finite, TABLE_P, beta(), multiples, lambda_x)) {
+        for (std::size_t p = 0; p < finite.size(); ++p) {
+            std::copy_n(multiples.begin() + static_cast<std::ptrdiff_t>(p * TABLE_P), TABLE_P, built[p].odd.begin());
+            std::copy_n(lambda_x.begin() + static_cast<std::ptrdiff_t>(p * TABLE_P), TABLE_P,
+                        built[p].lambda_x.begin());
+        }
+        for (std::size_t k = 0; k < built.size(); ++k) static_cast<PointTable&>(*where[k]) = built[k];
+        return;
+    }
     const std::size_t groups = parallel_groups(finite.size() / 12);
     parallel_for_groups(groups, [&](std::size_t g) {
         const GroupRange range = group_range(finite.size(), groups, g);
@@ -495,6 +509,202 @@ Gej EcmultTables::mul(std::size_t i, const Scalar& na, const Scalar& ng) const
                                   std::span<const PointTable* const>{&shifted, 1});
     }
     return strauss_tables_var(std::span<const PointTable* const>{&table, 1}, scalar, &ng);
+}
+
+namespace {
+
+// The lanes' recoding: every digit odd and non-zero, at fixed positions, so that all
+// lanes share one schedule. An even chunk is recoded plus one, and its base point is
+// subtracted at the end.
+constexpr int LANE_P_DIGITS = 16;  // 4-bit windows over a 64-bit chunk (odd multiples up to 15)
+constexpr int LANE_G_DIGITS = 5;   // 14-bit windows (odd multiples up to 16383)
+constexpr int LANE_G_WINDOW = 14;
+// Fewer members than this go to the portable path: a vector pass costs about as much as
+// this many multiplications one by one.
+constexpr std::size_t LANE_MIN_MEMBERS = 3;
+
+// v (made odd) as digits[0..count) in windows of w bits, the top digit positive.
+// Returns whether v was even.
+bool recode_regular(std::int16_t* digits, std::uint64_t v, int w, int count)
+{
+    const bool even = (v & 1) == 0;
+    // rest - d = rest - (rest mod 2^(w+1)) + 2^w: the low w + 1 bits cleared, then bit w
+    // set, so the shift by w is the cleared value's shift plus one (and cannot overflow).
+    std::uint64_t rest = v | 1;
+    const std::uint64_t window_mask = (std::uint64_t{2} << w) - 1;
+    const std::uint64_t half = std::uint64_t{1} << w;
+    for (int i = 0; i + 1 < count; ++i) {
+        const std::uint64_t low = rest & window_mask;
+        digits[i] = static_cast<std::int16_t>(static_cast<std::int64_t>(low) - static_cast<std::int64_t>(half));
+        rest = ((rest - low) >> w) + 1;
+    }
+    digits[count - 1] = static_cast<std::int16_t>(rest);
+    return even;
+}
+
+struct LanePlan {
+    bool ok = false;
+    std::int16_t p_digits[4][LANE_P_DIGITS];
+    const PointTable* p_table[4];
+    bool p_lambda[4];
+    bool p_negate[4];
+    bool p_even[4];
+    std::int16_t g_digits[4][LANE_G_DIGITS];
+    bool g_even[4];
+};
+
+// The plan of na*P + ng*G over P's tables; false when the lanes cannot take it (a half
+// of na at or above 2^128, which the lattice split does not produce).
+bool plan_lane(LanePlan& plan, const PointTable& plain, const PointTable& shifted, const Scalar& na, const Scalar& ng)
+{
+    Scalar halves[2];
+    split_lambda(halves[0], halves[1], na);
+    for (int h = 0; h < 2; ++h) {
+        Scalar k = halves[h];
+        const bool negate = scalar_is_high_var(k);
+        if (negate) k = scalar_negate(k);
+        if ((k.d[2] | k.d[3]) != 0) return false;
+        for (int c = 0; c < 2; ++c) {
+            const int stream = 2 * h + c;
+            plan.p_table[stream] = c == 0 ? &plain : &shifted;
+            plan.p_lambda[stream] = h == 1;
+            plan.p_negate[stream] = negate;
+            plan.p_even[stream] = recode_regular(plan.p_digits[stream], k.d[c], 4, LANE_P_DIGITS);
+        }
+    }
+    for (int q = 0; q < 4; ++q) {
+        plan.g_even[q] = recode_regular(plan.g_digits[q], ng.d[q], LANE_G_WINDOW, LANE_G_DIGITS);
+    }
+    plan.ok = true;
+    return true;
+}
+
+std::uint64_t address(const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); }
+
+void set_p_entry(lanes_detail::Addition& add, std::size_t lane, const LanePlan& plan, int stream, int digit)
+{
+    const auto index = static_cast<std::size_t>(((digit < 0 ? -digit : digit) - 1) / 2);
+    const PointTable& t = *plan.p_table[stream];
+    add.x[lane] = address(plan.p_lambda[stream] ? t.lambda_x[index].n : t.odd[index].x.n);
+    add.y[lane] = address(t.odd[index].y.n);
+    if ((digit < 0) != plan.p_negate[stream]) add.negate = static_cast<std::uint8_t>(add.negate | (1u << lane));
+}
+
+void set_g_entry(lanes_detail::Addition& add, std::size_t lane, const GeStorage& entry, bool negate)
+{
+    add.x[lane] = address(entry.x);
+    add.y[lane] = address(entry.y);
+    if (negate) add.negate = static_cast<std::uint8_t>(add.negate | (1u << lane));
+}
+
+}  // namespace
+
+void EcmultTables::mul_many(std::span<const std::size_t> indices, std::span<const Scalar> na,
+                            std::span<const Scalar> ng, std::span<Gej> out) const
+{
+    std::size_t done = 0;
+    if (m_shifted && wide_lanes_enabled()) {
+        while (indices.size() - done >= LANE_MIN_MEMBERS) {
+            const std::size_t n = std::min(lanes_detail::WIDTH, indices.size() - done);
+            mul_lanes(indices.subspan(done, n), na.subspan(done, n), ng.subspan(done, n), out.subspan(done, n));
+            done += n;
+        }
+    }
+    for (; done < indices.size(); ++done) out[done] = mul(indices[done], na[done], ng[done]);
+}
+
+void EcmultTables::mul_lanes(std::span<const std::size_t> indices, std::span<const Scalar> na,
+                             std::span<const Scalar> ng, std::span<Gej> out) const
+{
+    using lanes_detail::Addition;
+    using lanes_detail::WIDTH;
+    const std::size_t n = indices.size();
+    std::array<LanePlan, WIDTH> plans;
+    std::size_t donor = WIDTH;
+    for (std::size_t l = 0; l < n; ++l) {
+        const std::size_t i = indices[l];
+        if (m_finite[i] && !scalar_is_zero(na[l]) && plan_lane(plans[l], m_tables[i], m_shifted[i], na[l], ng[l])) {
+            if (donor == WIDTH) donor = l;
+        } else {
+            plans[l].ok = false;
+        }
+    }
+    if (donor == WIDTH) {
+        for (std::size_t l = 0; l < n; ++l) out[l] = mul(indices[l], na[l], ng[l]);
+        return;
+    }
+    // Lanes without work of their own repeat a real one; their sums are dropped.
+    std::array<const LanePlan*, WIDTH> lane_plan;
+    for (std::size_t l = 0; l < WIDTH; ++l) lane_plan[l] = l < n && plans[l].ok ? &plans[l] : &plans[donor];
+
+    const GTables& g = g_tables();
+    std::vector<Addition> schedule;
+    schedule.reserve(4 * LANE_P_DIGITS + 4 * LANE_G_DIGITS + 8);
+    for (int position = 4 * (LANE_P_DIGITS - 1); position >= 0; --position) {
+        if (position % 4 == 0) {
+            for (int stream = 0; stream < 4; ++stream) {
+                Addition& add = schedule.emplace_back();
+                add.position = static_cast<std::uint16_t>(position);
+                for (std::size_t l = 0; l < WIDTH; ++l) {
+                    set_p_entry(add, l, *lane_plan[l], stream, lane_plan[l]->p_digits[stream][position / 4]);
+                }
+            }
+        }
+        if (position % LANE_G_WINDOW == 0 && position / LANE_G_WINDOW < LANE_G_DIGITS) {
+            for (int q = 0; q < 4; ++q) {
+                Addition& add = schedule.emplace_back();
+                add.position = static_cast<std::uint16_t>(position);
+                add.words = true;
+                for (std::size_t l = 0; l < WIDTH; ++l) {
+                    const int d = lane_plan[l]->g_digits[q][position / LANE_G_WINDOW];
+                    const auto index = static_cast<std::size_t>(((d < 0 ? -d : d) - 1) / 2);
+                    set_g_entry(add, l, g.quarter[static_cast<std::size_t>(q)][index], d < 0);
+                }
+            }
+        }
+    }
+    // The chunks recoded plus one give their base point back.
+    for (int stream = 0; stream < 4; ++stream) {
+        Addition add{};
+        add.lanes = 0;
+        for (std::size_t l = 0; l < WIDTH; ++l) {
+            const LanePlan& plan = *lane_plan[l];
+            const PointTable& t = *plan.p_table[stream];
+            add.x[l] = address(plan.p_lambda[stream] ? t.lambda_x[0].n : t.odd[0].x.n);
+            add.y[l] = address(t.odd[0].y.n);
+            if (!plan.p_negate[stream]) add.negate = static_cast<std::uint8_t>(add.negate | (1u << l));
+            if (plan.p_even[stream]) add.lanes = static_cast<std::uint8_t>(add.lanes | (1u << l));
+        }
+        if (add.lanes != 0) schedule.push_back(add);
+    }
+    for (std::size_t q = 0; q < 4; ++q) {
+        Addition add{};
+        add.lanes = 0;
+        add.words = true;
+        for (std::size_t l = 0; l < WIDTH; ++l) {
+            set_g_entry(add, l, g.quarter[q][0], true);
+            if (lane_plan[l]->g_even[q]) add.lanes = static_cast<std::uint8_t>(add.lanes | (1u << l));
+        }
+        if (add.lanes != 0) schedule.push_back(add);
+    }
+
+    lanes_detail::Sums sums;
+    lanes_detail::run_lanes(schedule, sums);
+    for (std::size_t l = 0; l < n; ++l) {
+        if (!plans[l].ok) {
+            out[l] = mul(indices[l], na[l], ng[l]);
+            continue;
+        }
+        Gej r;
+        for (int k = 0; k < 5; ++k) {
+            r.x.n[k] = sums.x[k][l];
+            r.y.n[k] = sums.y[k][l];
+            r.z.n[k] = sums.z[k][l];
+        }
+        r.infinity = false;
+        // z = 0: the lane met a doubling or an opposite point (or the sum is infinity).
+        out[l] = fe_normalizes_to_zero_var(r.z) ? mul(indices[l], na[l], ng[l]) : r;
+    }
 }
 
 Gej ecmult_var(const Gej& a, const Scalar& na, const Scalar& ng)

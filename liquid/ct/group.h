@@ -129,11 +129,19 @@ public:
 
     /// na*points[i] + ng*G (a point at infinity contributes nothing). Variable time.
     [[nodiscard]] Gej mul(std::size_t i, const Scalar& na, const Scalar& ng) const;
+    /// out[k] = mul(indices[k], na[k], ng[k]) for every k (all four spans of one length),
+    /// eight at a time in vector lanes where the processor allows (see lanes.h).
+    /// Variable time.
+    void mul_many(std::span<const std::size_t> indices, std::span<const Scalar> na, std::span<const Scalar> ng,
+                  std::span<Gej> out) const;
     [[nodiscard]] std::size_t size() const { return m_count; }
 
     struct Table;
 
 private:
+    void mul_lanes(std::span<const std::size_t> indices, std::span<const Scalar> na, std::span<const Scalar> ng,
+                   std::span<Gej> out) const;
+
     std::unique_ptr<Table[]> m_tables;
     std::unique_ptr<Table[]> m_shifted;  // null without shifted points
     std::vector<bool> m_finite;

@@ -10,6 +10,7 @@
 #include "liquid/ct/borromean.h"
 #include "liquid/ct/declassify.h"
 #include "liquid/ct/fixed_base.h"
+#include "liquid/ct/lanes.h"
 #include "liquid/ct/parallel.h"
 #include "liquid/ct/rng.h"
 
@@ -177,12 +178,25 @@ void ring_members(std::array<Ge, MAX_MEMBERS>& members, std::array<Ge, MAX_MEMBE
     // doublings are shared out among the helper threads, if any.
     std::array<Gej, 2 * MAX_MEMBERS> jacobian{};
     Gej* shifted_jacobian = jacobian.data() + layout.members;
+    // 2^64 D_i, eight digits at a time in vector lanes where the processor has them (the
+    // digits other than the last are parsed affine; the last is made affine for them).
+    std::array<Gej, MAX_RINGS> shifted_digits{};
+    std::array<Ge, MAX_RINGS> digits_affine{};
+    for (std::size_t i = 0; i < rings; ++i) {
+        digits_affine[i] = i + 1 < rings ? Ge{digits[i].x, digits[i].y, false} : ge_from_gej_var(digits[i]);
+    }
+    const bool shifted_in_lanes = rings >= 3 &&
+        double_many_var(std::span<const Ge>{digits_affine.data(), rings}, 64,
+                        std::span<Gej>{shifted_digits.data(), rings});
     const std::size_t groups = parallel_groups(rings);
     parallel_for_groups(groups, [&](std::size_t g) {
         const GroupRange range = group_range(rings, groups, g);
         for (std::size_t i = range.first; i < range.last; ++i) {
-            Gej shifted_digit = digits[i];
-            for (int k = 0; k < 64; ++k) shifted_digit = gej_double_var(shifted_digit);
+            Gej shifted_digit = shifted_digits[i];
+            if (!shifted_in_lanes) {
+                shifted_digit = digits[i];
+                for (int k = 0; k < 64; ++k) shifted_digit = gej_double_var(shifted_digit);
+            }
             jacobian[4 * i] = digits[i];
             shifted_jacobian[4 * i] = shifted_digit;
             for (std::size_t j = 1; j < layout.sizes[i]; ++j) {
@@ -291,12 +305,26 @@ base::Result<Verified> verify(base::ByteSpan proof, const Ge& commitment, const 
         last = gej_add_var(
             last, gej_neg(ecmult_var(gej_from_ge(generator), scalar_from_u64(header->info.min_value), Scalar{})));
     }
-    for (std::size_t i = 0; i < digits; ++i, at += 32) {
-        Fe x;
-        Ge point;
-        if (!fe_set_b32(x, std::span<const std::uint8_t, 32>{at, 32}) || !ge_set_xquad(point, x)) {
+    // The digits' y: x^3 + 7 has a square root for points of the curve; with vector lanes
+    // the roots of all the digits are taken together.
+    std::array<Fe, MAX_RINGS> digit_x{};
+    std::array<Fe, MAX_RINGS> digit_rhs{};
+    std::array<Fe, MAX_RINGS> digit_y{};
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (!fe_set_b32(digit_x[i], std::span<const std::uint8_t, 32>{at + 32 * i, 32})) {
             return fail(ErrorCode::invalid_input, "range proof: digit commitment not on the curve");
         }
+        digit_rhs[i] = fe_mul(fe_sqr(digit_x[i]), digit_x[i]);
+        fe_add(digit_rhs[i], fe_from_int(7));
+    }
+    const bool roots_in_lanes = digits >= 3 &&
+        sqrt_many_var(std::span<const Fe>{digit_rhs.data(), digits}, std::span<Fe>{digit_y.data(), digits});
+    for (std::size_t i = 0; i < digits; ++i, at += 32) {
+        Ge point;
+        const bool on_curve =
+            roots_in_lanes ? fe_equal_var(fe_sqr(digit_y[i]), digit_rhs[i]) : ge_set_xquad(point, digit_x[i]);
+        if (!on_curve) return fail(ErrorCode::invalid_input, "range proof: digit commitment not on the curve");
+        if (roots_in_lanes) point = Ge{digit_x[i], digit_y[i], false};
         const bool negate = ((signs[i / 8] >> (i % 8)) & 1) != 0;
         if (negate) point = ge_neg(point);
         digit_points[i] = gej_from_ge(point);

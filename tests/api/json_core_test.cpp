@@ -123,14 +123,42 @@ TEST(JsonDepth, LimitCountsReadLevelsFromTheFrame)
     EXPECT_EQ(strip_position(e), "recursion limit exceeded");
 }
 
-TEST(JsonDepth, SkippedMembersAreWalkedWithoutRecursion)
+TEST(JsonDepth, SkippedMembersCountTowardTheLimit)
 {
-    // Unknown members are skipped iteratively whatever their depth; only the closing of every
-    // bracket is checked.
-    const std::string deep = R"({"code":"ServerError","message":"x","extra":)" + nested(100000) + "}";
-    EXPECT_EQ(read_error<server_api::Error>(deep), "");
-    const std::string broken = R"({"code":"ServerError","message":"x","extra":)" + nested(1000).substr(0, 1500) + "}";
-    EXPECT_NE(read_error<server_api::Error>(broken), "");
+    // An unknown member is skipped, yet its levels count like read ones: the record is level 1,
+    // so 126 levels inside the member read and 127 do not, whether the member is known or not.
+    // A value far deeper still fails cleanly (walked without recursion), and a broken deep
+    // value is refused too.
+    const auto error_with_extra = [](const std::string& extra) {
+        return R"({"code":"ServerError","message":"x","extra":)" + extra + "}";
+    };
+    std::string objects_126;
+    for (int i = 0; i < 126; ++i) objects_126 += "{\"a\":";
+    objects_126 += "1" + std::string(126, '}');
+    const struct {
+        const char* what;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"arrays 126 deep", error_with_extra(nested(126)), ""},
+        {"objects 126 deep", error_with_extra(objects_126), ""},
+        {"arrays 127 deep", error_with_extra(nested(127)), "recursion limit exceeded"},
+        {"objects 127 deep", error_with_extra("{\"b\":" + objects_126 + "}"), "recursion limit exceeded"},
+        {"arrays 100000 deep", error_with_extra(nested(100000)), "recursion limit exceeded"},
+        {"unknown member before the known ones",
+         R"({"extra":)" + nested(127) + R"(,"code":"ServerError","message":"x"})", "recursion limit exceeded"},
+        {"many shallow members in a row", error_with_extra(nested(120) + R"(,"more":)" + nested(126)), ""},
+        {"unclosed", error_with_extra(nested(100).substr(0, 150)), "expected `,` or `]`"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(strip_position(read_error<server_api::Error>(c.text)), c.error) << c.what;
+
+    // The same rule inside a whole frame: an unknown member of the error record nested in the
+    // response envelope (levels 1-4 are the envelope, its pair, the result and the record).
+    const auto frame = [](int depth) {
+        return R"({"Response":[{"Int":1},{"Err":{"code":"ServerError","message":"x","extra":)" + nested(depth) + "}}]}";
+    };
+    EXPECT_TRUE(server_api::parse_response_message(frame(123)).has_value());
+    EXPECT_FALSE(server_api::parse_response_message(frame(124)).has_value());
 }
 
 TEST(JsonValue, KeptAsReadAndWrittenBack)

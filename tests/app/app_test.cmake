@@ -33,5 +33,5 @@ function(corvanta_app_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "unit;app" TIMEOUT 300
-                                          ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                                          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVANTA_LOCAL_REGISTRY_PORT=0")
 endfunction()

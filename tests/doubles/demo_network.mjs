@@ -141,6 +141,8 @@ try {
     CORVANTA_PIN_SERVER_URL: `http://127.0.0.1:${pinPort}`,
     CORVANTA_PIN_SERVER_PUBKEY: pinKey,
     CORVANTA_JADE_TCP: `127.0.0.1:${jadePort}`,
+    // Offline: the local network's registry would be the public one.
+    CORVANTA_LOCAL_REGISTRY_PORT: process.env.CORVANTA_LOCAL_REGISTRY_PORT ?? '0',
   };
   app = spawn(program[0], program.slice(1), { env, stdio: ['ignore', 'inherit', 'inherit'] });
   app.on('exit', (code) => {

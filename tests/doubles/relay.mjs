@@ -5,7 +5,8 @@
 //
 //   node relay.mjs
 // Control commands (stdin, one JSON per line; replies on stdout):
-//   {"cmd":"state"}                      -> {clients, connections, logged_in, paths, requests:[{id, req}]}
+//   {"cmd":"state"}                      -> {clients, connections, logged_in, paths, pings,
+//                                           requests:[{id, req}], texts:[every text frame received]}
 //   {"cmd":"clear"}                      forget the recorded requests
 //   {"cmd":"login_request","request_id":"r","domain":"d","ttl":n}   announce a login request
 //   {"cmd":"expect_link","request_id":"r","domain":"d","ttl":n}     a login link the site handed out: a
@@ -47,6 +48,8 @@ const links = new Map();          // request id -> login request a link named
 const loginRequests = new Map();  // announced login requests
 const signRequests = new Map();
 let connections = 0;
+let pings = 0;
+const texts = [];   // every text frame received, as sent
 let refuseLogins = 0;
 let refuseActionKind = null;
 let ignoreActions = false;
@@ -224,11 +227,18 @@ wss.on('connection', (socket, request) => {
   }
   clients.add(socket);
   socket.on('ping', (data) => {
+    pings += 1;
     if (!silent) socket.pong(data);
   });
   socket.on('message', (data, isBinary) => {
-    if (isBinary || silent) return;
-    handle(socket, data.toString('utf8'));
+    if (isBinary) return;
+    texts.push(data.toString('utf8'));
+    if (silent) return;
+    try {
+      handle(socket, data.toString('utf8'));
+    } catch {
+      // Not a relay request: recorded in texts, otherwise ignored.
+    }
   });
   socket.on('close', () => clients.delete(socket));
 });
@@ -241,7 +251,9 @@ serveControl({
     connections,
     logged_in: [...clients].filter((s) => s.loggedIn).length,
     paths,
+    pings,
     requests,
+    texts,
   }),
   clear: () => {
     requests.length = 0;

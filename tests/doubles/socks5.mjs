@@ -3,14 +3,23 @@
 // target and the first line the client sent through it, so a test can tell which peer was
 // reached through the proxy and with what (a WebSocket upgrade, an HTTP request, JSON-RPC).
 //
-//   node socks5.mjs      first line: the port
+// Like Tor, it can also stand for names that only it resolves: a route sends the CONNECT of a
+// named host and port to a loopback port, and with only_routes every other target is refused
+// (host unreachable) without a connection being made.
+//
+//   node socks5.mjs [--port P]   first line: the port (P, such as Tor's 9050; default any free one)
 // Control commands (stdin, one JSON per line; replies on stdout):
-//   {"cmd":"connections"}   -> [{host, port, first}]  every CONNECT so far, in order; "first" is
-//                              the client's first line through the tunnel (at most 120 characters)
+//   {"cmd":"connections"}   -> [{host, port, first, refused}]  every CONNECT so far, in order;
+//                              "first" is the client's first line through the tunnel (at most 120
+//                              characters)
+//   {"cmd":"route","host":"x.onion","port":80,"to":4242}   CONNECT x.onion:80 -> 127.0.0.1:4242
+//   {"cmd":"only_routes","on":bool}                       refuse every target without a route
 import net from 'node:net';
 import { announcePort, serveControl } from './lib/control.mjs';
 
 const connections = [];
+const routes = new Map();   // "host:port" -> loopback port
+let onlyRoutes = false;
 
 function reply(socket, code) {
   // Bound address 0.0.0.0:0: clients do not use it.
@@ -74,10 +83,17 @@ const server = net.createServer((client) => {
       reply(client, 7);
       return;
     }
-    const record = { host: request.host, port: request.port, first: null };
+    const record = { host: request.host, port: request.port, first: null, refused: false };
     connections.push(record);
+    const routed = routes.get(`${request.host}:${request.port}`);
+    if (routed === undefined && onlyRoutes) {
+      record.refused = true;
+      reply(client, 4);
+      return;
+    }
+    const to = routed === undefined ? { host: request.host, port: request.port } : { host: '127.0.0.1', port: routed };
     let firstText = request.rest.toString('latin1');
-    const upstream = net.connect({ host: request.host, port: request.port }, () => {
+    const upstream = net.connect(to, () => {
       client.write(Buffer.from([5, 0, 0, 1, 0, 0, 0, 0, 0, 0]));
       if (request.rest.length) upstream.write(request.rest);
       client.on('data', (data) => {
@@ -100,7 +116,17 @@ const server = net.createServer((client) => {
   client.on('data', onData);
 });
 
-server.listen(0, '127.0.0.1', () => {
+const portAt = process.argv.indexOf('--port');
+const listenPort = portAt >= 0 ? Number(process.argv[portAt + 1]) : 0;
+server.listen(listenPort, '127.0.0.1', () => {
   announcePort(server.address().port);
-  serveControl({ connections: () => connections });
+  serveControl({
+    connections: () => connections,
+    route: ({ host, port, to }) => {
+      routes.set(`${host}:${port}`, to);
+    },
+    only_routes: ({ on }) => {
+      onlyRoutes = on;
+    },
+  });
 });

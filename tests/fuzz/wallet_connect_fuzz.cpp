@@ -1,7 +1,7 @@
 // Links and relay frames come from outside (other apps and the relay). Any text: the link
 // parser returns a link or an error, never crashes, and a link that reads is read back the
-// same from its canonical pendrel form; the same text as a relay frame changes the state
-// machine without crashing.
+// same from its canonical pendrel form; a URL that parses reads back from its serialisation
+// unchanged; the same text as a relay frame changes the state machine without crashing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 
 #include "common/wallet_connect/link.h"
 #include "common/wallet_connect/state.h"
+#include "common/wallet_connect/web_url.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       (link->is_mobile ? "&mobile=true" : "");
         const auto again = wc::parse_wallet_connect_link(canonical, WEB_HOST);
         if (!again || !(*again == *link)) std::abort();
+    }
+
+    // A URL's serialisation reads back as itself: what the error texts show is what was read.
+    if (const auto url = wc::web_url::parse(text)) {
+        const auto href = url->text();
+        const auto again = wc::web_url::parse(href);
+        if (!again || again->text() != href) std::abort();
     }
 
     static auto state = make_state();

@@ -3,13 +3,18 @@
 // queries, and the encrypted per-wallet cache.
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <utility>
 
 #include "common/files/files.h"
+#include "common/log/log.h"
 #include "registry/asset_conversion.h"
 #include "registry/cache.h"
 #include "registry/cbor.h"
@@ -350,6 +355,117 @@ TEST(Registry, PerWalletCache)
     ASSERT_TRUE(after_damage.has_value());
     EXPECT_EQ(after_damage->assets.size(), 2u);
     EXPECT_EQ(cache::load_cache(cache_dir, xpub).assets.size(), 2u);
+}
+
+/// The messages of one log module, in the order written.
+class ModuleLog : public common::log::Sink {
+public:
+    explicit ModuleLog(std::string module) : m_marker{" " + std::move(module) + " "} {}
+    void write_line(std::string_view line) override
+    {
+        const std::lock_guard lock{m_mutex};
+        if (const auto at = line.find(m_marker); at != std::string_view::npos) {
+            auto message = line.substr(at + m_marker.size());
+            if (message.ends_with('\n')) message.remove_suffix(1);
+            m_messages.emplace_back(message);
+        }
+    }
+    std::vector<std::string> take()
+    {
+        const std::lock_guard lock{m_mutex};
+        return std::exchange(m_messages, {});
+    }
+
+private:
+    std::string m_marker;
+    std::mutex m_mutex;
+    std::vector<std::string> m_messages;
+};
+
+/// Counts the files that replace `name` in `dir` (each save renames a finished file over it).
+class SaveCounter {
+public:
+    SaveCounter(const fs::path& dir, std::string name)
+        : m_fd{::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)}, m_name{std::move(name)}
+    {
+        EXPECT_GE(::inotify_add_watch(m_fd, dir.c_str(), IN_MOVED_TO), 0);
+    }
+    ~SaveCounter() { ::close(m_fd); }
+    int take()
+    {
+        int saves = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len && m_name == event->name) ++saves;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return saves;
+    }
+
+private:
+    int m_fd;
+    std::string m_name;
+};
+
+TEST(Registry, CacheLookupLogsItsStepsAndSavesOncePerLookup)
+{
+    auto cache_log = std::make_shared<ModuleLog>("gdk_registry::cache");
+    common::log::install(cache_log, common::log::Filter{});
+    Fixture f;
+    const auto cache_dir = f.dir.path() / "registry" / "cached";
+    EXPECT_EQ(cache_log->take(),
+              (std::vector<std::string>{"creating registry cache directory as " + cache_dir.string(),
+                                        "populated the cache with 0 files"}));
+    const auto known = f.service.issue("Known");
+    const auto with_icon = f.service.issue("WithIcon");
+    f.service.command({{"cmd", "set_icons"}, {"icons", {{with_icon["asset_id"], "aWNvbg=="}}}});
+    ASSERT_TRUE(f.registry->load_registry_files(f.refresh()).has_value());
+    const auto later = f.service.issue("Later");  // not downloaded
+    const auto known_id = id_of(known).to_display_hex();
+    const auto icon_id = id_of(with_icon).to_display_hex();
+    const auto later_id = id_of(later).to_display_hex();
+
+    const auto xpub = test_xpub(3);
+    SaveCounter saves{cache_dir, cache::cache_file_name(xpub)};
+    auto p = f.query();
+    p.assets_id = std::vector<AssetId>{id_of(known), id_of(with_icon), id_of(later)};
+    p.xpub = xpub;
+    (void)cache_log->take();
+    ASSERT_TRUE(f.registry->get_assets(p).has_value());
+    // Found, missing from the assets and missing from the icons all go into the one save.
+    EXPECT_EQ(saves.take(), 1);
+    EXPECT_EQ(cache_log->take(),
+              (std::vector<std::string>{
+                  "`get_assets` using cache Cache { assets: {}, icons: {}, missing_assets: [], missing_icons: [] }",
+                  "[" + known_id + ", " + icon_id + ", " + later_id + "] are not already cached",
+                  "[" + known_id + ", " + icon_id + "] found in the local asset registry",
+                  "[" + later_id + "] are not in the local asset registry",
+                  "[" + known_id + ", " + later_id + "] are not in the local icons registry",
+              }));
+
+    // Answered from the cache: its rendering, and no save.
+    ASSERT_TRUE(f.registry->get_assets(p).has_value());
+    EXPECT_EQ(saves.take(), 0);
+    const auto second = cache_log->take();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_TRUE(second[0].starts_with("`get_assets` using cache Cache { assets: {")) << second[0];
+    for (const auto& part :
+         {known_id + ": AssetEntry { asset_id: " + known_id + ", contract: {",
+          std::string{", name: \"WithIcon\", precision: "}, icon_id + ": <8 bytes>",
+          "missing_assets: [" + later_id + "], missing_icons: [" + known_id + ", " + later_id + "] }"})
+        EXPECT_NE(second[0].find(part), std::string::npos) << part << " in " << second[0];
+    EXPECT_EQ(second[0].find(xpub.to_base58()), std::string::npos);
+
+    // A later start counts every file of the directory, a stray one too.
+    ASSERT_TRUE(common::files::write_atomic(cache_dir / "stray", base::Bytes{1}).has_value());
+    auto start_log = std::make_shared<ModuleLog>("gdk_registry");
+    common::log::install(start_log, common::log::Filter{});
+    ASSERT_TRUE(Registry::open(f.dir.path() / "registry", DownloadTimeouts{}).has_value());
+    EXPECT_EQ(start_log->take(), std::vector<std::string>{"loading 2 cache files"});
+    common::log::install(nullptr, common::log::Filter{});
 }
 
 TEST(Registry, ProcessWideStartsOnce)

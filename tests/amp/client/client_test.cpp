@@ -8,6 +8,11 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "common/types/proxy_address.h"
@@ -287,6 +292,71 @@ TEST_F(AmpClientTest, ThroughASocksProxy)
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().kind(), amp::ErrorKind::proxy_error);
     EXPECT_TRUE(refused.error().display().starts_with("proxy error: ")) << refused.error().display();
+}
+
+/// Whether nothing listens on 127.0.0.1:`port` (a bind there succeeds).
+bool loopback_port_free(std::uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return free;
+}
+
+// The onion endpoint is taken exactly when the proxy is the local Tor proxy, 127.0.0.1:9050,
+// and its name goes to the proxy unresolved. The SOCKS5 double plays Tor there: it knows the
+// onion name alone (routed to the Green double) and refuses every other target.
+TEST_F(AmpClientTest, OnionEndpointOnlyThroughTheLocalTorProxy)
+{
+    if (!loopback_port_free(9050)) GTEST_SKIP() << "127.0.0.1:9050 is taken; the onion endpoint is chosen for it alone";
+    LocalPeer tor{"socks5.mjs", {"--port", "9050"}};
+    ASSERT_EQ(tor.port(), 9050);
+    const std::string onion = "greendoubleonionendpointforcorvantatestsabcdefghijklmnop.onion";
+    tor.control({{"cmd", "route"}, {"host", onion}, {"port", 80}, {"to", doubles.green.port()}});
+    tor.control({{"cmd", "only_routes"}, {"on", true}});
+    const auto with_onion = [&] {
+        auto params = full();
+        params.backend.onion_url = "ws://" + onion + "/v2/ws";
+        return params;
+    };
+    amp::ConnectOptions through_tor;
+    through_tor.proxy = *common::types::parse_proxy_address("127.0.0.1:9050");
+
+    auto client = connect(with_onion(), through_tor);
+    ASSERT_TRUE(client) << client.error().display();
+    auto reached = tor.control({{"cmd", "connections"}});
+    ASSERT_EQ(reached.size(), 1U) << reached.dump();
+    EXPECT_EQ(reached[0]["host"], onion);
+    EXPECT_EQ(reached[0]["port"], 80);
+    EXPECT_EQ(reached[0]["first"], "GET ws://" + onion + "/v2/ws HTTP/1.1") << reached.dump();
+
+    // Without an onion endpoint the Tor proxy is asked for the clear-net one, which this one
+    // refuses.
+    auto refused = connect(full(), through_tor);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind(), amp::ErrorKind::proxy_error);
+    reached = tor.control({{"cmd", "connections"}});
+    ASSERT_EQ(reached.size(), 2U) << reached.dump();
+    EXPECT_EQ(reached[1]["host"], "127.0.0.1");
+    EXPECT_EQ(reached[1]["port"], doubles.green.port());
+    EXPECT_TRUE(reached[1]["refused"].get<bool>());
+
+    // Any other proxy carries the clear-net endpoint, onion endpoint or not.
+    LocalPeer other{"socks5.mjs"};
+    amp::ConnectOptions through_other;
+    through_other.proxy = *common::types::parse_proxy_address("127.0.0.1:" + std::to_string(other.port()));
+    auto clear = connect(with_onion(), through_other);
+    ASSERT_TRUE(clear) << clear.error().display();
+    const auto other_reached = other.control({{"cmd", "connections"}});
+    ASSERT_EQ(other_reached.size(), 1U) << other_reached.dump();
+    EXPECT_EQ(other_reached[0]["host"], "127.0.0.1");
+    EXPECT_EQ(other_reached[0]["port"], doubles.green.port());
+    EXPECT_EQ(tor.control({{"cmd", "connections"}}).size(), 2U);
 }
 
 TEST_F(AmpClientTest, TlsVerifiesTheBackendsCertificate)

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "client/worker/registry_wiring.h"
@@ -30,6 +32,28 @@ liquid::ExtendedPublicKey cache_key(std::uint8_t n)
     const std::vector<std::uint8_t> seed(32, n);
     return liquid::ExtendedPrivateKey::from_seed(seed, liquid::Bip32Network::mainnet)->neuter();
 }
+
+/// Sets an environment variable for one scope and puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : m_name{name}
+    {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedVariable()
+    {
+        if (m_old) ::setenv(m_name, m_old->c_str(), 1);
+        else ::unsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
 
 class RegistryDouble {
 public:
@@ -56,7 +80,7 @@ TEST(RegistryWiring, NetworkSettingsRefreshFromTheLoopbackRegistryAndLookupsSkip
     RegistryDouble registry;
     const auto real = registry.command({{"cmd", "issue"}, {"name", "Test Dollar"}, {"ticker", "TUSD"}, {"precision", 2}});
     const auto forged = registry.command({{"cmd", "issue"}, {"name", "Fake Dollar"}, {"ticker", "FUSD"}, {"forge", true}});
-    ::setenv("CORVANTA_LOCAL_REGISTRY_PORT", std::to_string(registry.port()).c_str(), 1);
+    const ScopedVariable registry_port{"CORVANTA_LOCAL_REGISTRY_PORT", std::to_string(registry.port()).c_str()};
 
     const fs::path dir = fs::temp_directory_path() / ("registry-wiring-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -110,22 +134,45 @@ TEST(RegistryWiring, NetworkSettingsRefreshFromTheLoopbackRegistryAndLookupsSkip
 
     ASSERT_TRUE(tx.send(message::Quit{}));
     worker.join();
-    ::unsetenv("CORVANTA_LOCAL_REGISTRY_PORT");
     fs::remove_all(dir);
 }
 
-// Without a loopback registry the local environments download nothing: the built-in
-// lists stay in use and no test reaches a public registry.
-TEST(RegistryWiring, LocalEnvironmentsWithoutARegistryPortHaveNoRegistryUrl)
+// The local servers trade on the real networks' assets, so their registry is the network's
+// unless a loopback one is named; "0" turns downloads off (the tests' default).
+TEST(RegistryWiring, LocalEnvironmentsUseTheirNetworksRegistryUnlessTold)
 {
-    ::unsetenv("CORVANTA_LOCAL_REGISTRY_PORT");
-    EXPECT_EQ(env::registry_url(env::Env::local_liquid), "");
-    ::setenv("CORVANTA_LOCAL_REGISTRY_PORT", "4321", 1);
-    ::setenv("CORVANTA_LOCAL_HOST", "10.0.0.1", 1);
-    EXPECT_EQ(env::registry_url(env::Env::local_testnet), "http://127.0.0.1:4321");
-    ::unsetenv("CORVANTA_LOCAL_HOST");
-    ::unsetenv("CORVANTA_LOCAL_REGISTRY_PORT");
-    EXPECT_FALSE(env::registry_url(env::Env::prod).empty());
+    const std::string liquid{env::network_data(env::Network::liquid).registry_url};
+    const std::string testnet{env::network_data(env::Network::liquid_testnet).registry_url};
+    ASSERT_FALSE(liquid.empty());
+    ASSERT_FALSE(testnet.empty());
+    const struct {
+        const char* port;
+        const char* host;
+        env::Env env;
+        std::string url;
+    } cases[] = {
+        {nullptr, nullptr, env::Env::local_liquid, liquid},
+        {nullptr, nullptr, env::Env::local_testnet, testnet},
+        {nullptr, nullptr, env::Env::local_regtest, ""},
+        {nullptr, nullptr, env::Env::prod, liquid},
+        {nullptr, nullptr, env::Env::testnet, testnet},
+        {"4321", nullptr, env::Env::local_liquid, "http://127.0.0.1:4321"},
+        {"4321", "10.0.0.1", env::Env::local_testnet, "http://127.0.0.1:4321"},  // not loopback: ignored
+        {"4321", "::1", env::Env::local_regtest, "http://[::1]:4321"},
+        {"4321", nullptr, env::Env::prod, liquid},  // never redirected
+        {"0", nullptr, env::Env::local_liquid, ""},
+        {"0", nullptr, env::Env::local_testnet, ""},
+        {"0", nullptr, env::Env::testnet, testnet},
+        {"70000", nullptr, env::Env::local_liquid, liquid},  // no port: ignored
+        {"", nullptr, env::Env::local_testnet, testnet},
+    };
+    for (const auto& c : cases) {
+        const ScopedVariable port{"CORVANTA_LOCAL_REGISTRY_PORT", c.port};
+        const ScopedVariable host{"CORVANTA_LOCAL_HOST", c.host};
+        EXPECT_EQ(env::registry_url(c.env), c.url)
+            << "env " << static_cast<int>(c.env) << ", port " << (c.port ? c.port : "unset") << ", host "
+            << (c.host ? c.host : "unset");
+    }
 }
 
 }  // namespace

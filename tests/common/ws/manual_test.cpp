@@ -150,12 +150,17 @@ TEST_F(Connection, ConnectsSendsRequestsAndDeliversAnswersAndNotifications)
     EXPECT_EQ(frame.id, id);
     EXPECT_TRUE(frame.result.ok());
 
-    // A malformed frame is dropped and logged without its content; the link stays.
-    server.control({{"cmd", "send_raw"}, {"text", R"({"Response":"cookie-secret-123")"}});
+    // A malformed frame is dropped and logged with its text, the credential in it masked; the
+    // link stays.
+    server.control(
+        {{"cmd", "send_raw"},
+         {"text", R"({"Response":[{"Int":1},{"Ok":{"LoginClient":{"cookie":"cookie-secret-123"}}}],"extra":1})"}});
     request(Request{api::server_api::ServerStatusRequest{}});
     const auto status = message_of(events.next());
     ASSERT_TRUE(status);
     EXPECT_TRUE(logs->contains("parsing response failed: "));
+    EXPECT_TRUE(
+        logs->contains(R"(: {"Response":[{"Int":1},{"Ok":{"LoginClient":{"cookie":"<redacted>"}}}],"extra":1})"));
     EXPECT_FALSE(logs->contains("cookie-secret-123"));
 
     // A Connect while connected changes nothing.

@@ -101,6 +101,7 @@ protected:
     {
         use_local_doubles(trading.port(), electrum.port());
         ::setenv("CORVANTA_LOCAL_RELAY_PORT", std::to_string(relay.port()).c_str(), 1);
+        if (const char* port = std::getenv("CORVANTA_LOCAL_REGISTRY_PORT")) registry_port_before = port;
         ::setenv("CORVANTA_LOCAL_REGISTRY_PORT", std::to_string(registry.port()).c_str(), 1);
         ::setenv("CORVANTA_PIN_SERVER_URL", ("http://127.0.0.1:" + std::to_string(pin.port())).c_str(), 1);
         ::setenv("CORVANTA_PIN_SERVER_PUBKEY", pin.control({{"cmd", "pubkey"}}).get<std::string>().c_str(), 1);
@@ -110,10 +111,13 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* name : {"SOCKS_SERVER", "CORVANTA_LOCAL_RELAY_PORT", "CORVANTA_LOCAL_REGISTRY_PORT",
-                                 "CORVANTA_PIN_SERVER_URL", "CORVANTA_PIN_SERVER_PUBKEY"}) {
+        for (const char* name :
+             {"SOCKS_SERVER", "CORVANTA_LOCAL_RELAY_PORT", "CORVANTA_PIN_SERVER_URL", "CORVANTA_PIN_SERVER_PUBKEY"}) {
             ::unsetenv(name);
         }
+        // Unset, the local network would download the public registry.
+        if (registry_port_before) ::setenv("CORVANTA_LOCAL_REGISTRY_PORT", registry_port_before->c_str(), 1);
+        else ::unsetenv("CORVANTA_LOCAL_REGISTRY_PORT");
         remove_work_dir(work_dir);
     }
 
@@ -155,6 +159,7 @@ protected:
     LocalPeer pin{"pin_server.mjs"};
     fs::path work_dir;
     std::vector<std::string> registry_seen;
+    std::optional<std::string> registry_port_before;
 };
 
 TEST_F(SocksServerThroughFfi, EveryConnectionGoesThroughTheProxyTheEnvironmentNames)
@@ -228,6 +233,29 @@ TEST_F(SocksServerThroughFfi, WithAnUnreachableProxyNoPeerIsReached)
     EXPECT_EQ(electrum.control({{"cmd", "state"}})["accepted"], 0);
     EXPECT_EQ(relay.control({{"cmd", "state"}})["connections"], 0);
     EXPECT_EQ(pin.control({{"cmd", "stats"}})["handshakes"], 0);
+    EXPECT_TRUE(registry_paths().empty());
+}
+
+// Without a loopback registry named, the local Liquid network downloads the public registry:
+// the proxy is asked for its host by name. (This proxy refuses every target, so nothing leaves
+// the machine.)
+TEST_F(SocksServerThroughFfi, TheLocalNetworkAsksForThePublicRegistryWhenNoneIsNamed)
+{
+    std::string_view registry_url{CORVANTA_TEST_REGISTRY_URL_LIQUID};
+    ASSERT_TRUE(registry_url.starts_with("https://")) << registry_url;
+    registry_url.remove_prefix(8);
+    const std::string registry_host{registry_url.substr(0, registry_url.find_first_of(":/"))};
+    LocalPeer socks{"socks5.mjs"};
+    socks.control({{"cmd", "only_routes"}, {"on", true}});
+    ::setenv("SOCKS_SERVER", ("127.0.0.1:" + std::to_string(socks.port())).c_str(), 1);
+    ::unsetenv("CORVANTA_LOCAL_REGISTRY_PORT");
+    client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+    ASSERT_TRUE(eventually([&] {
+        for (const auto& c : socks.control({{"cmd", "connections"}})) {
+            if (c["host"] == registry_host && c["port"] == 443) return true;
+        }
+        return false;
+    })) << socks.control({{"cmd", "connections"}}).dump();
     EXPECT_TRUE(registry_paths().empty());
 }
 

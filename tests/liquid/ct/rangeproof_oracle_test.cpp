@@ -10,6 +10,7 @@
 
 #include "liquid/ct/explicit_proof.h"
 #include "liquid/ct/generator.h"
+#include "liquid/ct/lanes.h"
 #include "liquid/ct/nonce.h"
 #include "liquid/ct/pedersen.h"
 #include "liquid/ct/rangeproof.h"
@@ -211,6 +212,46 @@ TEST(RangeProofOracle, OtherParametersFromWallycoreRewindHere)
                                           nonce, b.message(), b.script);
         ASSERT_TRUE(ours) << ours.error().text();
         EXPECT_EQ(hex(*ours), theirs["proof"].get<std::string>());
+    }
+}
+
+// Wallycore's proofs of every ring count we meet (one ring short of a vector's width up
+// to four vectors' worth) verify and rewind alike with and without the vector lanes, and
+// a flipped scalar is refused on both paths.
+TEST(RangeProofOracle, WallycoresProofsCheckAlikeOnBothArithmeticPaths)
+{
+    struct LanesOn {
+        ~LanesOn() { set_wide_lanes(true); }
+    } restore;
+    auto& oracle = corvanta::test::Oracle::shared();
+    for (const int min_bits : {14, 16, 36, 52, 64}) {
+        SCOPED_TRACE(min_bits);
+        const std::uint64_t value = 1000 + test::rng()() % 5000;
+        const Blinded b{value};
+        const auto nonce_bytes = test::random_bytes<32>();
+        auto args = b.fields();
+        args["nonce"] = hex(nonce_bytes);
+        args["min_value"] = "1";
+        args["exp"] = 0;
+        args["min_bits"] = min_bits;
+        const auto proof = unhex(oracle.call("rp_sign_with_nonce", args)["proof"]);
+        const base::Secret<32> nonce{std::span<const std::uint8_t, 32>{nonce_bytes}};
+        auto flipped = proof;
+        flipped[flipped.size() - 1 - test::rng()() % 32] ^= 0x01;  // the last member's s
+        for (const bool lanes : {true, false}) {
+            SCOPED_TRACE(lanes ? "lanes" : "portable");
+            set_wide_lanes(lanes);
+            const auto range = rangeproof_verify_var(proof, b.commitment, b.generator, b.script);
+            ASSERT_TRUE(range) << range.error().text();
+            EXPECT_EQ(range->min_value, 1u);
+            const auto rewound = rangeproof_rewind(proof, b.commitment, b.generator, b.script, nonce, 64);
+            ASSERT_TRUE(rewound) << rewound.error().text();
+            EXPECT_EQ(rewound->value, value);
+            EXPECT_TRUE(rewound->blind == b.vbf);
+            EXPECT_EQ(hex(rewound->message.span()), hex(b.message()));
+            EXPECT_FALSE(rangeproof_verify_var(flipped, b.commitment, b.generator, b.script));
+            EXPECT_FALSE(rangeproof_rewind(flipped, b.commitment, b.generator, b.script, nonce, 64));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "liquid/ct/lanes.h"
 #include "liquid/ct/rangeproof.h"
 #include "liquid/ct/rng.h"
 #include "tests/liquid/ct/ct_vectors.h"
@@ -327,6 +328,15 @@ TEST(RangeProofTamper, RefusedWithClearErrors)
         proof[at] ^= mask;
         return proof;
     };
+    // Digit i's x (from byte 14 on: a 10-byte header and 4 bytes of signs) as x = 5 (5^3 + 7
+    // = 132 has no square root) or, with 0xFF, every byte 0xFF (above p).
+    auto digit_x = [&](std::size_t i, std::uint8_t kind) {
+        base::Bytes proof = good;
+        std::uint8_t* x = proof.data() + 14 + 32 * i;
+        std::fill(x, x + 32, kind == 0xFF ? 0xFF : 0);
+        if (kind != 0xFF) x[31] = kind;
+        return proof;
+    };
     const std::string bad = "range proof does not verify";
     std::vector<Case> cases = {
         {"minimum changed", flipped(9, 0x02), bad},
@@ -341,13 +351,22 @@ TEST(RangeProofTamper, RefusedWithClearErrors)
         {"truncated to header", base::Bytes(good.begin(), good.begin() + 70), "range proof truncated"},
         {"trailing byte", [&] { auto p = good; p.push_back(0); return p; }(), "range proof: trailing bytes"},
     };
-    for (const auto& c : cases) {
-        const auto range = rangeproof_verify_var(c.proof, commitment, generator, script);
-        ASSERT_FALSE(range) << c.name;
-        if (!c.error.empty()) {
-            EXPECT_EQ(range.error().text(), c.error) << c.name;
+    cases.push_back({"digit x off the curve", digit_x(2, 5), "range proof: digit commitment not on the curve"});
+    cases.push_back({"digit x from p on", digit_x(24, 0xFF), "range proof: digit commitment not on the curve"});
+    // Both arithmetic paths refuse alike (the vector lanes take the digits' roots together).
+    struct LanesOn {
+        ~LanesOn() { set_wide_lanes(true); }
+    } restore;
+    for (const bool lanes : {true, false}) {
+        set_wide_lanes(lanes);
+        for (const auto& c : cases) {
+            const auto range = rangeproof_verify_var(c.proof, commitment, generator, script);
+            ASSERT_FALSE(range) << c.name;
+            if (!c.error.empty()) {
+                EXPECT_EQ(range.error().text(), c.error) << c.name << (lanes ? " (lanes)" : " (portable)");
+            }
+            EXPECT_FALSE(rangeproof_rewind(c.proof, commitment, generator, script, nonce, 64)) << c.name;
         }
-        EXPECT_FALSE(rangeproof_rewind(c.proof, commitment, generator, script, nonce, 64)) << c.name;
     }
 
     // Right proof, wrong context.

@@ -1,0 +1,86 @@
+#pragma once
+// Internal: eight independent point multiplications at once, one in each 64-bit lane of
+// AVX-512 registers, with IFMA's 52-bit multiply-adds doing the field products (the
+// limbs of Fe are 52 bits already). The verifier of a Borromean signature has that
+// many independent multiplications at every step (one per ring), and on a processor
+// with IFMA eight lanes of one vector product cost about as much as two scalar ones.
+// The same lanes build the members' tables, double the range-proof digits and take
+// their square roots, all independent work on public data.
+//
+// Every lane runs the same schedule of doublings and additions: the caller recodes its
+// scalars into digits at fixed positions (every digit odd and non-zero, so no lane ever
+// adds nothing or starts from infinity) and hands over, for each addition, the address of
+// each lane's table entry. The formulas are the incomplete ones: a lane that meets the
+// doubling or the opposite case ends with z = 0, which the caller takes as "redo this
+// one on the portable path" (it then also finds a true infinity). Variable time
+// (public data only).
+//
+// The processor is checked at run time; without IFMA (or under a tool that hides it)
+// everything stays on the portable path, which tests can also force.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace corvanta::liquid::ct {
+
+struct Fe;
+struct Ge;
+struct Gej;
+
+/// True when the eight-lane arithmetic is used: the processor has AVX-512F and IFMA,
+/// and set_wide_lanes(false) has not been called.
+[[nodiscard]] bool wide_lanes_enabled();
+/// Tests: false keeps every multiplication on the portable path; true restores the
+/// processor check. Not meant to be flipped while proofs run on other threads.
+void set_wide_lanes(bool on);
+
+/// out[i] = 2^doublings * points[i] for finite affine points (spans of one length),
+/// eight at a time. False, with nothing written, when the lanes are not in use.
+/// Variable time.
+[[nodiscard]] bool double_many_var(std::span<const Ge> points, unsigned doublings, std::span<Gej> out);
+
+/// The odd multiples P, 3P, ..., (2 count - 1)P of every finite, normalised affine P in
+/// `points`, affine with magnitude 1 (out holds count entries per point, in order), and
+/// beta times each one's x in lambda_x (same layout). Affine additions share one field
+/// inversion per round: eight chains of products in the lanes, the eight totals inverted
+/// together. False, with nothing written, when the lanes are not in use or there are
+/// fewer than eight points. Variable time.
+[[nodiscard]] bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const Fe& beta,
+                                          std::span<Ge> out, std::span<Fe> lambda_x);
+
+/// roots[i] = rhs[i]^((p+1)/4), normalised, for elements of magnitude <= 8: the QR
+/// square root when rhs[i] has one (the caller checks that it squares back), eight at a
+/// time. False, with nothing written, when the lanes are not in use. Variable time.
+[[nodiscard]] bool sqrt_many_var(std::span<const Fe> rhs, std::span<Fe> roots);
+
+namespace lanes_detail {
+
+inline constexpr std::size_t WIDTH = 8;
+
+/// One addition of the schedule: lane l adds the affine point whose coordinates start at
+/// x[l] and y[l] (five 52-bit limbs, normalised; or, with `words`, four little-endian
+/// 64-bit words), negated in the lanes of `negate`. Lanes outside `lanes` keep their sum.
+struct Addition {
+    std::uint64_t x[WIDTH];
+    std::uint64_t y[WIDTH];
+    std::uint16_t position = 0;  ///< the bit the digit stands at
+    std::uint8_t negate = 0;
+    std::uint8_t lanes = 0xFF;
+    bool words = false;
+};
+
+/// The sums, limb k of lane l at [k][l]: Jacobian, magnitude 1.
+struct Sums {
+    std::uint64_t x[5][WIDTH];
+    std::uint64_t y[5][WIDTH];
+    std::uint64_t z[5][WIDTH];
+};
+
+/// Runs the schedule: `additions` sorted by position from the highest down; the first
+/// one covers every lane and starts the sums; a doubling between positions, down to 0.
+/// Only call when wide_lanes_enabled().
+void run_lanes(std::span<const Addition> additions, Sums& out);
+
+}  // namespace lanes_detail
+}  // namespace corvanta::liquid::ct
