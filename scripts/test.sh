@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the fuzz targets for a bounded time, the library's CTest
-# suite in the AddressSanitizer/UndefinedBehaviorSanitizer build, then
+# Sets up, builds and runs every test: the fuzz targets for a bounded time, the whole CTest
+# suite (the App's included) in the AddressSanitizer/UndefinedBehaviorSanitizer build, then
 # the whole suite in the normal build, then the layout of the lines changed since main
 # (scripts/format_check.sh). Fails when any of them fails.
 set -euo pipefail
@@ -9,35 +9,61 @@ cd "$here"
 bash scripts/setup.sh
 build=${BUILD_DIR:-build}
 sanitize_build=${SANITIZE_BUILD_DIR:-build-asan}
+# The three trees (normal, sanitizer, fuzz) build at the same time, every compile and link
+# through scripts/slot: together they run no more jobs than the memory allows (some
+# translation units, JSON records and Beast, take well over a gigabyte; instrumented links
+# too), and a tree whose build has gone narrow (links, the fuzz targets' few units) leaves its
+# cores to the others instead of idling them.
+jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 2097152); if (j > cores) j = cores; if (j < 1) j = 1; print j }' /proc/meminfo)
+export CORVANTA_SLOTS=$jobs
+CORVANTA_SLOT_DIR=$(mktemp -d)
+export CORVANTA_SLOT_DIR
+launcher="$here/scripts/slot${CMAKE_CXX_COMPILER_LAUNCHER:+;$CMAKE_CXX_COMPILER_LAUNCHER}"
+c_launcher="$here/scripts/slot${CMAKE_C_COMPILER_LAUNCHER:+;$CMAKE_C_COMPILER_LAUNCHER}"
+# (A launcher turns the precompiled headers off by default, for ccache's sake: they stay on.)
+launch=(-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_C_COMPILER_LAUNCHER="$c_launcher"
+  -DCMAKE_CXX_LINKER_LAUNCHER="$here/scripts/slot" -DCORVANTA_PCH=ON)
 # Full debug info makes the two trees take over 30 GB (every test binary links the library):
 # the normal tree goes without it, the sanitizer tree keeps compressed line tables for its
 # reports.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launch[@]}" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" >/dev/null
-cmake -S . -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG" \
-  -DCORVANTA_BUILD_APP=OFF >/dev/null
-# (The App's tests are left out here until the AMP ID registration test's TLS double stops
-# leaking Qt's TLS objects at exit.)
-# Some translation units (JSON records, Beast) take well over a gigabyte to compile:
-# bound the jobs by memory as well as by cores.
-jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 2097152); if (j > cores) j = cores; if (j < 1) j = 1; print j }' /proc/meminfo)
-cmake --build "$build" --parallel "$jobs"
+cmake -S . -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON "${launch[@]}" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG" >/dev/null
+builds=()
+stop_builds() {
+  local pid
+  for pid in "${builds[@]}"; do kill -- -"$pid" 2>/dev/null || true; done
+  rm -rf "$CORVANTA_SLOT_DIR"
+}
+trap stop_builds EXIT
+# Each in its own session, so a failure can stop a whole build, compilers included.
+sanitize_log=$(mktemp)
+setsid cmake --build "$sanitize_build" --parallel "$(nproc)" >"$sanitize_log" 2>&1 &
+sanitize_pid=$!
+builds+=("$sanitize_pid")
+# The fuzz targets then run one at a time, each on one core, while the other trees still build.
+fuzz_log=$(mktemp)
+CMAKE_CXX_COMPILER_LAUNCHER="$launcher" CMAKE_C_COMPILER_LAUNCHER="$c_launcher" \
+  setsid bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}" >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+builds+=("$fuzz_pid")
+cmake --build "$build" --parallel "$(nproc)"
 # Every name a view uses must exist in the QML modules the build just described.
 bash scripts/qmllint.sh "$build"
-FUZZ_BUILD_ONLY=1 bash scripts/fuzz.sh
-# The fuzz targets run one at a time, each on one core: the sanitizer tree builds meanwhile on
-# the other cores, one job (and its memory) left to the fuzzer.
-sanitize_log=$(mktemp)
-# (Its own session, so a failed fuzz run can stop the whole build, compilers included.)
-setsid cmake --build "$sanitize_build" --parallel "$((jobs > 1 ? jobs - 1 : 1))" >"$sanitize_log" 2>&1 &
-sanitize_pid=$!
-bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}" || { kill -- -"$sanitize_pid" 2>/dev/null; exit 1; }
+if ! wait "$fuzz_pid"; then
+  tail -100 "$fuzz_log"
+  echo "fuzzing failed"
+  exit 1
+fi
+grep -E '^(fuzzing|[0-9]+ fuzz targets)' "$fuzz_log" || true
+rm -f "$fuzz_log"
 if ! wait "$sanitize_pid"; then
   tail -100 "$sanitize_log"
   echo "the sanitizer build failed"
   exit 1
 fi
+builds=()
 rm -f "$sanitize_log"
 
 sanitized=0

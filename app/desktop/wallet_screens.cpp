@@ -102,17 +102,16 @@ void WalletScreens::followAmpId()
 
 WalletScreens* WalletScreens::create(QQmlEngine*, QJSEngine*)
 {
-    static QPointer<WalletScreens> instance;
+    // One per engine, over the state and wallet installed when the engine first asks, and
+    // owned by that engine: a process-wide one would stay bound to the first state it met
+    // and keep reading it after that state is gone.
     AppState* state = AppState::current();
     CorvantaWallet* wallet = CorvantaWallet::create(nullptr, nullptr);
     kit::Kit* kit = kit::installedKit();
-    if (instance.isNull() && state != nullptr && wallet != nullptr && kit != nullptr) {
-        instance = new WalletScreens{*state, *wallet, kit->platform()};
+    if (state == nullptr || wallet == nullptr || kit == nullptr) {
+        return nullptr;
     }
-    if (!instance.isNull()) {
-        QJSEngine::setObjectOwnership(instance.data(), QJSEngine::CppOwnership);
-    }
-    return instance.data();
+    return new WalletScreens{*state, *wallet, kit->platform()};
 }
 
 // ---- send pop-up ----

@@ -21,7 +21,7 @@ function(corvanta_app_test name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE app_core Qt6::Test ${T_LIBS})
+  target_link_libraries(${name} PRIVATE app_core Qt6::Test test_quiet_peers ${T_LIBS})
   target_compile_definitions(${name} PRIVATE
     CORVANTA_FAKE_CLIENT="$<TARGET_FILE:corvanta_fake_client>"
     CORVANTA_FAKE_CLIENT_PARTIAL="$<TARGET_FILE:corvanta_fake_client_partial>"

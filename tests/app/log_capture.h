@@ -18,4 +18,15 @@ inline void captureLog(QStringList& lines)
         QStringLiteral("Corvanta"), [&lines](LogLevel, const QString& line) { lines.append(line); }, true));
 }
 
+/// Captures into `lines` while it lives, then gives the program back its usual logger: for
+/// a list that ends before the process does (one of a GoogleTest case, where the next case
+/// of the same process logs on).
+class LogCapture {
+public:
+    explicit LogCapture(QStringList& lines) { captureLog(lines); }
+    ~LogCapture() { replaceLoggerForTests(nullptr); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+};
+
 }  // namespace corvanta::app::test

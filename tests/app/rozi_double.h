@@ -49,6 +49,8 @@ public:
         m_server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
             while (QWebSocket* socket = m_server.nextPendingConnection()) {
+                // The server hands its sockets over without keeping them.
+                socket->setParent(this);
                 m_sockets.push_back(socket);
                 ++m_connections;
                 QObject::connect(socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& bytes) {
@@ -69,10 +71,13 @@ public:
 
     ~RoziDouble() override
     {
-        // The sockets are the server's children and close when it goes, after the members
-        // their handlers use: the handlers go first.
-        for (QWebSocket* socket : m_sockets) socket->disconnect(this);
+        // Every socket the server handed over, open or closed and waiting for a deletion no
+        // event loop may run any more, goes here, before the members its handlers use.
         m_server.disconnect(this);
+        for (QWebSocket* socket : findChildren<QWebSocket*>(Qt::FindDirectChildrenOnly)) {
+            socket->disconnect(this);
+            delete socket;
+        }
     }
     RoziDouble(const RoziDouble&) = delete;
     RoziDouble& operator=(const RoziDouble&) = delete;

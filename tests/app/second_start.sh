@@ -29,14 +29,21 @@ printf '[General]\nenv=4\n' > "$work/config/Corvanta/Corvanta.conf"
 
 "$work/bin/App" >"$work/first.out" 2>&1 &
 first=$!
-# It listens for later starts from its first moments.
-sleep 1.5
-kill -0 "$first" 2>/dev/null || { echo "the first program ended"; cat "$work/first.out"; exit 1; }
+# It listens for later starts from its first moments: its local socket (under TMPDIR) is
+# there before the second start.
+listening=0
+for _ in $(seq 600); do
+  for socket in "$work/tmp"/corvanta-*; do [ -S "$socket" ] && listening=1; done
+  ((listening)) && break
+  kill -0 "$first" 2>/dev/null || { echo "the first program ended"; cat "$work/first.out"; exit 1; }
+  sleep 0.1
+done
+((listening)) || { echo "the first program never listened for later starts"; cat "$work/first.out"; exit 1; }
 
 link='pendrel://login/?request_id=second-start'
-timeout 20 "$work/bin/App" "$link" >"$work/second.out" 2>&1 || {
+timeout 60 "$work/bin/App" "$link" >"$work/second.out" 2>&1 || {
   echo "the second start did not end by itself"; cat "$work/second.out"; exit 1; }
-for _ in $(seq 150); do
+for _ in $(seq 600); do
   [ -f "$work/to.log" ] && grep -qF "\"appLink\":{\"url\":\"$link\"}" "$work/to.log" && { echo "handed over"; exit 0; }
   sleep 0.1
 done

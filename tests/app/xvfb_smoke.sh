@@ -10,9 +10,11 @@ trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_CONFIG_HOME/Corvanta" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# Prints "x y width height" of the program's window; retried because concurrent
-# xvfb-run calls can race for a display number.
-geometry() {
+# Prints "x y width height" of the program's window once it is the expected one, or the last
+# seen after a minute; retried because concurrent xvfb-run calls can race for a display number.
+# (Qt names, maps, sizes and places the window in steps: on a busy machine a first look
+# catches one of the steps between.)
+geometry() {  # expected [App arguments]
   local out=""
   for _ in 1 2 3; do
     out=$(geometry_once "$@" 2>/dev/null || true)
@@ -23,17 +25,23 @@ geometry() {
 }
 
 geometry_once() {
+  local expected=$1
+  shift
   xvfb-run -a -n "$((100 + RANDOM % 3000))" -s "-screen 0 1920x1080x24" bash -c '
-    "$0" "${@}" >/dev/null 2>&1 & pid=$!
-    for _ in $(seq 50); do
-      info=$(xwininfo -name Corvanta 2>/dev/null) && break
-      sleep 0.2
+    expected=$1 app=$2
+    shift 2
+    "$app" "${@}" >/dev/null 2>&1 & pid=$!
+    seen=""
+    for _ in $(seq 600); do
+      info=$(xwininfo -name Corvanta 2>/dev/null) &&
+        seen=$(echo "$info" | awk "/Absolute upper-left X/{x=\$4} /Absolute upper-left Y/{y=\$4} /Width:/{w=\$2} /Height:/{h=\$2} END{print x, y, w, h}")
+      [ "$seen" = "$expected" ] && break
+      kill -0 $pid 2>/dev/null || break
+      sleep 0.1
     done
-    sleep 0.5
-    info=$(xwininfo -name Corvanta)
-    kill $pid; wait $pid 2>/dev/null || true
-    echo "$info" | awk "/Absolute upper-left X/{x=\$4} /Absolute upper-left Y/{y=\$4} /Width:/{w=\$2} /Height:/{h=\$2} END{print x, y, w, h}"
-  ' "$app" "$@"
+    kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
+    echo "$seen"
+  ' bash "$expected" "$app" "$@"
 }
 
 # The local network (code 4): a client library next to the program only talks to loopback.
@@ -44,9 +52,9 @@ check() {  # name expected actual
   if [ "$2" = "$3" ]; then echo "ok: $1 ($3)"; else echo "FAILED: $1: expected $2, got $3"; fail=1; fi
 }
 
-check "desktop window, centred" "416 100 1088 880" "$(geometry)"
-check "phone window" "760 140 400 800" "$(geometry --mobileMode)"
+check "desktop window, centred" "416 100 1088 880" "$(geometry "416 100 1088 880")"
+check "phone window" "760 140 400 800" "$(geometry "760 140 400 800" --mobileMode)"
 printf '[General]\nenv=4\ndesktop_window_geometry="{\\"left\\":100.0,\\"top\\":60.0,\\"width\\":1200.0,\\"height\\":700.0,\\"maximized\\":false,\\"displayId\\":null}"\n' \
   > "$XDG_CONFIG_HOME/Corvanta/Corvanta.conf"
-check "stored placement restored" "100 60 1200 700" "$(geometry)"
+check "stored placement restored" "100 60 1200 700" "$(geometry "100 60 1200 700")"
 exit $fail

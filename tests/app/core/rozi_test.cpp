@@ -4,6 +4,7 @@
 #include "app/core/stokr_notice.h"
 #include "app/state/app_state.h"
 #include "tests/app/rozi_double.h"
+#include "tests/support/closed_port.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -333,7 +334,8 @@ private slots:
     {
         Rig rig;
         AmpServices services = AmpServices::configured();
-        services.roziApi = QUrl{QStringLiteral("wss://127.0.0.1:1/api")};  // nothing listens
+        const corvanta::test::ClosedPort nobody;
+        services.roziApi = QUrl{QString::fromStdString(nobody.url("wss") + "/api")};
         rig.client.setServices(services);
         rig.client.connectToSocket();
         for (int i = 0; i < RoziClient::RECONNECT_ATTEMPTS + 5; ++i) {

@@ -337,11 +337,17 @@ TestCase {
         ToolbarMenus.notificationsOpen = false
         mouseClick(findChild(window.contentItem, "toolbarSessions"))
         menuOpened(sessionsMenu())
-        tryVerify(() => box.checked)
+        // The rows live while the menu shows: once it has closed, they are new ones.
+        const autosignBox = () => {
+            const row = findChild(findChild(sessionsMenu(), "sessionList"), "session:s2")
+            return row === null ? null : findChild(row, "sessionAutosign")
+        }
+        tryVerify(() => autosignBox() !== null && autosignBox().checked)
         compare(Sessions.autosignSessions, ["s2"])
         // Unticking asks nothing.
-        mouseClick(box)
-        tryVerify(() => !box.checked)
+        const ticked = autosignBox()
+        mouseClick(ticked)
+        tryVerify(() => !ticked.checked)
         compare(Rig.openPrompts().length, 0)
         compare(Sessions.autosignSessions, [])
         compare(answers(), [])

@@ -14,6 +14,7 @@
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "tests/support/oracle.h"
+#include "tests/support/closed_port.h"
 
 namespace corvanta::client::worker {
 namespace {
@@ -46,7 +47,8 @@ class LoginTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", "1", 1);  // nothing listens: the threads only retry
+        // Nobody answers there: the threads only retry.
+        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", m_nobody.text().c_str(), 1);
         common::log::install(m_log, common::log::Filter::standard());
         m_dir = std::filesystem::temp_directory_path() / ("corvanta_login_test_" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_dir);
@@ -82,6 +84,8 @@ protected:
 
     records::Settings saved() const { return settings::load_settings(m_state->data_dir); }
 
+    // (First: it outlives the state's threads.)
+    test::ClosedPort m_nobody;
     std::shared_ptr<LogText> m_log = std::make_shared<LogText>();
     std::filesystem::path m_dir;
     WorkerReceiver m_receiver;

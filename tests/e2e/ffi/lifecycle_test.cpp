@@ -13,6 +13,7 @@
 
 #include "client/protocol/messages.h"
 #include "tests/e2e/ffi/library.h"
+#include "tests/support/closed_port.h"
 
 namespace corvanta::test {
 namespace {
@@ -61,8 +62,16 @@ protected:
     void SetUp() override
     {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
-        // The PIN requests below must fail on loopback, never reach the built-in server.
-        ::setenv("CORVANTA_PIN_SERVER_URL", "http://127.0.0.1:9", 1);
+        // Every peer the workers below would reach (the local trading server, Electrum, the
+        // relay, the PIN server) is a port this process holds closed: whatever else listens
+        // on this machine's default ports, their connections fail the same way. The workers
+        // outlive a test, so the port lives as long as the process.
+        static const ClosedPort nobody;
+        for (const char* variable : {"CORVANTA_LOCAL_LIQUID_PORT", "CORVANTA_LOCAL_TESTNET_PORT",
+                                     "CORVANTA_LOCAL_ELECTRUM_PORT", "CORVANTA_LOCAL_RELAY_PORT"}) {
+            ::setenv(variable, nobody.text().c_str(), 1);
+        }
+        ::setenv("CORVANTA_PIN_SERVER_URL", nobody.url().c_str(), 1);
         (void)ClientLibrary::log_dir();  // before any death-test child, which inherits it
         recorder::use_recording_port();
     }
@@ -74,7 +83,7 @@ TEST_F(ClientLifecycle, StartRequestsEventsAndRestart)
     auto& library = lib();
     // A start without a post function: events are dropped, the worker goes on.
     recorder::use_no_post_function();
-    const std::uint64_t silent = library.start(0);
+    const std::uint64_t silent = library.start(4);
     ASSERT_NE(silent, 0U);
     const auto count = [](std::string_view needle) {
         const std::string log = read_log();
@@ -151,7 +160,7 @@ TEST_F(ClientLifecycle, StartRequestsEventsAndRestart)
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 
     // Restart: the old worker is asked to quit and stops; the new one reports its network.
-    const std::uint64_t second = library.start(5);
+    const std::uint64_t second = library.start(6);
     ASSERT_NE(second, first);
     events = recorder::drain(1);
     ASSERT_GE(events.size(), 1U);
@@ -314,7 +323,7 @@ TEST_F(ClientLifecycle, FirstStartSetsTheLogAside)
             (void)library.start(4, dir);
             std::error_code ec;
             fs::resize_file(dir / "corvanta.log", 52'428'801, ec);
-            (void)library.start(5, dir);
+            (void)library.start(6, dir);
             std::_Exit(fs::exists(dir / "corvanta_prev.log", ec) ? 1 : 0);
         },
         testing::ExitedWithCode(0), "");

@@ -17,6 +17,7 @@
 #include "tests/e2e/ffi/ffi_events.h"
 #include "tests/common/ws/trading_double.h"
 #include "tests/support/child_process.h"
+#include "tests/support/closed_port.h"
 
 namespace corvanta::test {
 namespace {
@@ -382,7 +383,8 @@ TEST_F(PayjoinThroughFfi, TheFeeIsPaidInTheStablecoinWithoutAnyLbtc)
     // that does not answer fails the request, and the service sees nothing.
     const auto requests_before = service_control({{"cmd", "state"}})["requests"].size();
     To::ProxySettings proxy;
-    proxy.proxy = To::ProxySettings::Proxy{.host = "127.0.0.1", .port = 1};
+    const ClosedPort nobody;
+    proxy.proxy = To::ProxySettings::Proxy{.host = "127.0.0.1", .port = nobody.port()};
     ClientLibrary::get().send(client, To::Msg::ProxySettings{.value = std::move(proxy)});
     To::Msg::CreateTx request;
     request.value.addressees = {{ext1, 1'000, usdt}};

@@ -17,6 +17,7 @@
 #include "liquid/tx/transaction.h"
 #include "tests/e2e/ffi/ffi_events.h"
 #include "tests/support/child_process.h"
+#include "tests/support/closed_port.h"
 
 namespace corvanta::test {
 namespace {
@@ -439,7 +440,9 @@ TEST_F(WalletConnectThroughFfi, RelayConnectionFollowsTheUsersProxy)
     send(To::Msg::ProxySettings{.value = {.proxy = std::nullopt}});
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(relay.control({{"cmd", "state"}})["connections"].get<int>(), connections);
-    send(To::Msg::ProxySettings{.value = {.proxy = To::ProxySettings::Proxy{.host = "127.0.0.1", .port = 9}}});
+    const ClosedPort nobody;
+    send(To::Msg::ProxySettings{
+        .value = {.proxy = To::ProxySettings::Proxy{.host = "127.0.0.1", .port = nobody.port()}}});
     ASSERT_TRUE(relay_state([](const json& s) { return s["clients"] == 0; }));
     std::this_thread::sleep_for(3s);
     EXPECT_EQ(relay.control({{"cmd", "state"}})["connections"].get<int>(), connections);

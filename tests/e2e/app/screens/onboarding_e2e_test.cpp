@@ -7,6 +7,7 @@
 #include "app/core/options.h"
 #include "app/core/root_listeners.h"
 #include "client/env/env.h"
+#include "tests/e2e/app/screens/kept.h"
 #include "tests/e2e/app/screens/wallet_e2e_rig.h"
 #include "tests/support/child_process.h"
 
@@ -42,7 +43,7 @@ TEST(WalletOnboardingEndToEnd, ImportThroughTheFirstLaunchThenReceiveFundAndSeeT
     Screen screen{program};
     ASSERT_NE(screen.window(), nullptr);
     // Start-up's listeners: the warm-up starts the client, the flows take their next steps.
-    auto& listeners = *new RootListeners{program.wallet, true, [](int, const QString&) {}};
+    auto& listeners = keptForTheProcess(new RootListeners{program.wallet, true, [](int, const QString&) {}});
     listeners.warmup().activate();
 
     // The first launch: no wallet yet.

@@ -18,6 +18,7 @@
 #include "app/kit/kit.h"
 #include "app/kit/platform/desktop_platform.h"
 #include "app/security/key_store.h"
+#include "tests/e2e/app/screens/kept.h"
 #include "tests/app/log_capture.h"
 #include "tests/app/quick_items.h"
 #include "tests/app/recording_platform.h"
@@ -265,13 +266,13 @@ struct Doubles {
 TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewhere)
 {
     QStringList captured;
-    app::test::captureLog(captured);
+    const app::test::LogCapture capture{captured};
     Doubles doubles;
     ASSERT_NO_FATAL_FAILURE(doubles.use());
 
     (void)FlavorConfig::set(FlavorValues{});
     // Kept for the process: the library's workers keep their folder until it ends.
-    auto* folder = new QTemporaryDir;
+    auto* folder = &keptForTheProcess(new QTemporaryDir);
     const QString settings = folder->filePath(QStringLiteral("Corvanta.conf"));
     const QString work = folder->filePath(QStringLiteral("work"));
     security::MemoryKeyStore keys;
@@ -332,7 +333,7 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
     }
     {
         // The same phrase imported in a fresh work directory gives the same first address.
-        auto* fresh = new QTemporaryDir;
+        auto* fresh = &keptForTheProcess(new QTemporaryDir);
         security::MemoryKeyStore freshKeys;
         ProgramRun run{fresh->filePath(QStringLiteral("Corvanta.conf")), fresh->filePath(QStringLiteral("work")),
                        freshKeys};
@@ -414,7 +415,7 @@ TEST(OnboardingEndToEnd, TwoWrongPinsThenARestartWarnBeforeTheLastAttempt)
     ASSERT_NO_FATAL_FAILURE(doubles.use());
 
     (void)FlavorConfig::set(FlavorValues{});
-    auto* folder = new QTemporaryDir;
+    auto* folder = &keptForTheProcess(new QTemporaryDir);
     const QString settings = folder->filePath(QStringLiteral("Corvanta.conf"));
     const QString work = folder->filePath(QStringLiteral("work"));
     security::MemoryKeyStore keys;

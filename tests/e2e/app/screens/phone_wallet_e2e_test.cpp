@@ -9,6 +9,7 @@
 #include "app/core/options.h"
 #include "app/core/root_listeners.h"
 #include "app/mobile/mobile_types.h"
+#include "tests/e2e/app/screens/kept.h"
 #include "tests/app/outside_address.h"
 #include "tests/e2e/app/screens/wallet_e2e_rig.h"
 #include "tests/support/child_process.h"
@@ -97,7 +98,7 @@ TEST(PhoneWalletEndToEnd, CreateBackUpFundSendAndTheHistoryFollows)
     screen.window()->resize(400, 800);
     // Start-up's listeners of the phone: the warm-up starts the client, the flows take
     // their next steps.
-    auto& listeners = *new RootListeners{program.wallet, false, [](int, const QString&) {}};
+    auto& listeners = keptForTheProcess(new RootListeners{program.wallet, false, [](int, const QString&) {}});
     listeners.warmup().activate();
 
     // The first launch: create, the terms, a PIN twice on the key pad.

@@ -10,8 +10,8 @@
 // working orders, and "Generate address" shows the server's peg-in deposit address; on a
 // market priced below a cent the chart's price ticks read apart and a limit order goes
 // through the review, whose sign-type help explains the two kinds of order.
-// Each case needs a process of its own, as ctest runs them: the program's QML types stay
-// bound to the first program's state.
+// Each case builds its own program; the cases also run together in one process, where a
+// later program's views must read its own state.
 #include "app/core/options.h"
 #include "tests/app/outside_address.h"
 #include "tests/e2e/app/screens/wallet_e2e_rig.h"
