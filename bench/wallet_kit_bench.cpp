@@ -8,10 +8,21 @@
 // time over wall time), unblinding threads, seconds per 1,000 outputs, double_busy (the
 // Electrum double's one thread on a core over the sync's wall time: near 1, the double
 // and not the client would set the pace), load_1m (the machine's load average when the
-// sync started) and, on the all-cores run, the speed-up over the one-core run before it
-// and machine_ceiling: the speed-up that plain arithmetic on as many threads as cores
-// got over one thread just before the sync. On a shared machine (or virtual cores that
-// share physical ones) that ceiling is what the other load leaves, and no sync beats it.
+// sync started), cpu_ms_per_output (CPU of every thread per output), apply_ms (the
+// update's store write after the scan, one thread's work) and, on the
+// all-cores run, the speed-up over the one-core run before it, machine_ceiling (the
+// speed-up that plain arithmetic on as many threads as cores got over one thread just
+// before the sync) and share_of_ceiling, the one over the other. On a shared machine (or
+// virtual cores that share physical ones) that ceiling is what the other load leaves,
+// and no sync beats it.
+//
+// BM_UnblindOnly/<transactions> and BM_RewindOnly/<transactions>: the wallet's outputs of
+// the same chain, downloaded once, unblinded one after another on one core with nothing
+// else going on: unblind_output whole (ECDH, field parsing, rewind, asset check), and the
+// range-proof rewind alone (nonce, generator and commitment prepared before). With the
+// one-core first sync's cpu_ms_per_output they split a sync's cost per output: the
+// rewind, the rest of the unblinding, and everything else (scripts, download, parsing,
+// the store).
 //
 // BM_ResyncNothingNew/<transactions>: a synced wallet reopened from its store and scanned
 // again with nothing new; counters: Electrum requests and round trips (batched lines) per
@@ -44,10 +55,17 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
 #include "bench/memory.h"
+#include "liquid/ct/generator.h"
+#include "liquid/ct/nonce.h"
+#include "liquid/ct/parallel.h"
+#include "liquid/ct/pedersen.h"
+#include "liquid/ct/rangeproof.h"
+#include "liquid/ct/unblind.h"
 #include "tests/support/child_process.h"
 #include "wallet_kit/signer.h"
 #include "wallet_kit/wallet.h"
@@ -260,6 +278,7 @@ void BM_FirstSync(benchmark::State& state)
     double double_seconds = 0;
     double ceiling = 0;
     double load = 0;
+    double apply_seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(f.dir);
@@ -272,12 +291,14 @@ void BM_FirstSync(benchmark::State& state)
         const auto cpu_start = process_cpu_seconds();
         const auto double_start = thread_cpu_seconds(f.peer.process().pid());
         auto update = wallet->full_scan(*client);
+        const auto scanned = std::chrono::steady_clock::now();
         if (!update || !*update || !wallet->apply_update(**update)) {
             const std::string why = update ? "sync found or stored nothing" : update.error().text();
             state.SkipWithError(why.c_str());
             break;
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        apply_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - scanned).count();
         cpu_seconds += process_cpu_seconds() - cpu_start;
         double_seconds += thread_cpu_seconds(f.peer.process().pid()) - double_start;
         outputs = wallet->stats().unblinds;
@@ -297,15 +318,136 @@ void BM_FirstSync(benchmark::State& state)
     state.counters["cores_busy"] = seconds > 0 ? cpu_seconds / seconds : 0.0;
     state.counters["unblind_threads"] = static_cast<double>(threads);
     state.counters["s_per_1000_outputs"] = outputs ? per_sync * 1000.0 / static_cast<double>(outputs) : 0.0;
+    // CPU per output, every thread of the process counted: beside BM_RewindOnly's figure on one core.
+    state.counters["cpu_ms_per_output"] =
+        outputs ? cpu_seconds * 1000.0 / static_cast<double>(outputs * state.iterations()) : 0.0;
     // The double's one thread busy over the sync's wall time: near 1, the double limits it.
     state.counters["double_busy"] = seconds > 0 ? double_seconds / seconds : 0.0;
     state.counters["load_1m"] = load / static_cast<double>(state.iterations());
+    // The update's store write after the scan: the part of the sync on one thread.
+    state.counters["apply_ms"] = apply_seconds * 1000.0 / static_cast<double>(state.iterations());
     if (!one_core) state.counters["machine_ceiling"] = ceiling / static_cast<double>(state.iterations());
     if (one_core) {
         one_core_seconds()[count] = per_sync;
     } else if (auto it = one_core_seconds().find(count); it != one_core_seconds().end() && per_sync > 0) {
         state.counters["speedup_over_1_core"] = it->second / per_sync;
+        // The share of what the machine allowed: 1 would be plain arithmetic's speed-up.
+        if (ceiling > 0)
+            state.counters["share_of_ceiling"] =
+                it->second / per_sync / (ceiling / static_cast<double>(state.iterations()));
     }
+}
+
+/// The confidential outputs paying the benchmark wallet, with what unblinding each takes.
+struct OwnOutput {
+    std::array<std::uint8_t, 33> nonce{};
+    std::array<std::uint8_t, 33> asset{};
+    std::array<std::uint8_t, 33> value{};
+    liquid::Script script;
+    base::Bytes range_proof;
+    base::Secret<32> blinding_key;
+};
+
+std::vector<OwnOutput> own_outputs(FundedChain& f)
+{
+    std::filesystem::remove_all(f.dir);
+    auto wallet = f.open();
+    auto client = f.connect();
+    auto update = wallet->full_scan(*client);
+    if (!update || !*update || !wallet->apply_update(**update)) return {};
+    std::vector<liquid::Txid> txids;
+    for (const auto& tx : wallet->transactions()) txids.push_back(tx.txid);
+    auto fetched = client->fetch_transactions(txids);
+    if (!fetched) return {};
+    std::set<liquid::OutPoint> ours;
+    for (const auto& out : wallet->txos()) ours.insert(out.outpoint);
+    std::vector<OwnOutput> outputs;
+    for (std::size_t t = 0; t < txids.size(); ++t) {
+        const auto& tx = *(*fetched)[t].tx;
+        for (std::uint32_t vout = 0; vout < tx.outputs.size(); ++vout) {
+            const auto& out = tx.outputs[vout];
+            if (!ours.contains(liquid::OutPoint{txids[t], vout})) continue;
+            auto nonce = out.nonce.pubkey();
+            auto value = out.value.commitment();
+            auto asset = out.asset.to_bytes();
+            auto key = wallet->descriptor().master_blinding_key().blinding_private_key(out.script_pubkey.span());
+            if (!nonce || !value || asset.size() != 33 || !key) continue;
+            OwnOutput own{*nonce, {}, *value, out.script_pubkey, out.range_proof, key->secret().clone()};
+            std::copy(asset.begin(), asset.end(), own.asset.begin());
+            outputs.push_back(std::move(own));
+        }
+    }
+    return outputs;
+}
+
+void BM_UnblindOnly(benchmark::State& state)
+{
+    const auto outputs = own_outputs(chain_of(static_cast<std::size_t>(state.range(0))));
+    if (outputs.empty()) {
+        state.SkipWithError("no outputs to unblind");
+        return;
+    }
+    CoreLimit limit{true};
+    const liquid::ct::SerialScope serial;
+    double cpu_seconds = 0;
+    for (auto _ : state) {
+        const auto cpu_start = process_cpu_seconds();
+        for (const auto& out : outputs) {
+            auto opened = liquid::ct::unblind_output(out.nonce, out.blinding_key, out.asset, out.value,
+                                                     out.script.span(), out.range_proof);
+            if (!opened) {
+                state.SkipWithError(opened.error().text().c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(opened->value);
+        }
+        cpu_seconds += process_cpu_seconds() - cpu_start;
+    }
+    state.counters["outputs"] = static_cast<double>(outputs.size());
+    state.counters["cpu_ms_per_output"] =
+        cpu_seconds * 1000.0 / static_cast<double>(outputs.size() * static_cast<std::size_t>(state.iterations()));
+}
+
+void BM_RewindOnly(benchmark::State& state)
+{
+    const auto outputs = own_outputs(chain_of(static_cast<std::size_t>(state.range(0))));
+    struct Prepared {
+        base::Secret<32> nonce;
+        liquid::ct::Ge generator;
+        liquid::ct::Ge commitment;
+    };
+    std::vector<Prepared> prepared;
+    for (const auto& out : outputs) {
+        auto nonce = liquid::ct::ecdh_nonce(out.nonce, out.blinding_key);
+        auto generator = liquid::ct::generator_parse(out.asset);
+        auto commitment = liquid::ct::commitment_parse(out.value);
+        if (!nonce || !generator || !commitment) break;
+        prepared.push_back(Prepared{std::move(*nonce), *generator, *commitment});
+    }
+    if (prepared.empty() || prepared.size() != outputs.size()) {
+        state.SkipWithError("no outputs to rewind");
+        return;
+    }
+    CoreLimit limit{true};
+    const liquid::ct::SerialScope serial;
+    double cpu_seconds = 0;
+    for (auto _ : state) {
+        const auto cpu_start = process_cpu_seconds();
+        for (std::size_t i = 0; i < outputs.size(); ++i) {
+            auto rewound =
+                liquid::ct::rangeproof_rewind(outputs[i].range_proof, prepared[i].commitment, prepared[i].generator,
+                                              outputs[i].script.span(), prepared[i].nonce, 64);
+            if (!rewound) {
+                state.SkipWithError(rewound.error().text().c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(rewound->value);
+        }
+        cpu_seconds += process_cpu_seconds() - cpu_start;
+    }
+    state.counters["outputs"] = static_cast<double>(outputs.size());
+    state.counters["cpu_ms_per_output"] =
+        cpu_seconds * 1000.0 / static_cast<double>(outputs.size() * static_cast<std::size_t>(state.iterations()));
 }
 
 void BM_ResyncNothingNew(benchmark::State& state)
@@ -411,6 +553,8 @@ void BM_MemoryAfterSync(benchmark::State& state)
 // Registered size by size, so each funded chain is built once: the one-core run first,
 // so the all-cores run can report its speed-up.
 BENCHMARK(BM_FirstSync)->Args({1000, 1})->Args({1000, 0})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UnblindOnly)->Arg(1000)->Iterations(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RewindOnly)->Arg(1000)->Iterations(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ResyncNothingNew)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemoryAfterSync)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstSync)->Args({10000, 1})->Args({10000, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

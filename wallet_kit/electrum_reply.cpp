@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "liquid/crypto/hash.h"
 
@@ -15,6 +20,46 @@ using base::fail;
 using nlohmann::json;
 
 namespace {
+
+// Eight characters at a time, as the bytes of a 64-bit word: a first sync reads megabytes
+// of hex, which a loop over single characters spends most of its time on. Each test sets
+// the top bit of some byte exactly when one of the eight characters fails it (carries and
+// borrows between bytes can only add flags beside a true one).
+constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+constexpr std::uint64_t HIGH = 0x8080808080808080ULL;
+
+std::uint64_t load8(const char* p)
+{
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+/// Whether every character of [p, stop) is printable ASCII other than a backslash.
+bool plain_ascii(const char* p, const char* stop)
+{
+#if defined(__SSE2__)
+    // Sixteen at a time where the processor has the vector registers (every x86-64): the
+    // signed compare below 0x20 takes the bytes of 0x80 and above too.
+    for (; stop - p >= 16; p += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i bad =
+            _mm_or_si128(_mm_cmplt_epi8(c, _mm_set1_epi8(0x20)),
+                         _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(0x7f)), _mm_cmpeq_epi8(c, _mm_set1_epi8('\\'))));
+        if (_mm_movemask_epi8(bad) != 0) return false;
+    }
+#endif
+    std::uint64_t bad = 0;
+    for (; stop - p >= 8; p += 8) {
+        const std::uint64_t w = load8(p);
+        const std::uint64_t slash = w ^ (ONES * '\\');
+        bad |= (w - ONES * 0x20) & ~w;   // below 0x20
+        bad |= (w + ONES) | w;           // 0x7f or above
+        bad |= (slash - ONES) & ~slash;  // a backslash
+    }
+    if ((bad & HIGH) != 0) return false;
+    return std::all_of(p, stop, [](char c) { return c >= 0x20 && c < 0x7f && c != '\\'; });
+}
 
 base::Result<RpcReply> read_reply(json& item)
 {
@@ -94,7 +139,7 @@ private:
         if (quote == nullptr) return std::nullopt;
         const auto* stop = static_cast<const char*>(quote);
         // Escapes, control and non-ASCII characters are the general parser's to judge.
-        if (!std::all_of(start, stop, [](char c) { return c >= 0x20 && c < 0x7f && c != '\\'; })) return std::nullopt;
+        if (!plain_ascii(start, stop)) return std::nullopt;
         m_at = stop + 1;
         return std::string_view{start, static_cast<std::size_t>(stop - start)};
     }
@@ -235,8 +280,9 @@ base::Result<std::vector<HistoryItem>> read_history(const json& result)
 base::Result<base::Bytes> read_hex(const json& result)
 {
     if (!result.is_string()) return fail(ErrorCode::invalid_input, "expected a hex text");
-    // A first sync decodes megabytes of transactions here: a table look-up per digit,
-    // the bad digits collected into one flag instead of a branch each.
+    // A first sync decodes megabytes of transactions here: eight digits at a time where
+    // words are little-endian, the rest by a table look-up per digit; the bad digits are
+    // collected into one flag instead of a branch each.
     static constexpr auto VALUES = [] {
         std::array<std::uint8_t, 256> t{};
         t.fill(0xff);
@@ -248,8 +294,59 @@ base::Result<base::Bytes> read_hex(const json& result)
     const auto& text = result.get_ref<const std::string&>();
     if (text.size() % 2 != 0) return fail(ErrorCode::invalid_input, "expected a hex text");
     base::Bytes bytes(text.size() / 2);
+    std::size_t i = 0;
     std::uint8_t bad = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
+#if defined(__SSE2__)
+    {
+        // Sixteen bytes from 32 digits in vector registers, by the same rules as the
+        // words below (signed compares leave the bytes of 0x80 and above out of both ranges).
+        const __m128i low_nibble = _mm_set1_epi8(0x0f);
+        const __m128i low_byte = _mm_set1_epi16(0x00ff);
+        int valid = 0xffff;
+        const auto values = [&](const char* at) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i folded = _mm_or_si128(c, _mm_set1_epi8(0x20));
+            const __m128i digit =
+                _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(c, _mm_set1_epi8('9' + 1)));
+            const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(folded, _mm_set1_epi8('a' - 1)),
+                                                 _mm_cmplt_epi8(folded, _mm_set1_epi8('f' + 1)));
+            valid &= _mm_movemask_epi8(_mm_or_si128(digit, letter));
+            const __m128i v = _mm_add_epi8(_mm_and_si128(c, low_nibble), _mm_and_si128(letter, _mm_set1_epi8(9)));
+            // Each 16-bit lane holds a byte's two digits, the first in its low half.
+            return _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, low_byte), 4), _mm_srli_epi16(v, 8));
+        };
+        for (; i + 16 <= bytes.size(); i += 16) {
+            const __m128i first = values(text.data() + 2 * i);
+            const __m128i second = values(text.data() + 2 * i + 16);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes.data() + i), _mm_packus_epi16(first, second));
+        }
+        if (valid != 0xffff) return fail(ErrorCode::invalid_input, "expected a hex text");
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four bytes from eight digits: each character's value is its low nibble, plus 9
+        // for a letter (bit 6 set); the digits and letters are told by range tests that
+        // cannot carry between bytes once the top bits are known clear.
+        constexpr auto at_least = [](std::uint64_t x, std::uint8_t lo) { return (x + ONES * (0x80u - lo)) & HIGH; };
+        constexpr auto above = [](std::uint64_t x, std::uint8_t hi) { return (x + ONES * (0x7fu - hi)) & HIGH; };
+        std::uint64_t flags = 0;
+        for (; i + 4 <= bytes.size(); i += 4) {
+            const std::uint64_t w = load8(text.data() + 2 * i);
+            const std::uint64_t x = w & ~HIGH;
+            const std::uint64_t folded = x | (ONES * 0x20);  // 'A'..'F' as 'a'..'f'
+            const std::uint64_t digit = at_least(x, '0') & ~above(x, '9');
+            const std::uint64_t letter = at_least(folded, 'a') & ~above(folded, 'f');
+            flags |= (w & HIGH) | ((digit | letter) ^ HIGH);
+            const std::uint64_t v = (x & (ONES * 0x0f)) + ((x >> 6) & ONES) * 9;
+            std::uint64_t p = ((v & 0x00ff00ff00ff00ffULL) << 4) | ((v >> 8) & 0x00ff00ff00ff00ffULL);
+            p = (p | (p >> 8)) & 0x0000ffff0000ffffULL;
+            p = (p | (p >> 16)) & 0x00000000ffffffffULL;
+            const auto out = static_cast<std::uint32_t>(p);
+            std::memcpy(bytes.data() + i, &out, 4);
+        }
+        if (flags != 0) return fail(ErrorCode::invalid_input, "expected a hex text");
+    }
+    for (; i < bytes.size(); ++i) {
         const std::uint8_t hi = VALUES[static_cast<unsigned char>(text[2 * i])];
         const std::uint8_t lo = VALUES[static_cast<unsigned char>(text[2 * i + 1])];
         bad |= static_cast<std::uint8_t>(hi | lo);

@@ -148,25 +148,29 @@ std::size_t usable_cores()
 
 /// The scripts [first, end) of a descriptor branch, on up to `max_threads` threads. A
 /// first sync asks for up to a thousand at a time before it can ask for their histories,
-/// and opening a large wallet for thousands; each takes two child-key derivations, so
-/// many are shared among the threads. Scripts are claimed a few at a time by whichever
-/// thread is free, the calling one included, so a helper the system has not scheduled
-/// yet holds up no more than the few it claimed. None once `stop` is requested.
+/// and opening a large wallet for thousands; each takes a child-key derivation, so many
+/// are shared among the threads. Scripts are claimed a run at a time by whichever thread
+/// is free, the calling one included (a run shares one inversion), so a helper the
+/// system has not scheduled yet holds up no more than the run it claimed. None once
+/// `stop` is requested.
 std::optional<base::Result<std::vector<Script>>> derive_scripts(const liquid::CtDescriptor& descriptor,
                                                                 std::uint32_t branch, std::size_t first,
                                                                 std::size_t end, std::size_t max_threads,
                                                                 std::stop_token stop = {})
 {
-    constexpr std::size_t CLAIM = 4;
-    constexpr std::size_t PER_THREAD = 16;  // starting a thread costs about one derivation
+    constexpr std::size_t CLAIM = 16;
     const std::size_t count = end > first ? end - first : 0;
-    const std::size_t threads = std::clamp<std::size_t>(count / PER_THREAD, 1, std::max<std::size_t>(max_threads, 1));
-    std::vector<std::optional<base::Result<Script>>> results(count);
+    const std::size_t runs = (count + CLAIM - 1) / CLAIM;
+    // A run is worth a thread (starting one costs a few derivations): a first sync waits
+    // for its first batches of scripts before anything else can start.
+    const std::size_t threads = std::clamp<std::size_t>(runs, 1, std::max<std::size_t>(max_threads, 1));
+    std::vector<std::optional<base::Result<std::vector<Script>>>> results(runs);
     std::atomic<std::size_t> next{0};
     auto derive = [&] {
-        for (std::size_t at = next.fetch_add(CLAIM); at < count && !stop.stop_requested(); at = next.fetch_add(CLAIM)) {
-            for (std::size_t i = at; i < std::min(at + CLAIM, count); ++i)
-                results[i] = descriptor.script_pubkey(branch, static_cast<std::uint32_t>(first + i));
+        for (std::size_t run = next++; run < runs && !stop.stop_requested(); run = next++) {
+            const std::size_t at = first + run * CLAIM;
+            results[run] = descriptor.script_pubkeys(branch, static_cast<std::uint32_t>(at),
+                                                     static_cast<std::uint32_t>(std::min(at + CLAIM, end)));
         }
     };
     {
@@ -179,7 +183,7 @@ std::optional<base::Result<std::vector<Script>>> derive_scripts(const liquid::Ct
     scripts.reserve(count);
     for (auto& result : results) {
         if (!*result) return std::unexpected(result->error());
-        scripts.push_back(std::move(**result));
+        for (auto& script : **result) scripts.push_back(std::move(script));
     }
     return scripts;
 }
@@ -514,7 +518,7 @@ void Wallet::derive_ahead(Chain chain, std::uint32_t end, std::stop_token stop) 
 {
     // A few at a time, each few handed over at once: a stop waits for one few at most,
     // and keeps what was derived before it.
-    constexpr std::size_t FEW = 8;
+    constexpr std::size_t FEW = 16;
     const auto c = static_cast<std::uint32_t>(chain);
     std::size_t at = 0;
     {
@@ -529,12 +533,10 @@ void Wallet::derive_ahead(Chain chain, std::uint32_t end, std::stop_token stop) 
     }
     std::vector<Script> few;
     while (at < end && !stop.stop_requested()) {
-        few.clear();
-        for (std::size_t i = at; i < std::min<std::size_t>(at + FEW, end); ++i) {
-            auto script = m_descriptor.script_pubkey(c, static_cast<std::uint32_t>(i));
-            if (!script) return;  // script_at meets the error again
-            few.push_back(std::move(*script));
-        }
+        auto derived = m_descriptor.script_pubkeys(c, static_cast<std::uint32_t>(at),
+                                                   static_cast<std::uint32_t>(std::min<std::size_t>(at + FEW, end)));
+        if (!derived) return;  // script_at meets the error again
+        few = std::move(*derived);
         std::lock_guard lock{m_scripts->mutex};
         auto& ahead = m_scripts->ahead[c];
         if (m_scripts->ahead_first[c] + ahead.size() != at) return;  // the list moved past them meanwhile

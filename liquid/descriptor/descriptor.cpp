@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
+#include <openssl/crypto.h>
+
+#include "liquid/crypto/hash.h"
+#include "liquid/ct/group.h"
+#include "liquid/ct/scalar.h"
 #include "liquid/tx/address.h"
 
 namespace corvanta::liquid {
@@ -260,6 +266,81 @@ base::Result<Script> CtDescriptor::script_pubkey(std::uint32_t branch, std::uint
         return p2sh_p2wpkh_of_pubkey(pub);
     }
     return base::fail(ErrorCode::internal, "unknown descriptor script");
+}
+
+namespace {
+
+/// The script of `kind` paying a compressed public key.
+Script script_of(DescriptorScript kind, base::ByteSpan pub)
+{
+    return kind == DescriptorScript::elsh_wpkh ? p2sh_p2wpkh_of_pubkey(pub) : p2wpkh_of_pubkey(pub);
+}
+
+/// The compressed public keys of the unhardened children [first, end) of `parent`
+/// (BIP32 CKDpub: IL*G + K for IL the first half of HMAC-SHA512(chain code, K || i)).
+/// Every child's point is left projective and all are made affine with one shared
+/// inversion, where a child derivation one at a time pays a point multiplication of
+/// the parent key by 1 and an inversion of its own. Public data throughout.
+base::Result<std::vector<std::array<std::uint8_t, 33>>> child_keys(const ExtendedPublicKey& parent, std::uint32_t first,
+                                                                   std::uint32_t end)
+{
+    if (parent.depth() == 255) return base::fail(ErrorCode::invalid_input, "derivation too deep");
+    const auto parent_bytes = parent.public_key().compressed();
+    ct::Ge parent_point;
+    if (!ct::ge_parse_compressed_var(parent_point, std::span<const std::uint8_t, 33>{parent_bytes.data(), 33}))
+        return base::fail(ErrorCode::crypto, "invalid parent key");
+    std::vector<ct::Gej> points;
+    points.reserve(end - first);
+    std::array<std::uint8_t, 37> data{};
+    std::memcpy(data.data(), parent_bytes.data(), 33);
+    for (std::uint32_t index = first; index < end; ++index) {
+        data[33] = static_cast<std::uint8_t>(index >> 24);
+        data[34] = static_cast<std::uint8_t>(index >> 16);
+        data[35] = static_cast<std::uint8_t>(index >> 8);
+        data[36] = static_cast<std::uint8_t>(index);
+        Digest64 i = hmac_sha512(parent.chain_code(), data);
+        ct::Scalar tweak;
+        const bool valid = ct::scalar_set_b32_checked(tweak, std::span<const std::uint8_t, 32>{i.data(), 32});
+        OPENSSL_cleanse(i.data(), i.size());
+        if (!valid) return base::fail(ErrorCode::crypto, "invalid child key at this index");
+        ct::Gej child = ct::gej_add_ge_var(ct::ecmult_gen(tweak), parent_point);
+        if (ct::gej_is_infinity(child)) return base::fail(ErrorCode::crypto, "invalid child key at this index");
+        points.push_back(child);
+    }
+    std::vector<ct::Ge> affine(points.size());
+    ct::ge_set_all_gej_var(affine, points);
+    std::vector<std::array<std::uint8_t, 33>> keys;
+    keys.reserve(affine.size());
+    for (const auto& point : affine) keys.push_back(ct::ge_serialize_compressed(point));
+    return keys;
+}
+
+}  // namespace
+
+base::Result<std::vector<Script>> CtDescriptor::script_pubkeys(std::uint32_t branch, std::uint32_t first,
+                                                               std::uint32_t end) const
+{
+    std::vector<Script> scripts;
+    if (end <= first) return scripts;
+    if (branch >= branch_count()) return base::fail(ErrorCode::invalid_input, "descriptor branch out of range");
+    const auto* xpub = std::get_if<ExtendedPublicKey>(&m_key.key);
+    if (!m_key.wildcard || xpub == nullptr) {
+        // One key for every index.
+        auto script = script_pubkey(branch, first);
+        if (!script) return std::unexpected(script.error());
+        scripts.assign(end - first, *script);
+        return scripts;
+    }
+    if (end > BIP32_HARDENED) return base::fail(ErrorCode::invalid_input, "descriptor index must be below 2^31");
+    Bip32Path path;
+    for (const auto& step : m_key.steps) path.push_back(step.size() == 1 ? step.front() : step[branch]);
+    auto branch_key = xpub->derive_path(path);
+    if (!branch_key) return std::unexpected(branch_key.error());
+    auto keys = child_keys(*branch_key, first, end);
+    if (!keys) return std::unexpected(keys.error());
+    scripts.reserve(keys->size());
+    for (const auto& key : *keys) scripts.push_back(script_of(m_script, key));
+    return scripts;
 }
 
 base::Result<std::optional<Script>> CtDescriptor::redeem_script(std::uint32_t branch, std::uint32_t index) const

@@ -94,6 +94,13 @@ public:
     [[nodiscard]] base::Result<PublicKey> derive_key(std::uint32_t branch, std::uint32_t index) const;
     /// The output script at (branch, index). Errors as derive_key.
     [[nodiscard]] base::Result<Script> script_pubkey(std::uint32_t branch, std::uint32_t index) const;
+    /// The output scripts at (branch, first) .. (branch, end - 1), each what script_pubkey
+    /// gives: the branch's key is derived once and the children's points are made affine
+    /// together, at about a quarter of the cost of one script_pubkey call each (a wallet
+    /// scan asks for hundreds at a time). Empty when end <= first. Errors as derive_key
+    /// (an index of the range >= 2^31 fails the whole call).
+    [[nodiscard]] base::Result<std::vector<Script>> script_pubkeys(std::uint32_t branch, std::uint32_t first,
+                                                                   std::uint32_t end) const;
     /// The redeem script (P2WPKH program) of an elsh(wpkh) output; none for elwpkh.
     [[nodiscard]] base::Result<std::optional<Script>> redeem_script(std::uint32_t branch, std::uint32_t index) const;
     /// The SLIP-77 blinding public key of the output at (branch, index).

@@ -134,6 +134,49 @@ TEST(ElectrumReply, HexResultsDecodeEitherCaseAndRefuseAnythingElse)
     }
 }
 
+// The readers take 16 or eight characters at a time and the rest one by one: every
+// character value at every position of a vector, a word and the tail must get the
+// one-by-one answer.
+TEST(ElectrumReply, EveryCharacterAtEveryPositionIsJudgedAlike)
+{
+    const auto nibble = [](int c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    const std::string digits = "0123456789abcdefABCDEF";
+    for (std::size_t size : {2u, 8u, 18u, 24u, 32u, 40u, 66u, 96u}) {
+        for (std::size_t at = 0; at < size; ++at) {
+            for (int c = 0; c < 256; ++c) {
+                std::string text(size, '0');
+                for (std::size_t k = 0; k < size; ++k) text[k] = digits[(k * 7 + at) % digits.size()];
+                text[at] = static_cast<char>(c);
+                auto bytes = read_hex(nlohmann::json(text));
+                const bool hex = nibble(c) >= 0;
+                ASSERT_EQ(bytes.has_value(), hex) << "size " << size << " at " << at << " char " << c;
+                if (hex) {
+                    base::Bytes expected(size / 2);
+                    for (std::size_t k = 0; k < expected.size(); ++k)
+                        expected[k] = static_cast<std::uint8_t>(nibble(static_cast<unsigned char>(text[2 * k])) * 16 +
+                                                                nibble(static_cast<unsigned char>(text[2 * k + 1])));
+                    ASSERT_EQ(*bytes, expected) << "size " << size << " at " << at << " char " << c;
+                }
+                // As a reply's result: read directly when plain, else by the general parser,
+                // with the same answer either way.
+                const std::string line = R"({"id":1,"result":")" + text + "\"}";
+                auto fast = parse_reply_line(line);
+                auto general = parse_reply_line_general(line);
+                ASSERT_EQ(fast.has_value(), general.has_value()) << "at " << at << " char " << c;
+                if (fast) {
+                    ASSERT_EQ(fast->replies.size(), 1u);
+                    EXPECT_EQ(fast->replies[0].result, general->replies[0].result) << "at " << at << " char " << c;
+                }
+            }
+        }
+    }
+}
+
 TEST(ElectrumReply, ReadsHistoriesWithMempoolHeights)
 {
     const std::string a(64, 'a');

@@ -141,6 +141,77 @@ TEST(Descriptor, AccountDescriptorsAgreeWithOracle)
     }
 }
 
+TEST(Descriptor, ScriptRangesAgreeWithOracle)
+{
+    auto& oracle = test::Oracle::shared();
+    test::SeededRandom rng{"ScriptRangesAgreeWithOracle"};
+    const auto mnemonic = mnemonic_from_entropy(rng.bytes(16)).value();
+    const auto native = account_descriptor(mnemonic.view(), false, true).text;
+    const auto nested = account_descriptor(mnemonic.view(), true, true).text;
+    const std::string key =
+        "xpub69H7F5d8KSRgmmdJg2KhpAK8SR3DjMwAdkxj3ZuxV27CprR9LgpeyGmXUbC6w"
+        "b7ERfvrnKZjXoUmmDznezpbZb7ap6r1D3tgFxHmwMkQTPH";
+    const std::string slip = "slip77(b2396b3ee20509cdb64fe24180a14a72dbd671728eaa49bac69d2bdecb5f5a04)";
+    // A fixed step after the multipath group.
+    const std::string inner_step = "ct(" + slip + ",elwpkh(" + key + "/<3;9>/5/*))";
+    struct Case {
+        const std::string* text;
+        std::uint32_t branch;
+        std::uint32_t first;
+        std::uint32_t end;
+    };
+    const Case cases[] = {
+        {&native, 0, 0, 24},                 // several runs of the shared inversion
+        {&native, 1, 0, 1},                  // one
+        {&nested, 1, 990, 997},              // nested segwit
+        {&nested, 0, 1'000'000, 1'000'003},  // far along
+        {&inner_step, 1, 40, 44},            // a step between group and wildcard
+        {&native, 0, 5, 5},                  // empty
+        {&native, 1, 9, 2},                  // empty
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.text + " " + std::to_string(c.branch) + " " + std::to_string(c.first));
+        auto d = CtDescriptor::parse(*c.text);
+        ASSERT_TRUE(d) << d.error().text();
+        auto scripts = d->script_pubkeys(c.branch, c.first, c.end);
+        ASSERT_TRUE(scripts) << scripts.error().text();
+        ASSERT_EQ(scripts->size(), c.end > c.first ? c.end - c.first : 0u);
+        for (std::uint32_t i = 0; i < scripts->size(); ++i) {
+            const auto theirs = oracle.call(
+                "descriptor_derive",
+                {{"descriptor", *c.text}, {"network", "liquid"}, {"branch", c.branch}, {"index", c.first + i}});
+            EXPECT_EQ(theirs["script"], (*scripts)[i].to_hex()) << "index " << c.first + i;
+        }
+    }
+
+    struct Failure {
+        std::uint32_t branch;
+        std::uint32_t first;
+        std::uint32_t end;
+        const char* error;
+    };
+    const Failure failures[] = {
+        {2, 0, 1, "descriptor branch out of range"},
+        {0, BIP32_HARDENED - 1, BIP32_HARDENED + 1, "descriptor index must be below 2^31"},
+        {1, BIP32_HARDENED, BIP32_HARDENED + 5, "descriptor index must be below 2^31"},
+    };
+    auto d = CtDescriptor::parse(native).value();
+    // The last indexes there are (the oracle refuses them): as one at a time.
+    auto last = d.script_pubkeys(1, BIP32_HARDENED - 2, BIP32_HARDENED);
+    ASSERT_TRUE(last) << last.error().text();
+    ASSERT_EQ(last->size(), 2u);
+    EXPECT_EQ((*last)[0], d.script_pubkey(1, BIP32_HARDENED - 2).value());
+    EXPECT_EQ((*last)[1], d.script_pubkey(1, BIP32_HARDENED - 1).value());
+    // A key with no wildcard: one script at every index (the oracle takes no index there).
+    auto fixed = CtDescriptor::parse("ct(" + slip + ",elsh(wpkh(" + key + "/2/7)))").value();
+    EXPECT_EQ(fixed.script_pubkeys(0, 4, 7).value(), std::vector<Script>(3, fixed.script_pubkey(0, 0).value()));
+    for (const auto& f : failures) {
+        auto scripts = d.script_pubkeys(f.branch, f.first, f.end);
+        ASSERT_FALSE(scripts) << f.error;
+        EXPECT_EQ(scripts.error().text(), f.error);
+    }
+}
+
 TEST(Descriptor, MakeWritesWhatParseReads)
 {
     const auto account = account_descriptor(
