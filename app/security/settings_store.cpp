@@ -1,6 +1,12 @@
 #include "app/security/settings_store.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
 
 namespace corvanta::app::security {
 
@@ -46,43 +52,57 @@ QVariant QSettingsStore::value(const QString& key) const { return m_values.value
 
 base::Result<void> QSettingsStore::commit(const SettingsPass& pass)
 {
-    if (m_stale) {
-        const QString file = m_settings->fileName();
-        const QSettings::Format format = m_settings->format();
-        m_settings.reset();
-        m_settings = std::make_unique<QSettings>(file, format);
-        m_settings->setAtomicSyncRequired(true);
-        m_stale = false;
-    }
     QVariantMap next = m_values;
     for (const auto& op : pass.ops()) {
         if (op.value) {
-            m_settings->setValue(op.key, *op.value);
             next.insert(op.key, *op.value);
         } else {
-            m_settings->remove(op.key);
             next.remove(op.key);
         }
     }
-    m_settings->sync();
-    if (m_settings->status() == QSettings::NoError) {
-        m_values = std::move(next);
-        return {};
+    // The pass goes to a file of its own, is read back, and only then takes the real
+    // file's place: on a full disk QSettings can cut its write short and still report no
+    // error, and its own replacement would then put the cut file in place of a whole one.
+    const QString file = m_settings->fileName();
+    const QSettings::Format format = m_settings->format();
+    // QSettings keeps what it wrote for each file name and hands it to the next reader of
+    // that name: the read-back opens the written bytes under a name never used before.
+    static std::atomic<std::uint64_t> passes{0};
+    const QString unique = QStringLiteral(".%1-%2").arg(QCoreApplication::applicationPid()).arg(++passes);
+    const QString written = file + QStringLiteral(".tmp") + unique;
+    const QString check = file + QStringLiteral(".check") + unique;
+    auto refused = [&](const QString& reason) {
+        QFile::remove(written);
+        QFile::remove(check);
+        return base::fail(base::ErrorCode::io, ("The settings store refused the save pass: " + reason).toStdString());
+    };
+    {
+        QSettings out{written, format};
+        for (auto it = next.constBegin(); it != next.constEnd(); ++it) out.setValue(it.key(), it.value());
+        out.sync();
+        if (out.status() != QSettings::NoError) return refused(statusText(out.status()));
     }
-    const QString reason = statusText(m_settings->status());
-    // Put the pass back in QSettings' own memory too, so that no later sync (its own
-    // on destruction included) writes what this pass failed to store.
-    for (const auto& op : pass.ops()) {
-        if (const auto old = m_values.constFind(op.key); old != m_values.constEnd()) {
-            m_settings->setValue(op.key, old.value());
-        } else {
-            m_settings->remove(op.key);
+    // The replacement keeps the file's permissions, as an in-place save would.
+    if (QFile::exists(file)) (void)QFile::setPermissions(written, QFile::permissions(file));
+    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(check).constData()) != 0) {
+        return refused(QStringLiteral("the settings file could not be written"));
+    }
+    {
+        const QSettings back{check, format};
+        if (back.status() != QSettings::NoError) return refused(statusText(back.status()));
+        bool same = back.allKeys().size() == next.size();
+        for (auto it = next.constBegin(); same && it != next.constEnd(); ++it) {
+            const QVariant stored = back.value(it.key());
+            same = stored.isValid() && stored.toString() == it.value().toString() &&
+                stored.toByteArray() == it.value().toByteArray();
         }
+        if (!same) return refused(QStringLiteral("the settings file did not read back whole"));
     }
-    // QSettings keeps its first error for good: the next pass gets a fresh object, made
-    // only then so that it reads the file as it is by that time.
-    m_stale = true;
-    return base::fail(base::ErrorCode::io, ("The settings store refused the save pass: " + reason).toStdString());
+    if (::rename(QFile::encodeName(check).constData(), QFile::encodeName(file).constData()) != 0) {
+        return refused(QStringLiteral("the settings file could not be replaced"));
+    }
+    m_values = std::move(next);
+    return {};
 }
 
 base::Result<void> MemorySettingsStore::commit(const SettingsPass& pass)

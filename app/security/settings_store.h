@@ -55,8 +55,8 @@ public:
     [[nodiscard]] virtual base::Result<void> commit(const SettingsPass& pass) = 0;
 };
 
-/// The platform store: a QSettings file. Each pass sets every key, then one sync()
-/// and a status() check; QSettings replaces the file atomically, so a failed sync
+/// The platform store: a QSettings file. Each pass writes every key to a file beside
+/// it, reads that back, and renames it over the real one: a failed or cut-short write
 /// leaves the file as it was, and the pass is rolled back in memory as well.
 class QSettingsStore final : public SettingsStore {
 public:
@@ -79,7 +79,6 @@ private:
     /// What the last successful commit left: reads never see a half-done pass,
     /// whatever QSettings re-read while it failed.
     QVariantMap m_values;
-    bool m_stale = false;
 };
 
 /// In-memory store: the double of the tests and the store of a run without a

@@ -93,7 +93,17 @@ base::Result<std::size_t> sign_wallet_inputs(liquid::Pset& pset, std::span<const
         const auto prevout = pset.inputs()[i].prevout();
         const auto found = std::find_if(wallet.begin(), wallet.end(),
                                         [&](const WalletOutput& w) { return w.outpoint == prevout; });
-        if (found == wallet.end()) continue;
+        const bool was_offered = offered && std::find(offered->begin(), offered->end(), prevout) != offered->end();
+        if (found == wallet.end()) {
+            // An offered output that left the wallet since (spent by a send or an earlier swap):
+            // this swap can never be valid, and signatures for the rest would only serve the
+            // server elsewhere.
+            if (was_offered) {
+                return std::unexpected(
+                    refused("PSET spends an offered output the wallet no longer holds: " + outpoint_text(prevout)));
+            }
+            continue;
+        }
         if (offered && std::find(offered->begin(), offered->end(), prevout) == offered->end()) {
             return std::unexpected(refused("PSET spends a wallet output that was not offered: " + outpoint_text(prevout)));
         }

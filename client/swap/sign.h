@@ -82,7 +82,9 @@ private:
 /// inputs get a 71-byte placeholder in the service's slot). With `offered` given, only
 /// those outpoints may be spent: a PSET that spends any other wallet output is refused
 /// as a whole ("PSET spends a wallet output that was not offered: <txid>:<vout>"), so a
-/// server cannot slip in a further wallet output and have it signed away unseen.
+/// server cannot slip in a further wallet output and have it signed away unseen; one
+/// that spends an offered outpoint no longer in `wallet` (spent since the offer) is
+/// refused too ("PSET spends an offered output the wallet no longer holds: <txid>:<vout>").
 /// Inputs that are not the wallet's are left untouched. On any error `pset` is
 /// unchanged. Errors: the PSET's transaction cannot be extracted, a key lookup fails,
 /// an AMP output without its witness script ("AMP output without witness script").

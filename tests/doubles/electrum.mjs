@@ -13,6 +13,9 @@
 //   {"cmd":"watch","blinding_keys"?:[hex],"slip77"?:hex}  keys to open outputs when verifying
 //   {"cmd":"fault","mode":"none|refuse|drop|stall|refuse_broadcast|drop_after","count"?:n}
 //   {"cmd":"tx","txid"} -> {"hex","height"}      {"cmd":"state"} -> summary (sessions open, connections accepted)
+//   {"cmd":"wallet_view"} -> {"txids", "unspent":[{txid,vout,asset,value}]}   what the chain and
+//       mempool hold of the wallet "watch" named by its slip77 key: the transactions that pay
+//       it or spend from it, and its unspent outputs (the truth a wallet's own view is held to)
 //   {"cmd":"policy_asset"} -> display hex
 //   {"cmd":"save","path"} -> {"height"}   every block's and the mempool's transactions to a file
 //   {"cmd":"load","path"} -> {"height"}   replays such a file onto a fresh chain (benchmarks
@@ -179,6 +182,46 @@ function verifyBroadcast(txHex) {
   if (fee * 10n < vsize) throw new Error(`min relay fee not met, ${fee} < ${(vsize + 9n) / 10n}`);
 }
 
+// Whether an output pays the watched wallet: only the wallet's own blinding key opens it.
+// Outputs never change, so each is opened once.
+const ownedCache = new Map();  // "txid:vout" -> { asset, value } | null
+function ownedOpening(key, output) {
+  if (ownedCache.has(key)) return ownedCache.get(key);
+  let owned = null;
+  if (slip77Key && output.script.length > 0) {
+    const priv = Buffer.from(wally.asset_blinding_key_to_ec_private_key(slip77Key, output.script));
+    const blinded = output.valueField[0] !== 0x01 || output.assetField[0] !== 0x01;
+    try {
+      const opened = blinded ? openOutput(output, priv) : null;
+      if (opened) owned = { asset: opened.asset, value: opened.value };
+    } catch { /* another wallet's output */ }
+  }
+  ownedCache.set(key, owned);
+  return owned;
+}
+
+function walletView() {
+  const txids = [];
+  const unspent = [];
+  for (const [txid, entry] of chain.txs) {
+    let touches = entry.parsed.inputs.some((input) => {
+      const key = `${input.txid}:${input.vout}`;
+      const prev = chain.outputs.get(key);
+      return prev && ownedOpening(key, prev);
+    });
+    entry.parsed.outputs.forEach((_output, vout) => {
+      const key = `${txid}:${vout}`;
+      const output = chain.outputs.get(key);
+      const owned = ownedOpening(key, output);
+      if (!owned) return;
+      touches = true;
+      if (!output.spentBy) unspent.push({ txid, vout, asset: owned.asset, value: owned.value });
+    });
+    if (touches) txids.push(txid);
+  }
+  return { txids, unspent };
+}
+
 // --- Electrum JSON-RPC ----------------------------------------------------------
 
 function notify(touchedScripthashes, newBlock = false) {
@@ -338,6 +381,7 @@ server.listen(0, '127.0.0.1', () => {
     },
     state: () => ({ height: chain.height, tip: chain.blockHash(chain.height), mempool: [...chain.mempool], broadcasts,
       sessions: sessions.size, accepted }),
+    wallet_view: walletView,
     policy_asset: () => netParams.policyAsset,
     scripthash: ({ script }) => scripthash(bytes(script)),
     header: ({ height }) => ({ hex: chain.headerHex(height), hash: chain.blockHash(height) }),

@@ -40,7 +40,9 @@
 //   {"cmd":"swap_cheat","cheat":"...","other_asset"?:id,"extra_input"?:{utxo}}   bend the next swaps (null: honest)
 //   {"cmd":"swap_signed"}                        -> txids of the swaps whose taker signatures were accepted
 //   {"cmd":"swap_fund_address"}                  -> the address that funds the desk (explicit outputs)
-//   {"cmd":"swap_fund","utxos":[{txid,vout,asset,value}]}   the desk's own outputs: real swaps, broadcast by the client
+//   {"cmd":"swap_fund","utxos":[{txid,vout,asset,value}],"reset"?:bool}   the desk's own outputs: real swaps,
+//       broadcast by the client; "reset" first forgets the outputs it had (a swap the client
+//       never broadcast leaves the desk counting change that is not on the chain)
 //   {"cmd":"maker_fill","order_id":n,"base_amount":n,"quote_amount":n,"price":x,"cheat"?:"..."}
 //        a "maker_sign" for one of the client's online orders over the outputs it handed over last
 //   {"cmd":"swap_done"}                          -> {broadcasts: txids sent for broadcast, maker_signed: txids}
@@ -280,7 +282,7 @@ listening.on('listening', () => {
     },
     swap_signed: () => swapDesk.signedTxids,
     swap_fund_address: () => swapDesk.fundAddress(),
-    swap_fund: ({ utxos }) => swapDesk.fund(utxos),
+    swap_fund: ({ utxos, reset = false }) => swapDesk.fund(utxos, reset),
     maker_fill: ({ order_id: orderId, base_amount: base, quote_amount: quote, price, cheat }) => {
       const order = ownOrders.get(orderId);
       if (!order) throw new Error(`unknown order ${orderId}`);

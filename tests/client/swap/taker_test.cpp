@@ -223,6 +223,30 @@ TEST(TakerSwap, SignsOnlyOfferedOutpointsAndLeavesThePsetOnRefusal)
     EXPECT_EQ(*count, 4u);
 }
 
+// An offered output spent since the quote was started (a send, or a swap signed before a
+// restart) is no longer the wallet's: the swap could never be valid, and signing the other
+// inputs would hand the server signatures over coins it may still use elsewhere.
+TEST(TakerSwap, AnOfferedOutputSpentMeanwhileSignsNothing)
+{
+    World w{3};
+    auto built = build(w, honest_plan(w).inputs, honest_plan(w).outputs);
+    auto wallet = wallet_outputs(w);
+    wallet.erase(wallet.begin() + 1);
+    auto refused =
+        client::swap::check_and_sign_taker_swap(offer_of(built, w), quote_for(w, 3), wallet, signing_keys(w));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().text(),
+              "PSET spends an offered output the wallet no longer holds: " +
+                  client::swap::outpoint_text(w.coins[1].outpoint));
+
+    // Not one of the inputs the wallet still holds is signed.
+    liquid::Pset pset = built.pset;
+    const std::vector<liquid::OutPoint> offered{w.coins[0].outpoint, w.coins[1].outpoint, w.coins[2].outpoint};
+    ASSERT_FALSE(
+        client::swap::sign_wallet_inputs(pset, wallet, signing_keys(w), std::span<const liquid::OutPoint>{offered}));
+    EXPECT_FALSE(any_signature(pset));
+}
+
 TEST(TakerSwap, AmpInputCarriesThePlaceholderInTheServiceSlot)
 {
     World w{3};

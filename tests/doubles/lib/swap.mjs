@@ -163,7 +163,8 @@ export function createSwapDesk({
     },
     /** The address the test funds the server through (explicit outputs). */
     fundAddress(net = NETWORKS.liquid) { return wally.addr_segwit_from_bytes(serverScript, net.hrp, 0); },
-    fund(utxos) {
+    fund(utxos, reset = false) {
+      if (reset) funds.splice(0);
       for (const u of utxos) funds.push({ txid: u.txid, vout: u.vout, asset: u.asset, value: BigInt(u.value) });
       return funds.length;
     },

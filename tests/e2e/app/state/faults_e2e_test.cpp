@@ -1,0 +1,207 @@
+// The faults a user meets at start, end to end: the program's bridge and families over the
+// tree's real libcorvanta_client against the local doubles. A library that is not there
+// shows its message and starts once it is; an Electrum server down at start leaves the
+// wallet unsynced until it is back, then the balances come; a trading server that refuses
+// the device's registration leaves the trading pages connecting until it takes it; a disk
+// that fills up while the settings are saved leaves the saved file as it was, and the next
+// save once there is room writes everything.
+#include "app/core/corvanta_wallet.h"
+#include "app/core/options.h"
+#include "app/security/settings_store.h"
+#include "client/wallet/helpers.h"
+#include "tests/app/fake_control.h"
+#include "tests/support/child_process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace corvanta;
+using namespace corvanta::app;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* MNEMONIC = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+constexpr const char* POLICY = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+constexpr int LOCAL_LIQUID = 4;
+
+bool wait(const std::function<bool()>& done, int ms) { return corvanta::app::test::waitFor(done, ms); }
+
+// The library the tests start, at a path of its own that is empty until the first test
+// puts it there. Every start in this process uses that one path: the library is loaded once.
+QString libraryPath()
+{
+    static QTemporaryDir dir;
+    return QDir{dir.path()}.absoluteFilePath(QStringLiteral("libcorvanta_client.so"));
+}
+
+// The worker has no stop: its directories outlive each test.
+QString workDirectory()
+{
+    static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    dirs.push_back(std::make_unique<QTemporaryDir>());
+    return dirs.back()->path();
+}
+
+}  // namespace
+
+class FaultsEndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { (void)FlavorConfig::set(FlavorValues{}); }
+
+    void aMissingLibraryIsShownAndStartsOnceItIsThere()
+    {
+        AppState state;
+        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{libraryPath()})};
+        wallet.setWorkDirectory(workDirectory());
+        state.configuration().setEnv(LOCAL_LIQUID);
+        auto started = wallet.startClient();
+        QVERIFY(!started);
+        QCOMPARE(started.error().text(), std::string{"Unable to load corvanta_client library"});
+        QCOMPARE(state.client().startError(), ClientState::StartError::LibraryNotLoaded);
+        QCOMPARE(state.pageStatus().status(), Status::WalletLoading);
+        QVERIFY(!state.client().initialized());
+
+        // Installed meanwhile: the next start loads it and the library answers.
+        QVERIFY(QFile::copy(QStringLiteral(CORVANTA_REAL_CLIENT), libraryPath()));
+        QVERIFY(wallet.startClient());
+        QCOMPARE(state.client().startError(), ClientState::StartError::None);
+        QVERIFY(state.client().initialized());
+        QVERIFY(wait([&] { return state.assets().liquidAssetId() == QString::fromLatin1(POLICY); }, 30000));
+    }
+
+    void anElectrumServerDownAtStartIsWaitedFor()
+    {
+        corvanta::test::LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+        // No port at all for the trading server: only the wallet's side is looked at.
+        ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
+        ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(corvanta::test::free_port()).c_str(), 1);
+        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+        const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
+        QVERIFY(master.has_value());
+        electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}});
+        electrum.control({{"cmd", "fault"}, {"mode", "refuse"}});
+
+        AppState state;
+        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{libraryPath()})};
+        wallet.setWorkDirectory(workDirectory());
+        state.configuration().setEnv(LOCAL_LIQUID);
+        QVERIFY(wallet.startClient());
+        proto::To login;
+        login.mutable_login()->set_mnemonic(MNEMONIC);
+        QVERIFY(wallet.sendMsg(login));
+        QVERIFY(wait([&] { return state.login().serverLogin() == Login::ServerLogin::Login; }, 60000));
+
+        // While the server refuses every connection the wallet stays unsynced.
+        QVERIFY(!wait([&] { return state.client().syncComplete(); }, 3000));
+        QVERIFY(electrum.control({{"cmd", "state"}})["accepted"].get<int>() > 0);
+
+        // Back: the library connects again by itself, syncs, and the funds show.
+        electrum.control({{"cmd", "fault"}, {"mode", "none"}});
+        QVERIFY(wait([&] { return state.client().syncComplete(); }, 60000));
+        QVERIFY(wallet.toggleRecvAddrType(proto::REG));
+        QVERIFY(wait([&] { return !state.payments().receiveAddress().isEmpty(); }, 30000));
+        electrum.control({{"cmd", "fund"},
+                          {"outputs",
+                           json::array({{{"address", state.payments().receiveAddress().toStdString()},
+                                         {"value", 250'000},
+                                         {"asset", POLICY}}})},
+                          {"mine", true}});
+        QVERIFY(
+            wait([&] { return state.balances().balance(Assets::Account::Reg, QString::fromLatin1(POLICY)) == 250'000; },
+                 60000));
+        electrum.process().kill();
+    }
+
+    void aRefusedRegistrationLeavesTradingConnectingUntilTaken()
+    {
+        corvanta::test::LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
+        corvanta::test::LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
+        ::setenv("CORVANTA_LOCAL_HOST", "127.0.0.1", 1);
+        ::setenv("CORVANTA_LOCAL_LIQUID_PORT", std::to_string(trading.port()).c_str(), 1);
+        ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum.port()).c_str(), 1);
+        trading.control(
+            {{"cmd", "error"}, {"method", "RegisterDevice"}, {"code", "ServerError"}, {"message", "not now"}});
+
+        AppState state;
+        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{libraryPath()})};
+        wallet.setWorkDirectory(workDirectory());
+        state.configuration().setEnv(LOCAL_LIQUID);
+        QVERIFY(wallet.startClient());
+        proto::To login;
+        login.mutable_login()->set_mnemonic(MNEMONIC);
+        QVERIFY(wallet.sendMsg(login));
+        QVERIFY(wait([&] { return state.login().serverLogin() == Login::ServerLogin::Login; }, 60000));
+        auto asked = [&] {
+            for (const auto& r : trading.control({{"cmd", "requests"}}))
+                if (r["method"] == "RegisterDevice") return true;
+            return false;
+        };
+        QVERIFY(wait(asked, 30000));
+        // Refused: the trading pages keep saying "Connecting ..." (serverConnected false).
+        QVERIFY(!wait([&] { return state.client().serverConnected(); }, 2000));
+
+        // The server takes registrations again; the next connection registers.
+        trading.control({{"cmd", "error"}, {"method", "RegisterDevice"}});
+        trading.control({{"cmd", "drop"}});
+        QVERIFY(wait([&] { return state.client().serverConnected(); }, 60000));
+        trading.process().kill();
+        electrum.process().kill();
+    }
+
+    void aFullDiskKeepsTheSavedSettingsAndTheNextSaveWritesThem()
+    {
+        QTemporaryDir dir;
+        const QString path = QDir{dir.path()}.absoluteFilePath(QStringLiteral("settings.ini"));
+        auto readFile = [&] {
+            QFile file{path};
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
+        };
+        {
+            AppState state;
+            state.configuration().open(security::QSettingsStore::openFile(path));
+            state.configuration().setEnv(5);
+            QVERIFY(state.configuration().lastSaveOk());
+            const QByteArray before = readFile();
+            QVERIFY(!before.isEmpty());
+
+            // The disk is full: no file may grow past half of what the settings file holds
+            // (the write fails with EFBIG instead of the signal ending the process).
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit room{};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &room), 0);
+            const rlimit full{static_cast<rlim_t>(before.size() / 2), room.rlim_max};
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+            state.configuration().setDefaultCurrency(QStringLiteral("EUR"));
+            const bool savedWhileFull = state.configuration().lastSaveOk();
+            const QByteArray whileFull = readFile();
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &room), 0);
+            QVERIFY(!savedWhileFull);
+            QCOMPARE(whileFull, before);
+            // The program goes on with the choice.
+            QCOMPARE(state.configuration().defaultCurrency(), QStringLiteral("EUR"));
+
+            // Room again: the next change writes every key, the earlier choice too.
+            state.configuration().setEnv(5);
+            QVERIFY(state.configuration().lastSaveOk());
+        }
+        AppState next;
+        next.configuration().open(security::QSettingsStore::openFile(path));
+        QCOMPARE(next.configuration().defaultCurrency(), QStringLiteral("EUR"));
+        QCOMPARE(next.configuration().env(), 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(FaultsEndToEndTest)
+#include "faults_e2e_test.moc"
