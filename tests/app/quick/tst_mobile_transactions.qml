@@ -64,7 +64,8 @@ TestCase {
         F.scrollIntoView(item("txRow_" + id))
         waitForRendering(window.contentItem)
         mouseClick(findChild(item("txRow_" + id), "typeName"))
-        tryVerify(() => topPage() === "page:TxDetailsPopup")
+        // Building the details page takes seconds in the sanitizer build on a busy machine.
+        tryVerify(() => topPage() === "page:TxDetailsPopup", 20000)
     }
 
     function initTestCase() {
