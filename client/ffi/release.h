@@ -20,17 +20,19 @@
 
 /* At file scope, once per library: an allocated SHT_NOTE section, which the linker puts
  * in a PT_NOTE segment of the loaded image. */
-#define CORVANTA_RELEASE_NOTE()                                         \
-    __asm__(                                                            \
-        ".pushsection .note.corvanta.release,\"a\",%note\n"             \
-        ".balign 4\n"                                                   \
-        ".long 2f - 1f\n"                                               \
-        ".long 4f - 3f\n"                                               \
-        ".long 1\n"                                                     \
-        "1: .asciz \"" CORVANTA_RELEASE_NOTE_OWNER "\"\n"               \
-        "2: .balign 4\n"                                                \
-        "3: .asciz \"" CORVANTA_RELEASE "\"\n"                          \
-        "4: .balign 4\n"                                                \
+#define CORVANTA_RELEASE_NOTE()                             \
+    __asm__(                                                \
+        ".pushsection .note.corvanta.release,\"a\",%note\n" \
+        ".balign 4\n"                                       \
+        ".long 2f - 1f\n"                                   \
+        ".long 4f - 3f\n"                                   \
+        ".long 1\n"                                         \
+        "1: .asciz \"" CORVANTA_RELEASE_NOTE_OWNER          \
+        "\"\n"                                              \
+        "2: .balign 4\n"                                    \
+        "3: .asciz \"" CORVANTA_RELEASE                     \
+        "\"\n"                                              \
+        "4: .balign 4\n"                                    \
         ".popsection\n")
 
 #endif

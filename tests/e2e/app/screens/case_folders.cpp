@@ -21,10 +21,7 @@ QTemporaryDir* processFolder = nullptr;
 QStringList openFolders;
 int foldersMade = 0;
 
-void removeTheProcessFolder()
-{
-    delete std::exchange(processFolder, nullptr);
-}
+void removeTheProcessFolder() { delete std::exchange(processFolder, nullptr); }
 
 // A case's worker runs until the process ends or the library starts another: a start stops
 // the running worker and waits for its end. This one starts a worker without a wallet in a
@@ -67,9 +64,6 @@ QString caseFolder()
     return folder;
 }
 
-void removeCaseFoldersWhenCasesEnd()
-{
-    testing::UnitTest::GetInstance()->listeners().Append(new CaseEnd);
-}
+void removeCaseFoldersWhenCasesEnd() { testing::UnitTest::GetInstance()->listeners().Append(new CaseEnd); }
 
 }  // namespace corvanta::test
