@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -44,6 +45,9 @@ class CaseEnd : public testing::EmptyTestEventListener {
     {
         if (openFolders.isEmpty()) return;
         stopTheCaseWorker();
+        // What it posted last goes to the case's program now, which frees the events: nothing
+        // runs the event loop for it later.
+        QCoreApplication::sendPostedEvents();
         for (const QString& folder : std::exchange(openFolders, {})) QDir{folder}.removeRecursively();
     }
 };
