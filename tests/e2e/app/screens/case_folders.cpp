@@ -1,6 +1,7 @@
 #include "tests/e2e/app/screens/case_folders.h"
 
 #include "app/core/options.h"
+#include "tests/support/closed_port.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,15 @@ void stopTheCaseWorker()
     if (library == nullptr) return;  // The case never started the library.
     using Start = std::uint64_t (*)(std::int32_t, const char*, const char*, std::int64_t);
     if (auto start = reinterpret_cast<Start>(::dlsym(library, "corvanta_client_start")); start != nullptr) {
+        // The case's doubles are gone and their ports free for another test's: the worker
+        // without a wallet dials a port nobody answers on. (Each case names its own.)
+        static const ClosedPort nobody;
+        for (const char* variable :
+             {"CORVANTA_LOCAL_LIQUID_PORT", "CORVANTA_LOCAL_TESTNET_PORT", "CORVANTA_LOCAL_REGTEST_PORT",
+              "CORVANTA_LOCAL_ELECTRUM_PORT", "CORVANTA_LOCAL_RELAY_PORT", "CORVANTA_LOCAL_GREEN_PORT"}) {
+            ::setenv(variable, nobody.text().c_str(), 1);
+        }
+        ::setenv("CORVANTA_PIN_SERVER_URL", nobody.url().c_str(), 1);
         const QByteArray idle = QDir{processFolder->path()}.filePath(QStringLiteral("idle")).toUtf8();
         constexpr std::int32_t localLiquid = 4;
         (void)start(localLiquid, idle.constData(), app::APP_VERSION_TEXT, 0);
