@@ -472,7 +472,9 @@ bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const
     return true;
 }
 
-bool sqrt_many_var(std::span<const Fe> rhs, std::span<Fe> roots)
+bool sqrt_many_var(std::span<const Fe> rhs, std::span<Fe> roots) { return sqrt_many(rhs, roots); }
+
+bool sqrt_many(std::span<const Fe> rhs, std::span<Fe> roots)
 {
     using lanes_detail::WIDTH;
     if (!wide_lanes_enabled()) return false;
@@ -488,7 +490,7 @@ bool sqrt_many_var(std::span<const Fe> rhs, std::span<Fe> roots)
         for (std::size_t l = 0; l < n; ++l) {
             Fe& r = roots[done + l];
             for (std::size_t k = 0; k < 5; ++k) r.n[k] = limbs[k][l];
-            fe_normalize_var(r);
+            fe_normalize(r);
         }
     }
     return true;

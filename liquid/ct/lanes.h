@@ -5,7 +5,8 @@
 // many independent multiplications at every step (one per ring), and on a processor
 // with IFMA eight lanes of one vector product cost about as much as two scalar ones.
 // The same lanes build the members' tables, double the range-proof digits and take
-// their square roots, all independent work on public data.
+// their square roots, all independent work on public data; and the six square roots of
+// an asset generator's hash to curve, whose fixed chain of products is constant time.
 //
 // Every lane runs the same schedule of doublings and additions: the caller recodes its
 // scalars into digits at fixed positions (every digit odd and non-zero, so no lane ever
@@ -53,6 +54,11 @@ void set_wide_lanes(bool on);
 /// square root when rhs[i] has one (the caller checks that it squares back), eight at a
 /// time. False, with nothing written, when the lanes are not in use. Variable time.
 [[nodiscard]] bool sqrt_many_var(std::span<const Fe> rhs, std::span<Fe> roots);
+
+/// As sqrt_many_var for secret elements: every input takes the same fixed chain of
+/// products, with no branch or memory index depending on the elements. Constant time in:
+/// rhs (the sizes are public).
+[[nodiscard]] bool sqrt_many(std::span<const Fe> rhs, std::span<Fe> roots);
 
 namespace lanes_detail {
 

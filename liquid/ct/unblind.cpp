@@ -67,9 +67,9 @@ base::Result<UnblindedOutput> unblind_output_with_nonce(const base::Secret<32>& 
     UnblindedOutput out;
     std::memcpy(out.asset_id.data(), rewound->message.data(), 32);
     std::memcpy(out.abf.data(), rewound->message.data() + 32, 32);
-    auto expected = generator_generate_blinded(out.asset_id, out.abf);
-    if (!expected) return std::unexpected(expected.error().context("unblinded asset: "));
-    if (generator_serialize(*expected) != generator_serialize(*generator)) {
+    auto same = generator_blinded_equals(out.asset_id, out.abf, *generator);
+    if (!same) return std::unexpected(same.error().context("unblinded asset: "));
+    if (!*same) {
         return fail(ErrorCode::invalid_input, "asset commitment does not match the unblinded asset");
     }
     if (rewound->value == 0 && !script_is_unspendable(extra_commit)) {

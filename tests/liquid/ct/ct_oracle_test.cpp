@@ -13,8 +13,10 @@
 #include "liquid/ct/pedersen.h"
 #include "liquid/ct/rangeproof.h"
 #include "liquid/ct/surjection.h"
+#include "liquid/ct/unblind.h"
 #include "tests/liquid/ct/ct_vectors.h"
 #include "tests/liquid/ct/test_random.h"
+#include "tests/liquid/ct/wide_lanes.h"
 #include "tests/support/oracle.h"
 
 namespace corvanta::liquid::ct {
@@ -63,6 +65,94 @@ TEST(CtOracle, GeneratorsAndCommitmentsBothWays)
         auto back = commitment_parse(unhex_fixed<33>(commit.get<std::string>()));
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(hex(commitment_serialize(*back)), commit.get<std::string>());
+    }
+}
+
+// The asset check of an unblinded output (the generator rebuilt from asset id and abf,
+// compared with the output's) on the vector lanes and on the portable path: wallycore's
+// generators are recognised, and a near miss in any input is not.
+TEST(CtOracle, BlindedGeneratorEqualityOnBothPaths)
+{
+    auto& oracle = Oracle::shared();
+    for (const bool lanes : {true, false}) {
+        const test::WideLanes wide{lanes};
+        SCOPED_TRACE(lanes ? "lanes" : "portable");
+        for (int i = 0; i < 8; ++i) {
+            const auto asset = random_bytes<32>();
+            const base::Secret<32> abf = i == 0 ? base::Secret<32>{} : random_secret();
+            const json theirs = oracle.call("ct_generator", {{"asset", hex(asset)}, {"abf", hex(abf.span())}});
+            auto ours = generator_generate_blinded(asset, abf);
+            ASSERT_TRUE(ours.has_value());
+            EXPECT_EQ(hex(generator_serialize(*ours)), theirs.get<std::string>());
+            const Ge generator = parse_gen(theirs);
+            auto other_asset = asset;
+            other_asset[i] ^= 0x10;
+            auto other_abf = abf.clone();
+            other_abf.data()[31 - i] ^= 1;
+            auto flipped = unhex_fixed<33>(theirs.get<std::string>());
+            flipped[0] ^= 1;  // the opposite point
+            const Ge opposite = *generator_parse(flipped);
+            struct Case {
+                const char* name;
+                std::span<const std::uint8_t, 32> asset;
+                const base::Secret<32>& abf;
+                const Ge& generator;
+                bool same;
+            };
+            const Case cases[] = {
+                {"theirs", asset, abf, generator, true},
+                {"other asset", other_asset, abf, generator, false},
+                {"other abf", asset, other_abf, generator, false},
+                {"opposite point", asset, abf, opposite, false},
+            };
+            for (const auto& c : cases) {
+                auto same = generator_blinded_equals(c.asset, c.abf, c.generator);
+                ASSERT_TRUE(same.has_value()) << c.name;
+                EXPECT_EQ(*same, c.same) << c.name;
+            }
+        }
+        // An abf of n or more is refused, not reduced.
+        const base::Secret<32> big{std::span<const std::uint8_t, 32>{
+            unhex_fixed<32>("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141")}};
+        EXPECT_FALSE(generator_blinded_equals(random_bytes<32>(), big, ge_generator()).has_value());
+
+        // A wallycore output unblinds on this path, and one whose asset commitment is of
+        // another abf than its proof's message says is refused by the asset check.
+        const base::Secret<32> nonce = random_secret();
+        const auto asset = random_bytes<32>();
+        const base::Secret<32> abf = random_secret();
+        const base::Secret<32> vbf = random_secret();
+        const std::string script = "0014" + std::string(40, '3');
+        const json made = oracle.call("rp_sign_with_nonce",
+                                      {{"value", "4321"},
+                                       {"nonce", hex(nonce.span())},
+                                       {"asset", hex(asset)},
+                                       {"abf", hex(abf.span())},
+                                       {"vbf", hex(vbf.span())},
+                                       {"extra", script}});
+        const auto asset_field = unhex_fixed<33>(made["generator"].get<std::string>());
+        const auto value_field = unhex_fixed<33>(made["commitment"].get<std::string>());
+        auto opened = unblind_output_with_nonce(nonce, asset_field, value_field, unhex(script), unhex(made["proof"]));
+        ASSERT_TRUE(opened.has_value()) << opened.error().text();
+        EXPECT_EQ(opened->value, 4321u);
+        EXPECT_EQ(hex(opened->asset_id), hex(asset));
+        EXPECT_TRUE(opened->abf == abf);
+
+        auto other_abf = abf.clone();
+        other_abf.data()[0] ^= 0x20;
+        const json lying = oracle.call("rp_sign_with_nonce",
+                                       {{"value", "4321"},
+                                        {"nonce", hex(nonce.span())},
+                                        {"asset", hex(asset)},
+                                        {"abf", hex(abf.span())},
+                                        {"generator_abf", hex(other_abf.span())},
+                                        {"vbf", hex(vbf.span())},
+                                        {"extra", script}});
+        auto refused = unblind_output_with_nonce(nonce, unhex_fixed<33>(lying["generator"].get<std::string>()),
+                                                 unhex_fixed<33>(lying["commitment"].get<std::string>()), unhex(script),
+                                                 unhex(lying["proof"]));
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_EQ(refused.error().text(), "asset commitment does not match the unblinded asset");
     }
 }
 

@@ -122,6 +122,10 @@ int main()
         auto gen = generator_generate_blinded(asset, abf);
         declassify(gen);
         if (!gen) return 1;
+        // The receiver's check of recovered secrets against the output's public generator.
+        auto same = generator_blinded_equals(asset, abf, *gen);
+        declassify(same);
+        if (!same || !*same) return 1;
         auto commit = pedersen_commit(vbf, value, *gen);
         declassify(commit);
         if (!commit) return 1;
