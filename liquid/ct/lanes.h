@@ -88,5 +88,28 @@ struct Sums {
 /// Only call when wide_lanes_enabled().
 void run_lanes(std::span<const Addition> additions, Sums& out);
 
+/// Secret scalars over each lane's own table of odd multiples P, 3P, ..., 15P (affine,
+/// normalised, limb k of entry m of lane l at [m][k][l]).
+inline constexpr std::size_t SECRET_ENTRIES = 8;
+struct SecretTable {
+    std::uint64_t x[SECRET_ENTRIES][5][WIDTH];
+    std::uint64_t y[SECRET_ENTRIES][5][WIDTH];
+};
+/// One 4-bit window of every lane's recoded scalar: the digit (2 index + 1), negated in
+/// the lanes where `negative` is 1.
+struct SecretDigits {
+    std::uint64_t index[WIDTH];
+    std::uint64_t negative[WIDTH];
+};
+
+/// sum = digit(windows[0]) P, then for each later window four doublings and the next
+/// digit's entry added, then four doublings more: the sum of every window but a last
+/// one, which the caller adds with a complete addition. Every entry of every table is
+/// read and the wanted one kept by masking, the sign applied by a blend: constant time
+/// in the digits. The additions are the incomplete ones: the caller's recoding rules out
+/// the doubling and opposite cases (odd digits, partial sums below n). Only call when
+/// wide_lanes_enabled().
+void run_secret_lanes(const SecretTable& table, std::span<const SecretDigits> windows, Sums& out);
+
 }  // namespace lanes_detail
 }  // namespace corvanta::liquid::ct

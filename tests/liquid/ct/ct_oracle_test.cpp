@@ -294,6 +294,63 @@ TEST(CtOracle, EcdhNoncesMatchAndUnblind)
     EXPECT_EQ(opened["value"].get<std::string>(), "777");
 }
 
+// Many nonces at once (eight at a time in the vector lanes, else one by one): each as
+// wallycore derives it, and each refused key refused alone, on both paths. Tiny keys and
+// n - 1 are among them: their last window is where a partial sum can meet the entry.
+TEST(CtOracle, EcdhNoncesInBatchesOnBothPaths)
+{
+    auto& oracle = Oracle::shared();
+    const auto key_from_hex = [](const std::string& text) {
+        return base::Secret<32>{std::span<const std::uint8_t, 32>{unhex_fixed<32>(text)}};
+    };
+    std::vector<base::Secret<32>> keys;
+    std::vector<std::string> pubs;
+    for (int i = 0; i < 13; ++i) {
+        keys.push_back(random_secret());
+        pubs.push_back(oracle.call("ct_public_key", {{"priv", hex(random_secret().span())}}).get<std::string>());
+    }
+    const std::string zeros(62, '0');
+    keys[2] = key_from_hex(zeros + "01");
+    keys[5] = key_from_hex(zeros + "02");
+    keys[6] = key_from_hex(zeros + "1e");
+    keys[9] = key_from_hex("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364140");   // n - 1
+    keys[3] = base::Secret<32>{};                                                                 // zero
+    keys[11] = key_from_hex("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141");  // n
+    // An x off the curve: about half of all x are, so the next one that is.
+    auto off_curve = unhex_fixed<33>(pubs[7]);
+    for (std::uint8_t step = 1; oracle.call("ct_point_valid", {{"pub", hex(off_curve)}}).get<bool>(); ++step) {
+        off_curve[32] = static_cast<std::uint8_t>(off_curve[32] + step);
+    }
+    pubs[7] = hex(off_curve);
+
+    std::vector<std::array<std::uint8_t, 33>> pub_bytes;
+    for (const auto& p : pubs) pub_bytes.push_back(unhex_fixed<33>(p));
+    std::vector<EcdhRequest> requests;
+    for (std::size_t i = 0; i < keys.size(); ++i) requests.push_back(EcdhRequest{pub_bytes[i], keys[i]});
+    for (const bool lanes : {true, false}) {
+        const test::WideLanes wide{lanes};
+        SCOPED_TRACE(lanes ? "lanes" : "portable");
+        for (const std::size_t count : {requests.size(), std::size_t{1}, std::size_t{9}}) {
+            const auto ours = ecdh_nonces(std::span<const EcdhRequest>{requests}.first(count));
+            ASSERT_EQ(ours.size(), count);
+            for (std::size_t i = 0; i < count; ++i) {
+                SCOPED_TRACE(i);
+                if (i == 7) {
+                    ASSERT_FALSE(ours[i].has_value());
+                    EXPECT_EQ(ours[i].error().text(), "invalid ECDH public key");
+                } else if (i == 3 || i == 11) {
+                    ASSERT_FALSE(ours[i].has_value());
+                    EXPECT_EQ(ours[i].error().text(), "invalid ECDH private key");
+                } else {
+                    ASSERT_TRUE(ours[i].has_value()) << ours[i].error().text();
+                    const json theirs = oracle.call("ct_ecdh_nonce", {{"pub", pubs[i]}, {"priv", hex(keys[i].span())}});
+                    EXPECT_EQ(hex(ours[i]->span()), theirs.get<std::string>());
+                }
+            }
+        }
+    }
+}
+
 struct Inputs {
     std::vector<AssetTag> assets;
     std::vector<base::Secret<32>> abfs;
