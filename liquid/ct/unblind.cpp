@@ -91,4 +91,24 @@ base::Result<UnblindedOutput> unblind_output(std::span<const std::uint8_t, 33> n
     return unblind_output_with_nonce(*nonce, asset_field, value_field, script, range_proof);
 }
 
+std::vector<base::Result<UnblindedOutput>> unblind_outputs(std::span<const OutputToUnblind> outputs)
+{
+    std::vector<EcdhRequest> requests;
+    requests.reserve(outputs.size());
+    for (const auto& out : outputs) requests.push_back(EcdhRequest{out.nonce_field, out.blinding_key});
+    auto nonces = ecdh_nonces(requests);
+    std::vector<base::Result<UnblindedOutput>> results;
+    results.reserve(outputs.size());
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const auto& out = outputs[i];
+        if (!nonces[i]) {
+            results.push_back(std::unexpected(nonces[i].error().context("output nonce: ")));
+            continue;
+        }
+        results.push_back(
+            unblind_output_with_nonce(*nonces[i], out.asset_field, out.value_field, out.script, out.range_proof));
+    }
+    return results;
+}
+
 }  // namespace corvanta::liquid::ct

@@ -351,6 +351,67 @@ TEST(CtOracle, EcdhNoncesInBatchesOnBothPaths)
     }
 }
 
+// wallycore's outputs unblinded together, on both paths: each opens as alone, and one
+// under another key or with a nonce off the curve fails alone, with unblind_output's error.
+TEST(CtOracle, OutputsUnblindedTogetherOnBothPaths)
+{
+    auto& oracle = Oracle::shared();
+    const std::string script = "0014" + std::string(40, '5');
+    const base::Bytes script_bytes = unhex(script);
+    struct Made {
+        base::Secret<32> key;
+        std::array<std::uint8_t, 33> nonce_field;
+        std::array<std::uint8_t, 33> asset_field;
+        std::array<std::uint8_t, 33> value_field;
+        base::Bytes proof;
+        std::uint64_t value;
+    };
+    std::vector<Made> made;
+    for (int i = 0; i < 10; ++i) {
+        base::Secret<32> key = random_secret();
+        const json pub = oracle.call("ct_public_key", {{"priv", hex(key.span())}});
+        const std::uint64_t value = 1000 + static_cast<std::uint64_t>(i);
+        const json out = oracle.call("rp_sign_ecdh",
+                                     {{"value", std::to_string(value)},
+                                      {"blinding_pub", pub},
+                                      {"ephemeral_priv", hex(random_secret().span())},
+                                      {"asset", hex(random_bytes<32>())},
+                                      {"abf", hex(random_secret().span())},
+                                      {"vbf", hex(random_secret().span())},
+                                      {"extra", script}});
+        made.push_back(Made{std::move(key), unhex_fixed<33>(out["ephemeral_pub"].get<std::string>()),
+                            unhex_fixed<33>(out["generator"].get<std::string>()),
+                            unhex_fixed<33>(out["commitment"].get<std::string>()), unhex(out["proof"]), value});
+    }
+    made[4].key = random_secret();  // not the key it was blinded to
+    made[8].nonce_field[0] = 0x04;  // not a compressed key
+    std::vector<OutputToUnblind> outputs;
+    for (const auto& m : made) {
+        outputs.push_back(OutputToUnblind{m.nonce_field, m.key, m.asset_field, m.value_field, script_bytes, m.proof});
+    }
+    for (const bool lanes : {true, false}) {
+        const test::WideLanes wide{lanes};
+        SCOPED_TRACE(lanes ? "lanes" : "portable");
+        const auto together = unblind_outputs(outputs);
+        ASSERT_EQ(together.size(), outputs.size());
+        for (std::size_t i = 0; i < outputs.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto& m = made[i];
+            auto alone = unblind_output(m.nonce_field, m.key, m.asset_field, m.value_field, script_bytes, m.proof);
+            ASSERT_EQ(together[i].has_value(), i != 4 && i != 8);
+            ASSERT_EQ(alone.has_value(), together[i].has_value());
+            if (!alone) {
+                EXPECT_EQ(together[i].error().text(), alone.error().text());
+                continue;
+            }
+            EXPECT_EQ(together[i]->value, m.value);
+            EXPECT_EQ(hex(together[i]->asset_id), hex(alone->asset_id));
+            EXPECT_TRUE(together[i]->abf == alone->abf);
+            EXPECT_TRUE(together[i]->vbf == alone->vbf);
+        }
+    }
+}
+
 struct Inputs {
     std::vector<AssetTag> assets;
     std::vector<base::Secret<32>> abfs;
