@@ -106,6 +106,7 @@ void ecdh_lanes(std::span<base::Result<base::Secret<32>>> results, std::span<con
     lanes_detail::run_secret_lanes(*table, std::span<const lanes_detail::SecretDigits>{digits.data(), WINDOWS - 1},
                                    sums);
     const lanes_detail::SecretDigits& last = digits[WINDOWS - 1];
+    std::array<Gej, WIDTH> shared;
     for (std::size_t l = 0; l < used; ++l) {
         Gej acc;
         for (std::size_t k = 0; k < 5; ++k) {
@@ -120,13 +121,36 @@ void ecdh_lanes(std::span<base::Result<base::Secret<32>>> results, std::span<con
         }
         const Ge negated = ge_neg(entry);
         ge_cmov(entry, negated, last.negative[l] != 0);
-        const Gej shared = gej_add_ge(acc, entry);
-        Ge affine = ge_from_gej(shared);
-        results[l] = nonce_of(affine);
+        shared[l] = gej_add_ge(acc, entry);
         wipe(acc);
         wipe(entry);
+    }
+    // One inversion for all the z (none is zero: a valid key times a finite point is
+    // finite), the products before and after each one kept.
+    std::array<Fe, WIDTH> before;
+    Fe running = fe_from_int(1);
+    for (std::size_t l = 0; l < used; ++l) {
+        before[l] = running;
+        running = fe_mul(running, shared[l].z);
+    }
+    Fe inverse = fe_inv(running);
+    for (std::size_t l = used; l-- > 0;) {
+        const Fe zi = fe_mul(inverse, before[l]);
+        inverse = fe_mul(inverse, shared[l].z);
+        const Fe zi2 = fe_sqr(zi);
+        Ge affine;
+        affine.x = fe_mul(shared[l].x, zi2);
+        affine.y = fe_mul(shared[l].y, fe_mul(zi2, zi));
+        fe_normalize(affine.x);
+        fe_normalize(affine.y);
+        affine.infinity = false;
+        results[l] = nonce_of(affine);
         wipe(affine);
     }
+    wipe(shared);
+    wipe(before);
+    wipe(running);
+    wipe(inverse);
     wipe(digits);
     wipe(sums);
 }
@@ -142,13 +166,35 @@ std::vector<base::Result<base::Secret<32>>> ecdh_nonces(std::span<const EcdhRequ
         return results;
     }
     // The valid requests, eight at a time; the others get their errors where they stand.
+    // The public keys are parsed first, their square roots together in the lanes.
+    std::vector<Fe> xs(requests.size());
+    std::vector<Fe> rhs(requests.size());
+    std::vector<Fe> ys(requests.size());
+    std::vector<bool> parsed(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const auto key = requests[i].public_key;
+        parsed[i] = (key[0] == 0x02 || key[0] == 0x03) && fe_set_b32(xs[i], key.subspan<1, 32>());
+        if (!parsed[i]) xs[i] = Fe{};
+        rhs[i] = fe_mul(fe_sqr(xs[i]), xs[i]);
+        fe_add(rhs[i], fe_from_int(7));
+    }
+    if (!sqrt_many_var(rhs, ys)) {
+        for (std::size_t i = 0; i < requests.size(); ++i) (void)fe_sqrt(ys[i], rhs[i]);
+    }
     std::vector<std::size_t> valid;
     std::vector<Ge> points;
     std::vector<Scalar> keys;
     for (std::size_t i = 0; i < requests.size(); ++i) {
         results.push_back(base::fail(base::ErrorCode::invalid_input, "invalid ECDH public key"));
+        if (!parsed[i] || !fe_equal_var(fe_sqr(ys[i]), rhs[i])) continue;
         Ge point;
-        if (!ge_parse_compressed_var(point, requests[i].public_key)) continue;
+        point.x = xs[i];
+        point.y = ys[i];
+        fe_normalize_var(point.y);
+        if (fe_is_odd(point.y) != (requests[i].public_key[0] == 0x03)) {
+            point.y = fe_negate(point.y, 1);
+            fe_normalize_var(point.y);
+        }
         Scalar k;
         bool ok = scalar_set_b32_checked(k, requests[i].private_key.span()) & !scalar_is_zero(k);
         declassify(&ok, sizeof ok);  // revealed by the outcome
