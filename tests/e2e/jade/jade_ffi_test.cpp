@@ -87,12 +87,6 @@ protected:
         while (auto s = take<From::Msg::JadeStatus>()) out.push_back(static_cast<Status>(s->status));
         return out;
     }
-    std::string recv_address()
-    {
-        send(To::Msg::GetRecvAddress{.value = REG});
-        auto answer = wait_for<From::Msg::RecvAddress>();
-        return answer ? answer->addr.addr : "";
-    }
     std::optional<std::string> verify(const std::string& address)
     {
         send(To::Msg::JadeVerifyAddress{.value = {.addr = address}});
