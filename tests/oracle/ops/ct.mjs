@@ -71,6 +71,7 @@ export const ops = {
       commitment: us(() => wally.asset_value_commitment(123456789n, vbf, generator)),
       multiply_g: us(() => wally.ec_public_key_from_private_key(abf)),
       multiply_point: us(() => wally.ecdh(pub, abf)),
+      ecdh_nonce: us(() => wally.ecdh_nonce_hash(pub, abf)),
       surjection_generate3: us(() => wally.asset_surjectionproof(asset, abf, generator, seed, Buffer.concat(assets),
         Buffer.concat(abfs), Buffer.concat(gens))),
       surjection_verify1: us(() => wally.explicit_surjectionproof_verify(explicit, asset, generator)),
