@@ -230,7 +230,9 @@ base::Result<base::Secret<32>> ecdh_nonce(std::span<const std::uint8_t, 33> publ
     // The default hash of libsecp256k1's ECDH is SHA256 of the compressed shared point,
     // which is the first of the two hashes.
     base::Secret<32> shared;
-    if (secp256k1_ecdh(context(), shared.data(), &pub, private_key.data(), nullptr, nullptr) != 1) {
+    int made = secp256k1_ecdh(context(), shared.data(), &pub, private_key.data(), nullptr, nullptr);
+    declassify(&made, sizeof made);  // revealed by the outcome
+    if (made != 1) {
         return base::fail(base::ErrorCode::invalid_input, "invalid ECDH private key");
     }
     Digest32 nonce = sha256(shared.span());
