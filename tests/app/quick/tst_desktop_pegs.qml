@@ -214,6 +214,43 @@ TestCase {
         tryCompare(item("pegOutDeliver"), "assetId", F.LBTC)
     }
 
+    function boxIn(target, view) { return target.mapToItem(view, 0, 0, target.width, target.height) }
+    function inside(target, view) {
+        const box = boxIn(target, view)
+        return box.y >= 0 && box.y + box.height <= view.height
+    }
+
+    // At the content floor the whole peg-out form shows at once: the fee warning is not
+    // cut at the bottom of the amounts (it would show only when scrolled) and the
+    // submit button stays under it, in the window.
+    function test_2c_atTheSmallestWindowTheFeeWarningShowsWhole() {
+        tryVerify(() => item("dPegOut") !== null)
+        const launch = [window.width, window.height, window.minimumWidth, window.minimumHeight]
+        window.minimumWidth = 1072
+        window.minimumHeight = 620
+        window.width = 1072
+        window.height = 620
+        tryCompare(window, "height", 620)
+        waitForRendering(window.contentItem)
+        const warning = item("pegOutBroadcastWarning")
+        tryVerify(() => warning.visible)
+        const scroller = item("pegOutScroll")
+        compare(scroller.contentY, 0)
+        const box = boxIn(warning, scroller)
+        verify(box.y + box.height <= scroller.height,
+               "the warning ends at " + (box.y + box.height) + ", the amounts' view at " + scroller.height)
+        const submit = item("pegOutSubmit")
+        verify(boxIn(submit, window.contentItem).y >= boxIn(scroller, window.contentItem).y + scroller.height,
+               "the button under the amounts")
+        verify(inside(submit, window.contentItem), "the button in the window")
+        shoot("pegout_smallest_window")
+        window.minimumWidth = launch[2]
+        window.minimumHeight = launch[3]
+        window.width = launch[0]
+        window.height = launch[1]
+        tryCompare(window, "height", launch[1])
+    }
+
     function test_3_theAmountTakesTheFocusOnlyOnce() {
         // The first peg-out build (test 2) focused the amount; the user moves to the
         // address, switches to peg-in and back: the focus is not taken again.
