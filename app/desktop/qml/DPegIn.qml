@@ -109,12 +109,31 @@ Flickable {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         DCustomTextBigButton {
+                            id: copyButton
                             objectName: "copyPegInAddress"
                             visible: body.hasAddress
                             width: 220
                             height: 44
-                            text: qsTr("Copy address")
+                            Accessible.name: qsTr("Copy address")
                             onClicked: Services.copyToClipboard(body.depositAddress, true, ": " + body.depositAddress)
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 8
+                                KitIcon {
+                                    objectName: "copyPegInAddressIcon"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "copy"
+                                    size: 20
+                                    color: copyButton.foreground
+                                }
+                                Label {
+                                    objectName: "copyPegInAddressLabel"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: qsTr("Copy address")
+                                    color: copyButton.foreground
+                                    font: copyButton.look.font
+                                }
+                            }
                         }
                     }
                 }

@@ -112,6 +112,10 @@ TestCase {
         verify(item("pegInQr").visible)
         compare(item("pegInQr").text, "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx")
         verify(item("pegInQr").modules > 0)
+        // "Copy address" carries the copy icon before its text.
+        const copyIcon = findChild(item("copyPegInAddress"), "copyPegInAddressIcon")
+        verify(copyIcon !== null && copyIcon.visible, "the copy button has its icon")
+        compare(findChild(item("copyPegInAddress"), "copyPegInAddressLabel").text, "Copy address")
 
         // The explanation waits for the server's instant peg-in balance.
         compare(item("pegInDescription").lineCount, 0)
