@@ -13,6 +13,14 @@ Flickable {
     contentHeight: column.height
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    interactive: contentHeight > height
+    // Shown for as long as the explanation runs past the card, so that its end is seen
+    // to be there.
+    ScrollBar.vertical: ScrollBar {
+        id: scrollBar
+        objectName: "pegInScrollBar"
+        policy: body.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    }
 
     readonly property string depositAddress: Pegs.pegInDepositAddress
     readonly property bool hasAddress: depositAddress !== ""
@@ -28,7 +36,8 @@ Flickable {
 
     Column {
         id: column
-        width: body.width
+        // Clear of the bar, so that it hides no text.
+        width: body.width - (scrollBar.policy === ScrollBar.AlwaysOn ? scrollBar.width + 6 : 0)
         spacing: 16
         Label {
             text: qsTr("Send BTC to this address")

@@ -142,6 +142,28 @@ TestCase {
         verify(!item("pegInQr").visible)
         verify(item("generateAddress").visible && item("generateAddress").enabled)
         shoot("pegin_refused")
+        // In the smallest window the explanation runs past the card: the body shows its
+        // scroll bar, and its last line scrolls into view.
+        const launch = [window.width, window.height, window.minimumWidth, window.minimumHeight]
+        window.minimumWidth = 1072
+        window.minimumHeight = 620
+        window.width = 1072
+        window.height = 620
+        tryCompare(window, "height", 620)
+        waitForRendering(window.contentItem)
+        const body = item("dPegIn")
+        verify(body.contentHeight > body.height)
+        verify(item("pegInScrollBar").visible, "the peg-in body shows that it scrolls")
+        body.contentY = body.contentHeight - body.height
+        const last = item("pegInInfoLine:5")
+        const lastBox = last.mapToItem(body, 0, 0, last.width, last.height)
+        verify(lastBox.y >= 0 && lastBox.y + lastBox.height <= body.height, "the last line in view")
+        body.contentY = 0
+        window.minimumWidth = launch[2]
+        window.minimumHeight = launch[3]
+        window.width = launch[0]
+        window.height = launch[1]
+        tryCompare(window, "height", launch[1])
     }
 
     function test_2_theFeeDialogWritesOneDecimalAndKeepsTheChoice() {
