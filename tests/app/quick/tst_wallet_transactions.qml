@@ -150,13 +150,16 @@ TestCase {
         window.height = 620
         tryCompare(window, "height", 620)
         waitForRendering(window.contentItem)
+        // (The panel follows the window's height in a short animation.)
         const bar = findChild(popup, "popupScrollBar")
-        verify(bar !== null && bar.visible, "the details show that they scroll")
+        tryVerify(() => bar.visible, 3000, "the details show that they scroll")
         const view = bar.parent
-        view.contentY = view.contentHeight - view.height
         const copy = findChild(popup, "pegTxidCopy")
-        const copyBox = copy.mapToItem(view, 0, 0, copy.width, copy.height)
-        verify(copyBox.y >= 0 && copyBox.y + copyBox.height <= view.height, "the txid's copy button in view")
+        tryVerify(() => {
+            view.contentY = view.contentHeight - view.height
+            const copyBox = copy.mapToItem(view, 0, 0, copy.width, copy.height)
+            return copyBox.y >= 0 && copyBox.y + copyBox.height <= view.height
+        }, 3000, "the txid's copy button in view")
         view.contentY = 0
         window.minimumWidth = launch[2]
         window.minimumHeight = launch[3]
