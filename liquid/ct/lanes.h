@@ -16,6 +16,10 @@
 // one on the portable path" (it then also finds a true infinity). Variable time
 // (public data only).
 //
+// Secret scalars (ECDH nonces, eight outputs at a time) take run_secret_lanes instead:
+// each lane has its own small table, every entry of which is read and blended, so no
+// address depends on the digits.
+//
 // The processor is checked at run time; without IFMA (or under a tool that hides it)
 // everything stays on the portable path, which tests can also force.
 
