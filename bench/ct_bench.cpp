@@ -14,6 +14,8 @@
 #include "bench/ct_cases.h"
 #include "bench/oracle.h"
 #include "liquid/ct/generator.h"
+#include "liquid/ct/lanes.h"
+#include "liquid/ct/nonce.h"
 #include "liquid/ct/pedersen.h"
 #include "liquid/ct/surjection.h"
 
@@ -107,6 +109,40 @@ void BM_MultiplyPointVar(benchmark::State& state)
 }
 BENCHMARK(BM_MultiplyPointVar)->Unit(benchmark::kMicrosecond);
 
+// An output's rewind nonce from its ephemeral key and the blinding key (libsecp256k1's
+// ECDH), and eight of them at once as a sync's worker derives them (the vector lanes
+// where the processor has them; time per nonce).
+struct EcdhCase {
+    std::vector<std::array<std::uint8_t, 33>> pubs;
+    std::vector<base::Secret<32>> keys;
+    std::vector<EcdhRequest> requests;
+
+    EcdhCase()
+    {
+        for (std::uint64_t i = 0; i < 8; ++i) {
+            pubs.push_back(ge_serialize_compressed(ge_from_gej(ecmult_gen(scalar_from_u64(1000003 * (i + 1))))));
+            keys.push_back(secret(ABF));
+            keys.back().data()[31] ^= static_cast<std::uint8_t>(i);
+        }
+        for (std::size_t i = 0; i < 8; ++i) requests.push_back(EcdhRequest{pubs[i], keys[i]});
+    }
+};
+
+void BM_EcdhNonce(benchmark::State& state)
+{
+    const EcdhCase c;
+    for (auto _ : state) benchmark::DoNotOptimize(ecdh_nonce(c.pubs[0], c.keys[0]));
+}
+BENCHMARK(BM_EcdhNonce)->Unit(benchmark::kMicrosecond);
+
+void BM_EcdhNonceOfEight(benchmark::State& state)
+{
+    const EcdhCase c;
+    for (auto _ : state) benchmark::DoNotOptimize(ecdh_nonces(c.requests));
+    state.SetLabel(wide_lanes_enabled() ? "lanes" : "portable");
+}
+BENCHMARK(BM_EcdhNonceOfEight)->Unit(benchmark::kMicrosecond);
+
 // s*G + e*P, the step of every ring-signature verification.
 void BM_DoubleMultiplyVar(benchmark::State& state)
 {
@@ -164,6 +200,7 @@ int main(int argc, char** argv)
         {"BM_Commitment", "commitment"},
         {"BM_MultiplyG", "multiply_g"},
         {"BM_MultiplyPointConst", "multiply_point"},
+        {"BM_EcdhNonce", "ecdh_nonce"},
         {"BM_SurjectionGenerate3", "surjection_generate3"},
         {"BM_SurjectionVerify1", "surjection_verify1"},
     };
@@ -176,6 +213,12 @@ int main(int argc, char** argv)
     }
     std::printf("%-26s %12.1f %14s %8s\n", "BM_SurjectionVerify3", reporter.times["BM_SurjectionVerify3"],
                 "(no JS API)", "-");
+    const auto eight = reporter.times.find("BM_EcdhNonceOfEight");
+    const auto nonce = oracle.find("ecdh_nonce");
+    if (eight != reporter.times.end() && nonce != oracle.end() && eight->second > 0) {
+        std::printf("%-26s %12.1f %14.1f %7.1fx\n", "BM_EcdhNonceOfEight / 8", eight->second / 8, nonce->second,
+                    nonce->second * 8 / eight->second);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -113,23 +113,52 @@ std::int64_t now_seconds()
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-/// Unblinds one output of ours; none when it does not open with our key.
-std::optional<TxOutSecrets> open_output(const liquid::TxOut& out, const liquid::MasterBlindingKey& master)
+/// Unblinds outputs of ours, their nonces derived together; none for one that does not
+/// open with our key.
+std::vector<std::optional<TxOutSecrets>> open_outputs(std::span<const liquid::TxOut* const> outs,
+                                                      const liquid::MasterBlindingKey& master)
 {
-    if (out.asset.is_explicit() && out.value.is_explicit()) {
-        return TxOutSecrets{*out.asset.explicit_id(), {}, {}, out.value.amount()->sat()};
+    std::vector<std::optional<TxOutSecrets>> opened(outs.size());
+    struct Fields {
+        std::size_t at;
+        liquid::Commitment33 nonce;
+        liquid::Commitment33 value;
+        std::array<std::uint8_t, 33> asset;
+        liquid::PrivateKey key;
+    };
+    std::vector<Fields> fields;
+    fields.reserve(outs.size());
+    for (std::size_t i = 0; i < outs.size(); ++i) {
+        const liquid::TxOut& out = *outs[i];
+        if (out.asset.is_explicit() && out.value.is_explicit()) {
+            opened[i] = TxOutSecrets{*out.asset.explicit_id(), {}, {}, out.value.amount()->sat()};
+            continue;
+        }
+        auto nonce = out.nonce.pubkey();
+        auto value = out.value.commitment();
+        if (!nonce || !value) continue;
+        auto key = master.blinding_private_key(out.script_pubkey.span());
+        if (!key) continue;
+        auto asset_bytes = out.asset.to_bytes();
+        if (asset_bytes.size() != 33) continue;
+        Fields f{i, *nonce, *value, {}, std::move(*key)};
+        std::copy(asset_bytes.begin(), asset_bytes.end(), f.asset.begin());
+        fields.push_back(std::move(f));
     }
-    auto nonce = out.nonce.pubkey();
-    auto value = out.value.commitment();
-    if (!nonce || !value) return std::nullopt;
-    auto key = master.blinding_private_key(out.script_pubkey.span());
-    if (!key) return std::nullopt;
-    auto asset_bytes = out.asset.to_bytes();
-    if (asset_bytes.size() != 33) return std::nullopt;
-    auto opened = liquid::ct::unblind_output(*nonce, key->secret(), std::span<const std::uint8_t, 33>{asset_bytes.data(), 33},
-                                             *value, out.script_pubkey.span(), out.range_proof);
-    if (!opened) return std::nullopt;
-    return TxOutSecrets{liquid::AssetId{opened->asset_id}, std::move(opened->abf), std::move(opened->vbf), opened->value};
+    std::vector<liquid::ct::OutputToUnblind> requests;
+    requests.reserve(fields.size());
+    for (const auto& f : fields) {
+        const liquid::TxOut& out = *outs[f.at];
+        requests.push_back(liquid::ct::OutputToUnblind{f.nonce, f.key.secret(), f.asset, f.value,
+                                                       out.script_pubkey.span(), out.range_proof});
+    }
+    auto results = liquid::ct::unblind_outputs(requests);
+    for (std::size_t r = 0; r < results.size(); ++r) {
+        if (!results[r]) continue;
+        auto& o = *results[r];
+        opened[fields[r].at] = TxOutSecrets{liquid::AssetId{o.asset_id}, std::move(o.abf), std::move(o.vbf), o.value};
+    }
+    return opened;
 }
 
 /// The cores this process may run on: fewer than the machine has when the process is
@@ -261,24 +290,34 @@ private:
         for (;;) {
             m_wake.wait(lock, [this] { return m_closing || !m_queue.empty(); });
             if (m_queue.empty()) return;
-            Job& job = m_jobs[m_queue.front()];  // a deque: other jobs' pushes leave it in place
-            m_queue.pop_front();
+            // Up to eight outputs at a time, whose nonces are derived together, while
+            // every worker still gets its share of the queue.
+            const std::size_t take = std::clamp<std::size_t>(m_queue.size() / m_max_threads, 1, 8);
+            std::vector<Job*> taken;  // a deque: other jobs' pushes leave them in place
+            for (std::size_t n = 0; n < take; ++n) {
+                taken.push_back(&m_jobs[m_queue.front()]);
+                m_queue.pop_front();
+            }
             // While whole proofs keep every worker busy, each proof stays on its worker;
             // splitting it over the range-proof layer's helper threads would only add
             // hand-offs. A lone proof (a new payment) may still use them.
             const bool serial = m_unfinished >= m_max_threads;
             lock.unlock();
-            std::optional<TxOutSecrets> result;
+            std::vector<std::optional<TxOutSecrets>> results;
             {
                 std::optional<liquid::ct::SerialScope> scope;
                 if (serial) scope.emplace();
-                result = open_output(job.tx->outputs[job.vout], m_master);
+                std::vector<const liquid::TxOut*> outs;
+                for (const Job* job : taken) outs.push_back(&job->tx->outputs[job->vout]);
+                results = open_outputs(outs, m_master);
             }
             lock.lock();
-            job.result = std::move(result);
-            job.tx.reset();  // the full transaction is needed no longer
-            // Only the output that lets the scan go on wakes it, not every one.
-            if (--m_unfinished == m_waiting_for) m_done.notify_all();
+            for (std::size_t n = 0; n < taken.size(); ++n) {
+                taken[n]->result = std::move(results[n]);
+                taken[n]->tx.reset();  // the full transaction is needed no longer
+                // Only the output that lets the scan go on wakes it, not every one.
+                if (--m_unfinished == m_waiting_for) m_done.notify_all();
+            }
         }
     }
 

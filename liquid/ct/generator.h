@@ -31,6 +31,12 @@ namespace corvanta::liquid::ct {
 [[nodiscard]] base::Result<Ge> generator_generate_blinded(std::span<const std::uint8_t, 32> seed,
                                                           const base::Secret<32>& abf);
 
+/// Whether generator_generate_blinded(seed, abf) is `expected` (a public point), compared
+/// without making the sum affine. Errors as generator_generate_blinded.
+/// Constant time in: seed, abf (the answer itself is the only leak).
+[[nodiscard]] base::Result<bool> generator_blinded_equals(std::span<const std::uint8_t, 32> seed,
+                                                          const base::Secret<32>& abf, const Ge& expected);
+
 /// Parses 0x0a/0x0b || x. Errors (invalid_input): another prefix, x >= p, or x not on
 /// the curve ("invalid asset generator"). Variable time.
 [[nodiscard]] base::Result<Ge> generator_parse(std::span<const std::uint8_t, 33> bytes);

@@ -421,12 +421,68 @@ __attribute__((target("avx512f,avx512ifma"))) void run(std::span<const Addition>
     store(out.z, acc.z);
 }
 
+// The entry of every lane's digit: all eight entries read, the wanted one blended in,
+// the sign applied to every lane and kept where it is negative.
+CORVANTA_LANES void select_secret(V& x, V& y, const SecretTable& table, const SecretDigits& digits)
+{
+    const __m512i index = _mm512_loadu_si512(digits.index);
+    for (int k = 0; k < 5; ++k) {
+        x.n[k] = _mm512_setzero_si512();
+        y.n[k] = _mm512_setzero_si512();
+    }
+    for (std::size_t m = 0; m < SECRET_ENTRIES; ++m) {
+        const __mmask8 take = _mm512_cmpeq_epi64_mask(index, splat(m));
+        for (int k = 0; k < 5; ++k) {
+            x.n[k] = _mm512_mask_blend_epi64(take, x.n[k], _mm512_loadu_si512(table.x[m][k]));
+            y.n[k] = _mm512_mask_blend_epi64(take, y.n[k], _mm512_loadu_si512(table.y[m][k]));
+        }
+    }
+    const __m512i negative = _mm512_loadu_si512(digits.negative);
+    const __mmask8 flip = _mm512_test_epi64_mask(negative, negative);
+    V n;
+    n.n[0] = _mm512_sub_epi64(splat(2 * P0), y.n[0]);
+    for (int k = 1; k < 4; ++k) n.n[k] = _mm512_sub_epi64(splat(2 * M52), y.n[k]);
+    n.n[4] = _mm512_sub_epi64(splat(2 * M48), y.n[4]);
+    const __m512i m52 = splat(M52);
+    for (int k = 0; k < 4; ++k) {
+        n.n[k + 1] = _mm512_add_epi64(n.n[k + 1], _mm512_srli_epi64(n.n[k], 52));
+        n.n[k] = _mm512_and_si512(n.n[k], m52);
+    }
+    for (int k = 0; k < 5; ++k) y.n[k] = _mm512_mask_blend_epi64(flip, y.n[k], n.n[k]);
+}
+
+__attribute__((target("avx512f,avx512ifma"))) void run_secret(const SecretTable& table,
+                                                              std::span<const SecretDigits> windows, Sums& out)
+{
+    Point acc;
+    select_secret(acc.x, acc.y, table, windows[0]);
+    for (auto& limb : acc.z.n) limb = _mm512_setzero_si512();
+    acc.z.n[0] = splat(1);
+    V x;
+    V y;
+    for (std::size_t w = 1; w < windows.size(); ++w) {
+        for (int d = 0; d < 4; ++d) double_point(acc);
+        select_secret(x, y, table, windows[w]);
+        add_affine(acc, x, y);
+    }
+    for (int d = 0; d < 4; ++d) double_point(acc);
+    store(out.x, acc.x);
+    store(out.y, acc.y);
+    store(out.z, acc.z);
+}
+
 }  // namespace
 
 void run_lanes(std::span<const Addition> additions, Sums& out)
 {
     if (additions.empty()) return;
     run(additions, out);
+}
+
+void run_secret_lanes(const SecretTable& table, std::span<const SecretDigits> windows, Sums& out)
+{
+    if (windows.empty()) return;
+    run_secret(table, windows, out);
 }
 
 }  // namespace lanes_detail
@@ -472,7 +528,9 @@ bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const
     return true;
 }
 
-bool sqrt_many_var(std::span<const Fe> rhs, std::span<Fe> roots)
+bool sqrt_many_var(std::span<const Fe> rhs, std::span<Fe> roots) { return sqrt_many(rhs, roots); }
+
+bool sqrt_many(std::span<const Fe> rhs, std::span<Fe> roots)
 {
     using lanes_detail::WIDTH;
     if (!wide_lanes_enabled()) return false;
@@ -488,7 +546,7 @@ bool sqrt_many_var(std::span<const Fe> rhs, std::span<Fe> roots)
         for (std::size_t l = 0; l < n; ++l) {
             Fe& r = roots[done + l];
             for (std::size_t k = 0; k < 5; ++k) r.n[k] = limbs[k][l];
-            fe_normalize_var(r);
+            fe_normalize(r);
         }
     }
     return true;

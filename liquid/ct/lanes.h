@@ -5,7 +5,8 @@
 // many independent multiplications at every step (one per ring), and on a processor
 // with IFMA eight lanes of one vector product cost about as much as two scalar ones.
 // The same lanes build the members' tables, double the range-proof digits and take
-// their square roots, all independent work on public data.
+// their square roots, all independent work on public data; and the six square roots of
+// an asset generator's hash to curve, whose fixed chain of products is constant time.
 //
 // Every lane runs the same schedule of doublings and additions: the caller recodes its
 // scalars into digits at fixed positions (every digit odd and non-zero, so no lane ever
@@ -14,6 +15,10 @@
 // doubling or the opposite case ends with z = 0, which the caller takes as "redo this
 // one on the portable path" (it then also finds a true infinity). Variable time
 // (public data only).
+//
+// Secret scalars (ECDH nonces, eight outputs at a time) take run_secret_lanes instead:
+// each lane has its own small table, every entry of which is read and blended, so no
+// address depends on the digits.
 //
 // The processor is checked at run time; without IFMA (or under a tool that hides it)
 // everything stays on the portable path, which tests can also force.
@@ -54,6 +59,11 @@ void set_wide_lanes(bool on);
 /// time. False, with nothing written, when the lanes are not in use. Variable time.
 [[nodiscard]] bool sqrt_many_var(std::span<const Fe> rhs, std::span<Fe> roots);
 
+/// As sqrt_many_var for secret elements: every input takes the same fixed chain of
+/// products, with no branch or memory index depending on the elements. Constant time in:
+/// rhs (the sizes are public).
+[[nodiscard]] bool sqrt_many(std::span<const Fe> rhs, std::span<Fe> roots);
+
 namespace lanes_detail {
 
 inline constexpr std::size_t WIDTH = 8;
@@ -81,6 +91,29 @@ struct Sums {
 /// one covers every lane and starts the sums; a doubling between positions, down to 0.
 /// Only call when wide_lanes_enabled().
 void run_lanes(std::span<const Addition> additions, Sums& out);
+
+/// Secret scalars over each lane's own table of odd multiples P, 3P, ..., 15P (affine,
+/// normalised, limb k of entry m of lane l at [m][k][l]).
+inline constexpr std::size_t SECRET_ENTRIES = 8;
+struct SecretTable {
+    std::uint64_t x[SECRET_ENTRIES][5][WIDTH];
+    std::uint64_t y[SECRET_ENTRIES][5][WIDTH];
+};
+/// One 4-bit window of every lane's recoded scalar: the digit (2 index + 1), negated in
+/// the lanes where `negative` is 1.
+struct SecretDigits {
+    std::uint64_t index[WIDTH];
+    std::uint64_t negative[WIDTH];
+};
+
+/// sum = digit(windows[0]) P, then for each later window four doublings and the next
+/// digit's entry added, then four doublings more: the sum of every window but a last
+/// one, which the caller adds with a complete addition. Every entry of every table is
+/// read and the wanted one kept by masking, the sign applied by a blend: constant time
+/// in the digits. The additions are the incomplete ones: the caller's recoding rules out
+/// the doubling and opposite cases (odd digits, partial sums below n). Only call when
+/// wide_lanes_enabled().
+void run_secret_lanes(const SecretTable& table, std::span<const SecretDigits> windows, Sums& out);
 
 }  // namespace lanes_detail
 }  // namespace corvanta::liquid::ct

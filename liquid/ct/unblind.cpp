@@ -67,9 +67,9 @@ base::Result<UnblindedOutput> unblind_output_with_nonce(const base::Secret<32>& 
     UnblindedOutput out;
     std::memcpy(out.asset_id.data(), rewound->message.data(), 32);
     std::memcpy(out.abf.data(), rewound->message.data() + 32, 32);
-    auto expected = generator_generate_blinded(out.asset_id, out.abf);
-    if (!expected) return std::unexpected(expected.error().context("unblinded asset: "));
-    if (generator_serialize(*expected) != generator_serialize(*generator)) {
+    auto same = generator_blinded_equals(out.asset_id, out.abf, *generator);
+    if (!same) return std::unexpected(same.error().context("unblinded asset: "));
+    if (!*same) {
         return fail(ErrorCode::invalid_input, "asset commitment does not match the unblinded asset");
     }
     if (rewound->value == 0 && !script_is_unspendable(extra_commit)) {
@@ -89,6 +89,26 @@ base::Result<UnblindedOutput> unblind_output(std::span<const std::uint8_t, 33> n
     auto nonce = ecdh_nonce(nonce_field, blinding_key);
     if (!nonce) return std::unexpected(nonce.error().context("output nonce: "));
     return unblind_output_with_nonce(*nonce, asset_field, value_field, script, range_proof);
+}
+
+std::vector<base::Result<UnblindedOutput>> unblind_outputs(std::span<const OutputToUnblind> outputs)
+{
+    std::vector<EcdhRequest> requests;
+    requests.reserve(outputs.size());
+    for (const auto& out : outputs) requests.push_back(EcdhRequest{out.nonce_field, out.blinding_key});
+    auto nonces = ecdh_nonces(requests);
+    std::vector<base::Result<UnblindedOutput>> results;
+    results.reserve(outputs.size());
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const auto& out = outputs[i];
+        if (!nonces[i]) {
+            results.push_back(std::unexpected(nonces[i].error().context("output nonce: ")));
+            continue;
+        }
+        results.push_back(
+            unblind_output_with_nonce(*nonces[i], out.asset_field, out.value_field, out.script, out.range_proof));
+    }
+    return results;
 }
 
 }  // namespace corvanta::liquid::ct

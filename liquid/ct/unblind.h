@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "base/bytes.h"
 #include "base/error.h"
@@ -65,5 +66,20 @@ struct BlindedOutput {
                                                                       std::span<const std::uint8_t, 33> value_field,
                                                                       base::ByteSpan extra_commit,
                                                                       base::ByteSpan range_proof);
+
+/// The fields unblind_output takes, for unblind_outputs.
+struct OutputToUnblind {
+    std::span<const std::uint8_t, 33> nonce_field;
+    const base::Secret<32>& blinding_key;
+    std::span<const std::uint8_t, 33> asset_field;
+    std::span<const std::uint8_t, 33> value_field;
+    base::ByteSpan script;
+    base::ByteSpan range_proof;
+};
+
+/// unblind_output of every output, with the same results and errors, each its own; the
+/// nonces are derived together (ecdh_nonces: eight at a time where the processor has
+/// the vector lanes). Timing as unblind_output.
+[[nodiscard]] std::vector<base::Result<UnblindedOutput>> unblind_outputs(std::span<const OutputToUnblind> outputs);
 
 }  // namespace corvanta::liquid::ct

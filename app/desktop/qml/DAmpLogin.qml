@@ -17,6 +17,9 @@ CorvantaPopupPage {
     title: rozi ? "ROZi" : "STOKR"
     maximumWidth: 628
     maximumHeight: 484
+    // The title row of a logo's height, so that the 400-high body fits the frame
+    // without scrolling.
+    titleRowHeight: 40
     background: Component { DAmpBackgroundPage {} }
     onCloseRequested: {
         AmpStatus.invalidate()

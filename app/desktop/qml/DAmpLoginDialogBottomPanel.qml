@@ -6,6 +6,7 @@ import Corvanta.Kit
 
 Rectangle {
     id: bar
+    objectName: "ampLoginBottomPanel"
     property string leadText
     property string leadLinkText
     property string leadLink

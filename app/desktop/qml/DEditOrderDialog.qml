@@ -27,59 +27,78 @@ TradeDialogFrame {
         dialog.closed(undefined)
     }
 
-    Column {
-        width: parent.width
-        spacing: 12
-        visible: dialog.order.valid
-        MarketAmountTextField {
-            objectName: "editAmount"
-            width: parent.width
-            title: qsTr("Amount")
-            assetId: dialog.order.base
-            text: OrderEntry.editAmountText
-            onEdited: (text) => OrderEntry.editAmountText = text
-            // Enter does what Accept does, and only when Accept could.
-            onEditingComplete: dialog.accept()
+    // In a short window the form scrolls above the buttons; the bar shows what lies
+    // past the edge.
+    Flickable {
+        id: form
+        objectName: "editScroll"
+        anchors.fill: parent
+        contentHeight: fields.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        ScrollBar.vertical: ScrollBar {
+            id: formBar
+            objectName: "editScrollBar"
+            policy: form.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
-        MarketAmountTextField {
-            objectName: "editPrice"
-            width: parent.width
-            title: dialog.order.sell ? qsTr("Offer price per unit") : qsTr("Bid price per unit")
-            assetId: dialog.order.quote
-            text: OrderEntry.editPriceText
-            readOnly: OrderEntry.editTracks
-            onEdited: (text) => OrderEntry.editPriceText = text
-        }
-        MarketDeliverRow {
-            objectName: "editDeliver"
-            width: parent.width
-            amount: dialog.order.sell ? dialog.order.amountString : dialog.order.total
-            assetId: dialog.order.sell ? dialog.order.base : dialog.order.quote
-        }
-        Rectangle { objectName: "editDivider"; width: parent.width; height: 1; color: Theme.outline }
-        MarketReceiveRow {
-            objectName: "editReceive"
-            width: parent.width
-            amount: dialog.order.sell ? dialog.order.total : dialog.order.amountString
-            assetId: dialog.order.sell ? dialog.order.quote : dialog.order.base
-        }
-        Rectangle { objectName: "editDivider"; width: parent.width; height: 1; color: Theme.outline }
-        InfoRow { width: parent.width; label: qsTr("Order type"); value: dialog.order.isPrivate ? qsTr("Private") : qsTr("Public") }
-        InfoRow {
-            width: parent.width
-            label: qsTr("Side")
-            value: dialog.order.sell ? qsTr("Sell") : qsTr("Buy")
-            valueColor: dialog.order.sell ? Theme.sell : Theme.buy
-        }
-        DTrackingPrice {
-            visible: OrderEntry.editTracks
-            width: parent.width
-            height: implicitHeight
-            on: true
-            toggleEnabled: false
-            percent: OrderEntry.editTrackingPercent
-            buySide: !dialog.order.sell
-            onPercentChanged2: (p) => OrderEntry.editTrackingPercent = p
+        Column {
+            id: fields
+            // Clear of the bar, so that it hides no value.
+            width: form.width - (formBar.policy === ScrollBar.AlwaysOn ? formBar.width + 6 : 0)
+            spacing: 12
+            visible: dialog.order.valid
+            MarketAmountTextField {
+                objectName: "editAmount"
+                width: parent.width
+                title: qsTr("Amount")
+                assetId: dialog.order.base
+                text: OrderEntry.editAmountText
+                onEdited: (text) => OrderEntry.editAmountText = text
+                // Enter does what Accept does, and only when Accept could.
+                onEditingComplete: dialog.accept()
+            }
+            MarketAmountTextField {
+                objectName: "editPrice"
+                width: parent.width
+                title: dialog.order.sell ? qsTr("Offer price per unit") : qsTr("Bid price per unit")
+                assetId: dialog.order.quote
+                text: OrderEntry.editPriceText
+                readOnly: OrderEntry.editTracks
+                onEdited: (text) => OrderEntry.editPriceText = text
+            }
+            MarketDeliverRow {
+                objectName: "editDeliver"
+                width: parent.width
+                amount: dialog.order.sell ? dialog.order.amountString : dialog.order.total
+                assetId: dialog.order.sell ? dialog.order.base : dialog.order.quote
+            }
+            Rectangle { objectName: "editDivider"; width: parent.width; height: 1; color: Theme.outline }
+            MarketReceiveRow {
+                objectName: "editReceive"
+                width: parent.width
+                amount: dialog.order.sell ? dialog.order.total : dialog.order.amountString
+                assetId: dialog.order.sell ? dialog.order.quote : dialog.order.base
+            }
+            Rectangle { objectName: "editDivider"; width: parent.width; height: 1; color: Theme.outline }
+            InfoRow { width: parent.width; label: qsTr("Order type"); value: dialog.order.isPrivate ? qsTr("Private") : qsTr("Public") }
+            InfoRow {
+                width: parent.width
+                label: qsTr("Side")
+                value: dialog.order.sell ? qsTr("Sell") : qsTr("Buy")
+                valueColor: dialog.order.sell ? Theme.sell : Theme.buy
+            }
+            DTrackingPrice {
+                objectName: "editTracking"
+                visible: OrderEntry.editTracks
+                width: parent.width
+                height: implicitHeight
+                on: true
+                toggleEnabled: false
+                percent: OrderEntry.editTrackingPercent
+                buySide: !dialog.order.sell
+                onPercentChanged2: (p) => OrderEntry.editTrackingPercent = p
+            }
         }
     }
 

@@ -97,14 +97,33 @@ CorvantaScaffoldPage {
         }
         Item { width: 1; height: 8; visible: Flavor.enableJade }
         DCustomTextBigButton {
+            id: jadeButton
             objectName: "jadeButton"
             visible: Flavor.enableJade
             anchors.horizontalCenter: parent.horizontalCenter
             width: 266
             height: 49
             enabled: !page.connectionProblem
-            text: qsTr("JADE")
+            Accessible.name: qsTr("JADE")
             onClicked: Wallet.openJadeImport()
+            Row {
+                anchors.centerIn: parent
+                spacing: 10
+                KitIcon {
+                    objectName: "jadeButtonIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "jade"
+                    size: 24
+                    color: jadeButton.foreground
+                }
+                Label {
+                    objectName: "jadeButtonLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("JADE")
+                    color: jadeButton.foreground
+                    font: jadeButton.look.font
+                }
+            }
         }
     }
 

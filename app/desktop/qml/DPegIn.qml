@@ -13,6 +13,14 @@ Flickable {
     contentHeight: column.height
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    interactive: contentHeight > height
+    // Shown for as long as the explanation runs past the card, so that its end is seen
+    // to be there.
+    ScrollBar.vertical: ScrollBar {
+        id: scrollBar
+        objectName: "pegInScrollBar"
+        policy: body.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    }
 
     readonly property string depositAddress: Pegs.pegInDepositAddress
     readonly property bool hasAddress: depositAddress !== ""
@@ -28,7 +36,8 @@ Flickable {
 
     Column {
         id: column
-        width: body.width
+        // Clear of the bar, so that it hides no text.
+        width: body.width - (scrollBar.policy === ScrollBar.AlwaysOn ? scrollBar.width + 6 : 0)
         spacing: 16
         Label {
             text: qsTr("Send BTC to this address")
@@ -109,12 +118,31 @@ Flickable {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         DCustomTextBigButton {
+                            id: copyButton
                             objectName: "copyPegInAddress"
                             visible: body.hasAddress
                             width: 220
                             height: 44
-                            text: qsTr("Copy address")
+                            Accessible.name: qsTr("Copy address")
                             onClicked: Services.copyToClipboard(body.depositAddress, true, ": " + body.depositAddress)
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 8
+                                KitIcon {
+                                    objectName: "copyPegInAddressIcon"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "copy"
+                                    size: 20
+                                    color: copyButton.foreground
+                                }
+                                Label {
+                                    objectName: "copyPegInAddressLabel"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: qsTr("Copy address")
+                                    color: copyButton.foreground
+                                    font: copyButton.look.font
+                                }
+                            }
                         }
                     }
                 }

@@ -33,20 +33,23 @@ Item {
         height: Math.min(680, page.height - 16)
         radius: 8
         color: Theme.panel
+        // A card shorter than the peg-out form with its margins (the smallest windows)
+        // gives up half of its inner margins, so the form shows whole without scrolling.
+        readonly property real gap: height < 560 ? 8 : 16
 
         TopSwapButtons {
             id: switcher
             x: 24
-            y: 16
+            y: card.gap
             width: card.width - 48
             height: 40
         }
         Loader {
             id: body
             x: 24
-            y: switcher.y + switcher.height + 16
+            y: switcher.y + switcher.height + card.gap
             width: card.width - 48
-            height: card.height - y - 16
+            height: card.height - y - card.gap
             Component.onCompleted: page.loadBody()
         }
     }

@@ -17,6 +17,8 @@ Item {
     property bool focusOnStart: true
 
     readonly property real contentHeight: 516
+    // Around the submit button; less in a short body, where the amounts need the room.
+    readonly property real buttonGap: height < 480 ? 4 : 8
 
     Component.onCompleted: {
         Pegs.setActivePage(Pegs.ActivePage.PegOut)
@@ -36,8 +38,9 @@ Item {
 
     DScrollWhenShort {
         id: scroller
+        objectName: "pegOutScroll"
         width: body.width
-        height: Math.max(0, body.height - submit.height - 16)
+        height: Math.max(0, body.height - submit.height - 2 * body.buttonGap)
         contentHeight: Math.max(body.contentHeight, column.implicitHeight)
 
         Column {
@@ -82,7 +85,7 @@ Item {
         id: submit
         objectName: "pegOutSubmit"
         x: 16
-        y: body.height - height - 8
+        y: body.height - height - body.buttonGap
         width: body.width - 32
     }
 }

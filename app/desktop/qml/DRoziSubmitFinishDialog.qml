@@ -11,6 +11,9 @@ CorvantaPopupPage {
     title: "ROZi"
     maximumWidth: 628
     maximumHeight: 484
+    // The title row of a logo's height, so that the 400-high body fits the frame
+    // without scrolling.
+    titleRowHeight: 40
     background: Component { DAmpBackgroundPage {} }
     onCloseRequested: PageStatus.open(PageStatus.Status.AmpRegister)
     onEscapePressed: closeRequested()

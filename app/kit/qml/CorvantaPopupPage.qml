@@ -10,6 +10,8 @@ CorvantaScaffoldPage {
     id: page
     property string title
     property bool hideClose: false
+    /// The title row's height (-1: the title's default).
+    property real titleRowHeight: -1
     property alias actions: dialog.actions
     property real maximumWidth: 580
     property real maximumHeight: 756
@@ -45,6 +47,7 @@ CorvantaScaffoldPage {
         title: DContentDialogTitle {
             text: page.title
             hideClose: page.hideClose
+            rowHeight: page.titleRowHeight
             onCloseRequested: page.closeRequested()
         }
     }

@@ -1,10 +1,11 @@
 // A desktop pop-up panel (#1C6086, corners 8) with a close button 20 from its top and
 // right edge (emits `closeRequested`), the content (children) and an optional `footer`
 // view under it. With `scrollOwner: ScrollOwner.Wrapper` the content scrolls inside the
-// panel; with Child it brings its own scrolling. The panel is at most as high as the
+// panel, a bar showing that it does; with Child it brings its own scrolling. The panel is at most as high as the
 // pop-up less 16 (or `clearance`, when more) above and below. `onPage` paints a plain page behind it
 // (for routes that do not close on a click beside them).
 import QtQuick
+import QtQuick.Controls
 import Corvanta.Kit
 
 Item {
@@ -59,6 +60,12 @@ Item {
             interactive: popup.scrollOwner === ScrollOwner.Wrapper && holder.childrenRect.height > height
             // Content taller than its room stays above the footer.
             clip: holder.childrenRect.height > height
+            // Shown for as long as the content does not fit, so that what lies below the
+            // edge is seen to be there.
+            ScrollBar.vertical: ScrollBar {
+                objectName: "popupScrollBar"
+                policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
             Item {
                 id: holder
                 width: scroller.width

@@ -55,6 +55,16 @@ TestCase {
         waitForRendering(window.contentItem, 2000)
         grabImage(window.contentItem).save(Rig.shotDir() + "/amp_" + name + ".png")
     }
+    // The AMP login dialog of the shown route holds its title and its 400-high body whole:
+    // no scroll bar, the link bar at its bottom edge.
+    function verifyLoginFrameWhole() {
+        const route = findChild(window.contentItem, "desktopNavigator").currentItem
+        const frame = visualChild(route, "popupPageFrame")
+        verify(frame !== null)
+        verify(!visualChild(frame, "dialogScrollBar").visible, topRoute() + " scrolls its body")
+        const bar = visualChild(frame, "ampLoginBottomPanel")
+        compare(bar.mapToItem(frame, 0, bar.height).y, frame.height)
+    }
     function showRegistration() {
         Rig.setPageStatus("ampRegister")
         tryVerify(() => topRoute() === "route:ampRegister", 3000)
@@ -130,6 +140,7 @@ TestCase {
         RoziRig.answerLogin("req-42")
         tryVerify(() => item("roziQr").visible, 3000)
         compare(Rozi.loginLink.toString(), "https://autheid.com/app/requests/?request_id=req-42")
+        verifyLoginFrameWhole()
         shoot("rozi_qr")
 
         RoziRig.notifyLoggedIn("session-token")
@@ -146,6 +157,7 @@ TestCase {
         verify(findChild(submitPanel, "ampIdAddMark") !== null && findChild(submitPanel, "ampIdAddMark").visible)
         verify(!findChild(submitPanel, "ampIdCopy").visible)
         compare(submitPanel.width, 355)
+        verifyLoginFrameWhole()
         shoot("rozi_submit")
 
         click("roziYes")
@@ -168,6 +180,7 @@ TestCase {
         verify(findChild(finishPanel, "ampIdAddedMark") !== null && findChild(finishPanel, "ampIdAddedMark").visible)
         verify(!findChild(finishPanel, "ampIdCopy").visible)
         compare(finishPanel.width, 355)
+        verifyLoginFrameWhole()
         shoot("rozi_finish")
         click("roziFinish")
         tryVerify(() => topRoute() === "route:ampRegister", 3000)
@@ -208,6 +221,7 @@ TestCase {
         tryCompare(boxButton("stokrBox"), "text", "REGISTER")
         click(boxButton("stokrBox"))
         tryVerify(() => topRoute() === "route:stokrLogin", 3000)
+        verifyLoginFrameWhole()
         shoot("stokr_login")
         Rig.clearPlatformCalls()
         click("stokrOpenInBrowser")

@@ -140,6 +140,8 @@ TestCase {
         tryCompare(findChild(item("editDeliver"), "rowTicker"), "text", "L-BTC")
         compare(rowTexts(item("editDeliver")), ["Deliver", "1.00", "L-BTC"])
         compare(rowTexts(item("editReceive")), ["Receive", "30000.50000000", "USDt"])
+        // (The form lays its rows out on the frame after it shows.)
+        tryVerify(() => item("editReceive").y > 0, 3000, "the rows laid out")
         const lines = Array.from(item("editDeliver").parent.children).filter(c => c.objectName === "editDivider")
         compare(lines.length, 2)
         verify(lines[0].y > item("editDeliver").y && lines[0].y < item("editReceive").y)
@@ -181,6 +183,32 @@ TestCase {
         tryVerify(() => item("editAccept").enabled)
         verify(findChild(item("editPrice"), "amountField").text !== "")
         shoot("edit_tracking")
+        // In the smallest window the form scrolls above the buttons: the tracking
+        // control is never drawn over them, and scrolls into view whole.
+        const launch = [window.width, window.height, window.minimumWidth, window.minimumHeight]
+        window.minimumWidth = 1072
+        window.minimumHeight = 620
+        window.width = 1072
+        window.height = 620
+        tryCompare(window, "height", 620)
+        waitForRendering(window.contentItem)
+        const form = item("editScroll")
+        verify(form !== null, "the form has a view of its own")
+        const buttonsTop = item("editBack").mapToItem(window.contentItem, 0, 0).y
+        verify(form.mapToItem(window.contentItem, 0, form.height).y <= buttonsTop, "the form's view ends above the buttons")
+        verify(form.clip)
+        verify(item("editScrollBar").visible)
+        form.contentY = form.contentHeight - form.height
+        const track = item("editTracking")
+        const trackBox = track.mapToItem(form, 0, 0, track.width, track.height)
+        verify(trackBox.y >= 0 && trackBox.y + trackBox.height <= form.height, "the tracking control in view")
+        shoot("edit_tracking_smallest_window")
+        form.contentY = 0
+        window.minimumWidth = launch[2]
+        window.minimumHeight = launch[3]
+        window.width = launch[0]
+        window.height = launch[1]
+        tryCompare(window, "height", launch[1])
         amount.forceActiveFocus()
         keyClick(Qt.Key_Return)
         tryVerify(() => requests("orderEdit").length === 1)

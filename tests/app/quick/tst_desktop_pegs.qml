@@ -112,6 +112,10 @@ TestCase {
         verify(item("pegInQr").visible)
         compare(item("pegInQr").text, "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx")
         verify(item("pegInQr").modules > 0)
+        // "Copy address" carries the copy icon before its text.
+        const copyIcon = findChild(item("copyPegInAddress"), "copyPegInAddressIcon")
+        verify(copyIcon !== null && copyIcon.visible, "the copy button has its icon")
+        compare(findChild(item("copyPegInAddress"), "copyPegInAddressLabel").text, "Copy address")
 
         // The explanation waits for the server's instant peg-in balance.
         compare(item("pegInDescription").lineCount, 0)
@@ -138,6 +142,28 @@ TestCase {
         verify(!item("pegInQr").visible)
         verify(item("generateAddress").visible && item("generateAddress").enabled)
         shoot("pegin_refused")
+        // In the smallest window the explanation runs past the card: the body shows its
+        // scroll bar, and its last line scrolls into view.
+        const launch = [window.width, window.height, window.minimumWidth, window.minimumHeight]
+        window.minimumWidth = 1072
+        window.minimumHeight = 620
+        window.width = 1072
+        window.height = 620
+        tryCompare(window, "height", 620)
+        waitForRendering(window.contentItem)
+        const body = item("dPegIn")
+        verify(body.contentHeight > body.height)
+        verify(item("pegInScrollBar").visible, "the peg-in body shows that it scrolls")
+        body.contentY = body.contentHeight - body.height
+        const last = item("pegInInfoLine:5")
+        const lastBox = last.mapToItem(body, 0, 0, last.width, last.height)
+        verify(lastBox.y >= 0 && lastBox.y + lastBox.height <= body.height, "the last line in view")
+        body.contentY = 0
+        window.minimumWidth = launch[2]
+        window.minimumHeight = launch[3]
+        window.width = launch[0]
+        window.height = launch[1]
+        tryCompare(window, "height", launch[1])
     }
 
     function test_2_theFeeDialogWritesOneDecimalAndKeepsTheChoice() {
@@ -212,6 +238,43 @@ TestCase {
         mouseClick(item("pegOutButton"))
         tryVerify(() => item("dPegOut") !== null)
         tryCompare(item("pegOutDeliver"), "assetId", F.LBTC)
+    }
+
+    function boxIn(target, view) { return target.mapToItem(view, 0, 0, target.width, target.height) }
+    function inside(target, view) {
+        const box = boxIn(target, view)
+        return box.y >= 0 && box.y + box.height <= view.height
+    }
+
+    // At the content floor the whole peg-out form shows at once: the fee warning is not
+    // cut at the bottom of the amounts (it would show only when scrolled) and the
+    // submit button stays under it, in the window.
+    function test_2c_atTheSmallestWindowTheFeeWarningShowsWhole() {
+        tryVerify(() => item("dPegOut") !== null)
+        const launch = [window.width, window.height, window.minimumWidth, window.minimumHeight]
+        window.minimumWidth = 1072
+        window.minimumHeight = 620
+        window.width = 1072
+        window.height = 620
+        tryCompare(window, "height", 620)
+        waitForRendering(window.contentItem)
+        const warning = item("pegOutBroadcastWarning")
+        tryVerify(() => warning.visible)
+        const scroller = item("pegOutScroll")
+        compare(scroller.contentY, 0)
+        const box = boxIn(warning, scroller)
+        verify(box.y + box.height <= scroller.height,
+               "the warning ends at " + (box.y + box.height) + ", the amounts' view at " + scroller.height)
+        const submit = item("pegOutSubmit")
+        verify(boxIn(submit, window.contentItem).y >= boxIn(scroller, window.contentItem).y + scroller.height,
+               "the button under the amounts")
+        verify(inside(submit, window.contentItem), "the button in the window")
+        shoot("pegout_smallest_window")
+        window.minimumWidth = launch[2]
+        window.minimumHeight = launch[3]
+        window.width = launch[0]
+        window.height = launch[1]
+        tryCompare(window, "height", launch[1])
     }
 
     function test_3_theAmountTakesTheFocusOnlyOnce() {

@@ -79,6 +79,11 @@ TestCase {
     }
 
     function test_2_closingTheTermsLeavesThemUnaccepted() {
+        // The Jade's button shows the device's icon before its text.
+        const jadeIcon = findChild(item("jadeButton"), "jadeButtonIcon")
+        verify(jadeIcon !== null && jadeIcon.visible, "the JADE button has its icon")
+        compare(jadeIcon.name, "jade")
+        compare(findChild(item("jadeButton"), "jadeButtonLabel").text, "JADE")
         shoot("first_launch")
         click("createWalletButton")
         tryVerify(() => topRoute() === "route:reviewLicense")

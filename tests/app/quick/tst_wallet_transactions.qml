@@ -141,6 +141,34 @@ TestCase {
         tryCompare(findChild(nextBlock, "value"), "text", "12.5")
         compare(String(findChild(nextBlock, "value").color), "#ffffff")
         shot("peg_popup")
+        // In the smallest window the details scroll above the explorer buttons, with a
+        // bar that shows there is more; the transaction id's row scrolls into view whole.
+        const launch = [window.width, window.height, window.minimumWidth, window.minimumHeight]
+        window.minimumWidth = 1072
+        window.minimumHeight = 620
+        window.width = 1072
+        window.height = 620
+        tryCompare(window, "height", 620)
+        waitForRendering(window.contentItem)
+        // (The panel follows the window's height in a short animation.)
+        const bar = findChild(popup, "popupScrollBar")
+        tryVerify(() => bar.visible, 3000, "the details show that they scroll")
+        const view = bar.parent
+        const copy = findChild(popup, "pegTxidCopy")
+        tryVerify(() => {
+            view.contentY = view.contentHeight - view.height
+            const copyBox = copy.mapToItem(view, 0, 0, copy.width, copy.height)
+            return copyBox.y >= 0 && copyBox.y + copyBox.height <= view.height
+        }, 3000, "the txid's copy button in view")
+        view.contentY = 0
+        window.minimumWidth = launch[2]
+        window.minimumHeight = launch[3]
+        window.width = launch[0]
+        window.height = launch[1]
+        tryCompare(window, "height", launch[1])
+        // Where the details fit (the launch size of a screen test), no bar.
+        if (window.height >= 800)
+            tryVerify(() => !bar.visible)
         compare(Rig.toLog().filter(r => r.activePage !== undefined).map(r => r.activePage), ["PEG_OUT"])
         DesktopDialog.closePopups()
         tryVerify(() => findChild(window.contentItem, "DPegPopup") === null)

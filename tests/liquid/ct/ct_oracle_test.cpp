@@ -13,8 +13,10 @@
 #include "liquid/ct/pedersen.h"
 #include "liquid/ct/rangeproof.h"
 #include "liquid/ct/surjection.h"
+#include "liquid/ct/unblind.h"
 #include "tests/liquid/ct/ct_vectors.h"
 #include "tests/liquid/ct/test_random.h"
+#include "tests/liquid/ct/wide_lanes.h"
 #include "tests/support/oracle.h"
 
 namespace corvanta::liquid::ct {
@@ -63,6 +65,94 @@ TEST(CtOracle, GeneratorsAndCommitmentsBothWays)
         auto back = commitment_parse(unhex_fixed<33>(commit.get<std::string>()));
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(hex(commitment_serialize(*back)), commit.get<std::string>());
+    }
+}
+
+// The asset check of an unblinded output (the generator rebuilt from asset id and abf,
+// compared with the output's) on the vector lanes and on the portable path: wallycore's
+// generators are recognised, and a near miss in any input is not.
+TEST(CtOracle, BlindedGeneratorEqualityOnBothPaths)
+{
+    auto& oracle = Oracle::shared();
+    for (const bool lanes : {true, false}) {
+        const test::WideLanes wide{lanes};
+        SCOPED_TRACE(lanes ? "lanes" : "portable");
+        for (int i = 0; i < 8; ++i) {
+            const auto asset = random_bytes<32>();
+            const base::Secret<32> abf = i == 0 ? base::Secret<32>{} : random_secret();
+            const json theirs = oracle.call("ct_generator", {{"asset", hex(asset)}, {"abf", hex(abf.span())}});
+            auto ours = generator_generate_blinded(asset, abf);
+            ASSERT_TRUE(ours.has_value());
+            EXPECT_EQ(hex(generator_serialize(*ours)), theirs.get<std::string>());
+            const Ge generator = parse_gen(theirs);
+            auto other_asset = asset;
+            other_asset[i] ^= 0x10;
+            auto other_abf = abf.clone();
+            other_abf.data()[31 - i] ^= 1;
+            auto flipped = unhex_fixed<33>(theirs.get<std::string>());
+            flipped[0] ^= 1;  // the opposite point
+            const Ge opposite = *generator_parse(flipped);
+            struct Case {
+                const char* name;
+                std::span<const std::uint8_t, 32> asset;
+                const base::Secret<32>& abf;
+                const Ge& generator;
+                bool same;
+            };
+            const Case cases[] = {
+                {"theirs", asset, abf, generator, true},
+                {"other asset", other_asset, abf, generator, false},
+                {"other abf", asset, other_abf, generator, false},
+                {"opposite point", asset, abf, opposite, false},
+            };
+            for (const auto& c : cases) {
+                auto same = generator_blinded_equals(c.asset, c.abf, c.generator);
+                ASSERT_TRUE(same.has_value()) << c.name;
+                EXPECT_EQ(*same, c.same) << c.name;
+            }
+        }
+        // An abf of n or more is refused, not reduced.
+        const base::Secret<32> big{std::span<const std::uint8_t, 32>{
+            unhex_fixed<32>("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141")}};
+        EXPECT_FALSE(generator_blinded_equals(random_bytes<32>(), big, ge_generator()).has_value());
+
+        // A wallycore output unblinds on this path, and one whose asset commitment is of
+        // another abf than its proof's message says is refused by the asset check.
+        const base::Secret<32> nonce = random_secret();
+        const auto asset = random_bytes<32>();
+        const base::Secret<32> abf = random_secret();
+        const base::Secret<32> vbf = random_secret();
+        const std::string script = "0014" + std::string(40, '3');
+        const json made = oracle.call("rp_sign_with_nonce",
+                                      {{"value", "4321"},
+                                       {"nonce", hex(nonce.span())},
+                                       {"asset", hex(asset)},
+                                       {"abf", hex(abf.span())},
+                                       {"vbf", hex(vbf.span())},
+                                       {"extra", script}});
+        const auto asset_field = unhex_fixed<33>(made["generator"].get<std::string>());
+        const auto value_field = unhex_fixed<33>(made["commitment"].get<std::string>());
+        auto opened = unblind_output_with_nonce(nonce, asset_field, value_field, unhex(script), unhex(made["proof"]));
+        ASSERT_TRUE(opened.has_value()) << opened.error().text();
+        EXPECT_EQ(opened->value, 4321u);
+        EXPECT_EQ(hex(opened->asset_id), hex(asset));
+        EXPECT_TRUE(opened->abf == abf);
+
+        auto other_abf = abf.clone();
+        other_abf.data()[0] ^= 0x20;
+        const json lying = oracle.call("rp_sign_with_nonce",
+                                       {{"value", "4321"},
+                                        {"nonce", hex(nonce.span())},
+                                        {"asset", hex(asset)},
+                                        {"abf", hex(abf.span())},
+                                        {"generator_abf", hex(other_abf.span())},
+                                        {"vbf", hex(vbf.span())},
+                                        {"extra", script}});
+        auto refused = unblind_output_with_nonce(nonce, unhex_fixed<33>(lying["generator"].get<std::string>()),
+                                                 unhex_fixed<33>(lying["commitment"].get<std::string>()), unhex(script),
+                                                 unhex(lying["proof"]));
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_EQ(refused.error().text(), "asset commitment does not match the unblinded asset");
     }
 }
 
@@ -202,6 +292,124 @@ TEST(CtOracle, EcdhNoncesMatchAndUnblind)
                                                    {"extra", script},
                                                    {"generator", made["generator"]}});
     EXPECT_EQ(opened["value"].get<std::string>(), "777");
+}
+
+// Many nonces at once (eight at a time in the vector lanes, else one by one): each as
+// wallycore derives it, and each refused key refused alone, on both paths. Tiny keys and
+// n - 1 are among them: their last window is where a partial sum can meet the entry.
+TEST(CtOracle, EcdhNoncesInBatchesOnBothPaths)
+{
+    auto& oracle = Oracle::shared();
+    const auto key_from_hex = [](const std::string& text) {
+        return base::Secret<32>{std::span<const std::uint8_t, 32>{unhex_fixed<32>(text)}};
+    };
+    std::vector<base::Secret<32>> keys;
+    std::vector<std::string> pubs;
+    for (int i = 0; i < 13; ++i) {
+        keys.push_back(random_secret());
+        pubs.push_back(oracle.call("ct_public_key", {{"priv", hex(random_secret().span())}}).get<std::string>());
+    }
+    const std::string zeros(62, '0');
+    keys[2] = key_from_hex(zeros + "01");
+    keys[5] = key_from_hex(zeros + "02");
+    keys[6] = key_from_hex(zeros + "1e");
+    keys[9] = key_from_hex("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364140");   // n - 1
+    keys[3] = base::Secret<32>{};                                                                 // zero
+    keys[11] = key_from_hex("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141");  // n
+    // An x off the curve: about half of all x are, so the next one that is.
+    auto off_curve = unhex_fixed<33>(pubs[7]);
+    for (std::uint8_t step = 1; oracle.call("ct_point_valid", {{"pub", hex(off_curve)}}).get<bool>(); ++step) {
+        off_curve[32] = static_cast<std::uint8_t>(off_curve[32] + step);
+    }
+    pubs[7] = hex(off_curve);
+
+    std::vector<std::array<std::uint8_t, 33>> pub_bytes;
+    for (const auto& p : pubs) pub_bytes.push_back(unhex_fixed<33>(p));
+    std::vector<EcdhRequest> requests;
+    for (std::size_t i = 0; i < keys.size(); ++i) requests.push_back(EcdhRequest{pub_bytes[i], keys[i]});
+    for (const bool lanes : {true, false}) {
+        const test::WideLanes wide{lanes};
+        SCOPED_TRACE(lanes ? "lanes" : "portable");
+        for (const std::size_t count : {requests.size(), std::size_t{1}, std::size_t{9}}) {
+            const auto ours = ecdh_nonces(std::span<const EcdhRequest>{requests}.first(count));
+            ASSERT_EQ(ours.size(), count);
+            for (std::size_t i = 0; i < count; ++i) {
+                SCOPED_TRACE(i);
+                if (i == 7) {
+                    ASSERT_FALSE(ours[i].has_value());
+                    EXPECT_EQ(ours[i].error().text(), "invalid ECDH public key");
+                } else if (i == 3 || i == 11) {
+                    ASSERT_FALSE(ours[i].has_value());
+                    EXPECT_EQ(ours[i].error().text(), "invalid ECDH private key");
+                } else {
+                    ASSERT_TRUE(ours[i].has_value()) << ours[i].error().text();
+                    const json theirs = oracle.call("ct_ecdh_nonce", {{"pub", pubs[i]}, {"priv", hex(keys[i].span())}});
+                    EXPECT_EQ(hex(ours[i]->span()), theirs.get<std::string>());
+                }
+            }
+        }
+    }
+}
+
+// wallycore's outputs unblinded together, on both paths: each opens as alone, and one
+// under another key or with a nonce off the curve fails alone, with unblind_output's error.
+TEST(CtOracle, OutputsUnblindedTogetherOnBothPaths)
+{
+    auto& oracle = Oracle::shared();
+    const std::string script = "0014" + std::string(40, '5');
+    const base::Bytes script_bytes = unhex(script);
+    struct Made {
+        base::Secret<32> key;
+        std::array<std::uint8_t, 33> nonce_field;
+        std::array<std::uint8_t, 33> asset_field;
+        std::array<std::uint8_t, 33> value_field;
+        base::Bytes proof;
+        std::uint64_t value;
+    };
+    std::vector<Made> made;
+    for (int i = 0; i < 10; ++i) {
+        base::Secret<32> key = random_secret();
+        const json pub = oracle.call("ct_public_key", {{"priv", hex(key.span())}});
+        const std::uint64_t value = 1000 + static_cast<std::uint64_t>(i);
+        const json out = oracle.call("rp_sign_ecdh",
+                                     {{"value", std::to_string(value)},
+                                      {"blinding_pub", pub},
+                                      {"ephemeral_priv", hex(random_secret().span())},
+                                      {"asset", hex(random_bytes<32>())},
+                                      {"abf", hex(random_secret().span())},
+                                      {"vbf", hex(random_secret().span())},
+                                      {"extra", script}});
+        made.push_back(Made{std::move(key), unhex_fixed<33>(out["ephemeral_pub"].get<std::string>()),
+                            unhex_fixed<33>(out["generator"].get<std::string>()),
+                            unhex_fixed<33>(out["commitment"].get<std::string>()), unhex(out["proof"]), value});
+    }
+    made[4].key = random_secret();  // not the key it was blinded to
+    made[8].nonce_field[0] = 0x04;  // not a compressed key
+    std::vector<OutputToUnblind> outputs;
+    for (const auto& m : made) {
+        outputs.push_back(OutputToUnblind{m.nonce_field, m.key, m.asset_field, m.value_field, script_bytes, m.proof});
+    }
+    for (const bool lanes : {true, false}) {
+        const test::WideLanes wide{lanes};
+        SCOPED_TRACE(lanes ? "lanes" : "portable");
+        const auto together = unblind_outputs(outputs);
+        ASSERT_EQ(together.size(), outputs.size());
+        for (std::size_t i = 0; i < outputs.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto& m = made[i];
+            auto alone = unblind_output(m.nonce_field, m.key, m.asset_field, m.value_field, script_bytes, m.proof);
+            ASSERT_EQ(together[i].has_value(), i != 4 && i != 8);
+            ASSERT_EQ(alone.has_value(), together[i].has_value());
+            if (!alone) {
+                EXPECT_EQ(together[i].error().text(), alone.error().text());
+                continue;
+            }
+            EXPECT_EQ(together[i]->value, m.value);
+            EXPECT_EQ(hex(together[i]->asset_id), hex(alone->asset_id));
+            EXPECT_TRUE(together[i]->abf == alone->abf);
+            EXPECT_TRUE(together[i]->vbf == alone->vbf);
+        }
+    }
 }
 
 struct Inputs {

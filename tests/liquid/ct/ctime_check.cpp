@@ -13,6 +13,7 @@
 
 #include "liquid/ct/generator.h"
 #include "liquid/ct/group.h"
+#include "liquid/ct/nonce.h"
 #include "liquid/ct/pedersen.h"
 #include "liquid/ct/surjection.h"
 
@@ -122,9 +123,28 @@ int main()
         auto gen = generator_generate_blinded(asset, abf);
         declassify(gen);
         if (!gen) return 1;
+        // The receiver's check of recovered secrets against the output's public generator.
+        auto same = generator_blinded_equals(asset, abf, *gen);
+        declassify(same);
+        if (!same || !*same) return 1;
         auto commit = pedersen_commit(vbf, value, *gen);
         declassify(commit);
         if (!commit) return 1;
+
+        // Rewind nonces of several outputs from a secret blinding key (Valgrind hides the
+        // vector lanes: this is the path of processors without them).
+        {
+            const auto pub = ge_serialize_compressed(p);
+            corvanta::base::Secret<32> key{
+                std::span<const std::uint8_t, 32>{bytes_of(static_cast<std::uint8_t>(round + 40))}};
+            VALGRIND_MAKE_MEM_UNDEFINED(key.data(), 32);
+            const std::vector<EcdhRequest> requests(3, EcdhRequest{pub, key});
+            auto nonces = ecdh_nonces(requests);
+            for (auto& nonce : nonces) {
+                declassify(nonce);
+                if (!nonce) return 1;
+            }
+        }
 
         // Final blinder over secret values and blinders.
         std::vector<std::uint64_t> values = {value, value / 2, value - value / 2};

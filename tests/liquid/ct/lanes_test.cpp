@@ -14,20 +14,14 @@
 #include "liquid/ct/group.h"
 #include "liquid/ct/lanes.h"
 #include "tests/liquid/ct/test_random.h"
+#include "tests/liquid/ct/wide_lanes.h"
 
 namespace corvanta::liquid::ct {
 namespace {
 
 using test::random_bytes;
 using test::rng;
-
-// Leaves the processor check in place however a test ends.
-struct WideLanes {
-    explicit WideLanes(bool on) { set_wide_lanes(on); }
-    ~WideLanes() { set_wide_lanes(true); }
-    WideLanes(const WideLanes&) = delete;
-    WideLanes& operator=(const WideLanes&) = delete;
-};
+using test::WideLanes;
 
 // k*G by libsecp256k1, compressed; nullopt for k = 0.
 std::optional<std::array<std::uint8_t, 33>> libsecp_mul_g(const Scalar& k)

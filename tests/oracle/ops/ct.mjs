@@ -29,6 +29,14 @@ export const ops = {
   ct_scalar_offset: ({ value, abf, vbf }) => hex(wally.asset_scalar_offset(BigInt(value), bytes(abf), bytes(vbf))),
   ct_ecdh_nonce: ({ pub, priv }) => hex(wally.ecdh_nonce_hash(bytes(pub), bytes(priv))),
   ct_public_key: ({ priv }) => hex(wally.ec_public_key_from_private_key(bytes(priv))),
+  ct_point_valid: ({ pub }) => {
+    try {
+      wally.ec_public_key_verify(bytes(pub));
+      return true;
+    } catch {
+      return false;
+    }
+  },
   // wallycore chooses rings of min(3, n) inputs from the seed.
   ct_surjection_proof: (args) => hex(surjectionProof(args)),
   // wallycore's only surjection verifier: a 1-input proof whose input is the unblinded
@@ -63,6 +71,7 @@ export const ops = {
       commitment: us(() => wally.asset_value_commitment(123456789n, vbf, generator)),
       multiply_g: us(() => wally.ec_public_key_from_private_key(abf)),
       multiply_point: us(() => wally.ecdh(pub, abf)),
+      ecdh_nonce: us(() => wally.ecdh_nonce_hash(pub, abf)),
       surjection_generate3: us(() => wally.asset_surjectionproof(asset, abf, generator, seed, Buffer.concat(assets),
         Buffer.concat(abfs), Buffer.concat(gens))),
       surjection_verify1: us(() => wally.explicit_surjectionproof_verify(explicit, asset, generator)),

@@ -6,8 +6,10 @@ const hex = (b) => Buffer.from(b).toString('hex');
 const bytes = (h) => Buffer.from(h ?? '', 'hex');
 
 // A blinded output the way wallycore builds it: generator, commitment and range proof.
-function blindedOutput({ value, nonce, asset, abf, vbf, extra, min_value, exp, min_bits }) {
-  const generator = wally.asset_generator_from_bytes(bytes(asset), bytes(abf));
+// `generator_abf` (tests of the receiver's checks) blinds the generator with another abf
+// than the one the proof's message carries.
+function blindedOutput({ value, nonce, asset, abf, vbf, extra, min_value, exp, min_bits, generator_abf }) {
+  const generator = wally.asset_generator_from_bytes(bytes(asset), bytes(generator_abf ?? abf));
   const commitment = wally.asset_value_commitment(BigInt(value), bytes(vbf), generator);
   const proof = wally.asset_rangeproof_with_nonce(BigInt(value), bytes(nonce), bytes(asset), bytes(abf), bytes(vbf),
     commitment, bytes(extra), generator, BigInt(min_value ?? 1), exp ?? 0, min_bits ?? 52);

@@ -100,7 +100,7 @@ DPopupWithClose {
                     wrapMode: Text.WrapAnywhere
                     font.pixelSize: 14
                 }
-                CopyIconButton { text: popup.peg.txidSend ?? "" }
+                CopyIconButton { objectName: "pegTxidCopy"; text: popup.peg.txidSend ?? "" }
             }
         }
     }
