@@ -55,7 +55,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -380,6 +382,30 @@ std::vector<OwnOutput> own_outputs(FundedChain& f)
     return outputs;
 }
 
+/// Runs `one(i)` for each of `count` outputs in turn, on one core and with every proof
+/// kept to this thread, once per iteration; reports the outputs and the CPU per output.
+/// `one` answers with an error text, which ends the case, or none.
+template <class One>
+void each_output_on_one_core(benchmark::State& state, std::size_t count, const One& one)
+{
+    CoreLimit limit{true};
+    const liquid::ct::SerialScope serial;
+    double cpu_seconds = 0;
+    for (auto _ : state) {
+        const auto cpu_start = process_cpu_seconds();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (auto why = one(i)) {
+                state.SkipWithError(why->c_str());
+                return;
+            }
+        }
+        cpu_seconds += process_cpu_seconds() - cpu_start;
+    }
+    state.counters["outputs"] = static_cast<double>(count);
+    state.counters["cpu_ms_per_output"] =
+        cpu_seconds * 1000.0 / static_cast<double>(count * static_cast<std::size_t>(state.iterations()));
+}
+
 void BM_UnblindOnly(benchmark::State& state)
 {
     const auto outputs = own_outputs(chain_of(static_cast<std::size_t>(state.range(0))));
@@ -387,25 +413,14 @@ void BM_UnblindOnly(benchmark::State& state)
         state.SkipWithError("no outputs to unblind");
         return;
     }
-    CoreLimit limit{true};
-    const liquid::ct::SerialScope serial;
-    double cpu_seconds = 0;
-    for (auto _ : state) {
-        const auto cpu_start = process_cpu_seconds();
-        for (const auto& out : outputs) {
-            auto opened = liquid::ct::unblind_output(out.nonce, out.blinding_key, out.asset, out.value,
-                                                     out.script.span(), out.range_proof);
-            if (!opened) {
-                state.SkipWithError(opened.error().text().c_str());
-                return;
-            }
-            benchmark::DoNotOptimize(opened->value);
-        }
-        cpu_seconds += process_cpu_seconds() - cpu_start;
-    }
-    state.counters["outputs"] = static_cast<double>(outputs.size());
-    state.counters["cpu_ms_per_output"] =
-        cpu_seconds * 1000.0 / static_cast<double>(outputs.size() * static_cast<std::size_t>(state.iterations()));
+    each_output_on_one_core(state, outputs.size(), [&](std::size_t i) -> std::optional<std::string> {
+        const auto& out = outputs[i];
+        auto opened = liquid::ct::unblind_output(out.nonce, out.blinding_key, out.asset, out.value, out.script.span(),
+                                                 out.range_proof);
+        if (!opened) return opened.error().text();
+        benchmark::DoNotOptimize(opened->value);
+        return std::nullopt;
+    });
 }
 
 void BM_RewindOnly(benchmark::State& state)
@@ -428,26 +443,14 @@ void BM_RewindOnly(benchmark::State& state)
         state.SkipWithError("no outputs to rewind");
         return;
     }
-    CoreLimit limit{true};
-    const liquid::ct::SerialScope serial;
-    double cpu_seconds = 0;
-    for (auto _ : state) {
-        const auto cpu_start = process_cpu_seconds();
-        for (std::size_t i = 0; i < outputs.size(); ++i) {
-            auto rewound =
-                liquid::ct::rangeproof_rewind(outputs[i].range_proof, prepared[i].commitment, prepared[i].generator,
-                                              outputs[i].script.span(), prepared[i].nonce, 64);
-            if (!rewound) {
-                state.SkipWithError(rewound.error().text().c_str());
-                return;
-            }
-            benchmark::DoNotOptimize(rewound->value);
-        }
-        cpu_seconds += process_cpu_seconds() - cpu_start;
-    }
-    state.counters["outputs"] = static_cast<double>(outputs.size());
-    state.counters["cpu_ms_per_output"] =
-        cpu_seconds * 1000.0 / static_cast<double>(outputs.size() * static_cast<std::size_t>(state.iterations()));
+    each_output_on_one_core(state, outputs.size(), [&](std::size_t i) -> std::optional<std::string> {
+        auto rewound =
+            liquid::ct::rangeproof_rewind(outputs[i].range_proof, prepared[i].commitment, prepared[i].generator,
+                                          outputs[i].script.span(), prepared[i].nonce, 64);
+        if (!rewound) return rewound.error().text();
+        benchmark::DoNotOptimize(rewound->value);
+        return std::nullopt;
+    });
 }
 
 void BM_ResyncNothingNew(benchmark::State& state)
