@@ -11,10 +11,12 @@
 // sync started), cpu_ms_per_output (CPU of every thread per output), apply_ms (the
 // update's store write after the scan, one thread's work) and, on the
 // all-cores run, the speed-up over the one-core run before it, machine_ceiling (the
-// speed-up that plain arithmetic on as many threads as cores got over one thread just
-// before the sync) and share_of_ceiling, the one over the other. On a shared machine (or
-// virtual cores that share physical ones) that ceiling is what the other load leaves,
-// and no sync beats it.
+// speed-up that the sync's own per-output work, outputs of the chain unblinded, got on as
+// many threads as cores over one thread just before the sync) and share_of_ceiling, the
+// one over the other. On a shared machine (or virtual cores that share physical ones)
+// that ceiling is what the other load leaves, and no sync beats it. spin_ceiling and
+// share_of_spin_ceiling: the same with plain arithmetic (multiply chains) in place of
+// the unblinding, which the neighbours of a core slow down less than vector work.
 //
 // BM_UnblindOnly/<transactions> and BM_RewindOnly/<transactions>: the wallet's outputs of
 // the same chain, downloaded once, unblinded one after another on one core with nothing
@@ -222,8 +224,10 @@ std::uint64_t spin_chunk(std::uint64_t seed)
     return a ^ b;
 }
 
-/// Chunks done by `threads` threads together in a fixed time.
-double chunks_done(int threads)
+/// Steps of `work` done by `threads` threads together in a fixed time; each thread calls
+/// work(n) for its n-th step.
+template <class Work>
+double steps_done(int threads, const Work& work)
 {
     std::atomic<bool> stop{false};
     std::atomic<std::uint64_t> done{0};
@@ -232,7 +236,7 @@ double chunks_done(int threads)
         for (int t = 0; t < threads; ++t) {
             workers.emplace_back([&] {
                 std::uint64_t n = 0;
-                for (std::uint64_t x = 1; !stop.load(std::memory_order_relaxed); ++n) x = spin_chunk(x);
+                for (; !stop.load(std::memory_order_relaxed); ++n) work(n);
                 done += n;
             });
         }
@@ -242,16 +246,25 @@ double chunks_done(int threads)
     return static_cast<double>(done.load());
 }
 
-/// The speed-up the machine allows this process at this moment: the arithmetic done by
-/// as many threads as the process has cores against one thread alone, in the same time
-/// (threads that take the next chunk when free, as the sync's workers take outputs). On
-/// a shared machine the other load takes its share, and virtual cores may share physical
-/// ones; no sync can beat this figure.
-double parallel_ceiling()
+/// The speed-up `work` gets on as many threads as the process has cores over one thread
+/// alone, in the same time (threads that take the next step when free, as the sync's
+/// workers take outputs). On a shared machine the other load takes its share, and
+/// virtual cores may share physical ones.
+template <class Work>
+double parallel_speedup(const Work& work)
 {
-    const double alone = (chunks_done(1) + chunks_done(1)) / 2;
-    return alone > 0 ? chunks_done(CoreLimit::cores()) / alone : 0.0;
+    const double alone = (steps_done(1, work) + steps_done(1, work)) / 2;
+    return alone > 0 ? steps_done(CoreLimit::cores(), work) / alone : 0.0;
 }
+
+/// The speed-up plain arithmetic (multiply chains) gets: what the machine allows work
+/// that waits on nothing but one core's multiplier. Printed beside the sync's own.
+double spin_ceiling()
+{
+    return parallel_speedup([](std::uint64_t n) { benchmark::DoNotOptimize(spin_chunk(n + 1)); });
+}
+
+double sync_work_ceiling(FundedChain& f);
 
 /// The load average over the last minute, as the machine reports it.
 double load_average()
@@ -279,14 +292,18 @@ void BM_FirstSync(benchmark::State& state)
     double cpu_seconds = 0;
     double double_seconds = 0;
     double ceiling = 0;
+    double spin = 0;
     double load = 0;
     double apply_seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (!one_core) {
+            ceiling += sync_work_ceiling(f);
+            spin += spin_ceiling();
+        }
         std::filesystem::remove_all(f.dir);
         auto wallet = f.open();
         auto client = f.connect();
-        if (!one_core) ceiling += parallel_ceiling();
         load += load_average();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
@@ -328,7 +345,10 @@ void BM_FirstSync(benchmark::State& state)
     state.counters["load_1m"] = load / static_cast<double>(state.iterations());
     // The update's store write after the scan: the part of the sync on one thread.
     state.counters["apply_ms"] = apply_seconds * 1000.0 / static_cast<double>(state.iterations());
-    if (!one_core) state.counters["machine_ceiling"] = ceiling / static_cast<double>(state.iterations());
+    if (!one_core) {
+        state.counters["machine_ceiling"] = ceiling / static_cast<double>(state.iterations());
+        state.counters["spin_ceiling"] = spin / static_cast<double>(state.iterations());
+    }
     if (one_core) {
         one_core_seconds()[count] = per_sync;
     } else if (auto it = one_core_seconds().find(count); it != one_core_seconds().end() && per_sync > 0) {
@@ -337,6 +357,9 @@ void BM_FirstSync(benchmark::State& state)
         if (ceiling > 0)
             state.counters["share_of_ceiling"] =
                 it->second / per_sync / (ceiling / static_cast<double>(state.iterations()));
+        if (spin > 0)
+            state.counters["share_of_spin_ceiling"] =
+                it->second / per_sync / (spin / static_cast<double>(state.iterations()));
     }
 }
 
@@ -404,6 +427,29 @@ void each_output_on_one_core(benchmark::State& state, std::size_t count, const O
     state.counters["outputs"] = static_cast<double>(count);
     state.counters["cpu_ms_per_output"] =
         cpu_seconds * 1000.0 / static_cast<double>(count * static_cast<std::size_t>(state.iterations()));
+}
+
+/// The speed-up the machine allows the sync's own work at this moment: outputs of the
+/// chain unblinded (unblind_output whole, each proof kept to its thread, as the sync's
+/// workers do) by as many threads as cores against one thread alone. The range proofs run
+/// in vector lanes, whose units and caches the cores' neighbours share as they do not
+/// share a multiplier: plain arithmetic's speed-up (spin_ceiling) can stand well above
+/// what any sync of these outputs could reach, and would not measure the sync's work.
+double sync_work_ceiling(FundedChain& f)
+{
+    static std::vector<OwnOutput> outputs;
+    if (outputs.empty()) {
+        outputs = own_outputs(f);
+        if (outputs.size() > 64) outputs.resize(64);
+        if (outputs.empty()) return 0.0;
+    }
+    return parallel_speedup([](std::uint64_t n) {
+        const liquid::ct::SerialScope serial;
+        const auto& out = outputs[n % outputs.size()];
+        auto opened = liquid::ct::unblind_output(out.nonce, out.blinding_key, out.asset, out.value, out.script.span(),
+                                                 out.range_proof);
+        benchmark::DoNotOptimize(opened);
+    });
 }
 
 void BM_UnblindOnly(benchmark::State& state)
