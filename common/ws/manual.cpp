@@ -244,7 +244,7 @@ private:
         CORVANTA_LOG(debug, manual::MODULE, "ws connected");
         m_callback(manual::event::Connected{});
         start_reading();
-        keep_alive_at(Clock::now() + m_timings.ping_interval);
+        keep_alive_at(now() + m_timings.ping_interval);
         for (auto& command : m_waiting_requests) handle(command);
         m_waiting_requests.clear();
     }
@@ -297,7 +297,7 @@ private:
             return;
         }
         if (idle > m_timings.ping_after_idle) send_ping();
-        keep_alive_at(Clock::now() + m_timings.ping_interval);
+        keep_alive_at(now() + m_timings.ping_interval);
     }
 
     void leave_connection()

@@ -31,7 +31,7 @@ std::string close_text(const ws_stream::CloseReason& close)
 
 ws_stream::ConnectionSettings settings_of(const Options& options)
 {
-    return {options.attempt_timeout, options.backoff, options.uniform, options.ca_file, MODULE};
+    return {options.attempt_timeout, options.backoff, options.uniform, options.ca_file, MODULE, options.clock};
 }
 
 enum class Phase { waiting, connecting, retry_wait, awaiting_ack, connected, ended };
@@ -132,7 +132,7 @@ private:
             try_connect();
         } else if (m_phase == Phase::connected && m_active && !was) {
             // Back in the foreground: a link that died while the app slept is noticed at once.
-            m_foreground_check = Clock::now();
+            m_foreground_check = now();
             send_ping();
         }
     }
@@ -162,7 +162,7 @@ private:
 
     void on_opened() override
     {
-        m_opened = Clock::now();
+        m_opened = now();
         m_phase = Phase::awaiting_ack;
         CORVANTA_LOG(debug, MODULE, "connected to {}", m_url);
         m_callback(event::Connected{});
@@ -175,7 +175,7 @@ private:
         m_phase = Phase::connected;
         m_foreground_check.reset();
         start_reading();
-        m_next_tick = Clock::now();
+        m_next_tick = now();
         keep_alive_at(m_next_tick);
     }
 
@@ -220,7 +220,7 @@ private:
 
     void on_keep_alive() override
     {
-        const auto now = Clock::now();
+        const auto now = this->now();
         const auto idle = quiet_for();
         if (idle > m_options.ping_after_idle) send_ping();
         if (m_foreground_check && now - *m_foreground_check >= m_options.foreground_check_timeout) {
@@ -245,7 +245,7 @@ private:
         drop_link();
         m_close_text.reset();
         m_foreground_check.reset();
-        const bool long_lived = Clock::now() - m_opened > m_options.long_lived;
+        const bool long_lived = now() - m_opened > m_options.long_lived;
         m_callback(event::Disconnected{});
         if (m_phase == Phase::ended) return;
         if (long_lived) {

@@ -23,6 +23,7 @@
 #include "common/types/backoff.h"
 #include "common/types/proxy_address.h"
 #include "common/ws_client/events.h"
+#include "common/ws_stream/clock.h"
 
 namespace corvanta::common::ws_client {
 
@@ -54,6 +55,8 @@ struct Options {
     types::UniformSource uniform = types::thread_uniform;
     /// PEM file of trust anchors for TLS instead of the system store (tests only).
     std::optional<std::string> ca_file;
+    /// The time of the rules above (tests move theirs forward).
+    std::shared_ptr<const ws_stream::ConnectionClock> clock = ws_stream::ConnectionClock::steady();
 };
 
 namespace detail {

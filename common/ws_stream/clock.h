@@ -1,53 +1,60 @@
 #pragma once
-// The time of the connections: their attempt time-outs, retry waits, keep-alive ticks and the
-// time stamps those rules compare. It is the steady clock plus an offset that only tests move,
-// so a rule of a minute or more is checked against the real connection code without waiting
-// a minute.
-//
-// Thread-safe; the offset is one process-wide value and only grows.
+// The time of a connection: its attempt time-outs, retry waits, keep-alive ticks and the time
+// stamps those rules compare. Each connection is handed its clock: the steady clock, or in
+// tests a clock they move forward, so a rule of a minute or more is checked against the real
+// connection code without waiting a minute.
 
 #include <boost/asio/any_io_executor.hpp>
-#include <boost/asio/basic_waitable_timer.hpp>
+#include <boost/system/error_code.hpp>
 
-#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace corvanta::common::ws_stream {
 
+/// Thread-safe: a connection asks it on its strand while a test may move it from another thread.
 class ConnectionClock {
 public:
     using duration = std::chrono::steady_clock::duration;
-    using rep = duration::rep;
-    using period = duration::period;
-    using time_point = std::chrono::time_point<ConnectionClock, duration>;
-    static constexpr bool is_steady = true;
+    using time_point = std::chrono::steady_clock::time_point;
 
-    [[nodiscard]] static time_point now() noexcept;
+    ConnectionClock() = default;
+    ConnectionClock(const ConnectionClock&) = delete;
+    ConnectionClock& operator=(const ConnectionClock&) = delete;
+    virtual ~ConnectionClock() = default;
 
-    /// Lets the time be moved (tests): from now on timers look at the time at least once a
-    /// millisecond, so a wait whose end a step passed ends within a millisecond. A timer that
-    /// was already waiting keeps its earlier sleep: call this before the connections start.
-    static void allow_steps() noexcept;
-    /// Moves the time of every connection of the process forward by `step` (tests); allows
-    /// steps. A negative step is ignored.
-    static void advance(duration step) noexcept;
-    /// Whether steps are allowed.
-    [[nodiscard]] static bool stepped() noexcept;
+    [[nodiscard]] virtual time_point now() const noexcept = 0;
+    /// How long a timer sleeps before it looks at this clock again, `left` before its end: all
+    /// of it on a clock that only runs, less on one that can be moved.
+    [[nodiscard]] virtual duration next_look(duration left) const noexcept { return left; }
+
+    /// The steady clock: the time of every connection outside tests.
+    [[nodiscard]] static std::shared_ptr<const ConnectionClock> steady();
 };
 
-/// How long a timer sleeps before it looks at the clock again.
-struct ConnectionWaitTraits {
-    static ConnectionClock::duration to_wait_duration(const ConnectionClock::duration& d)
-    {
-        return ConnectionClock::stepped() ? std::min<ConnectionClock::duration>(d, std::chrono::milliseconds{1}) : d;
-    }
-    static ConnectionClock::duration to_wait_duration(const ConnectionClock::time_point& t)
-    {
-        return to_wait_duration(t - ConnectionClock::now());
-    }
-};
+/// A timer on a connection's clock, one wait at a time. Owner: the strand it is made on, where
+/// its handler runs; a wait that is cancelled or replaced by a new end gets operation_aborted.
+class ConnectionTimer {
+public:
+    using Handler = std::move_only_function<void(const boost::system::error_code&)>;
 
-using ConnectionTimer =
-    boost::asio::basic_waitable_timer<ConnectionClock, ConnectionWaitTraits, boost::asio::any_io_executor>;
+    ConnectionTimer(const boost::asio::any_io_executor& executor, std::shared_ptr<const ConnectionClock> clock);
+    ConnectionTimer(const ConnectionTimer&) = delete;
+    ConnectionTimer& operator=(const ConnectionTimer&) = delete;
+    ~ConnectionTimer();
+
+    void expires_after(ConnectionClock::duration span);
+    void expires_at(ConnectionClock::time_point end);
+    void async_wait(Handler handler);
+    void cancel();
+
+private:
+    struct State;
+    static void look(const std::shared_ptr<State>& state, std::uint64_t wait);
+
+    std::shared_ptr<State> m_state;
+};
 
 }  // namespace corvanta::common::ws_stream

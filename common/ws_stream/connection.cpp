@@ -18,6 +18,7 @@ Connection::Connection(const asio::any_io_executor& executor, ConnectionSettings
     : m_strand{asio::make_strand(executor)}, m_settings{std::move(settings)}, m_backoff{m_settings.backoff},
       m_tls{make_tls_client_context(m_settings.ca_file, m_settings.log_module)}
 {
+    if (!m_settings.clock) m_settings.clock = ConnectionClock::steady();
 }
 
 void Connection::launch()
@@ -136,7 +137,7 @@ void Connection::handle(RetryDue& due)
 void Connection::start_reading()
 {
     const auto gen = m_gen;
-    m_last_receive = Clock::now();
+    m_last_receive = now();
     m_link->on_control([this, gen](Control kind, const CloseReason& close) {
         m_inbox.push(ControlFrame{gen, kind, close});
     });
@@ -162,14 +163,14 @@ asio::awaitable<void> Connection::read_loop(std::shared_ptr<Stream> stream, std:
 void Connection::handle(Frame& frame)
 {
     if (!for_link(frame.gen)) return;
-    m_last_receive = Clock::now();
+    m_last_receive = now();
     on_frame(frame.is_text, std::move(frame.data));
 }
 
 void Connection::handle(ControlFrame& control)
 {
     if (!for_link(control.gen)) return;
-    m_last_receive = Clock::now();
+    m_last_receive = now();
     on_control(control.kind, control.close);
 }
 
@@ -179,7 +180,7 @@ void Connection::handle(ReadEnded& ended)
     on_read_ended(ended.error);
 }
 
-Connection::Clock::duration Connection::quiet_for() const { return Clock::now() - m_last_receive; }
+Connection::Clock::duration Connection::quiet_for() const { return now() - m_last_receive; }
 
 void Connection::keep_alive_at(Clock::time_point when)
 {

@@ -49,6 +49,8 @@ struct ConnectionSettings {
     std::optional<std::string> ca_file;
     /// Logger target of the connection (trust anchors that do not load are logged there).
     std::string_view log_module;
+    /// The time of the connection's rules and timers.
+    std::shared_ptr<const ConnectionClock> clock = ConnectionClock::steady();
 };
 
 /// Why an attempt failed. The attempt is already abandoned when a rule hears of it.
@@ -61,7 +63,7 @@ struct AttemptFailure {
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    /// Every time of the rules is on this clock, which tests move forward.
+    /// Every time of the rules is on the connection's clock (ConnectionSettings::clock).
     using Clock = ConnectionClock;
 
     Connection(const Connection&) = delete;
@@ -105,6 +107,8 @@ protected:
     void send_ping();
     /// on_keep_alive() at `when` (one pending tick at a time), unless the link ends first.
     void keep_alive_at(Clock::time_point when);
+    /// The time on the connection's clock.
+    [[nodiscard]] Clock::time_point now() const { return m_settings.clock->now(); }
     /// Time since the last frame or control frame arrived (or reading started).
     [[nodiscard]] Clock::duration quiet_for() const;
     /// Closes the open link at once; its pending writes and items are dropped. Idempotent.
@@ -186,9 +190,9 @@ private:
     ConnectionSettings m_settings;
     types::Backoff m_backoff;
     boost::asio::ssl::context m_tls;
-    ConnectionTimer m_attempt_timer{m_strand};
-    ConnectionTimer m_retry_timer{m_strand};
-    ConnectionTimer m_keep_alive_timer{m_strand};
+    ConnectionTimer m_attempt_timer{m_strand, m_settings.clock};
+    ConnectionTimer m_retry_timer{m_strand, m_settings.clock};
+    ConnectionTimer m_keep_alive_timer{m_strand, m_settings.clock};
     Inbox<Item> m_inbox{m_strand};
 
     bool m_finished = false;

@@ -101,11 +101,36 @@ private:
     std::string m_text;
 };
 
+/// Changes the honest swap's plan.
+using Bend = std::function<void(const World&, Plan&)>;
+
+/// The honest swap bent by `bend`, put to the taker's check with the standard log filter: the
+/// check's result, the lines it logged and the PSET as the server built it (for its signatures).
+struct BentSwap {
+    base::Result<liquid::Pset> result;
+    std::string log;
+    Built built;
+};
+
+BentSwap check_bent_swap(const Bend& bend)
+{
+    auto log = std::make_shared<LogLines>();
+    common::log::install(log, common::log::Filter::standard());
+    World w{4};
+    Plan p = honest_plan(w);
+    bend(w, p);
+    auto built = build(w, p.inputs, p.outputs);
+    const auto wallet = wallet_outputs(w);
+    auto result = client::swap::check_and_sign_taker_swap(offer_of(built, w), quote_for(w, 3), wallet, signing_keys(w));
+    common::log::install(nullptr, {});
+    return {std::move(result), log->text(), std::move(built)};
+}
+
 TEST(TakerSwap, CheatingServerGetsNoSignature)
 {
     struct Case {
         const char* name;
-        std::function<void(const World&, Plan&)> bend;
+        Bend bend;
         std::string error;
     };
     const std::vector<Case> cases = {
@@ -144,21 +169,12 @@ TEST(TakerSwap, CheatingServerGetsNoSignature)
          MISMATCH},
     };
     for (const auto& c : cases) {
-        auto log = std::make_shared<LogLines>();
-        common::log::install(log, common::log::Filter::standard());
-        World w{4};
-        Plan p = honest_plan(w);
-        c.bend(w, p);
-        auto built = build(w, p.inputs, p.outputs);
-        const auto wallet = wallet_outputs(w);
-        auto result = client::swap::check_and_sign_taker_swap(offer_of(built, w), quote_for(w, 3), wallet,
-                                                              signing_keys(w));
-        common::log::install(nullptr, {});
+        const auto [result, log, built] = check_bent_swap(c.bend);
         ASSERT_FALSE(result) << c.name;
         // What the amount check finds is shown as its context, the reason logged.
         const auto& text = result.error().text();
         if (text == "swap amount error") {
-            EXPECT_NE(log->text().find("swap amount error: " + c.error), std::string::npos) << c.name;
+            EXPECT_NE(log.find("swap amount error: " + c.error), std::string::npos) << c.name;
         } else {
             EXPECT_TRUE(text.starts_with(c.error)) << c.name << ": " << text;
         }
@@ -172,7 +188,7 @@ TEST(TakerSwap, OutputsThatDoNotOpenAreASwapAmountErrorWithTheReasonLogged)
 {
     struct Case {
         const char* name;
-        std::function<void(const World&, Plan&)> bend;
+        Bend bend;
         std::string reason;
     };
     const std::vector<Case> cases = {
@@ -183,20 +199,11 @@ TEST(TakerSwap, OutputsThatDoNotOpenAreASwapAmountErrorWithTheReasonLogged)
         {"a missing receive output", [](const World&, Plan& p) { p.outputs.erase(0); }, "no receive output found"},
     };
     for (const auto& c : cases) {
-        auto log = std::make_shared<LogLines>();
-        common::log::install(log, common::log::Filter::standard());
-        World w{4};
-        Plan p = honest_plan(w);
-        c.bend(w, p);
-        auto built = build(w, p.inputs, p.outputs);
-        const auto wallet = wallet_outputs(w);
-        auto result =
-            client::swap::check_and_sign_taker_swap(offer_of(built, w), quote_for(w, 3), wallet, signing_keys(w));
-        common::log::install(nullptr, {});
+        const auto [result, log, built] = check_bent_swap(c.bend);
         ASSERT_FALSE(result) << c.name;
         EXPECT_EQ(result.error().text(), "swap amount error") << c.name;
-        EXPECT_NE(log->text().find("WARN corvanta_client::swap swap amount error: " + c.reason), std::string::npos)
-            << c.name << ": " << log->text();
+        EXPECT_NE(log.find("WARN corvanta_client::swap swap amount error: " + c.reason), std::string::npos)
+            << c.name << ": " << log;
         EXPECT_FALSE(any_signature(built.pset)) << c.name;
     }
 }

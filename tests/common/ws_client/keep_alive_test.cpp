@@ -1,6 +1,6 @@
 // The relay connection's rules of a minute and more (the idle ping, the ping time-out, the
-// back-off after a long connection) with their real values, on the connections' clock, which
-// the tests move forward instead of waiting; and what is sent before the owner's ConnectAck.
+// back-off after a long connection) with their real values, on a clock the tests hand the
+// connection and move forward instead of waiting; and what is sent before the owner's ConnectAck.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/log/log.h"
-#include "common/ws_stream/clock.h"
 #include "tests/common/ws_client/relay_double.h"
+#include "tests/common/ws_stream/stepped_clock.h"
 
 namespace corvanta::test {
 namespace {
@@ -22,7 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 namespace ws = common::ws_client;
-using common::ws_stream::ConnectionClock;
 
 class Lines : public common::log::Sink {
 public:
@@ -47,11 +46,7 @@ private:
 /// the end after 90 s) and a back-off of 100 s, 200 s, 400 s... (the jitter drawn is 0).
 class KeepAlive : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ConnectionClock::allow_steps();
-        common::log::install(lines, common::log::Filter{});
-    }
+    void SetUp() override { common::log::install(lines, common::log::Filter{}); }
     void TearDown() override
     {
         client.reset();
@@ -70,6 +65,7 @@ protected:
             ++draws;
             return 0.0;
         };
+        options.clock = clock;
         client.emplace(ws::start(
             relay.url(), io.io().get_executor(), [this](ws::Event e) { events.push(std::move(e)); }, options));
     }
@@ -121,10 +117,11 @@ protected:
     void step(std::chrono::seconds by)
     {
         settle();
-        ConnectionClock::advance(by);
+        clock->advance(by);
     }
 
     RelayDouble relay;
+    std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>();
     std::shared_ptr<Lines> lines = std::make_shared<Lines>();
     IoThread io;
     EventQueue events;

@@ -88,12 +88,15 @@ protected:
         ::setenv("CORVANTA_LOCAL_ELECTRUM_PORT", std::to_string(electrum_port).c_str(), 1);
     }
 
-    /// Has the Electrum double open the wallet's outputs with the wallet's master blinding key.
-    static void show_wallet_to(LocalPeer& electrum)
+    /// Has the Electrum double open the wallet's outputs with the wallet's master blinding key,
+    /// and the outputs blinded to `blinding_keys` (hex) too.
+    static void show_wallet_to(LocalPeer& electrum, const std::vector<std::string>& blinding_keys = {})
     {
         const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
         ASSERT_TRUE(master);
-        electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}});
+        nlohmann::json watch = {{"cmd", "watch"}, {"slip77", master->to_hex()}};
+        if (!blinding_keys.empty()) watch["blinding_keys"] = blinding_keys;
+        electrum.control(watch);
     }
 
     /// The "Market" requests of kind `kind` the trading double received so far.
@@ -118,18 +121,22 @@ protected:
     }
 
     /// Gives the trading double's swap desk outputs of its own, 0.5 L-BTC and `value` of
-    /// `asset` (mined), so its swaps are real and can be broadcast.
-    static void fund_swap_desk(LocalPeer& trading, LocalPeer& electrum, const std::string& asset, std::int64_t value)
+    /// `asset` (mined), so its swaps are real and can be broadcast; with `reset`, the desk
+    /// forgets the outputs it had.
+    static void fund_swap_desk(LocalPeer& trading, LocalPeer& electrum, const std::string& asset, std::int64_t value,
+                               bool reset = false)
     {
         using nlohmann::json;
         const auto address = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
         const json outputs = json::array({{{"address", address}, {"value", 50'000'000}, {"asset", POLICY}},
                                           {{"address", address}, {"value", value}, {"asset", asset}}});
         const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
-        trading.control({{"cmd", "swap_fund"},
-                         {"utxos",
-                          json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
-                                       {{"txid", txid}, {"vout", 1}, {"asset", asset}, {"value", value}}})}});
+        json fund = {{"cmd", "swap_fund"},
+                     {"utxos",
+                      json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
+                                   {{"txid", txid}, {"vout", 1}, {"asset", asset}, {"value", value}}})}};
+        if (reset) fund["reset"] = true;
+        trading.control(fund);
     }
 
     void send(To::Msg::Variant msg) { ClientLibrary::get().send(client, std::move(msg)); }
@@ -141,6 +148,79 @@ protected:
         login.wallet = To::Login::Wallet::Mnemonic{.value = base::SecretBytes{std::string_view{MNEMONIC}}};
         send(To::Msg::Login{.value = std::move(login)});
         return wait_for<From::Msg::Login>();
+    }
+
+    /// Starts `client` on the local Liquid set-up with `work_dir` and logs it in with MNEMONIC:
+    /// whether the login succeeded in time.
+    bool start_and_log_in(const std::filesystem::path& work_dir)
+    {
+        client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
+        auto answer = log_in();
+        return answer && std::holds_alternative<From::Login::Result::Success>(answer->result);
+    }
+
+    /// Whether the market session opens: a list with markets in it arrives.
+    bool market_opens()
+    {
+        return wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }).has_value();
+    }
+
+    /// A receive address of `account`, or empty when none came in time.
+    std::string recv_address(std::int32_t account = REG)
+    {
+        send(To::Msg::GetRecvAddress{.value = account});
+        auto answer = wait_for<From::Msg::RecvAddress>([&](const auto& a) { return a.account == account; });
+        return answer ? answer->addr.addr : std::string{};
+    }
+
+    /// Asks for instant-swap quotes of `amount` (in the `asset_type` side of `pair`), as the UI
+    /// does: a subscription it tells apart from earlier ones by `sub_id`.
+    void start_quotes(std::int32_t asset_type, std::uint64_t amount, std::int32_t trade_dir, std::int64_t sub_id,
+                      protocol::AssetPair pair = {POLICY, USDT})
+    {
+        To::StartQuotes start;
+        start.asset_pair = std::move(pair);
+        start.asset_type = asset_type;
+        start.amount = amount;
+        start.trade_dir = trade_dir;
+        start.instant_swap = true;
+        start.client_sub_id = sub_id;
+        send(To::Msg::StartQuotes{.value = start});
+    }
+
+    /// The next quote of subscription `sub_id`, of whatever kind.
+    std::optional<Value<From::Msg::Quote>> quote_of_subscription(std::int64_t sub_id,
+                                                                 std::optional<std::chrono::milliseconds> limit = {})
+    {
+        return wait_for<From::Msg::Quote>([sub_id](const auto& q) { return q.client_sub_id == sub_id; }, limit);
+    }
+
+    /// Sells `amount` L-BTC for USDt by instant swap: the first quote of subscription `sub_id`.
+    std::optional<Value<From::Msg::Quote>> sell_quote(std::uint64_t amount, std::int64_t sub_id)
+    {
+        start_quotes(BASE, amount, SELL, sub_id);
+        return quote_of_subscription(sub_id);
+    }
+
+    /// Accepts quote `quote_id`: the answer to it.
+    std::optional<Value<From::Msg::AcceptQuote>> accept_quote(std::uint64_t quote_id)
+    {
+        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
+        return wait_for<From::Msg::AcceptQuote>([quote_id](const auto& a) { return a.quote_id == quote_id; });
+    }
+
+    /// Submits an online order of `base_amount` on `pair` at `price`, for ten minutes: the answer.
+    std::optional<Value<From::Msg::OrderSubmit>> submit_order(protocol::AssetPair pair, std::uint64_t base_amount,
+                                                              double price, std::int32_t trade_dir)
+    {
+        To::OrderSubmit submit;
+        submit.asset_pair = std::move(pair);
+        submit.base_amount = base_amount;
+        submit.price = price;
+        submit.trade_dir = trade_dir;
+        submit.ttl_seconds = 600;
+        send(To::Msg::OrderSubmit{.value = submit});
+        return wait_for<From::Msg::OrderSubmit>();
     }
 
     /// Collects the events posted within `limit` (at least one look at the port).

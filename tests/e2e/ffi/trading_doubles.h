@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -59,6 +60,17 @@ protected:
     void fund_desk(const std::string& asset = USDT, std::int64_t value = 5'000'000'000)
     {
         fund_swap_desk(trading, electrum, asset, value);
+    }
+
+    /// The txids of the swaps the wallet signed as maker, once there is one (none within 30 s: empty).
+    nlohmann::json maker_signed_txids()
+    {
+        nlohmann::json txids;
+        for (auto limit = std::chrono::steady_clock::now() + 30s;
+             (txids = trading.control({{"cmd", "swap_done"}})["maker_signed"]).empty() &&
+             std::chrono::steady_clock::now() < limit;
+             std::this_thread::sleep_for(100ms)) {}
+        return txids;
     }
 
     LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};

@@ -87,12 +87,6 @@ protected:
         while (auto s = take<From::Msg::JadeStatus>()) out.push_back(static_cast<Status>(s->status));
         return out;
     }
-    std::string recv_address()
-    {
-        send(To::Msg::GetRecvAddress{.value = REG});
-        auto answer = wait_for<From::Msg::RecvAddress>();
-        return answer ? answer->addr.addr : "";
-    }
     std::optional<std::string> verify(const std::string& address)
     {
         send(To::Msg::JadeVerifyAddress{.value = {.addr = address}});
@@ -133,21 +127,12 @@ protected:
     /// `sub_id` and accepts the first one; the answer to the acceptance.
     std::optional<Value<From::Msg::AcceptQuote>> swap_100k_policy(std::int64_t sub_id)
     {
-        To::StartQuotes start;
-        start.asset_pair = protocol::AssetPair{POLICY, USDT};
-        start.asset_type = 1;
-        start.amount = 100'000;
-        start.trade_dir = 1;
-        start.instant_swap = true;
-        start.client_sub_id = sub_id;
-        send(To::Msg::StartQuotes{.value = start});
+        start_quotes(BASE, 100'000, SELL, sub_id);
         auto quote = wait_for<From::Msg::Quote>([&](const auto& q) {
             return q.client_sub_id == sub_id && std::holds_alternative<From::Quote::Result::Success>(q.result);
         });
         if (!quote) return std::nullopt;
-        const auto quote_id = std::get<From::Quote::Result::Success>(quote->result).value.quote_id;
-        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
-        return wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+        return accept_quote(std::get<From::Quote::Result::Success>(quote->result).value.quote_id);
     }
     std::size_t broadcast_count()
     {
@@ -514,22 +499,13 @@ protected:
     /// swap's txid, or the error text prefixed with "error: ".
     std::string swap_security(std::int32_t trade_dir, std::uint64_t amount, std::int64_t sub_id)
     {
-        To::StartQuotes start;
-        start.asset_pair = protocol::AssetPair{SECURITY, POLICY};
-        start.asset_type = 1;
-        start.amount = amount;
-        start.trade_dir = trade_dir;
-        start.instant_swap = true;
-        start.client_sub_id = sub_id;
-        send(To::Msg::StartQuotes{.value = start});
-        auto quote = wait_for<From::Msg::Quote>([&](const auto& q) { return q.client_sub_id == sub_id; });
+        start_quotes(BASE, amount, trade_dir, sub_id, {SECURITY, POLICY});
+        auto quote = quote_of_subscription(sub_id);
         if (!quote) return "error: no quote";
         if (const auto* e = std::get_if<From::Quote::Result::Error>(&quote->result)) return "error: " + e->value;
         const auto* firm = std::get_if<From::Quote::Result::Success>(&quote->result);
         if (!firm) return "error: not a firm quote";
-        const auto quote_id = firm->value.quote_id;
-        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
-        auto answer = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+        auto answer = accept_quote(firm->value.quote_id);
         if (!answer) return "error: no accept answer";
         if (const auto* e = std::get_if<From::AcceptQuote::Result::Error>(&answer->result)) return "error: " + e->value;
         const auto txid = std::get<From::AcceptQuote::Result::Success>(answer->result).value.txid;

@@ -52,10 +52,7 @@ public:
 
     int run(const fs::path& work_dir)
     {
-        client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
-        auto login = log_in();
-        if (!login || !std::holds_alternative<From::Login::Result::Success>(login->result))
-            return say_fault("the wallet did not log in");
+        if (!start_and_log_in(work_dir)) return say_fault("the wallet did not log in");
         if (!wait_for<From::Msg::WalletLoaded>()) return say_fault("the wallet did not load");
         if (!wait_for<From::Msg::SyncComplete>()) return say_fault("the first sync did not complete");
         say({{"ready", true}});
@@ -89,12 +86,7 @@ private:
         return 1;
     }
 
-    void address()
-    {
-        send(To::Msg::GetRecvAddress{.value = REG});
-        auto answer = wait_for<From::Msg::RecvAddress>();
-        say({{"address", answer ? answer->addr.addr : ""}});
-    }
+    void address() { say({{"address", recv_address()}}); }
 
     void report()
     {
@@ -146,20 +138,10 @@ private:
     void swap(std::uint64_t amount)
     {
         if (!m_market_open) {
-            m_market_open =
-                wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }).has_value();
+            m_market_open = market_opens();
             if (!m_market_open) return say({{"error", "no market list"}});
         }
-        const std::int64_t sub_id = ++m_sub_id;
-        To::StartQuotes start;
-        start.asset_pair = protocol::AssetPair{POLICY, USDT};
-        start.asset_type = BASE;
-        start.amount = amount;
-        start.trade_dir = SELL;
-        start.instant_swap = true;
-        start.client_sub_id = sub_id;
-        send(To::Msg::StartQuotes{.value = start});
-        auto quote = wait_for<From::Msg::Quote>([&](const auto& q) { return q.client_sub_id == sub_id; });
+        auto quote = sell_quote(amount, ++m_sub_id);
         if (!quote) return say({{"error", "no quote"}});
         const auto* success = std::get_if<From::Quote::Result::Success>(&quote->result);
         if (!success) {
@@ -168,8 +150,7 @@ private:
         }
         const auto quote_id = success->value.quote_id;
         say({{"begin", "swap"}});
-        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
-        auto accepted = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+        auto accepted = accept_quote(quote_id);
         if (!accepted) return say({{"error", "no AcceptQuote"}});
         const auto* ok = std::get_if<From::AcceptQuote::Result::Success>(&accepted->result);
         if (!ok) return say({{"error", std::get<From::AcceptQuote::Result::Error>(accepted->result).value}});
@@ -245,10 +226,8 @@ protected:
     {
         use_local_doubles(trading.port(), electrum.port());
         work_dir = fresh_work_dir("kill-" + std::string{testing::UnitTest::GetInstance()->current_test_info()->name()});
-        const auto master = client::wallet::wallet_master_blinding_key(MNEMONIC);
-        ASSERT_TRUE(master);
         std::tie(outside, outside_key) = outside_address();
-        electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}, {"blinding_keys", {outside_key}}});
+        show_wallet_to(electrum, {outside_key});
     }
     void TearDown() override
     {
@@ -413,18 +392,7 @@ protected:
     }
 
     /// Gives the swap desk fresh outputs of its own, forgetting what it had.
-    void fund_desk()
-    {
-        const auto address = trading.control({{"cmd", "swap_fund_address"}}).get<std::string>();
-        const json outputs = json::array({{{"address", address}, {"value", 50'000'000}, {"asset", POLICY}},
-                                          {{"address", address}, {"value", 1'000'000'000}, {"asset", USDT}}});
-        const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}})["txid"];
-        trading.control({{"cmd", "swap_fund"},
-                         {"reset", true},
-                         {"utxos",
-                          json::array({{{"txid", txid}, {"vout", 0}, {"asset", POLICY}, {"value", 50'000'000}},
-                                       {{"txid", txid}, {"vout", 1}, {"asset", USDT}, {"value", 1'000'000'000}}})}});
-    }
+    void fund_desk() { fund_swap_desk(trading, electrum, USDT, 1'000'000'000, true); }
 
     std::size_t broadcasts() { return electrum.control({{"cmd", "state"}})["broadcasts"].size(); }
     std::size_t taker_signs() { return market_requests(trading, "taker_sign").size(); }

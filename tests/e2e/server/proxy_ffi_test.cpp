@@ -145,13 +145,6 @@ protected:
         return true;
     }
 
-    std::string recv_address()
-    {
-        send(To::Msg::GetRecvAddress{.value = REG});
-        auto answer = wait_for<From::Msg::RecvAddress>();
-        return answer ? answer->addr.addr : "";
-    }
-
     LocalPeer trading{"trading_server.mjs", {}, {"CORVANTA_MARKET_ENV=local_liquid"}};
     LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
     LocalPeer relay{"relay.mjs"};

@@ -45,12 +45,10 @@ protected:
     }
 
     /// Logs in; the market session is open and the AMP account registered (its AMP ID).
-    std::string start_and_login()
+    std::string start_and_register_amp()
     {
-        client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
-        auto answer = log_in();
-        EXPECT_TRUE(answer && std::holds_alternative<From::Login::Result::Success>(answer->result));
-        EXPECT_TRUE(wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }));
+        EXPECT_TRUE(start_and_log_in(work_dir));
+        EXPECT_TRUE(market_opens());
         auto registered = wait_for<From::Msg::RegisterAmp>();
         if (!registered) return {};
         const auto* id = std::get_if<From::RegisterAmp::Result::AmpId>(&registered->result);
@@ -61,8 +59,8 @@ protected:
     /// AMP account's address that received it, or empty.
     std::string with_security_in_the_amp_account(std::int64_t value)
     {
-        if (start_and_login().empty()) return {};
-        const auto amp_address = address_of(AMP);
+        if (start_and_register_amp().empty()) return {};
+        const auto amp_address = recv_address(AMP);
         if (amp_address.empty()) return {};
         electrum.control({{"cmd", "fund"},
                           {"outputs", {{{"address", amp_address}, {"value", value}, {"asset", SECURITY}}}},
@@ -70,13 +68,6 @@ protected:
         if (!amp_balance_becomes(value)) return {};
         fund_desk(SECURITY, 10'000);
         return amp_address;
-    }
-
-    std::string address_of(std::int32_t account)
-    {
-        send(To::Msg::GetRecvAddress{.value = account});
-        auto answer = wait_for<From::Msg::RecvAddress>([&](const auto& a) { return a.account == account; });
-        return answer ? answer->addr.addr : std::string{};
     }
 
     bool amp_balance_becomes(std::int64_t expected)
@@ -89,15 +80,8 @@ protected:
     /// An instant swap on the security / L-BTC market, the amount in the security.
     std::optional<Value<From::Msg::Quote>> quote_for(std::int32_t trade_dir, std::uint64_t amount, std::int64_t sub_id)
     {
-        To::StartQuotes start;
-        start.asset_pair = protocol::AssetPair{SECURITY, POLICY};
-        start.asset_type = BASE;
-        start.amount = amount;
-        start.trade_dir = trade_dir;
-        start.instant_swap = true;
-        start.client_sub_id = sub_id;
-        send(To::Msg::StartQuotes{.value = start});
-        return wait_for<From::Msg::Quote>([&](const auto& q) { return q.client_sub_id == sub_id; });
+        start_quotes(BASE, amount, trade_dir, sub_id, {SECURITY, POLICY});
+        return quote_of_subscription(sub_id);
     }
 
     /// Accepts a firm quote; the swap's txid once the client broadcast it (then mined), or empty.
@@ -108,9 +92,7 @@ protected:
             ADD_FAILURE() << "not a firm quote";
             return {};
         }
-        const auto quote_id = firm->value.quote_id;
-        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
-        auto answer = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+        auto answer = accept_quote(firm->value.quote_id);
         if (!answer) return {};
         if (const auto* error = std::get_if<From::AcceptQuote::Result::Error>(&answer->result)) {
             ADD_FAILURE() << "accept refused: " << error->value;
@@ -129,14 +111,7 @@ protected:
     /// Submits an online order buying 10 of the security at 500 sat.
     std::optional<Value<From::Msg::OrderSubmit>> submit_buy_order()
     {
-        To::OrderSubmit submit;
-        submit.asset_pair = protocol::AssetPair{SECURITY, POLICY};
-        submit.base_amount = 10;
-        submit.price = 500.0;
-        submit.trade_dir = BUY;
-        submit.ttl_seconds = 600;
-        send(To::Msg::OrderSubmit{.value = submit});
-        return wait_for<From::Msg::OrderSubmit>();
+        return submit_order({SECURITY, POLICY}, 10, 500.0, BUY);
     }
 
     std::size_t backend_signs()
@@ -212,14 +187,7 @@ TEST_F(AmpSwapThroughFfi, AnOnlineSellOrderOfAnAmpAssetIsFilledFromTheAmpAccount
     ASSERT_FALSE(with_security_in_the_amp_account(1500).empty());
 
     // 1000 of the security for sale at 500 sat each.
-    To::OrderSubmit submit;
-    submit.asset_pair = protocol::AssetPair{SECURITY, POLICY};
-    submit.base_amount = 1000;
-    submit.price = 0.000005;
-    submit.trade_dir = SELL;
-    submit.ttl_seconds = 600;
-    send(To::Msg::OrderSubmit{.value = submit});
-    auto submitted = wait_for<From::Msg::OrderSubmit>();
+    auto submitted = submit_order({SECURITY, POLICY}, 1000, 0.000005, SELL);
     ASSERT_TRUE(submitted);
     const auto* ok = std::get_if<From::OrderSubmit::Result::SubmitSucceed>(&submitted->result);
     ASSERT_NE(ok, nullptr) << std::get<From::OrderSubmit::Result::Error>(submitted->result).value;
@@ -257,11 +225,7 @@ TEST_F(AmpSwapThroughFfi, AnOnlineSellOrderOfAnAmpAssetIsFilledFromTheAmpAccount
                      {"base_amount", 1000},
                      {"quote_amount", 500'000},
                      {"price", 0.000005}});
-    json signed_txids;
-    for (auto limit = std::chrono::steady_clock::now() + 30s;
-         (signed_txids = trading.control({{"cmd", "swap_done"}})["maker_signed"]).empty() &&
-         std::chrono::steady_clock::now() < limit;
-         std::this_thread::sleep_for(100ms)) {}
+    const json signed_txids = maker_signed_txids();
     ASSERT_EQ(signed_txids.size(), 1U);
     EXPECT_EQ(backend_signs(), 1U);
     const auto txid = signed_txids[0].get<std::string>();
@@ -273,9 +237,9 @@ TEST_F(AmpSwapThroughFfi, AnOnlineSellOrderOfAnAmpAssetIsFilledFromTheAmpAccount
 
 TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
 {
-    const auto gaid = start_and_login();
+    const auto gaid = start_and_register_amp();
     ASSERT_FALSE(gaid.empty());
-    const auto regular = address_of(REG);
+    const auto regular = recv_address(REG);
     electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", regular}, {"value", 1'000'000}}}}, {"mine", true}});
     ASSERT_TRUE(balances_become({{POLICY, 1'000'000}}));
     fund_desk(SECURITY, 10'000);
@@ -299,7 +263,7 @@ TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
 
     // Addresses that are not the AMP account's are never used: the regular one, and the
     // account's own script under a blinding key the wallet does not hold.
-    const auto amp_address = address_of(AMP);
+    const auto amp_address = recv_address(AMP);
     ASSERT_FALSE(amp_address.empty());
     auto own = liquid::parse_address(amp_address, liquid::Network::liquid);
     ASSERT_TRUE(own);

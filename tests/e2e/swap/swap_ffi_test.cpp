@@ -31,38 +31,39 @@ protected:
     /// Logs in and waits until the market session is open and the wallet holds `funds`.
     void start_with_funds(const json& funds, const std::map<std::string, std::int64_t>& expected)
     {
-        client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
-        auto answer = log_in();
-        ASSERT_TRUE(answer);
-        ASSERT_TRUE(std::holds_alternative<From::Login::Result::Success>(answer->result));
-        ASSERT_TRUE(wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }));
+        ASSERT_TRUE(start_and_log_in(work_dir));
+        ASSERT_TRUE(market_opens());
         ASSERT_TRUE(wait_for<From::Msg::OwnOrders>());
 
-        send(To::Msg::GetRecvAddress{.value = REG});
-        auto address = wait_for<From::Msg::RecvAddress>();
-        ASSERT_TRUE(address);
+        const auto address = recv_address();
+        ASSERT_FALSE(address.empty());
         json outputs = json::array();
-        for (const auto& f : funds) outputs.push_back({{"address", address->addr.addr}, {"value", f["value"]}, {"asset", f["asset"]}});
+        for (const auto& f : funds)
+            outputs.push_back({{"address", address}, {"value", f["value"]}, {"asset", f["asset"]}});
         electrum.control({{"cmd", "fund"}, {"outputs", outputs}, {"mine", true}});
         ASSERT_TRUE(balances_become(expected));
     }
 
-    void start_quotes(std::int32_t asset_type, std::uint64_t amount, std::int32_t trade_dir, std::int64_t sub_id)
+    /// Someone buying 5000 sat of L-BTC at 30000.5 USDt as order 7 in the book; the wallet
+    /// holds 0.01 L-BTC and the desk is funded.
+    void start_with_an_order_in_the_book()
     {
-        To::StartQuotes start;
-        start.asset_pair = protocol::AssetPair{POLICY, USDT};
-        start.asset_type = asset_type;
-        start.amount = amount;
-        start.trade_dir = trade_dir;
-        start.instant_swap = true;
-        start.client_sub_id = sub_id;
-        send(To::Msg::StartQuotes{.value = start});
+        const json book = json::array({{{"order_id", 7},
+                                        {"asset_pair", {{"base", POLICY}, {"quote", USDT}}},
+                                        {"trade_dir", "Buy"},
+                                        {"amount", 5000},
+                                        {"price", 30000.5},
+                                        {"online", true}}});
+        trading.control({{"cmd", "market_book"}, {"orders", book}});
+        start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}), {{POLICY, 1'000'000}});
+        if (HasFatalFailure()) return;
+        fund_desk();
     }
 
     /// The next quote of subscription `sub_id` that can be accepted.
     std::optional<From::Quote::Success> quote_of(std::int64_t sub_id)
     {
-        auto quote = wait_for<From::Msg::Quote>([&](const auto& q) { return q.client_sub_id == sub_id; });
+        auto quote = quote_of_subscription(sub_id);
         if (!quote) return std::nullopt;
         if (const auto* error = std::get_if<From::Quote::Result::Error>(&quote->result)) {
             ADD_FAILURE() << "quote refused: " << error->value;
@@ -79,8 +80,7 @@ protected:
     /// Accepts a quote; the txid or the refusal's text.
     std::variant<std::string, std::string> accept(std::uint64_t quote_id)
     {
-        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
-        auto answer = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+        auto answer = accept_quote(quote_id);
         if (!answer) return std::variant<std::string, std::string>{std::in_place_index<1>, "no answer"};
         if (const auto* ok = std::get_if<From::AcceptQuote::Result::Success>(&answer->result)) {
             return std::variant<std::string, std::string>{std::in_place_index<0>, ok->value.txid};
@@ -92,13 +92,8 @@ protected:
     /// Waits until the client has broadcast `txid` (the server asked it to), then mines it.
     void mined(const std::string& txid)
     {
-        bool seen = false;
-        for (auto limit = std::chrono::steady_clock::now() + 30s; !seen && std::chrono::steady_clock::now() < limit;
-             std::this_thread::sleep_for(100ms)) {
-            const json state = electrum.control({{"cmd", "state"}});
-            for (const auto& b : state["broadcasts"]) seen = seen || b.value("txid", std::string{}) == txid;
-        }
-        ASSERT_TRUE(seen) << "not broadcast: " << txid << " / " << electrum.control({{"cmd", "state"}}).dump();
+        ASSERT_TRUE(broadcast_reaches(electrum, txid))
+            << "not broadcast: " << txid << " / " << electrum.control({{"cmd", "state"}}).dump();
         electrum.control({{"cmd", "mine"}});
     }
 };
@@ -207,7 +202,7 @@ TEST_F(SwapThroughFfi, QuotesThatCannotBeTakenAndARetriedStart)
     // The desk quotes the entered 100000 sat plus its fee: the UI is told the most it may send.
     trading.control({{"cmd", "swap_cheat"}, {"cheat", "ignore_fee"}});
     start_quotes(BASE, 100'000, SELL, 7);
-    auto over = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 7; });
+    auto over = quote_of_subscription(7);
     ASSERT_TRUE(over);
     const auto* error = std::get_if<From::Quote::Result::Error>(&over->result);
     ASSERT_NE(error, nullptr);
@@ -218,7 +213,7 @@ TEST_F(SwapThroughFfi, QuotesThatCannotBeTakenAndARetriedStart)
     // No amount yet: the market's minimum L-BTC amount is quoted for an indicative price,
     // and nothing of the wallet is offered.
     start_quotes(QUOTE, 0, BUY, 8);
-    auto indicative = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 8; });
+    auto indicative = quote_of_subscription(8);
     ASSERT_TRUE(indicative);
     EXPECT_EQ(indicative->amount, 1'000u);
     EXPECT_EQ(indicative->asset_type, BASE);
@@ -232,7 +227,7 @@ TEST_F(SwapThroughFfi, QuotesThatCannotBeTakenAndARetriedStart)
     // only the indicative price is shown.
     trading.control({{"cmd", "swap_cheat"}, {"cheat", "low_balance"}});
     start_quotes(BASE, 100'000, SELL, 10);
-    auto low = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 10; });
+    auto low = quote_of_subscription(10);
     ASSERT_TRUE(low);
     const auto* short_of = std::get_if<From::Quote::Result::LowBalance>(&low->result);
     ASSERT_NE(short_of, nullptr);
@@ -240,7 +235,7 @@ TEST_F(SwapThroughFfi, QuotesThatCannotBeTakenAndARetriedStart)
     EXPECT_EQ(short_of->value.send_amount, 100'000u);
     EXPECT_EQ(short_of->value.recv_amount, 49'850'000u);
     start_quotes(QUOTE, 0, BUY, 11);
-    auto price_only = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 11; });
+    auto price_only = quote_of_subscription(11);
     ASSERT_TRUE(price_only);
     const auto* ind = std::get_if<From::Quote::Result::IndPrice>(&price_only->result);
     ASSERT_NE(ind, nullptr);
@@ -252,13 +247,13 @@ TEST_F(SwapThroughFfi, QuotesThatCannotBeTakenAndARetriedStart)
     // tried again a second later, with the same sub-id, until the server takes it.
     trading.control({{"cmd", "error"}, {"method", "Market"}, {"code", "UnknownUtxo"}, {"message", "unknown utxo"}});
     start_quotes(BASE, 100'000, SELL, 9);
-    auto refused = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 9; });
+    auto refused = quote_of_subscription(9);
     ASSERT_TRUE(refused);
     const auto* refusal = std::get_if<From::Quote::Result::Error>(&refused->result);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->value, "Unknown UTXO, wait for wallet sync");
     trading.control({{"cmd", "error"}, {"method", "Market"}});
-    auto retried = wait_for<From::Msg::Quote>([](const auto& q) { return q.client_sub_id == 9; }, 10s);
+    auto retried = quote_of_subscription(9, 10s);
     ASSERT_TRUE(retried);
     EXPECT_TRUE(std::holds_alternative<From::Quote::Result::Success>(retried->result));
 
@@ -271,12 +266,8 @@ TEST_F(SwapThroughFfi, QuotesThatCannotBeTakenAndARetriedStart)
 
 TEST_F(SwapThroughFfi, OrderFromTheBookTakenThroughItsQuote)
 {
-    const json book = json::array({{{"order_id", 7}, {"asset_pair", {{"base", POLICY}, {"quote", USDT}}}, {"trade_dir", "Buy"},
-                                    {"amount", 5000}, {"price", 30000.5}, {"online", true}}});
-    trading.control({{"cmd", "market_book"}, {"orders", book}});
-    start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}), {{POLICY, 1'000'000}});
+    start_with_an_order_in_the_book();
     if (HasFatalFailure()) return;
-    fund_desk();
 
     send(To::Msg::StartOrder{.value = {.order_id = 7}});
     auto order = wait_for<From::Msg::StartOrder>();
@@ -317,12 +308,8 @@ TEST_F(SwapThroughFfi, OrderFromTheBookTakenThroughItsQuote)
 // requests are answered; once it lets them go, each waiting request ends as it would have.
 TEST_F(SwapThroughFfi, HeldMarketAnswersHoldUpNoOtherRequest)
 {
-    const json book = json::array({{{"order_id", 7}, {"asset_pair", {{"base", POLICY}, {"quote", USDT}}}, {"trade_dir", "Buy"},
-                                    {"amount", 5000}, {"price", 30000.5}, {"online", true}}});
-    trading.control({{"cmd", "market_book"}, {"orders", book}});
-    start_with_funds(json::array({{{"asset", POLICY}, {"value", 1'000'000}}}), {{POLICY, 1'000'000}});
+    start_with_an_order_in_the_book();
     if (HasFatalFailure()) return;
-    fund_desk();
 
     const auto answered_meanwhile = [&] {
         send(To::Msg::GetRecvAddress{.value = REG});
@@ -383,14 +370,7 @@ TEST_F(SwapThroughFfi, OnlineOrderFilledAsMaker)
     if (HasFatalFailure()) return;
     fund_desk();
 
-    To::OrderSubmit submit;
-    submit.asset_pair = protocol::AssetPair{POLICY, USDT};
-    submit.base_amount = 200'000;
-    submit.price = 500.0;
-    submit.trade_dir = SELL;
-    submit.ttl_seconds = 600;
-    send(To::Msg::OrderSubmit{.value = submit});
-    auto submitted = wait_for<From::Msg::OrderSubmit>();
+    auto submitted = submit_order({POLICY, USDT}, 200'000, 500.0, SELL);
     ASSERT_TRUE(submitted);
     const auto* ok = std::get_if<From::OrderSubmit::Result::SubmitSucceed>(&submitted->result);
     ASSERT_NE(ok, nullptr) << std::get<From::OrderSubmit::Result::Error>(submitted->result).value;
@@ -412,12 +392,7 @@ TEST_F(SwapThroughFfi, OnlineOrderFilledAsMaker)
 
     // The honest fill: signed, broadcast by the client when the server asks, mined.
     trading.control(fill);
-    json signed_txids;
-    for (auto limit = std::chrono::steady_clock::now() + 30s;
-         (signed_txids = trading.control({{"cmd", "swap_done"}})["maker_signed"]).empty() &&
-         std::chrono::steady_clock::now() < limit;) {
-        std::this_thread::sleep_for(100ms);
-    }
+    const json signed_txids = maker_signed_txids();
     ASSERT_EQ(signed_txids.size(), 1u);
     EXPECT_EQ(market_requests("maker_sign").size(), 1u);
     mined(signed_txids[0].get<std::string>());

@@ -35,13 +35,6 @@ protected:
     }
     void TearDown() override { remove_work_dir(work_dir); }
 
-    std::string recv_address()
-    {
-        send(To::Msg::GetRecvAddress{.value = REG});
-        auto answer = wait_for<From::Msg::RecvAddress>();
-        return answer ? answer->addr.addr : "";
-    }
-
     static const protocol::Tx* tx_of(const From::UpdatedTxs& txs, const std::string& txid)
     {
         for (const auto& item : txs.items) {

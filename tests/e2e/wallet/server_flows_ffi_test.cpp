@@ -41,19 +41,32 @@ protected:
     /// Logs in and waits until the market session is open and the wallet's first sync is done.
     void start()
     {
-        client = ClientLibrary::get().start(LOCAL_LIQUID, work_dir);
-        auto answer = log_in();
-        ASSERT_TRUE(answer);
-        ASSERT_TRUE(std::holds_alternative<From::Login::Result::Success>(answer->result));
+        ASSERT_TRUE(start_and_log_in(work_dir));
         ASSERT_TRUE(arrives<From::Msg::SyncComplete>());
-        ASSERT_TRUE(wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }));
+        ASSERT_TRUE(market_opens());
     }
 
-    std::string recv_address()
+    /// Starts (as above) with `value` L-BTC paid to the wallet's `funded_address` and shown in its balance.
+    void start_funded(std::int64_t value)
     {
-        send(To::Msg::GetRecvAddress{.value = REG});
-        auto answer = wait_for<From::Msg::RecvAddress>();
-        return answer ? answer->addr.addr : "";
+        start();
+        if (HasFatalFailure()) return;
+        funded_value = value;
+        funded_address = recv_address();
+        fund(funded_address, value);
+        ASSERT_TRUE(balances_become({{POLICY, value}}));
+    }
+
+    /// Turns polling off, then pays the wallet `value` more: the balance start_funded() saw
+    /// stays as it is by itself.
+    void paid_while_not_polling(std::int64_t value)
+    {
+        polling_off();
+        fund(funded_address, value);
+        const auto before = funded_value;
+        EXPECT_FALSE(wait_for<From::Msg::BalanceUpdate>(
+            [before](const auto& u) { return as_map(u.balances)[POLICY] != before; }, 3s, false))
+            << "the wallet still polls";
     }
 
     std::string fund(const std::string& address, std::int64_t value, const std::string& asset = POLICY)
@@ -74,24 +87,14 @@ protected:
     /// Sells `amount` L-BTC for USDt through an instant swap; the txid, or empty after a failure.
     std::string sell(std::uint64_t amount, std::int64_t sub_id)
     {
-        To::StartQuotes start;
-        start.asset_pair = protocol::AssetPair{POLICY, USDT};
-        start.asset_type = BASE;
-        start.amount = amount;
-        start.trade_dir = SELL;
-        start.instant_swap = true;
-        start.client_sub_id = sub_id;
-        send(To::Msg::StartQuotes{.value = start});
-        auto quote = wait_for<From::Msg::Quote>([&](const auto& q) { return q.client_sub_id == sub_id; });
+        auto quote = sell_quote(amount, sub_id);
         if (!quote) return {};
         const auto* success = std::get_if<From::Quote::Result::Success>(&quote->result);
         if (!success) {
             ADD_FAILURE() << "no firm quote";
             return {};
         }
-        const auto quote_id = success->value.quote_id;
-        send(To::Msg::AcceptQuote{.value = {.quote_id = quote_id}});
-        auto answer = wait_for<From::Msg::AcceptQuote>([&](const auto& a) { return a.quote_id == quote_id; });
+        auto answer = accept_quote(success->value.quote_id);
         if (!answer) return {};
         const auto* done = std::get_if<From::AcceptQuote::Result::Success>(&answer->result);
         if (!done) {
@@ -101,6 +104,9 @@ protected:
         return done->value.txid;
     }
 
+    /// The receive address start_funded() paid, and how much.
+    std::string funded_address;
+    std::int64_t funded_value = 0;
     mode_t m_old_mask = 022;
 };
 
@@ -149,17 +155,10 @@ TEST_F(ServerFlowsThroughFfi, PegInPayoutsAreFoundHoweverManyPegInsWereAskedFor)
 
 TEST_F(ServerFlowsThroughFfi, ServerMessageMakesTheWalletScanAtOnce)
 {
-    start();
+    start_funded(40'000);
     if (HasFatalFailure()) return;
-    const auto address = recv_address();
-    fund(address, 40'000);
-    ASSERT_TRUE(balances_become({{POLICY, 40'000}}));
 
-    polling_off();
-    fund(address, 2'000);
-    EXPECT_FALSE(wait_for<From::Msg::BalanceUpdate>([](const auto& u) { return as_map(u.balances)[POLICY] != 40'000; }, 3s,
-                                                     false))
-        << "the wallet still polls";
+    paid_while_not_polling(2'000);
     const json message = {{"title", "Payment"}, {"body", "sent"}, {"details", "Other"}};
     trading.control({{"cmd", "notify"}, {"notification", {{"LocalMessage", message}}}});
     ASSERT_TRUE(arrives<From::Msg::LocalMessage>());
@@ -168,17 +167,10 @@ TEST_F(ServerFlowsThroughFfi, ServerMessageMakesTheWalletScanAtOnce)
 
 TEST_F(ServerFlowsThroughFfi, AcceptedSwapMakesTheWalletScanAtOnce)
 {
-    start();
+    start_funded(1'000'000);
     if (HasFatalFailure()) return;
-    const auto address = recv_address();
-    fund(address, 1'000'000);
-    ASSERT_TRUE(balances_become({{POLICY, 1'000'000}}));
 
-    polling_off();
-    fund(address, 3'000);
-    EXPECT_FALSE(wait_for<From::Msg::BalanceUpdate>([](const auto& u) { return as_map(u.balances)[POLICY] != 1'000'000; },
-                                                     3s, false))
-        << "the wallet still polls";
+    paid_while_not_polling(3'000);
     ASSERT_FALSE(sell(100'000, 1).empty());
     // The swap's own transaction is the server's to broadcast (here it is made up and never
     // is); the payment that came meanwhile shows at once.
@@ -187,11 +179,8 @@ TEST_F(ServerFlowsThroughFfi, AcceptedSwapMakesTheWalletScanAtOnce)
 
 TEST_F(ServerFlowsThroughFfi, NothingBelowTheWorkDirectoryIsOpenToOthers)
 {
-    start();
+    start_funded(1'000'000);
     if (HasFatalFailure()) return;
-    const auto address = recv_address();
-    fund(address, 1'000'000);
-    ASSERT_TRUE(balances_become({{POLICY, 1'000'000}}));
 
     // A payment to the wallet's own next address.
     To::Msg::CreateTx request;
@@ -211,13 +200,7 @@ TEST_F(ServerFlowsThroughFfi, NothingBelowTheWorkDirectoryIsOpenToOthers)
     fund_desk();
     const auto swap = sell(100'000, 2);
     ASSERT_FALSE(swap.empty());
-    bool broadcast = false;
-    for (auto until = std::chrono::steady_clock::now() + 30s; !broadcast && std::chrono::steady_clock::now() < until;
-         std::this_thread::sleep_for(100ms)) {
-        const json state = electrum.control({{"cmd", "state"}});
-        for (const auto& b : state["broadcasts"]) broadcast = broadcast || b.value("txid", std::string{}) == swap;
-    }
-    ASSERT_TRUE(broadcast) << electrum.control({{"cmd", "state"}}).dump();
+    ASSERT_TRUE(broadcast_reaches(electrum, swap)) << electrum.control({{"cmd", "state"}}).dump();
     electrum.control({{"cmd", "mine"}});
     ASSERT_TRUE(wait_for<From::Msg::BalanceUpdate>([](const auto& u) { return as_map(u.balances).contains(USDT); }));
 
