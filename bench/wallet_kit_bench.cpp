@@ -11,10 +11,12 @@
 // sync started), cpu_ms_per_output (CPU of every thread per output), apply_ms (the
 // update's store write after the scan, one thread's work) and, on the
 // all-cores run, the speed-up over the one-core run before it, machine_ceiling (the
-// speed-up that plain arithmetic on as many threads as cores got over one thread just
-// before the sync) and share_of_ceiling, the one over the other. On a shared machine (or
-// virtual cores that share physical ones) that ceiling is what the other load leaves,
-// and no sync beats it.
+// speed-up that plain arithmetic, multiply chains, got on as many threads as cores over
+// one thread just before the sync) and share_of_ceiling, the one over the other. On a
+// shared machine (or virtual cores that share physical ones) that ceiling is what the
+// other load leaves, and no sync beats it. work_ceiling and share_of_work_ceiling: the
+// same with the sync's own per-output work (outputs of the chain unblinded) in place of
+// the arithmetic: vector work that a core's neighbours slow down more than a multiplier.
 //
 // BM_UnblindOnly/<transactions> and BM_RewindOnly/<transactions>: the wallet's outputs of
 // the same chain, downloaded once, unblinded one after another on one core with nothing
@@ -55,7 +57,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -220,8 +224,10 @@ std::uint64_t spin_chunk(std::uint64_t seed)
     return a ^ b;
 }
 
-/// Chunks done by `threads` threads together in a fixed time.
-double chunks_done(int threads)
+/// Steps of `work` done by `threads` threads together in a fixed time; each thread calls
+/// work(n) for its n-th step.
+template <class Work>
+double steps_done(int threads, const Work& work)
 {
     std::atomic<bool> stop{false};
     std::atomic<std::uint64_t> done{0};
@@ -230,7 +236,7 @@ double chunks_done(int threads)
         for (int t = 0; t < threads; ++t) {
             workers.emplace_back([&] {
                 std::uint64_t n = 0;
-                for (std::uint64_t x = 1; !stop.load(std::memory_order_relaxed); ++n) x = spin_chunk(x);
+                for (; !stop.load(std::memory_order_relaxed); ++n) work(n);
                 done += n;
             });
         }
@@ -240,16 +246,25 @@ double chunks_done(int threads)
     return static_cast<double>(done.load());
 }
 
-/// The speed-up the machine allows this process at this moment: the arithmetic done by
-/// as many threads as the process has cores against one thread alone, in the same time
-/// (threads that take the next chunk when free, as the sync's workers take outputs). On
-/// a shared machine the other load takes its share, and virtual cores may share physical
-/// ones; no sync can beat this figure.
-double parallel_ceiling()
+/// The speed-up `work` gets on as many threads as the process has cores over one thread
+/// alone, in the same time (threads that take the next step when free, as the sync's
+/// workers take outputs). On a shared machine the other load takes its share, and
+/// virtual cores may share physical ones.
+template <class Work>
+double parallel_speedup(const Work& work)
 {
-    const double alone = (chunks_done(1) + chunks_done(1)) / 2;
-    return alone > 0 ? chunks_done(CoreLimit::cores()) / alone : 0.0;
+    const double alone = (steps_done(1, work) + steps_done(1, work)) / 2;
+    return alone > 0 ? steps_done(CoreLimit::cores(), work) / alone : 0.0;
 }
+
+/// The speed-up plain arithmetic (multiply chains) gets: what the machine allows work
+/// that waits on nothing but one core's multiplier. Printed beside the sync's own.
+double spin_ceiling()
+{
+    return parallel_speedup([](std::uint64_t n) { benchmark::DoNotOptimize(spin_chunk(n + 1)); });
+}
+
+double sync_work_ceiling(FundedChain& f);
 
 /// The load average over the last minute, as the machine reports it.
 double load_average()
@@ -277,14 +292,18 @@ void BM_FirstSync(benchmark::State& state)
     double cpu_seconds = 0;
     double double_seconds = 0;
     double ceiling = 0;
+    double spin = 0;
     double load = 0;
     double apply_seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (!one_core) {
+            ceiling += sync_work_ceiling(f);
+            spin += spin_ceiling();
+        }
         std::filesystem::remove_all(f.dir);
         auto wallet = f.open();
         auto client = f.connect();
-        if (!one_core) ceiling += parallel_ceiling();
         load += load_average();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
@@ -326,15 +345,21 @@ void BM_FirstSync(benchmark::State& state)
     state.counters["load_1m"] = load / static_cast<double>(state.iterations());
     // The update's store write after the scan: the part of the sync on one thread.
     state.counters["apply_ms"] = apply_seconds * 1000.0 / static_cast<double>(state.iterations());
-    if (!one_core) state.counters["machine_ceiling"] = ceiling / static_cast<double>(state.iterations());
+    if (!one_core) {
+        state.counters["work_ceiling"] = ceiling / static_cast<double>(state.iterations());
+        state.counters["machine_ceiling"] = spin / static_cast<double>(state.iterations());
+    }
     if (one_core) {
         one_core_seconds()[count] = per_sync;
     } else if (auto it = one_core_seconds().find(count); it != one_core_seconds().end() && per_sync > 0) {
         state.counters["speedup_over_1_core"] = it->second / per_sync;
         // The share of what the machine allowed: 1 would be plain arithmetic's speed-up.
         if (ceiling > 0)
-            state.counters["share_of_ceiling"] =
+            state.counters["share_of_work_ceiling"] =
                 it->second / per_sync / (ceiling / static_cast<double>(state.iterations()));
+        if (spin > 0)
+            state.counters["share_of_ceiling"] =
+                it->second / per_sync / (spin / static_cast<double>(state.iterations()));
     }
 }
 
@@ -380,6 +405,53 @@ std::vector<OwnOutput> own_outputs(FundedChain& f)
     return outputs;
 }
 
+/// Runs `one(i)` for each of `count` outputs in turn, on one core and with every proof
+/// kept to this thread, once per iteration; reports the outputs and the CPU per output.
+/// `one` answers with an error text, which ends the case, or none.
+template <class One>
+void each_output_on_one_core(benchmark::State& state, std::size_t count, const One& one)
+{
+    CoreLimit limit{true};
+    const liquid::ct::SerialScope serial;
+    double cpu_seconds = 0;
+    for (auto _ : state) {
+        const auto cpu_start = process_cpu_seconds();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (auto why = one(i)) {
+                state.SkipWithError(why->c_str());
+                return;
+            }
+        }
+        cpu_seconds += process_cpu_seconds() - cpu_start;
+    }
+    state.counters["outputs"] = static_cast<double>(count);
+    state.counters["cpu_ms_per_output"] =
+        cpu_seconds * 1000.0 / static_cast<double>(count * static_cast<std::size_t>(state.iterations()));
+}
+
+/// The speed-up the machine allows the sync's own work at this moment: outputs of the
+/// chain unblinded (unblind_output whole, each proof kept to its thread, as the sync's
+/// workers do) by as many threads as cores against one thread alone. The range proofs run
+/// in vector lanes, whose units and caches the cores' neighbours share as they do not
+/// share a multiplier: plain arithmetic's speed-up (machine_ceiling) can stand well above
+/// what any sync of these outputs could reach, and would not measure the sync's work.
+double sync_work_ceiling(FundedChain& f)
+{
+    static std::vector<OwnOutput> outputs;
+    if (outputs.empty()) {
+        outputs = own_outputs(f);
+        if (outputs.size() > 64) outputs.resize(64);
+        if (outputs.empty()) return 0.0;
+    }
+    return parallel_speedup([](std::uint64_t n) {
+        const liquid::ct::SerialScope serial;
+        const auto& out = outputs[n % outputs.size()];
+        auto opened = liquid::ct::unblind_output(out.nonce, out.blinding_key, out.asset, out.value, out.script.span(),
+                                                 out.range_proof);
+        benchmark::DoNotOptimize(opened);
+    });
+}
+
 void BM_UnblindOnly(benchmark::State& state)
 {
     const auto outputs = own_outputs(chain_of(static_cast<std::size_t>(state.range(0))));
@@ -387,25 +459,14 @@ void BM_UnblindOnly(benchmark::State& state)
         state.SkipWithError("no outputs to unblind");
         return;
     }
-    CoreLimit limit{true};
-    const liquid::ct::SerialScope serial;
-    double cpu_seconds = 0;
-    for (auto _ : state) {
-        const auto cpu_start = process_cpu_seconds();
-        for (const auto& out : outputs) {
-            auto opened = liquid::ct::unblind_output(out.nonce, out.blinding_key, out.asset, out.value,
-                                                     out.script.span(), out.range_proof);
-            if (!opened) {
-                state.SkipWithError(opened.error().text().c_str());
-                return;
-            }
-            benchmark::DoNotOptimize(opened->value);
-        }
-        cpu_seconds += process_cpu_seconds() - cpu_start;
-    }
-    state.counters["outputs"] = static_cast<double>(outputs.size());
-    state.counters["cpu_ms_per_output"] =
-        cpu_seconds * 1000.0 / static_cast<double>(outputs.size() * static_cast<std::size_t>(state.iterations()));
+    each_output_on_one_core(state, outputs.size(), [&](std::size_t i) -> std::optional<std::string> {
+        const auto& out = outputs[i];
+        auto opened = liquid::ct::unblind_output(out.nonce, out.blinding_key, out.asset, out.value, out.script.span(),
+                                                 out.range_proof);
+        if (!opened) return opened.error().text();
+        benchmark::DoNotOptimize(opened->value);
+        return std::nullopt;
+    });
 }
 
 void BM_RewindOnly(benchmark::State& state)
@@ -428,26 +489,14 @@ void BM_RewindOnly(benchmark::State& state)
         state.SkipWithError("no outputs to rewind");
         return;
     }
-    CoreLimit limit{true};
-    const liquid::ct::SerialScope serial;
-    double cpu_seconds = 0;
-    for (auto _ : state) {
-        const auto cpu_start = process_cpu_seconds();
-        for (std::size_t i = 0; i < outputs.size(); ++i) {
-            auto rewound =
-                liquid::ct::rangeproof_rewind(outputs[i].range_proof, prepared[i].commitment, prepared[i].generator,
-                                              outputs[i].script.span(), prepared[i].nonce, 64);
-            if (!rewound) {
-                state.SkipWithError(rewound.error().text().c_str());
-                return;
-            }
-            benchmark::DoNotOptimize(rewound->value);
-        }
-        cpu_seconds += process_cpu_seconds() - cpu_start;
-    }
-    state.counters["outputs"] = static_cast<double>(outputs.size());
-    state.counters["cpu_ms_per_output"] =
-        cpu_seconds * 1000.0 / static_cast<double>(outputs.size() * static_cast<std::size_t>(state.iterations()));
+    each_output_on_one_core(state, outputs.size(), [&](std::size_t i) -> std::optional<std::string> {
+        auto rewound =
+            liquid::ct::rangeproof_rewind(outputs[i].range_proof, prepared[i].commitment, prepared[i].generator,
+                                          outputs[i].script.span(), prepared[i].nonce, 64);
+        if (!rewound) return rewound.error().text();
+        benchmark::DoNotOptimize(rewound->value);
+        return std::nullopt;
+    });
 }
 
 void BM_ResyncNothingNew(benchmark::State& state)

@@ -482,16 +482,13 @@ base::Result<json> ElectrumClient::call(std::string_view method, const json& par
 
 namespace {
 
-// A transaction result: hex bytes that parse and hash to the id asked for.
-base::Result<FetchedTx> read_fetched(json& result, const liquid::Txid& txid)
+/// The hex text of a transaction result, moved out of it; the text is twice the bytes.
+base::Result<std::string> take_text(json& result)
 {
-    auto bytes = read_hex(result);
-    if (!bytes) return std::unexpected(bytes.error());
-    result = nullptr;  // the hex text is twice the bytes; let it go now
-    auto tx = liquid::Transaction::parse(*bytes);
-    if (!tx) return fail(ErrorCode::invalid_input, "electrum: transaction does not parse: " + tx.error().text());
-    if (tx->txid() != txid) return fail(ErrorCode::invalid_input, "electrum: transaction does not match its id");
-    return FetchedTx{std::move(*bytes), std::make_shared<const liquid::Transaction>(std::move(*tx))};
+    if (!result.is_string()) return fail(ErrorCode::invalid_input, "expected a hex text");
+    std::string text = std::move(result.get_ref<std::string&>());
+    result = nullptr;
+    return text;
 }
 
 std::vector<json> transaction_params(const std::vector<liquid::Txid>& txids)
@@ -504,8 +501,18 @@ std::vector<json> transaction_params(const std::vector<liquid::Txid>& txids)
 
 }  // namespace
 
-base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::fetch_transactions_then_histories(
-    const std::vector<liquid::Txid>& txids, const FetchedBatch& each, const std::vector<std::string>& hashes)
+base::Result<liquid::Transaction> read_transaction(std::string_view hex, const liquid::Txid& txid,
+                                                   std::span<std::uint8_t> out)
+{
+    if (auto decoded = decode_hex(hex, out); !decoded) return std::unexpected(decoded.error());
+    auto tx = liquid::Transaction::parse(out);
+    if (!tx) return fail(ErrorCode::invalid_input, "electrum: transaction does not parse: " + tx.error().text());
+    if (tx->txid() != txid) return fail(ErrorCode::invalid_input, "electrum: transaction does not match its id");
+    return tx;
+}
+
+base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::fetch_transaction_texts_then_histories(
+    const std::vector<liquid::Txid>& txids, const TextBatch& each, const std::vector<std::string>& hashes)
 {
     const auto tx_params = transaction_params(txids);
     std::vector<json> history_params;
@@ -524,17 +531,36 @@ base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::fetch_transa
                 }
                 return {};
             }
-            std::vector<FetchedTx> batch;
-            batch.reserve(results.size());
-            for (std::size_t i = 0; i < results.size(); ++i) {
-                auto fetched = read_fetched(results[i], txids[first + i]);
-                if (!fetched) return std::unexpected(fetched.error());
-                batch.push_back(std::move(*fetched));
+            std::vector<std::string> texts;
+            texts.reserve(results.size());
+            for (auto& result : results) {
+                auto text = take_text(result);
+                if (!text) return std::unexpected(text.error());
+                texts.push_back(std::move(*text));
             }
-            return each(first, std::move(batch));
+            return each(first, std::move(texts));
         });
     if (!r) return std::unexpected(r.error());
     return histories;
+}
+
+base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::fetch_transactions_then_histories(
+    const std::vector<liquid::Txid>& txids, const FetchedBatch& each, const std::vector<std::string>& hashes)
+{
+    const auto read_batch = [&](std::size_t first, std::vector<std::string> texts) -> base::Result<void> {
+        std::vector<FetchedTx> batch;
+        batch.reserve(texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i].size() % 2 != 0) return fail(ErrorCode::invalid_input, "expected a hex text");
+            base::Bytes bytes(texts[i].size() / 2);
+            auto tx = read_transaction(texts[i], txids[first + i], bytes);
+            if (!tx) return std::unexpected(tx.error());
+            std::string{}.swap(texts[i]);
+            batch.push_back(FetchedTx{std::move(bytes), std::make_shared<const liquid::Transaction>(std::move(*tx))});
+        }
+        return each(first, std::move(batch));
+    };
+    return fetch_transaction_texts_then_histories(txids, read_batch, hashes);
 }
 
 base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::histories(const std::vector<std::string>& hashes)

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,13 @@ struct FetchedTx {
     base::Bytes raw;
     std::shared_ptr<const liquid::Transaction> tx;
 };
+
+/// Reads a transaction as a server serves it (hex text) into `out`, which holds half as
+/// many bytes as the text has digits, and checks that the bytes parse and hash to
+/// `txid`. Errors (invalid_input): not hex of that length, "electrum: transaction does
+/// not parse: ...", "electrum: transaction does not match its id". Any thread.
+[[nodiscard]] base::Result<liquid::Transaction> read_transaction(std::string_view hex, const liquid::Txid& txid,
+                                                                 std::span<std::uint8_t> out);
 
 /// Where the server is.
 struct ElectrumUrl {
@@ -121,6 +129,12 @@ public:
     /// has its next batch's histories as soon as it has handled this one's transactions.
     [[nodiscard]] base::Result<std::vector<std::vector<HistoryItem>>> fetch_transactions_then_histories(
         const std::vector<liquid::Txid>& txids, const FetchedBatch& each, const std::vector<std::string>& hashes);
+    /// As fetch_transactions_then_histories, handing over each batch of transactions as
+    /// the hex texts served, unchecked: `each` must read every text with read_transaction
+    /// before it trusts or stores it (a scan does that on its worker threads).
+    using TextBatch = std::function<base::Result<void>(std::size_t first, std::vector<std::string> texts)>;
+    [[nodiscard]] base::Result<std::vector<std::vector<HistoryItem>>> fetch_transaction_texts_then_histories(
+        const std::vector<liquid::Txid>& txids, const TextBatch& each, const std::vector<std::string>& hashes);
     /// Block headers at the given heights (legacy or dynamic-federation form), each
     /// checked to carry its height.
     [[nodiscard]] base::Result<std::vector<liquid::BlockHeader>> headers(const std::vector<std::uint32_t>& heights);

@@ -280,6 +280,16 @@ base::Result<std::vector<HistoryItem>> read_history(const json& result)
 base::Result<base::Bytes> read_hex(const json& result)
 {
     if (!result.is_string()) return fail(ErrorCode::invalid_input, "expected a hex text");
+    const auto& text = result.get_ref<const std::string&>();
+    if (text.size() % 2 != 0) return fail(ErrorCode::invalid_input, "expected a hex text");
+    base::Bytes bytes(text.size() / 2);
+    if (auto r = decode_hex(text, bytes); !r) return std::unexpected(r.error());
+    return bytes;
+}
+
+base::Result<void> decode_hex(std::string_view text, std::span<std::uint8_t> bytes)
+{
+    if (text.size() != 2 * bytes.size()) return fail(ErrorCode::invalid_input, "expected a hex text");
     // A first sync decodes megabytes of transactions here: eight digits at a time where
     // words are little-endian, the rest by a table look-up per digit; the bad digits are
     // collected into one flag instead of a branch each.
@@ -291,9 +301,6 @@ base::Result<base::Bytes> read_hex(const json& result)
         for (int c = 'A'; c <= 'F'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
         return t;
     }();
-    const auto& text = result.get_ref<const std::string&>();
-    if (text.size() % 2 != 0) return fail(ErrorCode::invalid_input, "expected a hex text");
-    base::Bytes bytes(text.size() / 2);
     std::size_t i = 0;
     std::uint8_t bad = 0;
 #if defined(__SSE2__)
@@ -353,7 +360,7 @@ base::Result<base::Bytes> read_hex(const json& result)
         bytes[i] = static_cast<std::uint8_t>((hi << 4) | (lo & 0x0f));
     }
     if ((bad & 0xf0) != 0) return fail(ErrorCode::invalid_input, "expected a hex text");
-    return bytes;
+    return {};
 }
 
 base::Result<liquid::BlockHeader> read_tip(const json& result)

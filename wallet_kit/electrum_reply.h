@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ struct HistoryItem {
 
 /// A hex text result (transaction, header). Errors: not a string, not hex.
 [[nodiscard]] base::Result<base::Bytes> read_hex(const nlohmann::json& result);
+/// Decodes hex text into `out`, which holds half as many bytes as `text` has digits.
+/// Errors: another length, a character that is not a hex digit (`out` then holds
+/// whatever was decoded).
+[[nodiscard]] base::Result<void> decode_hex(std::string_view text, std::span<std::uint8_t> out);
 
 /// The tip from blockchain.headers.subscribe ({height, hex}): its header, checked to
 /// carry the stated height. Errors: wrong shape, a header that does not parse.

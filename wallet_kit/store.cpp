@@ -196,18 +196,20 @@ private:
     std::jthread m_thread;
 };
 
-/// Output secrets sealed on as many threads as pay: a first sync writes thousands, and
-/// the write waits for them.
+/// Output secrets not sealed yet (UnblindRecord::sealed empty), sealed on as many threads
+/// as pay: a write of thousands would wait for them.
 base::Result<std::vector<std::optional<base::Bytes>>> seal_all(const base::Secret<32>& key,
                                                                const std::vector<UnblindRecord>& records)
 {
     constexpr std::size_t PER_THREAD = 256;
+    const auto unsealed = static_cast<std::size_t>(std::count_if(
+        records.begin(), records.end(), [](const UnblindRecord& r) { return r.secrets && r.sealed.empty(); }));
     const std::size_t threads =
-        std::clamp<std::size_t>(records.size() / PER_THREAD, 1, std::max(1u, std::thread::hardware_concurrency()));
+        std::clamp<std::size_t>(unsealed / PER_THREAD, 1, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::optional<base::Result<base::Bytes>>> sealed(records.size());
     auto seal_part = [&](std::size_t part) {
         for (std::size_t i = part; i < records.size(); i += threads)
-            if (records[i].secrets) sealed[i] = seal(key, *records[i].secrets);
+            if (records[i].secrets && records[i].sealed.empty()) sealed[i] = seal(key, *records[i].secrets);
     };
     {
         std::vector<std::jthread> helpers;
@@ -468,6 +470,8 @@ base::Result<void> Store::write(const StoreWrite& w)
             out.integer(2, rec.outpoint.index);
             if (const auto& blob = (*sealed)[i]) {
                 out.blob(3, *blob);
+            } else if (rec.secrets) {
+                out.blob(3, rec.sealed);
             } else {
                 out.null(3);
             }
@@ -523,6 +527,11 @@ base::Result<void> Store::write_transactions(std::span<const TxRowView> rows)
     if (r) r = m_impl->exec("COMMIT");
     if (!r) (void)m_impl->exec("ROLLBACK");
     return r;
+}
+
+base::Result<base::Bytes> Store::seal(const TxOutSecrets& secrets) const
+{
+    return wallet_kit::seal(m_impl->key, secrets);
 }
 
 }  // namespace corvanta::wallet_kit

@@ -73,6 +73,9 @@ public:
     /// Rows already there are left as they are.
     using TxRowView = std::pair<liquid::Txid, base::ByteSpan>;
     [[nodiscard]] base::Result<void> write_transactions(std::span<const TxRowView> rows);
+    /// Output secrets sealed as write() stores them, for a writer that seals them on
+    /// threads of its own (UnblindRecord::sealed). Any thread, beside any other call.
+    [[nodiscard]] base::Result<base::Bytes> seal(const TxOutSecrets& secrets) const;
 
     struct Impl;
 

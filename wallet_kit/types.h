@@ -58,6 +58,9 @@ struct Tip {
 struct UnblindRecord {
     liquid::OutPoint outpoint;
     std::optional<TxOutSecrets> secrets;
+    /// The secrets as the store keeps them (Store::seal), when sealed already where they
+    /// were unblinded; empty: the store seals them as it writes them.
+    base::Bytes sealed = {};
 };
 
 /// Highest used index per chain; none when no address of the chain has history.

@@ -217,140 +217,6 @@ std::optional<base::Result<std::vector<Script>>> derive_scripts(const liquid::Ct
     return scripts;
 }
 
-/// Rewinds the wallet's new outputs on worker threads while the scan goes on
-/// downloading. Workers start with the outputs, one per queued output up to the usable
-/// cores; none starts when nothing is queued.
-class Unblinder {
-public:
-    explicit Unblinder(const liquid::MasterBlindingKey& master) : m_master{master}, m_max_threads{usable_cores()} {}
-    ~Unblinder() { stop(true); }
-    Unblinder(const Unblinder&) = delete;
-    Unblinder& operator=(const Unblinder&) = delete;
-
-    void add(const OutPoint& outpoint, std::shared_ptr<const Transaction> tx, std::uint32_t vout)
-    {
-        const std::lock_guard lock{m_mutex};
-        m_jobs.push_back(Job{outpoint, std::move(tx), vout, std::nullopt});
-        m_queue.push_back(m_jobs.size() - 1);
-        ++m_unfinished;
-        if (m_workers.size() < m_max_threads && m_workers.size() < m_jobs.size()) {
-            m_workers.emplace_back([this] { work(); });
-        }
-        m_wake.notify_one();
-    }
-
-    /// An output that needed no rewinding (explicit asset and value), listed in order.
-    void add_opened(const OutPoint& outpoint, TxOutSecrets secrets)
-    {
-        const std::lock_guard lock{m_mutex};
-        m_jobs.push_back(Job{outpoint, nullptr, 0, std::move(secrets)});
-    }
-
-    /// Waits for every queued output; their records in the order they were added.
-    std::vector<UnblindRecord> finish()
-    {
-        {
-            std::unique_lock lock{m_mutex};
-            m_waiting_for = 0;
-            m_done.wait(lock, [this] { return m_unfinished == 0; });
-        }
-        stop(false);
-        std::vector<UnblindRecord> records;
-        records.reserve(m_jobs.size());
-        for (auto& job : m_jobs) records.push_back(UnblindRecord{job.outpoint, std::move(job.result)});
-        return records;
-    }
-
-    /// Waits until at most `limit` queued outputs are unfinished: the scan stops
-    /// downloading while the workers are that far behind, so the full transactions
-    /// waiting for them stay few.
-    void wait_below(std::size_t limit)
-    {
-        std::unique_lock lock{m_mutex};
-        m_waiting_for = limit;
-        m_done.wait(lock, [&] { return m_unfinished <= limit; });
-        m_waiting_for = NOBODY;
-    }
-
-    [[nodiscard]] std::size_t jobs() const { return m_jobs.size(); }
-    [[nodiscard]] std::size_t max_threads() const { return m_max_threads; }
-    [[nodiscard]] std::size_t threads() const { return m_started; }
-
-private:
-    struct Job {
-        OutPoint outpoint;
-        std::shared_ptr<const Transaction> tx;
-        std::uint32_t vout = 0;
-        std::optional<TxOutSecrets> result;
-    };
-
-    void work()
-    {
-        std::unique_lock lock{m_mutex};
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_closing || !m_queue.empty(); });
-            if (m_queue.empty()) return;
-            // Up to eight outputs at a time, whose nonces are derived together, while
-            // every worker still gets its share of the queue.
-            const std::size_t take = std::clamp<std::size_t>(m_queue.size() / m_max_threads, 1, 8);
-            std::vector<Job*> taken;  // a deque: other jobs' pushes leave them in place
-            for (std::size_t n = 0; n < take; ++n) {
-                taken.push_back(&m_jobs[m_queue.front()]);
-                m_queue.pop_front();
-            }
-            // While whole proofs keep every worker busy, each proof stays on its worker;
-            // splitting it over the range-proof layer's helper threads would only add
-            // hand-offs. A lone proof (a new payment) may still use them.
-            const bool serial = m_unfinished >= m_max_threads;
-            lock.unlock();
-            std::vector<std::optional<TxOutSecrets>> results;
-            {
-                std::optional<liquid::ct::SerialScope> scope;
-                if (serial) scope.emplace();
-                std::vector<const liquid::TxOut*> outs;
-                for (const Job* job : taken) outs.push_back(&job->tx->outputs[job->vout]);
-                results = open_outputs(outs, m_master);
-            }
-            lock.lock();
-            for (std::size_t n = 0; n < taken.size(); ++n) {
-                taken[n]->result = std::move(results[n]);
-                taken[n]->tx.reset();  // the full transaction is needed no longer
-                // Only the output that lets the scan go on wakes it, not every one.
-                if (--m_unfinished == m_waiting_for) m_done.notify_all();
-            }
-        }
-    }
-
-    /// Ends the workers; `abandon` drops what is still queued (the scan failed).
-    void stop(bool abandon)
-    {
-        std::vector<std::jthread> workers;
-        {
-            const std::lock_guard lock{m_mutex};
-            if (abandon) m_queue.clear();
-            m_closing = true;
-            m_started = std::max(m_started, m_workers.size());
-            workers.swap(m_workers);
-        }
-        m_wake.notify_all();
-        workers.clear();  // joins
-    }
-
-    const liquid::MasterBlindingKey& m_master;
-    const std::size_t m_max_threads;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_done;
-    std::deque<Job> m_jobs;
-    std::deque<std::size_t> m_queue;
-    std::size_t m_unfinished = 0;
-    static constexpr std::size_t NOBODY = SIZE_MAX;
-    std::size_t m_waiting_for = NOBODY;  ///< the count of unfinished outputs the scan waits for
-    bool m_closing = false;
-    std::vector<std::jthread> m_workers;
-    std::size_t m_started = 0;
-};
-
 /// Writes a scan's new transaction rows into the store on a thread of its own, while the
 /// outputs are unblinded: megabytes on a first sync, which the update's write would
 /// otherwise add to the wait once the unblinding is over. Whatever it takes in the
@@ -362,28 +228,27 @@ public:
     RowWriter(const RowWriter&) = delete;
     RowWriter& operator=(const RowWriter&) = delete;
 
-    /// Rows whose bytes `block` holds; it is kept until they are written.
+    /// Rows whose bytes `block` holds; it is kept until they are written. Any thread.
     void add(std::shared_ptr<const RawBlock> block, std::vector<Store::TxRowView> rows)
     {
         {
             const std::lock_guard lock{m_mutex};
-            if (m_failed) return;
+            if (m_failed || m_closing) return;
             m_pending.push_back(Batch{std::move(block), std::move(rows)});
-        }
-        if (!m_thread.joinable()) {
-            try {
-                m_thread = std::jthread{[this] { run(); }};
-            } catch (const std::system_error&) {
-                const std::lock_guard lock{m_mutex};
-                m_failed = true;
-                m_pending.clear();
-                return;
+            if (!m_thread.joinable()) {
+                try {
+                    m_thread = std::jthread{[this] { run(); }};
+                } catch (const std::system_error&) {
+                    m_failed = true;
+                    m_pending.clear();
+                    return;
+                }
             }
         }
         m_wake.notify_one();
     }
 
-    /// Waits for what was added; the transactions written.
+    /// Waits for what was added; the transactions written. Once every adder is done.
     std::set<Txid> finish()
     {
         {
@@ -431,6 +296,315 @@ private:
     bool m_closing = false;
     bool m_failed = false;
     std::jthread m_thread;
+};
+
+/// The scan's work on worker threads, beside its downloads: each downloaded transaction
+/// is read (its hex into its batch's block, parsed, checked against its id), kept as the
+/// wallet keeps it and handed to the row writer; its new outputs that pay the wallet are
+/// unblinded and their secrets sealed for the store. Transactions are taken in the order
+/// they arrive, and their results stay in that order. Workers start with the work, one
+/// per queued transaction or output up to the usable cores; none starts when nothing is
+/// queued.
+class ScanWorkers {
+public:
+    /// Whether an output of a transaction read is one of the wallet's to unblind; its
+    /// script is looked up among the first `known` scripts of each chain.
+    using Ours = std::function<bool(const OutPoint&, const Script&, const std::array<std::size_t, 2>& known)>;
+
+    /// A transaction read: what the scan keeps of it, where its bytes are, and the
+    /// outputs queued for unblinding.
+    struct Read {
+        Txid txid;
+        std::shared_ptr<const KeptTx> kept;
+        base::ByteSpan bytes;
+        std::vector<OutPoint> queued;
+    };
+
+    ScanWorkers(const liquid::MasterBlindingKey& master, liquid::Network network, const Store& store, RowWriter& rows,
+                Ours ours)
+        : m_master{master}, m_network{network}, m_store{store}, m_rows{rows}, m_ours{std::move(ours)},
+          m_max_threads{usable_cores()}
+    {
+    }
+    ~ScanWorkers() { stop(true); }
+    ScanWorkers(const ScanWorkers&) = delete;
+    ScanWorkers& operator=(const ScanWorkers&) = delete;
+
+    /// A downloaded transaction, `hex` as served (unchecked), to be read into `bytes`
+    /// (half the text's length, inside `block`); `known` the scripts of each chain derived
+    /// when it arrived.
+    void add_transaction(const Txid& txid, std::string hex, std::shared_ptr<const RawBlock> block,
+                         std::span<std::uint8_t> bytes, const std::array<std::size_t, 2>& known)
+    {
+        const std::lock_guard lock{m_mutex};
+        Slot& slot = m_slots.emplace_back();
+        slot.txid = txid;
+        slot.hex = std::move(hex);
+        slot.block = std::move(block);
+        slot.bytes = bytes;
+        slot.known = known;
+        slot.unread = true;
+        ++m_unread;
+        ++m_unfinished;
+        queue(Task{m_slots.size() - 1, READ}, false);
+    }
+
+    /// An output that needed no rewinding (explicit asset and value), listed in order.
+    void add_opened(const OutPoint& outpoint, TxOutSecrets secrets)
+    {
+        const std::lock_guard lock{m_mutex};
+        m_slots.emplace_back().records.push_back(UnblindRecord{outpoint, std::move(secrets), {}});
+    }
+
+    /// The first transaction that did not read, in the order they were added, of those
+    /// read so far.
+    [[nodiscard]] std::optional<base::Error> failed() const
+    {
+        const std::lock_guard lock{m_mutex};
+        if (m_first_error == NONE) return std::nullopt;
+        return *m_slots[m_first_error].error;
+    }
+
+    /// Waits until every transaction added is read: those added since the last call, in
+    /// order, or the error of the first that did not read.
+    base::Result<std::vector<Read>> wait_read()
+    {
+        std::unique_lock lock{m_mutex};
+        m_done.wait(lock, [this] { return m_unread == 0; });
+        if (m_first_error != NONE) return std::unexpected(*m_slots[m_first_error].error);
+        std::vector<Read> out;
+        for (; m_reported < m_slots.size(); ++m_reported) {
+            const Slot& slot = m_slots[m_reported];
+            if (!slot.kept) continue;  // an output opened without its transaction
+            Read read{slot.txid, slot.kept, slot.bytes, {}};
+            for (const auto& record : slot.records) read.queued.push_back(record.outpoint);
+            out.push_back(std::move(read));
+        }
+        return out;
+    }
+
+    /// Waits until every queued output is done; their records in the order their
+    /// transactions (or they) were added, each transaction's by output.
+    std::vector<UnblindRecord> finish()
+    {
+        {
+            std::unique_lock lock{m_mutex};
+            m_waiting_for = 0;
+            m_done.wait(lock, [this] { return m_unfinished == 0; });
+        }
+        stop(false);
+        std::vector<UnblindRecord> records;
+        for (auto& slot : m_slots)
+            for (auto& record : slot.records) records.push_back(std::move(record));
+        return records;
+    }
+
+    /// Waits until at most `limit` transactions are unfinished (not read, or with
+    /// outputs not unblinded yet): the scan stops downloading while the workers are that
+    /// far behind, so the texts and transactions waiting for them stay few.
+    void wait_below(std::size_t limit)
+    {
+        std::unique_lock lock{m_mutex};
+        m_waiting_for = limit;
+        m_done.wait(lock, [&] { return m_unfinished <= limit; });
+        m_waiting_for = NOBODY;
+    }
+
+    [[nodiscard]] std::size_t jobs() const
+    {
+        const std::lock_guard lock{m_mutex};
+        return m_slots.size();
+    }
+    [[nodiscard]] std::size_t max_threads() const { return m_max_threads; }
+    [[nodiscard]] std::size_t threads() const { return m_started; }
+
+private:
+    static constexpr std::size_t READ = SIZE_MAX;  ///< the task of reading a slot's transaction
+    static constexpr std::size_t NONE = SIZE_MAX;  ///< no slot
+    static constexpr std::size_t NOBODY = SIZE_MAX;
+
+    /// A transaction added (or an output opened without one), with its results.
+    struct Slot {
+        Txid txid;
+        std::string hex;  ///< until read
+        std::shared_ptr<const RawBlock> block;
+        std::span<std::uint8_t> bytes;
+        std::array<std::size_t, 2> known{};
+        bool unread = false;
+        std::optional<base::Error> error;
+        std::shared_ptr<const KeptTx> kept;
+        std::shared_ptr<const Transaction> full;  ///< until its outputs are done
+        std::vector<UnblindRecord> records;       ///< its outputs to unblind, by output
+        std::size_t left = 0;                     ///< of those, not done yet
+    };
+    /// Reading slot's transaction (record READ), or unblinding one of its records.
+    struct Task {
+        std::size_t slot = 0;
+        std::size_t record = READ;
+    };
+
+    /// Queues a task (an output of a transaction read goes first, so its transaction is
+    /// released soon) and starts a worker for it if there are fewer than tasks so far.
+    void queue(Task task, bool first)
+    {
+        if (first) m_queue.push_front(task);
+        else m_queue.push_back(task);
+        ++m_tasks;
+        if (!m_closing && m_workers.size() < m_max_threads && m_workers.size() < m_tasks)
+            m_workers.emplace_back([this] { work(); });
+        m_wake.notify_one();
+    }
+
+    void work()
+    {
+        std::unique_lock lock{m_mutex};
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_closing || !m_queue.empty(); });
+            if (m_queue.empty() || m_abandoned) return;
+            Task task = m_queue.front();
+            m_queue.pop_front();
+            Slot& slot = m_slots[task.slot];  // a deque: other slots' pushes leave it in place
+            if (task.record == READ) {
+                lock.unlock();
+                read(slot);
+                lock.lock();
+                if (!finish_read(task.slot)) continue;
+                task.record = 0;  // the first output on this worker, the others queued
+            }
+            // While whole proofs keep every worker busy, each proof stays on its worker;
+            // splitting it over the range-proof layer's helper threads would only add
+            // hand-offs. A lone proof (a new payment) may still use them.
+            const bool serial = m_unfinished >= m_max_threads;
+            // With this output, up to seven more queued ones, whose nonces are derived
+            // together, while every worker still gets its share of the queue.
+            std::vector<Task> taken{task};
+            const std::size_t more = std::min<std::size_t>(m_queue.size() / m_max_threads, 7);
+            while (taken.size() <= more && !m_queue.empty() && m_queue.front().record != READ) {
+                taken.push_back(m_queue.front());
+                m_queue.pop_front();
+            }
+            // A slot's transaction stays until its last record is done, so these stay valid.
+            std::vector<const liquid::TxOut*> outs;
+            outs.reserve(taken.size());
+            for (const Task& t : taken) {
+                const Slot& s = m_slots[t.slot];
+                outs.push_back(&s.full->outputs[s.records[t.record].outpoint.index]);
+            }
+            lock.unlock();
+            std::vector<std::optional<TxOutSecrets>> results;
+            {
+                std::optional<liquid::ct::SerialScope> scope;
+                if (serial) scope.emplace();
+                results = open_outputs(outs, m_master);
+            }
+            std::vector<base::Bytes> sealed(results.size());
+            for (std::size_t n = 0; n < results.size(); ++n) {
+                // A failure here leaves the sealing to the store's write.
+                if (results[n])
+                    if (auto s = m_store.seal(*results[n])) sealed[n] = std::move(*s);
+            }
+            lock.lock();
+            for (std::size_t n = 0; n < taken.size(); ++n) {
+                Slot& s = m_slots[taken[n].slot];
+                UnblindRecord& record = s.records[taken[n].record];
+                record.secrets = std::move(results[n]);
+                record.sealed = std::move(sealed[n]);
+                if (--s.left == 0) finish_slot(s);
+            }
+        }
+    }
+
+    /// Reads a slot's transaction, without the lock: its text, bytes and results are this
+    /// worker's until finish_read.
+    void read(Slot& slot)
+    {
+        auto tx = read_transaction(slot.hex, slot.txid, slot.bytes);
+        std::string{}.swap(slot.hex);
+        if (!tx) {
+            slot.error = tx.error();
+            return;
+        }
+        slot.kept = keep(*tx, m_network);
+        for (std::uint32_t vout = 0; vout < tx->outputs.size(); ++vout) {
+            const OutPoint op{slot.txid, vout};
+            if (m_ours(op, tx->outputs[vout].script_pubkey, slot.known))
+                slot.records.push_back(UnblindRecord{op, {}, {}});
+        }
+        slot.left = slot.records.size();
+        // Checked bytes only: the store's rows are read back as the wallet's transactions.
+        m_rows.add(slot.block,
+                   std::vector<Store::TxRowView>{
+                       Store::TxRowView{slot.txid, base::ByteSpan{slot.bytes.data(), slot.bytes.size()}}});
+        if (!slot.records.empty()) slot.full = std::make_shared<const Transaction>(std::move(*tx));
+    }
+
+    /// Under the lock, after read: queues the slot's outputs but the first; false when
+    /// it has none for this worker to unblind.
+    bool finish_read(std::size_t index)
+    {
+        Slot& slot = m_slots[index];
+        slot.unread = false;
+        if (--m_unread == 0) m_done.notify_all();
+        if (slot.error) {
+            if (m_first_error == NONE || index < m_first_error) m_first_error = index;
+            finish_slot(slot);
+            return false;
+        }
+        if (slot.records.empty()) {
+            finish_slot(slot);
+            return false;
+        }
+        for (std::size_t r = slot.records.size(); r-- > 1;) queue(Task{index, r}, true);
+        return true;
+    }
+
+    void finish_slot(Slot& slot)
+    {
+        slot.full.reset();  // the full transaction is needed no longer
+        slot.block.reset();
+        // Only the slot that lets the scan go on wakes it, not every one.
+        if (--m_unfinished == m_waiting_for) m_done.notify_all();
+    }
+
+    /// Ends the workers; `abandon` drops what is still queued (the scan failed).
+    void stop(bool abandon)
+    {
+        std::vector<std::jthread> workers;
+        {
+            const std::lock_guard lock{m_mutex};
+            if (abandon) {
+                m_queue.clear();
+                m_abandoned = true;
+            }
+            m_closing = true;
+            m_started = std::max(m_started, m_workers.size());
+            workers.swap(m_workers);
+        }
+        m_wake.notify_all();
+        workers.clear();  // joins
+    }
+
+    const liquid::MasterBlindingKey& m_master;
+    const liquid::Network m_network;
+    const Store& m_store;
+    RowWriter& m_rows;
+    const Ours m_ours;
+    const std::size_t m_max_threads;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::deque<Slot> m_slots;
+    std::deque<Task> m_queue;
+    std::size_t m_tasks = 0;
+    std::size_t m_unread = 0;
+    std::size_t m_unfinished = 0;
+    std::size_t m_reported = 0;  ///< slots wait_read has handed out
+    std::size_t m_first_error = NONE;
+    std::size_t m_waiting_for = NOBODY;  ///< the count of unfinished slots the scan waits for
+    bool m_closing = false;
+    bool m_abandoned = false;
+    std::vector<std::jthread> m_workers;
+    std::size_t m_started = 0;
 };
 
 /// Most addresses whose histories one scan step asks for.
@@ -584,6 +758,12 @@ void Wallet::derive_ahead(Chain chain, std::uint32_t end, std::stop_token stop) 
     }
 }
 
+std::array<std::size_t, 2> Wallet::scripts_known() const
+{
+    std::lock_guard lock{m_scripts->mutex};
+    return {m_scripts->by_index[0].size(), m_scripts->by_index[1].size()};
+}
+
 std::optional<std::pair<Chain, std::uint32_t>> Wallet::script_position(const Script& script) const
 {
     std::lock_guard lock{m_scripts->mutex};
@@ -617,64 +797,72 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
     Update update;
     update.tip = Tip{tip_header->height, tip_header->hash(), tip_header->time};
 
-    Unblinder unblinder{m_descriptor.master_blinding_key()};
+    // The row writer outlives the workers, which hand it each transaction they check.
     RowWriter row_writer{*m_store};
     std::set<OutPoint> queued;
     std::set<Txid> refetch;
-    // Hands the outputs of a transaction that pay a script derived so far, and were
-    // never unblinded, to the workers. Without the full transaction (`full` null) there
-    // are no proofs: its confidential outputs wait for the transaction to be fetched again.
-    auto queue_outputs = [&](const Txid& txid, const KeptTx& kept, const std::shared_ptr<const Transaction>& full) {
+    // Only read by the workers while a download runs, and only written by this thread
+    // between downloads, once every transaction is read (wait_read).
+    const auto is_new_output = [&](const OutPoint& op) { return !known_outputs.contains(op) && !queued.contains(op); };
+    const auto ours = [&](const OutPoint& op, const Script& script, const std::array<std::size_t, 2>& known) {
+        if (!is_new_output(op)) return false;
+        const auto position = script_position(script);
+        return position && position->second < known[static_cast<std::uint32_t>(position->first)];
+    };
+    ScanWorkers workers{m_descriptor.master_blinding_key(), m_network, *m_store, row_writer, ours};
+    // The outputs of a transaction kept before, or read before their script was derived,
+    // that pay a script derived so far and were never unblinded. Without the full
+    // transaction there are no proofs: its confidential outputs wait for the transaction
+    // to be fetched again.
+    auto queue_kept = [&](const Txid& txid, const KeptTx& kept) {
         for (std::uint32_t vout = 0; vout < kept.outputs.size(); ++vout) {
             OutPoint op{txid, vout};
             const auto& out = kept.outputs[vout];
-            if (known_outputs.contains(op) || queued.contains(op) || !script_position(out.script_pubkey)) continue;
-            if (full) {
-                queued.insert(op);
-                unblinder.add(op, full, vout);
-            } else if (needs_proofs(out)) {
+            if (!is_new_output(op) || !script_position(out.script_pubkey)) continue;
+            if (needs_proofs(out)) {
                 refetch.insert(txid);
             } else {
                 queued.insert(op);
-                unblinder.add_opened(op, TxOutSecrets{*out.asset.explicit_id(), {}, {}, out.value.amount()->sat()});
+                workers.add_opened(op, TxOutSecrets{*out.asset.explicit_id(), {}, {}, out.value.amount()->sat()});
             }
         }
     };
     // Downloads `txids`, then the histories of `hashes` on the same pipeline; each batch's
-    // outputs are unblinded while the next arrives. Only the workers hold the full
-    // transactions, until their outputs are done.
-    const std::size_t backlog = 8 * unblinder.max_threads() + 128;
+    // transactions are read and their outputs unblinded on the workers while the next
+    // arrives. Only the workers hold the texts and full transactions, until done.
+    const std::size_t backlog = 8 * workers.max_threads() + 128;
     auto download = [&](const std::vector<Txid>& txids, const std::vector<std::string>& hashes) {
-        return client.fetch_transactions_then_histories(
-            txids,
-            [&](std::size_t first, std::vector<FetchedTx> batch) -> base::Result<void> {
-                m_downloaded += batch.size();
-                std::size_t size = 0;
-                for (const auto& f : batch) size += f.raw.size();
-                auto block = std::make_shared<RawBlock>(size);
-                std::vector<Store::TxRowView> rows;
-                rows.reserve(batch.size());
-                std::size_t at = 0;
-                for (std::size_t i = 0; i < batch.size(); ++i) {
-                    const Txid& txid = txids[first + i];
-                    auto kept = keep(*batch[i].tx, m_network);
-                    known_txs.emplace(txid, kept);
-                    update.new_txs.emplace(txid, kept);
-                    const auto& raw = batch[i].raw;
-                    if (!raw.empty()) std::memcpy(block->data() + at, raw.data(), raw.size());
-                    const base::ByteSpan bytes{block->data() + at, raw.size()};
-                    update.new_raw_txs.emplace(txid, bytes);
-                    rows.emplace_back(txid, bytes);
-                    at += raw.size();
-                    batch[i].raw = base::Bytes();
-                    queue_outputs(txid, *kept, batch[i].tx);
-                }
-                row_writer.add(block, std::move(rows));
-                update.raw_blocks.push_back(std::move(block));
-                unblinder.wait_below(backlog);
-                return {};
-            },
-            hashes);
+        const auto hand_over = [&](std::size_t first, std::vector<std::string> texts) -> base::Result<void> {
+            m_downloaded += texts.size();
+            std::size_t size = 0;
+            for (const auto& text : texts) size += text.size() / 2;  // an odd length fails its read
+            auto block = std::make_shared<RawBlock>(size);
+            const auto known = scripts_known();
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const std::size_t length = texts[i].size() / 2;
+                workers.add_transaction(txids[first + i], std::move(texts[i]), block,
+                                        std::span<std::uint8_t>{block->data() + at, length}, known);
+                at += length;
+            }
+            update.raw_blocks.push_back(std::move(block));
+            workers.wait_below(backlog);
+            if (auto error = workers.failed()) return std::unexpected(*error);
+            return {};
+        };
+        return client.fetch_transaction_texts_then_histories(txids, hand_over, hashes);
+    };
+    // What the workers read, into the scan's lists, in the order it arrived.
+    auto take_read = [&]() -> base::Result<void> {
+        auto read = workers.wait_read();
+        if (!read) return std::unexpected(read.error());
+        for (auto& tx : *read) {
+            known_txs.emplace(tx.txid, tx.kept);
+            update.new_txs.emplace(tx.txid, tx.kept);
+            update.new_raw_txs.emplace(tx.txid, tx.bytes);
+            queued.insert(tx.queued.begin(), tx.queued.end());
+        }
+        return {};
     };
 
     // Where the scan of each chain stands. A chain's first batch reaches its known used
@@ -763,6 +951,7 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         chain = *next_chain;
     }
     update.last_used = LastUsed{scans[0].last_used, scans[1].last_used};
+    if (auto r = take_read(); !r) return std::unexpected(r.error());
 
     auto now = now_seconds();
     for (const auto& [txid, height] : heights) {
@@ -770,13 +959,12 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         TxState state{height, old != old_states.end() ? old->second.first_seen : now};
         update.tx_states.emplace(txid, state);
         if (old == old_states.end()) update.has_new_transactions = true;
-        // Outputs of transactions stored before, or paying scripts derived after their
-        // transaction arrived, that were never unblinded.
-        queue_outputs(txid, *known_txs.at(txid), nullptr);
+        queue_kept(txid, *known_txs.at(txid));
     }
     if (!refetch.empty()) {
         if (auto r = download(std::vector<Txid>(refetch.begin(), refetch.end()), {}); !r)
             return std::unexpected(r.error());
+        if (auto r = take_read(); !r) return std::unexpected(r.error());
     }
 
     std::vector<std::uint32_t> header_heights;
@@ -790,10 +978,10 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         for (const auto& header : *headers) update.new_headers.emplace(header.height, HeaderInfo{header.hash(), header.time});
     }
 
-    if (unblinder.jobs() > 0) {
-        update.new_unblinded = unblinder.finish();
+    if (workers.jobs() > 0) {
+        update.new_unblinded = workers.finish();
         m_unblinds += update.new_unblinded.size();
-        m_threads = unblinder.threads();
+        if (!update.new_unblinded.empty()) m_threads = workers.threads();
     }
     update.stored_raw_txs = row_writer.finish();
 
@@ -832,7 +1020,8 @@ base::Result<void> Wallet::apply_update(const Update& update)
         if (!state.headers.contains(h) || state.headers.at(h) != info) write.new_headers.emplace(h, info);
     for (const auto& rec : update.new_unblinded)
         if (!state.unblinded.contains(rec.outpoint))
-            write.new_unblinded.push_back(UnblindRecord{rec.outpoint, rec.secrets ? std::optional{rec.secrets->clone()} : std::nullopt});
+            write.new_unblinded.push_back(UnblindRecord{
+                rec.outpoint, rec.secrets ? std::optional{rec.secrets->clone()} : std::nullopt, rec.sealed});
     write.tip = update.tip;
     for (int c = 0; c < 2; ++c) {
         write.last_used[c] = update.last_used[c];

@@ -191,6 +191,8 @@ private:
     /// to take when it reaches them (a scan's next batch, while this one downloads).
     void derive_ahead(Chain chain, std::uint32_t end, std::stop_token stop) const;
     std::optional<std::pair<Chain, std::uint32_t>> script_position(const liquid::Script& script) const;
+    /// How many scripts of each chain script_position knows now.
+    std::array<std::size_t, 2> scripts_known() const;
     WalletTx describe(const State& state, const liquid::Txid& txid,
                       const std::map<liquid::OutPoint, WalletTxOut>& outs) const;
     std::map<liquid::OutPoint, WalletTxOut> all_outputs(const State& state) const;

@@ -11,7 +11,8 @@
 //   {"cmd":"fund","outputs":[{"address","value","asset"?}],"mine"?:bool}   -> {"txid"}
 //   {"cmd":"mine","blocks"?:n}                                              -> {"height"}
 //   {"cmd":"watch","blinding_keys"?:[hex],"slip77"?:hex}  keys to open outputs when verifying
-//   {"cmd":"fault","mode":"none|refuse|drop|stall|refuse_broadcast|drop_after","count"?:n}
+//   {"cmd":"fault","mode":"none|refuse|drop|stall|refuse_broadcast|drop_after|tamper_tx","count"?:n}
+//     (tamper_tx: every transaction served with another version, so it no longer hashes to its id)
 //   {"cmd":"tx","txid"} -> {"hex","height"}      {"cmd":"state"} -> summary (sessions open, connections accepted)
 //   {"cmd":"wallet_view"} -> {"txids", "unspent":[{txid,vout,asset,value}]}   what the chain and
 //       mempool hold of the wallet "watch" named by its slip77 key: the transactions that pay
@@ -274,6 +275,7 @@ function handle(session, method, params) {
     case 'blockchain.transaction.get': {
       const entry = chain.txs.get(params[0]);
       if (!entry) throw new RpcError(2, 'No such mempool or blockchain transaction');
+      if (fault.mode === 'tamper_tx') return (entry.hex.startsWith('03') ? '04' : '03') + entry.hex.slice(2);
       return entry.hex;
     }
     case 'blockchain.transaction.broadcast': {

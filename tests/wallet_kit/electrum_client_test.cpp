@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -132,6 +133,56 @@ TEST(ElectrumClient, ReadsLinesInPiecesAndTogetherAndRefusesOneOverTheLimit)
     ASSERT_FALSE(overlong);
     EXPECT_EQ(overlong.error().text(), "electrum: reply line too long");
     EXPECT_FALSE((*client)->connected());
+}
+
+// What a scan's workers do with each served text: the bytes land where they are told, and
+// a text is refused unless it is hex of that length that parses to the id asked for.
+TEST(ElectrumClient, ReadTransactionTakesOnlyHexThatParsesToItsId)
+{
+    liquid::Transaction tx;
+    liquid::TxIn in;
+    in.prevout = liquid::OutPoint{liquid::Txid::from_display_hex(std::string(64, 'a')).value(), 1};
+    tx.inputs.push_back(in);
+    liquid::TxOut out;
+    out.asset = liquid::ConfidentialAsset::from_id(liquid::AssetId::from_display_hex(std::string(64, '5')).value());
+    out.value = liquid::ConfidentialValue::from_amount(liquid::Amount{1234});
+    out.script_pubkey = liquid::Script{base::Bytes{0x51}};
+    tx.outputs.push_back(out);
+    const std::string hex = tx.to_hex().value();
+    const auto bytes = tx.serialize().value();
+
+    base::Bytes into(bytes.size());
+    auto read = read_transaction(hex, tx.txid(), into);
+    ASSERT_TRUE(read) << read.error().text();
+    EXPECT_EQ(into, bytes);
+    EXPECT_EQ(read->txid(), tx.txid());
+
+    std::string upper = hex;
+    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(read_transaction(upper, tx.txid(), into));
+
+    const std::string other_version = "03" + hex.substr(2);
+    const std::string cut = hex.substr(0, hex.size() - 2);
+    std::string not_hex = hex;
+    not_hex[10] = 'g';
+    struct Case {
+        std::string text;
+        std::size_t out_size;
+        const char* error;
+    };
+    const Case cases[] = {
+        {other_version, bytes.size(), "does not match its id"},
+        {cut, bytes.size() - 1, "does not parse"},
+        {not_hex, bytes.size(), "hex"},
+        {hex, bytes.size() + 1, "hex"},
+        {hex.substr(1), bytes.size(), "hex"},
+    };
+    for (const auto& c : cases) {
+        base::Bytes buffer(c.out_size);
+        auto refused = read_transaction(c.text, tx.txid(), buffer);
+        ASSERT_FALSE(refused) << c.error;
+        EXPECT_NE(refused.error().text().find(c.error), std::string::npos) << refused.error().text();
+    }
 }
 
 }  // namespace

@@ -279,6 +279,60 @@ TEST_F(WalletSync, AScanNeverAppliedLeavesTheWalletAsItWas)
     EXPECT_EQ(wallet->balance(), balance);
 }
 
+// The workers read and check each served transaction; one that does not hash to its id
+// ends the scan, and none of the scan's transactions is stored as a row to trust later.
+TEST_F(WalletSync, AServedTransactionThatIsNotItsIdFailsTheScanAndIsNotStored)
+{
+    open_wallet();
+    for (std::uint32_t i = 0; i < 3; ++i) fund({{Chain::external, i, 7000 + i, ""}}, true);
+    auto client = connect();
+    control({{"cmd", "fault"}, {"mode", "tamper_tx"}});
+    auto tampered = wallet->full_scan(*client);
+    ASSERT_FALSE(tampered);
+    EXPECT_NE(tampered.error().text().find("does not match its id"), std::string::npos) << tampered.error().text();
+    control({{"cmd", "fault"}, {"mode", "none"}});
+    wallet.reset();
+
+    open_wallet();
+    EXPECT_TRUE(wallet->transactions().empty());
+    ASSERT_TRUE(sync(*client));
+    EXPECT_EQ(wallet->stats().downloaded_txs, 3u);  // nothing came from the store
+    EXPECT_EQ(wallet->balance().at(asset_of(policy)), 7000u + 7001 + 7002);
+}
+
+// Each output's secrets are sealed on the worker that unblinds it; the store keeps those
+// sealed bytes, and they open to the same secrets when the wallet is opened again.
+TEST_F(WalletSync, SecretsSealedWhereUnblindedOpenAgainFromTheStore)
+{
+    open_wallet();
+    for (std::uint32_t i = 0; i < 6; i += 2)
+        fund({{Chain::external, i, 3000 + i, ""}, {Chain::internal, i, 4000 + i, ""}}, true);
+    auto client = connect();
+    auto update = wallet->full_scan(*client);
+    ASSERT_TRUE(update && *update);
+    std::map<liquid::OutPoint, TxOutSecrets> unblinded;
+    for (const auto& record : (*update)->new_unblinded) {
+        ASSERT_TRUE(record.secrets);
+        EXPECT_FALSE(record.sealed.empty());
+        unblinded.emplace(record.outpoint, record.secrets->clone());
+    }
+    EXPECT_EQ(unblinded.size(), 6u);
+    ASSERT_TRUE(wallet->apply_update(**update));
+    wallet.reset();
+
+    open_wallet();
+    const auto utxos = wallet->utxos();
+    ASSERT_EQ(utxos.size(), unblinded.size());
+    for (const auto& out : utxos) {
+        const auto it = unblinded.find(out.outpoint);
+        ASSERT_NE(it, unblinded.end());
+        EXPECT_EQ(out.secrets.value, it->second.value);
+        EXPECT_EQ(out.secrets.asset, it->second.asset);
+        EXPECT_TRUE(out.secrets.abf == it->second.abf);
+        EXPECT_TRUE(out.secrets.vbf == it->second.vbf);
+    }
+}
+
 TEST_F(WalletSync, CorruptStoreIsResetOnce)
 {
     open_wallet();
