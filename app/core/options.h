@@ -2,6 +2,7 @@
 // Command-line options and the run's fixed flavour flags.
 
 #include "base/error.h"
+#include "client/ffi/release.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,7 +65,7 @@ private:
 };
 
 /// The version text handed to the client library.
-inline constexpr const char* APP_VERSION_TEXT = "1.9.2+5033";
+inline constexpr const char* APP_VERSION_TEXT = CORVANTA_RELEASE;
 
 /// The version the program shows its user: the release, without the build number.
 [[nodiscard]] QString shownAppVersion();

@@ -8,10 +8,14 @@
 #include <mutex>
 
 #include "client/ffi/ffi_core.h"
+#include "client/ffi/release.h"
 #include "common/log/panic_handler.h"
 #include "jade/transports/ble_host.h"
 
 using namespace corvanta::client;
+
+// What the program checks before it binds anything (release.h).
+CORVANTA_RELEASE_NOTE();
 
 extern "C" {
 

@@ -32,8 +32,6 @@ struct ConnectionTimer::State {
     boost::asio::steady_timer timer;
     std::shared_ptr<const ConnectionClock> clock;
     ConnectionClock::time_point end{};
-    /// The handler of the wait in progress, if any.
-    Handler handler;
     /// Bumped by every wait and every cancel: a look of an earlier one ends there.
     std::uint64_t wait = 0;
 };
@@ -57,32 +55,32 @@ void ConnectionTimer::expires_at(ConnectionClock::time_point end)
 void ConnectionTimer::async_wait(Handler handler)
 {
     cancel();
-    m_state->handler = std::move(handler);
-    look(m_state, m_state->wait);
+    look(m_state, m_state->wait, std::move(handler));
 }
 
 void ConnectionTimer::cancel()
 {
     ++m_state->wait;
+    // The pending look ends with operation_aborted in its own turn and tells its handler.
     m_state->timer.cancel();
-    if (!m_state->handler) return;
-    // Never from inside the call: the handler runs on the strand in its own turn.
-    boost::asio::post(m_state->timer.get_executor(), [handler = std::exchange(m_state->handler, nullptr)]() mutable {
-        handler(boost::asio::error::operation_aborted);
-    });
 }
 
-void ConnectionTimer::look(const std::shared_ptr<State>& state, std::uint64_t wait)
+void ConnectionTimer::look(const std::shared_ptr<State>& state, std::uint64_t wait, Handler handler)
 {
     const auto left = std::max(state->end - state->clock->now(), ConnectionClock::duration::zero());
     state->timer.expires_after(state->clock->next_look(left));
-    state->timer.async_wait([state, wait](const boost::system::error_code& ec) {
-        if (ec || wait != state->wait) return;  // cancelled: its handler has been told
-        if (state->clock->now() < state->end) {
-            look(state, wait);
+    // The handler travels with the pending wait, never in the timer's state: a handler that
+    // holds its connection would otherwise keep the connection, and so the timer, alive for
+    // good once the connection is dropped, where a pending wait goes with its io_context.
+    state->timer.async_wait([state, wait, handler = std::move(handler)](const boost::system::error_code& ec) mutable {
+        if (ec || wait != state->wait) {
+            handler(ec ? ec : boost::system::error_code{boost::asio::error::operation_aborted});
             return;
         }
-        auto handler = std::exchange(state->handler, nullptr);
+        if (state->clock->now() < state->end) {
+            look(state, wait, std::move(handler));
+            return;
+        }
         handler(boost::system::error_code{});
     });
 }

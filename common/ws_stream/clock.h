@@ -52,7 +52,7 @@ public:
 
 private:
     struct State;
-    static void look(const std::shared_ptr<State>& state, std::uint64_t wait);
+    static void look(const std::shared_ptr<State>& state, std::uint64_t wait, Handler handler);
 
     std::shared_ptr<State> m_state;
 };

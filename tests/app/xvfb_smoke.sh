@@ -7,8 +7,9 @@ command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null || exit 77
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_CONFIG_HOME/Corvanta" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# (The program's local socket goes in TMPDIR: in the work folder, it goes with it.)
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
+mkdir -p "$XDG_CONFIG_HOME/Corvanta" "$XDG_RUNTIME_DIR" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # Prints "x y width height" of the program's window once it is the expected one, or the last
 # seen after a minute; retried because concurrent xvfb-run calls can race for a display number.

@@ -1,5 +1,6 @@
 // A stand-in for libcorvanta_client with the same exported C functions.
 #include "tests/app/fake_library/fake_client.h"
+#include "client/ffi/release.h"
 #include "liquid/crypto/bip39.h"
 
 #include "tests/app/fake_library/message_json.h"
@@ -25,6 +26,9 @@
 #include <vector>
 
 #define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
+
+// The program refuses a library without its own release (release.h).
+CORVANTA_RELEASE_NOTE();
 
 namespace {
 

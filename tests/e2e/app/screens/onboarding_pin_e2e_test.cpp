@@ -18,10 +18,10 @@
 #include "app/kit/kit.h"
 #include "app/kit/platform/desktop_platform.h"
 #include "app/security/key_store.h"
-#include "tests/e2e/app/screens/kept.h"
 #include "tests/app/log_capture.h"
 #include "tests/app/quick_items.h"
 #include "tests/app/recording_platform.h"
+#include "tests/e2e/app/screens/case_folders.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -271,16 +270,16 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
     ASSERT_NO_FATAL_FAILURE(doubles.use());
 
     (void)FlavorConfig::set(FlavorValues{});
-    // Kept for the process: the library's workers keep their folder until it ends.
-    auto* folder = &keptForTheProcess(new QTemporaryDir);
-    const QString settings = folder->filePath(QStringLiteral("Corvanta.conf"));
-    const QString work = folder->filePath(QStringLiteral("work"));
+    // The case's: it goes when the case ends, after the library's worker has stopped.
+    const CaseFolder folder;
+    const QString settings = folder.filePath(QStringLiteral("Corvanta.conf"));
+    const QString work = folder.filePath(QStringLiteral("work"));
     security::MemoryKeyStore keys;
     const QString pin = QStringLiteral("246810");
     // Where the user saves the log: after the PIN is set, and after the unlock.
-    const QStringList exported{folder->filePath(QStringLiteral("saved/after-setup.txt")),
-                               folder->filePath(QStringLiteral("saved/after-unlock.txt"))};
-    ASSERT_TRUE(QDir{}.mkpath(folder->filePath(QStringLiteral("saved"))));
+    const QStringList exported{folder.filePath(QStringLiteral("saved/after-setup.txt")),
+                               folder.filePath(QStringLiteral("saved/after-unlock.txt"))};
+    ASSERT_TRUE(QDir{}.mkpath(folder.filePath(QStringLiteral("saved"))));
     QString phrase;
     QString firstAddress;
     {
@@ -333,9 +332,9 @@ TEST(OnboardingEndToEnd, CreateSetPinRestartUnlockAndImportTheSamePhraseElsewher
     }
     {
         // The same phrase imported in a fresh work directory gives the same first address.
-        auto* fresh = &keptForTheProcess(new QTemporaryDir);
+        const CaseFolder fresh;
         security::MemoryKeyStore freshKeys;
-        ProgramRun run{fresh->filePath(QStringLiteral("Corvanta.conf")), fresh->filePath(QStringLiteral("work")),
+        ProgramRun run{fresh.filePath(QStringLiteral("Corvanta.conf")), fresh.filePath(QStringLiteral("work")),
                        freshKeys};
         ASSERT_NE(run.window, nullptr);
         ASSERT_TRUE(run.waitRoute(QStringLiteral("route:noWallet"), 20'000)) << run.topRoute().toStdString();
@@ -415,9 +414,9 @@ TEST(OnboardingEndToEnd, TwoWrongPinsThenARestartWarnBeforeTheLastAttempt)
     ASSERT_NO_FATAL_FAILURE(doubles.use());
 
     (void)FlavorConfig::set(FlavorValues{});
-    auto* folder = &keptForTheProcess(new QTemporaryDir);
-    const QString settings = folder->filePath(QStringLiteral("Corvanta.conf"));
-    const QString work = folder->filePath(QStringLiteral("work"));
+    const CaseFolder folder;
+    const QString settings = folder.filePath(QStringLiteral("Corvanta.conf"));
+    const QString work = folder.filePath(QStringLiteral("work"));
     security::MemoryKeyStore keys;
     const QString pin = QStringLiteral("135790");
     const QString lastAttempt = QStringLiteral(

@@ -17,6 +17,7 @@
 #include "client/wallet/helpers.h"
 #include "tests/app/quick_items.h"
 #include "tests/app/recording_platform.h"
+#include "tests/e2e/app/screens/case_folders.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,6 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -93,7 +93,7 @@ struct Program {
         state.prompts().setHostReady(true);
     }
 
-    QTemporaryDir dir;
+    CaseFolder dir;
     AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;

@@ -1,6 +1,8 @@
 // The faults a user meets at start, end to end: the program's bridge and families over the
 // tree's real libcorvanta_client against the local doubles. A library that is not there
-// shows its message and starts once it is; an Electrum server down at start leaves the
+// shows its message and starts once it is; a library of another release shows the same
+// message, is never called, and the next start of the program takes the right one put in
+// its place; an Electrum server down at start leaves the
 // wallet unsynced until it is back, then the balances come; a trading server that refuses
 // the device's registration leaves the trading pages connecting until it takes it; a disk
 // that fills up while the settings are saved leaves the saved file as it was, and the next
@@ -8,21 +10,25 @@
 #include "app/core/corvanta_wallet.h"
 #include "app/core/options.h"
 #include "app/security/settings_store.h"
+#include "client/ffi/release.h"
 #include "client/wallet/helpers.h"
 #include "tests/app/fake_control.h"
 #include "tests/support/child_process.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 using namespace corvanta;
 using namespace corvanta::app;
@@ -50,6 +56,64 @@ QString workDirectory()
     static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
     dirs.push_back(std::make_unique<QTemporaryDir>());
     return dirs.back()->path();
+}
+
+// A program over the library the tests start.
+struct Program {
+    AppState state;
+    CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{libraryPath()})};
+};
+
+// Starts it on the local network and logs in with the test's wallet; the caller returns
+// when this failed.
+void startAndLogIn(Program& program)
+{
+    program.wallet.setWorkDirectory(workDirectory());
+    program.state.configuration().setEnv(LOCAL_LIQUID);
+    QVERIFY(program.wallet.startClient());
+    proto::To login;
+    login.mutable_login()->set_mnemonic(MNEMONIC);
+    QVERIFY(program.wallet.sendMsg(login));
+    QVERIFY(wait([&] { return program.state.login().serverLogin() == Login::ServerLogin::Login; }, 60000));
+}
+
+// The release note's owner, padding and release text, as they lie in the library file.
+QByteArray releaseMark(const QByteArray& owner, const QByteArray& release)
+{
+    QByteArray mark = owner;
+    mark.append('\0');
+    while (mark.size() % 4 != 0) mark.append('\0');
+    return mark + release + '\0';
+}
+
+// A release text of the same length that is not this one: the build before it.
+QByteArray earlierBuild()
+{
+    QByteArray release{CORVANTA_RELEASE};
+    char& last = release.back();
+    last = last == '0' ? '9' : static_cast<char>(last - 1);
+    return release;
+}
+
+// A later start of the program, as this process's child: the library at `library` with
+// `work` as its work directory. Says "started" and ends with 0 once the library answers.
+int startAgain(const QString& library, const QString& work)
+{
+    (void)FlavorConfig::set(FlavorValues{});
+    AppState state;
+    CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{library})};
+    wallet.setWorkDirectory(work);
+    state.configuration().setEnv(LOCAL_LIQUID);
+    if (auto started = wallet.startClient(); !started) {
+        std::printf("%s\n", started.error().text().c_str());
+        return 1;
+    }
+    if (!wait([&] { return state.assets().liquidAssetId() == QString::fromLatin1(POLICY); }, 30000)) {
+        std::printf("no answer from the library\n");
+        return 2;
+    }
+    std::printf("started\n");
+    return 0;
 }
 
 }  // namespace
@@ -81,6 +145,69 @@ private slots:
         QVERIFY(wait([&] { return state.assets().liquidAssetId() == QString::fromLatin1(POLICY); }, 30000));
     }
 
+    void aLibraryOfAnotherReleaseIsRefusedAndTheNextStartTakesTheRightOne_data()
+    {
+        QTest::addColumn<QByteArray>("mark");
+        const QByteArray owner{CORVANTA_RELEASE_NOTE_OWNER};
+        QTest::newRow("the build before") << releaseMark(owner, earlierBuild());
+        QByteArray stranger = owner;
+        stranger.back() = stranger.back() == 'x' ? 'y' : 'x';
+        QTest::newRow("no release note") << releaseMark(stranger, CORVANTA_RELEASE);
+    }
+
+    void aLibraryOfAnotherReleaseIsRefusedAndTheNextStartTakesTheRightOne()
+    {
+        QFETCH(QByteArray, mark);
+        // The tree's library with its release note changed: all its exports are there.
+        QFile real{QStringLiteral(CORVANTA_REAL_CLIENT)};
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QByteArray image = real.readAll();
+        const QByteArray own = releaseMark(CORVANTA_RELEASE_NOTE_OWNER, CORVANTA_RELEASE);
+        const qsizetype at = image.indexOf(own);
+        QVERIFY(at >= 0);
+        QCOMPARE(image.indexOf(own, at + 1), qsizetype{-1});
+        image.replace(at, own.size(), mark);
+        QTemporaryDir dir;
+        const QString library = dir.filePath(QStringLiteral("libcorvanta_client.so"));
+        {
+            QFile other{library};
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            QCOMPARE(other.write(image), image.size());
+        }
+        const QString work = dir.filePath(QStringLiteral("work"));
+
+        AppState state;
+        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{library})};
+        wallet.setWorkDirectory(work);
+        state.configuration().setEnv(LOCAL_LIQUID);
+        auto started = wallet.startClient();
+        QVERIFY(!started);
+        QCOMPARE(started.error().text(), std::string{"Unable to load corvanta_client library"});
+        QCOMPARE(state.client().startError(), ClientState::StartError::LibraryNotLoaded);
+        QCOMPARE(state.pageStatus().status(), Status::WalletLoading);
+        QVERIFY(!state.client().initialized());
+        proto::To logout;
+        logout.mutable_logout();
+        QCOMPARE(wallet.sendMsg(logout).error().text(), std::string{"client is not initialized"});
+        // Nothing of it ran: no worker made its folders.
+        QVERIFY(QDir{work}.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+        // The right library put in its place: this run keeps the image it mapped and keeps
+        // refusing it; the next start of the program takes the file.
+        QVERIFY(QFile::remove(library));
+        QVERIFY(QFile::copy(QStringLiteral(CORVANTA_REAL_CLIENT), library));
+        QCOMPARE(wallet.startClient().error().text(), std::string{"Unable to load corvanta_client library"});
+        QVERIFY(!state.client().initialized());
+        QProcess next;
+        next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        next.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--start-again"), library, work});
+        QVERIFY(next.waitForFinished(120000));
+        const QByteArray said = next.readAllStandardOutput();
+        QCOMPARE(next.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(next.exitCode() == 0, said.constData());
+        QVERIFY(said.contains("started"));
+    }
+
     void anElectrumServerDownAtStartIsWaitedFor()
     {
         corvanta::test::LocalPeer electrum{"electrum.mjs", {"--network", "liquid"}};
@@ -93,15 +220,11 @@ private slots:
         electrum.control({{"cmd", "watch"}, {"slip77", master->to_hex()}});
         electrum.control({{"cmd", "fault"}, {"mode", "refuse"}});
 
-        AppState state;
-        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{libraryPath()})};
-        wallet.setWorkDirectory(workDirectory());
-        state.configuration().setEnv(LOCAL_LIQUID);
-        QVERIFY(wallet.startClient());
-        proto::To login;
-        login.mutable_login()->set_mnemonic(MNEMONIC);
-        QVERIFY(wallet.sendMsg(login));
-        QVERIFY(wait([&] { return state.login().serverLogin() == Login::ServerLogin::Login; }, 60000));
+        Program program;
+        startAndLogIn(program);
+        if (QTest::currentTestFailed()) return;
+        AppState& state = program.state;
+        CorvantaWallet& wallet = program.wallet;
 
         // While the server refuses every connection the wallet stays unsynced.
         QVERIFY(!wait([&] { return state.client().syncComplete(); }, 3000));
@@ -134,15 +257,10 @@ private slots:
         trading.control(
             {{"cmd", "error"}, {"method", "RegisterDevice"}, {"code", "ServerError"}, {"message", "not now"}});
 
-        AppState state;
-        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{libraryPath()})};
-        wallet.setWorkDirectory(workDirectory());
-        state.configuration().setEnv(LOCAL_LIQUID);
-        QVERIFY(wallet.startClient());
-        proto::To login;
-        login.mutable_login()->set_mnemonic(MNEMONIC);
-        QVERIFY(wallet.sendMsg(login));
-        QVERIFY(wait([&] { return state.login().serverLogin() == Login::ServerLogin::Login; }, 60000));
+        Program program;
+        startAndLogIn(program);
+        if (QTest::currentTestFailed()) return;
+        AppState& state = program.state;
         auto asked = [&] {
             for (const auto& r : trading.control({{"cmd", "requests"}}))
                 if (r["method"] == "RegisterDevice") return true;
@@ -203,5 +321,16 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(FaultsEndToEndTest)
+// "--start-again LIBRARY WORK": a later start of the program (startAgain); otherwise the tests.
+int main(int argc, char* argv[])
+{
+    QCoreApplication app{argc, argv};
+    if (argc == 4 && std::string_view{argv[1]} == "--start-again") {
+        return startAgain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    FaultsEndToEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "faults_e2e_test.moc"
