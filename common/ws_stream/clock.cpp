@@ -19,8 +19,10 @@ public:
 
 std::shared_ptr<const ConnectionClock> ConnectionClock::steady()
 {
-    static const auto clock = std::make_shared<const SteadyClock>();
-    return clock;
+    // Never destroyed: a library worker may still open a connection while the process's
+    // statics are being torn down at exit. The pointer shares no owner, so no count moves.
+    static const SteadyClock* const clock = new SteadyClock;
+    return std::shared_ptr<const ConnectionClock>{std::shared_ptr<const void>{}, clock};
 }
 
 struct ConnectionTimer::State {
