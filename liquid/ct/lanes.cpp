@@ -230,10 +230,10 @@ CORVANTA_LANES V load(const std::uint64_t* addresses, bool words)
     return r;
 }
 
-// y -> -y in the lanes of `mask`, for a normalised y: 2p - y, carried (below 2p).
-CORVANTA_LANES void negate_lanes(V& y, __mmask8 mask)
+// y -> -y in the lanes of `mask`, for a normalised y: 2p - y, carried (below 2p). The same
+// work whatever the mask holds, so a secret mask may be given.
+CORVANTA_LANES void negate_masked(V& y, __mmask8 mask)
 {
-    if (mask == 0) return;
     V n;
     n.n[0] = _mm512_sub_epi64(splat(2 * P0), y.n[0]);
     for (int k = 1; k < 4; ++k) n.n[k] = _mm512_sub_epi64(splat(2 * M52), y.n[k]);
@@ -244,6 +244,12 @@ CORVANTA_LANES void negate_lanes(V& y, __mmask8 mask)
         n.n[k] = _mm512_and_si512(n.n[k], m52);
     }
     for (int k = 0; k < 5; ++k) y.n[k] = _mm512_mask_blend_epi64(mask, y.n[k], n.n[k]);
+}
+
+// As negate_masked, skipped when no lane is to be negated: for masks of public data only.
+CORVANTA_LANES void negate_lanes(V& y, __mmask8 mask)
+{
+    if (mask != 0) negate_masked(y, mask);
 }
 
 CORVANTA_LANES void store(std::uint64_t (&out)[5][WIDTH], const V& a)
@@ -438,17 +444,7 @@ CORVANTA_LANES void select_secret(V& x, V& y, const SecretTable& table, const Se
         }
     }
     const __m512i negative = _mm512_loadu_si512(digits.negative);
-    const __mmask8 flip = _mm512_test_epi64_mask(negative, negative);
-    V n;
-    n.n[0] = _mm512_sub_epi64(splat(2 * P0), y.n[0]);
-    for (int k = 1; k < 4; ++k) n.n[k] = _mm512_sub_epi64(splat(2 * M52), y.n[k]);
-    n.n[4] = _mm512_sub_epi64(splat(2 * M48), y.n[4]);
-    const __m512i m52 = splat(M52);
-    for (int k = 0; k < 4; ++k) {
-        n.n[k + 1] = _mm512_add_epi64(n.n[k + 1], _mm512_srli_epi64(n.n[k], 52));
-        n.n[k] = _mm512_and_si512(n.n[k], m52);
-    }
-    for (int k = 0; k < 5; ++k) y.n[k] = _mm512_mask_blend_epi64(flip, y.n[k], n.n[k]);
+    negate_masked(y, _mm512_test_epi64_mask(negative, negative));
 }
 
 __attribute__((target("avx512f,avx512ifma"))) void run_secret(const SecretTable& table,
