@@ -8,11 +8,6 @@
 namespace corvanta::liquid::ct {
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
-
-constexpr std::uint64_t N[4] = {0xBFD25E8CD0364141ULL, 0xBAAEDCE6AF48A03BULL, 0xFFFFFFFFFFFFFFFEULL,
-                                0xFFFFFFFFFFFFFFFFULL};
-
 // Wipes secret-derived temporaries in a way the compiler keeps: the empty asm may read
 // the memory, so the stores before it stay. Inline, since every window of a
 // multiplication wipes its entry (a call to OPENSSL_cleanse each was 1.4% of a
@@ -85,17 +80,9 @@ const FixedBaseTable& FixedBaseTable::generator()
 FixedBaseTable::Recoded FixedBaseTable::recode(const Scalar& k)
 {
     // t = k when k is odd, k + n otherwise (the same point, and odd); t < 2^257.
-    const std::uint64_t even_mask = 0 - ((k.d[0] & 1) ^ 1);
+    // E = (t + 2^258 - 1) / 2 = (t - 1) / 2 + 2^257.
     std::uint64_t t[5];
-    u128 carry = 0;
-    for (int i = 0; i < 4; ++i) {
-        carry += static_cast<u128>(k.d[i]) + (N[i] & even_mask);
-        t[i] = static_cast<std::uint64_t>(carry);
-        carry >>= 64;
-    }
-    t[4] = static_cast<std::uint64_t>(carry);
-    // E = (t + 2^258 - 1) / 2 = (t - 1) / 2 + 2^257 (t odd: no borrow out of word 0).
-    t[0] -= 1;
+    scalar_odd_form_less_one(k, t);
     Recoded r;
     for (int i = 0; i < 4; ++i) r.e[i] = (t[i] >> 1) | (t[i + 1] << 63);
     r.e[4] = (t[4] >> 1) + 2;

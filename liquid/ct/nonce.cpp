@@ -41,8 +41,6 @@ base::Secret<32> nonce_of(const Ge& shared)
     return out;
 }
 
-constexpr std::uint64_t N[4] = {0xBFD25E8CD0364141ULL, 0xBAAEDCE6AF48A03BULL, 0xFFFFFFFFFFFFFFFEULL,
-                                0xFFFFFFFFFFFFFFFFULL};
 constexpr std::size_t WINDOWS = 65;  // 4-bit windows over 260 bits: t < 2^257, and E below
 
 // k recoded into 65 signed odd 4-bit digits: t = k, or k + n when k is even (the same
@@ -51,17 +49,8 @@ constexpr std::size_t WINDOWS = 65;  // 4-bit windows over 260 bits: t < 2^257, 
 // Constant time in: k.
 void recode(std::span<lanes_detail::SecretDigits, WINDOWS> digits, std::size_t lane, const Scalar& k)
 {
-    __extension__ typedef unsigned __int128 u128;
-    const std::uint64_t even_mask = 0 - ((k.d[0] & 1) ^ 1);
     std::uint64_t t[5];
-    u128 carry = 0;
-    for (int i = 0; i < 4; ++i) {
-        carry += static_cast<u128>(k.d[i]) + (N[i] & even_mask);
-        t[i] = static_cast<std::uint64_t>(carry);
-        carry >>= 64;
-    }
-    t[4] = static_cast<std::uint64_t>(carry);
-    t[0] -= 1;  // t is odd: no borrow
+    scalar_odd_form_less_one(k, t);
     std::uint64_t e[5];
     for (int i = 0; i < 4; ++i) e[i] = (t[i] >> 1) | (t[i + 1] << 63);
     e[4] = (t[4] >> 1) + 8;

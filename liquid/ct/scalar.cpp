@@ -212,4 +212,17 @@ std::uint32_t scalar_get_bits(const Scalar& a, unsigned offset, unsigned count)
 
 void scalar_clear(Scalar& a) { OPENSSL_cleanse(a.d, sizeof a.d); }
 
+void scalar_odd_form_less_one(const Scalar& k, std::uint64_t (&out)[5])
+{
+    const std::uint64_t even_mask = 0 - ((k.d[0] & 1) ^ 1);
+    u128 carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        carry += static_cast<u128>(k.d[i]) + (N[i] & even_mask);
+        out[i] = static_cast<std::uint64_t>(carry);
+        carry >>= 64;
+    }
+    out[4] = static_cast<std::uint64_t>(carry);
+    out[0] -= 1;  // t is odd: no borrow
+}
+
 }  // namespace corvanta::liquid::ct

@@ -56,4 +56,9 @@ void scalar_cmov(Scalar& r, const Scalar& a, bool flag);
 /// Overwrites the scalar with zeros in a way the compiler keeps. Constant time.
 void scalar_clear(Scalar& a);
 
+/// t - 1 in five words, for t = k when k is odd and k + n otherwise: the same point's odd
+/// multiple (below 2^257), where signed odd-digit recodings start. The caller wipes `out`
+/// once done. Constant time in: k.
+void scalar_odd_form_less_one(const Scalar& k, std::uint64_t (&out)[5]);
+
 }  // namespace corvanta::liquid::ct
