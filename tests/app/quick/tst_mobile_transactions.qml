@@ -60,10 +60,17 @@ TestCase {
     function openDetails(id) {
         Rig.setPageStatus("transactions")
         tryVerify(() => topPage() === "page:Transactions")
-        tryVerify(() => item("txRow_" + id) !== null, 3000)
-        F.scrollIntoView(item("txRow_" + id))
-        waitForRendering(window.contentItem)
-        mouseClick(findChild(item("txRow_" + id), "typeName"))
+        // The row of the list on top: the details page closed just before may still be
+        // going away, and a tap that reaches it is lost, so an unanswered tap is repeated.
+        const row = () => findChild(pages().currentItem, "txRow_" + id)
+        tryVerify(() => row() !== null, 3000)
+        for (let tap = 0; tap < 4 && topPage() === "page:Transactions"; ++tap) {
+            F.scrollIntoView(row())
+            waitForRendering(window.contentItem)
+            mouseClick(findChild(row(), "typeName"))
+            for (let t = 0; t < 100 && topPage() === "page:Transactions"; ++t)
+                wait(50)
+        }
         // Building the details page takes seconds in the sanitizer build on a busy machine.
         tryVerify(() => topPage() === "page:TxDetailsPopup", 20000)
     }
