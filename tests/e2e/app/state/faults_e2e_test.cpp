@@ -58,18 +58,22 @@ QString workDirectory()
     return dirs.back()->path();
 }
 
-// A program over the library the tests start.
+// A program over the library at `library` (the tests' own by default), on the local
+// network, with `work` as its work directory.
 struct Program {
+    explicit Program(const QString& library = libraryPath(), const QString& work = workDirectory())
+        : wallet{state, std::make_unique<ClientLibrary>(QStringList{library})}
+    {
+        wallet.setWorkDirectory(work);
+        state.configuration().setEnv(LOCAL_LIQUID);
+    }
     AppState state;
-    CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{libraryPath()})};
+    CorvantaWallet wallet;
 };
 
-// Starts it on the local network and logs in with the test's wallet; the caller returns
-// when this failed.
+// Starts it and logs in with the test's wallet; the caller returns when this failed.
 void startAndLogIn(Program& program)
 {
-    program.wallet.setWorkDirectory(workDirectory());
-    program.state.configuration().setEnv(LOCAL_LIQUID);
     QVERIFY(program.wallet.startClient());
     proto::To login;
     login.mutable_login()->set_mnemonic(MNEMONIC);
@@ -95,16 +99,29 @@ QByteArray earlierBuild()
     return release;
 }
 
+// A start the library could not be loaded for: the program keeps running without a client
+// and refuses every request. The caller returns when this failed.
+void verifyRefusedStart(Program& program)
+{
+    auto started = program.wallet.startClient();
+    QVERIFY(!started);
+    QCOMPARE(started.error().text(), std::string{"Unable to load corvanta_client library"});
+    QCOMPARE(program.state.client().startError(), ClientState::StartError::LibraryNotLoaded);
+    QCOMPARE(program.state.pageStatus().status(), Status::WalletLoading);
+    QVERIFY(!program.state.client().initialized());
+    proto::To logout;
+    logout.mutable_logout();
+    QCOMPARE(program.wallet.sendMsg(logout).error().text(), std::string{"client is not initialized"});
+}
+
 // A later start of the program, as this process's child: the library at `library` with
 // `work` as its work directory. Says "started" and ends with 0 once the library answers.
 int startAgain(const QString& library, const QString& work)
 {
     (void)FlavorConfig::set(FlavorValues{});
-    AppState state;
-    CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{library})};
-    wallet.setWorkDirectory(work);
-    state.configuration().setEnv(LOCAL_LIQUID);
-    if (auto started = wallet.startClient(); !started) {
+    Program program{library, work};
+    AppState& state = program.state;
+    if (auto started = program.wallet.startClient(); !started) {
         std::printf("%s\n", started.error().text().c_str());
         return 1;
     }
@@ -126,16 +143,11 @@ private slots:
 
     void aMissingLibraryIsShownAndStartsOnceItIsThere()
     {
-        AppState state;
-        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{libraryPath()})};
-        wallet.setWorkDirectory(workDirectory());
-        state.configuration().setEnv(LOCAL_LIQUID);
-        auto started = wallet.startClient();
-        QVERIFY(!started);
-        QCOMPARE(started.error().text(), std::string{"Unable to load corvanta_client library"});
-        QCOMPARE(state.client().startError(), ClientState::StartError::LibraryNotLoaded);
-        QCOMPARE(state.pageStatus().status(), Status::WalletLoading);
-        QVERIFY(!state.client().initialized());
+        Program program;
+        verifyRefusedStart(program);
+        if (QTest::currentTestFailed()) return;
+        AppState& state = program.state;
+        CorvantaWallet& wallet = program.wallet;
 
         // Installed meanwhile: the next start loads it and the library answers.
         QVERIFY(QFile::copy(QStringLiteral(CORVANTA_REAL_CLIENT), libraryPath()));
@@ -176,19 +188,11 @@ private slots:
         }
         const QString work = dir.filePath(QStringLiteral("work"));
 
-        AppState state;
-        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{library})};
-        wallet.setWorkDirectory(work);
-        state.configuration().setEnv(LOCAL_LIQUID);
-        auto started = wallet.startClient();
-        QVERIFY(!started);
-        QCOMPARE(started.error().text(), std::string{"Unable to load corvanta_client library"});
-        QCOMPARE(state.client().startError(), ClientState::StartError::LibraryNotLoaded);
-        QCOMPARE(state.pageStatus().status(), Status::WalletLoading);
-        QVERIFY(!state.client().initialized());
-        proto::To logout;
-        logout.mutable_logout();
-        QCOMPARE(wallet.sendMsg(logout).error().text(), std::string{"client is not initialized"});
+        Program program{library, work};
+        verifyRefusedStart(program);
+        if (QTest::currentTestFailed()) return;
+        AppState& state = program.state;
+        CorvantaWallet& wallet = program.wallet;
         // Nothing of it ran: no worker made its folders.
         QVERIFY(QDir{work}.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 
