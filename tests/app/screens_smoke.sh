@@ -9,8 +9,10 @@ command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null || exit 77
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # Concurrent xvfb-run calls can race for a display number: one retry.
-bash "$source/scripts/screens" --build "$build" "$source/tests/app/screens/launch.json" "$out" ||
-  bash "$source/scripts/screens" --build "$build" "$source/tests/app/screens/launch.json" "$out"
+# (Five minutes a layout: a machine whose cores are shared many times over takes a minute or
+# more to show the window.)
+bash "$source/scripts/screens" --build "$build" --timeout 300 "$source/tests/app/screens/launch.json" "$out" ||
+  bash "$source/scripts/screens" --build "$build" --timeout 300 "$source/tests/app/screens/launch.json" "$out"
 
 python3 - "$out" <<'PY'
 import struct, sys

@@ -32,7 +32,8 @@ first=$!
 # It listens for later starts from its first moments: its local socket (under TMPDIR) is
 # there before the second start.
 listening=0
-for _ in $(seq 600); do
+until=$((SECONDS + 300))
+while ((SECONDS < until)); do
   for socket in "$work/tmp"/corvanta-*; do [ -S "$socket" ] && listening=1; done
   ((listening)) && break
   kill -0 "$first" 2>/dev/null || { echo "the first program ended"; cat "$work/first.out"; exit 1; }
@@ -41,9 +42,10 @@ done
 ((listening)) || { echo "the first program never listened for later starts"; cat "$work/first.out"; exit 1; }
 
 link='pendrel://login/?request_id=second-start'
-timeout 60 "$work/bin/App" "$link" >"$work/second.out" 2>&1 || {
+timeout 300 "$work/bin/App" "$link" >"$work/second.out" 2>&1 || {
   echo "the second start did not end by itself"; cat "$work/second.out"; exit 1; }
-for _ in $(seq 600); do
+until=$((SECONDS + 300))
+while ((SECONDS < until)); do
   [ -f "$work/to.log" ] && grep -qF "\"appLink\":{\"url\":\"$link\"}" "$work/to.log" && { echo "handed over"; exit 0; }
   sleep 0.1
 done

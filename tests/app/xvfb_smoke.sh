@@ -12,7 +12,8 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$wo
 mkdir -p "$XDG_CONFIG_HOME/Corvanta" "$XDG_RUNTIME_DIR" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # Prints "x y width height" of the program's window once it is the expected one, or the last
-# seen after a minute; retried because concurrent xvfb-run calls can race for a display number.
+# seen after five minutes (a machine whose cores are shared many times over takes a minute
+# or more to show it); retried because concurrent xvfb-run calls can race for a display number.
 # (Qt names, maps, sizes and places the window in steps: on a busy machine a first look
 # catches one of the steps between.)
 geometry() {  # expected [App arguments]
@@ -33,7 +34,8 @@ geometry_once() {
     shift 2
     "$app" "${@}" >/dev/null 2>&1 & pid=$!
     seen=""
-    for _ in $(seq 600); do
+    until=$((SECONDS + 300))
+    while ((SECONDS < until)); do
       info=$(xwininfo -name Corvanta 2>/dev/null) &&
         seen=$(echo "$info" | awk "/Absolute upper-left X/{x=\$4} /Absolute upper-left Y/{y=\$4} /Width:/{w=\$2} /Height:/{h=\$2} END{print x, y, w, h}")
       [ "$seen" = "$expected" ] && break
