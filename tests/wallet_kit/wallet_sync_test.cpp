@@ -1,9 +1,16 @@
 // The wallet kit against the Electrum double: a real blinded chain built by wallycore.
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <map>
 #include <sched.h>
 
@@ -509,6 +516,53 @@ TEST_F(WalletSync, OutputsFarAlongBothChainsAreFoundAtTheirIndexes)
     ASSERT_TRUE(again);
     EXPECT_FALSE(*again);
     EXPECT_EQ(wallet->stats().downloaded_txs, 0u);
+}
+
+// The double assembles transaction answers from the stored hex instead of serialising
+// them: the bytes on the wire stay those of the JSON answer, byte for byte, in a batch
+// beside other answers, for any request id, for an unknown transaction, and under the
+// tampering fault.
+TEST_F(WalletSync, TransactionAnswersOnTheWireAreTheJsonAnswersByteForByte)
+{
+    open_wallet();
+    const auto txid = fund({{Chain::external, 0, 5000, ""}}, true);
+    const auto hex = control({{"cmd", "tx"}, {"txid", txid}})["hex"].get<std::string>();
+    const std::string unknown(64, '0');
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::socket socket{io};
+    socket.connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<boost::asio::ip::port_type>(peer.port())});
+    boost::asio::streambuf received;
+    auto exchange = [&](const std::string& line) {
+        boost::asio::write(socket, boost::asio::buffer(line + "\n"));
+        boost::asio::read_until(socket, received, '\n');
+        std::string answer;
+        std::getline(std::istream{&received}, answer);
+        return answer;
+    };
+    const std::string get = R"("method":"blockchain.transaction.get","params":[")";
+    const std::string absent =
+        R"({"jsonrpc":"2.0","id":4,"error":{"code":2,"message":"No such mempool or blockchain transaction"}})";
+    const std::string tampered = (hex.starts_with("03") ? "04" : "03") + hex.substr(2);
+    struct Case {
+        const char* what;
+        std::string request;
+        std::string answer;
+    };
+    const std::vector<Case> cases{
+        {"one request", "{\"id\":1," + get + txid + "\"]}", R"({"jsonrpc":"2.0","id":1,"result":")" + hex + "\"}"},
+        {"a batch with an unknown transaction, a string id, no id and another method",
+         "[{\"id\":3," + get + txid + "\",true]},{\"id\":4," + get + unknown + "\"]},{\"id\":\"a\\\"b\"," + get + txid +
+             "\"]},{" + get + txid + R"("]},{"id":5,"method":"server.ping","params":[]}])",
+         "[{\"jsonrpc\":\"2.0\",\"id\":3,\"result\":\"" + hex + "\"}," + absent +
+             ",{\"jsonrpc\":\"2.0\",\"id\":\"a\\\"b\",\"result\":\"" + hex + R"("},{"jsonrpc":"2.0","result":")" + hex +
+             R"("},{"jsonrpc":"2.0","id":5,"result":null}])"},
+        {"an empty batch", "[]", "[]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(exchange(c.request), c.answer) << c.what;
+    control({{"cmd", "fault"}, {"mode", "tamper_tx"}});
+    EXPECT_EQ(exchange("[{\"id\":6," + get + txid + "\"]}]"),
+              R"([{"jsonrpc":"2.0","id":6,"result":")" + tampered + "\"}]");
+    control({{"cmd", "fault"}, {"mode", "none"}});
 }
 
 TEST(WalletDescriptor, AccountDescriptorsHaveTheStandardShape)
