@@ -453,13 +453,14 @@ TEST_F(WalletSync, OutputsToAddressesTheScanReachesLaterAreUnblindedToo)
 {
     open_wallet();
     // A new wallet knows the scripts of indexes 0..19. With a gap limit of 5 the first
-    // batch of histories covers 0..4, so the transaction paying 0 and 27 is downloaded
-    // (and its first output unblinded) before index 27 is derived; 4, 8, ..., 24 carry
-    // the scan on to 27.
-    auto both = fund({{Chain::external, 0, 1000, ""}, {Chain::external, 27, 27000, ""}}, false);
-    std::map<std::uint32_t, std::uint64_t> expected{{0, 1000}, {27, 27000}};
-    for (std::uint32_t i = 4; i <= 24; i += 8) {
-        fund({{Chain::external, i, i * 1000, ""}, {Chain::external, i + 4, (i + 4) * 1000, ""}}, i == 20);
+    // batch of histories covers 0..4, so the transaction paying 0 and 60 is asked for
+    // with the second batch's histories (5..14) and arrives before the fourth batch
+    // (35..74) is derived: its first output is unblinded, the other waits; 4, 8, ..., 56
+    // carry the scan on to 60.
+    auto both = fund({{Chain::external, 0, 1000, ""}, {Chain::external, 60, 60000, ""}}, false);
+    std::map<std::uint32_t, std::uint64_t> expected{{0, 1000}, {60, 60000}};
+    for (std::uint32_t i = 4; i <= 52; i += 8) {
+        fund({{Chain::external, i, i * 1000, ""}, {Chain::external, i + 4, (i + 4) * 1000, ""}}, i == 52);
         expected[i] = i * 1000;
         expected[i + 4] = (i + 4) * 1000;
     }
@@ -473,9 +474,9 @@ TEST_F(WalletSync, OutputsToAddressesTheScanReachesLaterAreUnblindedToo)
     EXPECT_EQ(by_index, expected);
     EXPECT_EQ(wallet->stats().unblinds, expected.size());
     // The wallet keeps no proofs once a transaction's known outputs are unblinded, so the
-    // transaction paying 27 is fetched once more for that output.
-    EXPECT_EQ(wallet->stats().downloaded_txs, 5u);
-    EXPECT_EQ(wallet->next_unused_index(Chain::external), 28u);
+    // transaction paying 60 is fetched once more for that output.
+    EXPECT_EQ(wallet->stats().downloaded_txs, 9u);
+    EXPECT_EQ(wallet->next_unused_index(Chain::external), 61u);
     EXPECT_EQ(std::count_if((*update)->new_unblinded.begin(), (*update)->new_unblinded.end(),
                             [&](const UnblindRecord& r) { return r.outpoint.txid.to_display_hex() == both && r.secrets; }),
               2);
