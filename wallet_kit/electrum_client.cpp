@@ -393,14 +393,6 @@ struct ElectrumClient::Impl {
         std::size_t front_sequence = 0;                                       // the sequence number of flights.front()
         std::size_t ahead = 0;                                                // lines in flight that are not urgent
         std::map<std::uint64_t, std::pair<std::size_t, std::size_t>> wanted;  // id -> (sequence, index)
-        const AddLine add = [&](Line line, bool first) {
-            if (!line.params.empty()) (first ? urgent : lines).push_back(std::move(line));
-        };
-        if (auto r = start(add); !r) return r;
-        if (lines.empty() && urgent.empty()) return {};
-        if (!is_open()) {
-            if (auto r = open(); !r) return std::unexpected(r.error());
-        }
         auto deadline = Clock::now() + options.timeout;
         auto send = [&](Line line, bool is_urgent) -> base::Result<void> {
             const std::size_t sequence = front_sequence + flights.size();
@@ -426,6 +418,23 @@ struct ElectrumClient::Impl {
                 if (auto r = send(std::move(lines.front()), false); !r) return r;
             return {};
         };
+        // Once the connection is open a line goes out as soon as it is added and there is
+        // room: a handler's requests do not wait for the rest of its work.
+        bool live = false;
+        std::optional<base::Error> unsent;
+        const AddLine add = [&](Line line, bool first) {
+            if (line.params.empty()) return;
+            (first ? urgent : lines).push_back(std::move(line));
+            if (!live || unsent) return;
+            if (auto r = send_more(); !r) unsent = r.error();
+        };
+        if (auto r = start(add); !r) return r;
+        if (lines.empty() && urgent.empty()) return {};
+        if (!is_open()) {
+            if (auto r = open(); !r) return std::unexpected(r.error());
+        }
+        deadline = Clock::now() + options.timeout;
+        live = true;
         if (auto r = send_more(); !r) return r;
         while (!flights.empty()) {
             auto parsed = read_replies(deadline);
@@ -449,6 +458,7 @@ struct ElectrumClient::Impl {
                 // The next line goes out before this one's results are handled.
                 if (auto r = send_more(); !r) return r;
                 if (auto r = done(flight.line, flight.results, add); !r) return r;
+                if (unsent) return std::unexpected(*unsent);
                 if (auto r = send_more(); !r) return r;
             }
         }

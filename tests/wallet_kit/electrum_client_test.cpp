@@ -149,10 +149,10 @@ TEST(ElectrumClient, ReadsLinesInPiecesAndTogetherAndRefusesOneOverTheLimit)
     EXPECT_FALSE((*client)->connected());
 }
 
-// A scan's download: histories a handler asks for go out at once, ahead of the
-// transactions still waiting for room in the pipeline (four lines ahead of the replies),
-// and every line is handed over in the order sent, each text beside the id it was asked
-// for.
+// A scan's download: histories a handler asks for go out at once, while the handler
+// still runs, ahead of the transactions waiting for room in the pipeline (four lines
+// ahead of the replies), and every line is handed over in the order sent, each text
+// beside the id it was asked for.
 TEST(ElectrumClient, ScanDownloadSendsHistoriesAheadOfWaitingTransactions)
 {
     // Each answer: a text naming the request's id, or an empty history.
@@ -190,7 +190,13 @@ TEST(ElectrumClient, ScanDownloadSendsHistoriesAheadOfWaitingTransactions)
         delivered.push_back("h" + std::to_string(tag) + "/" + std::to_string(first));
         EXPECT_TRUE(last);
         EXPECT_EQ(items.size(), tag == 7 ? 2u : 1u);
-        if (tag == 7) more.histories(8, {"c"});
+        if (tag != 7) return {};
+        more.histories(8, {"c"});
+        // It goes out now, not once this handler is done.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (server.requests().size() < 7 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(server.requests().size(), 7u);
         return {};
     };
     handlers.transactions = [&](std::span<const liquid::Txid> ids, std::vector<std::string> got,
