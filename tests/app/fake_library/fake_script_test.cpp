@@ -206,7 +206,9 @@ private slots:
           "replies": [{"to": "loadUtxos", "post": {"loadUtxos": {}}}]
         })j"));
         QCOMPARE(variants(1), QStringList{QStringLiteral("walletLoaded")});
-        QCOMPARE(fake.scriptPending(), 3);
+        // A step counts as run once its events are out: just after the last one shows, the
+        // runner may not have counted it yet.
+        QTRY_COMPARE(fake.scriptPending(), 3);
 
         proto::To inactive;
         inactive.mutable_app_state()->set_active(false);
@@ -233,7 +235,7 @@ private slots:
         QCOMPARE(steps, (QStringList{QStringLiteral("login"), QStringLiteral("syncComplete"),
                                      QStringLiteral("serverConnected"), QStringLiteral("newBlock")}));
         QCOMPARE(rest.count(QStringLiteral("loadUtxos")), 1);
-        QCOMPARE(fake.scriptPending(), 0);
+        QTRY_COMPARE(fake.scriptPending(), 0);
     }
 
     void aNewStartRunsTheScriptAgain()
@@ -243,7 +245,7 @@ private slots:
         QCOMPARE(variants(1), QStringList{QStringLiteral("walletLoaded")});
         start();
         QCOMPARE(variants(1), QStringList{QStringLiteral("walletLoaded")});
-        QCOMPARE(fake.scriptPending(), 1);
+        QTRY_COMPARE(fake.scriptPending(), 1);
         proto::To logout;
         logout.mutable_logout();
         send(logout);

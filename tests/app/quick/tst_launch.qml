@@ -38,7 +38,8 @@ TestCase {
         })
         Rig.sendTo({ login: { mnemonic: "abandon abandon about" } })
         tryVerify(() => route() === "route:registered", 5000, "a loaded wallet: the registered route")
-        compare(Rig.pendingSteps(), 0)
+        // (The script counts a step once its events are out: just after they show, not yet.)
+        tryVerify(() => Rig.pendingSteps() === 0, 5000, "the script's one step has run")
         compare(Rig.lastTo("login"), { login: { mnemonic: "abandon abandon about" } })
         compare(Rig.toLog().length, 1)
     }

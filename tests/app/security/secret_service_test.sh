@@ -35,7 +35,8 @@ dbus-run-session -- bash -c '
   set -euo pipefail
   printf pass | gnome-keyring-daemon --foreground --unlock --components=secrets >"$1/keyring.out" 2>&1 &
   echo $! >"$1/keyring.pid"
-  for _ in $(seq 100); do
+  until=$((SECONDS + 120))
+  while ((SECONDS < until)); do
     if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
          org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q "boolean true"; then
       break

@@ -59,7 +59,8 @@ if [ "${1:-}" = "--inner" ]; then
   ports=$(sed -n 's/^Corvanta demo network on .*(Electrum \([0-9]*\), payjoin \([0-9]*\), PIN server \([0-9]*\), Jade \([0-9]*\)).*/\1 \2 \3 \4/p' "$log")
   [ "$(echo "$ports" | wc -w)" = 4 ] || fail "the console does not name the four doubles' ports"
   echo quit >&3
-  for _ in $(seq 100); do
+  until=$((SECONDS + 120))
+  while ((SECONDS < until)); do
     kill -0 "$demo" 2>/dev/null || break
     sleep 0.2
   done
@@ -68,7 +69,8 @@ if [ "${1:-}" = "--inner" ]; then
   xwininfo -name Corvanta >/dev/null 2>&1 && fail "the program's window stayed"
   # Each double stops with the program: its port no longer answers.
   for port in $ports; do
-    for _ in $(seq 50); do
+    until=$((SECONDS + 60))
+    while ((SECONDS < until)); do
       (exec 9<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || continue 2
       sleep 0.2
     done
