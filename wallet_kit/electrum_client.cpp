@@ -10,6 +10,7 @@
 #include <openssl/ssl.h>
 
 #include <charconv>
+#include <deque>
 #include <cstring>
 #include <map>
 #include <span>
@@ -359,6 +360,111 @@ struct ElectrumClient::Impl {
         return results;
     }
 
+    /// A line of requests of one method; `tag`, `first` and `last` are the sender's.
+    struct Line {
+        std::string_view method;
+        std::vector<json> params;
+        std::size_t tag = 0;
+        std::size_t first = 0;
+        bool last = true;
+    };
+    /// Adds a line to a stream running; an urgent one goes out at once, ahead of every
+    /// line not sent yet.
+    using AddLine = std::function<void(Line, bool urgent)>;
+    using LineDone = std::function<base::Result<void>(const Line&, std::vector<json>& results, const AddLine& add)>;
+
+    /// Sends the lines `start` adds, and those `done` adds, keeping up to PIPELINE lines that are not
+    /// urgent ahead of the replies (urgent ones are small and tell what to ask for next,
+    /// so they never wait for room), and hands each line's results to `done` in the
+    /// order sent; a delivered line's results are released. Ends once every line is
+    /// delivered, or at the first error.
+    base::Result<void> stream(const std::function<base::Result<void>(const AddLine&)>& start, const LineDone& done)
+    {
+        constexpr std::size_t PIPELINE = 4;
+        struct Flight {
+            Line line;
+            std::vector<json> results;
+            std::size_t remaining = 0;
+            bool urgent = false;
+        };
+        std::deque<Line> lines;
+        std::deque<Line> urgent;
+        std::deque<Flight> flights;                                           // sent, in order
+        std::size_t front_sequence = 0;                                       // the sequence number of flights.front()
+        std::size_t ahead = 0;                                                // lines in flight that are not urgent
+        std::map<std::uint64_t, std::pair<std::size_t, std::size_t>> wanted;  // id -> (sequence, index)
+        auto deadline = Clock::now() + options.timeout;
+        auto send = [&](Line line, bool is_urgent) -> base::Result<void> {
+            const std::size_t sequence = front_sequence + flights.size();
+            const std::size_t count = line.params.size();
+            json request = json::array();
+            for (std::size_t i = 0; i < count; ++i) {
+                std::uint64_t id = next_id++;
+                wanted.emplace(id, std::pair{sequence, i});
+                request.push_back(
+                    {{"jsonrpc", "2.0"}, {"id", id}, {"method", line.method}, {"params", std::move(line.params[i])}});
+            }
+            std::vector<json>{}.swap(line.params);
+            requests += count;
+            ++round_trips;
+            if (!is_urgent) ++ahead;
+            flights.push_back(Flight{std::move(line), std::vector<json>(count), count, is_urgent});
+            return write_line(request.dump() + "\n", deadline);
+        };
+        auto send_more = [&]() -> base::Result<void> {
+            for (; !urgent.empty(); urgent.pop_front())
+                if (auto r = send(std::move(urgent.front()), true); !r) return r;
+            for (; ahead < PIPELINE && !lines.empty(); lines.pop_front())
+                if (auto r = send(std::move(lines.front()), false); !r) return r;
+            return {};
+        };
+        // Once the connection is open a line goes out as soon as it is added and there is
+        // room: a handler's requests do not wait for the rest of its work.
+        bool live = false;
+        std::optional<base::Error> unsent;
+        const AddLine add = [&](Line line, bool first) {
+            if (line.params.empty()) return;
+            (first ? urgent : lines).push_back(std::move(line));
+            if (!live || unsent) return;
+            if (auto r = send_more(); !r) unsent = r.error();
+        };
+        if (auto r = start(add); !r) return r;
+        if (lines.empty() && urgent.empty()) return {};
+        if (!is_open()) {
+            if (auto r = open(); !r) return std::unexpected(r.error());
+        }
+        deadline = Clock::now() + options.timeout;
+        live = true;
+        if (auto r = send_more(); !r) return r;
+        while (!flights.empty()) {
+            auto parsed = read_replies(deadline);
+            if (!parsed) return std::unexpected(parsed.error());
+            for (auto& reply : parsed->replies) {
+                auto it = wanted.find(reply.id);
+                if (it == wanted.end()) continue;
+                Flight& flight = flights[it->second.first - front_sequence];
+                if (reply.error)
+                    return fail(ErrorCode::network, fmt::format("electrum {}: {}", flight.line.method, *reply.error));
+                flight.results[it->second.second] = std::move(reply.result);
+                --flight.remaining;
+                wanted.erase(it);
+            }
+            deadline = Clock::now() + options.timeout;
+            while (!flights.empty() && flights.front().remaining == 0) {
+                Flight flight = std::move(flights.front());
+                flights.pop_front();
+                ++front_sequence;
+                if (!flight.urgent) --ahead;
+                // The next line goes out before this one's results are handled.
+                if (auto r = send_more(); !r) return r;
+                if (auto r = done(flight.line, flight.results, add); !r) return r;
+                if (unsent) return std::unexpected(*unsent);
+                if (auto r = send_more(); !r) return r;
+            }
+        }
+        return {};
+    }
+
     /// Requests of one method, for pipelined.
     struct Group {
         std::string_view method;
@@ -367,78 +473,29 @@ struct ElectrumClient::Impl {
     using LineResults = std::function<base::Result<void>(std::size_t group, std::size_t first, std::vector<json>&)>;
 
     /// Sends the requests of each group in turn as lines of options.batch_size requests,
-    /// keeping up to PIPELINE lines ahead of the replies across the groups, and hands each
-    /// line's results to `each` in order (with its group and the index of its first
-    /// request there); a delivered line's results are released.
+    /// on one stream, and hands each line's results to `each` in order (with its group
+    /// and the index of its first request there).
     base::Result<void> pipelined(std::span<const Group> groups, const LineResults& each)
     {
-        constexpr std::size_t PIPELINE = 4;
-        struct Line {
-            std::size_t group = 0;
-            std::size_t first = 0;
-            std::size_t count = 0;
-        };
-        const std::size_t per_line = options.batch_size;
-        std::vector<Line> lines;
-        for (std::size_t g = 0; g < groups.size(); ++g)
-            for (std::size_t first = 0; first < groups[g].params->size(); first += per_line)
-                lines.push_back(Line{g, first, std::min(per_line, groups[g].params->size() - first)});
-        if (lines.empty()) return {};
-        if (!is_open()) {
-            if (auto r = open(); !r) return std::unexpected(r.error());
-        }
-        std::vector<std::vector<json>> slots(lines.size());
-        std::vector<std::size_t> remaining(lines.size(), 0);
-        std::map<std::uint64_t, std::pair<std::size_t, std::size_t>> wanted;  // id -> (line, index)
-        std::size_t sent = 0;
-        std::size_t delivered = 0;
-        auto deadline = Clock::now() + options.timeout;
-        auto send = [&]() -> base::Result<void> {
-            const std::size_t line = sent++;
-            const auto& [g, first, count] = lines[line];
-            json request = json::array();
-            for (std::size_t i = 0; i < count; ++i) {
-                std::uint64_t id = next_id++;
-                wanted.emplace(id, std::pair{line, i});
-                request.push_back({{"jsonrpc", "2.0"},
-                                   {"id", id},
-                                   {"method", groups[g].method},
-                                   {"params", (*groups[g].params)[first + i]}});
-            }
-            slots[line].resize(count);
-            remaining[line] = count;
-            requests += count;
-            ++round_trips;
-            return write_line(request.dump() + "\n", deadline);
-        };
-        while (sent < lines.size() && sent < PIPELINE) {
-            if (auto r = send(); !r) return r;
-        }
-        while (delivered < lines.size()) {
-            auto parsed = read_replies(deadline);
-            if (!parsed) return std::unexpected(parsed.error());
-            for (auto& reply : parsed->replies) {
-                auto it = wanted.find(reply.id);
-                if (it == wanted.end()) continue;
-                const auto [line, index] = it->second;
-                if (reply.error)
-                    return fail(ErrorCode::network,
-                                fmt::format("electrum {}: {}", groups[lines[line].group].method, *reply.error));
-                slots[line][index] = std::move(reply.result);
-                --remaining[line];
-                wanted.erase(it);
-            }
-            deadline = Clock::now() + options.timeout;
-            while (delivered < sent && remaining[delivered] == 0) {
-                if (auto r = each(lines[delivered].group, lines[delivered].first, slots[delivered]); !r) return r;
-                std::vector<json>{}.swap(slots[delivered]);
-                ++delivered;
-                if (sent < lines.size()) {
-                    if (auto r = send(); !r) return r;
-                }
+        std::deque<Line> lines;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const auto& params = *groups[g].params;
+            for (std::size_t first = 0; first < params.size(); first += options.batch_size) {
+                const std::size_t end = std::min(first + options.batch_size, params.size());
+                lines.push_back(Line{groups[g].method,
+                                     std::vector<json>(params.begin() + static_cast<std::ptrdiff_t>(first),
+                                                       params.begin() + static_cast<std::ptrdiff_t>(end)),
+                                     g, first, end == params.size()});
             }
         }
-        return {};
+        return stream(
+            [&](const AddLine& add) -> base::Result<void> {
+                for (auto& line : lines) add(std::move(line), false);
+                return {};
+            },
+            [&](const Line& line, std::vector<json>& results, const AddLine&) {
+            return each(line.tag, line.first, results);
+            });
     }
 };
 
@@ -542,6 +599,81 @@ base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::fetch_transa
         });
     if (!r) return std::unexpected(r.error());
     return histories;
+}
+
+base::Result<void> ElectrumClient::scan_download(const std::function<base::Result<void>(ScanRequests&)>& start,
+                                                 const ScanHandlers& handlers)
+{
+    /// What each request asked for; a line names its request by `tag`.
+    struct Asked {
+        bool transactions = false;
+        std::size_t tag = 0;
+        std::vector<liquid::Txid> txids;
+    };
+    /// Hands the scan's requests to the stream, split into lines of batch_size requests.
+    class Requests final : public ScanRequests {
+    public:
+        Requests(std::deque<Asked>& asked, std::size_t per_line) : m_asked{asked}, m_per_line{per_line} {}
+        void histories(std::size_t tag, std::vector<std::string> hashes) override
+        {
+            std::vector<json> params;
+            params.reserve(hashes.size());
+            for (auto& h : hashes) params.push_back(json::array({std::move(h)}));
+            m_asked.push_back(Asked{false, tag, {}});
+            add_lines("blockchain.scripthash.get_history", std::move(params), true);
+        }
+        void transactions(std::vector<liquid::Txid> txids) override
+        {
+            auto params = transaction_params(txids);
+            m_asked.push_back(Asked{true, 0, std::move(txids)});
+            add_lines("blockchain.transaction.get", std::move(params), false);
+        }
+        const Impl::AddLine* add = nullptr;
+
+    private:
+        void add_lines(std::string_view method, std::vector<json> params, bool urgent)
+        {
+            const std::size_t asked = m_asked.size() - 1;
+            for (std::size_t first = 0; first < params.size(); first += m_per_line) {
+                const std::size_t end = std::min(first + m_per_line, params.size());
+                std::vector<json> line(std::make_move_iterator(params.begin() + static_cast<std::ptrdiff_t>(first)),
+                                       std::make_move_iterator(params.begin() + static_cast<std::ptrdiff_t>(end)));
+                (*add)(Impl::Line{method, std::move(line), asked, first, end == params.size()}, urgent);
+            }
+        }
+        std::deque<Asked>& m_asked;
+        const std::size_t m_per_line;
+    };
+    std::deque<Asked> asked;
+    Requests requests{asked, m_impl->options.batch_size};
+    return m_impl->stream(
+        [&](const Impl::AddLine& add) -> base::Result<void> {
+            requests.add = &add;
+            return start(requests);
+        },
+        [&](const Impl::Line& line, std::vector<json>& results, const Impl::AddLine& add) -> base::Result<void> {
+            requests.add = &add;
+            const Asked& what = asked[line.tag];
+            if (!what.transactions) {
+                std::vector<std::vector<HistoryItem>> items;
+                items.reserve(results.size());
+                for (const auto& result : results) {
+                    auto history = read_history(result);
+                    if (!history) return std::unexpected(history.error());
+                    items.push_back(std::move(*history));
+                }
+                return handlers.histories(what.tag, line.first, std::move(items), line.last, requests);
+            }
+            std::vector<std::string> texts;
+            texts.reserve(results.size());
+            for (auto& result : results) {
+                auto text = take_text(result);
+                if (!text) return std::unexpected(text.error());
+                texts.push_back(std::move(*text));
+            }
+            const auto ids = std::span{what.txids}.subspan(line.first, texts.size());
+            return handlers.transactions(ids, std::move(texts), requests);
+        });
 }
 
 base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::fetch_transactions_then_histories(

@@ -135,6 +135,34 @@ public:
     using TextBatch = std::function<base::Result<void>(std::size_t first, std::vector<std::string> texts)>;
     [[nodiscard]] base::Result<std::vector<std::vector<HistoryItem>>> fetch_transaction_texts_then_histories(
         const std::vector<liquid::Txid>& txids, const TextBatch& each, const std::vector<std::string>& hashes);
+    /// What a scan asks for while its download runs. Histories go out before any
+    /// transaction not sent yet: each tells what else there is to ask for.
+    class ScanRequests {
+    public:
+        virtual ~ScanRequests() = default;
+        /// The histories of `hashes`, answered under `tag` (the caller's).
+        virtual void histories(std::size_t tag, std::vector<std::string> hashes) = 0;
+        /// The transactions `txids`, answered as hex texts served, unchecked.
+        virtual void transactions(std::vector<liquid::Txid> txids) = 0;
+    };
+    struct ScanHandlers {
+        /// Histories of a request, a line at a time in order: those of its hashes from
+        /// `first` on; `last` with its last line.
+        std::function<base::Result<void>(std::size_t tag, std::size_t first,
+                                         std::vector<std::vector<HistoryItem>> items, bool last, ScanRequests& more)>
+            histories;
+        /// Texts of transactions, a line at a time, `txids` those they were asked for by:
+        /// `texts` must each be read with read_transaction before they are trusted.
+        std::function<base::Result<void>(std::span<const liquid::Txid> txids, std::vector<std::string> texts,
+                                         ScanRequests& more)>
+            transactions;
+    };
+    /// One pipeline for a whole scan: `start` asks for the first requests, each handler
+    /// may ask for more as their answers come, and the call ends once every request is
+    /// answered and handed over (in the order sent) or at the first error, a handler's
+    /// included. The server always has lines to answer while any are wanted.
+    [[nodiscard]] base::Result<void> scan_download(const std::function<base::Result<void>(ScanRequests&)>& start,
+                                                   const ScanHandlers& handlers);
     /// Block headers at the given heights (legacy or dynamic-federation form), each
     /// checked to carry its height.
     [[nodiscard]] base::Result<std::vector<liquid::BlockHeader>> headers(const std::vector<std::uint32_t>& heights);

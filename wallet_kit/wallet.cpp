@@ -827,30 +827,38 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
             }
         }
     };
-    // Downloads `txids`, then the histories of `hashes` on the same pipeline; each batch's
-    // transactions are read and their outputs unblinded on the workers while the next
-    // arrives. Only the workers hold the texts and full transactions, until done.
+    // Each line of downloaded transactions is read and its outputs unblinded on the
+    // workers while the next arrives. Only the workers hold the texts and full
+    // transactions, until done.
     const std::size_t backlog = 8 * workers.max_threads() + 128;
-    auto download = [&](const std::vector<Txid>& txids, const std::vector<std::string>& hashes) {
-        const auto hand_over = [&](std::size_t first, std::vector<std::string> texts) -> base::Result<void> {
-            m_downloaded += texts.size();
-            std::size_t size = 0;
-            for (const auto& text : texts) size += text.size() / 2;  // an odd length fails its read
-            auto block = std::make_shared<RawBlock>(size);
-            const auto known = scripts_known();
-            std::size_t at = 0;
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                const std::size_t length = texts[i].size() / 2;
-                workers.add_transaction(txids[first + i], std::move(texts[i]), block,
-                                        std::span<std::uint8_t>{block->data() + at, length}, known);
-                at += length;
-            }
-            update.raw_blocks.push_back(std::move(block));
-            workers.wait_below(backlog);
-            if (auto error = workers.failed()) return std::unexpected(*error);
-            return {};
-        };
-        return client.fetch_transaction_texts_then_histories(txids, hand_over, hashes);
+    const auto hand_over = [&](std::span<const Txid> txids, std::vector<std::string> texts) -> base::Result<void> {
+        m_downloaded += texts.size();
+        std::size_t size = 0;
+        for (const auto& text : texts) size += text.size() / 2;  // an odd length fails its read
+        auto block = std::make_shared<RawBlock>(size);
+        const auto known = scripts_known();
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::size_t length = texts[i].size() / 2;
+            workers.add_transaction(txids[i], std::move(texts[i]), block,
+                                    std::span<std::uint8_t>{block->data() + at, length}, known);
+            at += length;
+        }
+        update.raw_blocks.push_back(std::move(block));
+        workers.wait_below(backlog);
+        if (auto error = workers.failed()) return std::unexpected(*error);
+        return {};
+    };
+    auto download = [&](const std::vector<Txid>& txids) -> base::Result<void> {
+        auto r = client.fetch_transaction_texts_then_histories(
+            txids,
+            [&](std::size_t first, std::vector<std::string> texts) {
+            const auto ids = std::span{txids}.subspan(first, texts.size());
+            return hand_over(ids, std::move(texts));
+            },
+            {});
+        if (!r) return std::unexpected(r.error());
+        return {};
     };
     // What the workers read, into the scan's lists, in the order it arrived.
     auto take_read = [&]() -> base::Result<void> {
@@ -880,13 +888,14 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         scans[chain] =
             ChainScan{std::nullopt, 0, (old_last_used[chain] ? *old_last_used[chain] + 1 : 0) + gap_limit, gap_limit};
     // The batch after next has its scripts derived while this one's transactions and the
-    // next one's histories arrive; stopped when the chain turns out to end sooner.
-    std::jthread ahead;
+    // next one's histories arrive, one thread per chain; stopped when the chain turns
+    // out to end sooner.
+    std::array<std::jthread, 2> ahead;
     // The script hashes of the next batch of `chain`, and where it stops.
     auto next_batch = [&](std::uint32_t chain) -> base::Result<std::pair<std::vector<std::string>, std::uint32_t>> {
         const auto& scan = scans[chain];
         const std::uint32_t stop = std::max(scan.end, scan.start + scan.span);
-        ahead = {};  // what it has not derived yet is derived in parallel now
+        ahead[chain] = {};  // what it has not derived yet is derived in parallel now
         if (auto last = script_at(static_cast<Chain>(chain), stop - 1); !last) return std::unexpected(last.error());
         std::vector<std::string> hashes;
         hashes.reserve(stop - scan.start);
@@ -900,7 +909,7 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         // chain's end leaves unused.
         if (usable_cores() > 1) {
             const std::uint32_t ahead_end = stop + std::min(scan.span * 2, MAX_HISTORY_BATCH);
-            ahead = std::jthread{[this, chain, ahead_end](std::stop_token token) {
+            ahead[chain] = std::jthread{[this, chain, ahead_end](std::stop_token token) {
                 derive_ahead(static_cast<Chain>(chain), ahead_end, std::move(token));
             }};
         }
@@ -909,47 +918,55 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
 
     std::map<Txid, std::optional<std::uint32_t>> heights;
     std::set<Txid> fetching;
-    std::uint32_t chain = 0;
-    auto batch = next_batch(chain);
-    if (!batch) return std::unexpected(batch.error());
-    auto histories = client.histories(batch->first);
-    if (!histories) return std::unexpected(histories.error());
-    for (;;) {
+    // Both chains are scanned at once on one download: each batch's histories ask for
+    // its transactions and, while the chain's addresses keep turning out used, for the
+    // next batch's histories, which go out ahead of the transactions not sent yet.
+    std::array<std::uint32_t, 2> batch_stop{};
+    const auto ask_batch = [&](std::uint32_t chain, ElectrumClient::ScanRequests& more) -> base::Result<void> {
+        auto batch = next_batch(chain);
+        if (!batch) return std::unexpected(batch.error());
+        batch_stop[chain] = batch->second;
+        more.histories(chain, std::move(batch->first));
+        return {};
+    };
+    ElectrumClient::ScanHandlers handlers;
+    handlers.histories = [&](std::size_t tag, std::size_t first, std::vector<std::vector<HistoryItem>> histories,
+                             bool last, ElectrumClient::ScanRequests& more) -> base::Result<void> {
+        const auto chain = static_cast<std::uint32_t>(tag);
         auto& scan = scans[chain];
-        const std::uint32_t stop = batch->second;
         std::vector<Txid> fresh;
-        for (std::size_t k = 0; k < histories->size(); ++k) {
-            const auto& items = (*histories)[k];
+        for (std::size_t k = 0; k < histories.size(); ++k) {
+            const auto& items = histories[k];
             if (items.empty()) continue;
-            scan.last_used = scan.start + static_cast<std::uint32_t>(k);
+            scan.last_used = scan.start + static_cast<std::uint32_t>(first + k);
             for (const auto& item : items) {
                 auto [it, inserted] = heights.emplace(item.txid, item.height);
                 if (!inserted && !it->second) it->second = item.height;
                 if (!known_txs.contains(item.txid) && fetching.insert(item.txid).second) fresh.push_back(item.txid);
             }
         }
+        if (!fresh.empty()) more.transactions(std::move(fresh));
+        if (!last) return {};
+        const std::uint32_t stop = batch_stop[chain];
         if (scan.last_used && *scan.last_used + gap_limit >= stop)
             scan.span = std::min(scan.span * 2, MAX_HISTORY_BATCH);
         scan.start = stop;
         scan.end = std::max(scan.end, (scan.last_used ? *scan.last_used + 1 : 0) + gap_limit);
-        // The next batch: further along this chain, or the start of the other.
-        std::optional<std::uint32_t> next_chain;
-        if (scan.start < scan.end) next_chain = chain;
-        else if (chain == 0) next_chain = 1;
-        if (next_chain) {
-            batch = next_batch(*next_chain);
-            if (!batch) return std::unexpected(batch.error());
-        } else {
-            ahead = {};
-            batch->first.clear();
-        }
-        // This batch's transactions now, then the next batch's histories, so its outputs
-        // are unblinded while those are on their way.
-        histories = download(fresh, batch->first);
-        if (!histories) return std::unexpected(histories.error());
-        if (!next_chain) break;
-        chain = *next_chain;
-    }
+        if (scan.start < scan.end) return ask_batch(chain, more);
+        ahead[chain] = {};
+        return {};
+    };
+    handlers.transactions = [&](std::span<const Txid> txids, std::vector<std::string> texts,
+                                ElectrumClient::ScanRequests&) { return hand_over(txids, std::move(texts)); };
+    if (auto r = client.scan_download(
+            [&](ElectrumClient::ScanRequests& more) -> base::Result<void> {
+                for (std::uint32_t chain = 0; chain < 2; ++chain)
+                    if (auto asked = ask_batch(chain, more); !asked) return asked;
+                return {};
+            },
+            handlers);
+        !r)
+        return std::unexpected(r.error());
     update.last_used = LastUsed{scans[0].last_used, scans[1].last_used};
     if (auto r = take_read(); !r) return std::unexpected(r.error());
 
@@ -962,8 +979,7 @@ base::Result<std::optional<Update>> Wallet::full_scan(ElectrumClient& client, st
         queue_kept(txid, *known_txs.at(txid));
     }
     if (!refetch.empty()) {
-        if (auto r = download(std::vector<Txid>(refetch.begin(), refetch.end()), {}); !r)
-            return std::unexpected(r.error());
+        if (auto r = download(std::vector<Txid>(refetch.begin(), refetch.end())); !r) return std::unexpected(r.error());
         if (auto r = take_read(); !r) return std::unexpected(r.error());
     }
 

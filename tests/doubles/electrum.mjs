@@ -307,6 +307,53 @@ function answer(session, request) {
   }
 }
 
+// Transaction answers are nearly all of what a wallet's first sync downloads: megabytes
+// of hex a line. As a server answers from its cache, each is assembled from the stored
+// hex, kept as bytes beside its text (hex digits need no escaping), instead of
+// serialising the text again per request; the bytes are those JSON.stringify would give.
+const hexBytes = new Map();  // txid -> Buffer of the stored hex, or null when not plain hex
+function storedHexBytes(txid, entry) {
+  let cached = hexBytes.get(txid);
+  if (cached === undefined) {
+    cached = /^[0-9a-fA-F]*$/.test(entry.hex) ? Buffer.from(entry.hex, 'latin1') : null;
+    hexBytes.set(txid, cached);
+  }
+  return cached;
+}
+
+// The serialised answer of one request, as pieces to join.
+function answerPieces(session, request, pieces) {
+  if (fault.mode !== 'tamper_tx' && request !== null && typeof request === 'object' && !Array.isArray(request) &&
+    request.method === 'blockchain.transaction.get' && request.id !== undefined && Array.isArray(request.params) &&
+    typeof request.params[0] === 'string') {
+    const entry = chain.txs.get(request.params[0]);
+    const stored = entry && storedHexBytes(request.params[0], entry);
+    if (stored) {
+      pieces.push(Buffer.from(`{"jsonrpc":"2.0","id":${JSON.stringify(request.id)},"result":"`, 'latin1'), stored,
+        Buffer.from('"}', 'latin1'));
+      return;
+    }
+  }
+  pieces.push(Buffer.from(JSON.stringify(answer(session, request)), 'utf8'));
+}
+
+// One reply line for a request or a batch: a single buffer, written at once.
+function answerLine(session, request) {
+  const pieces = [];
+  if (Array.isArray(request)) {
+    pieces.push(Buffer.from('['));
+    request.forEach((r, n) => {
+      if (n > 0) pieces.push(Buffer.from(','));
+      answerPieces(session, r, pieces);
+    });
+    pieces.push(Buffer.from(']'));
+  } else {
+    answerPieces(session, request, pieces);
+  }
+  pieces.push(Buffer.from('\n'));
+  return Buffer.concat(pieces);
+}
+
 // Connections accepted so far, refused ones included.
 let accepted = 0;
 
@@ -338,7 +385,7 @@ function serve(socket) {
         session.send({ jsonrpc: '2.0', id: null, error: { code: -32700, message: 'parse error' } });
         continue;
       }
-      session.send(Array.isArray(request) ? request.map((r) => answer(session, r)) : answer(session, request));
+      if (!socket.destroyed) socket.write(answerLine(session, request));
     }
   });
   socket.on('close', () => sessions.delete(session));

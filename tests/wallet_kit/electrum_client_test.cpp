@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <map>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -41,6 +43,12 @@ public:
     ScriptedServer& operator=(const ScriptedServer&) = delete;
 
     [[nodiscard]] int port() const { return m_port; }
+    /// The request lines read so far, in order.
+    [[nodiscard]] std::vector<json> requests() const
+    {
+        const std::lock_guard lock{m_mutex};
+        return m_requests;
+    }
 
     static void send_all(int socket, std::string_view bytes)
     {
@@ -70,6 +78,10 @@ private:
             }
             const auto request = json::parse(pending.substr(0, newline));
             pending.erase(0, newline + 1);
+            {
+                const std::lock_guard lock{m_mutex};
+                m_requests.push_back(request);
+            }
             std::vector<std::uint64_t> ids;
             for (const auto& item : request.is_array() ? request : json::array({request})) ids.push_back(item["id"]);
             answer(socket, ids);
@@ -80,6 +92,8 @@ private:
     }
 
     std::vector<Answer> m_script;
+    mutable std::mutex m_mutex;
+    std::vector<json> m_requests;
     int m_listener = -1;
     int m_port = 0;
     std::jthread m_thread;
@@ -133,6 +147,90 @@ TEST(ElectrumClient, ReadsLinesInPiecesAndTogetherAndRefusesOneOverTheLimit)
     ASSERT_FALSE(overlong);
     EXPECT_EQ(overlong.error().text(), "electrum: reply line too long");
     EXPECT_FALSE((*client)->connected());
+}
+
+// A scan's download: histories a handler asks for go out at once, while the handler
+// still runs, ahead of the transactions waiting for room in the pipeline (four lines
+// ahead of the replies), and every line is handed over in the order sent, each text
+// beside the id it was asked for.
+TEST(ElectrumClient, ScanDownloadSendsHistoriesAheadOfWaitingTransactions)
+{
+    // Each answer: a text naming the request's id, or an empty history.
+    const auto answer_all = [](int socket, const std::vector<std::uint64_t>& ids) {
+        std::string line = "[";
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            line += (i ? "," : "") + reply(ids[i], "0" + std::to_string(ids[i]));
+        ScriptedServer::send_all(socket, line + "]\n");
+    };
+    const auto no_history = [](int socket, const std::vector<std::uint64_t>& ids) {
+        std::string line = "[";
+        for (std::size_t i = 0; i < ids.size(); ++i) line += (i ? "," : "") + reply(ids[i], json::array());
+        ScriptedServer::send_all(socket, line + "]\n");
+    };
+    const auto version = [](int socket, const std::vector<std::uint64_t>& ids) {
+        ScriptedServer::send_all(socket, reply(ids.at(0), json::array({"double", "1.4"})) + "\n");
+    };
+    ScriptedServer server{
+        {version, no_history, answer_all, answer_all, answer_all, answer_all, no_history, answer_all}};
+    ElectrumOptions options;
+    options.url = make_electrum_url("127.0.0.1:" + std::to_string(server.port()), false, false).value();
+    options.timeout = std::chrono::seconds(30);
+    options.batch_size = 2;
+    auto client = ElectrumClient::connect(options);
+    ASSERT_TRUE(client) << client.error().text();
+
+    std::vector<liquid::Txid> txids;
+    for (char c : std::string{"0123456789"})
+        txids.push_back(liquid::Txid::from_display_hex(std::string(64, c)).value());
+    std::vector<std::string> delivered;  // "h<tag>/<first>" or the texts' txids
+    std::map<std::string, std::string> texts;
+    ElectrumClient::ScanHandlers handlers;
+    handlers.histories = [&](std::size_t tag, std::size_t first, std::vector<std::vector<HistoryItem>> items, bool last,
+                             ElectrumClient::ScanRequests& more) -> base::Result<void> {
+        delivered.push_back("h" + std::to_string(tag) + "/" + std::to_string(first));
+        EXPECT_TRUE(last);
+        EXPECT_EQ(items.size(), tag == 7 ? 2u : 1u);
+        if (tag != 7) return {};
+        more.histories(8, {"c"});
+        // It goes out now, not once this handler is done.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (server.requests().size() < 7 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(server.requests().size(), 7u);
+        return {};
+    };
+    handlers.transactions = [&](std::span<const liquid::Txid> ids, std::vector<std::string> got,
+                                ElectrumClient::ScanRequests&) -> base::Result<void> {
+        EXPECT_EQ(ids.size(), got.size());
+        for (std::size_t i = 0; i < ids.size() && i < got.size(); ++i) {
+            delivered.push_back(ids[i].to_display_hex().substr(0, 1));
+            texts[ids[i].to_display_hex()] = got[i];
+        }
+        return {};
+    };
+    auto done = (*client)->scan_download(
+        [&](ElectrumClient::ScanRequests& more) -> base::Result<void> {
+            more.histories(7, {"a", "b"});
+            more.transactions(txids);
+            return {};
+        },
+        handlers);
+    ASSERT_TRUE(done) << done.error().text();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"h7/0", "0", "1", "2", "3", "4", "5", "6", "7", "h8/0", "8", "9"}));
+
+    std::vector<std::string> sent;
+    for (const auto& line : server.requests()) {
+        const auto& first = line.is_array() ? line.at(0) : line;
+        sent.push_back(first.at("method").get<std::string>() + "/" + std::to_string(line.is_array() ? line.size() : 1));
+        if (first.at("method") != "blockchain.transaction.get") continue;
+        for (const auto& request : line) {
+            const auto id = request.at("id").get<std::uint64_t>();
+            EXPECT_EQ(texts[request.at("params").at(0).get<std::string>()], "0" + std::to_string(id));
+        }
+    }
+    const std::string tx = "blockchain.transaction.get/2";
+    const std::string history = "blockchain.scripthash.get_history/";
+    EXPECT_EQ(sent, (std::vector<std::string>{"server.version/1", history + "2", tx, tx, tx, tx, history + "1", tx}));
 }
 
 // What a scan's workers do with each served text: the bytes land where they are told, and

@@ -1,9 +1,16 @@
 // The wallet kit against the Electrum double: a real blinded chain built by wallycore.
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <map>
 #include <sched.h>
 
@@ -446,13 +453,14 @@ TEST_F(WalletSync, OutputsToAddressesTheScanReachesLaterAreUnblindedToo)
 {
     open_wallet();
     // A new wallet knows the scripts of indexes 0..19. With a gap limit of 5 the first
-    // batch of histories covers 0..4, so the transaction paying 0 and 27 is downloaded
-    // (and its first output unblinded) before index 27 is derived; 4, 8, ..., 24 carry
-    // the scan on to 27.
-    auto both = fund({{Chain::external, 0, 1000, ""}, {Chain::external, 27, 27000, ""}}, false);
-    std::map<std::uint32_t, std::uint64_t> expected{{0, 1000}, {27, 27000}};
-    for (std::uint32_t i = 4; i <= 24; i += 8) {
-        fund({{Chain::external, i, i * 1000, ""}, {Chain::external, i + 4, (i + 4) * 1000, ""}}, i == 20);
+    // batch of histories covers 0..4, so the transaction paying 0 and 60 is asked for
+    // with the second batch's histories (5..14) and arrives before the fourth batch
+    // (35..74) is derived: its first output is unblinded, the other waits; 4, 8, ..., 56
+    // carry the scan on to 60.
+    auto both = fund({{Chain::external, 0, 1000, ""}, {Chain::external, 60, 60000, ""}}, false);
+    std::map<std::uint32_t, std::uint64_t> expected{{0, 1000}, {60, 60000}};
+    for (std::uint32_t i = 4; i <= 52; i += 8) {
+        fund({{Chain::external, i, i * 1000, ""}, {Chain::external, i + 4, (i + 4) * 1000, ""}}, i == 52);
         expected[i] = i * 1000;
         expected[i + 4] = (i + 4) * 1000;
     }
@@ -466,9 +474,9 @@ TEST_F(WalletSync, OutputsToAddressesTheScanReachesLaterAreUnblindedToo)
     EXPECT_EQ(by_index, expected);
     EXPECT_EQ(wallet->stats().unblinds, expected.size());
     // The wallet keeps no proofs once a transaction's known outputs are unblinded, so the
-    // transaction paying 27 is fetched once more for that output.
-    EXPECT_EQ(wallet->stats().downloaded_txs, 5u);
-    EXPECT_EQ(wallet->next_unused_index(Chain::external), 28u);
+    // transaction paying 60 is fetched once more for that output.
+    EXPECT_EQ(wallet->stats().downloaded_txs, 9u);
+    EXPECT_EQ(wallet->next_unused_index(Chain::external), 61u);
     EXPECT_EQ(std::count_if((*update)->new_unblinded.begin(), (*update)->new_unblinded.end(),
                             [&](const UnblindRecord& r) { return r.outpoint.txid.to_display_hex() == both && r.secrets; }),
               2);
@@ -509,6 +517,53 @@ TEST_F(WalletSync, OutputsFarAlongBothChainsAreFoundAtTheirIndexes)
     ASSERT_TRUE(again);
     EXPECT_FALSE(*again);
     EXPECT_EQ(wallet->stats().downloaded_txs, 0u);
+}
+
+// The double assembles transaction answers from the stored hex instead of serialising
+// them: the bytes on the wire stay those of the JSON answer, byte for byte, in a batch
+// beside other answers, for any request id, for an unknown transaction, and under the
+// tampering fault.
+TEST_F(WalletSync, TransactionAnswersOnTheWireAreTheJsonAnswersByteForByte)
+{
+    open_wallet();
+    const auto txid = fund({{Chain::external, 0, 5000, ""}}, true);
+    const auto hex = control({{"cmd", "tx"}, {"txid", txid}})["hex"].get<std::string>();
+    const std::string unknown(64, '0');
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::socket socket{io};
+    socket.connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<boost::asio::ip::port_type>(peer.port())});
+    boost::asio::streambuf received;
+    auto exchange = [&](const std::string& line) {
+        boost::asio::write(socket, boost::asio::buffer(line + "\n"));
+        boost::asio::read_until(socket, received, '\n');
+        std::string answer;
+        std::getline(std::istream{&received}, answer);
+        return answer;
+    };
+    const std::string get = R"("method":"blockchain.transaction.get","params":[")";
+    const std::string absent =
+        R"({"jsonrpc":"2.0","id":4,"error":{"code":2,"message":"No such mempool or blockchain transaction"}})";
+    const std::string tampered = (hex.starts_with("03") ? "04" : "03") + hex.substr(2);
+    struct Case {
+        const char* what;
+        std::string request;
+        std::string answer;
+    };
+    const std::vector<Case> cases{
+        {"one request", "{\"id\":1," + get + txid + "\"]}", R"({"jsonrpc":"2.0","id":1,"result":")" + hex + "\"}"},
+        {"a batch with an unknown transaction, a string id, no id and another method",
+         "[{\"id\":3," + get + txid + "\",true]},{\"id\":4," + get + unknown + "\"]},{\"id\":\"a\\\"b\"," + get + txid +
+             "\"]},{" + get + txid + R"("]},{"id":5,"method":"server.ping","params":[]}])",
+         "[{\"jsonrpc\":\"2.0\",\"id\":3,\"result\":\"" + hex + "\"}," + absent +
+             ",{\"jsonrpc\":\"2.0\",\"id\":\"a\\\"b\",\"result\":\"" + hex + R"("},{"jsonrpc":"2.0","result":")" + hex +
+             R"("},{"jsonrpc":"2.0","id":5,"result":null}])"},
+        {"an empty batch", "[]", "[]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(exchange(c.request), c.answer) << c.what;
+    control({{"cmd", "fault"}, {"mode", "tamper_tx"}});
+    EXPECT_EQ(exchange("[{\"id\":6," + get + txid + "\"]}]"),
+              R"([{"jsonrpc":"2.0","id":6,"result":")" + tampered + "\"}]");
+    control({{"cmd", "fault"}, {"mode", "none"}});
 }
 
 TEST(WalletDescriptor, AccountDescriptorsHaveTheStandardShape)
