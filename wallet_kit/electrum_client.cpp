@@ -548,6 +548,19 @@ base::Result<std::string> take_text(json& result)
     return text;
 }
 
+/// The hex texts of a line's transaction results, in order.
+base::Result<std::vector<std::string>> take_texts(std::vector<json>& results)
+{
+    std::vector<std::string> texts;
+    texts.reserve(results.size());
+    for (auto& result : results) {
+        auto text = take_text(result);
+        if (!text) return std::unexpected(text.error());
+        texts.push_back(std::move(*text));
+    }
+    return texts;
+}
+
 std::vector<json> transaction_params(const std::vector<liquid::Txid>& txids)
 {
     std::vector<json> params;
@@ -588,14 +601,9 @@ base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::fetch_transa
                 }
                 return {};
             }
-            std::vector<std::string> texts;
-            texts.reserve(results.size());
-            for (auto& result : results) {
-                auto text = take_text(result);
-                if (!text) return std::unexpected(text.error());
-                texts.push_back(std::move(*text));
-            }
-            return each(first, std::move(texts));
+            auto texts = take_texts(results);
+            if (!texts) return std::unexpected(texts.error());
+            return each(first, std::move(*texts));
         });
     if (!r) return std::unexpected(r.error());
     return histories;
@@ -664,15 +672,10 @@ base::Result<void> ElectrumClient::scan_download(const std::function<base::Resul
                 }
                 return handlers.histories(what.tag, line.first, std::move(items), line.last, requests);
             }
-            std::vector<std::string> texts;
-            texts.reserve(results.size());
-            for (auto& result : results) {
-                auto text = take_text(result);
-                if (!text) return std::unexpected(text.error());
-                texts.push_back(std::move(*text));
-            }
-            const auto ids = std::span{what.txids}.subspan(line.first, texts.size());
-            return handlers.transactions(ids, std::move(texts), requests);
+            auto texts = take_texts(results);
+            if (!texts) return std::unexpected(texts.error());
+            const auto ids = std::span{what.txids}.subspan(line.first, texts->size());
+            return handlers.transactions(ids, std::move(*texts), requests);
         });
 }
 
