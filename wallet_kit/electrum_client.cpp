@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <cstring>
@@ -422,9 +423,9 @@ struct ElectrumClient::Impl {
         // room: a handler's requests do not wait for the rest of its work.
         bool live = false;
         std::optional<base::Error> unsent;
-        const AddLine add = [&](Line line, bool first) {
+        const AddLine add = [&](Line line, bool is_urgent) {
             if (line.params.empty()) return;
-            (first ? urgent : lines).push_back(std::move(line));
+            (is_urgent ? urgent : lines).push_back(std::move(line));
             if (!live || unsent) return;
             if (auto r = send_more(); !r) unsent = r.error();
         };
@@ -561,6 +562,19 @@ base::Result<std::vector<std::string>> take_texts(std::vector<json>& results)
     return texts;
 }
 
+/// The histories of a line's get_history results, in order.
+base::Result<std::vector<std::vector<HistoryItem>>> read_histories(const std::vector<json>& results)
+{
+    std::vector<std::vector<HistoryItem>> histories;
+    histories.reserve(results.size());
+    for (const auto& result : results) {
+        auto items = read_history(result);
+        if (!items) return std::unexpected(items.error());
+        histories.push_back(std::move(*items));
+    }
+    return histories;
+}
+
 std::vector<json> transaction_params(const std::vector<liquid::Txid>& txids)
 {
     std::vector<json> params;
@@ -594,11 +608,9 @@ base::Result<std::vector<std::vector<HistoryItem>>> ElectrumClient::fetch_transa
     auto r = m_impl->pipelined(
         groups, [&](std::size_t group, std::size_t first, std::vector<json>& results) -> base::Result<void> {
             if (group == 1) {
-                for (std::size_t i = 0; i < results.size(); ++i) {
-                    auto items = read_history(results[i]);
-                    if (!items) return std::unexpected(items.error());
-                    histories[first + i] = std::move(*items);
-                }
+                auto items = read_histories(results);
+                if (!items) return std::unexpected(items.error());
+                std::move(items->begin(), items->end(), histories.begin() + static_cast<std::ptrdiff_t>(first));
                 return {};
             }
             auto texts = take_texts(results);
@@ -663,14 +675,9 @@ base::Result<void> ElectrumClient::scan_download(const std::function<base::Resul
             requests.add = &add;
             const Asked& what = asked[line.tag];
             if (!what.transactions) {
-                std::vector<std::vector<HistoryItem>> items;
-                items.reserve(results.size());
-                for (const auto& result : results) {
-                    auto history = read_history(result);
-                    if (!history) return std::unexpected(history.error());
-                    items.push_back(std::move(*history));
-                }
-                return handlers.histories(what.tag, line.first, std::move(items), line.last, requests);
+                auto items = read_histories(results);
+                if (!items) return std::unexpected(items.error());
+                return handlers.histories(what.tag, line.first, std::move(*items), line.last, requests);
             }
             auto texts = take_texts(results);
             if (!texts) return std::unexpected(texts.error());
