@@ -33,7 +33,72 @@ const EVP_MD* ripemd160_md()
 
 }  // namespace
 
-Digest32 sha256(base::ByteSpan data) { return evp_digest<32>(EVP_sha256(), data); }
+// SHA-256 runs on OpenSSL's low-level interface (deprecated in OpenSSL 3, still there,
+// the same compression code as EVP's): EVP, and with it the one-shot SHA256() and HMAC()
+// of OpenSSL 3, looks the digest up in the provider store under a shared lock and counts
+// references on a shared object at every call, which a sync unblinding on every core
+// (several hashes per output, some 130 per range proof) spends a good part of its time
+// contending for.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+namespace {
+
+void sha256_init(SHA256_CTX& ctx)
+{
+    if (SHA256_Init(&ctx) != 1) digest_failed();
+}
+
+void sha256_update(SHA256_CTX& ctx, base::ByteSpan data)
+{
+    if (!data.empty() && SHA256_Update(&ctx, data.data(), data.size()) != 1) digest_failed();
+}
+
+Digest32 sha256_final(SHA256_CTX& ctx)
+{
+    Digest32 out{};
+    if (SHA256_Final(out.data(), &ctx) != 1) digest_failed();
+    OPENSSL_cleanse(&ctx, sizeof ctx);
+    return out;
+}
+
+}  // namespace
+
+Digest32 sha256(base::ByteSpan data)
+{
+    SHA256_CTX ctx;
+    sha256_init(ctx);
+    sha256_update(ctx, data);
+    return sha256_final(ctx);
+}
+
+Digest32 hmac_sha256(base::ByteSpan key, base::ByteSpan data)
+{
+    // RFC 2104: a key longer than the block is hashed first, a shorter one padded with zeros.
+    constexpr std::size_t BLOCK = 64;
+    base::Secret<BLOCK> block;
+    if (key.size() > BLOCK) {
+        Digest32 hashed = sha256(key);
+        std::memcpy(block.data(), hashed.data(), hashed.size());
+        OPENSSL_cleanse(hashed.data(), hashed.size());
+    } else if (!key.empty()) {
+        std::memcpy(block.data(), key.data(), key.size());
+    }
+    base::Secret<BLOCK> pad;
+    for (std::size_t i = 0; i < BLOCK; ++i) pad.data()[i] = static_cast<std::uint8_t>(block.data()[i] ^ 0x36);
+    SHA256_CTX ctx;
+    sha256_init(ctx);
+    sha256_update(ctx, pad.span());
+    sha256_update(ctx, data);
+    Digest32 inner = sha256_final(ctx);
+    for (std::size_t i = 0; i < BLOCK; ++i) pad.data()[i] = static_cast<std::uint8_t>(block.data()[i] ^ 0x5c);
+    sha256_init(ctx);
+    sha256_update(ctx, pad.span());
+    sha256_update(ctx, inner);
+    OPENSSL_cleanse(inner.data(), inner.size());
+    return sha256_final(ctx);
+}
+#pragma GCC diagnostic pop
+
 
 Digest32 sha256d(base::ByteSpan data)
 {
@@ -49,16 +114,6 @@ Digest20 hash160(base::ByteSpan data)
 {
     const auto inner = sha256(data);
     return ripemd160(inner);
-}
-
-Digest32 hmac_sha256(base::ByteSpan key, base::ByteSpan data)
-{
-    Digest32 out{};
-    unsigned int len = 0;
-    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), out.data(), &len) ==
-        nullptr)
-        digest_failed();
-    return out;
 }
 
 Digest64 hmac_sha512(base::ByteSpan key, base::ByteSpan data)
@@ -111,31 +166,26 @@ Digest32 sha256_midstate(std::span<const std::uint8_t, 64> block)
     return out;
 }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 struct Sha256::State {
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    ~State() { EVP_MD_CTX_free(ctx); }
+    SHA256_CTX ctx;
+    State() { sha256_init(ctx); }
+    ~State() { OPENSSL_cleanse(&ctx, sizeof ctx); }
 };
 
-Sha256::Sha256() : m_state{std::make_unique<State>()}
-{
-    if (m_state->ctx == nullptr || EVP_DigestInit_ex(m_state->ctx, EVP_sha256(), nullptr) != 1) digest_failed();
-}
+Sha256::Sha256() : m_state{std::make_unique<State>()} {}
 Sha256::~Sha256() = default;
 Sha256::Sha256(Sha256&&) noexcept = default;
 Sha256& Sha256::operator=(Sha256&&) noexcept = default;
 
 Sha256& Sha256::write(base::ByteSpan data)
 {
-    if (EVP_DigestUpdate(m_state->ctx, data.data(), data.size()) != 1) digest_failed();
+    sha256_update(m_state->ctx, data);
     return *this;
 }
 
-Digest32 Sha256::finalize()
-{
-    Digest32 out{};
-    unsigned int len = 0;
-    if (EVP_DigestFinal_ex(m_state->ctx, out.data(), &len) != 1) digest_failed();
-    return out;
-}
+Digest32 Sha256::finalize() { return sha256_final(m_state->ctx); }
+#pragma GCC diagnostic pop
 
 }  // namespace corvanta::liquid

@@ -1,7 +1,5 @@
 #include "liquid/ct/borromean.h"
 
-#include <openssl/sha.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -42,16 +40,10 @@ Digest32 challenge_hash(std::span<const std::uint8_t> x, std::span<const std::ui
     std::memcpy(buffer + x.size(), message.data(), 32);
     put_be32(buffer + x.size() + 32, ring);
     put_be32(buffer + x.size() + 36, member);
-    // OpenSSL's one-shot SHA-256 over the low-level interface: a proof hashes some 130 of
-    // these 72- and 73-byte messages, and the EVP interface's context allocation and
-    // provider lookup (locks) cost more than the two compressions. Both run the same
-    // compression code, constant time in the data. Deprecated in OpenSSL 3, still there.
-    Digest32 out{};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    SHA256(buffer, x.size() + 40, out.data());
-#pragma GCC diagnostic pop
-    return out;
+    // sha256 keeps off OpenSSL's EVP layer: a proof hashes some 130 of these 72- and
+    // 73-byte messages, and OpenSSL 3's one-shot SHA256() looks the digest up in its
+    // provider store (a shared lock) every time. Constant time in the data.
+    return sha256(std::span<const std::uint8_t>{buffer, x.size() + 40});
 }
 
 // Reads a challenge; false when it is 0 or >= n. Constant time in: hash.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/oracle.h"
 
 namespace corvanta::liquid {
@@ -48,6 +50,27 @@ TEST(Hash, AgreesWithOracle)
     auto& oracle = test::Oracle::shared();
     for (const std::string& input : {std::string{}, std::string{"abc"}, std::string(777, 'z')}) {
         EXPECT_EQ(oracle.call("sha256d", {{"data", to_hex(as_bytes(input))}}), to_hex(sha256d(as_bytes(input))));
+    }
+    // Lengths around the 64-byte block and its padding (55/56), and HMAC keys shorter than,
+    // as long as and longer than the block (a longer key is hashed first); wally takes no
+    // empty key or message.
+    std::string key_bytes(131, '\0');
+    for (std::size_t i = 0; i < key_bytes.size(); ++i) key_bytes[i] = static_cast<char>(0xA0 + i);
+    for (const std::size_t length : {0, 1, 55, 56, 63, 64, 65, 119, 128, 1000}) {
+        std::string data(length, '\0');
+        for (std::size_t i = 0; i < length; ++i) data[i] = static_cast<char>(i * 7 + 3);
+        const auto bytes = as_bytes(data);
+        EXPECT_EQ(oracle.call("sha256", {{"data", to_hex(bytes)}}), to_hex(sha256(bytes))) << length;
+        Sha256 pieces;
+        pieces.write(bytes.first(length / 3)).write(bytes.subspan(length / 3));
+        EXPECT_EQ(oracle.call("sha256", {{"data", to_hex(bytes)}}), to_hex(pieces.finalize())) << length;
+        for (const std::size_t key_length : {1, 20, 32, 63, 64, 65, 131}) {
+            if (length == 0) break;  // the oracle takes no empty message
+            const auto key = as_bytes(key_bytes).first(key_length);
+            EXPECT_EQ(oracle.call("hmac_sha256", {{"key", to_hex(key)}, {"data", to_hex(bytes)}}),
+                      to_hex(hmac_sha256(key, bytes)))
+                << length << " " << key_length;
+        }
     }
     const auto seed = pbkdf2_hmac_sha512(
         as_bytes("abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about"),
