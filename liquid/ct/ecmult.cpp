@@ -471,22 +471,18 @@ EcmultTables::EcmultTables(std::span<const Ge> points, std::span<const Ge> shift
         }
         m_finite[i] = true;
     }
+    // With vector lanes, all of them at once on this thread (eight chains of products
+    // share each round's inversion), written straight into the tables.
+    std::vector<Ge*> odd(finite.size());
+    std::vector<Fe*> lambda_x(finite.size());
+    for (std::size_t k = 0; k < finite.size(); ++k) {
+        odd[k] = where[k]->odd.data();
+        lambda_x[k] = where[k]->lambda_x.data();
+    }
+    if (odd_multiples_many_var(finite, TABLE_P, beta(), odd, lambda_x)) return;
     // Shared out among the helper threads in a few chunks, each large enough for its
     // rounds of additions to share their inversions well.
     std::vector<PointTable> built(finite.size());
-    // With vector lanes, all of them at once on this thread (eight chains of products
-    // share each round's inversion).
-    std::vector<Ge> multiples(finite.size() * TABLE_P);
-    std::vector<Fe> lambda_x(finite.size() * TABLE_P);
-    if (odd_multiples_many_var(finite, TABLE_P, beta(), multiples, lambda_x)) {
-        for (std::size_t p = 0; p < finite.size(); ++p) {
-            std::copy_n(multiples.begin() + static_cast<std::ptrdiff_t>(p * TABLE_P), TABLE_P, built[p].odd.begin());
-            std::copy_n(lambda_x.begin() + static_cast<std::ptrdiff_t>(p * TABLE_P), TABLE_P,
-                        built[p].lambda_x.begin());
-        }
-        for (std::size_t k = 0; k < built.size(); ++k) static_cast<PointTable&>(*where[k]) = built[k];
-        return;
-    }
     const std::size_t groups = parallel_groups(finite.size() / 12);
     parallel_for_groups(groups, [&](std::size_t g) {
         const GroupRange range = group_range(finite.size(), groups, g);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include "liquid/ct/group.h"
@@ -312,10 +313,10 @@ __attribute__((target("avx512f,avx512ifma"))) void odd_multiples_rows(std::uint6
                                                                       std::size_t rows, std::size_t count,
                                                                       const Fe& beta_fe, std::uint64_t* lambda_xs)
 {
-    std::vector<std::uint64_t> d(rows * ELEMENT);
-    std::vector<std::uint64_t> prefix(rows * ELEMENT);
-    std::vector<std::uint64_t> two_x(rows * ELEMENT);
-    std::vector<std::uint64_t> two_y(rows * ELEMENT);
+    const auto d = std::make_unique_for_overwrite<std::uint64_t[]>(rows * ELEMENT);
+    const auto prefix = std::make_unique_for_overwrite<std::uint64_t[]>(rows * ELEMENT);
+    const auto two_x = std::make_unique_for_overwrite<std::uint64_t[]>(rows * ELEMENT);
+    const auto two_y = std::make_unique_for_overwrite<std::uint64_t[]>(rows * ELEMENT);
     const auto at = [&](std::uint64_t* base, std::size_t entry, std::size_t row) {
         return base + (entry * rows + row) * ELEMENT;
     };
@@ -324,32 +325,32 @@ __attribute__((target("avx512f,avx512ifma"))) void odd_multiples_rows(std::uint6
         const V y = load_rows(at(ys, 0, r));
         V twice = add(y, y);
         tighten(twice);
-        store_rows(d.data() + r * ELEMENT, twice);
+        store_rows(d.get() + r * ELEMENT, twice);
     }
-    invert_rows(d.data(), prefix.data(), rows);
+    invert_rows(d.get(), prefix.get(), rows);
     for (std::size_t r = 0; r < rows; ++r) {
         const V x = load_rows(at(xs, 0, r));
         const V y = load_rows(at(ys, 0, r));
         const V xx = sqr(x);
         V three = add(add(xx, xx), xx);
         tighten(three);
-        const V slope = mul(three, load_rows(d.data() + r * ELEMENT));
+        const V slope = mul(three, load_rows(d.get() + r * ELEMENT));
         const V tx = sub(sqr(slope), add(x, x));
         const V ty = sub(mul(slope, sub(x, tx)), y);
-        store_rows(two_x.data() + r * ELEMENT, tx);
-        store_rows(two_y.data() + r * ELEMENT, ty);
+        store_rows(two_x.get() + r * ELEMENT, tx);
+        store_rows(two_y.get() + r * ELEMENT, ty);
     }
     for (std::size_t e = 1; e < count; ++e) {
         for (std::size_t r = 0; r < rows; ++r) {
-            store_rows(d.data() + r * ELEMENT, sub(load_rows(two_x.data() + r * ELEMENT), load_rows(at(xs, e - 1, r))));
+            store_rows(d.get() + r * ELEMENT, sub(load_rows(two_x.get() + r * ELEMENT), load_rows(at(xs, e - 1, r))));
         }
-        invert_rows(d.data(), prefix.data(), rows);
+        invert_rows(d.get(), prefix.get(), rows);
         for (std::size_t r = 0; r < rows; ++r) {
             const V ax = load_rows(at(xs, e - 1, r));
             const V ay = load_rows(at(ys, e - 1, r));
-            const V bx = load_rows(two_x.data() + r * ELEMENT);
-            const V by = load_rows(two_y.data() + r * ELEMENT);
-            const V slope = mul(sub(by, ay), load_rows(d.data() + r * ELEMENT));
+            const V bx = load_rows(two_x.get() + r * ELEMENT);
+            const V by = load_rows(two_y.get() + r * ELEMENT);
+            const V slope = mul(sub(by, ay), load_rows(d.get() + r * ELEMENT));
             const V x = sub(sqr(slope), add(ax, bx));
             store_rows(at(xs, e, r), x);
             store_rows(at(ys, e, r), sub(mul(slope, sub(ax, x)), ay));
@@ -483,8 +484,8 @@ void run_secret_lanes(const SecretTable& table, std::span<const SecretDigits> wi
 
 }  // namespace lanes_detail
 
-bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const Fe& beta, std::span<Ge> out,
-                            std::span<Fe> lambda_x)
+bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const Fe& beta, std::span<Ge* const> out,
+                            std::span<Fe* const> lambda_x)
 {
     using lanes_detail::ELEMENT;
     using lanes_detail::WIDTH;
@@ -492,9 +493,10 @@ bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const
     // Point p sits in lane p % 8 of row p / 8; the last row repeats point 0 where it
     // runs short.
     const std::size_t rows = (points.size() + WIDTH - 1) / WIDTH;
-    std::vector<std::uint64_t> xs(count * rows * ELEMENT);
-    std::vector<std::uint64_t> ys(count * rows * ELEMENT);
-    std::vector<std::uint64_t> lambda_xs(count * rows * ELEMENT);
+    // Every element is written before it is read: no zeroing (a proof's are some 200 KB).
+    const auto xs = std::make_unique_for_overwrite<std::uint64_t[]>(count * rows * ELEMENT);
+    const auto ys = std::make_unique_for_overwrite<std::uint64_t[]>(count * rows * ELEMENT);
+    const auto lambda_xs = std::make_unique_for_overwrite<std::uint64_t[]>(count * rows * ELEMENT);
     for (std::size_t r = 0; r < rows; ++r) {
         for (std::size_t l = 0; l < WIDTH; ++l) {
             const std::size_t p = r * WIDTH + l;
@@ -505,14 +507,14 @@ bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const
             }
         }
     }
-    lanes_detail::odd_multiples_rows(xs.data(), ys.data(), rows, count, beta, lambda_xs.data());
+    lanes_detail::odd_multiples_rows(xs.get(), ys.get(), rows, count, beta, lambda_xs.get());
     for (std::size_t p = 0; p < points.size(); ++p) {
         const std::size_t r = p / WIDTH;
         const std::size_t l = p % WIDTH;
         for (std::size_t e = 0; e < count; ++e) {
             const std::size_t base = (e * rows + r) * ELEMENT + l;
-            Ge& g = out[p * count + e];
-            Fe& lx = lambda_x[p * count + e];
+            Ge& g = out[p][e];
+            Fe& lx = lambda_x[p][e];
             for (std::size_t k = 0; k < 5; ++k) {
                 g.x.n[k] = xs[base + k * WIDTH];
                 g.y.n[k] = ys[base + k * WIDTH];

@@ -46,13 +46,14 @@ void set_wide_lanes(bool on);
 [[nodiscard]] bool double_many_var(std::span<const Ge> points, unsigned doublings, std::span<Gej> out);
 
 /// The odd multiples P, 3P, ..., (2 count - 1)P of every finite, normalised affine P in
-/// `points`, affine with magnitude 1 (out holds count entries per point, in order), and
-/// beta times each one's x in lambda_x (same layout). Affine additions share one field
-/// inversion per round: eight chains of products in the lanes, the eight totals inverted
-/// together. False, with nothing written, when the lanes are not in use or there are
-/// fewer than eight points. Variable time.
+/// `points`, affine with magnitude 1 (out[p] points to the count entries of point p, in
+/// order), and beta times each one's x in lambda_x (lambda_x[p] likewise): straight into
+/// the caller's tables, which a range proof's some 200 points would otherwise fill twice.
+/// Affine additions share one field inversion per round: eight chains of products in the
+/// lanes, the eight totals inverted together. False, with nothing written, when the lanes
+/// are not in use or there are fewer than eight points. Variable time.
 [[nodiscard]] bool odd_multiples_many_var(std::span<const Ge> points, std::size_t count, const Fe& beta,
-                                          std::span<Ge> out, std::span<Fe> lambda_x);
+                                          std::span<Ge* const> out, std::span<Fe* const> lambda_x);
 
 /// roots[i] = rhs[i]^((p+1)/4), normalised, for elements of magnitude <= 8: the QR
 /// square root when rhs[i] has one (the caller checks that it squares back), eight at a

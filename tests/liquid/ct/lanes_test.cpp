@@ -170,11 +170,17 @@ TEST(CtLanes, OddMultiplesOfManyPoints)
         }
         std::vector<Ge> out(n * COUNT);
         std::vector<Fe> lambda_x(n * COUNT);
+        std::vector<Ge*> out_at(n);
+        std::vector<Fe*> lambda_at(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            out_at[i] = &out[i * COUNT];
+            lambda_at[i] = &lambda_x[i * COUNT];
+        }
         if (n < 8) {
-            EXPECT_FALSE(odd_multiples_many_var(points, COUNT, beta, out, lambda_x));
+            EXPECT_FALSE(odd_multiples_many_var(points, COUNT, beta, out_at, lambda_at));
             continue;
         }
-        ASSERT_TRUE(odd_multiples_many_var(points, COUNT, beta, out, lambda_x));
+        ASSERT_TRUE(odd_multiples_many_var(points, COUNT, beta, out_at, lambda_at));
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t k = 0; k < COUNT; ++k) {
                 SCOPED_TRACE(std::to_string(n) + " points: point " + std::to_string(i) + ", multiple " +
