@@ -13,8 +13,10 @@ sanitize_build=${SANITIZE_BUILD_DIR:-build-asan}
 # through scripts/slot: together they run no more jobs than the memory allows (some
 # translation units, JSON records and Beast, take well over a gigabyte; instrumented links
 # too), and a tree whose build has gone narrow (links, the fuzz targets' few units) leaves its
-# cores to the others instead of idling them.
-jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 2097152); if (j > cores) j = cores; if (j < 1) j = 1; print j }' /proc/meminfo)
+# cores to the others instead of idling them. A job is counted at 1.5 GB: on a 16-core, 24 GB
+# machine the jobs running at once in a whole run took 0.6 GB each in the median (1.3 GB at
+# most, while the sanitizer tree linked its tests), the largest one 2.5 GB.
+jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 1572864); if (j > cores) j = cores; if (j < 1) j = 1; print j }' /proc/meminfo)
 export CORVANTA_SLOTS=$jobs
 CORVANTA_SLOT_DIR=$(mktemp -d)
 export CORVANTA_SLOT_DIR
