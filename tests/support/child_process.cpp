@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <random>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -156,17 +159,50 @@ std::string source_path(const std::string& relative) { return std::string{CORVAN
 
 std::string node_path() { return CORVANTA_NODE; }
 
-std::uint16_t free_port()
+namespace {
+
+/// Whether a listener could take 127.0.0.1:`port` now (no socket of any state holds it).
+bool bindable(std::uint16_t port)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    addr.sin_port = htons(port);
+    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
     ::close(fd);
-    return ntohs(addr.sin_port);
+    return ok;
+}
+
+/// The lowest port the kernel hands out on its own (to port-0 listeners and outgoing
+/// connections).
+unsigned ephemeral_low()
+{
+    std::ifstream range{"/proc/sys/net/ipv4/ip_local_port_range"};
+    unsigned low = 0;
+    if (range >> low && low > 2048) return low;
+    return 32768;
+}
+
+}  // namespace
+
+std::uint16_t free_port()
+{
+    // A port from the kernel's own range can be handed to another socket of the suite in the
+    // seconds before the test's peer binds it (an outgoing connection's local port, or a
+    // double listening on port 0), and a connect to a free port in that range can even meet
+    // itself. Below the range only another test's pick can take it.
+    const unsigned high = ephemeral_low();
+    const unsigned low = std::max(1024U, high > 16384 ? high - 16384 : 1024U);
+    thread_local std::mt19937 pick{std::random_device{}()};
+    std::uniform_int_distribution<unsigned> draw{low, high - 1};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto port = static_cast<std::uint16_t>(draw(pick));
+        if (bindable(port)) return port;
+    }
+    ADD_FAILURE() << "no free port below " << high;
+    return 0;
 }
 
 }  // namespace corvanta::test

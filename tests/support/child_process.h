@@ -65,8 +65,8 @@ std::string source_path(const std::string& relative);
 /// The node executable found at configure time.
 std::string node_path();
 
-/// A loopback TCP port that nothing listened on a moment ago: for a double to take, or for a
-/// peer that must be unreachable.
+/// A loopback TCP port that nothing held a moment ago, below the range the kernel picks from
+/// on its own: for a double to take later, or for a peer that must be unreachable.
 [[nodiscard]] std::uint16_t free_port();
 
 }  // namespace corvanta::test
