@@ -1,5 +1,7 @@
 #include "liquid/crypto/hash.h"
 
+#include "liquid/crypto/hmac_sha256_key.h"
+
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/sha.h>
@@ -73,29 +75,9 @@ Digest32 sha256(base::ByteSpan data)
 
 Digest32 hmac_sha256(base::ByteSpan key, base::ByteSpan data)
 {
-    // RFC 2104: a key longer than the block is hashed first, a shorter one padded with zeros.
-    constexpr std::size_t BLOCK = 64;
-    base::Secret<BLOCK> block;
-    if (key.size() > BLOCK) {
-        Digest32 hashed = sha256(key);
-        std::memcpy(block.data(), hashed.data(), hashed.size());
-        OPENSSL_cleanse(hashed.data(), hashed.size());
-    } else if (!key.empty()) {
-        std::memcpy(block.data(), key.data(), key.size());
-    }
-    base::Secret<BLOCK> pad;
-    for (std::size_t i = 0; i < BLOCK; ++i) pad.data()[i] = static_cast<std::uint8_t>(block.data()[i] ^ 0x36);
-    SHA256_CTX ctx;
-    sha256_init(ctx);
-    sha256_update(ctx, pad.span());
-    sha256_update(ctx, data);
-    Digest32 inner = sha256_final(ctx);
-    for (std::size_t i = 0; i < BLOCK; ++i) pad.data()[i] = static_cast<std::uint8_t>(block.data()[i] ^ 0x5c);
-    sha256_init(ctx);
-    sha256_update(ctx, pad.span());
-    sha256_update(ctx, inner);
-    OPENSSL_cleanse(inner.data(), inner.size());
-    return sha256_final(ctx);
+    Digest32 out;
+    detail::HmacSha256Key{key}.mac(out, {data});
+    return out;
 }
 #pragma GCC diagnostic pop
 

@@ -11,6 +11,10 @@
 #include "base/bytes.h"
 #include "base/secret.h"
 
+namespace corvanta::liquid::detail {
+struct HmacSha256Key;
+}
+
 namespace corvanta::liquid::ct {
 
 /// A seeded HMAC-DRBG stream. Single owner, not thread-safe. The state is secret and
@@ -30,10 +34,8 @@ public:
     /// Constant time in: the state.
     void generate(std::span<std::uint8_t, 32> out);
 
-    struct Keyed;
-
 private:
-    std::unique_ptr<Keyed> m_keyed;  // the hash states of the current key's padded blocks
+    std::unique_ptr<detail::HmacSha256Key> m_keyed;  // every HMAC is under the current key
     base::Secret<32> m_key;
     base::Secret<32> m_value;
     bool m_drawn = false;
