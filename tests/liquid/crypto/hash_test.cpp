@@ -60,10 +60,11 @@ TEST(Hash, AgreesWithOracle)
         std::string data(length, '\0');
         for (std::size_t i = 0; i < length; ++i) data[i] = static_cast<char>(i * 7 + 3);
         const auto bytes = as_bytes(data);
-        EXPECT_EQ(oracle.call("sha256", {{"data", to_hex(bytes)}}), to_hex(sha256(bytes))) << length;
+        const auto expected = oracle.call("sha256", {{"data", to_hex(bytes)}});
+        EXPECT_EQ(expected, to_hex(sha256(bytes))) << length;
         Sha256 pieces;
         pieces.write(bytes.first(length / 3)).write(bytes.subspan(length / 3));
-        EXPECT_EQ(oracle.call("sha256", {{"data", to_hex(bytes)}}), to_hex(pieces.finalize())) << length;
+        EXPECT_EQ(expected, to_hex(pieces.finalize())) << length;
         for (const std::size_t key_length : {1, 20, 32, 63, 64, 65, 131}) {
             if (length == 0) break;  // the oracle takes no empty message
             const auto key = as_bytes(key_bytes).first(key_length);
