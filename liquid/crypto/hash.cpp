@@ -1,13 +1,12 @@
 #include "liquid/crypto/hash.h"
 
-#include "liquid/crypto/hmac_sha256_key.h"
+#include "liquid/crypto/sha256_low_level.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/sha.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace corvanta::liquid {
 namespace {
@@ -35,42 +34,17 @@ const EVP_MD* ripemd160_md()
 
 }  // namespace
 
-// SHA-256 runs on OpenSSL's low-level interface (deprecated in OpenSSL 3, still there,
-// the same compression code as EVP's): EVP, and with it the one-shot SHA256() and HMAC()
-// of OpenSSL 3, looks the digest up in the provider store under a shared lock and counts
-// references on a shared object at every call. A sync unblinding on every core hashes a
-// few times an output and some 130 times a range proof: the threads' contention for that
-// lock and count took 5% of their time.
+// SHA-256 is hashed through sha256_low_level.h (see there for why not EVP).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-namespace {
-
-void sha256_init(SHA256_CTX& ctx)
-{
-    if (SHA256_Init(&ctx) != 1) digest_failed();
-}
-
-void sha256_update(SHA256_CTX& ctx, base::ByteSpan data)
-{
-    if (!data.empty() && SHA256_Update(&ctx, data.data(), data.size()) != 1) digest_failed();
-}
-
-Digest32 sha256_final(SHA256_CTX& ctx)
-{
-    Digest32 out{};
-    if (SHA256_Final(out.data(), &ctx) != 1) digest_failed();
-    OPENSSL_cleanse(&ctx, sizeof ctx);
-    return out;
-}
-
-}  // namespace
-
 Digest32 sha256(base::ByteSpan data)
 {
     SHA256_CTX ctx;
-    sha256_init(ctx);
-    sha256_update(ctx, data);
-    return sha256_final(ctx);
+    detail::sha256_init(ctx);
+    detail::sha256_update(ctx, data);
+    Digest32 out;
+    detail::sha256_final(ctx, out);
+    return out;
 }
 
 Digest32 hmac_sha256(base::ByteSpan key, base::ByteSpan data)
@@ -151,7 +125,7 @@ Digest32 sha256_midstate(std::span<const std::uint8_t, 64> block)
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 struct Sha256::State {
     SHA256_CTX ctx;
-    State() { sha256_init(ctx); }
+    State() { detail::sha256_init(ctx); }
     ~State() { OPENSSL_cleanse(&ctx, sizeof ctx); }
 };
 
@@ -162,11 +136,16 @@ Sha256& Sha256::operator=(Sha256&&) noexcept = default;
 
 Sha256& Sha256::write(base::ByteSpan data)
 {
-    sha256_update(m_state->ctx, data);
+    detail::sha256_update(m_state->ctx, data);
     return *this;
 }
 
-Digest32 Sha256::finalize() { return sha256_final(m_state->ctx); }
+Digest32 Sha256::finalize()
+{
+    Digest32 out;
+    detail::sha256_final(m_state->ctx, out);
+    return out;
+}
 #pragma GCC diagnostic pop
 
 }  // namespace corvanta::liquid

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "liquid/crypto/hmac_sha256_key.h"
+#include "liquid/crypto/sha256_low_level.h"
 
 namespace corvanta::liquid::ct {
 
