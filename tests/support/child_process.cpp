@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -194,7 +193,7 @@ std::uint16_t free_port()
     // double listening on port 0), and a connect to a free port in that range can even meet
     // itself. Below the range only another test's pick can take it.
     const unsigned high = ephemeral_low();
-    const unsigned low = std::max(1024U, high > 16384 ? high - 16384 : 1024U);
+    const unsigned low = high > 16384 + 1024 ? high - 16384 : 1024;
     thread_local std::mt19937 pick{std::random_device{}()};
     std::uniform_int_distribution<unsigned> draw{low, high - 1};
     for (int attempt = 0; attempt < 100; ++attempt) {
