@@ -8,15 +8,15 @@
 namespace corvanta::liquid::ct {
 
 namespace {
-constexpr std::uint8_t ZERO_KEY[32] = {};
 constexpr std::uint8_t ZERO[1] = {0x00};
 constexpr std::uint8_t ONE[1] = {0x01};
 }  // namespace
 
-HmacDrbg::HmacDrbg(base::ByteSpan seed) : m_keyed{std::make_unique<detail::HmacSha256Key>(ZERO_KEY)}
+HmacDrbg::HmacDrbg(base::ByteSpan seed)
 {
     std::fill_n(m_value.data(), 32, std::uint8_t{0x01});
     std::fill_n(m_key.data(), 32, std::uint8_t{0x00});
+    m_keyed = std::make_unique<detail::HmacSha256Key>(m_key.span());
     m_keyed->mac(m_key.mutable_span(), {m_value.span(), ZERO, seed});
     m_keyed->set_key(m_key.span());
     m_keyed->mac(m_value.mutable_span(), {m_value.span()});
