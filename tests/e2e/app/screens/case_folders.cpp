@@ -28,10 +28,11 @@ void removeTheProcessFolder() { delete std::exchange(processFolder, nullptr); }
 // A case's worker runs until the process ends or the library starts another: a start stops
 // the running worker and waits for its end. This one starts a worker without a wallet in a
 // folder of the process, posting to no port, so the case's folders are no longer written.
-void stopTheCaseWorker()
+// Whether the case had started the library.
+bool stopTheCaseWorker()
 {
     void* library = ::dlopen(CORVANTA_REAL_CLIENT, RTLD_NOW | RTLD_NOLOAD);
-    if (library == nullptr) return;  // The case never started the library.
+    if (library == nullptr) return false;
     using Start = std::uint64_t (*)(std::int32_t, const char*, const char*, std::int64_t);
     if (auto start = reinterpret_cast<Start>(::dlsym(library, "corvanta_client_start")); start != nullptr) {
         // The case's doubles are gone and their ports free for another test's: the worker
@@ -48,17 +49,25 @@ void stopTheCaseWorker()
         (void)start(localLiquid, idle.constData(), app::APP_VERSION_TEXT, 0);
     }
     ::dlclose(library);
+    return true;
 }
+
+// The library keeps what it keeps for the whole process (its log, the asset registry's lists)
+// where its first worker keeps its files: the folders of the first case that starts it stay
+// until the exit, as every later worker writes there again.
+bool libraryRooted = false;
 
 class CaseEnd : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override
     {
         if (openFolders.isEmpty()) return;
-        stopTheCaseWorker();
+        const bool started = stopTheCaseWorker();
         // What it posted last goes to the case's program now, which frees the events: nothing
         // runs the event loop for it later.
         QCoreApplication::sendPostedEvents();
-        for (const QString& folder : std::exchange(openFolders, {})) QDir{folder}.removeRecursively();
+        const QStringList folders = std::exchange(openFolders, {});
+        if (started && !std::exchange(libraryRooted, true)) return;
+        for (const QString& folder : folders) QDir{folder}.removeRecursively();
     }
 };
 

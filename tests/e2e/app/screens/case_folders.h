@@ -1,8 +1,9 @@
 #pragma once
 // Where the cases keep what they hand to the library's worker: one folder of each case under
 // one folder of the process in the temporary directory. A case's folders go when the case
-// ends, passed or failed, once its worker has stopped; the process's folder goes at its exit,
-// after the library has stopped the last worker.
+// ends, passed or failed, once its worker has stopped, but for the first case that starts the
+// library: what the library keeps for the whole process is in them. The process's folder goes
+// at its exit, after the library has stopped the last worker.
 
 #include <QDir>
 #include <QString>
