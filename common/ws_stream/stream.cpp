@@ -182,6 +182,23 @@ private:
     bool m_failed_at_proxy = false;
 };
 
+X509_STORE* system_trust_store()
+{
+    // Read once for the process: the system's bundle is some 140 certificates, tens of
+    // milliseconds to parse (seconds under the sanitizers), and every connection and every
+    // reconnection makes a context. OpenSSL locks the store's lookups, so the contexts share
+    // it by reference; it is never freed, as a context made during the exit may still take it.
+    static X509_STORE* const store = [] {
+        X509_STORE* read = X509_STORE_new();
+        if (read != nullptr && X509_STORE_set_default_paths(read) != 1) {
+            X509_STORE_free(read);
+            read = nullptr;
+        }
+        return read;
+    }();
+    return store;
+}
+
 }  // namespace
 
 boost::asio::ssl::context make_tls_client_context(const std::optional<std::string>& ca_file, std::string_view log_module)
@@ -190,7 +207,10 @@ boost::asio::ssl::context make_tls_client_context(const std::optional<std::strin
     tls.set_verify_mode(boost::asio::ssl::verify_peer);
     boost::system::error_code ec;
     if (ca_file) {
+        // The context's own store: anchors meant for one connection are trusted by no other.
         tls.load_verify_file(*ca_file, ec);
+    } else if (X509_STORE* shared = system_trust_store(); shared != nullptr) {
+        SSL_CTX_set1_cert_store(tls.native_handle(), shared);
     } else {
         tls.set_default_verify_paths(ec);
     }

@@ -69,8 +69,8 @@ public:
 };
 
 /// A TLS client context that verifies peers against `ca_file` when given (tests) or the
-/// system trust store. Trust anchors that do not load are logged under `log_module`; every TLS
-/// connection then fails its verification.
+/// system trust store, read once and shared by every such context. Trust anchors that do not
+/// load are logged under `log_module`; every TLS connection then fails its verification.
 [[nodiscard]] boost::asio::ssl::context make_tls_client_context(const std::optional<std::string>& ca_file,
                                                                 std::string_view log_module);
 
