@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "common/types/proxy_address.h"
+#include "tests/support/self_signed_certificate.h"
 
 namespace corvanta::test {
 namespace {
@@ -361,13 +362,10 @@ TEST_F(AmpClientTest, OnionEndpointOnlyThroughTheLocalTorProxy)
 
 TEST_F(AmpClientTest, TlsVerifiesTheBackendsCertificate)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("amp_tls_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const auto cert = (dir / "cert.pem").string();
-    const auto key = (dir / "key.pem").string();
-    const auto command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
-                         "-addext subjectAltName=DNS:localhost -keyout " + key + " -out " + cert + " 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const SelfSignedCertificate certificate;
+    ASSERT_TRUE(certificate.made());
+    const std::string& cert = certificate.cert;
+    const std::string& key = certificate.key;
     const auto port = doubles.green.control({{"cmd", "listen_tls"}, {"cert", cert}, {"key", key}})["port"].get<int>();
 
     auto params = full();
@@ -382,7 +380,6 @@ TEST_F(AmpClientTest, TlsVerifiesTheBackendsCertificate)
     params.tls->load_verify_file(cert);
     auto trusted = connect(std::move(params));
     EXPECT_TRUE(trusted) << trusted.error().display();
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(AmpClientTest, AddressesOutputsEventsAndHistory)

@@ -17,6 +17,7 @@
 
 #include "api/json/codec.h"
 #include "common/log/log.h"
+#include "tests/support/self_signed_certificate.h"
 #include "trading_double.h"
 
 namespace corvanta::common::ws {
@@ -348,24 +349,10 @@ TEST(ConnectionOwner, DroppingTheSendersWaitsForACallInProgressAndEndsEveryCall)
 namespace corvanta::common::ws {
 namespace {
 
-/// A self-signed certificate for the name "localhost" only, made with the openssl tool.
-struct Certificate {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ws_tls_" + std::to_string(::getpid()));
-    std::string cert = (dir / "cert.pem").string();
-    std::string key = (dir / "key.pem").string();
-    Certificate()
-    {
-        std::filesystem::create_directories(dir);
-        const auto command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
-                             "-addext subjectAltName=DNS:localhost -keyout " + key + " -out " + cert + " 2>/dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-    ~Certificate() { std::filesystem::remove_all(dir); }
-};
-
 TEST_F(Connection, TlsVerifiesTheChainAndTheName)
 {
-    Certificate certificate;
+    test::SelfSignedCertificate certificate;
+    EXPECT_TRUE(certificate.made());
     test::TradingDouble server{{"--tls-cert", certificate.cert, "--tls-key", certificate.key}};
 
     // The system store does not trust a self-signed certificate.

@@ -6,17 +6,14 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "common/ws_stream/stream.h"
+#include "tests/support/self_signed_certificate.h"
 
 namespace corvanta::test {
 namespace {
@@ -52,16 +49,13 @@ TEST(TrustAnchors, SystemContextsShareTheSystemsAnchorsWhateverComesAndGoes)
     const Certificate root = readCertificate(X509_get_default_cert_file());
     if (!root) GTEST_SKIP() << "no system certificate bundle at " << X509_get_default_cert_file();
 
-    std::vector<std::optional<boost::asio::ssl::context>> contexts(3);
-    contexts[0].emplace(make_tls_client_context(std::nullopt, "test"));
-    X509_STORE* const shared = storeOf(*contexts[0]);
-    contexts[1].emplace(make_tls_client_context(std::nullopt, "test"));
+    std::optional<boost::asio::ssl::context> first{make_tls_client_context(std::nullopt, "test")};
+    X509_STORE* const shared = storeOf(*first);
+    auto second = make_tls_client_context(std::nullopt, "test");
     // The first context goes before the next comes: the store outlives every context.
-    contexts[0].reset();
-    contexts[2].emplace(make_tls_client_context(std::nullopt, "test"));
-    contexts[1].reset();
-    for (auto& tls : contexts) {
-        if (!tls) continue;
+    first.reset();
+    auto third = make_tls_client_context(std::nullopt, "test");
+    for (auto* tls : {&second, &third}) {
         EXPECT_EQ(storeOf(*tls), shared);
         EXPECT_EQ(verify(storeOf(*tls), root.get()), X509_V_OK);
     }
@@ -71,21 +65,14 @@ TEST(TrustAnchors, SystemContextsShareTheSystemsAnchorsWhateverComesAndGoes)
 
 TEST(TrustAnchors, AGivenFileIsTrustedByItsContextOnly)
 {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("trust_anchors_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string cert = (dir / "cert.pem").string();
-    const std::string key = (dir / "key.pem").string();
-    const std::string command =
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost -keyout " + key + " -out " + cert;
-    ASSERT_EQ(std::system((command + " 2>/dev/null").c_str()), 0);
-    const Certificate own = readCertificate(cert);
+    const SelfSignedCertificate certificate;
+    ASSERT_TRUE(certificate.made());
+    const Certificate own = readCertificate(certificate.cert);
     ASSERT_TRUE(own);
 
     auto before = make_tls_client_context(std::nullopt, "test");
-    auto given = make_tls_client_context(cert, "test");
+    auto given = make_tls_client_context(certificate.cert, "test");
     auto after = make_tls_client_context(std::nullopt, "test");
-    std::filesystem::remove_all(dir);
 
     EXPECT_EQ(verify(storeOf(given), own.get()), X509_V_OK);
     EXPECT_NE(storeOf(given), storeOf(before));
