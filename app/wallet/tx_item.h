@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <QLocale>
+#include <QtGlobal>
 
 #include "app/messages/message_glue.h"
 #include "app/money/decimal.h"
@@ -48,7 +49,7 @@ enum class TxType { received, sent, swap, internal, unknown, pegIn, pegOut };
 [[nodiscard]] std::string_view txToAction(TxType type);
 
 /// The text shown instead of an amount when a transaction has several recipients.
-inline constexpr std::string_view MULTIPLE_OUTPUTS_TEXT = "Multiple outputs";
+inline constexpr std::string_view MULTIPLE_OUTPUTS_TEXT = QT_TRANSLATE_NOOP("TransItemHelper", "Multiple outputs");
 
 /// A balance: an asset id and an amount of its smallest units. The empty balance has an
 /// empty id and 0.
