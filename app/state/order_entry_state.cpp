@@ -307,6 +307,8 @@ QString symbolicText(const char* key, const char* english, const QString& value)
 
 }  // namespace
 
+void OrderEntry::retranslate() { emit formChanged(); }
+
 QString OrderEntry::minimumFeeText() const
 {
     //: The minimum amount of an order under its amount field; {} is the amount.

@@ -154,7 +154,8 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const
     case DoneRole: return helper.txStatus(translated()).done;
     case DateTimeRole: return qtext(helper.txDateTimeStr());
     case SentRole: return qtext(helper.txSendBalance());
-    case ReceivedRole: return qtext(helper.txReceivedBalance().second);
+    case ReceivedRole:
+        return qtext(helper.txReceivedBalance(translated()).second);
     case MultipleOutputsRole: return helper.txReceivedBalance().first || helper.sentMultipleOutputs();
     case NetworkFeeRole: return qtext(helper.networkFee().amount);
     case PriceRole: return qtext(helper.txTargetPrice());
@@ -381,6 +382,13 @@ void Transactions::refreshAsset(const QString& assetId)
     }
 }
 
+void Transactions::retranslate()
+{
+    m_history->refreshAll();
+    for (auto& [key, list] : m_assetLists) list->refreshAll();
+    emit textsChanged();
+}
+
 TransactionList* Transactions::assetTransactions(const QString& assetId)
 {
     const std::string id = ptext(assetId);
@@ -422,7 +430,7 @@ QVariantMap Transactions::details(const QString& id) const
         {QStringLiteral("done"), status.done},
         {QStringLiteral("dateTime"), qtext(helper.txDateTimeStr())},
         {QStringLiteral("sent"), qtext(helper.txSendBalance())},
-        {QStringLiteral("received"), qtext(helper.txReceivedBalance().second)},
+        {QStringLiteral("received"), qtext(helper.txReceivedBalance(translated()).second)},
         {QStringLiteral("networkFee"), qtext(helper.networkFee().amount)},
         {QStringLiteral("price"), qtext(helper.txTargetPrice())},
         {QStringLiteral("pegRate"), item->has_peg() ? qtext(helper.txPegInConversionRate()) : QString{}},

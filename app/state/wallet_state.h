@@ -229,8 +229,12 @@ public:
     [[nodiscard]] std::string csvText() const;
 
     void reset() override;
+    /// Every list's rows and the details views (`textsChanged`) read their texts anew.
+    void retranslate() override;
 
 signals:
+    /// The entries' texts changed language; the entries themselves did not change.
+    void textsChanged();
     void lastUpdateChanged();
     void transactionShown();
     void newBlockTicksChanged();

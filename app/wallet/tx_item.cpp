@@ -278,7 +278,7 @@ std::string TransItemHelper::txSendBalance() const
     return assetAmountToString(sent.assetId, negated(sent.amount));
 }
 
-std::pair<bool, std::string> TransItemHelper::txReceivedBalance() const
+std::pair<bool, std::string> TransItemHelper::txReceivedBalance(const Translate& lookUp) const
 {
     if (!recvMultipleOutputs()) {
         const TxBalance received = recvBalance();
@@ -292,7 +292,7 @@ std::pair<bool, std::string> TransItemHelper::txReceivedBalance() const
         if (tickers.size() == 3) break;
     }
     // No known asset among several received ones: the list's own words.
-    if (tickers.empty()) return {true, std::string{MULTIPLE_OUTPUTS_TEXT}};
+    if (tickers.empty()) return {true, lookUp(MULTIPLE_OUTPUTS_TEXT)};
     std::string text;
     for (std::size_t i = 0; i < tickers.size(); ++i) {
         text += tickers[i];

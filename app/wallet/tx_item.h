@@ -118,8 +118,9 @@ public:
     [[nodiscard]] std::string assetAmountToString(std::string_view assetId, std::int64_t amount) const;
     [[nodiscard]] std::string txSendBalance() const;
     /// (several outputs, text): the received amount, or for several received balances up
-    /// to three known tickers ("L-BTC, USDt...").
-    [[nodiscard]] std::pair<bool, std::string> txReceivedBalance() const;
+    /// to three known tickers ("L-BTC, USDt..."), or, with none known, the translated
+    /// MULTIPLE_OUTPUTS_TEXT.
+    [[nodiscard]] std::pair<bool, std::string> txReceivedBalance(const Translate& lookUp = untranslated()) const;
     /// (received text or empty when nothing was received, sent text).
     [[nodiscard]] std::pair<std::string, std::string> txSwapBalancesString() const;
     [[nodiscard]] AssetAmountText txPegInBalance() const;

@@ -11,7 +11,7 @@ Item {
     property int type: Markets.MarketType.Stablecoin
     signal chosen()
 
-    readonly property string title: Markets.marketTypeName(type)
+    readonly property string title: { void AppShell.locale; return Markets.marketTypeName(type) }
 
     // The pinned title.
     Item {
