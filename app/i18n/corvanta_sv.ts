@@ -312,6 +312,10 @@
         <source>Unblinded</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>#Tx:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DAmpLogin</name>
@@ -1551,6 +1555,10 @@ Offline orders:
         <source>CONTINUE</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DSendPopup</name>
@@ -1746,6 +1754,13 @@ Offline orders:
     </message>
     <message>
         <source>YES</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsJadeDevice</name>
+    <message>
+        <source>Jade device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3572,6 +3587,29 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>OutputsError</name>
+    <message>
+        <source>Operation cancelled: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong type of file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong version of file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Json file syntax error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File structure error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaymentAmountPage</name>
     <message>
         <source>Create transaction</source>
@@ -5036,6 +5074,14 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>Invalid address</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Invalid path or canceled by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid BIP21 address</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvanta::app::DescriptorCopy</name>
@@ -5053,6 +5099,13 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvanta::app::FreedesktopNotifications</name>
+    <message>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5086,6 +5139,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>The order could not be confirmed. Please check your orders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline order cant be edited</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5176,6 +5233,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>The Jade did not confirm this address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid BIP21 address</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

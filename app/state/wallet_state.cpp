@@ -1285,7 +1285,15 @@ QString Payments::outputsError() const
 {
     const auto outputs = derivedOutputs();
     const auto* error = std::get_if<wallet::OutputsError>(&outputs);
-    return error != nullptr && error->message ? qtext(*error->message) : QString{};
+    return error != nullptr ? shownOutputsError(*error) : QString{};
+}
+
+QString Payments::shownOutputsError(const wallet::OutputsError& error)
+{
+    const auto shown = wallet::shownMessage(error, [](std::string_view key) {
+        return QCoreApplication::translate("OutputsError", std::string{key}.c_str()).toStdString();
+    });
+    return shown ? qtext(*shown) : QString{};
 }
 
 QString Payments::balanceTextWithInputs(const QString& assetId) const

@@ -538,6 +538,8 @@ public:
     [[nodiscard]] wallet::OutputsState derivedOutputs() const;
     [[nodiscard]] int outputsCount() const;
     [[nodiscard]] QString outputsError() const;
+    /// An outputs file's message as shown, in the user's language; empty for none.
+    [[nodiscard]] static QString shownOutputsError(const wallet::OutputsError& error);
     /// The spendable rest of the asset with selected inputs and outputs, with its decimals.
     Q_INVOKABLE [[nodiscard]] QString balanceTextWithInputs(const QString& assetId) const;
 

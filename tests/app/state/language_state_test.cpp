@@ -7,6 +7,7 @@
 #include "app/core/dispatcher.h"
 #include "app/core/qml_types.h"
 #include "app/core/translations.h"
+#include "tests/app/recording_platform.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -170,6 +171,28 @@ private slots:
         }
         QCOMPARE(state.instantSwap().swapButtonText(),
                  unlocked ? QStringLiteral("Обменять") : QStringLiteral("Разблокировать"));
+    }
+
+    // Texts that reached the user in English whatever the language: an outputs file's
+    // error, an unreadable payment request, a cancelled history export.
+    void errorTextsGoThroughTranslation()
+    {
+        Program program;
+        test::RecordingPlatform platform;
+        program.wallet.setPlatform(platform);
+        program.translations.setLanguage(QStringLiteral("ru"));
+        QVERIFY(!program.state.payments().decodeOutputs(QStringLiteral(R"({"type":"other","version":"2"})")));
+        const auto* fileError = std::get_if<wallet::OutputsError>(&program.state.payments().outputsReader());
+        QVERIFY(fileError != nullptr);
+        QCOMPARE(Payments::shownOutputsError(*fileError), QStringLiteral("Неверный тип файла"));
+        QCOMPARE(
+            program.wallet.parseBIP21(QStringLiteral("liquidnetwork:lq1?amount=%zz"), QStringLiteral("liquidnetwork"))
+                .value(QStringLiteral("error"))
+                .toString(),
+            QStringLiteral("Неверный адрес BIP21"));
+        platform.chosenPath.reset();
+        program.wallet.exportCsv();
+        QCOMPARE(program.state.transactions().csvError(), QStringLiteral("Неверный путь или отменено"));
     }
 };
 

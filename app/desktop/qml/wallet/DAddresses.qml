@@ -202,7 +202,7 @@ Item {
                     Accessible.name: qsTr("Explorer")
                     onClicked: Services.openUrl(Explorer.addressUrl(detailsDialog.item.address, WalletScreens.isTestnet()))
                 }
-                Label { text: "#Tx: " + (detailsDialog.item.utxoCount ?? 0); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                Label { text: qsTr("#Tx:") + " " + (detailsDialog.item.utxoCount ?? 0); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
             }
             Row {
                 spacing: 8

@@ -45,7 +45,7 @@ DPopupWithClose {
                     spacing: 6
                     Label {
                         id: walletChoice
-                        text: Payments.inputsAccount === Assets.Account.Amp ? "AMP" : "Regular"
+                        text: Payments.inputsAccount === Assets.Account.Amp ? "AMP" : qsTr("Regular")
                         color: "white"
                         font.pixelSize: 13
                         anchors.verticalCenter: parent.verticalCenter
@@ -63,7 +63,7 @@ DPopupWithClose {
                     property bool picked: false
                     onAboutToShow: picked = false
                     onClosed: if (!picked) Payments.inputsAccount = Assets.Account.Reg
-                    MenuItem { text: "Regular"; onTriggered: { walletMenu.picked = true; Payments.inputsAccount = Assets.Account.Reg } }
+                    MenuItem { text: qsTr("Regular"); onTriggered: { walletMenu.picked = true; Payments.inputsAccount = Assets.Account.Reg } }
                     MenuItem { text: "AMP"; onTriggered: { walletMenu.picked = true; Payments.inputsAccount = Assets.Account.Amp } }
                 }
             }

@@ -39,4 +39,22 @@
         <translation>Разблокировать</translation>
     </message>
 </context>
+<context>
+    <name>OutputsError</name>
+    <message>
+        <source>Wrong type of file</source>
+        <translation>Неверный тип файла</translation>
+    </message>
+</context>
+<context>
+    <name>corvanta::app::CorvantaWallet</name>
+    <message>
+        <source>Invalid BIP21 address</source>
+        <translation>Неверный адрес BIP21</translation>
+    </message>
+    <message>
+        <source>Invalid path or canceled by user</source>
+        <translation>Неверный путь или отменено</translation>
+    </message>
+</context>
 </TS>
