@@ -107,6 +107,7 @@ QHash<int, QByteArray> TransactionList::roleNames() const
         {DoneRole, "done"},
         {CreatedAtRole, "createdAt"},
         {DayRole, "day"},
+        {DateRole, "date"},
         {ShowDateRole, "showDate"},
         {DateTimeRole, "dateTime"},
         {SentRole, "sent"},
@@ -153,6 +154,8 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const
     case StatusTextRole: return qtext(helper.txStatus(translated()).text);
     case DoneRole: return helper.txStatus(translated()).done;
     case DateTimeRole: return qtext(helper.txDateTimeStr());
+    case DateRole:
+        return qtext(wallet::formatLocalTime(item->created_at(), "MMM d, yyyy"));
     case SentRole: return qtext(helper.txSendBalance());
     case ReceivedRole:
         return qtext(helper.txReceivedBalance(translated()).second);

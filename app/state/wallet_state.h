@@ -65,6 +65,7 @@ public:
         DayRole,        ///< the local calendar day as text (ListView sections)
         ShowDateRole,   ///< a day heading above this row
         DateTimeRole,   ///< "MMM d, yyyy 'at' HH:mm"
+        DateRole,       ///< "MMM d, yyyy", the day heading
         SentRole,       ///< the sent amount with its ticker
         ReceivedRole,   ///< the received amount, or up to three tickers for several
         MultipleOutputsRole,

@@ -166,7 +166,16 @@ bool pegHasRecv(const proto::Peg& peg)
 std::string formatLocalTime(std::int64_t createdAtMs, const char* pattern, const QLocale& locale)
 {
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(createdAtMs, Qt::LocalTime);
-    return locale.toString(local, QString::fromLatin1(pattern)).toStdString();
+    QString text = locale.toString(local, QString::fromLatin1(pattern));
+    // Names come from the language; digits stay 0-9, as in every amount: a date of the
+    // language's own digits between right-to-left words and separators is reordered
+    // into something else ("22:18:2014-11-2023"), and the export must stay readable.
+    for (QChar& c : text) {
+        if (c.isDigit() && c.unicode() > 0x7F) {
+            c = QChar{u'0' + c.digitValue()};
+        }
+    }
+    return text.toStdString();
 }
 
 std::int64_t localDay(std::int64_t createdAtMs)

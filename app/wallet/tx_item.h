@@ -170,7 +170,8 @@ private:
 /// Whether a peg has its receiving transaction (a non-empty receiving id).
 [[nodiscard]] bool pegHasRecv(const proto::Peg& peg);
 
-/// Local date and time of milliseconds since the epoch, by a QDateTime pattern.
+/// Local date and time of milliseconds since the epoch, by a QDateTime pattern: the
+/// locale's names (months, days) with the digits 0-9 whatever digits the locale has.
 [[nodiscard]] std::string formatLocalTime(std::int64_t createdAtMs, const char* pattern,
                                           const QLocale& locale = QLocale{});
 
