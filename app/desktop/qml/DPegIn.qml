@@ -40,6 +40,7 @@ Flickable {
         width: body.width - (scrollBar.policy === ScrollBar.AlwaysOn ? scrollBar.width + 6 : 0)
         spacing: 16
         Label {
+            anchors.left: parent.left
             text: qsTr("Send BTC to this address")
             color: "white"
             font.pixelSize: 18

@@ -33,6 +33,7 @@ CorvantaPopupPage {
         x: 40
         width: 580 - 80
         Label {
+            anchors.left: parent.left
             objectName: "licensesVersion"
             text: qsTr("VERSION: {}").replace("{}", About.version)
             color: "white"
@@ -128,6 +129,7 @@ CorvantaPopupPage {
                             font.weight: Font.Medium
                         }
                         Label {
+                            anchors.left: parent.left
                             objectName: "licenseGroupCount"
                             text: qsTr("%n licenses", "", group.modelData.count)
                             color: Theme.secondaryText

@@ -103,7 +103,7 @@ KitDialog {
                 x: 12
                 width: parent.width - 24
                 Item { width: 1; height: 14 }
-                Label { text: qsTr("Custom fee rate:"); color: "white"; font.pixelSize: 14 }
+                Label { anchors.left: parent.left; text: qsTr("Custom fee rate:"); color: "white"; font.pixelSize: 14 }
                 Item { width: 1; height: 14 }
                 CorvantaSlider {
                     id: feeSlider

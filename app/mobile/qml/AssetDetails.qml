@@ -281,6 +281,7 @@ Item {
                 visible: page.assetId !== ""
                 width: parent.width
                 component InfoLabel: Label {
+                    anchors.left: parent.left
                     color: "#87C1E1"
                     font.pixelSize: 14
                     bottomPadding: 4

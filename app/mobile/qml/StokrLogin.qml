@@ -30,8 +30,8 @@ CorvantaPopup {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 16
                 spacing: 4
-                Label { text: qsTr("1. Register an account with STOKR"); color: "white"; font.pixelSize: 15 }
-                Label { text: qsTr("You must complete KYC"); color: Theme.secondaryText; font.pixelSize: 13 }
+                Label { anchors.left: parent.left; text: qsTr("1. Register an account with STOKR"); color: "white"; font.pixelSize: 15 }
+                Label { anchors.left: parent.left; text: qsTr("You must complete KYC"); color: Theme.secondaryText; font.pixelSize: 13 }
             }
         }
         Column {

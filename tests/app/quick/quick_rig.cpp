@@ -341,6 +341,8 @@ QString Rig::shotDir() const
     return qEnvironmentVariable("CORVANTA_KIT_SHOTS");
 }
 
+QString Rig::pictureLanguage() const { return qEnvironmentVariable("CORVANTA_LANGUAGE"); }
+
 void Rig::setPageStatus(const QString& name)
 {
     QByteArray key = name.toLatin1();

@@ -44,6 +44,8 @@
 //   Rig.setJadeId(id)    the wallet's stored Jade, as a Jade login stores it; "" makes
 //                        the wallet a software one, as forgetting an unusable Jade does
 //   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
+//   Rig.pictureLanguage()  the language scripts/gallery takes a language's pictures in
+//                        (CORVANTA_LANGUAGE); empty: none chosen
 //   Rig.accessibleButtons(root)  the items under `root` that the accessibility tree
 //                        offers as buttons (button, check box, radio button, link or
 //                        page tab roles), shown and enabled, in tree order
@@ -148,6 +150,7 @@ public:
     /// Moves the program's manual clock on, firing what falls due.
     Q_INVOKABLE void advanceClock(int ms);
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;
+    Q_INVOKABLE [[nodiscard]] QString pictureLanguage() const;
     /// Sets the page status by its name ("settingsPage"), as a flow of the program would.
     Q_INVOKABLE void setPageStatus(const QString& name);
     /// The wallet's stored Jade ("" : none, a software wallet).

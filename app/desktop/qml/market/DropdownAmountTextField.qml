@@ -35,6 +35,7 @@ Column {
     spacing: 0
 
     Label {
+        anchors.left: parent.left
         objectName: "fieldLabel"
         text: view.label
         font: Theme.labelLarge.font
@@ -45,6 +46,7 @@ Column {
         height: 56
         AssetTickerButton {
             id: assetButton
+            anchors.left: parent.left
             objectName: "assetTickerButton"
             height: parent.height
             width: tickerRow.width + 8

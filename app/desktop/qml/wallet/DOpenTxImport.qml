@@ -98,6 +98,7 @@ DPopupWithClose {
             }
         }
         Label {
+            anchors.left: parent.left
             objectName: "importError"
             visible: popup.errorText !== ""
             text: popup.errorText

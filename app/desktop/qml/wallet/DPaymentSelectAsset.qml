@@ -110,7 +110,8 @@ Popup {
                     }
                     AssetIcon {
                         id: icon
-                        x: 16
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         width: 48
                         height: 48

@@ -90,7 +90,7 @@ DPopupWithClose {
             Item { width: 1; height: 6 }
             DPopupSeparator { width: parent.width }
             Item { width: 1; height: 6 }
-            Label { text: qsTr("Transaction ID"); color: "white"; font.pixelSize: 14; font.weight: Font.Medium }
+            Label { anchors.left: parent.left; text: qsTr("Transaction ID"); color: "white"; font.pixelSize: 14; font.weight: Font.Medium }
             Row {
                 width: parent.width
                 spacing: 8

@@ -27,7 +27,7 @@ DPopupWithClose {
         width: popup.panelWidth - 60
         topPadding: 30
         spacing: 8
-        Label { text: qsTr("Select inputs"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
+        Label { anchors.left: parent.left; text: qsTr("Select inputs"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
         Row {
             height: 48
             spacing: 12
@@ -192,7 +192,7 @@ DPopupWithClose {
             width: parent.width
             height: 254
             spacing: 16
-            Label { height: 24; text: qsTr("Inputs details"); color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
+            Label { anchors.left: parent.left; height: 24; text: qsTr("Inputs details"); color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
             Rectangle {
                 width: parent.width
                 height: 214
@@ -215,7 +215,7 @@ DPopupWithClose {
                         }
                     }
                     Rectangle { width: parent.width; height: 1; color: "#2B6F95" }
-                    Label { text: qsTr("Total amounts:"); color: "#86A2BE"; font.pixelSize: 13 }
+                    Label { anchors.left: parent.left; text: qsTr("Total amounts:"); color: "#86A2BE"; font.pixelSize: 13 }
                     // DInputsTotalAmountList: the titles, a divider, one row per asset.
                     Column {
                         objectName: "DInputsTotalAmountList"

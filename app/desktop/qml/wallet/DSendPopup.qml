@@ -167,8 +167,8 @@ Item {
                 topPadding: 40
                 bottomPadding: 16
                 spacing: 14
-                Label { text: qsTr("Create transaction"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
-                Label { text: qsTr("Address"); color: "#86A2BE"; font.pixelSize: 15 }
+                Label { anchors.left: parent.left; text: qsTr("Create transaction"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
+                Label { anchors.left: parent.left; text: qsTr("Address"); color: "#86A2BE"; font.pixelSize: 15 }
                 // The address: a white field with a paste button and a line for its error
                 // under it, or, once the text reads as an address, a box showing the bare
                 // address with a clear button.
@@ -343,7 +343,7 @@ Item {
                 width: 500
                 topPadding: 40
                 spacing: 12
-                Label { text: qsTr("Confirm transaction"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
+                Label { anchors.left: parent.left; text: qsTr("Confirm transaction"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
                 Item {
                     width: parent.width
                     height: 20

@@ -20,7 +20,7 @@ DPopupWithClose {
         y: 40
         width: 500
         spacing: 20
-        Label { text: qsTr("Unsigned transaction (PSET)"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
+        Label { anchors.left: parent.left; text: qsTr("Unsigned transaction (PSET)"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
         Rectangle {
             width: parent.width
             height: 48
