@@ -14,14 +14,17 @@ for translators.
   ts_tool.py list LANGUAGE [--all] [--context NAME]
       The language's unfinished messages (every message with --all), compactly: id,
       context, source, the translator's note, the English text of a symbolic key.
-  ts_tool.py export LANGUAGE [--all] > FILE.jsonl
+  ts_tool.py export LANGUAGE [--all] [--distinct] > FILE.jsonl
       The same as JSON lines, one message a line, ready to be filled in: give each line
-      its "translation" (a list of forms for a plural message).
+      its "translation" (a list of forms for a plural message). With --distinct, one
+      line per source text, naming the contexts it stands in ("contexts"): a text used
+      in many views ("CONTINUE") is translated once.
   ts_tool.py apply LANGUAGE FILE.jsonl [--unfinished]
       Writes the lines' translations back into the language's .ts file and marks them
       finished (or leaves them unfinished with --unfinished, for a draft). A line whose
       translation loses or adds a placeholder or a line break is refused and reported;
-      the rest are written. Lines are matched by "id" (or context and source).
+      the rest are written. Lines are matched by "id" (or context and source); a line
+      with "contexts" (from --distinct) goes to the message of each context named.
 
 The .ts files are refreshed from the sources with `ninja -C BUILD update_translations`.
 """
@@ -277,12 +280,27 @@ def list_messages(language, every, context, out=sys.stdout, directory=None):
     print("%d messages" % count, file=out)
 
 
-def export_messages(language, every, context, out=sys.stdout, directory=None):
+def export_messages(language, every, context, out=sys.stdout, directory=None, distinct=False):
     directory = directory or HERE
     _, messages = read_ts(ts_path(language, directory))
     english = english_texts(directory)
+    if not distinct:
+        for m in selected(language, messages, every, context):
+            print(json.dumps(record(m, english), ensure_ascii=False), file=out)
+        return
+    # One line per source text (and plural kind, and disambiguation); its notes joined.
+    groups = collections.OrderedDict()
     for m in selected(language, messages, every, context):
-        print(json.dumps(record(m, english), ensure_ascii=False), file=out)
+        groups.setdefault((m.source, m.comment, m.numerus), []).append(m)
+    for (source, comment, numerus), group in groups.items():
+        entry = record(group[0], english)
+        del entry["id"]
+        del entry["context"]
+        entry["contexts"] = [m.context for m in group]
+        notes = sorted({m.extracomment for m in group if m.extracomment})
+        if notes:
+            entry["note"] = " / ".join(notes)
+        print(json.dumps(entry, ensure_ascii=False), file=out)
 
 
 def normalise(path):
@@ -306,50 +324,59 @@ def apply_messages(language, lines, unfinished=False, directory=HERE, err=sys.st
         if not line:
             continue
         entry = json.loads(line)
-        m = by_id.get(entry.get("id", "")) or by_key.get(
-            (entry.get("context", ""), entry.get("source", ""), entry.get("comment", "")))
-        if m is None:
+        if "contexts" in entry:
+            targets = [by_key.get((c, entry.get("source", ""), entry.get("comment", ""))) for c in entry["contexts"]]
+        else:
+            targets = [by_id.get(entry.get("id", "")) or by_key.get(
+                (entry.get("context", ""), entry.get("source", ""), entry.get("comment", "")))]
+        if not targets or any(m is None for m in targets):
             print("line %d: no such message (%s)" % (number, short(entry.get("source", ""))), file=err)
             refused += 1
             continue
-        text = entry.get("translation")
-        forms = text if isinstance(text, list) else [text]
-        if text is None or not forms or any(not isinstance(f, str) or f == "" for f in forms):
-            continue
-        if m.numerus != isinstance(text, list):
-            print("line %d: [%s] \"%s\": %s" % (number, m.context, short(m.source),
-                                                "a plural message takes a list of forms" if m.numerus
-                                                else "takes one text, not a list"), file=err)
-            refused += 1
-            continue
-        reference = reference_of(m, english)
-        if reference is None and language == "en":
-            reference = forms[0]
-        faults = [] if reference is None else [f for form in forms for f in shape_faults(reference, form, m.numerus)]
-        if faults:
-            print("line %d: [%s] \"%s\": %s" % (number, m.context, short(m.source), "; ".join(faults)), file=err)
-            refused += 1
-            continue
-        translation = m.element.find("translation")
-        if translation is None:
-            translation = ET.SubElement(m.element, "translation")
-        for child in list(translation):
-            translation.remove(child)
-        if m.numerus:
-            translation.text = None
-            for form in forms:
-                ET.SubElement(translation, "numerusform").text = form
-        else:
-            translation.text = forms[0]
-        if unfinished:
-            translation.set("type", "unfinished")
-        elif "type" in translation.attrib:
-            del translation.attrib["type"]
-        written += 1
+        for m in targets:
+            outcome = write_one(m, entry, number, english, language, unfinished, err)
+            written += outcome == "written"
+            refused += outcome == "refused"
     tree.write(path, encoding="utf-8", xml_declaration=True)
     normalise(path)
     print("%s: %d translations written, %d refused" % (os.path.basename(path), written, refused), file=err)
     return refused == 0
+
+
+def write_one(m, entry, number, english, language, unfinished, err):
+    """Writes one line's translation into message `m`: "written", "refused" or "empty"."""
+    text = entry.get("translation")
+    forms = text if isinstance(text, list) else [text]
+    if text is None or not forms or any(not isinstance(f, str) or f == "" for f in forms):
+        return "empty"
+    if m.numerus != isinstance(text, list):
+        print("line %d: [%s] \"%s\": %s" % (number, m.context, short(m.source),
+                                            "a plural message takes a list of forms" if m.numerus
+                                            else "takes one text, not a list"), file=err)
+        return "refused"
+    reference = reference_of(m, english)
+    if reference is None and language == "en":
+        reference = forms[0]
+    faults = [] if reference is None else [f for form in forms for f in shape_faults(reference, form, m.numerus)]
+    if faults:
+        print("line %d: [%s] \"%s\": %s" % (number, m.context, short(m.source), "; ".join(faults)), file=err)
+        return "refused"
+    translation = m.element.find("translation")
+    if translation is None:
+        translation = ET.SubElement(m.element, "translation")
+    for child in list(translation):
+        translation.remove(child)
+    if m.numerus:
+        translation.text = None
+        for form in forms:
+            ET.SubElement(translation, "numerusform").text = form
+    else:
+        translation.text = forms[0]
+    if unfinished:
+        translation.set("type", "unfinished")
+    elif "type" in translation.attrib:
+        del translation.attrib["type"]
+    return "written"
 
 
 def main(argv):
@@ -366,6 +393,8 @@ def main(argv):
         p.add_argument("language", choices=LANGUAGES)
         p.add_argument("--all", action="store_true")
         p.add_argument("--context")
+        if name == "export":
+            p.add_argument("--distinct", action="store_true")
     a = commands.add_parser("apply")
     a.add_argument("language", choices=LANGUAGES)
     a.add_argument("file")
@@ -388,7 +417,7 @@ def main(argv):
         list_messages(args.language, args.all, args.context)
         return 0
     if args.command == "export":
-        export_messages(args.language, args.all, args.context)
+        export_messages(args.language, args.all, args.context, distinct=args.distinct)
         return 0
     if args.command == "apply":
         with open(args.file, encoding="utf-8") as lines:

@@ -215,5 +215,37 @@ class Apply(unittest.TestCase):
         self.assertEqual(records[3]["translation"], ["", ""])
 
 
+class Distinct(unittest.TestCase):
+    """A text used in many views is exported once and written back to each of them."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.path = self.dir.name
+        write_ts(self.path, "sv", {
+            "Home": [message("CONTINUE", unfinished=True), message("Send", unfinished=True, note="a button")],
+            "Send": [message("CONTINUE", unfinished=True), message("Send", "Skicka")],
+            "Pay": [message("CONTINUE", unfinished=True, note="the last step")],
+        })
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def test_export_once_apply_everywhere(self):
+        out = io.StringIO()
+        ts_tool.export_messages("sv", False, None, out=out, directory=self.path, distinct=True)
+        records = [json.loads(line) for line in out.getvalue().splitlines()]
+        self.assertEqual([(r["source"], r["contexts"]) for r in records],
+                         [("CONTINUE", ["Home", "Send", "Pay"]), ("Send", ["Home"])])
+        self.assertEqual(records[0]["note"], "the last step")
+        records[0]["translation"] = "FORTSÄTT"
+        err = io.StringIO()
+        self.assertTrue(ts_tool.apply_messages("sv", [json.dumps(records[0])], directory=self.path, err=err))
+        self.assertIn("3 translations written, 0 refused", err.getvalue())
+        _, messages = ts_tool.read_ts(ts_tool.ts_path("sv", self.path))
+        self.assertEqual(sorted((m.context, m.translation) for m in messages if m.source == "CONTINUE"
+                                and ts_tool.finished(m)),
+                         [("Home", "FORTSÄTT"), ("Pay", "FORTSÄTT"), ("Send", "FORTSÄTT")])
+
+
 if __name__ == "__main__":
     unittest.main()
