@@ -52,7 +52,8 @@ Flickable {
             radius: 8
             color: Theme.deepBackground
             Row {
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 y: 16
                 spacing: 16
                 Rectangle {

@@ -115,7 +115,8 @@ CorvantaPopupPage {
                         page.expanded = next
                     }
                     Column {
-                        x: 8
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8
                         width: parent.width - 48
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2

@@ -69,7 +69,8 @@ Item {
             }
             Row {
                 anchors.verticalCenter: parent.verticalCenter
-                x: 6
+                anchors.left: parent.left
+                anchors.leftMargin: 6
                 spacing: 6
                 AssetIcon {
                     anchors.verticalCenter: parent.verticalCenter

@@ -53,7 +53,8 @@ Item {
         objectName: "assetDetailsClose"
         signal clicked()
         onClicked: UiStateArgs.show(1, UiStateArgs.NavigationItem.Accounts)
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         y: 8
         width: 48
         height: 48
@@ -231,7 +232,8 @@ Item {
         }
 
         Label {
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             y: 20
             text: qsTr("Asset info")
             color: "white"

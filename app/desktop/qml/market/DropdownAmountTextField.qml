@@ -55,7 +55,8 @@ Column {
             onClicked: view.menuChooser ? assetPicker.show(view.availableAssetIds, []) : view.chooserRequested()
             Row {
                 id: tickerRow
-                x: 4
+                anchors.left: parent.left
+                anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 AssetIcon {

@@ -132,9 +132,10 @@ Item {
         height: 102
         radius: 8
         color: Theme.panel
-        Label { x: 16; y: 12; text: qsTr("Filters"); color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
+        Label { anchors.left: parent.left; anchors.leftMargin: 16; y: 12; text: qsTr("Filters"); color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
         Row {
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 16
             spacing: 8

@@ -63,7 +63,8 @@ DPopupWithClose {
     }
 
     Column {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         width: 500
         topPadding: 50
         bottomPadding: 16

@@ -45,7 +45,8 @@ DPopupWithClose {
     }
 
     Column {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: 30
         width: 500
         spacing: 16

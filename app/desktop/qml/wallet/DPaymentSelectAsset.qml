@@ -63,7 +63,8 @@ Popup {
             Label {
                 id: title
                 objectName: "selectCurrencyTitle"
-                x: 40
+                anchors.left: parent.left
+                anchors.leftMargin: 40
                 y: 40
                 text: qsTr("Select currency")
                 color: "white"

@@ -267,7 +267,8 @@ DPopupWithClose {
     footerItem: Item {
             implicitHeight: 84
             Label {
-                x: 30
+                anchors.left: parent.left
+                anchors.leftMargin: 30
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Network fees will be visible on the transaction review screen.")
                 color: "#86A2BE"

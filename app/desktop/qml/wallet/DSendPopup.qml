@@ -162,7 +162,8 @@ Item {
             }
 
             Column {
-                x: 40
+                anchors.left: parent.left
+                anchors.leftMargin: 40
                 width: 500
                 topPadding: 40
                 bottomPadding: 16
@@ -339,7 +340,8 @@ Item {
             readonly property bool idle: !WalletScreens.broadcasting && Payments.sendTxState === Payments.SendTxState.Empty
 
             Column {
-                x: 40
+                anchors.left: parent.left
+                anchors.leftMargin: 40
                 width: 500
                 topPadding: 40
                 spacing: 12
@@ -374,7 +376,8 @@ Item {
                             Label {
                                 id: addressText
                                 objectName: "recipientAddress"
-                                x: 12
+                                anchors.left: parent.left
+                                anchors.leftMargin: 12
                                 width: 290
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: recipient.modelData.address
@@ -406,7 +409,8 @@ Item {
                     color: "#0B2E45"
                     Column {
                         id: details
-                        x: 40
+                        anchors.left: parent.left
+                        anchors.leftMargin: 40
                         y: 20
                         width: 500
                         spacing: 2

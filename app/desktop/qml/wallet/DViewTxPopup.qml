@@ -16,7 +16,8 @@ DPopupWithClose {
     readonly property string firstAddress: WalletScreens.reviewAddressees.length > 0 ? WalletScreens.reviewAddressees[0].address : ""
 
     Column {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: 40
         width: 500
         spacing: 20
@@ -50,7 +51,8 @@ DPopupWithClose {
         }
     }
     Row {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: 272 - 40 - 44
         spacing: 10
         DCustomButton { width: 245; height: 44; text: qsTr("BACK"); onClicked: popup.closed(DesktopDialog.DialogReturnValue.Cancelled) }
