@@ -101,8 +101,11 @@ struct JadeSignOptions {
     bool unlock_first = true;
     /// The hash type of every signature (offline orders sign SINGLE|ANYONECANPAY).
     std::uint32_t sighash = liquid::SighashType::ALL;
-    /// The PSET the transaction came from: its outputs' blinding data is shown to the device.
+    /// The PSET the transaction came from (the assets it names are described to the device).
     const liquid::Pset* pset = nullptr;
+    /// The device's trusted commitment of each output, made and checked before anything
+    /// reaches the device (swap_output_commitments, site_pset_commitments).
+    std::vector<std::optional<jade::JadeCommitment>> commitments;
     /// When given, only these inputs are signed (the rest must not be the wallet's).
     std::optional<std::vector<std::size_t>> only_inputs;
     /// Also the AMP account's inputs: the user's signature, the service's slot holding a
@@ -161,7 +164,14 @@ struct JadeSignedInput {
 [[nodiscard]] base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::Pset pset,
                                                                   const std::vector<std::string>& blinding_nonces);
 
-/// As above, and writes the witnesses and scriptSigs into `tx`; returns how many inputs.
+/// The device's trusted commitments of a PSET the wallet built: each output it pays
+/// elsewhere opened with its blinding nonce (one per output, "" for an explicit one), the
+/// wallet's own with its keys. Errors: swap_output_commitments's.
+[[nodiscard]] base::Result<std::vector<std::optional<jade::JadeCommitment>>> jade_payment_commitments(
+    const WorkerState& state, const liquid::Pset& pset, const std::vector<std::string>& blinding_nonces);
+
+/// Signs as jade_sign_wallet_inputs and writes the witnesses and scriptSigs into `tx`;
+/// returns how many inputs.
 [[nodiscard]] base::Result<std::size_t> jade_sign_transaction(WorkerState& state, liquid::Transaction& tx,
                                                               const JadeSignOptions& options);
 
