@@ -294,39 +294,32 @@ void process_jade_unlock(WorkerState& state)
     state.ui.send_msg(generic(From::Msg::JadeUnlock{}, result));
 }
 
-void process_jade_verify_address(WorkerState& state, const std::string& addr)
+void process_jade_verify_address(WorkerState& state, const wallet::WalletAddress& latest)
 {
     const auto check = [&]() -> base::Result<void> {
         auto jade = wallet_jade(state);
         if (!jade) return fail(ErrorCode::unsupported, "jade only request");
         const auto network = jade_network_for_env(state.env);
         if (auto unlocked = jade::unlock_jade(*jade->handle, network); !unlocked) return unlocked;
-        const auto& session = state.wallet_data->single_sig;
-        if (!session) return fail(ErrorCode::not_found, "no wallet_data");
-        // Every receive address handed out so far, the fresh unused ones included: the
-        // check matters most before anything is received.
-        auto addresses = session->load_addresses(state.settings.next_recv_address_index);
-        if (!addresses) return std::unexpected(addresses.error());
-        const auto found = std::find_if(addresses->begin(), addresses->end(),
-                                        [&](const wallet::WalletAddress& a) { return a.address == addr; });
         jade::GetReceiveAddressParams params;
         params.network = network;
-        if (found != addresses->end()) {
-            params.variant = found->account_type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
-                                                                                       : jade::JadeVariant::ShWpkh;
-            params.path = found->path;
+        if (latest.account_type == wallet::AccountType::amp) {
+            // The device builds the 2-of-2 itself from its own key and the service's, named by
+            // subaccount, branch and pointer.
+            const auto& subaccount = state.wallet_data->amp_subaccount;
+            if (!subaccount) return fail(ErrorCode::not_found, "amp_subaccount is None");
+            if (!latest.branch) return fail(ErrorCode::not_found, "branch is None");
+            params.subaccount = *subaccount;
+            params.branch = *latest.branch;
+            params.pointer = latest.index;
         } else {
-            // An address of the AMP account: the device builds the 2-of-2 itself from its own
-            // key and the service's, named by subaccount, branch and pointer.
-            auto amp = amp_own_address(state, addr);
-            if (!amp || amp->path.size() != 4) return fail(ErrorCode::not_found, "unexpected jade address");
-            params.subaccount = amp->path[1] & ~HARDENED;
-            params.branch = amp->path[2];
-            params.pointer = amp->index;
+            params.variant = latest.account_type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
+                                                                                       : jade::JadeVariant::ShWpkh;
+            params.path = latest.path;
         }
         auto shown = jade::request_get_receive_address(*jade->handle, params);
         if (!shown) return std::unexpected(shown.error());
-        if (*shown != addr) return fail(ErrorCode::crypto, "unexpected jade address");
+        if (*shown != latest.address) return fail(ErrorCode::crypto, "unexpected jade address");
         return {};
     };
     state.ui.send_msg(generic(From::Msg::JadeVerifyAddress{}, check()));

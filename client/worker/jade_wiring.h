@@ -90,10 +90,11 @@ void start_jade_wiring(WorkerState& state, jade::MngOptions options = {});
 void process_jade_rescan(WorkerState& state);
 /// JadeUnlock: From.JadeUnlock ("no wallet_data"; a mnemonic wallet succeeds at once).
 void process_jade_unlock(WorkerState& state);
-/// The device part of JadeVerifyAddress, after the address itself was checked:
-/// From.JadeVerifyAddress ("jade only request", the unlock's error, "unexpected jade
-/// address", ...).
-void process_jade_verify_address(WorkerState& state, const std::string& addr);
+/// The device part of JadeVerifyAddress for the last receive address handed out, after
+/// the UI's address was found to be that one: the device derives it from the address's own
+/// derivation and shows it. From.JadeVerifyAddress ("jade only request", the unlock's
+/// error, "amp_subaccount is None", "branch is None", "unexpected jade address", ...).
+void process_jade_verify_address(WorkerState& state, const wallet::WalletAddress& latest);
 
 /// What one Jade signing run signs.
 struct JadeSignOptions {
