@@ -209,6 +209,11 @@ TEST_F(JadeThroughFfi, LoginUnlockSyncAddressCheckAndPaymentSignedOnTheDevice)
     }
     std::sort(own_outputs.begin(), own_outputs.end());
     EXPECT_EQ(own_outputs, (std::vector<bool>{false, true}));
+    // Each blinded output reached the device opened: the payment's with the nonce kept when
+    // it was blinded, the change with the wallet's key; the device checked both.
+    const json shown = jade.control({{"cmd", "shown"}});
+    ASSERT_EQ(shown.size(), 3u);
+    for (const auto& row : shown) EXPECT_TRUE(row["verified"].get<bool>()) << shown.dump();
 
     // A device whose signature does not match its nonce commitment gets nothing broadcast.
     electrum.control({{"cmd", "mine"}});
