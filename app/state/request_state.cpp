@@ -345,7 +345,15 @@ QVariantList Notifications::signRecipients(int id) const
         for (const auto& recipient : entry->sign.recipients()) {
             out.append(QVariantMap{{QStringLiteral("address"), qtext(recipient.address())},
                                    {QStringLiteral("amount"), QString::number(recipient.amount())},
-                                   {QStringLiteral("assetId"), qtext(recipient.asset_id())}});
+                                   {QStringLiteral("assetId"), qtext(recipient.asset_id())},
+                                   {QStringLiteral("amountUnknown"), false}});
+        }
+        // Paid amounts the wallet cannot read: the destination is shown all the same.
+        for (const auto& address : entry->sign.unknown_amount_recipients()) {
+            out.append(QVariantMap{{QStringLiteral("address"), qtext(address)},
+                                   {QStringLiteral("amount"), QStringLiteral("0")},
+                                   {QStringLiteral("assetId"), QString{}},
+                                   {QStringLiteral("amountUnknown"), true}});
         }
     }
     return out;

@@ -174,7 +174,9 @@ public:
     Q_INVOKABLE [[nodiscard]] int secondsLeft(int id) const;
 
     /// The sign details of entry `id` for the views: [{assetId, amount}] (amounts as
-    /// decimal text), [{address, amount, assetId}], the fee as decimal text.
+    /// decimal text), [{address, amount, assetId, amountUnknown}] (the recipients the wallet
+    /// can read, then those it cannot, whose amount and asset are unknown), the fee as
+    /// decimal text.
     Q_INVOKABLE [[nodiscard]] QVariantList signBalances(int id) const;
     Q_INVOKABLE [[nodiscard]] QVariantList signRecipients(int id) const;
     Q_INVOKABLE [[nodiscard]] QString networkFee(int id) const;

@@ -516,7 +516,7 @@ void process_get_recv_address(WorkerState& state, Account account)
         if (!address) return show_message(state, address.error().text());
         state.ui.send_msg(From::Msg::RecvAddress{
             .value = {.addr = {.addr = address->address}, .account = static_cast<std::int32_t>(account)}});
-        state.wallet_data->last_recv_address = address->address;
+        state.wallet_data->last_recv_address = std::move(*address);
         return;
     }
     const auto& session = state.wallet_data->single_sig;
@@ -531,7 +531,7 @@ void process_get_recv_address(WorkerState& state, Account account)
     save_settings(state);
     state.ui.send_msg(From::Msg::RecvAddress{
         .value = {.addr = {.addr = address->address}, .account = static_cast<std::int32_t>(account)}});
-    state.wallet_data->last_recv_address = address->address;
+    state.wallet_data->last_recv_address = std::move(*address);
 }
 
 void process_load_utxos(WorkerState& state, Account account)

@@ -109,7 +109,8 @@ struct WalletData {
     bool sync_complete = false;
     bool wallet_loaded_sent = false;
     std::optional<std::string> amp_id;
-    std::uint32_t amp_subaccount = 0;
+    /// Known once the AMP account has connected.
+    std::optional<std::uint32_t> amp_subaccount;
     /// The single-signature session behind `reg` (addresses, polling, descriptors).
     std::shared_ptr<wallet::SingleSigSession> single_sig;
     /// The key source of a mnemonic login, kept to rebuild the session when the
@@ -129,8 +130,9 @@ struct WalletData {
     bool registration_in_flight = false;
     /// The sent transaction whose SendResult is still due.
     std::optional<liquid::Txid> pending_send_result;
-    /// The last receive address handed out by GetRecvAddress (JadeVerifyAddress checks it).
-    std::optional<std::string> last_recv_address;
+    /// The last receive address handed out by GetRecvAddress, with its derivation: the one
+    /// address JadeVerifyAddress shows on the device.
+    std::optional<wallet::WalletAddress> last_recv_address;
     /// A Jade login's device and keys; none for a mnemonic login.
     std::shared_ptr<JadeWallet> jade;
 };

@@ -26,7 +26,10 @@ Item {
     // All the asset's decimals; the recipients' amounts carry the ticker.
     readonly property string ticker: asset.ticker
     readonly property int precision: asset.precision
-    readonly property string amountText: line.tickerInAmount && line.ticker !== ""
+    // A recipient whose amount the wallet cannot read.
+    readonly property bool amountUnknown: line.modelData.amountUnknown === true
+    readonly property string amountText: line.amountUnknown ? qsTr("Unknown amount")
+        : line.tickerInAmount && line.ticker !== ""
         ? Amounts.amountToStringNamed(line.modelData.amount, line.ticker, line.precision)
         : Amounts.amountToString(line.modelData.amount, line.precision, false, true)
 
