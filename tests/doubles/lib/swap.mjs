@@ -79,7 +79,10 @@ export function buildSwapPset({ inputs, outputs }) {
     const psbt = wally.psbt_from_tx(tx, wally.WALLY_PSBT_VERSION_2, wally.WALLY_PSBT_INIT_PSET);
     try {
       outs.forEach((o, n) => {
-        if (!o.blinding_pub) return;
+        // An output without its range proof keeps no blinder fields either: with a blinding
+        // key beside them its commitments would read as partly blinded and the PSET would not
+        // parse, so the check for the missing proof could never be reached.
+        if (!o.blinding_pub || o.cheat === 'no_rangeproof') return;
         const generator = Buffer.from(wally.asset_generator_from_bytes(o.assetInternal, o.abf));
         const commitment = Buffer.from(wally.asset_value_commitment(BigInt(o.value), o.vbf, generator));
         setBlinderFields(psbt, n, { value: BigInt(o.value), assetInternal: o.assetInternal, abf: o.abf, vbf: o.vbf,
