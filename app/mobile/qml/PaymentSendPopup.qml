@@ -20,7 +20,7 @@ PhonePopup {
     function systemBack() { WalletScreens.closeConfirmation() }
 
     readonly property bool hasCreated: Payments.createTxState === Payments.CreateTxState.Created
-    readonly property var created: Payments.createdTx
+    readonly property createdTxTexts created: Payments.createdTx
     readonly property bool idle: !WalletScreens.broadcasting && Payments.sendTxState === Payments.SendTxState.Empty
 
     Column {
@@ -51,7 +51,7 @@ PhonePopup {
                 model: WalletScreens.reviewAddressees
                 delegate: Item {
                     id: addressee
-                    required property var modelData
+                    required property receiverRow modelData
                     required property int index
                     objectName: "addresseeRow" + index
                     width: ListView.view.width

@@ -15,8 +15,8 @@ DPopupWithClose {
     signal closed(var result)
     readonly property string itemId: routeArguments?.itemId ?? ""
     property int revision: 0
-    readonly property var peg: { revision; Transactions.historyCount; return WalletScreens.pegDetails(itemId) }
-    readonly property bool found: peg.txidSend !== undefined
+    readonly property pegDetails peg: { revision; Transactions.historyCount; return WalletScreens.pegDetails(itemId) }
+    readonly property bool found: peg.valid
     panelWidth: 634
     onCloseRequested: closed(undefined)
     footerItem: footerBar

@@ -64,7 +64,7 @@ Item {
             objectName: "sendCreatePage"
             panelWidth: 580
 
-            readonly property var parsed: WalletScreens.parseAddress(Payments.sendAddress)
+            readonly property parsedAddress parsed: WalletScreens.parseAddress(Payments.sendAddress)
             readonly property bool creating: Payments.createTxState === Payments.CreateTxState.Creating
             readonly property var offeredAssets: WalletScreens.sendAssets
             readonly property string balanceText: WalletScreens.sendBalance
@@ -80,7 +80,7 @@ Item {
 
             // A payment request: its bare address, its amount and its asset (after the
             // change that parsed it, so no holder changes while the page reads them).
-            property var parsedToApply: null
+            property parsedAddress parsedToApply
             onParsedChanged: {
                 parsedToApply = parsed
                 applyTimer.restart()
@@ -270,7 +270,7 @@ Item {
                         model: WalletScreens.listedOutputs
                         ScrollBar.vertical: ScrollBar { policy: outputs.count > 3 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                         delegate: DSendPopupAddressAmountItem {
-                            required property var modelData
+                            required property receiverRow modelData
                             required property int index
                             width: ListView.view.width - 12
                             address: modelData.address
@@ -335,7 +335,7 @@ Item {
             objectName: "sendReviewPage"
             panelWidth: 580
             panelHeight: 675
-            readonly property var created: Payments.createdTx
+            readonly property createdTxTexts created: Payments.createdTx
             readonly property bool idle: !WalletScreens.broadcasting && Payments.sendTxState === Payments.SendTxState.Empty
 
             Column {
@@ -365,7 +365,7 @@ Item {
                         model: WalletScreens.reviewAddressees
                         delegate: Item {
                             id: recipient
-                            required property var modelData
+                            required property receiverRow modelData
                             required property int index
                             objectName: "recipient"
                             width: ListView.view.width

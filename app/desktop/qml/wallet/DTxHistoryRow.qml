@@ -8,14 +8,14 @@ import Corvanta.Desktop
 
 DFlexesRow {
     id: table
-    property var row: ({})
+    property txRow row
     property real fontSize: 14
     readonly property color paleBlue: "#709EB9"
     implicitHeight: 40
 
     component AmountCell: Row {
         id: amountCell
-        property var cell: ({})
+        property txRowCell cell
         spacing: 6
         height: 24
         Label {
@@ -60,8 +60,8 @@ DFlexesRow {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-    AmountCell { objectName: "sentCell"; cell: table.row.sent ?? ({}) }
-    AmountCell { objectName: "receivedCell"; cell: table.row.received ?? ({}) }
+    AmountCell { objectName: "sentCell"; cell: table.row.sent }
+    AmountCell { objectName: "receivedCell"; cell: table.row.received }
     Label {
         objectName: "statusCell"
         text: table.row.statusText ?? ""
