@@ -1,0 +1,62 @@
+// Reads of the records views get from C++, each with one member misspelt (the line's
+// "misspelt:" note names it). qmllint must report every one of them: a record that
+// reached QML as a map would let each read pass as undefined.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Corvanta.Core
+import Corvanta.State
+import Corvanta.Desktop
+
+Item {
+    id: root
+    readonly property txDetails details: Transactions.details("id")
+    readonly property string detailsKind: details.knd // misspelt: knd
+    readonly property int detailsBalances: details.balance.length // misspelt: balance
+    readonly property string detailsFee: details.fee.amont // misspelt: amont
+    readonly property string created: Payments.createdTx.networkFe // misspelt: networkFe
+    readonly property txRow row: WalletScreens.txRow("id")
+    readonly property string rowStatus: row.status // misspelt: status
+    readonly property string rowSent: row.sent.tickr // misspelt: tickr
+    readonly property string peg: WalletScreens.pegDetails("id").txidSent // misspelt: txidSent
+    readonly property string info: WalletScreens.assetInfo("id").explorerURL // misspelt: explorerURL
+    readonly property addressDetails address: WalletScreens.addressDetails("address")
+    readonly property string unconfidential: address.unconfidential // misspelt: unconfidential
+    readonly property bool parsed: WalletScreens.parseAddress("text").okay // misspelt: okay
+    readonly property string uri: Wallet.parseBIP21("text", "bitcoin").lable // misspelt: lable
+
+    Repeater {
+        model: root.details.balancesWithFee
+        Item {
+            required property assetAmountText modelData
+            objectName: modelData.tiker // misspelt: tiker
+        }
+    }
+    Repeater {
+        model: root.address.utxos
+        Item {
+            required property utxosItem modelData
+            objectName: modelData.txId // misspelt: txId
+        }
+    }
+    Repeater {
+        model: WalletScreens.inputAddresses
+        Item {
+            required property inputAddress modelData
+            objectName: modelData.hsh // misspelt: hsh
+        }
+    }
+    Repeater {
+        model: WalletScreens.listedOutputs
+        Item {
+            required property receiverRow modelData
+            objectName: modelData.adress // misspelt: adress
+        }
+    }
+    Repeater {
+        model: WalletScreens.unconfirmed
+        Item {
+            required property txDetails modelData
+            objectName: modelData.isPegged // misspelt: isPegged
+        }
+    }
+}
