@@ -8,7 +8,7 @@
 #include "app/state/keyed_list.h"
 
 #include <QDateTime>
-#include <QVariantList>
+#include <QList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -95,6 +95,21 @@ struct NotificationData {
     }
 };
 
+/// One line of a sign request's balances (`address` empty) or recipients: the amount in
+/// the asset's smallest unit, as decimal text.
+class SignRowView {
+    Q_GADGET
+    QML_VALUE_TYPE(signRow)
+    Q_PROPERTY(QString address MEMBER address CONSTANT)
+    Q_PROPERTY(QString assetId MEMBER assetId CONSTANT)
+    Q_PROPERTY(QString amount MEMBER amount CONSTANT)
+
+public:
+    QString address{};
+    QString assetId{};
+    QString amount{};
+};
+
 /// Notifications: local notifications to show ("localNotifications"), the request for
 /// transactions a push message named ("notificationHelper"), the connect and sign
 /// requests of connected sessions waiting for the user ("notifications", newest
@@ -173,10 +188,10 @@ public:
     /// entry is unknown, cancelled or has no lifetime.
     Q_INVOKABLE [[nodiscard]] int secondsLeft(int id) const;
 
-    /// The sign details of entry `id` for the views: [{assetId, amount}] (amounts as
-    /// decimal text), [{address, amount, assetId}], the fee as decimal text.
-    Q_INVOKABLE [[nodiscard]] QVariantList signBalances(int id) const;
-    Q_INVOKABLE [[nodiscard]] QVariantList signRecipients(int id) const;
+    /// The sign details of entry `id` for the views: how each asset's balance changes,
+    /// the recipients, the fee as decimal text.
+    Q_INVOKABLE [[nodiscard]] QList<corvanta::app::SignRowView> signBalances(int id) const;
+    Q_INVOKABLE [[nodiscard]] QList<corvanta::app::SignRowView> signRecipients(int id) const;
     Q_INVOKABLE [[nodiscard]] QString networkFee(int id) const;
 
     [[nodiscard]] QStringList acceptingReqIds() const { return m_accepting; }

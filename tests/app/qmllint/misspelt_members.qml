@@ -3,7 +3,9 @@
 // reached QML as a map would let each read pass as undefined.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Corvanta.Connect
 import Corvanta.Core
+import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
 
@@ -23,6 +25,7 @@ Item {
     readonly property string unconfidential: address.unconfidential // misspelt: unconfidential
     readonly property bool parsed: WalletScreens.parseAddress("text").okay // misspelt: okay
     readonly property string uri: Wallet.parseBIP21("text", "bitcoin").lable // misspelt: lable
+    readonly property color radio: Theme.radioLook(true, 0, false).fil // misspelt: fil
 
     Repeater {
         model: root.details.balancesWithFee
@@ -57,6 +60,84 @@ Item {
         Item {
             required property txDetails modelData
             objectName: modelData.isPegged // misspelt: isPegged
+        }
+    }
+    Repeater {
+        model: Notifications.signRecipients(1)
+        Item {
+            required property signRow modelData
+            objectName: modelData.adress // misspelt: adress
+        }
+    }
+    Repeater {
+        model: Jade.deviceList
+        Item {
+            required property jadePort modelData
+            objectName: modelData.jadeID // misspelt: jadeID
+        }
+    }
+    Repeater {
+        model: PageStatus.mobilePages
+        Item {
+            required property mobilePage modelData
+            visible: modelData.popUp // misspelt: popUp
+        }
+    }
+    Repeater {
+        model: Markets.marketsOfType(Markets.MarketType.Amp)
+        Item {
+            required property marketPair modelData
+            objectName: modelData.qoute // misspelt: qoute
+        }
+    }
+    Repeater {
+        model: Pegs.pegInInfoLines
+        Item {
+            required property pegInInfoLine modelData
+            visible: modelData.gap // misspelt: gap
+        }
+    }
+    Repeater {
+        model: Connect.pendingAuthentication
+        Item {
+            required property authQuestion modelData
+            objectName: modelData.reasons // misspelt: reasons
+        }
+    }
+    Repeater {
+        model: Stokr.blockedCountries
+        Item {
+            required property countryRow modelData
+            objectName: modelData.iso3 // misspelt: iso3
+        }
+    }
+    Repeater {
+        model: About.links
+        Item {
+            required property aboutLink modelData
+            objectName: modelData.link // misspelt: link
+        }
+    }
+    Repeater {
+        model: Licenses.groups
+        Item {
+            id: group
+            required property licenseGroup modelData
+            objectName: modelData.name // misspelt: name
+            Repeater {
+                model: group.modelData.records
+                Item {
+                    required property licenseEntry modelData
+                    visible: modelData.paragraph.length > 0 // misspelt: paragraph
+                }
+            }
+        }
+    }
+    Repeater {
+        model: MainNavigation.buttons
+        Item {
+            required property navigationButton modelData
+            objectName: modelData.activeIcn // misspelt: activeIcn
         }
     }
 }

@@ -17,7 +17,7 @@ while IFS=: read -r line name; do
     echo "line $line: qmllint did not report \"$name\""
     status=1
   fi
-done < <(grep -n -o 'misspelt: [A-Za-z]*' "$fixture" | sed 's/misspelt: //')
+done < <(grep -n -o 'misspelt: [A-Za-z0-9]*' "$fixture" | sed 's/misspelt: //')
 reported=$(printf '%s\n' "$output" | grep -c '^Warning: ' || true)
 if [ "$reported" -ne "$expected" ]; then
   echo "qmllint reported $reported diagnostics, $expected expected:"
