@@ -13,7 +13,8 @@ DFlexesRow {
     readonly property color paleBlue: "#709EB9"
     implicitHeight: 40
 
-    component AmountCell: Row {
+    // A sent or received cell: "Multiple outputs", nothing, or the amount with the asset.
+    component DTxHistoryAmount: Row {
         id: amountCell
         property txRowCell cell
         spacing: 6
@@ -60,8 +61,8 @@ DFlexesRow {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-    AmountCell { objectName: "sentCell"; cell: table.row.sent }
-    AmountCell { objectName: "receivedCell"; cell: table.row.received }
+    DTxHistoryAmount { objectName: "sentCell"; cell: table.row.sent }
+    DTxHistoryAmount { objectName: "receivedCell"; cell: table.row.received }
     Label {
         objectName: "statusCell"
         text: table.row.statusText ?? ""

@@ -145,7 +145,7 @@ DPopupWithClose {
             Item { width: 1; height: 6 }
             DPopupSeparator { width: parent.width }
             Item { width: 1; height: 6 }
-            Label { text: qsTr("Transaction ID"); color: "white"; font.pixelSize: 14; font.weight: Font.Medium }
+            DPopupField { objectName: "txidField"; width: parent.width; label: qsTr("Transaction ID") }
             Row {
                 width: parent.width
                 spacing: 8
