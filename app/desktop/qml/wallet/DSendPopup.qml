@@ -363,40 +363,7 @@ Item {
                         anchors.fill: parent
                         clip: true
                         model: WalletScreens.reviewAddressees
-                        delegate: Item {
-                            id: recipient
-                            required property receiverRow modelData
-                            required property int index
-                            objectName: "recipient"
-                            width: ListView.view.width
-                            height: Math.max(52, addressText.implicitHeight + 16)
-                            Rectangle { visible: recipient.index > 0; width: parent.width; height: 1; color: "#2B6F95" }
-                            Label {
-                                id: addressText
-                                objectName: "recipientAddress"
-                                x: 12
-                                width: 290
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: recipient.modelData.address
-                                color: "white"
-                                font.pixelSize: 13
-                                wrapMode: Text.WrapAnywhere
-                            }
-                            Row {
-                                anchors.right: parent.right
-                                anchors.rightMargin: 12
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 6
-                                Label { objectName: "recipientAmount"; text: recipient.modelData.amount; color: "white"; font.pixelSize: 14 }
-                                AssetIcon {
-                                    assetId: recipient.modelData.assetId
-                                    width: 20
-                                    height: 20
-                                    sourceSize.width: 20; sourceSize.height: 20
-                                }
-                                Label { text: recipient.modelData.ticker; color: "white"; font.pixelSize: 14 }
-                            }
-                        }
+                        delegate: RowTxReceiver { width: ListView.view.width }
                     }
                 }
             }
@@ -410,14 +377,13 @@ Item {
                         y: 20
                         width: 500
                         spacing: 2
-                        component DetailRow: TxDetailsRow { width: 500; implicitHeight: 26 }
-                        DetailRow { label: qsTr("Fee per byte"); value: review.created.feePerByte ?? "" }
-                        DetailRow { label: qsTr("Transaction size"); value: review.created.txSize ?? "" }
-                        DetailRow { label: qsTr("Discount vsize"); value: WalletScreens.discountVsize }
-                        DetailRow { objectName: "networkFeeRow"; label: qsTr("Network Fee"); value: review.created.networkFee ?? "" }
-                        DetailRow { visible: review.created.hasServerFee === true; label: qsTr("Server fee"); value: review.created.serverFee ?? "" }
-                        DetailRow { label: qsTr("Number of inputs"); value: review.created.inputCount ?? "" }
-                        DetailRow { label: qsTr("Number of outputs"); value: review.created.outputCount ?? "" }
+                        RowTxDetail { width: 500; label: qsTr("Fee per byte"); value: review.created.feePerByte }
+                        RowTxDetail { width: 500; label: qsTr("Transaction size"); value: review.created.txSize }
+                        RowTxDetail { width: 500; label: qsTr("Discount vsize"); value: WalletScreens.discountVsize }
+                        RowTxDetail { objectName: "networkFeeRow"; width: 500; label: qsTr("Network Fee"); value: review.created.networkFee }
+                        RowTxDetail { width: 500; visible: review.created.hasServerFee; label: qsTr("Server fee"); value: review.created.serverFee }
+                        RowTxDetail { width: 500; label: qsTr("Number of inputs"); value: review.created.inputCount }
+                        RowTxDetail { width: 500; label: qsTr("Number of outputs"); value: review.created.outputCount }
                     }
                     Row {
                         anchors.bottom: parent.bottom
