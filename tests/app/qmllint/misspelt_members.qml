@@ -26,6 +26,7 @@ Item {
     readonly property bool parsed: WalletScreens.parseAddress("text").okay // misspelt: okay
     readonly property string uri: Wallet.parseBIP21("text", "bitcoin").lable // misspelt: lable
     readonly property color radio: Theme.radioLook(true, 0, false).fil // misspelt: fil
+    readonly property string site: Services.productLinks.webSit // misspelt: webSit
 
     Repeater {
         model: root.details.balancesWithFee
