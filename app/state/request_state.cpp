@@ -326,34 +326,29 @@ int Notifications::secondsLeft(int id) const
     return left <= 0 ? 0 : static_cast<int>(left / 1000);
 }
 
-QVariantList Notifications::signBalances(int id) const
+QList<SignRowView> Notifications::signBalances(int id) const
 {
-    QVariantList out;
+    QList<SignRowView> out;
     if (const NotificationData* entry = notification(id)) {
         for (const auto& balance : entry->sign.balances()) {
-            out.append(QVariantMap{{QStringLiteral("assetId"), qtext(balance.asset_id())},
-                                   {QStringLiteral("amount"), QString::number(balance.amount())}});
+            out.append({.assetId = qtext(balance.asset_id()), .amount = QString::number(balance.amount())});
         }
     }
     return out;
 }
 
-QVariantList Notifications::signRecipients(int id) const
+QList<SignRowView> Notifications::signRecipients(int id) const
 {
-    QVariantList out;
+    QList<SignRowView> out;
     if (const NotificationData* entry = notification(id)) {
         for (const auto& recipient : entry->sign.recipients()) {
-            out.append(QVariantMap{{QStringLiteral("address"), qtext(recipient.address())},
-                                   {QStringLiteral("amount"), QString::number(recipient.amount())},
-                                   {QStringLiteral("assetId"), qtext(recipient.asset_id())},
-                                   {QStringLiteral("amountUnknown"), false}});
+            out.append({.address = qtext(recipient.address()),
+                        .assetId = qtext(recipient.asset_id()),
+                        .amount = QString::number(recipient.amount())});
         }
         // Paid amounts the wallet cannot read: the destination is shown all the same.
         for (const auto& address : entry->sign.unknown_amount_recipients()) {
-            out.append(QVariantMap{{QStringLiteral("address"), qtext(address)},
-                                   {QStringLiteral("amount"), QStringLiteral("0")},
-                                   {QStringLiteral("assetId"), QString{}},
-                                   {QStringLiteral("amountUnknown"), true}});
+            out.append({.address = qtext(address), .amount = QStringLiteral("0"), .amountUnknown = true});
         }
     }
     return out;

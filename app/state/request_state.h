@@ -8,7 +8,7 @@
 #include "app/state/keyed_list.h"
 
 #include <QDateTime>
-#include <QVariantList>
+#include <QList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -95,6 +95,24 @@ struct NotificationData {
     }
 };
 
+/// One line of a sign request's balances (`address` empty) or recipients: the amount in
+/// the asset's smallest unit, as decimal text; `amountUnknown` for a recipient the wallet
+/// cannot read (its amount "0", its asset empty).
+class SignRowView {
+    Q_GADGET
+    QML_VALUE_TYPE(signRow)
+    Q_PROPERTY(QString address MEMBER address CONSTANT)
+    Q_PROPERTY(QString assetId MEMBER assetId CONSTANT)
+    Q_PROPERTY(QString amount MEMBER amount CONSTANT)
+    Q_PROPERTY(bool amountUnknown MEMBER amountUnknown CONSTANT)
+
+public:
+    QString address{};
+    QString assetId{};
+    QString amount{};
+    bool amountUnknown = false;
+};
+
 /// Notifications: local notifications to show ("localNotifications"), the request for
 /// transactions a push message named ("notificationHelper"), the connect and sign
 /// requests of connected sessions waiting for the user ("notifications", newest
@@ -173,12 +191,11 @@ public:
     /// entry is unknown, cancelled or has no lifetime.
     Q_INVOKABLE [[nodiscard]] int secondsLeft(int id) const;
 
-    /// The sign details of entry `id` for the views: [{assetId, amount}] (amounts as
-    /// decimal text), [{address, amount, assetId, amountUnknown}] (the recipients the wallet
-    /// can read, then those it cannot, whose amount and asset are unknown), the fee as
+    /// The sign details of entry `id` for the views: how each asset's balance changes,
+    /// the recipients (those the wallet can read, then those it cannot), the fee as
     /// decimal text.
-    Q_INVOKABLE [[nodiscard]] QVariantList signBalances(int id) const;
-    Q_INVOKABLE [[nodiscard]] QVariantList signRecipients(int id) const;
+    Q_INVOKABLE [[nodiscard]] QList<corvanta::app::SignRowView> signBalances(int id) const;
+    Q_INVOKABLE [[nodiscard]] QList<corvanta::app::SignRowView> signRecipients(int id) const;
     Q_INVOKABLE [[nodiscard]] QString networkFee(int id) const;
 
     [[nodiscard]] QStringList acceptingReqIds() const { return m_accepting; }

@@ -83,6 +83,9 @@ TestCase {
         compare(rows[4].sent, "0.00100000 L-BTC")
         compare(rows[4].received, "")
         compare(rows[4].status, "Confirmed 2/2")
+        // Both amount cells of a row are the table's one amount view.
+        compare(historyRows().map(r => F.viewName(findChild(r, "sentCell")) + "/" + F.viewName(findChild(r, "receivedCell"))),
+                Array(5).fill("DTxHistoryAmount/DTxHistoryAmount"))
         shot("transactions")
         // The first showing of the history asked for the whole list.
         tryVerify(() => Rig.toLog().some(r => r.loadTransactions !== undefined), 3000,
@@ -99,6 +102,10 @@ TestCase {
         compare(findChild(findChild(popup, "statusRow"), "value").text, "Confirmed 2/2")
         // No confirmation counts left: the status in white.
         compare(String(findChild(findChild(popup, "statusRow"), "value").color), "#ffffff")
+        // The id's field is the pop-ups' shared field, its value on the line below.
+        compare(F.viewName(findChild(popup, "txidField")), "DPopupField")
+        compare(findChild(popup, "txidField").label, "Transaction ID")
+        compare(findChild(popup, "txidField").value, "")
         shot("tx_popup")
         // Removed while open: an empty area and no explorer buttons.
         Rig.postFrom({ removedTxs: { txids: ["aa01"] } })
@@ -134,6 +141,8 @@ TestCase {
         compare(findChild(findChild(popup, "statusRow"), "value").text, "Initiated")
         verify(!findChild(popup, "payOutLink").enabled)
         verify(findChild(popup, "payInLink").enabled)
+        compare(F.viewName(findChild(popup, "txidField")), "DPopupField")
+        compare(findChild(popup, "txidField").label, "Transaction ID")
         // The next block's fee rate as the library keeps it current while this shows.
         const nextBlock = findChild(popup, "nextBlockFeeRate")
         compare(nextBlock.label, "Next block fee rate")

@@ -14,11 +14,11 @@ DPopupWithClose {
     property var routeArguments: ({})
     signal closed(var result)
     readonly property string itemId: routeArguments?.itemId ?? Transactions.currentTxPopupItem
-    readonly property var item: {
+    readonly property txDetails item: {
         Transactions.newBlockTicks; Transactions.historyCount
         return Transactions.details(itemId)
     }
-    readonly property bool found: item.id !== undefined
+    readonly property bool found: item.valid
     panelWidth: 634
     onCloseRequested: closed(undefined)
     footerItem: footerBar
@@ -33,7 +33,7 @@ DPopupWithClose {
     }
     property int revision: 0
     function refresh() { revision++ }
-    readonly property var current: { revision; return found ? Transactions.details(itemId) : item }
+    readonly property txDetails current: { revision; return found ? Transactions.details(itemId) : item }
 
     readonly property var feeRow: [{ "label": "L-BTC", "amount": current.networkFee ?? "" }]
     function balanceRows(withoutFee) {
@@ -145,7 +145,7 @@ DPopupWithClose {
             Item { width: 1; height: 6 }
             DPopupSeparator { width: parent.width }
             Item { width: 1; height: 6 }
-            Label { text: qsTr("Transaction ID"); color: "white"; font.pixelSize: 14; font.weight: Font.Medium }
+            DPopupField { objectName: "txidField"; width: parent.width; label: qsTr("Transaction ID") }
             Row {
                 width: parent.width
                 spacing: 8
