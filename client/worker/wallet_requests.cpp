@@ -366,9 +366,24 @@ void sync_wallet(WorkerState& state, Account account)
         on_wallet_utxos(state, account, std::unexpected(session.error()));
         return;
     }
+    // Loads run on threads of their own and may answer out of order (an AMP account answers
+    // from what it holds at once while its reload runs): only the newest answer so far counts.
+    const std::uint64_t load = ++state.wallet_data->utxo_loads_started[account];
     spawn_session_job(
         state.jobs, std::move(*session), state.wallet_callback_sender, account,
-        [](WalletSession& s) { return s.unspent_outputs(); }, on_wallet_utxos);
+        [](WalletSession& s) { return s.unspent_outputs(); },
+        [load](WorkerState& s, Account a, base::Result<wallet::UtxoMap> result) {
+        if (s.wallet_data) {
+            auto& applied = s.wallet_data->utxo_loads_applied[a];
+            if (load < applied) {
+                CORVANTA_LOG(debug, MODULE, "dropping the outputs of an earlier load, account_id: {}",
+                             account_log_name(a));
+                return;
+            }
+            applied = load;
+        }
+        on_wallet_utxos(s, a, std::move(result));
+        });
 }
 
 void request_wallet_sync(WorkerState& state)

@@ -451,5 +451,59 @@ TEST_F(WorkerTest, JobsPostResultsBackAndToleratesGoneRequesters)
     EXPECT_EQ(m_log->count("DEBUG corvanta_client::worker transaction list requester has gone, answer dropped"), 1U);
 }
 
+TEST_F(WorkerTest, AnEarlierOutputsLoadAnsweringLateDoesNotReplaceANewerOne)
+{
+    // The first load is held until the second has been applied; its late answer is dropped.
+    struct HeldFirstLoad final : WalletSession {
+        base::Result<wallet::UtxoMap> unspent_outputs() const override
+        {
+            std::unique_lock lock{mutex};
+            const std::uint64_t n = ++calls;
+            changed.notify_all();
+            if (n == 1) changed.wait_for(lock, 10s, [&] { return released; });
+            wallet::WalletUtxo utxo;
+            utxo.secrets.value = n;
+            wallet::UtxoMap map;
+            map[utxo.secrets.asset].push_back(std::move(utxo));
+            return map;
+        }
+        mutable std::mutex mutex;
+        mutable std::condition_variable changed;
+        mutable std::uint64_t calls = 0;
+        mutable bool released = false;
+    };
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    auto session = std::make_shared<HeldFirstLoad>();
+    state.wallet_data = wallet_with_session(session);
+    sync_wallet(state, Account::REG);
+    {
+        std::unique_lock lock{session->mutex};
+        ASSERT_TRUE(session->changed.wait_for(lock, 10s, [&] { return session->calls == 1; }));
+    }
+    sync_wallet(state, Account::REG);
+    std::thread driver{[&] {
+        (void)recorder.wait_for(1);  // the second load's balances
+        {
+            const std::lock_guard lock{session->mutex};
+            session->released = true;
+        }
+        session->changed.notify_all();
+        for (int i = 0; i < 200 && m_log->count("dropping the outputs of an earlier load") == 0; ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_TRUE(m_sender.send(message::Quit{}));
+    }};
+    run_worker_loop(state, m_receiver);
+    driver.join();
+    ASSERT_TRUE(state.wallet_data);
+    const auto& applied = state.wallet_data->utxos[Account::REG];
+    ASSERT_EQ(applied.size(), 1U);
+    ASSERT_EQ(applied.begin()->second.size(), 1U);
+    EXPECT_EQ(applied.begin()->second.front().secrets.value, 2U);
+    EXPECT_EQ(recorder.events().size(), 1U);
+    EXPECT_EQ(m_log->count("dropping the outputs of an earlier load, account_id: Reg"), 1U);
+}
+
 }  // namespace
 }  // namespace corvanta::client::worker
