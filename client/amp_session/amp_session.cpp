@@ -633,6 +633,13 @@ struct AmpSession::Impl {
 
     asio::awaitable<base::Result<liquid::Pset>> sign_pset_inner(liquid::Pset pset, std::vector<std::string> nonces)
     {
+        // Which inputs are this account's: the outputs of the connection in place, answered
+        // at once. A full login made for signing below has loaded none of its own yet.
+        if (!client) co_return base::fail(base::ErrorCode::network, std::string{DISCONNECTED});
+        auto own = co_await client->unspent_outputs();
+        if (!own) co_return std::unexpected(to_error(own.error()));
+        std::set<liquid::OutPoint> ours;
+        for (const auto& u : *own) ours.insert(u.outpoint);
         if (client && client->watch_only() && std::holds_alternative<HardwareLogin>(params.login)) {
             CORVANTA_LOG(debug, MODULE, "start full jade session");
             const auto connection = ++last_connection;
@@ -645,10 +652,6 @@ struct AmpSession::Impl {
         const amp::AmpClient c = *client;
         auto tx = pset.to_transaction();
         if (!tx) co_return base::fail(base::ErrorCode::invalid_input, amp::Error::pset(tx.error().text()).display());
-        auto own = co_await c.unspent_outputs();
-        if (!own) co_return std::unexpected(to_error(own.error()));
-        std::set<liquid::OutPoint> ours;
-        for (const auto& u : *own) ours.insert(u.outpoint);
         auto signed_tx = co_await c.sign_tx(*tx, std::move(nonces), false);
         if (!signed_tx) co_return std::unexpected(to_error(signed_tx.error()));
         // The backend's answer may only add signatures: the same inputs in the same order,

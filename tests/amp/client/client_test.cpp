@@ -432,6 +432,34 @@ TEST_F(AmpClientTest, AddressesOutputsEventsAndHistory)
     EXPECT_EQ(previous->back().pointer, 0U);
 }
 
+TEST_F(AmpClientTest, OutputsAreAnsweredFromTheLastReloadWhileTheNextOneRuns)
+{
+    auto client = connect(full());
+    ASSERT_TRUE(client);
+    ASSERT_TRUE(events.wait<amp::event::UnspentOutputsChanged>());
+    auto address = on_runtime(client->receive_address());
+    ASSERT_TRUE(address) << address.error().display();
+    const auto master = *amp::SwSigner::create(amp::AmpNetwork::liquid, AMP_MNEMONIC);
+    doubles.electrum.control({{"cmd", "watch"}, {"slip77", base::to_hex(master->get_master_blinding_key()->span())}});
+    doubles.electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", address->address}, {"value", 50000}}}}});
+    ASSERT_TRUE(events.wait<amp::event::UnspentOutputsChanged>());
+
+    // The next payment's reload goes unanswered: the outputs of the last one are what the
+    // connection holds, and they come at once (the reload's own deadline is still ahead).
+    const std::string reload = "com.greenaddress.txs.get_all_unspent_outputs";
+    const auto reloads = doubles.count(reload);
+    doubles.green.control({{"cmd", "fault"}, {"procedure", reload}, {"mode", "silence"}});
+    doubles.electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", address->address}, {"value", 7000}}}}});
+    ASSERT_TRUE(events.wait<amp::event::NewTransaction>());
+    for (int k = 0; k < 100 && doubles.count(reload) == reloads; ++k) std::this_thread::sleep_for(10ms);
+    ASSERT_GT(doubles.count(reload), reloads) << "no reload started";
+    auto utxos = on_runtime(client->unspent_outputs());
+    ASSERT_TRUE(utxos) << utxos.error().display();
+    ASSERT_EQ(utxos->size(), 1U);
+    EXPECT_EQ(utxos->front().secrets.value, 50000U);
+    EXPECT_EQ(events.count<amp::event::Disconnected>(), 0U);
+}
+
 TEST_F(AmpClientTest, BackendErrorsFailOneCommandTimeOutsEndTheConnection)
 {
     auto client = connect(full());
