@@ -391,9 +391,10 @@ std::optional<Ending> handle_message(Connection& c, wamp::Msg msg)
                     }
                     Continuation k = std::move(found->second.continuation);
                     c.requests.erase(found);
-                    // A malformed answer ends the connection; its caller learns why first.
+                    // A malformed answer ends the connection with its reason; the call's
+                    // continuation is dropped unrun, so its caller sees its reply channel close.
                     const auto malformed = [&](Error e) {
-                        (void)k(c, fail(e));
+                        k = nullptr;
                         return end_with(std::move(e));
                     };
                     if (!m.arguments) return malformed(Error::protocol("empty args"));

@@ -491,13 +491,30 @@ TEST_F(AmpClientTest, BackendErrorsFailOneCommandTimeOutsEndTheConnection)
     EXPECT_EQ(late.error().kind(), amp::ErrorKind::send_error);
 }
 
-TEST_F(AmpClientTest, MalformedBackendErrorFailsTheCommandWithItsReasonAndEndsTheConnection)
+TEST_F(AmpClientTest, MalformedBackendErrorEndsTheConnectionWithItsReasonAndLeavesTheCallUnanswered)
 {
-    // The caller learns what was wrong with the answer, not that its reply went missing.
+    // The call's continuation is dropped unrun: its caller sees its reply channel close, and
+    // the reason is the connection's end.
+    struct Lines final : common::log::Sink {
+        void write_line(std::string_view line) override
+        {
+            const std::lock_guard lock{mutex};
+            text += line;
+        }
+        std::string all()
+        {
+            const std::lock_guard lock{mutex};
+            return text;
+        }
+        std::mutex mutex;
+        std::string text;
+    };
+    auto lines = std::make_shared<Lines>();
+    common::log::install(lines, common::log::Filter::standard());
     struct Case {
         const char* name;
         json args;
-        std::string text;
+        std::string reason;
     };
     const std::vector<Case> cases{
         {"no arguments", json::array(), "unexpected arguments count: 0, expected at least 2 elements"},
@@ -520,9 +537,11 @@ TEST_F(AmpClientTest, MalformedBackendErrorFailsTheCommandWithItsReasonAndEndsTh
                                {"args", c.args}});
         auto refused = on_runtime(client->receive_address());
         ASSERT_FALSE(refused);
-        EXPECT_EQ(refused.error().display(), c.text);
+        EXPECT_EQ(refused.error().kind(), amp::ErrorKind::recv_error) << refused.error().display();
         ASSERT_TRUE(events.wait<amp::event::Disconnected>());
+        EXPECT_NE(lines->all().find("connection closed unexpectedly: " + c.reason), std::string::npos) << lines->all();
     }
+    common::log::install(nullptr, {});
 }
 
 TEST_F(AmpClientTest, OrdinaryDeadlineAndDroppedConnections)
