@@ -277,6 +277,18 @@ TEST_F(AmpClientTest, ConnectTimeOutWhereverTheAttemptWaits)
     EXPECT_EQ(events.count<amp::event::Connected>(), 0U);
 }
 
+TEST_F(AmpClientTest, ABackendNameWithoutAnAddressIsNamedSo)
+{
+    // A name with an empty label: the system resolver knows no address for it, without
+    // asking a name server (this also holds where none can be reached).
+    auto params = full();
+    params.backend.url = "ws://backend..invalid:8080/v2/ws";
+    auto refused = connect(std::move(params));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind(), amp::ErrorKind::ws_error);
+    EXPECT_EQ(refused.error().display(), "WS error: could not resolve to any address");
+}
+
 TEST_F(AmpClientTest, ThroughASocksProxy)
 {
     const auto proxy_port = free_port();
