@@ -338,9 +338,17 @@ struct AmpSession::Impl {
         secrets_copy.swap(copy);
     }
 
+    /// The client's events go to the task's own queue; once the session has ended (its queue
+    /// closed) they are dropped.
+    void forward_amp_wallet_event(std::uint64_t connection, amp::Event event)
+    {
+        if (!inputs.push(Input{ClientEvent{connection, std::move(event)}})) {
+            CORVANTA_LOG(debug, MODULE, "sending AMP wallet event failed: channel is closed");
+        }
+    }
     amp::EventSink event_sink(std::uint64_t connection)
     {
-        return [this, connection](amp::Event e) { inputs.push(Input{ClientEvent{connection, std::move(e)}}); };
+        return [this, connection](amp::Event e) { forward_amp_wallet_event(connection, std::move(e)); };
     }
     amp::KnownSecrets known_secrets()
     {
