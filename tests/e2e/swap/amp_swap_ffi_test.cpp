@@ -305,5 +305,53 @@ TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
     EXPECT_EQ(adds[0]["receive_address"], amp_address);
 }
 
+TEST_F(AmpSwapThroughFfi, TwoStepOrdersNeverSpendTheAmpAccount)
+{
+    const auto gaid = start_and_register_amp();
+    ASSERT_FALSE(gaid.empty());
+    const auto amp_address = recv_address(AMP);
+    ASSERT_FALSE(amp_address.empty());
+    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid}, {"address", amp_address}});
+    // The AMP account holds the security and L-BTC; the regular wallet holds nothing.
+    electrum.control({{"cmd", "fund"},
+                      {"outputs",
+                       {{{"address", amp_address}, {"value", 1500}, {"asset", SECURITY}},
+                        {{"address", recv_address(AMP)}, {"value", 300'000}, {"asset", POLICY}}}},
+                      {"mine", true}});
+    ASSERT_TRUE(wait_for<From::Msg::BalanceUpdate>([](const From::BalanceUpdate& u) {
+        auto balances = as_map(u.balances);
+        return u.account == AMP && balances[SECURITY] == 1500 && balances[POLICY] == 300'000;
+    }));
+
+    struct Case {
+        const char* name;
+        std::int32_t trade_dir;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {"selling the AMP asset", SELL, "two-step orders can't give away an AMP asset"},
+        {"paying with the AMP account's L-BTC", BUY, "insufficient funds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        To::OrderSubmit order;
+        order.asset_pair = protocol::AssetPair{SECURITY, POLICY};
+        order.base_amount = 10;  // 5,000 sat of L-BTC
+        order.price = 0.000005;
+        order.trade_dir = c.trade_dir;
+        order.ttl_seconds = 600;
+        order.two_step = true;
+        send(To::Msg::OrderSubmit{.value = order});
+        auto submitted = wait_for<From::Msg::OrderSubmit>();
+        ASSERT_TRUE(submitted);
+        const auto* error = std::get_if<From::OrderSubmit::Result::Error>(&submitted->result);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->value, c.error);
+    }
+    EXPECT_TRUE(market_requests("add_offline").empty());
+    EXPECT_EQ(electrum.control({{"cmd", "state"}})["broadcasts"].size(), 0U);
+    EXPECT_EQ(backend_signs(), 0U);
+}
+
 }  // namespace
 }  // namespace corvanta::test
