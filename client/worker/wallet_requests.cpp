@@ -223,7 +223,12 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
         (void)asset;
         count += list.size();
         for (const auto& utxo : list) {
-            if (utxo.account_type == wallet::AccountType::amp) continue;  // pointers, counted by amp_last_index
+            // Only ever raised while the worker runs: a spent output does not take back the
+            // addresses registered for it, nor where the own-address search starts.
+            if (utxo.account_type == wallet::AccountType::amp) {
+                wallet.amp_last_index = std::max(wallet.amp_last_index, utxo.index);
+                continue;
+            }
             auto& last = utxo.account_type == wallet::AccountType::native_segwit ? wallet.native_last_index
                                                                                  : wallet.nested_last_index;
             auto& entry = last[utxo.is_internal ? 1 : 0];
@@ -236,7 +241,7 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
     CORVANTA_LOG(debug, MODULE, "loaded utxos: {}, account_id: {}", count, account_log_name(account));
     auto balances = wallet::utxo_balances(*result);
     wallet.utxos[account] = std::move(*result);
-    on_wallet_utxos_changed(state, account);
+    on_wallet_utxos_changed(state);
     state.ui.send_msg(From::Msg::BalanceUpdate{
         .value = {.account = static_cast<std::int32_t>(account), .balances = std::move(balances)}});
     auto session = get_wallet_session(state, account);

@@ -17,6 +17,7 @@
 #include "liquid/tx/address.h"
 #include "liquid/tx/transaction.h"
 #include "tests/e2e/ffi/ffi_events.h"
+#include "tests/e2e/ffi/outside_address.h"
 #include "tests/e2e/ffi/trading_doubles.h"
 #include "tests/support/child_process.h"
 
@@ -351,6 +352,70 @@ TEST_F(AmpSwapThroughFfi, TwoStepOrdersNeverSpendTheAmpAccount)
     EXPECT_TRUE(market_requests("add_offline").empty());
     EXPECT_EQ(electrum.control({{"cmd", "state"}})["broadcasts"].size(), 0U);
     EXPECT_EQ(backend_signs(), 0U);
+}
+
+TEST_F(AmpSwapThroughFfi, AmpOutputsRegisterTheirAddressesAndTheirPointerIsKeptOnceSpent)
+{
+    const auto gaid = start_and_register_amp();
+    ASSERT_FALSE(gaid.empty());
+    const auto unconfidential = [](const std::string& text) {
+        const auto address = liquid::parse_address(text, liquid::Network::liquid);
+        EXPECT_TRUE(address) << text;
+        return address
+            ? liquid::encode_address(liquid::Network::liquid, address->script_pubkey, std::nullopt).value_or("")
+            : std::string{};
+    };
+    const auto registered = [&](const std::string& address) {
+        for (const auto& r : trading.control({{"cmd", "requests"}})) {
+            if (r["method"] != "RegisterAddresses") continue;
+            for (const auto& a : r["params"]["addresses"]) {
+                if (a == address) return true;
+            }
+        }
+        return false;
+    };
+    // An address past the first hundred pointers, which the login registered.
+    std::string far;
+    for (int k = 0; k < 130; ++k) far = recv_address(AMP);
+    ASSERT_FALSE(far.empty());
+    const auto far_plain = unconfidential(far);
+    ASSERT_FALSE(registered(far_plain));
+
+    // Its payment, not yet mined, reaches only the AMP account: that load registers it.
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", far}, {"value", 300'000}, {"asset", POLICY}}}}});
+    ASSERT_TRUE(wait_for<From::Msg::BalanceUpdate>(
+        [](const From::BalanceUpdate& u) { return u.account == AMP && as_map(u.balances)[POLICY] == 300'000; }));
+    for (auto limit = std::chrono::steady_clock::now() + 20s;
+         !registered(far_plain) && std::chrono::steady_clock::now() < limit; std::this_thread::sleep_for(100ms)) {}
+    EXPECT_TRUE(registered(far_plain));
+
+    // Spent, the output's pointer still bounds where the account's own addresses are looked
+    // for: the search past it reaches 10,000 beyond the pointer, not 10,000 from 0.
+    const auto [outside, outside_blinding] = outside_address();
+    electrum.control({{"cmd", "watch"}, {"blinding_keys", {outside_blinding}}});
+    To::Msg::CreateTx pay;
+    pay.value.addressees = {{outside, 100'000, POLICY}};
+    send(To::Msg::Variant{std::move(pay)});
+    auto created = wait_for<From::Msg::CreateTxResult>();
+    ASSERT_TRUE(created);
+    const auto* ok = std::get_if<From::CreateTxResult::Result::CreatedTx>(&created->result);
+    ASSERT_NE(ok, nullptr) << std::get<From::CreateTxResult::Result::ErrorMsg>(created->result).value;
+    send(To::Msg::SendTx{.value = {.id = ok->value.id}});
+    ASSERT_TRUE(wait_for<From::Msg::SendResult>());
+    electrum.control({{"cmd", "mine"}});
+    ASSERT_TRUE(wait_for<From::Msg::BalanceUpdate>(
+        [](const From::BalanceUpdate& u) { return u.account == AMP && as_map(u.balances)[POLICY] == 0; }));
+    const auto foreign = recv_address(REG);
+    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid}, {"address", foreign}});
+    fund_desk(SECURITY, 10'000);
+    auto quote = quote_for(BUY, 100, 1);
+    ASSERT_TRUE(quote);
+    const auto* refused = std::get_if<From::Quote::Result::Error>(&quote->result);
+    ASSERT_NE(refused, nullptr);
+    const auto pointer_text = refused->value.substr(refused->value.rfind(' ') + 1);
+    EXPECT_TRUE(refused->value.starts_with("can't find own AMP address " + foreign + ", max_pointer: "))
+        << refused->value;
+    EXPECT_GE(std::stoul(pointer_text), 10'130U) << refused->value;
 }
 
 }  // namespace
