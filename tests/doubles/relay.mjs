@@ -38,7 +38,6 @@ import { announcePort, serveControl } from './lib/control.mjs';
 import { wally, reversed, p2pkhScriptCode, txFromHex, psbtFromBase64 } from './lib/liquid.mjs';
 
 const LOGIN_PREFIX = 'Corvanta wallet login: ';
-const LOGIN_TAG = 'Corvanta/wallet-connect-login';
 
 const clients = new Set();
 const requests = [];
@@ -128,7 +127,7 @@ function broadcast(object) {
 }
 
 function verifyLogin(challenge, login) {
-  const digest = wally.bip340_tagged_hash(Buffer.from(LOGIN_PREFIX + challenge, 'utf8'), LOGIN_TAG);
+  const digest = wally.sha256(Buffer.from(LOGIN_PREFIX + challenge, 'utf8'));
   const sig = Buffer.from(login.signature, 'hex');
   const xonly = Buffer.from(login.public_key, 'hex');
   for (const key of [xonly, Buffer.concat([Buffer.from([2]), xonly])]) {
