@@ -154,6 +154,52 @@ TEST_F(WorkerTest, FirstEventIsEnvSettingsAndQuitEndsTheThread)
     EXPECT_EQ(m_log->count("DEBUG corvanta_client::worker from ui: {\"LoadTransactions\":{}}"), 2U);
 }
 
+TEST_F(WorkerTest, TheStartUpAssetListIsTheOneOfTheNetworkTheLocalEnvironmentImitates)
+{
+    // No assets cache yet: the built-in list. The local regtest network imitates neither
+    // public network, and its assets are not theirs.
+    const struct {
+        env::Env env;
+        std::vector<std::string> assets;
+    } cases[] = {
+        {env::Env::local_liquid,
+         {"6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d",
+          "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2",
+          "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3cec",
+          "02f22f8d9c76ab41661a2729e4752e2c5d1a263012141b86ea98af5472df5189"}},
+        {env::Env::local_testnet,
+         {"144c654344aa716d6f3abcc1ca90e5641e4e2a7f633bc09fe3baf64585819a49",
+          "b612eb46313a2cd6ebabd8b7a8eed5696e29898b87a43bff41c94f51acef9d73",
+          "58af36e1b529b42f3e4ccce812924380058cae18b2ad26c89805813a9db25980",
+          "a5de979bc31dc731fa94b3661ae19c1e20cd067642c69798cad9011094a26f60"}},
+        {env::Env::local_regtest, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(env::env_data(c.env).name);
+        Recorder recorder;
+        auto [tx, rx] = make_channel<WorkerMessage>();
+        std::thread thread{worker_main_loop, c.env, tx, std::move(rx), recorder.sink(), m_dir, "1.0"};
+        ASSERT_TRUE(tx.send(ui(To::Msg::LoadTransactions{})));
+        auto events = recorder.wait_for(2);
+        while (events.size() < 64 && !events.back().starts_with(R"({"LoadTransactions")")) {
+            events = recorder.wait_for(events.size() + 1);
+        }
+        std::vector<std::string> named;
+        for (const auto& e : events) {
+            if (!e.starts_with(R"({"NewAsset")")) continue;
+            const auto at = e.find(R"("asset_id":")");
+            ASSERT_NE(at, std::string::npos) << e;
+            named.push_back(e.substr(at + 12, 64));
+        }
+        std::sort(named.begin(), named.end());
+        auto expected = c.assets;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(named, expected);
+        ASSERT_TRUE(tx.send(message::Quit{}));
+        thread.join();
+    }
+}
+
 // Requests whose serving layers come later answer as without a wallet or a connection.
 TEST_F(WorkerTest, RequestsAnswerAsWithoutWalletOrConnection)
 {
