@@ -553,12 +553,9 @@ struct AmpSession::Impl {
         wallet::WalletTxList out;
         out.tip_height = *height;
         out.assets.assign(cache->value.assets.begin(), cache->value.assets.end());
-        const std::uint32_t recent_from = *height > 0 ? *height - 1 : 0;
         for (const auto& tx : cache->value.txs) {
-            const bool recent = tx.block_height == 0 || tx.block_height >= recent_from;
-            const bool named = filter && filter->txid && *filter->txid == tx.txid;
-            if (filter && !recent && !named) continue;
-            out.txs.push_back(to_wallet_tx(tx));
+            if (wallet::keep_recent_or_txid(filter, *height, tx.block_height, tx.txid))
+                out.txs.push_back(to_wallet_tx(tx));
         }
         co_return out;
     }
