@@ -607,11 +607,26 @@ void process_load_transactions(WorkerState& state)
         // Both accounts, each listed transaction once (a transfer between them included).
         WalletData merged_from;
         std::optional<base::Error> failure;
+        // Both accounts are asked at once, each on a job of its own, and both answers awaited.
+        using Answer = base::Result<wallet::WalletTxList>;
+        std::vector<std::pair<Account, OneShotReceiver<Answer>>> asked;
         for (const auto account : {Account::REG, Account::AMP_}) {
             auto session = get_wallet_session(state, account);
             if (!session && account == Account::AMP_) continue;  // a wallet without an AMP account
-            auto list = session ? (*session)->load_transactions(std::nullopt)
-                                : base::Result<wallet::WalletTxList>{std::unexpected(session.error())};
+            auto [reply, waiter] = make_oneshot<Answer>();
+            if (session) {
+                spawn_list_job(
+                    state.jobs, std::move(*session), [](WalletSession& s) { return s.load_transactions(std::nullopt); },
+                    std::move(reply));
+            } else {
+                (void)reply.send(Answer{std::unexpected(session.error())});
+            }
+            asked.emplace_back(account, std::move(waiter));
+        }
+        for (auto& [account, waiter] : asked) {
+            auto got = waiter.recv();
+            if (failure) continue;  // the other answer is only waited for
+            auto list = got ? std::move(*got) : Answer{base::fail(base::ErrorCode::internal, "channel closed")};
             if (!list && account == Account::AMP_) {
                 // A disconnected AMP account must not take the regular history with it: its
                 // last loaded list stands in.
@@ -629,7 +644,7 @@ void process_load_transactions(WorkerState& state)
             }
             if (!list) {
                 failure = list.error();
-                break;
+                continue;
             }
             merged_from.txs[account] = std::move(*list);
         }

@@ -15,6 +15,7 @@
 
 #include "client/debug_json/debug_json.h"
 #include "client/worker/jobs.h"
+#include "client/worker/wallet_requests.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -549,6 +550,40 @@ TEST_F(WorkerTest, AnEarlierOutputsLoadAnsweringLateDoesNotReplaceANewerOne)
     EXPECT_EQ(applied.begin()->second.front().secrets.value, 2U);
     EXPECT_EQ(recorder.events().size(), 1U);
     EXPECT_EQ(m_log->count("dropping the outputs of an earlier load, account_id: Reg"), 1U);
+}
+
+TEST_F(WorkerTest, TheWholeHistoryAsksBothAccountsAtOnce)
+{
+    // Each account's load waits until the other has been asked too: asked one after the
+    // other, the first would give up.
+    struct Meeting {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int asked = 0;
+    };
+    struct MeetingLoad final : WalletSession {
+        explicit MeetingLoad(std::shared_ptr<Meeting> m) : meeting{std::move(m)} {}
+        base::Result<wallet::WalletTxList> load_transactions(std::optional<wallet::TxFilter> filter) const override
+        {
+            EXPECT_FALSE(filter);
+            std::unique_lock lock{meeting->mutex};
+            ++meeting->asked;
+            meeting->changed.notify_all();
+            if (!meeting->changed.wait_for(lock, 5s, [&] { return meeting->asked == 2; })) {
+                return base::fail(base::ErrorCode::internal, "asked alone");
+            }
+            return wallet::WalletTxList{};
+        }
+        std::shared_ptr<Meeting> meeting;
+    };
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    auto meeting = std::make_shared<Meeting>();
+    state.wallet_data = wallet_with_session(std::make_shared<MeetingLoad>(meeting));
+    state.wallet_data->amp = std::make_shared<MeetingLoad>(meeting);
+    process_load_transactions(state);
+    EXPECT_EQ(recorder.events(), (std::vector<std::string>{R"({"LoadTransactions":{"txs":[],"error_msg":null}})"}));
+    EXPECT_EQ(meeting->asked, 2);
 }
 
 }  // namespace
