@@ -320,15 +320,16 @@ base::Result<std::shared_ptr<wallet::SingleSigSession>> create_session(const Wor
 }
 
 // The AMP account of a Jade wallet logs in watch-only with the data its first login stored.
-// The same port may hold another device later: data of other keys is made again. A
-// failure leaves the wallet without its AMP account until the next login rather than
-// locking the user out of the regular one.
-void ensure_jade_amp_registration(WorkerState& state, const JadeWallet& jade)
+// The same port may hold another device later: data of other keys is made again. The
+// device failing to give its part fails the login with its text; the backend failing
+// leaves the wallet without its AMP account until the next login rather than locking the
+// user out of the regular one.
+base::Result<void> ensure_jade_amp_registration(WorkerState& state, const JadeWallet& jade)
 {
     const auto& stored = state.settings.reg_info;
     if (stored && stored->watch_only && stored->watch_only->master_blinding_key.key == jade.master_blinding_key &&
         stored->watch_only->master_xpub_fingerprint.bytes() == jade.master_xpub.fingerprint()) {
-        return;
+        return {};
     }
     if (stored) {
         // Another wallet's keys: never used for this one. Its registered AMP addresses
@@ -337,15 +338,17 @@ void ensure_jade_amp_registration(WorkerState& state, const JadeWallet& jade)
         state.settings.multi_sig_registered = 0;
         save_settings(state);
     }
-    if (amp_session::backend_for_env(state.env).url.empty()) return;  // a network without an AMP backend
+    if (amp_session::backend_for_env(state.env).url.empty()) return {};  // a network without an AMP backend
     auto reg_info = register_jade_amp(state, jade);
     if (!reg_info) {
         CORVANTA_LOG(warn, MODULE, "AMP registration failed: {}", reg_info.error().text());
+        if (reg_info.error().code() != base::ErrorCode::network) return std::unexpected(reg_info.error());
         show_message(state, "AMP connection failed: " + reg_info.error().text());
-        return;
+        return {};
     }
     state.settings.reg_info = std::move(*reg_info);
     save_settings(state);
+    return {};
 }
 
 base::Result<std::shared_ptr<wallet::SingleSigSession>> create_jade_session(const WorkerState& state,
@@ -438,7 +441,9 @@ void process_login(WorkerState& state, To::Login&& request)
         const auto login_json = jade_login_json(jade_id);
         apply_login_id(state, login_id_of(base::ByteSpan{reinterpret_cast<const std::uint8_t*>(login_json.data()),
                                                          login_json.size()}));
-        ensure_jade_amp_registration(state, **jade);
+        if (auto registered = ensure_jade_amp_registration(state, **jade); !registered) {
+            return fail(registered.error().text());
+        }
         WalletData data;
         data.single_sig = *session;
         data.reg = std::make_shared<SingleSigWalletSession>(*session);
