@@ -46,7 +46,6 @@ import {
 } from './lib/liquid.mjs';
 
 const LOGIN_PREFIX = 'Corvanta wallet login: ';
-const LOGIN_TAG = 'Corvanta/wallet-connect-login';
 
 const clients = new Set();
 const requests = [];
@@ -175,7 +174,7 @@ function broadcast(object) {
 }
 
 function verifyLogin(challenge, login) {
-  const digest = wally.bip340_tagged_hash(Buffer.from(LOGIN_PREFIX + challenge, 'utf8'), LOGIN_TAG);
+  const digest = wally.sha256(Buffer.from(LOGIN_PREFIX + challenge, 'utf8'));
   const sig = Buffer.from(login.signature, 'hex');
   const xonly = Buffer.from(login.public_key, 'hex');
   for (const key of [xonly, Buffer.concat([Buffer.from([2]), xonly])]) {

@@ -913,15 +913,14 @@ TEST_F(JadeAmpThroughFfi, TheAmpLoginShowsOnlyTheUnlock)
     EXPECT_EQ(std::count(login.begin(), login.end(), Status::AUTH_USER), 1);
 }
 
-TEST_F(JadeAmpThroughFfi, AnEmptyAmpLoginSignatureIsNamed)
+TEST_F(JadeAmpThroughFfi, AnEmptyAmpLoginSignatureFailsTheFirstLoginAndIsNamed)
 {
-    // A device that answers the login signature with nothing: the account's failure says so.
+    // A device that answers the AMP account's registration signature with nothing: the device
+    // could not give its part, so the login fails, with the reason; nothing is stored.
     jade.control({{"cmd", "fault"}, {"mode", "empty_sig"}, {"method", "get_signature"}, {"count", 10}});
-    log_in_jade();
-    auto shown =
-        wait_for<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); });
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->text, "AMP connection failed: signer error: empty signature response");
+    EXPECT_EQ(login_error(jade_id), "signer error: empty signature response");
+    EXPECT_TRUE(stays_away<From::Msg::WalletLoaded>(500ms));
+    EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 0u);
 }
 
 TEST_F(JadeAmpThroughFfi, FailedRegistrationLeavesTheRegularWalletAndIsTriedAgainAtTheNextLogin)
