@@ -104,6 +104,22 @@ private slots:
     void initTestCase() { (void)FlavorConfig::set(FlavorValues{.enableLocalEndpoint = true}); }
     void init() { fake.reset(); }
 
+    // The flag is the opt-in: a program started with it serves from its first start,
+    // until the user turns the setting off (every program is still asked about).
+    void aFlaggedProgramServesFromItsFirstStart()
+    {
+        AppState state;
+        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})};
+        EndpointHost host{state, wallet};
+        host.setBinding({QHostAddress{QHostAddress::LocalHost}}, 0);
+        QVERIFY(state.configuration().enableEndpoint());
+        host.followSettings();
+        QVERIFY(host.server() != nullptr);
+        QVERIFY(waitFor([&] { return host.server()->isListening(); }, 30000));
+        state.configuration().setEnableEndpoint(false);
+        QVERIFY(waitFor([&] { return host.server() == nullptr || !host.server()->isListening(); }));
+    }
+
     void pingIsEchoedBeforeTheKeyExchangeAndOnlyExactly()
     {
         Rig rig;
