@@ -189,7 +189,7 @@ QString Pegs::swapPriceText() const
 bool Pegs::pegOutAnswered() const
 {
     return m_pegOutQuote && m_pegOutQuestions == 0 && m_feeRate &&
-           m_pegOutQuote->is_send_entered() == (m_typed == TypedSide::Send) && m_pegOutQuote->fee_rate() == *m_feeRate;
+        m_pegOutQuote->is_send_entered() == (m_typed == TypedSide::Send) && m_pegOutQuote->fee_rate() == *m_feeRate;
 }
 
 void Pegs::editSendAmount(const QString& text)

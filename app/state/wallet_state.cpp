@@ -885,10 +885,7 @@ QStringList Payments::receiveAddressGroups() const
     return groups;
 }
 
-void Payments::receiveAddressAsked(Assets::Account account)
-{
-    ++m_receiveAsked[slotOf(account)];
-}
+void Payments::receiveAddressAsked(Assets::Account account) { ++m_receiveAsked[slotOf(account)]; }
 
 bool Payments::setReceiveAddress(Assets::Account account, const QString& address)
 {

@@ -213,7 +213,8 @@ bool isLibraryDefaultIcon(std::string_view icon)
     return icon == defaultIcon;
 }
 
-proto::Asset withOwnPolicyIcon(const proto::Asset& asset, std::string_view policyAssetId, std::string_view ownPolicyIcon)
+proto::Asset withOwnPolicyIcon(const proto::Asset& asset, std::string_view policyAssetId,
+                               std::string_view ownPolicyIcon)
 {
     if (ownPolicyIcon.empty() || policyAssetId.empty() || asset.asset_id() != policyAssetId ||
         !(asset.icon().empty() || isLibraryDefaultIcon(asset.icon()))) {

@@ -109,7 +109,8 @@ private slots:
     void aFlaggedProgramServesFromItsFirstStart()
     {
         AppState state;
-        CorvantaWallet wallet{state, std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})};
+        CorvantaWallet wallet{state,
+                              std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})};
         EndpointHost host{state, wallet};
         host.setBinding({QHostAddress{QHostAddress::LocalHost}}, 0);
         QVERIFY(state.configuration().enableEndpoint());

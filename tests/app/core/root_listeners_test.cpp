@@ -137,9 +137,9 @@ private slots:
         QStringList texts;
         connect(&r->state.dialogs(), &Dialogs::errorDialogRequested, this,
                 [&](const QString& text, const QString&, int ticket) {
-                    texts.append(text);
-                    tickets.append(ticket);
-                });
+            texts.append(text);
+            tickets.append(ticket);
+        });
         r->state.pageStatus().set(Status::Registered);
         r->state.jade().setOnboardingRegistration(Jade::Registration::Processing);
         r->state.login().setServerLoginError(Login::LoginError::Other, message);

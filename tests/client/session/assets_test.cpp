@@ -25,7 +25,7 @@ TEST(DefaultIcon, IsAnIconSizedColourPicture)
     EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), bytes->begin()));
     const auto big_endian = [&](std::size_t at) {
         return (std::uint32_t{(*bytes)[at]} << 24) | (std::uint32_t{(*bytes)[at + 1]} << 16) |
-               (std::uint32_t{(*bytes)[at + 2]} << 8) | std::uint32_t{(*bytes)[at + 3]};
+            (std::uint32_t{(*bytes)[at + 2]} << 8) | std::uint32_t{(*bytes)[at + 3]};
     };
     EXPECT_EQ(std::string(bytes->begin() + 12, bytes->begin() + 16), "IHDR");
     EXPECT_EQ(big_endian(16), 128u);

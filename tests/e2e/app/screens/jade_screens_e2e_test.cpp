@@ -138,7 +138,8 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
     EXPECT_EQ(screen.item(card), nullptr);
     screen.shot(QStringLiteral("jade_settings_unplugged"));
     ::setenv("CORVANTA_JADE_TCP", jadeId.substr(4).c_str(), 1);
-    ASSERT_TRUE(waitFor([&] { return screen.item(card) != nullptr; }, 20'000)) << "the Jade plugged in again is not listed";
+    ASSERT_TRUE(waitFor([&] { return screen.item(card) != nullptr; }, 20'000))
+        << "the Jade plugged in again is not listed";
     EXPECT_EQ(title(), QStringLiteral("Jade is ready to start"));
 
     stopDoubles({&jade, &electrum, &trading, &pinServer});

@@ -170,7 +170,8 @@ TEST(PhoneWalletEndToEnd, CreateBackUpFundSendAndTheHistoryFollows)
     ASSERT_TRUE(waitFor([&] {
         lbtcIcon = screen.assetIconColour(row, 0.5, 0.14);
         return ownPolicyIconColour(lbtcIcon);
-    })) << "the L-BTC row's icon is not the program's own: " << lbtcIcon.name().toStdString();
+    })) << "the L-BTC row's icon is not the program's own: "
+        << lbtcIcon.name().toStdString();
 
     // The history shows the funding.
     screen.click(QStringLiteral("walletTransactions"));

@@ -514,7 +514,8 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
     screen->type(deliverField, QStringLiteral("0.005"));
     ASSERT_TRUE(waitFor([&] {
         return receiveField->property("text").toString() == shownReceive && submit->isEnabled();
-    })) << "shown " << receiveField->property("text").toString().toStdString() << ", error "
+    })) << "shown "
+        << receiveField->property("text").toString().toStdString() << ", error "
         << pegs.swapNetworkError().toStdString();
 
     // The server's answer waits until the button has been seen spinning.

@@ -257,7 +257,8 @@ public:
         QQuickItem* image = icon(root);
         if (image == nullptr || image->width() <= 0 || !image->isVisible()) return {};
         const QImage window = m_window->grabWindow();
-        const QPointF at = image->mapToScene({image->width() * fx, image->height() * fy}) * m_window->devicePixelRatio();
+        const QPointF at =
+            image->mapToScene({image->width() * fx, image->height() * fy}) * m_window->devicePixelRatio();
         if (!window.rect().contains(at.toPoint())) return {};
         return window.pixelColor(at.toPoint());
     }
@@ -283,7 +284,7 @@ inline bool ownPolicyIconColour(const QColor& c)
 inline bool defaultCoinColour(const QColor& c)
 {
     return c.isValid() && c.red() > 110 && c.red() < 210 && std::abs(c.red() - c.blue()) < 45 &&
-           std::abs(c.green() - c.blue()) < 30;
+        std::abs(c.green() - c.blue()) < 30;
 }
 
 /// A picture once the opening page or dialog has settled.

@@ -85,12 +85,14 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     ASSERT_TRUE(waitFor([&] {
         lbtcIcon = screen.assetIconColour(QStringLiteral("assetTile:L-BTC"), 0.5, 0.14);
         return ownPolicyIconColour(lbtcIcon);
-    })) << "the L-BTC row's icon is not the program's own: " << lbtcIcon.name().toStdString();
+    })) << "the L-BTC row's icon is not the program's own: "
+        << lbtcIcon.name().toStdString();
     QColor usdtIcon;
     ASSERT_TRUE(waitFor([&] {
         usdtIcon = screen.assetIconColour(QStringLiteral("assetTile:USDt"), 0.5, 0.14);
         return defaultCoinColour(usdtIcon);
-    })) << "the USDt row's icon is not the default coin: " << usdtIcon.name().toStdString();
+    })) << "the USDt row's icon is not the default coin: "
+        << usdtIcon.name().toStdString();
 
     // The history shows the funding.
     screen.click(QStringLiteral("navigationButton3"));
@@ -222,7 +224,8 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     ASSERT_TRUE(screen.waitItem(QStringLiteral("DTxPopup"), 60'000)) << "no pop-up after the payment to oneself";
     QString shownType;
     QString shownFee;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitFor(
+        [&] {
         QQuickItem* popup = screen.item(QStringLiteral("DTxPopup"));
         QQuickItem* type = popup == nullptr ? nullptr : findItem(popup, QStringLiteral("typeName"));
         QQuickItem* box = popup == nullptr ? nullptr : findItem(popup, QStringLiteral("balancesBox"));
@@ -230,7 +233,9 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
         shownType = type == nullptr ? QString{} : type->property("text").toString();
         shownFee = amount == nullptr || !box->isVisible() ? QString{} : amount->property("text").toString();
         return shownType == QStringLiteral("Internal") && !shownFee.isEmpty();
-    }, 30'000)) << "type " << shownType.toStdString() << ", amount " << shownFee.toStdString();
+        },
+        30'000))
+        << "type " << shownType.toStdString() << ", amount " << shownFee.toStdString();
     // What the library says the network fee was, as the wallet's balance of it.
     const std::int64_t fee = toSelf.network_fee();
     ASSERT_GT(fee, 0);
