@@ -490,8 +490,9 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
     ASSERT_NE(receive, nullptr);
     QString shownReceive;
     ASSERT_TRUE(waitFor([&] {
+        // "0" until the library's answer for the typed amount is in.
         shownReceive = findItem(receive, QStringLiteral("amountField"))->property("text").toString();
-        return !shownReceive.isEmpty();
+        return shownReceive.toDouble() > 0.0;
     })) << "no peg-out amount: "
         << pegs.swapNetworkError().toStdString();
     screen->type(screen->item(QStringLiteral("pegOutAddress")), QString::fromLatin1(BITCOIN_ADDRESS));
