@@ -345,6 +345,8 @@ private:
     void showFoundJade();
     void releaseEvent(std::uint64_t id);
     base::Result<void> addBtcAsset();
+    /// The policy asset's icon where the registry has none: the program's own.
+    base::Result<void> addOwnPolicyIcon();
     void chooseLoginPath();
     void unlockFailed(const QString& reason, QObject* context, std::function<void()> done);
     void registerWallet(QObject* context, std::function<void(bool)> done);

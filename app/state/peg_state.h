@@ -227,6 +227,8 @@ public:
     [[nodiscard]] bool showAddressLabel() const;
     [[nodiscard]] bool showInsufficientFunds() const;
     [[nodiscard]] bool swapEnabled() const;
+    /// The library's answer to the peg-out amounts on screen (side, amount, fee rate) is in.
+    [[nodiscard]] bool pegOutAnswered() const;
     [[nodiscard]] QString swapPriceText() const;
 
     /// The amount fields: the text, the typed side, and a peg-out asks for the other side.

@@ -5,6 +5,7 @@
 
 #include "app/logger/logger.h"
 
+#include <QMetaMethod>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -20,16 +21,47 @@ Dialogs* Dialogs::create(QQmlEngine*, QJSEngine*)
 
 void Dialogs::showErrorDialog(const QString& text, const QString& button)
 {
+    showErrorDialog(text, button, nullptr, {});
+}
+
+void Dialogs::showErrorDialog(const QString& text, const QString& button, QObject* context,
+                              std::function<void()> closed)
+{
     note("dialogs", QStringLiteral(".showErrorDialog"));
     const QString shown = errorDialogText(text);
     m_lastError = ErrorDialog{shown, button};
+    const auto finish = [context = QPointer<QObject>{context}, had = context != nullptr, closed] {
+        if (closed && (!had || context)) closed();
+    };
     // The library's exact words for a swap whose signing time ran out have a dialog of
     // their own; the same words inside a longer text are an ordinary error.
     if (text == QLatin1String("quote expired")) {
         emit quoteExpiredRequested();
+        finish();
         return;
     }
-    emit errorDialogRequested(shown, button);
+    if (!closed) {
+        emit errorDialogRequested(shown, button, 0);
+        return;
+    }
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Dialogs::errorDialogRequested))) {
+        // No view shows it: nothing would ever close it.
+        emit errorDialogRequested(shown, button, 0);
+        finish();
+        return;
+    }
+    const int ticket = ++m_nextTicket;
+    m_waiting[ticket] = Waiter{context, [finish] { finish(); }};
+    emit errorDialogRequested(shown, button, ticket);
+}
+
+void Dialogs::errorDialogClosed(int ticket)
+{
+    const auto it = m_waiting.find(ticket);
+    if (it == m_waiting.end()) return;
+    const Waiter waiter = std::move(it->second);
+    m_waiting.erase(it);
+    waiter.closed();
 }
 
 void Dialogs::showInsufficientFunds(const proto::From_ShowInsufficientFunds& funds)

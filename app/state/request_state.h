@@ -12,6 +12,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <QPointer>
+
+#include <functional>
+#include <map>
 #include <optional>
 
 class QQmlEngine;
@@ -44,6 +48,11 @@ public:
     static Dialogs* create(QQmlEngine*, QJSEngine*);
 
     void showErrorDialog(const QString& text, const QString& button = {});
+    /// The same, and `closed` runs (while `context` lives) once the user has closed the
+    /// dialog; at once when no view shows error dialogs, so nothing waits for ever.
+    void showErrorDialog(const QString& text, const QString& button, QObject* context, std::function<void()> closed);
+    /// A view closed the error dialog of `ticket` (the request's; 0 waits for nothing).
+    Q_INVOKABLE void errorDialogClosed(int ticket);
     [[nodiscard]] const std::optional<ErrorDialog>& lastErrorDialog() const { return m_lastError; }
     void showInsufficientFunds(const proto::From_ShowInsufficientFunds& funds);
     [[nodiscard]] const std::optional<proto::From_ShowInsufficientFunds>& lastInsufficientFunds() const
@@ -56,7 +65,8 @@ public:
     void reset() override;
 
 signals:
-    void errorDialogRequested(const QString& text, const QString& button);
+    /// `ticket`: pass it to errorDialogClosed when the dialog closes (0: nobody waits).
+    void errorDialogRequested(const QString& text, const QString& button, int ticket);
     /// The signing time of a swap ran out ("Quote expired" in place of the error dialog).
     void quoteExpiredRequested();
     /// Amounts in smallest units as decimal text.
@@ -67,6 +77,12 @@ private:
     std::optional<ErrorDialog> m_lastError;
     std::optional<proto::From_ShowInsufficientFunds> m_lastFunds;
     std::optional<TxDialog> m_lastTx;
+    struct Waiter {
+        QPointer<QObject> context;
+        std::function<void()> closed;
+    };
+    std::map<int, Waiter> m_waiting;
+    int m_nextTicket = 0;
 };
 
 /// One connect or sign request of a connected web application, waiting for the user.

@@ -888,20 +888,17 @@ QStringList Payments::receiveAddressGroups() const
     return groups;
 }
 
-void Payments::receiveAddressAsked(Assets::Account account)
-{
-    m_receiveAsked[slotOf(account)] = true;
-}
+void Payments::receiveAddressAsked(Assets::Account account) { ++m_receiveAsked[slotOf(account)]; }
 
 bool Payments::setReceiveAddress(Assets::Account account, const QString& address)
 {
     const std::size_t slot = slotOf(account);
-    if (!m_receiveAsked[slot]) {
+    if (m_receiveAsked[slot] == 0) {
         logger().w(QStringLiteral("receive address of an account not asked ignored"));
         return false;
     }
     note("currentReceiveAddress", QStringLiteral("=ReceiveAddress"));
-    m_receiveAsked[slot] = false;
+    --m_receiveAsked[slot];
     if (assign(m_receive[slot], address)) emit receiveAddressChanged();
     emit receiveAddressAnswered(account);
     return true;

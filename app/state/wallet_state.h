@@ -578,7 +578,9 @@ private:
     const Balances& m_balances;
     Assets::Account m_receiveAccount = Assets::Account::Reg;
     std::array<QString, 2> m_receive;
-    std::array<bool, 2> m_receiveAsked{};
+    // Addresses asked for and not yet answered, per account: each question has its own
+    // answer (two local programs asking at once both get theirs).
+    std::array<int, 2> m_receiveAsked{};
     CreateTxState m_createTxState = CreateTxState::Empty;
     QString m_createTxError;
     std::optional<proto::CreatedTx> m_createdTx;

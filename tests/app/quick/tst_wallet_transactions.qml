@@ -448,4 +448,43 @@ TestCase {
         tryCompare(findChild(panel, "historyList"), "count", 0)
         mouseClick(visualChild(panel, "tab:unconfirmed"))
     }
+
+    // What each kind's body lists: a payment to oneself shows what it cost (the fee is
+    // its only balance); an unknown kind lists every balance, the fee's among them,
+    // without a forced sign and "???" for an asset the wallet doesn't know.
+    function test_9d_theTxPopupListsTheBalancesItsKindNeeds_data() {
+        return [
+            { tag: "internal", txid: "aa03", type: "Internal", box: "balancesBox",
+              rows: [{ label: "L-BTC", amount: "-0.00000250" }] },
+            { tag: "sent", txid: "aa02", type: "Sent", box: "balancesBox",
+              rows: [{ label: "L-BTC", amount: "-0.00050250" }, { label: "USDt", amount: "-0.01000000" }] },
+            { tag: "received", txid: "aa04", type: "Received", box: "balancesBox",
+              rows: [{ label: "USDt", amount: "+25.00000000" }] },
+            { tag: "unknown", txid: "aa05", type: "Unknown", box: "unknownBox",
+              rows: [{ label: "Amount", amount: "-0.00000250 L-BTC" }, { label: "Amount", amount: "0.01000000 USDt" },
+                     { label: "Amount", amount: "-0.00500000 USDt" }, { label: "Amount", amount: "0.00000007 ???" }] },
+        ]
+    }
+    function test_9d_theTxPopupListsTheBalancesItsKindNeeds(data) {
+        // Spent the fee, received and paid USDt, and an asset nobody named: no kind fits.
+        // (Last in the file: it is the latest update the home page's tab shows.)
+        Rig.postFrom({ updatedTxs: { items: [
+            F.tx("aa05", 1699999000000, [{ assetId: F.LBTC, amount: "-250" }, { assetId: F.USDT, amount: "1000000" },
+                                         { assetId: F.USDT, amount: "-500000" }, { assetId: "ab".repeat(32), amount: "7" }], 250)
+        ] } })
+        tryVerify(() => Transactions.details("aa05").id !== undefined)
+        DesktopDialog.showTx(data.txid, false)
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") !== null)
+        const popup = findChild(window.contentItem, "DTxPopup")
+        const type = findChild(popup, "typeName").text
+        const box = findChild(popup, data.box)
+        const shown = box !== null && box.visible
+        const rows = box === null ? [] : box.rows.map(r => ({ label: r.label, amount: r.amount }))
+        shot("tx_popup_" + data.tag)
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") === null)
+        compare(type, data.type)
+        verify(shown, data.box + " shows")
+        compare(JSON.stringify(rows), JSON.stringify(data.rows))
+    }
 }

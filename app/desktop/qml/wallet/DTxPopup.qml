@@ -36,25 +36,15 @@ DPopupWithClose {
     readonly property txDetails current: { revision; return found ? Transactions.details(itemId) : item }
 
     readonly property var feeRow: [{ "label": "L-BTC", "amount": current.networkFee ?? "" }]
-    function balanceRows(withoutFee) {
-        const rows = []
-        const balances = current.balances ?? []
-        for (let i = 0; i < balances.length; ++i) {
-            const b = balances[i]
-            if (withoutFee && b.assetId === Assets.liquidAssetId && b.amount === current.networkFee)
-                continue
-            rows.push({ "label": b.ticker, "amount": b.amount })
-        }
-        return rows
+    // `balances` leaves the network fee out (a payment lists it on its own row);
+    // `balancesWithFee` keeps it, so a payment to oneself shows what it cost.
+    function balanceRows(balances) {
+        return (balances ?? []).map(b => ({ "label": b.ticker, "amount": b.amount }))
     }
+    // Every balance as it stands, without a forced sign.
     function plainRows() {
-        const rows = []
-        const balances = current.balances ?? []
-        for (let i = 0; i < balances.length; ++i) {
-            const b = balances[i]
-            rows.push({ "label": qsTr("Amount"), "amount": b.amount.replace("+", "") + " " + b.ticker, "color": "white" })
-        }
-        return rows
+        return (current.txBalances ?? []).map(b => ({ "label": qsTr("Amount"), "amount": b.amount + " " + b.ticker,
+                                                     "color": "white" }))
     }
 
     Item {
@@ -97,13 +87,13 @@ DPopupWithClose {
             TxDetailsAmountBox {
                 visible: parent.kind === TransactionList.Kind.Swap
                 width: parent.width
-                rows: popup.balanceRows(true).filter(r => r.amount.indexOf("-") === 0)
+                rows: popup.balanceRows(popup.current.balances).filter(r => r.amount.indexOf("-") === 0)
             }
             TxDetailsSideRow { visible: parent.kind === TransactionList.Kind.Swap; width: parent.width; leftText: qsTr("Received") }
             TxDetailsAmountBox {
                 visible: parent.kind === TransactionList.Kind.Swap
                 width: parent.width
-                rows: popup.balanceRows(true).filter(r => r.amount.indexOf("+") === 0)
+                rows: popup.balanceRows(popup.current.balances).filter(r => r.amount.indexOf("+") === 0)
             }
             TxDetailsRow {
                 visible: parent.kind === TransactionList.Kind.Swap
@@ -124,12 +114,14 @@ DPopupWithClose {
                 visible: parent.kind === TransactionList.Kind.Sent || parent.kind === TransactionList.Kind.Received
                          || parent.kind === TransactionList.Kind.Internal
                 width: parent.width
-                rows: popup.balanceRows(parent.kind === TransactionList.Kind.Sent)
+                rows: popup.balanceRows(parent.kind === TransactionList.Kind.Sent ? popup.current.balances
+                                                                                  : popup.current.balancesWithFee)
             }
             TxDetailsSideRow { visible: parent.kind === TransactionList.Kind.Sent; width: parent.width; leftText: qsTr("Network Fee") }
             TxDetailsAmountBox { visible: parent.kind === TransactionList.Kind.Sent; width: parent.width; rows: popup.feeRow }
             // Unknown
             TxDetailsAmountBox {
+                objectName: "unknownBox"
                 visible: parent.kind === TransactionList.Kind.Unknown
                 width: parent.width
                 rows: popup.plainRows()

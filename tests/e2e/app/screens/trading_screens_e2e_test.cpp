@@ -490,14 +490,34 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
     ASSERT_NE(receive, nullptr);
     QString shownReceive;
     ASSERT_TRUE(waitFor([&] {
+        // "0" until the library's answer for the typed amount is in.
         shownReceive = findItem(receive, QStringLiteral("amountField"))->property("text").toString();
-        return !shownReceive.isEmpty();
+        return shownReceive.toDouble() > 0.0;
     })) << "no peg-out amount: "
         << pegs.swapNetworkError().toStdString();
     screen->type(screen->item(QStringLiteral("pegOutAddress")), QString::fromLatin1(BITCOIN_ADDRESS));
     ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("pegOutSubmit"))->isEnabled(); }))
         << "Peg-Out stays disabled: " << pegs.addressError().toStdString();
     settledShot(QStringLiteral("peg_out_form"));
+
+    // An amount the library refuses (below the server's minimum): the figure of the amount
+    // before goes at once (the receive side shows "0" beside the error) and Peg-Out waits;
+    // the amount again brings the library's figure for it and the button back.
+    QQuickItem* deliverField = findItem(deliver, QStringLiteral("amountField"));
+    QQuickItem* receiveField = findItem(receive, QStringLiteral("amountField"));
+    QQuickItem* submit = screen->item(QStringLiteral("pegOutSubmit"));
+    screen->type(deliverField, QStringLiteral("0.0005"));
+    ASSERT_TRUE(waitFor([&] { return !pegs.swapNetworkError().isEmpty(); })) << "no error below the minimum";
+    EXPECT_EQ(receiveField->property("text").toString(), QStringLiteral("0"))
+        << "the figure of the amount before stays beside the error";
+    EXPECT_FALSE(submit->isEnabled()) << "Peg-Out is on without an answer to act on";
+    settledShot(QStringLiteral("peg_out_refused_amount"));
+    screen->type(deliverField, QStringLiteral("0.005"));
+    ASSERT_TRUE(waitFor([&] {
+        return receiveField->property("text").toString() == shownReceive && submit->isEnabled();
+    })) << "shown "
+        << receiveField->property("text").toString().toStdString() << ", error "
+        << pegs.swapNetworkError().toStdString();
 
     // The server's answer waits until the button has been seen spinning.
     trading.control({{"cmd", "hold"}, {"method", "Peg"}});
