@@ -387,7 +387,8 @@ struct Codec<FeeRateSats> {
         return true;
     }
     static void write(Writer& w, FeeRateSats v) { w.f64(v.sat_per_vb()); }
-    static void diag(std::string& out, FeeRateSats v) { out += "FeeRateSats(" + diag_f64(v.sat_per_vb()) + ")"; }
+    // Logged as the bare number, as the record that carries it reads: FeeRate { blocks: 2, value: 0.5 }.
+    static void diag(std::string& out, FeeRateSats v) { out += diag_f64(v.sat_per_vb()); }
 };
 
 template <>

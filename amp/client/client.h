@@ -107,7 +107,8 @@ public:
     [[nodiscard]] boost::asio::awaitable<Result<AmpAddressInfo>> receive_address() const;
     /// Every address up to the highest pointer handed out, highest first.
     [[nodiscard]] boost::asio::awaitable<Result<std::vector<AmpAddressInfo>>> previous_addresses() const;
-    /// The unblinded outputs of the last reload (empty before the first one).
+    /// The unblinded outputs of the last completed reload (empty before the first one),
+    /// at once: a reload still running is not waited for.
     [[nodiscard]] boost::asio::awaitable<Result<std::vector<AmpUtxo>>> unspent_outputs() const;
     /// The backend's signing ("sign_raw_tx", or "send_raw_tx" when `send`): the account's
     /// inputs co-signed.

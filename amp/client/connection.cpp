@@ -178,10 +178,8 @@ asio::awaitable<Result<void>> do_previous_addresses(Connection& c, command::Prev
 
 asio::awaitable<Result<void>> do_unspent_outputs(Connection& c, command::UnspentOutputs cmd)
 {
-    if (c.reload || c.reload_in_flight) {
-        c.waiting_for_reload.push_back(std::move(cmd.reply));
-        co_return Result<void>{};
-    }
+    // Answered from the last completed reload, also while the next one runs: a caller must
+    // never wait on the backend for what the connection already holds.
     std::vector<AmpUtxo> copy;
     copy.reserve(c.utxos.size());
     for (const auto& u : c.utxos) copy.push_back(u.clone());
@@ -308,21 +306,10 @@ asio::awaitable<Result<void>> reload_unspent_outputs(Connection& c)
             }
             conn.sink(event::UnspentOutputsChanged{std::move(balances)});
             conn.utxos = std::move(utxos);
-            conn.reload_in_flight = false;
-            for (auto& waiting : conn.waiting_for_reload) {
-                std::vector<AmpUtxo> copy;
-                copy.reserve(conn.utxos.size());
-                for (const auto& u : conn.utxos) copy.push_back(u.clone());
-                waiting.send(Result<std::vector<AmpUtxo>>{std::move(copy)});
-            }
-            conn.waiting_for_reload.clear();
             return {};
         };
     auto sent = co_await amp_call(c, "com.greenaddress.txs.get_all_unspent_outputs", std::move(args), TimeoutClass::normal, std::move(continuation));
-    if (sent) {
-        c.reload = false;
-        c.reload_in_flight = true;
-    }
+    if (sent) c.reload = false;
     co_return sent;
 }
 
@@ -404,9 +391,10 @@ std::optional<Ending> handle_message(Connection& c, wamp::Msg msg)
                     }
                     Continuation k = std::move(found->second.continuation);
                     c.requests.erase(found);
-                    // A malformed answer ends the connection; its caller learns why first.
+                    // A malformed answer ends the connection with its reason; the call's
+                    // continuation is dropped unrun, so its caller sees its reply channel close.
                     const auto malformed = [&](Error e) {
-                        (void)k(c, fail(e));
+                        k = nullptr;
                         return end_with(std::move(e));
                     };
                     if (!m.arguments) return malformed(Error::protocol("empty args"));

@@ -135,10 +135,6 @@ struct Connection {
     std::string gaid;          ///< the subaccount's receiving id
     std::uint32_t block_height = 0;
     bool reload = true;
-    bool reload_in_flight = false;
-    /// UnspentOutputs asked while a reload was due or running: answered when it completes,
-    /// so that nobody is handed the list from before a transaction event.
-    std::vector<command::Reply<std::vector<AmpUtxo>>> waiting_for_reload;
     std::vector<AmpUtxo> utxos;
     std::vector<AmpAddressInfo> pending_ca;
     std::map<wamp::WampId, Request> requests;

@@ -2,7 +2,6 @@
 
 #include <QMetaObject>
 #include <QPointer>
-#include <QVariantMap>
 
 namespace corvanta::app {
 
@@ -43,11 +42,11 @@ void AuthGate::answer(int ticket, bool granted)
     answer(granted);
 }
 
-QVariantList AuthGate::pending() const
+QList<AuthQuestionView> AuthGate::pending() const
 {
-    QVariantList out;
+    QList<AuthQuestionView> out;
     for (const auto& [ticket, question] : m_open) {
-        out.append(QVariantMap{{QStringLiteral("ticket"), ticket}, {QStringLiteral("reason"), question.first}});
+        out.append({.ticket = ticket, .reason = question.first});
     }
     return out;
 }

@@ -4,20 +4,33 @@
 // requests that a view answers. The gate keeps the open questions; a view shows one
 // and answers it by its ticket.
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <map>
 
 namespace corvanta::app {
 
+/// One open question: its ticket and why it is asked ("signerRequest", "autosign").
+class AuthQuestionView {
+    Q_GADGET
+    QML_VALUE_TYPE(authQuestion)
+    Q_PROPERTY(int ticket MEMBER ticket CONSTANT)
+    Q_PROPERTY(QString reason MEMBER reason CONSTANT)
+
+public:
+    int ticket = 0;
+    QString reason{};
+};
+
 /// UI thread. Owner: the connect hub.
 class AuthGate : public QObject {
     Q_OBJECT
-    /// The open questions, oldest first: [{ticket, reason}].
-    Q_PROPERTY(QVariantList pending READ pending NOTIFY pendingChanged)
+    /// The open questions, oldest first.
+    Q_PROPERTY(QList<corvanta::app::AuthQuestionView> pending READ pending NOTIFY pendingChanged)
 
 public:
     using Answer = std::function<void(bool granted)>;
@@ -34,7 +47,7 @@ public:
     Q_INVOKABLE void answer(int ticket, bool granted);
     void setAsker(Asker asker) { m_asker = std::move(asker); }
 
-    [[nodiscard]] QVariantList pending() const;
+    [[nodiscard]] QList<AuthQuestionView> pending() const;
 
 signals:
     void pendingChanged();

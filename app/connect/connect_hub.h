@@ -27,9 +27,10 @@ class ConnectHub : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Connect)
     QML_SINGLETON
-    /// The open authentication questions: [{ticket, reason}] ("signerRequest",
-    /// "autosign"). A view asks the user and answers with `answerAuthentication`.
-    Q_PROPERTY(QVariantList pendingAuthentication READ pendingAuthentication NOTIFY pendingAuthenticationChanged)
+    /// The open authentication questions ("signerRequest", "autosign"). A view asks the
+    /// user and answers with `answerAuthentication`.
+    Q_PROPERTY(QList<corvanta::app::AuthQuestionView> pendingAuthentication READ pendingAuthentication NOTIFY
+                   pendingAuthenticationChanged)
 
 public:
     /// Time comes from the state's clock (the platform's once the bridge has one).
@@ -69,7 +70,7 @@ public:
     /// Handles a pasted link and stores its result (Links).
     Q_INVOKABLE void submitLink(const QString& text);
 
-    [[nodiscard]] QVariantList pendingAuthentication() const { return m_gate.pending(); }
+    [[nodiscard]] QList<AuthQuestionView> pendingAuthentication() const { return m_gate.pending(); }
 
 signals:
     void pendingAuthenticationChanged();

@@ -224,6 +224,10 @@ base::Result<void> CorvantaWallet::startClient()
     }
     m_state.client().setHandle(*started);
 
+    if (auto added = addOwnPolicyIcon(); !added) {
+        logger().e(QStringLiteral("adding the Liquid Bitcoin icon failed: ") +
+                   QString::fromStdString(added.error().text()));
+    }
     if (auto added = addBtcAsset(); !added) {
         logger().e(QStringLiteral("adding the Bitcoin asset failed: ") + QString::fromStdString(added.error().text()));
     }
@@ -261,13 +265,16 @@ void CorvantaWallet::chooseLoginPath()
     notifyListeners();
 }
 
-base::Result<void> CorvantaWallet::addBtcAsset()
+namespace {
+
+/// The picture of the SVG resource `path` as a PNG of `side` pixels, base64.
+base::Result<QByteArray> pngOfSvg(const QString& path, int side)
 {
-    QSvgRenderer renderer{QStringLiteral(":/assets/btc_logo.svg")};
+    QSvgRenderer renderer{path};
     if (!renderer.isValid()) {
-        return base::fail(base::ErrorCode::not_found, "assets/btc_logo.svg missing");
+        return base::fail(base::ErrorCode::not_found, path.mid(2).toStdString() + " missing");
     }
-    QImage image{64, 64, QImage::Format_ARGB32_Premultiplied};
+    QImage image{side, side, QImage::Format_ARGB32_Premultiplied};
     image.fill(Qt::transparent);
     {
         QPainter painter{&image};
@@ -277,13 +284,34 @@ base::Result<void> CorvantaWallet::addBtcAsset()
     QBuffer buffer{&png};
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    return png.toBase64();
+}
+
+}  // namespace
+
+base::Result<void> CorvantaWallet::addOwnPolicyIcon()
+{
+    auto png = pngOfSvg(QStringLiteral(":/assets/lbtc_logo.svg"), 128);
+    if (!png) {
+        return std::unexpected{png.error()};
+    }
+    m_state.assets().setOwnPolicyIcon(QString::fromLatin1(*png));
+    return {};
+}
+
+base::Result<void> CorvantaWallet::addBtcAsset()
+{
+    auto png = pngOfSvg(QStringLiteral(":/assets/btc_logo.svg"), 64);
+    if (!png) {
+        return std::unexpected{png.error()};
+    }
 
     proto::Asset asset;
     asset.set_name("Bitcoin");
     asset.set_ticker("BTC");
     asset.set_precision(8);
     asset.set_asset_id(ptext(bitcoinAssetId()));
-    asset.set_icon(png.toBase64().toStdString());
+    asset.set_icon(png->toStdString());
     addAsset(asset);
     return {};
 }

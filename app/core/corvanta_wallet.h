@@ -4,6 +4,7 @@
 // and is the only sender of `To` messages.
 
 #include "app/core/client_library.h"
+#include "app/core/payment_uri_view.h"
 #include "app/core/permissions.h"
 #include "app/core/receive_port.h"
 #include "app/messages/message_glue.h"
@@ -158,9 +159,9 @@ public:
     /// client or for an empty text).
     Q_INVOKABLE bool isLiquidAddress(const QString& address);
     Q_INVOKABLE bool isBitcoinAddress(const QString& address);
-    /// A payment URI read into address, amount (decimal text), assetId, ticker, label,
-    /// message, addressType; {"error": "Invalid BIP21 address"} when unreadable.
-    Q_INVOKABLE QVariantMap parseBIP21(const QString& text, const QString& addressType);
+    /// A payment URI read into its parts; only the error "Invalid BIP21 address" when
+    /// unreadable.
+    Q_INVOKABLE corvanta::app::BIP21ResultView parseBIP21(const QString& text, const QString& addressType);
 
     // Page operations.
     void showTxDetails(const proto::TransItem& item);
@@ -344,6 +345,8 @@ private:
     void showFoundJade();
     void releaseEvent(std::uint64_t id);
     base::Result<void> addBtcAsset();
+    /// The policy asset's icon where the registry has none: the program's own.
+    base::Result<void> addOwnPolicyIcon();
     void chooseLoginPath();
     void unlockFailed(const QString& reason, QObject* context, std::function<void()> done);
     void registerWallet(QObject* context, std::function<void(bool)> done);

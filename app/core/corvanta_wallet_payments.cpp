@@ -210,23 +210,23 @@ bool CorvantaWallet::isBitcoinAddress(const QString& address)
     return valid && *valid;
 }
 
-QVariantMap CorvantaWallet::parseBIP21(const QString& text, const QString& addressType)
+BIP21ResultView CorvantaWallet::parseBIP21(const QString& text, const QString& addressType)
 {
     const auto type = wallet::bip21AddressTypeFromString(ptext(addressType)).value_or(wallet::BIP21AddressTypeEnum::other);
     const auto parsed = wallet::parseBIP21(ptext(text), type, ptext(m_state.assets().liquidAssetId()),
                                            m_state.assets().map());
     if (!parsed) {
         logger().e(QStringLiteral("reading a payment URI failed: ") + QString::fromStdString(parsed.error().text()));
-        return {{QStringLiteral("error"), tr("Invalid BIP21 address")}};
+        return {.error = tr("Invalid BIP21 address")};
     }
     return {
-        {QStringLiteral("address"), qtext(parsed->address)},
-        {QStringLiteral("amount"), QString::fromStdString(parsed->amount.toString())},
-        {QStringLiteral("assetId"), qtext(parsed->assetId)},
-        {QStringLiteral("ticker"), qtext(parsed->ticker)},
-        {QStringLiteral("label"), qtext(parsed->label)},
-        {QStringLiteral("message"), qtext(parsed->message)},
-        {QStringLiteral("addressType"), QString::fromLatin1(wallet::asString(parsed->addressType).data())},
+        .address = qtext(parsed->address),
+        .amount = QString::fromStdString(parsed->amount.toString()),
+        .assetId = qtext(parsed->assetId),
+        .ticker = qtext(parsed->ticker),
+        .label = qtext(parsed->label),
+        .message = qtext(parsed->message),
+        .addressType = QString::fromLatin1(wallet::asString(parsed->addressType).data()),
     };
 }
 

@@ -16,10 +16,13 @@ namespace corvanta::app {
 
 base::Result<void> CorvantaWallet::toggleRecvAddrType(proto::Account account)
 {
-    m_state.payments().receiveAddressAsked(accountOf(account));
     proto::To to;
     to.set_get_recv_address(account);
-    return sendMsg(to);
+    // Counted once it is out (answers come through the event loop, after this returns):
+    // a question that never left has no answer to wait for.
+    auto sent = sendMsg(to);
+    if (sent) m_state.payments().receiveAddressAsked(accountOf(account));
+    return sent;
 }
 
 base::Result<void> CorvantaWallet::createTx(const proto::CreateTx& request)

@@ -52,8 +52,8 @@ void WarmupAppListener::warmUp()
     (void)m_wallet.startClient();
 }
 
-ServerLoginErrorListener::ServerLoginErrorListener(AppState& state, QObject* parent)
-    : QObject{parent}, m_state{state}
+ServerLoginErrorListener::ServerLoginErrorListener(AppState& state, Reaction reaction, QObject* parent)
+    : QObject{parent}, m_state{state}, m_reaction{reaction}
 {
     connect(&state.login(), &Login::serverLoginChanged, this, [this] {
         if (m_state.login().serverLogin() == Login::ServerLogin::Error) {
@@ -65,7 +65,7 @@ ServerLoginErrorListener::ServerLoginErrorListener(AppState& state, QObject* par
 void ServerLoginErrorListener::react()
 {
     Login& login = m_state.login();
-    if (login.serverLogin() != Login::ServerLogin::Error) {
+    if (login.serverLogin() != Login::ServerLogin::Error || m_waiting) {
         return;
     }
     if (m_state.pageStatus().status() == Status::LockedWalet) {
@@ -73,13 +73,25 @@ void ServerLoginErrorListener::react()
         login.setServerLogin(Login::ServerLogin::Empty);
         return;
     }
-    m_state.dialogs().showErrorDialog(login.serverLoginMessage());
+    const QString message = login.serverLoginMessage();
+    if (m_reaction == Reaction::phone && message.isEmpty()) {
+        // Nothing to tell: the phone's rule leaves the state as it is.
+        return;
+    }
+    m_waiting = true;
+    m_state.dialogs().showErrorDialog(message, {}, this, [this] { dialogClosed(); });
+}
+
+void ServerLoginErrorListener::dialogClosed()
+{
+    m_waiting = false;
+    Login& login = m_state.login();
     m_state.pageStatus().set(Status::NoWallet);
     // A failure the network may explain (`Login::connectionProblem`) stays: the
     // first-launch page shows its connection-problem form from it until the user deletes
     // the wallet, creates one or a new login starts. A Jade's failure is told by the
     // dialog alone, and the device may be tried again at once.
-    if (!login.connectionProblem()) {
+    if (login.serverLogin() == Login::ServerLogin::Error && !login.connectionProblem()) {
         login.setServerLogin(Login::ServerLogin::Empty);
     }
     m_state.jade().setOnboardingRegistration(Jade::Registration::Idle);
@@ -380,7 +392,9 @@ RootListeners::RootListeners(CorvantaWallet& wallet, bool desktop, TolvaneNotifi
     : m_warmup{std::make_unique<WarmupAppListener>(wallet)}
 {
     AppState& state = wallet.state();
-    m_listeners.push_back(std::make_unique<ServerLoginErrorListener>(state));
+    // The desktop root reacts to a failed login itself (an error without a text too).
+    m_listeners.push_back(std::make_unique<ServerLoginErrorListener>(
+        state, desktop ? ServerLoginErrorListener::Reaction::desktopRoot : ServerLoginErrorListener::Reaction::phone));
     if (!desktop) {
         m_listeners.push_back(std::make_unique<AppLifecycleWalletListener>(wallet));
         m_listeners.push_back(std::make_unique<TolvaneNotificationListener>(wallet, std::move(rejectRequest)));

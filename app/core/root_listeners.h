@@ -42,22 +42,28 @@ private:
     bool m_started = false;
 };
 
-/// A failed server login: the error dialog (with the error's text, or an empty one),
-/// then the first-launch page and the Jade registration state back to its start. A
-/// failure the network may explain stays, so the first-launch page keeps its
-/// connection-problem form until the user acts (the deletion's clean-up, a new wallet or
-/// a new login clear it); after a Jade's failure the login state is back to its start.
-/// While the wallet is locked only the login state is reset: no dialog, and the page
-/// stays.
+/// A failed server login: the error dialog, and only once the user has closed it the
+/// first-launch page and the Jade registration state back to its start. A failure the
+/// network may explain stays, so the first-launch page keeps its connection-problem form
+/// until the user acts (the deletion's clean-up, a new wallet or a new login clear it);
+/// after a Jade's failure the login state is back to its start. While the wallet is
+/// locked only the login state is reset: no dialog, and the page stays.
+/// The phone's listener acts only on an error that carries a text; the desktop root's
+/// reaction (`Reaction::desktopRoot`) shows the dialog with an empty text as well.
 class ServerLoginErrorListener : public QObject {
     Q_OBJECT
 
 public:
-    explicit ServerLoginErrorListener(AppState& state, QObject* parent = nullptr);
+    enum class Reaction { phone, desktopRoot };
+    explicit ServerLoginErrorListener(AppState& state, Reaction reaction = Reaction::phone, QObject* parent = nullptr);
 
 private:
     void react();
+    void dialogClosed();
     AppState& m_state;
+    Reaction m_reaction;
+    /// The dialog is open: a second error meanwhile opens no second one.
+    bool m_waiting = false;
 };
 
 /// The phone layout's report of the application's activity: resumed sends

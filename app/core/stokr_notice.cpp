@@ -26,17 +26,17 @@ constexpr Row COUNTRY_ROWS[] = {
 #include "country_table.inc"
 };
 
-QVariantMap rowOf(const Country& country)
+CountryRowView rowOf(const Country& country)
 {
-    return {{QStringLiteral("english"), country.english},
-            {QStringLiteral("name"), country.name},
-            {QStringLiteral("iso3Code"), country.iso3Code},
-            {QStringLiteral("line"), country.english + QStringLiteral(" (") + country.name + QLatin1Char(')')}};
+    return {.english = country.english,
+            .name = country.name,
+            .iso3Code = country.iso3Code,
+            .line = country.english + QStringLiteral(" (") + country.name + QLatin1Char(')')};
 }
 
-QVariantList rowsOf(const std::vector<Country>& countries)
+QList<CountryRowView> rowsOf(const std::vector<Country>& countries)
 {
-    QVariantList out;
+    QList<CountryRowView> out;
     out.reserve(static_cast<qsizetype>(countries.size()));
     for (const auto& country : countries) {
         out.append(rowOf(country));
@@ -108,14 +108,14 @@ StokrNotice* StokrNotice::create(QQmlEngine*, QJSEngine*)
     return notice;
 }
 
-QVariantList StokrNotice::blockedCountryList() const
+QList<CountryRowView> StokrNotice::blockedCountryList() const
 {
-    return m_blocked ? rowsOf(*m_blocked) : QVariantList{};
+    return m_blocked ? rowsOf(*m_blocked) : QList<CountryRowView>{};
 }
 
-QVariantList StokrNotice::search(const QString& query) const
+QList<CountryRowView> StokrNotice::search(const QString& query) const
 {
-    return m_blocked ? rowsOf(searchCountries(*m_blocked, query)) : QVariantList{};
+    return m_blocked ? rowsOf(searchCountries(*m_blocked, query)) : QList<CountryRowView>{};
 }
 
 QString StokrNotice::registerLink() const

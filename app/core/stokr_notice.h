@@ -5,10 +5,10 @@
 
 #include "app/platform/clock.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -43,11 +43,29 @@ struct Country {
 /// The countries whose English or own name contains `query`, in any case, in order.
 [[nodiscard]] std::vector<Country> searchCountries(const std::vector<Country>& countries, const QString& query);
 
+/// A blocked country as the restriction lists show it: `line` is the English name with
+/// the country's own in brackets.
+class CountryRowView {
+    Q_GADGET
+    QML_VALUE_TYPE(countryRow)
+    Q_PROPERTY(QString english MEMBER english CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString iso3Code MEMBER iso3Code CONSTANT)
+    Q_PROPERTY(QString line MEMBER line CONSTANT)
+
+public:
+    QString english{};
+    QString name{};
+    QString iso3Code{};
+    QString line{};
+};
+
 class StokrNotice : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Stokr)
     QML_SINGLETON
-    Q_PROPERTY(QVariantList blockedCountries READ blockedCountryList NOTIFY blockedCountriesChanged)
+    Q_PROPERTY(
+        QList<corvanta::app::CountryRowView> blockedCountries READ blockedCountryList NOTIFY blockedCountriesChanged)
     Q_PROPERTY(bool blockedKnown READ blockedKnown NOTIFY blockedCountriesChanged)
     Q_PROPERTY(QString registerLink READ registerLink NOTIFY baseChanged)
 
@@ -57,11 +75,11 @@ public:
     static StokrNotice* create(QQmlEngine*, QJSEngine*);
 
     [[nodiscard]] const std::optional<std::vector<Country>>& blocked() const { return m_blocked; }
-    [[nodiscard]] QVariantList blockedCountryList() const;
+    [[nodiscard]] QList<CountryRowView> blockedCountryList() const;
     [[nodiscard]] bool blockedKnown() const { return m_blocked.has_value(); }
-    /// Rows {english, name, line} of the blocked countries matching `query`; empty while
-    /// the blocked countries are not known.
-    Q_INVOKABLE [[nodiscard]] QVariantList search(const QString& query) const;
+    /// The blocked countries matching `query`; empty while the blocked countries are not
+    /// known.
+    Q_INVOKABLE [[nodiscard]] QList<corvanta::app::CountryRowView> search(const QString& query) const;
     /// The market's base asset's STOKR page, or "" without a base asset.
     [[nodiscard]] QString registerLink() const;
     /// "DON'T SHOW AGAIN": stored, then back to the main page.

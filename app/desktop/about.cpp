@@ -4,13 +4,12 @@
 #include "app/security/product_links.h"
 
 #include <QUrl>
-#include <QVariantMap>
 
 namespace corvanta::app::desktop {
 
 QString AboutInfo::version() { return shownAppVersion(); }
 
-QVariantList AboutInfo::links()
+QList<AboutLinkView> AboutInfo::links()
 {
     struct Link {
         const char* name;
@@ -23,13 +22,13 @@ QVariantList AboutInfo::links()
         {"social", "twitter_icon", security::twitterUrl()},
         {"chat", "telegram_icon", security::telegramUrl()},
     };
-    QVariantList out;
+    QList<AboutLinkView> out;
     for (const Link& row : rows) {
         const QString url = row.url.toString();
-        out.append(QVariantMap{{QStringLiteral("name"), QString::fromLatin1(row.name)},
-                               {QStringLiteral("icon"), QString::fromLatin1(row.icon)},
-                               {QStringLiteral("text"), withoutScheme(url)},
-                               {QStringLiteral("url"), url}});
+        out.append({.name = QString::fromLatin1(row.name),
+                    .icon = QString::fromLatin1(row.icon),
+                    .text = withoutScheme(url),
+                    .url = url});
     }
     return out;
 }

@@ -3,12 +3,29 @@
 // source repository, social-network account, chat group, privacy policy). The addresses
 // are the product's build settings (app/security/product_links.h), the phone's too.
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace corvanta::app::desktop {
+
+/// One link row: `name` ("web", "repository", "social", "chat"), its icon, `text` (the
+/// address without its scheme) and the address.
+class AboutLinkView {
+    Q_GADGET
+    QML_VALUE_TYPE(aboutLink)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QString url MEMBER url CONSTANT)
+
+public:
+    QString name{};
+    QString icon{};
+    QString text{};
+    QString url{};
+};
 
 class AboutInfo : public QObject {
     Q_OBJECT
@@ -17,15 +34,14 @@ class AboutInfo : public QObject {
     /// The version in three parts, as the program hands it to the library without its
     /// build number ("1.9.2").
     Q_PROPERTY(QString version READ version CONSTANT)
-    /// The link rows in their order: [{name ("web", "repository", "social", "chat"),
-    /// icon, text (the address without its scheme), url}].
-    Q_PROPERTY(QVariantList links READ links CONSTANT)
+    /// The link rows in their order.
+    Q_PROPERTY(QList<corvanta::app::desktop::AboutLinkView> links READ links CONSTANT)
     Q_PROPERTY(QString privacyPolicyUrl READ privacyPolicyUrl CONSTANT)
 
 public:
     using QObject::QObject;
     [[nodiscard]] static QString version();
-    [[nodiscard]] static QVariantList links();
+    [[nodiscard]] static QList<AboutLinkView> links();
     [[nodiscard]] static QString privacyPolicyUrl();
     /// "https://corvanta.app/x" reads "corvanta.app/x": the address without its scheme
     /// and without a closing slash.

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QVariantMap>
 
 #include <algorithm>
 
@@ -58,15 +57,6 @@ LicenseParagraph paragraphOf(const QStringList& lines)
         return {text, -1};
     }
     return {text, first == 0 ? 0 : std::min(3, (first + 3) / 4)};
-}
-
-QVariantList paragraphsValue(const std::vector<LicenseParagraph>& paragraphs)
-{
-    QVariantList out;
-    for (const LicenseParagraph& p : paragraphs) {
-        out.append(QVariantMap{{QStringLiteral("text"), p.text}, {QStringLiteral("indent"), p.indent}});
-    }
-    return out;
 }
 
 }  // namespace
@@ -169,15 +159,13 @@ void LicenseRegistry::load()
     }
     m_loading = true;
     QTimer::singleShot(0, this, [this] {
-        QVariantList groups;
+        QList<LicenseGroupView> groups;
         for (const LicenseGroup& group : licenseGroups(records())) {
-            QVariantList records;
+            LicenseGroupView view{.key = group.key, .count = static_cast<int>(group.records.size())};
             for (const LicenseRecord& record : group.records) {
-                records.append(QVariant{paragraphsValue(record.paragraphs)});
+                view.records.append({.paragraphs = {record.paragraphs.begin(), record.paragraphs.end()}});
             }
-            groups.append(QVariantMap{{QStringLiteral("key"), group.key},
-                                      {QStringLiteral("count"), static_cast<int>(group.records.size())},
-                                      {QStringLiteral("records"), records}});
+            groups.append(view);
         }
         m_groups = std::move(groups);
         m_loading = false;

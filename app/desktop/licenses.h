@@ -5,10 +5,10 @@
 // `licenseGroups` are the pure rules of the licences page: a licence text as
 // paragraphs, and the records grouped by their package names.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -17,6 +17,12 @@ namespace corvanta::app::desktop {
 
 /// One paragraph of a licence text; `indent` -1 marks a centred one (a title).
 struct LicenseParagraph {
+    Q_GADGET
+    QML_VALUE_TYPE(licenseParagraph)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(int indent MEMBER indent CONSTANT)
+
+public:
     QString text;
     int indent = 0;
     friend bool operator==(const LicenseParagraph&, const LicenseParagraph&) = default;
@@ -49,6 +55,30 @@ struct LicenseGroup {
 /// the list is still empty), each when it is reached.
 [[nodiscard]] std::vector<LicenseGroup> licenseGroups(const std::vector<LicenseRecord>& records);
 
+/// One entry of a group as the licences page shows it.
+class LicenseEntryView {
+    Q_GADGET
+    QML_VALUE_TYPE(licenseEntry)
+    Q_PROPERTY(QList<corvanta::app::desktop::LicenseParagraph> paragraphs MEMBER paragraphs CONSTANT)
+
+public:
+    QList<LicenseParagraph> paragraphs{};
+};
+
+/// One group of the licences page: its key, how many entries it has, the entries.
+class LicenseGroupView {
+    Q_GADGET
+    QML_VALUE_TYPE(licenseGroup)
+    Q_PROPERTY(QString key MEMBER key CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+    Q_PROPERTY(QList<corvanta::app::desktop::LicenseEntryView> records MEMBER records CONSTANT)
+
+public:
+    QString key{};
+    int count = 0;
+    QList<LicenseEntryView> records{};
+};
+
 class LicenseRegistry : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Licenses)
@@ -56,9 +86,9 @@ class LicenseRegistry : public QObject {
     /// The components: the program first, then its own notices, then the packages in
     /// name order.
     Q_PROPERTY(QStringList names READ names CONSTANT)
-    /// The licences page's groups once the entries have been read (`loaded`):
-    /// [{key, count, records: [[{text, indent}]]}]; empty before.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY groupsChanged)
+    /// The licences page's groups once the entries have been read (`loaded`); empty
+    /// before.
+    Q_PROPERTY(QList<corvanta::app::desktop::LicenseGroupView> groups READ groups NOTIFY groupsChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY groupsChanged)
 
 public:
@@ -73,14 +103,14 @@ public:
     /// Reads the entries after the current event (the page shows its loading dots
     /// meanwhile); once read they are kept.
     Q_INVOKABLE void load();
-    [[nodiscard]] const QVariantList& groups() const { return m_groups; }
+    [[nodiscard]] const QList<LicenseGroupView>& groups() const { return m_groups; }
     [[nodiscard]] bool loaded() const { return m_loaded; }
 
 signals:
     void groupsChanged();
 
 private:
-    QVariantList m_groups;
+    QList<LicenseGroupView> m_groups;
     bool m_loaded = false;
     bool m_loading = false;
 };

@@ -1,6 +1,5 @@
 #include "app/desktop/main_navigation.h"
 
-#include <QVariantMap>
 #include <QtGlobal>
 
 namespace corvanta::app::desktop {
@@ -40,14 +39,14 @@ MainNavigation* MainNavigation::create(QQmlEngine*, QJSEngine*)
     return state == nullptr ? nullptr : new MainNavigation{*state};
 }
 
-QVariantList MainNavigation::buttons()
+QList<NavigationButtonView> MainNavigation::buttons()
 {
-    QVariantList list;
+    QList<NavigationButtonView> list;
     for (const NavigationButton& button : navigationButtons()) {
-        list.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(button.label)},
-                                {QStringLiteral("activeIcon"), button.activeIcon.toString()},
-                                {QStringLiteral("icon"), button.icon.toString()},
-                                {QStringLiteral("index"), button.index}});
+        list.append({.label = QString::fromLatin1(button.label),
+                     .activeIcon = button.activeIcon.toString(),
+                     .icon = button.icon.toString(),
+                     .index = button.index});
     }
     return list;
 }

@@ -3,9 +3,10 @@
 
 #include "app/state/app_state.h"
 
+#include <QList>
 #include <QObject>
+#include <QString>
 #include <QStringView>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -33,6 +34,23 @@ inline constexpr const char* NAVIGATION_CONTEXT = "DesktopMainBottomNavigationBa
 /// The desktop bar's buttons and the phone's tabs number the sections apart.
 enum class Numbering { Desktop, Phone };
 
+/// One button as the bar draws it: the untranslated label, its kit icon names and its
+/// section index.
+class NavigationButtonView {
+    Q_GADGET
+    QML_VALUE_TYPE(navigationButton)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString activeIcon MEMBER activeIcon CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(int index MEMBER index CONSTANT)
+
+public:
+    QString label{};
+    QString activeIcon{};
+    QString icon{};
+    int index = 0;
+};
+
 /// What pressing the button of `index` does, after the swap form is reset.
 struct NavigationPress {
     UiStateArgs::Arguments arguments;
@@ -49,14 +67,14 @@ class MainNavigation : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// [{label, activeIcon, icon, index}] in display order; icons by their kit icon name.
-    Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
+    /// The buttons in display order.
+    Q_PROPERTY(QList<corvanta::app::desktop::NavigationButtonView> buttons READ buttons CONSTANT)
 
 public:
     explicit MainNavigation(AppState& state, QObject* parent = nullptr);
     static MainNavigation* create(QQmlEngine*, QJSEngine*);
 
-    [[nodiscard]] static QVariantList buttons();
+    [[nodiscard]] static QList<NavigationButtonView> buttons();
     Q_INVOKABLE void press(int index);
     /// The phone's bottom bar: the same steps, in the phone's numbering.
     Q_INVOKABLE void pressTab(int index);

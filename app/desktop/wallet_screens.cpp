@@ -116,19 +116,13 @@ WalletScreens* WalletScreens::create(QQmlEngine*, QJSEngine*)
 
 // ---- send pop-up ----
 
-QVariantMap WalletScreens::parseAddress(const QString& text)
+ParsedAddressView WalletScreens::parseAddress(const QString& text)
 {
     const QString liquid = m_state.assets().liquidAssetId();
-    const auto failure = [](const QString& error) {
-        return QVariantMap{{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}};
-    };
+    const auto failure = [](const QString& error) { return ParsedAddressView{.ok = false, .error = error}; };
     const auto parsed = [](const QString& address, const QString& type, const QString& amount, const QString& asset) {
-        return QVariantMap{{QStringLiteral("ok"), true},
-                           {QStringLiteral("error"), QString{}},
-                           {QStringLiteral("address"), address},
-                           {QStringLiteral("addressType"), type},
-                           {QStringLiteral("amount"), amount},
-                           {QStringLiteral("assetId"), asset}};
+        return ParsedAddressView{
+            .ok = true, .address = address, .addressType = type, .amount = amount, .assetId = asset};
     };
     // Bitcoin first: the same text never passes both checks, and a Bitcoin address is
     // shown but never paid from here.
@@ -167,11 +161,11 @@ QString WalletScreens::addressFieldError(const QString& text, bool finished)
     if (text.isEmpty()) {
         return {};
     }
-    const QVariantMap parsed = parseAddress(text);
-    if (parsed.value(QStringLiteral("ok")).toBool()) {
+    const ParsedAddressView parsed = parseAddress(text);
+    if (parsed.ok) {
         return {};
     }
-    const QString error = parsed.value(QStringLiteral("error")).toString();
+    const QString& error = parsed.error;
     const bool unreadable = error == tr("Invalid address") || error == tr("Invalid BIP21 address");
     return finished || !unreadable ? error : QString{};
 }
@@ -361,13 +355,10 @@ QString WalletScreens::sendConversion() const
 bool WalletScreens::sendTypedValid()
 {
     const Payments& payments = m_state.payments();
-    const QVariantMap parsed = parseAddress(payments.sendAddress());
-    const QString type = parsed.value(QStringLiteral("addressType")).toString();
-    return parsed.value(QStringLiteral("ok")).toBool() &&
-        (type == QStringLiteral("elements") || type == QStringLiteral("liquidnetwork")) &&
-        typedOutputError(parsed.value(QStringLiteral("address")).toString(), payments.sendAmount(),
-                         payments.sendAssetId())
-            .isEmpty();
+    const ParsedAddressView parsed = parseAddress(payments.sendAddress());
+    const QString& type = parsed.addressType;
+    return parsed.ok && (type == QStringLiteral("elements") || type == QStringLiteral("liquidnetwork")) &&
+        typedOutputError(parsed.address, payments.sendAmount(), payments.sendAssetId()).isEmpty();
 }
 
 bool WalletScreens::reviewEnabled()
@@ -511,31 +502,42 @@ QString WalletScreens::conversionText(const QString& assetId, const QString& amo
     return QString::fromStdString(value->toFixed(2)) + (ticker.isEmpty() ? QString{} : QLatin1Char(' ') + ticker);
 }
 
-QVariantMap WalletScreens::receiverMap(const std::string& address, const std::string& assetId,
-                                       std::int64_t amount) const
+ReceiverRowView WalletScreens::receiverRow(const std::string& address, const std::string& assetId,
+                                           std::int64_t amount) const
 {
     const auto utils = m_state.assets().utils();
     const proto::Asset* asset = m_state.assets().asset(qtext(assetId));
     return {
-        {QStringLiteral("address"), qtext(address)},
-        {QStringLiteral("assetId"), qtext(assetId)},
-        {QStringLiteral("amount"),
-         qtext(money::amountToString(
-             {.amount = amount, .precision = utils.precisionForAssetId(assetId), .trailingZeroes = true}))},
-        {QStringLiteral("ticker"), asset != nullptr ? qtext(asset->ticker()) : QString{}},
-        {QStringLiteral("amp"), asset != nullptr && asset->amp_market()},
+        .address = qtext(address),
+        .assetId = qtext(assetId),
+        .amount = qtext(money::amountToString(
+            {.amount = amount, .precision = utils.precisionForAssetId(assetId), .trailingZeroes = true})),
+        .ticker = asset != nullptr ? qtext(asset->ticker()) : QString{},
+        .amp = asset != nullptr && asset->amp_market(),
     };
 }
 
-QVariantList WalletScreens::reviewAddressees() const
+UtxosItemView WalletScreens::utxoRow(const std::string& address, const wallet::UtxosItem& utxo) const
 {
-    QVariantList rows;
+    const ReceiverRowView receiver = receiverRow(address, utxo.assetId, utxo.amount);
+    return {.address = receiver.address,
+            .txid = qtext(utxo.txid),
+            .vout = static_cast<int>(utxo.vout),
+            .assetId = receiver.assetId,
+            .amount = receiver.amount,
+            .ticker = receiver.ticker,
+            .amp = receiver.amp};
+}
+
+QList<ReceiverRowView> WalletScreens::reviewAddressees() const
+{
+    QList<ReceiverRowView> rows;
     const auto& created = m_state.payments().createdTx();
     if (!created) {
         return rows;
     }
     for (const auto& addressee : created->addressees()) {
-        rows.append(receiverMap(addressee.address(), addressee.asset_id(), addressee.amount()));
+        rows.append(receiverRow(addressee.address(), addressee.asset_id(), addressee.amount()));
     }
     return rows;
 }
@@ -546,25 +548,25 @@ QString WalletScreens::discountVsize() const
     return created ? QString::number(created->discount_vsize()) + QStringLiteral(" vB") : QString{};
 }
 
-QVariantList WalletScreens::listedOutputs() const
+QList<ReceiverRowView> WalletScreens::listedOutputs() const
 {
-    QVariantList rows;
+    QList<ReceiverRowView> rows;
     const auto* receivers = wallet::receiversOf(m_state.payments().outputsReader());
     if (receivers == nullptr) {
         return rows;
     }
     for (const auto& receiver : *receivers) {
-        QVariantMap row = receiverMap(receiver.address.value_or(std::string{}), receiver.assetId.value_or(std::string{}),
-                                      receiver.satoshi.value_or(0));
-        row.insert(QStringLiteral("amp"), receiver.account.value_or(proto::REG) == proto::AMP_);
+        ReceiverRowView row = receiverRow(receiver.address.value_or(std::string{}),
+                                          receiver.assetId.value_or(std::string{}), receiver.satoshi.value_or(0));
+        row.amp = receiver.account.value_or(proto::REG) == proto::AMP_;
         rows.append(row);
     }
     return rows;
 }
 
-QVariantList WalletScreens::unconfirmed() const
+QList<TxDetailsView> WalletScreens::unconfirmed() const
 {
-    QVariantList rows;
+    QList<TxDetailsView> rows;
     std::set<std::string> seen;
     auto items = m_state.transactions().unconfirmed();
     std::stable_sort(items.begin(), items.end(),
@@ -573,12 +575,10 @@ QVariantList WalletScreens::unconfirmed() const
         if (!seen.insert(item.id()).second) {
             continue;
         }
-        QVariantMap row = m_state.transactions().details(qtext(item.id()));
-        if (row.isEmpty()) {
+        TxDetailsView row = m_state.transactions().details(qtext(item.id()));
+        if (!row.valid) {
             continue;
         }
-        row.insert(QStringLiteral("isPeg"), item.has_peg());
-        row.insert(QStringLiteral("createdAt"), QString::number(item.created_at()));
         rows.append(row);
     }
     return rows;
@@ -598,7 +598,7 @@ const wallet::Translate& translatedTx()
 
 }  // namespace
 
-QVariantMap WalletScreens::txRow(const QString& id) const
+TxRowView WalletScreens::txRow(const QString& id) const
 {
     const Transactions& transactions = m_state.transactions();
     const proto::TransItem* item = transactions.store().find(ptext(id));
@@ -615,33 +615,34 @@ QVariantMap WalletScreens::txRow(const QString& id) const
                 : qtext(money::amountToString({.amount = balance.amount,
                                                .precision = utils.precisionForAssetId(balance.assetId),
                                                .trailingZeroes = true}));
-        return QVariantMap{{QStringLiteral("multiple"), multiple},
-                           {QStringLiteral("amount"), amount},
-                           {QStringLiteral("ticker"), asset != nullptr ? qtext(asset->ticker()) : QString{}},
-                           {QStringLiteral("assetId"), qtext(balance.assetId)}};
+        return TxRowCellView{.multiple = multiple,
+                             .amount = amount,
+                             .ticker = asset != nullptr ? qtext(asset->ticker()) : QString{},
+                             .assetId = qtext(balance.assetId)};
     };
     const wallet::TxType type = helper.txType();
     const bool sentMultiple = type == wallet::TxType::sent && helper.sentMultipleOutputs();
     const wallet::TxStatus status = helper.txStatus(translatedTx());
     const auto link = helper.txId();
     return {
-        {QStringLiteral("id"), id},
-        {QStringLiteral("isPeg"), item->has_peg()},
-        {QStringLiteral("date"), qtext(wallet::formatLocalTime(item->created_at(), "yyyy-MM-dd "))},
-        {QStringLiteral("time"), qtext(wallet::formatLocalTime(item->created_at(), "HH:mm:ss"))},
-        {QStringLiteral("typeName"), qtext(translatedTx()(wallet::txTypeName(type)))},
-        {QStringLiteral("icon"), qtext(std::string{wallet::txImageAssetName(type)})},
-        {QStringLiteral("sent"), cell(helper.sentBalance(), sentMultiple)},
-        {QStringLiteral("received"), cell(helper.recvBalance(), helper.recvMultipleOutputs())},
-        {QStringLiteral("statusText"), qtext(status.text)},
-        {QStringLiteral("done"), status.done},
-        {QStringLiteral("linkTxid"), qtext(link.txid)},
-        {QStringLiteral("linkLiquid"), link.isLiquid},
-        {QStringLiteral("linkUnblinded"), item->has_peg() && item->peg().is_peg_in()},
+        .valid = true,
+        .id = id,
+        .isPeg = item->has_peg(),
+        .date = qtext(wallet::formatLocalTime(item->created_at(), "yyyy-MM-dd ")),
+        .time = qtext(wallet::formatLocalTime(item->created_at(), "HH:mm:ss")),
+        .typeName = qtext(translatedTx()(wallet::txTypeName(type))),
+        .icon = qtext(std::string{wallet::txImageAssetName(type)}),
+        .sent = cell(helper.sentBalance(), sentMultiple),
+        .received = cell(helper.recvBalance(), helper.recvMultipleOutputs()),
+        .statusText = qtext(status.text),
+        .done = status.done,
+        .linkTxid = qtext(link.txid),
+        .linkLiquid = link.isLiquid,
+        .linkUnblinded = item->has_peg() && item->peg().is_peg_in(),
     };
 }
 
-QVariantMap WalletScreens::pegDetails(const QString& id) const
+PegDetailsView WalletScreens::pegDetails(const QString& id) const
 {
     const Transactions& transactions = m_state.transactions();
     const proto::TransItem* item = transactions.store().find(ptext(id));
@@ -660,26 +661,27 @@ QVariantMap WalletScreens::pegDetails(const QString& id) const
     const auto bitcoinFee = helper.bitcoinNetworkFee();
     const auto texts = helper.pegTexts();
     return {
-        {QStringLiteral("pegIn"), item->peg().is_peg_in()},
-        {QStringLiteral("sentNamed"), qtext(texts->sent)},
-        {QStringLiteral("receivedNamed"), qtext(texts->received)},
-        {QStringLiteral("conversionRate"), qtext(texts->conversionRate)},
-        {QStringLiteral("addrSend"), qtext(item->peg().addr_send())},
-        {QStringLiteral("addrRecv"), qtext(item->peg().addr_recv())},
-        {QStringLiteral("hasConfs"), item->has_confs()},
-        {QStringLiteral("confsCount"), item->has_confs() ? static_cast<int>(item->confs().count()) : 0},
-        {QStringLiteral("feeRateValue"), feeRate ? qtext(*feeRate) : QString{}},
-        {QStringLiteral("sendAmount"), qtext(paidIn.amount)},
-        {QStringLiteral("sendTicker"), qtext(paidIn.ticker)},
-        {QStringLiteral("recvAmount"), qtext(paidOut.amount)},
-        {QStringLiteral("recvTicker"), qtext(paidOut.ticker)},
-        {QStringLiteral("rate"), qtext(helper.txPegInConversionRate())},
-        {QStringLiteral("statusText"), qtext(helper.txStatus(translatedTx()).text)},
-        {QStringLiteral("dateTime"), qtext(helper.txDateTimeStr())},
-        {QStringLiteral("txidSend"), qtext(item->peg().txid_send())},
-        {QStringLiteral("txidRecv"), qtext(item->peg().txid_recv())},
-        {QStringLiteral("feeRate"), feeRate ? qtext(*feeRate) + tr(" sat/vbyte") : tr("N/A")},
-        {QStringLiteral("bitcoinFee"), bitcoinFee ? qtext(*bitcoinFee) + tr(" sats") : tr("N/A")},
+        .valid = true,
+        .pegIn = item->peg().is_peg_in(),
+        .sentNamed = qtext(texts->sent),
+        .receivedNamed = qtext(texts->received),
+        .conversionRate = qtext(texts->conversionRate),
+        .addrSend = qtext(item->peg().addr_send()),
+        .addrRecv = qtext(item->peg().addr_recv()),
+        .hasConfs = item->has_confs(),
+        .confsCount = item->has_confs() ? static_cast<int>(item->confs().count()) : 0,
+        .feeRateValue = feeRate ? qtext(*feeRate) : QString{},
+        .sendAmount = qtext(paidIn.amount),
+        .sendTicker = qtext(paidIn.ticker),
+        .recvAmount = qtext(paidOut.amount),
+        .recvTicker = qtext(paidOut.ticker),
+        .rate = qtext(helper.txPegInConversionRate()),
+        .statusText = qtext(helper.txStatus(translatedTx()).text),
+        .dateTime = qtext(helper.txDateTimeStr()),
+        .txidSend = qtext(item->peg().txid_send()),
+        .txidRecv = qtext(item->peg().txid_recv()),
+        .feeRate = feeRate ? qtext(*feeRate) + tr(" sat/vbyte") : tr("N/A"),
+        .bitcoinFee = bitcoinFee ? qtext(*bitcoinFee) + tr(" sats") : tr("N/A"),
     };
 }
 
@@ -702,8 +704,11 @@ void WalletScreens::answerNewRelease(bool download)
     }
 }
 
-QVariantMap WalletScreens::assetInfo(const QString& assetId) const
+AssetInfoView WalletScreens::assetInfo(const QString& assetId) const
 {
+    if (assetId.isEmpty()) {
+        return {};
+    }
     const proto::Asset* asset = m_state.assets().asset(assetId);
     const int precision = m_state.assets().utils().precisionForAssetId(ptext(assetId));
     const std::int64_t balance = m_state.balances().assetBalances().available(ptext(assetId));
@@ -718,20 +723,19 @@ QVariantMap WalletScreens::assetInfo(const QString& assetId) const
     }
     const bool testnet = m_state.configuration().isTestnet();
     return {
-        {QStringLiteral("ticker"), asset != nullptr ? qtext(asset->ticker()) : QString{}},
-        {QStringLiteral("name"), asset != nullptr ? qtext(asset->name()) : QString{}},
-        {QStringLiteral("amp"), asset != nullptr && asset->amp_market()},
-        {QStringLiteral("precision"), precision},
-        {QStringLiteral("domain"), asset != nullptr && asset->has_domain() ? qtext(asset->domain()) : QString{}},
-        {QStringLiteral("agentLink"),
-         asset != nullptr && asset->has_domain_agent_link() ? qtext(asset->domain_agent_link()) : QString{}},
-        {QStringLiteral("balance"),
-         qtext(money::amountToString({.amount = balance, .precision = precision, .trailingZeroes = true}))},
-        {QStringLiteral("hasPrice"), m_state.balances().hasPortfolioPrice(assetId)},
-        {QStringLiteral("fiat"), m_state.balances().defaultCurrencyValueText(assetId)},
-        {QStringLiteral("currency"), m_state.balances().defaultCurrencyTicker()},
-        {QStringLiteral("circulating"), circulating},
-        {QStringLiteral("explorerUrl"), generateAssetUrl(assetId, testnet)},
+        .valid = true,
+        .ticker = asset != nullptr ? qtext(asset->ticker()) : QString{},
+        .name = asset != nullptr ? qtext(asset->name()) : QString{},
+        .amp = asset != nullptr && asset->amp_market(),
+        .precision = precision,
+        .domain = asset != nullptr && asset->has_domain() ? qtext(asset->domain()) : QString{},
+        .agentLink = asset != nullptr && asset->has_domain_agent_link() ? qtext(asset->domain_agent_link()) : QString{},
+        .balance = qtext(money::amountToString({.amount = balance, .precision = precision, .trailingZeroes = true})),
+        .hasPrice = m_state.balances().hasPortfolioPrice(assetId),
+        .fiat = m_state.balances().defaultCurrencyValueText(assetId),
+        .currency = m_state.balances().defaultCurrencyTicker(),
+        .circulating = circulating,
+        .explorerUrl = generateAssetUrl(assetId, testnet),
     };
 }
 
@@ -750,7 +754,7 @@ void WalletScreens::requestAssetDetails(const QString& assetId)
     }
 }
 
-QVariantMap WalletScreens::addressDetails(const QString& address) const
+AddressDetailsView WalletScreens::addressDetails(const QString& address) const
 {
     const auto merged = m_state.payments().addressLoads().merged();
     if (!merged) {
@@ -760,19 +764,16 @@ QVariantMap WalletScreens::addressDetails(const QString& address) const
         if (qtext(item.address) != address) {
             continue;
         }
-        QVariantList utxos;
+        AddressDetailsView details{.valid = true,
+                                   .address = qtext(item.address),
+                                   .unconfidentialAddress = qtext(item.unconfidentialAddress),
+                                   .utxoCount = static_cast<int>(item.utxos.size())};
         for (const auto& utxo : item.utxos) {
-            QVariantMap row = receiverMap(item.address, utxo.assetId, utxo.amount);
-            row.insert(QStringLiteral("txid"), qtext(utxo.txid));
-            row.insert(QStringLiteral("isInternal"), utxo.isInternal);
-            utxos.append(row);
+            UtxosItemView row = utxoRow(item.address, utxo);
+            row.isInternal = utxo.isInternal;
+            details.utxos.append(row);
         }
-        return {
-            {QStringLiteral("address"), qtext(item.address)},
-            {QStringLiteral("unconfidentialAddress"), qtext(item.unconfidentialAddress)},
-            {QStringLiteral("utxoCount"), static_cast<int>(item.utxos.size())},
-            {QStringLiteral("utxos"), utxos},
-        };
+        return details;
     }
     return {};
 }
@@ -845,23 +846,19 @@ QString WalletScreens::verifyError() const
     return text;
 }
 
-QVariantList WalletScreens::inputAddresses() const
+QList<InputAddressView> WalletScreens::inputAddresses() const
 {
-    QVariantList rows;
+    QList<InputAddressView> rows;
     const Payments& payments = m_state.payments();
     for (const auto& item : payments.inputAddresses()) {
-        QVariantList utxos;
+        InputAddressView row{.address = qtext(item.address), .hash = QString::number(wallet::addressesItemHash(item))};
         for (const auto& utxo : item.utxos) {
-            QVariantMap row = receiverMap(item.address, utxo.assetId, utxo.amount);
-            row.insert(QStringLiteral("txid"), qtext(utxo.txid));
-            row.insert(QStringLiteral("vout"), static_cast<int>(utxo.vout));
-            row.insert(QStringLiteral("amp"), utxo.account == proto::AMP_);
-            row.insert(QStringLiteral("selected"), payments.selection().contains(utxo));
-            utxos.append(row);
+            UtxosItemView output = utxoRow(item.address, utxo);
+            output.amp = utxo.account == proto::AMP_;
+            output.selected = payments.selection().contains(utxo);
+            row.utxos.append(output);
         }
-        rows.append(QVariantMap{{QStringLiteral("address"), qtext(item.address)},
-                                {QStringLiteral("hash"), QString::number(wallet::addressesItemHash(item))},
-                                {QStringLiteral("utxos"), utxos}});
+        rows.append(row);
     }
     return rows;
 }

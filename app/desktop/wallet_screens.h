@@ -5,13 +5,14 @@
 // coin-control list and the receive address check on a Jade.
 // Views reach it as the singleton `WalletScreens` of `import Corvanta.Desktop`.
 
+#include "app/desktop/wallet_screens_views.h"
 #include "app/state/app_state.h"
 
 #include <QHash>
 #include <QObject>
+#include <QList>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -38,19 +39,20 @@ class WalletScreens : public QObject {
     /// The wallet's AMP ID: the one of the last successful AMP registration ("" until
     /// then, and again after a logout); a failed registration keeps it.
     Q_PROPERTY(QString ampId READ ampId NOTIFY ampIdChanged)
-    /// The recipients of the created transaction: [{address, assetId, amount, ticker}].
-    Q_PROPERTY(QVariantList reviewAddressees READ reviewAddressees NOTIFY reviewChanged)
+    /// The recipients of the created transaction (`amp`: an AMP asset).
+    Q_PROPERTY(
+        QList<corvanta::app::desktop::ReceiverRowView> reviewAddressees READ reviewAddressees NOTIFY reviewChanged)
     /// The created transaction's discounted virtual size with " vB" ("" without one).
     Q_PROPERTY(QString discountVsize READ discountVsize NOTIFY reviewChanged)
-    /// The outputs already listed in the send pop-up: [{address, assetId, amount, ticker,
-    /// amp}] (amount with the asset's decimals).
-    Q_PROPERTY(QVariantList listedOutputs READ listedOutputs NOTIFY listedOutputsChanged)
+    /// The outputs already listed in the send pop-up (`amp`: for the AMP account).
+    Q_PROPERTY(
+        QList<corvanta::app::desktop::ReceiverRowView> listedOutputs READ listedOutputs NOTIFY listedOutputsChanged)
     /// The latest update's transactions and the pegs waiting for their payout, newest
-    /// first, as Transactions.details maps with `isPeg`.
-    Q_PROPERTY(QVariantList unconfirmed READ unconfirmed NOTIFY unconfirmedChanged)
-    /// Coin control's addresses: [{address, hash, utxos: [{txid, vout, assetId, amount,
-    /// ticker, amp}]}].
-    Q_PROPERTY(QVariantList inputAddresses READ inputAddresses NOTIFY inputAddressesChanged)
+    /// first, as Transactions.details gives them.
+    Q_PROPERTY(QList<corvanta::app::TxDetailsView> unconfirmed READ unconfirmed NOTIFY unconfirmedChanged)
+    /// Coin control's addresses with their outputs.
+    Q_PROPERTY(
+        QList<corvanta::app::desktop::InputAddressView> inputAddresses READ inputAddresses NOTIFY inputAddressesChanged)
     Q_PROPERTY(bool inputsLoading READ inputsLoading NOTIFY inputAddressesChanged)
     /// "idle", "verifying", "success" or "error" for the receive address on a Jade.
     Q_PROPERTY(QString verifyState READ verifyState NOTIFY verifyChanged)
@@ -79,11 +81,9 @@ public:
     static WalletScreens* create(QQmlEngine*, QJSEngine*);
 
     // ---- send pop-up ----
-    /// Reads the address field: {ok, error, address, addressType ("bitcoin", "elements",
-    /// "liquidnetwork"), amount (decimal text, "" for none), assetId}. A payment URI whose
-    /// asset the wallet cannot send is refused, so its amount never goes out in another
-    /// asset.
-    Q_INVOKABLE [[nodiscard]] QVariantMap parseAddress(const QString& text);
+    /// Reads the address field. A payment URI whose asset the wallet cannot send is
+    /// refused, so its amount never goes out in another asset.
+    Q_INVOKABLE [[nodiscard]] corvanta::app::desktop::ParsedAddressView parseAddress(const QString& text);
     /// What the address field says under its text: "" for an address, an empty text, or
     /// an unreadable text that may still be being typed (`finished` false: the field has
     /// the focus and REVIEW was not pressed); "Invalid address" (or the payment request's
@@ -146,16 +146,11 @@ public:
     Q_INVOKABLE [[nodiscard]] QString conversionText(const QString& assetId, const QString& amountText) const;
 
     // ---- transaction tables ----
-    /// The cells of one history entry (a key of the store): date, time, typeName, icon,
-    /// sent and received ({multiple, amount, ticker, assetId}, amount "" for nothing),
-    /// statusText, done, link {txid, isLiquid, unblinded}, isPeg; empty for an unknown id.
-    Q_INVOKABLE [[nodiscard]] QVariantMap txRow(const QString& id) const;
-    /// The peg details of one store key: {pegIn, sendAmount, sendTicker, recvAmount,
-    /// recvTicker, rate, statusText, txidSend, txidRecv, feeRate, bitcoinFee}; for the
-    /// phone's view also sentNamed, receivedNamed and conversionRate (the texts of
-    /// `TransItemHelper::pegTexts`), addrSend, addrRecv, hasConfs, confsCount and
-    /// feeRateValue (the order's rate alone, empty when unknown).
-    Q_INVOKABLE [[nodiscard]] QVariantMap pegDetails(const QString& id) const;
+    /// The cells of one history entry (a key of the store); `valid` false for an unknown id.
+    Q_INVOKABLE [[nodiscard]] corvanta::app::desktop::TxRowView txRow(const QString& id) const;
+    /// The peg details of one store key; `valid` false for an unknown id or an entry that
+    /// is no peg.
+    Q_INVOKABLE [[nodiscard]] corvanta::app::desktop::PegDetailsView pegDetails(const QString& id) const;
 
     /// Where a page's list was scrolled to (by the page's key, "transactions"), kept
     /// while the program runs so a page shown again is where it was left.
@@ -169,15 +164,13 @@ public:
     /// "Yes" (download) or "No" to the new-release notice: the release is acknowledged
     /// so the notice goes; "Yes" also opens the downloads page in the browser.
     Q_INVOKABLE void answerNewRelease(bool download);
-    /// The asset information dialog: {ticker, name, precision, domain, agentLink,
-    /// balance, fiat, circulating, explorerUrl}.
-    Q_INVOKABLE [[nodiscard]] QVariantMap assetInfo(const QString& assetId) const;
+    /// What the asset information views show; the empty record for an empty id.
+    Q_INVOKABLE [[nodiscard]] corvanta::app::desktop::AssetInfoView assetInfo(const QString& assetId) const;
     Q_INVOKABLE void requestAssetDetails(const QString& assetId);
     /// The asset is an AMP asset (its outputs belong to the AMP account).
     Q_INVOKABLE [[nodiscard]] bool isAmpAsset(const QString& assetId) const;
-    /// An address of the addresses page with its outputs: {address, unconfidentialAddress,
-    /// utxoCount, utxos: [{txid, assetId, ticker, amount, isInternal}]}.
-    Q_INVOKABLE [[nodiscard]] QVariantMap addressDetails(const QString& address) const;
+    /// An address of the addresses page with its outputs; `valid` false when not listed.
+    Q_INVOKABLE [[nodiscard]] corvanta::app::desktop::AddressDetailsView addressDetails(const QString& address) const;
     /// The network is a test network (explorer links).
     Q_INVOKABLE [[nodiscard]] bool isTestnet() const;
     /// The index in its chain of a listed address (-1 when not listed).
@@ -194,11 +187,11 @@ public:
 
     [[nodiscard]] bool broadcasting() const { return m_broadcasting; }
     [[nodiscard]] const QString& ampId() const { return m_ampId; }
-    [[nodiscard]] QVariantList reviewAddressees() const;
+    [[nodiscard]] QList<ReceiverRowView> reviewAddressees() const;
     [[nodiscard]] QString discountVsize() const;
-    [[nodiscard]] QVariantList listedOutputs() const;
-    [[nodiscard]] QVariantList unconfirmed() const;
-    [[nodiscard]] QVariantList inputAddresses() const;
+    [[nodiscard]] QList<ReceiverRowView> listedOutputs() const;
+    [[nodiscard]] QList<TxDetailsView> unconfirmed() const;
+    [[nodiscard]] QList<InputAddressView> inputAddresses() const;
     [[nodiscard]] bool inputsLoading() const;
     [[nodiscard]] QString verifyState() const;
     [[nodiscard]] QString verifyError() const;
@@ -228,8 +221,10 @@ private:
     /// startSend, the receiver kept.
     void restartForReceiver();
     [[nodiscard]] std::optional<std::int64_t> unitsOf(const QString& amountText, const QString& assetId) const;
-    [[nodiscard]] QVariantMap receiverMap(const std::string& address, const std::string& assetId,
-                                          std::int64_t amount) const;
+    [[nodiscard]] ReceiverRowView receiverRow(const std::string& address, const std::string& assetId,
+                                              std::int64_t amount) const;
+    /// The receiver's texts of an output of `address`, with its outpoint.
+    [[nodiscard]] UtxosItemView utxoRow(const std::string& address, const wallet::UtxosItem& utxo) const;
 
     AppState& m_state;
     CorvantaWallet& m_wallet;

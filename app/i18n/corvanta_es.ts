@@ -3339,6 +3339,17 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>MobileStartOrderErrorDialog</name>
+    <message>
+        <source>Order error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NewWalletPinWelcome</name>
     <message>
         <source>Do you wish to set a PIN to protect your wallet?</source>
@@ -3657,14 +3668,6 @@ Offline orders:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Amount</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fee per byte</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3972,6 +3975,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>RowTxReceiver</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RoziRegister</name>
     <message>
         <source>Register in your AMP ID with ROZi using Auth eID</source>
@@ -4254,6 +4268,13 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Paste from clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignDetailsRow</name>
+    <message>
+        <source>Unknown amount</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

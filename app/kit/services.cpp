@@ -67,19 +67,19 @@ void KitServices::setNotice(bool shown, const QString& text)
     emit noticeChanged();
 }
 
-QVariantMap KitServices::productLinks()
+ProductLinksView KitServices::productLinks()
 {
     using namespace security;
     return {
-        {QStringLiteral("webSite"), webSiteUrl().toString()},
-        {QStringLiteral("webSiteHost"), webSiteHost()},
-        {QStringLiteral("privacyPolicy"), privacyPolicyUrl().toString()},
-        {QStringLiteral("source"), sourceRepositoryUrl().toString()},
-        {QStringLiteral("sourceText"), withoutScheme(sourceRepositoryUrl())},
-        {QStringLiteral("twitter"), twitterUrl().toString()},
-        {QStringLiteral("twitterText"), withoutScheme(twitterUrl())},
-        {QStringLiteral("telegram"), telegramUrl().toString()},
-        {QStringLiteral("telegramText"), withoutScheme(telegramUrl())},
+        .webSite = webSiteUrl().toString(),
+        .webSiteHost = webSiteHost(),
+        .privacyPolicy = privacyPolicyUrl().toString(),
+        .source = sourceRepositoryUrl().toString(),
+        .sourceText = withoutScheme(sourceRepositoryUrl()),
+        .twitter = twitterUrl().toString(),
+        .twitterText = withoutScheme(twitterUrl()),
+        .telegram = telegramUrl().toString(),
+        .telegramText = withoutScheme(telegramUrl()),
     };
 }
 

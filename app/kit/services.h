@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -25,6 +24,33 @@ class CorvantaWallet;
 
 namespace corvanta::app::kit {
 
+/// The product's addresses the settings show; the repository's, the social account's and
+/// the chat group's also without their scheme (`...Text`).
+class ProductLinksView {
+    Q_GADGET
+    QML_VALUE_TYPE(productLinks)
+    Q_PROPERTY(QString webSite MEMBER webSite CONSTANT)
+    Q_PROPERTY(QString webSiteHost MEMBER webSiteHost CONSTANT)
+    Q_PROPERTY(QString privacyPolicy MEMBER privacyPolicy CONSTANT)
+    Q_PROPERTY(QString source MEMBER source CONSTANT)
+    Q_PROPERTY(QString sourceText MEMBER sourceText CONSTANT)
+    Q_PROPERTY(QString twitter MEMBER twitter CONSTANT)
+    Q_PROPERTY(QString twitterText MEMBER twitterText CONSTANT)
+    Q_PROPERTY(QString telegram MEMBER telegram CONSTANT)
+    Q_PROPERTY(QString telegramText MEMBER telegramText CONSTANT)
+
+public:
+    QString webSite{};
+    QString webSiteHost{};
+    QString privacyPolicy{};
+    QString source{};
+    QString sourceText{};
+    QString twitter{};
+    QString twitterText{};
+    QString telegram{};
+    QString telegramText{};
+};
+
 class KitServices : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Services)
@@ -33,10 +59,8 @@ class KitServices : public QObject {
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
     /// The bar shows (3 seconds after a copy, or until it is tapped).
     Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeChanged)
-    /// The product's addresses the settings show: {webSite, webSiteHost, privacyPolicy,
-    /// source, twitter, telegram}; the last three also without their scheme
-    /// ({sourceText, twitterText, telegramText}).
-    Q_PROPERTY(QVariantMap productLinks READ productLinks CONSTANT)
+    /// The product's addresses the settings show.
+    Q_PROPERTY(corvanta::app::kit::ProductLinksView productLinks READ productLinks CONSTANT)
 
 public:
     enum LaunchMode { PlatformDefault, ExternalApplication };
@@ -55,7 +79,7 @@ public:
     [[nodiscard]] const QString& noticeText() const { return m_noticeText; }
     [[nodiscard]] bool noticeShown() const { return m_noticeShown; }
     [[nodiscard]] Platform& platform() { return m_platform; }
-    [[nodiscard]] static QVariantMap productLinks();
+    [[nodiscard]] static ProductLinksView productLinks();
 
     /// Puts `text` on the clipboard at once, then, when `displayNotice`, shows the bar
     /// ("Copied", or "Copied: " and `suffix`) for 3 seconds; `noticeClosed` follows when

@@ -127,6 +127,21 @@ public:
     QFont font;
 };
 
+/// A desktop radio mark's look for one set of states: its ring and its dot (`fill`
+/// transparent when none).
+class RadioLookView {
+    Q_GADGET
+    QML_VALUE_TYPE(radioLook)
+    Q_PROPERTY(QColor border MEMBER border CONSTANT)
+    Q_PROPERTY(double borderWidth MEMBER borderWidth CONSTANT)
+    Q_PROPERTY(QColor fill MEMBER fill CONSTANT)
+
+public:
+    QColor border{};
+    double borderWidth = 1;
+    QColor fill{};
+};
+
 /// The framed box of ColoredContainer.
 class ColoredContainerStyle {
     Q_GADGET

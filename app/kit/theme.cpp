@@ -418,12 +418,10 @@ QColor Theme::shaded(const QColor& base, double hover, double press, int statesV
     return shadedByState(base, hover, press).resolve(ButtonStates::fromInt(statesValue));
 }
 
-QVariantMap Theme::radioLook(bool checked, int statesValue, bool outputsList) const
+RadioLookView Theme::radioLook(bool checked, int statesValue, bool outputsList) const
 {
     const RadioLook look = desktopRadioLook(checked, ButtonStates::fromInt(statesValue), outputsList);
-    return {{QStringLiteral("border"), look.border},
-            {QStringLiteral("borderWidth"), look.borderWidth},
-            {QStringLiteral("fill"), look.fill}};
+    return {.border = look.border, .borderWidth = look.borderWidth, .fill = look.fill};
 }
 
 QColor Theme::toggleThumbColor(int statesValue) const

@@ -185,7 +185,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QColor shaded(const QColor& base, double hover, double press, int states) const;
 
     /// {border, borderWidth, fill} of a desktop radio mark.
-    Q_INVOKABLE [[nodiscard]] QVariantMap radioLook(bool checked, int states, bool outputsList = false) const;
+    Q_INVOKABLE [[nodiscard]] corvanta::app::kit::RadioLookView radioLook(bool checked, int states,
+                                                                          bool outputsList = false) const;
     Q_INVOKABLE [[nodiscard]] QColor toggleThumbColor(int states) const;
     Q_INVOKABLE [[nodiscard]] QColor toggleTrackColor(int states) const;
     Q_INVOKABLE [[nodiscard]] QColor settingsRadioBackground(bool checked, int states) const;

@@ -304,7 +304,7 @@ SettingsRead readSettings(const SettingsStore& store, const SettingsReadContext&
 
     s.jadeId = storedText(store, kJadeId).value_or(QString{});
     s.licenseAccepted = storedBool(store, kLicense).value_or(false);
-    s.enableEndpoint = storedBool(store, kEndpoint).value_or(false);
+    s.enableEndpoint = storedBool(store, kEndpoint).value_or(true);
     s.useBiometricProtection = storedBool(store, kBiometric).value_or(false);
     s.env = storedInt(store, kEnv).value_or(0);
     s.phoneKey = storedText(store, kPhoneKey).value_or(QString{});

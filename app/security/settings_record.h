@@ -69,8 +69,9 @@ struct CorvantaSettings {
     QByteArray mnemonicEncrypted;
     QString jadeId;
     bool licenseAccepted = false;
-    /// The local endpoint server may run. Off until the user turns it on.
-    bool enableEndpoint = false;
+    /// The local endpoint server may run (on by default: the program's "localEndpoint"
+    /// flag is the opt-in, and every local program is asked about before it may act).
+    bool enableEndpoint = true;
     bool useBiometricProtection = false;
     int env = 0;
     QString phoneKey;

@@ -67,8 +67,9 @@ QString Assets::textOf(const AccountAsset& pair)
     return (pair.account == Account::Amp ? QStringLiteral("AMP_:") : QStringLiteral("REG:")) + pair.assetId;
 }
 
-void Assets::insertAsset(const proto::Asset& asset)
+void Assets::insertAsset(const proto::Asset& reported)
 {
+    const proto::Asset asset = wallet::withOwnPolicyIcon(reported, ptext(m_liquidAssetId), m_ownPolicyIcon);
     const QString id = qtext(asset.asset_id());
     if (m_map.addAsset(asset.asset_id(), asset) == wallet::AssetMap::Change::none) {
         return;
@@ -151,6 +152,22 @@ void Assets::setSpecialAssetIds(const QString& liquid, const QString& tether, co
     if (changed) {
         emit specialAssetIdsChanged();
         selectLiquid();
+        giveOwnPolicyIcon();
+    }
+}
+
+void Assets::setOwnPolicyIcon(const QString& icon)
+{
+    m_ownPolicyIcon = ptext(icon);
+    giveOwnPolicyIcon();
+}
+
+void Assets::giveOwnPolicyIcon()
+{
+    // The policy asset may have come before its id or the icon did.
+    if (const proto::Asset* stored = m_map.find(ptext(m_liquidAssetId))) {
+        const proto::Asset copy = *stored;
+        insertAsset(copy);
     }
 }
 

@@ -79,6 +79,9 @@ public:
     [[nodiscard]] const QString& tetherAssetId() const { return m_tetherAssetId; }
     [[nodiscard]] const QString& eurxAssetId() const { return m_eurxAssetId; }
     void setSpecialAssetIds(const QString& liquid, const QString& tether, const QString& eurx);
+    /// The program's own Liquid Bitcoin icon (base64 PNG), shown for the policy asset
+    /// where the registry gave it none (`wallet::withOwnPolicyIcon`).
+    void setOwnPolicyIcon(const QString& icon);
 
     [[nodiscard]] const QStringList& ampAssetIds() const { return m_ampAssetIds; }
     /// Appends each id not yet held (duplicates within `ids` are added once).
@@ -110,7 +113,9 @@ private:
     wallet::AssetMap m_map;
     KeyedRecordList<proto::Asset> m_assets;
     KeyedRecordList<AccountAsset> m_defaultAccounts;
+    void giveOwnPolicyIcon();
     QString m_liquidAssetId;
+    std::string m_ownPolicyIcon;
     QString m_tetherAssetId;
     QString m_eurxAssetId;
     QStringList m_ampAssetIds;

@@ -137,13 +137,10 @@ std::vector<PageStatus::MobilePage> PageStatus::mobilePages(Status status)
     return {};
 }
 
-QVariantList PageStatus::mobilePageList() const
+QList<MobilePage> PageStatus::mobilePageList() const
 {
-    QVariantList out;
-    for (const MobilePage& page : mobilePages(m_status)) {
-        out.append(QVariantMap{{QStringLiteral("name"), page.name}, {QStringLiteral("popup"), page.popup}});
-    }
-    return out;
+    const std::vector<MobilePage> pages = mobilePages(m_status);
+    return {pages.begin(), pages.end()};
 }
 
 QString PageStatus::nameOf(Status status)

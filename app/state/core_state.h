@@ -3,7 +3,8 @@
 
 #include "app/state/family.h"
 
-#include <QVariantList>
+#include <QList>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -12,6 +13,20 @@ class QQmlEngine;
 class QJSEngine;
 
 namespace corvanta::app {
+
+/// One page of the phone layout's stack: its view's name, and whether it lies over the
+/// page below as a pop-up.
+class MobilePage {
+    Q_GADGET
+    QML_VALUE_TYPE(mobilePage)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(bool popup MEMBER popup CONSTANT)
+
+public:
+    QString name{};
+    bool popup = false;
+    friend bool operator==(const MobilePage&, const MobilePage&) = default;
+};
 
 /// "pageStatus": one value selects the phone page stack or the desktop route. Kept for
 /// the run.
@@ -22,8 +37,8 @@ class PageStatus : public corvanta::app::Family {
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     /// The status as the routes name it ("noWallet").
     Q_PROPERTY(QString statusName READ statusName NOTIFY statusChanged)
-    /// The phone layout's pages for the status, bottom first: objects {name, popup}.
-    Q_PROPERTY(QVariantList mobilePages READ mobilePageList NOTIFY statusChanged)
+    /// The phone layout's pages for the status, bottom first.
+    Q_PROPERTY(QList<corvanta::app::MobilePage> mobilePages READ mobilePageList NOTIFY statusChanged)
 
 public:
     enum class Status {
@@ -87,11 +102,7 @@ public:
     };
     Q_ENUM(Status)
     /// A page of the phone stack; a popup is a modal page a tap outside does not close.
-    struct MobilePage {
-        QString name;
-        bool popup = false;
-        friend bool operator==(const MobilePage&, const MobilePage&) = default;
-    };
+    using MobilePage = corvanta::app::MobilePage;
 
     using Family::Family;
     static PageStatus* create(QQmlEngine*, QJSEngine*);
@@ -103,7 +114,7 @@ public:
     Q_INVOKABLE void open(corvanta::app::PageStatus::Status next) { set(next); }
 
     [[nodiscard]] static std::vector<MobilePage> mobilePages(Status status);
-    [[nodiscard]] QVariantList mobilePageList() const;
+    [[nodiscard]] QList<MobilePage> mobilePageList() const;
 
     void reset() override { set(Status::WalletLoading); }
 

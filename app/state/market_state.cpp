@@ -8,8 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QVariantList>
-#include <QVariantMap>
 
 #include <algorithm>
 
@@ -136,12 +134,12 @@ Markets::MarketType Markets::assetMarketType(const QString& assetId) const
     return static_cast<MarketType>(trading::assetMarketType(m_trading.asset(assetId)));
 }
 
-QVariantList Markets::marketsOfType(MarketType type) const
+QList<MarketPairView> Markets::marketsOfType(MarketType type) const
 {
-    QVariantList out;
+    QList<MarketPairView> out;
     for (const trading::MarketEntry& entry : m_markets.ofType(static_cast<proto::MarketType>(type))) {
-        out.append(QVariantMap{{QStringLiteral("base"), QString::fromStdString(entry.info.asset_pair().base())},
-                               {QStringLiteral("quote"), QString::fromStdString(entry.info.asset_pair().quote())}});
+        out.append({.base = QString::fromStdString(entry.info.asset_pair().base()),
+                    .quote = QString::fromStdString(entry.info.asset_pair().quote())});
     }
     return out;
 }

@@ -89,9 +89,10 @@ public:
     /// The translated name of a type: "Stablecoins", "AMP Listings", "Token Market".
     Q_INVOKABLE [[nodiscard]] QString marketTypeName(corvanta::app::Markets::MarketType type) const;
     Q_INVOKABLE [[nodiscard]] corvanta::app::Markets::MarketType assetMarketType(const QString& assetId) const;
-    /// The markets of one type in list order, each as {base, quote} (asset ids); bind it
-    /// together with `markets.count`, which changes with every addition and removal.
-    Q_INVOKABLE [[nodiscard]] QVariantList marketsOfType(corvanta::app::Markets::MarketType type) const;
+    /// The markets of one type in list order; bind it together with `markets.count`,
+    /// which changes with every addition and removal.
+    Q_INVOKABLE [[nodiscard]] QList<corvanta::app::MarketPairView> marketsOfType(
+        corvanta::app::Markets::MarketType type) const;
 
     // The subscribed market.
     /// Subscribes the pair (sends `To.marketSubscribe` when it differs from the current one).

@@ -430,18 +430,16 @@ void Pegs::retranslate()
     emit pegInInfoLinesChanged();
 }
 
-QVariantList Pegs::pegInInfoLines() const
+QList<PegInInfoLineView> Pegs::pegInInfoLines() const
 {
     const auto translate = [](std::string_view key) {
         return QCoreApplication::translate("PegInInfoLines", std::string{key}.c_str()).toStdString();
     };
-    QVariantList lines;
+    QList<PegInInfoLineView> lines;
     for (const auto& line :
          trading::pegInInfoLines(m_subscribed, m_pegInFeePercent, ptext(pegInWalletBalance()), translate)) {
-        lines.append(QVariantMap{{QStringLiteral("gapBefore"), line.gapBefore},
-                                 {QStringLiteral("lead"), q(line.lead)},
-                                 {QStringLiteral("amount"), q(line.amount)},
-                                 {QStringLiteral("tail"), q(line.tail)}});
+        lines.append(
+            {.gapBefore = line.gapBefore, .lead = q(line.lead), .amount = q(line.amount), .tail = q(line.tail)});
     }
     return lines;
 }

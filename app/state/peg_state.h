@@ -5,6 +5,7 @@
 
 #include "app/messages/message_glue.h"
 #include "app/state/family.h"
+#include "app/state/trading_views.h"
 #include "app/trading/swap_peg.h"
 
 #include <QStringList>
@@ -58,10 +59,9 @@ class Pegs : public corvanta::app::Family {
     Q_PROPERTY(QString pegInMinAmount READ pegInMinAmount NOTIFY subscribedValueChanged)
     Q_PROPERTY(QString pegInWalletBalance READ pegInWalletBalance NOTIFY subscribedValueChanged)
     Q_PROPERTY(bool pegInWalletBalanceLoaded READ pegInWalletBalanceLoaded NOTIFY subscribedValueChanged)
-    /// The peg-in explanation beside a deposit address (both layouts): a list of
-    /// {gapBefore, lead, amount, tail}, translated; empty until the server reports the
-    /// instant peg-in balance.
-    Q_PROPERTY(QVariantList pegInInfoLines READ pegInInfoLines NOTIFY pegInInfoLinesChanged)
+    /// The peg-in explanation beside a deposit address (both layouts), translated; empty
+    /// until the server reports the instant peg-in balance.
+    Q_PROPERTY(QList<corvanta::app::PegInInfoLineView> pegInInfoLines READ pegInInfoLines NOTIFY pegInInfoLinesChanged)
     Q_PROPERTY(QString pegOutNextBlockFeeRate READ pegOutNextBlockFeeRate NOTIFY subscribedValueChanged)
     // The swap and peg page.
     Q_PROPERTY(bool pegMode READ pegMode NOTIFY pageChanged)
@@ -227,6 +227,8 @@ public:
     [[nodiscard]] bool showAddressLabel() const;
     [[nodiscard]] bool showInsufficientFunds() const;
     [[nodiscard]] bool swapEnabled() const;
+    /// The library's answer to the peg-out amounts on screen (side, amount, fee rate) is in.
+    [[nodiscard]] bool pegOutAnswered() const;
     [[nodiscard]] QString swapPriceText() const;
 
     /// The amount fields: the text, the typed side, and a peg-out asks for the other side.
@@ -269,7 +271,7 @@ public:
     void setPegAddresses(const QString& pegAddressServer, const QString& recvAddressExternal);
     [[nodiscard]] const QString& pegAddressServer() const { return m_pegAddressServer; }
     [[nodiscard]] QString pegInDepositAddress() const;
-    [[nodiscard]] QVariantList pegInInfoLines() const;
+    [[nodiscard]] QList<PegInInfoLineView> pegInInfoLines() const;
     [[nodiscard]] PegInCheck pegInCheck() const;
     /// An address list of the library: it may settle the peg-in's receive check.
     void addressesAnswered(const proto::From_LoadAddresses& loaded);

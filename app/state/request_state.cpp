@@ -5,6 +5,7 @@
 
 #include "app/logger/logger.h"
 
+#include <QMetaMethod>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -20,16 +21,47 @@ Dialogs* Dialogs::create(QQmlEngine*, QJSEngine*)
 
 void Dialogs::showErrorDialog(const QString& text, const QString& button)
 {
+    showErrorDialog(text, button, nullptr, {});
+}
+
+void Dialogs::showErrorDialog(const QString& text, const QString& button, QObject* context,
+                              std::function<void()> closed)
+{
     note("dialogs", QStringLiteral(".showErrorDialog"));
     const QString shown = errorDialogText(text);
     m_lastError = ErrorDialog{shown, button};
+    const auto finish = [context = QPointer<QObject>{context}, had = context != nullptr, closed] {
+        if (closed && (!had || context)) closed();
+    };
     // The library's exact words for a swap whose signing time ran out have a dialog of
     // their own; the same words inside a longer text are an ordinary error.
     if (text == QLatin1String("quote expired")) {
         emit quoteExpiredRequested();
+        finish();
         return;
     }
-    emit errorDialogRequested(shown, button);
+    if (!closed) {
+        emit errorDialogRequested(shown, button, 0);
+        return;
+    }
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Dialogs::errorDialogRequested))) {
+        // No view shows it: nothing would ever close it.
+        emit errorDialogRequested(shown, button, 0);
+        finish();
+        return;
+    }
+    const int ticket = ++m_nextTicket;
+    m_waiting[ticket] = Waiter{context, [finish] { finish(); }};
+    emit errorDialogRequested(shown, button, ticket);
+}
+
+void Dialogs::errorDialogClosed(int ticket)
+{
+    const auto it = m_waiting.find(ticket);
+    if (it == m_waiting.end()) return;
+    const Waiter waiter = std::move(it->second);
+    m_waiting.erase(it);
+    waiter.closed();
 }
 
 void Dialogs::showInsufficientFunds(const proto::From_ShowInsufficientFunds& funds)
@@ -326,26 +358,29 @@ int Notifications::secondsLeft(int id) const
     return left <= 0 ? 0 : static_cast<int>(left / 1000);
 }
 
-QVariantList Notifications::signBalances(int id) const
+QList<SignRowView> Notifications::signBalances(int id) const
 {
-    QVariantList out;
+    QList<SignRowView> out;
     if (const NotificationData* entry = notification(id)) {
         for (const auto& balance : entry->sign.balances()) {
-            out.append(QVariantMap{{QStringLiteral("assetId"), qtext(balance.asset_id())},
-                                   {QStringLiteral("amount"), QString::number(balance.amount())}});
+            out.append({.assetId = qtext(balance.asset_id()), .amount = QString::number(balance.amount())});
         }
     }
     return out;
 }
 
-QVariantList Notifications::signRecipients(int id) const
+QList<SignRowView> Notifications::signRecipients(int id) const
 {
-    QVariantList out;
+    QList<SignRowView> out;
     if (const NotificationData* entry = notification(id)) {
         for (const auto& recipient : entry->sign.recipients()) {
-            out.append(QVariantMap{{QStringLiteral("address"), qtext(recipient.address())},
-                                   {QStringLiteral("amount"), QString::number(recipient.amount())},
-                                   {QStringLiteral("assetId"), qtext(recipient.asset_id())}});
+            out.append({.address = qtext(recipient.address()),
+                        .assetId = qtext(recipient.asset_id()),
+                        .amount = QString::number(recipient.amount())});
+        }
+        // Paid amounts the wallet cannot read: the destination is shown all the same.
+        for (const auto& address : entry->sign.unknown_amount_recipients()) {
+            out.append({.address = qtext(address), .amount = QStringLiteral("0"), .amountUnknown = true});
         }
     }
     return out;

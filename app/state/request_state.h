@@ -8,10 +8,14 @@
 #include "app/state/keyed_list.h"
 
 #include <QDateTime>
-#include <QVariantList>
+#include <QList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <QPointer>
+
+#include <functional>
+#include <map>
 #include <optional>
 
 class QQmlEngine;
@@ -44,6 +48,11 @@ public:
     static Dialogs* create(QQmlEngine*, QJSEngine*);
 
     void showErrorDialog(const QString& text, const QString& button = {});
+    /// The same, and `closed` runs (while `context` lives) once the user has closed the
+    /// dialog; at once when no view shows error dialogs, so nothing waits for ever.
+    void showErrorDialog(const QString& text, const QString& button, QObject* context, std::function<void()> closed);
+    /// A view closed the error dialog of `ticket` (the request's; 0 waits for nothing).
+    Q_INVOKABLE void errorDialogClosed(int ticket);
     [[nodiscard]] const std::optional<ErrorDialog>& lastErrorDialog() const { return m_lastError; }
     void showInsufficientFunds(const proto::From_ShowInsufficientFunds& funds);
     [[nodiscard]] const std::optional<proto::From_ShowInsufficientFunds>& lastInsufficientFunds() const
@@ -56,7 +65,8 @@ public:
     void reset() override;
 
 signals:
-    void errorDialogRequested(const QString& text, const QString& button);
+    /// `ticket`: pass it to errorDialogClosed when the dialog closes (0: nobody waits).
+    void errorDialogRequested(const QString& text, const QString& button, int ticket);
     /// The signing time of a swap ran out ("Quote expired" in place of the error dialog).
     void quoteExpiredRequested();
     /// Amounts in smallest units as decimal text.
@@ -67,6 +77,12 @@ private:
     std::optional<ErrorDialog> m_lastError;
     std::optional<proto::From_ShowInsufficientFunds> m_lastFunds;
     std::optional<TxDialog> m_lastTx;
+    struct Waiter {
+        QPointer<QObject> context;
+        std::function<void()> closed;
+    };
+    std::map<int, Waiter> m_waiting;
+    int m_nextTicket = 0;
 };
 
 /// One connect or sign request of a connected web application, waiting for the user.
@@ -93,6 +109,24 @@ struct NotificationData {
     {
         return ttlMs ? std::optional{arrivedMs + *ttlMs} : std::nullopt;
     }
+};
+
+/// One line of a sign request's balances (`address` empty) or recipients: the amount in
+/// the asset's smallest unit, as decimal text; `amountUnknown` for a recipient the wallet
+/// cannot read (its amount "0", its asset empty).
+class SignRowView {
+    Q_GADGET
+    QML_VALUE_TYPE(signRow)
+    Q_PROPERTY(QString address MEMBER address CONSTANT)
+    Q_PROPERTY(QString assetId MEMBER assetId CONSTANT)
+    Q_PROPERTY(QString amount MEMBER amount CONSTANT)
+    Q_PROPERTY(bool amountUnknown MEMBER amountUnknown CONSTANT)
+
+public:
+    QString address{};
+    QString assetId{};
+    QString amount{};
+    bool amountUnknown = false;
 };
 
 /// Notifications: local notifications to show ("localNotifications"), the request for
@@ -173,10 +207,11 @@ public:
     /// entry is unknown, cancelled or has no lifetime.
     Q_INVOKABLE [[nodiscard]] int secondsLeft(int id) const;
 
-    /// The sign details of entry `id` for the views: [{assetId, amount}] (amounts as
-    /// decimal text), [{address, amount, assetId}], the fee as decimal text.
-    Q_INVOKABLE [[nodiscard]] QVariantList signBalances(int id) const;
-    Q_INVOKABLE [[nodiscard]] QVariantList signRecipients(int id) const;
+    /// The sign details of entry `id` for the views: how each asset's balance changes,
+    /// the recipients (those the wallet can read, then those it cannot), the fee as
+    /// decimal text.
+    Q_INVOKABLE [[nodiscard]] QList<corvanta::app::SignRowView> signBalances(int id) const;
+    Q_INVOKABLE [[nodiscard]] QList<corvanta::app::SignRowView> signRecipients(int id) const;
     Q_INVOKABLE [[nodiscard]] QString networkFee(int id) const;
 
     [[nodiscard]] QStringList acceptingReqIds() const { return m_accepting; }

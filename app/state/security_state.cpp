@@ -885,11 +885,11 @@ QStringList Jade::portNames() const
     return out;
 }
 
-QVariantList Jade::deviceList() const
+QList<JadePortView> Jade::deviceList() const
 {
-    QVariantList out;
+    QList<JadePortView> out;
     for (const auto& port : m_ports) {
-        out.append(QVariantMap{{QStringLiteral("jadeId"), qtext(port.jade_id())}, {QStringLiteral("port"), qtext(port.port())}});
+        out.append({.jadeId = qtext(port.jade_id()), .port = qtext(port.port())});
     }
     return out;
 }
@@ -1009,14 +1009,13 @@ std::optional<proto::From_JadePorts_Port> Jade::phonePort(const std::vector<prot
     return std::nullopt;
 }
 
-QVariantList Jade::phoneDeviceList() const
+QList<JadePortView> Jade::phoneDeviceList() const
 {
     const auto port = phonePort(m_ports);
     if (!port) {
         return {};
     }
-    return {
-        QVariantMap{{QStringLiteral("jadeId"), qtext(port->jade_id())}, {QStringLiteral("port"), qtext(port->port())}}};
+    return {{.jadeId = qtext(port->jade_id()), .port = qtext(port->port())}};
 }
 
 void Jade::setSelectedDevice(const QString& jadeId)

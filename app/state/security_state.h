@@ -488,6 +488,18 @@ private:
     std::optional<proto::From_RegisterAmp> m_registerAmp;
 };
 
+/// A Jade found on a port.
+class JadePortView {
+    Q_GADGET
+    QML_VALUE_TYPE(jadePort)
+    Q_PROPERTY(QString jadeId MEMBER jadeId CONSTANT)
+    Q_PROPERTY(QString port MEMBER port CONSTANT)
+
+public:
+    QString jadeId{};
+    QString port{};
+};
+
 /// The Jade: the ports found ("jadeDevice"), the unlock ("jadeLockState"), an address
 /// check on the device ("jadeVerifyAddressState"), what it is doing ("jadeStatus") and
 /// the onboarding registration ("jadeOnboardingRegistration"). Kept for the run.
@@ -500,8 +512,8 @@ class Jade : public corvanta::app::Family {
     Q_PROPERTY(Devices devices READ devices NOTIFY devicesChanged)
     /// The serial ports of the Jades found.
     Q_PROPERTY(QStringList portNames READ portNames NOTIFY devicesChanged)
-    /// The Jades found, in the library's order: objects {jadeId, port}.
-    Q_PROPERTY(QVariantList deviceList READ deviceList NOTIFY devicesChanged)
+    /// The Jades found, in the library's order.
+    Q_PROPERTY(QList<corvanta::app::JadePortView> deviceList READ deviceList NOTIFY devicesChanged)
     /// The device maker's getting-started guide and its shop page.
     Q_PROPERTY(QString guideUrl READ guideUrl CONSTANT)
     Q_PROPERTY(QString shopUrl READ shopUrl CONSTANT)
@@ -513,9 +525,9 @@ class Jade : public corvanta::app::Family {
     Q_PROPERTY(Registration onboardingRegistration READ onboardingRegistration NOTIFY onboardingRegistrationChanged)
     /// Phone: whether the Bluetooth permissions were granted and the search is wanted.
     Q_PROPERTY(BluetoothPermission bluetoothPermission READ bluetoothPermission NOTIFY bluetoothPermissionChanged)
-    /// Phone: the one device listed, the first port whose id names a Jade: objects
-    /// {jadeId, port}; empty when no port does.
-    Q_PROPERTY(QVariantList phoneDeviceList READ phoneDeviceList NOTIFY devicesChanged)
+    /// Phone: the one device listed, the first port whose id names a Jade; empty when no
+    /// port does.
+    Q_PROPERTY(QList<corvanta::app::JadePortView> phoneDeviceList READ phoneDeviceList NOTIFY devicesChanged)
     /// The Jade id of the device the user chose to log in with; empty before.
     Q_PROPERTY(QString selectedDeviceId READ selectedDeviceId NOTIFY selectedDeviceChanged)
     /// What the device waits for, as the phone's working dialog shows it.
@@ -559,7 +571,7 @@ public:
     [[nodiscard]] Devices devices() const { return m_devices; }
     [[nodiscard]] const std::vector<proto::From_JadePorts_Port>& ports() const { return m_ports; }
     [[nodiscard]] QStringList portNames() const;
-    [[nodiscard]] QVariantList deviceList() const;
+    [[nodiscard]] QList<JadePortView> deviceList() const;
     [[nodiscard]] static QString guideUrl();
     [[nodiscard]] static QString shopUrl();
     /// Available with the ports, or Unavailable when there are none.
@@ -588,7 +600,7 @@ public:
     /// in any case; none when no port does.
     [[nodiscard]] static std::optional<proto::From_JadePorts_Port> phonePort(
         const std::vector<proto::From_JadePorts_Port>& ports);
-    [[nodiscard]] QVariantList phoneDeviceList() const;
+    [[nodiscard]] QList<JadePortView> phoneDeviceList() const;
     [[nodiscard]] bool phoneDeviceAvailable() const { return phonePort(m_ports).has_value(); }
 
     [[nodiscard]] const QString& selectedDeviceId() const { return m_selected; }

@@ -175,6 +175,7 @@ bool Pegs::swapEnabled() const
     state.insufficientFunds = showInsufficientFunds();
     state.addressEmpty = m_recvAddressExternal.isEmpty();
     state.addressError = !addressError().isEmpty();
+    state.pegOutAnswered = pegOutAnswered();
     return trading::swapEnabled(state);
 }
 
@@ -185,8 +186,18 @@ QString Pegs::swapPriceText() const
     return text ? q(*text) : QString{};
 }
 
+bool Pegs::pegOutAnswered() const
+{
+    return m_pegOutQuote && m_pegOutQuestions == 0 && m_feeRate &&
+        m_pegOutQuote->is_send_entered() == (m_typed == TypedSide::Send) && m_pegOutQuote->fee_rate() == *m_feeRate;
+}
+
 void Pegs::editSendAmount(const QString& text)
 {
+    // The other side's figure belonged to the amount before: "0" until the library
+    // answers for this one.
+    if (m_sent) resetSwapState();
+    m_recvText = QStringLiteral("0");
     m_sendText = text;
     m_typed = TypedSide::Send;
     written();
@@ -196,11 +207,14 @@ void Pegs::editSendAmount(const QString& text)
 
 void Pegs::editRecvAmount(const QString& text)
 {
+    // Not asked for at once: the next question (a fee rate, the server's status, MAX, an
+    // edit of the deliver side) carries this amount.
+    if (m_sent) resetSwapState();
+    m_sendText = QStringLiteral("0");
     m_recvText = text;
     m_typed = TypedSide::Recv;
     written();
     emit pageChanged();
-    getPegOutAmount();
 }
 
 void Pegs::setRecvAddressExternal(const QString& address)
@@ -364,8 +378,7 @@ void Pegs::swapAccept()
     }
     // A peg-out goes out with the amounts of the library's answer to what the page
     // shows; until that answer is in there is nothing to send.
-    if (swap == trading::SwapType::pegOut &&
-        (!quote || !feeRate || quote->is_send_entered() != sendEntered || quote->fee_rate() != *feeRate)) {
+    if (swap == trading::SwapType::pegOut && !pegOutAnswered()) {
         return;
     }
     note("swapHelper", QStringLiteral(".swapAccept"));

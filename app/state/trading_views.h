@@ -13,6 +13,35 @@
 
 namespace corvanta::app {
 
+/// A market by its assets' ids.
+class MarketPairView {
+    Q_GADGET
+    QML_VALUE_TYPE(marketPair)
+    Q_PROPERTY(QString base MEMBER base CONSTANT)
+    Q_PROPERTY(QString quote MEMBER quote CONSTANT)
+
+public:
+    QString base{};
+    QString quote{};
+};
+
+/// One line of the peg-in explanation: `lead`, then `amount` highlighted and `tail`
+/// ("" when the line has no amount); `gapBefore` starts a new group.
+class PegInInfoLineView {
+    Q_GADGET
+    QML_VALUE_TYPE(pegInInfoLine)
+    Q_PROPERTY(bool gapBefore MEMBER gapBefore CONSTANT)
+    Q_PROPERTY(QString lead MEMBER lead CONSTANT)
+    Q_PROPERTY(QString amount MEMBER amount CONSTANT)
+    Q_PROPERTY(QString tail MEMBER tail CONSTANT)
+
+public:
+    bool gapBefore = false;
+    QString lead{};
+    QString amount{};
+    QString tail{};
+};
+
 /// A firm quote as a view shows it; `valid` is false for none.
 class QuoteSuccessView {
     Q_GADGET

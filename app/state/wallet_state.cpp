@@ -404,52 +404,55 @@ TransactionList* Transactions::assetTransactions(const QString& assetId)
     return slot.get();
 }
 
-QVariantMap Transactions::details(const QString& id) const
+TxDetailsView Transactions::details(const QString& id) const
 {
+    TxDetailsView view;
     const proto::TransItem* item = m_store.find(ptext(id));
-    if (item == nullptr) return {};
+    if (item == nullptr) return view;
     const wallet::TransItemHelper helper{*item, m_context};
     const wallet::TxStatus status = helper.txStatus(translated());
     const auto amountText = [](const wallet::AssetAmountText& text) {
-        return QVariantMap{{QStringLiteral("amount"), qtext(text.amount)},
-                           {QStringLiteral("assetId"), qtext(text.assetId)},
-                           {QStringLiteral("ticker"), qtext(text.ticker)}};
+        return AssetAmountTextView{
+            .amount = qtext(text.amount), .assetId = qtext(text.assetId), .ticker = qtext(text.ticker)};
     };
     const auto amountTexts = [&amountText](const std::vector<wallet::AssetAmountText>& texts) {
-        QVariantList list;
+        QList<AssetAmountTextView> list;
         for (const auto& text : texts) list.append(amountText(text));
         return list;
     };
     const bool swap = helper.txType() == wallet::TxType::swap;
-    return {
-        {QStringLiteral("id"), id},
-        {QStringLiteral("txid"), qtext(helper.detailsTxid())},
-        {QStringLiteral("kind"), QVariant::fromValue(kindOf(helper.txType()))},
-        {QStringLiteral("typeName"), qtext(translated()(wallet::txTypeName(helper.txType())))},
-        {QStringLiteral("fromAction"), qtext(translated()(wallet::txFromAction(helper.txType())))},
-        {QStringLiteral("toAction"), qtext(translated()(wallet::txToAction(helper.txType())))},
-        {QStringLiteral("icon"), qtext(std::string{wallet::txImageAssetName(helper.txType())})},
-        {QStringLiteral("statusText"), qtext(status.text)},
-        {QStringLiteral("done"), status.done},
-        {QStringLiteral("dateTime"), qtext(helper.txDateTimeStr())},
-        {QStringLiteral("sent"), qtext(helper.txSendBalance())},
-        {QStringLiteral("received"), qtext(helper.txReceivedBalance(translated()).second)},
-        {QStringLiteral("networkFee"), qtext(helper.networkFee().amount)},
-        {QStringLiteral("price"), qtext(helper.txTargetPrice())},
-        {QStringLiteral("pegRate"), item->has_peg() ? qtext(helper.txPegInConversionRate()) : QString{}},
-        {QStringLiteral("pegInAddress"), qtext(helper.txPegInAddress())},
-        {QStringLiteral("pegOutAddress"), qtext(helper.txPegOutAddress())},
-        {QStringLiteral("memo"), item->has_tx() ? qtext(item->tx().memo()) : QString{}},
-        {QStringLiteral("balances"), amountTexts(helper.balances(true))},
-        {QStringLiteral("balancesWithFee"), amountTexts(helper.balances(false))},
-        {QStringLiteral("txBalances"), amountTexts(helper.txBalances())},
-        {QStringLiteral("fee"), amountText(helper.networkFee())},
-        {QStringLiteral("delivered"), swap ? amountText(helper.swapDeliveredAmount()) : QVariantMap{}},
-        {QStringLiteral("swapReceived"), swap ? amountText(helper.swapReceivedAmount()) : QVariantMap{}},
-        {QStringLiteral("hasConfs"), item->has_confs()},
-        {QStringLiteral("isPeg"), item->has_peg()},
-        {QStringLiteral("isTx"), item->has_tx()},
-    };
+    view.valid = true;
+    view.id = id;
+    view.txid = qtext(helper.detailsTxid());
+    view.kind = static_cast<int>(kindOf(helper.txType()));
+    view.typeName = qtext(translated()(wallet::txTypeName(helper.txType())));
+    view.fromAction = qtext(translated()(wallet::txFromAction(helper.txType())));
+    view.toAction = qtext(translated()(wallet::txToAction(helper.txType())));
+    view.icon = qtext(std::string{wallet::txImageAssetName(helper.txType())});
+    view.statusText = qtext(status.text);
+    view.done = status.done;
+    view.dateTime = qtext(helper.txDateTimeStr());
+    view.sent = qtext(helper.txSendBalance());
+    view.received = qtext(helper.txReceivedBalance(translated()).second);
+    view.networkFee = qtext(helper.networkFee().amount);
+    view.price = qtext(helper.txTargetPrice());
+    view.pegRate = item->has_peg() ? qtext(helper.txPegInConversionRate()) : QString{};
+    view.pegInAddress = qtext(helper.txPegInAddress());
+    view.pegOutAddress = qtext(helper.txPegOutAddress());
+    view.memo = item->has_tx() ? qtext(item->tx().memo()) : QString{};
+    view.balances = amountTexts(helper.balances(true));
+    view.balancesWithFee = amountTexts(helper.balances(false));
+    view.txBalances = amountTexts(helper.txBalances());
+    view.fee = amountText(helper.networkFee());
+    if (swap) {
+        view.delivered = amountText(helper.swapDeliveredAmount());
+        view.swapReceived = amountText(helper.swapReceivedAmount());
+    }
+    view.hasConfs = item->has_confs();
+    view.isPeg = item->has_peg();
+    view.isTx = item->has_tx();
+    view.createdAt = QString::number(item->created_at());
+    return view;
 }
 
 void Transactions::apply(const wallet::StoreChanges& changes)
@@ -896,20 +899,17 @@ QStringList Payments::receiveAddressGroups() const
     return groups;
 }
 
-void Payments::receiveAddressAsked(Assets::Account account)
-{
-    m_receiveAsked[slotOf(account)] = true;
-}
+void Payments::receiveAddressAsked(Assets::Account account) { ++m_receiveAsked[slotOf(account)]; }
 
 bool Payments::setReceiveAddress(Assets::Account account, const QString& address)
 {
     const std::size_t slot = slotOf(account);
-    if (!m_receiveAsked[slot]) {
+    if (m_receiveAsked[slot] == 0) {
         logger().w(QStringLiteral("receive address of an account not asked ignored"));
         return false;
     }
     note("currentReceiveAddress", QStringLiteral("=ReceiveAddress"));
-    m_receiveAsked[slot] = false;
+    --m_receiveAsked[slot];
     if (assign(m_receive[slot], address)) emit receiveAddressChanged();
     emit receiveAddressAnswered(account);
     return true;
@@ -938,19 +938,19 @@ void Payments::setCreateTx(CreateTxState state, const QString& error, std::optio
     emit createTxStateChanged();
 }
 
-QVariantMap Payments::createdTxTexts() const
+CreatedTxTextsView Payments::createdTxTexts() const
 {
     const wallet::CreatedTxTexts texts =
         wallet::createdTxTexts(m_createdTx ? &*m_createdTx : nullptr, m_assets.utils());
     return {
-        {QStringLiteral("networkFee"), qtext(texts.networkFee)},
-        {QStringLiteral("serverFee"), qtext(texts.serverFee)},
-        {QStringLiteral("feePerByte"), qtext(texts.feePerByte)},
-        {QStringLiteral("txSize"), qtext(texts.txSize)},
-        {QStringLiteral("vsize"), qtext(texts.vsize)},
-        {QStringLiteral("inputCount"), qtext(texts.inputCount)},
-        {QStringLiteral("outputCount"), qtext(texts.outputCount)},
-        {QStringLiteral("hasServerFee"), texts.hasServerFee},
+        .networkFee = qtext(texts.networkFee),
+        .serverFee = qtext(texts.serverFee),
+        .feePerByte = qtext(texts.feePerByte),
+        .txSize = qtext(texts.txSize),
+        .vsize = qtext(texts.vsize),
+        .inputCount = qtext(texts.inputCount),
+        .outputCount = qtext(texts.outputCount),
+        .hasServerFee = texts.hasServerFee,
     };
 }
 
@@ -1108,13 +1108,12 @@ wallet::AddressesModel Payments::inputAddresses() const
     return merged ? wallet::inputsAddresses(*merged, protoAccount(m_inputsAccount)) : wallet::AddressesModel{};
 }
 
-QVariantList Payments::selectionTotals() const
+QList<AssetAmountTextView> Payments::selectionTotals() const
 {
-    QVariantList totals;
+    QList<AssetAmountTextView> totals;
     for (const auto& total : wallet::selectionTotals(m_selection, m_assets.utils())) {
-        totals.append(QVariantMap{{QStringLiteral("assetId"), qtext(total.assetId)},
-                                  {QStringLiteral("amount"), qtext(total.amountText)},
-                                  {QStringLiteral("ticker"), qtext(total.ticker)}});
+        totals.append(
+            {.amount = qtext(total.amountText), .assetId = qtext(total.assetId), .ticker = qtext(total.ticker)});
     }
     return totals;
 }

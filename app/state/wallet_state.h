@@ -7,6 +7,7 @@
 #include "app/state/asset_state.h"
 #include "app/state/family.h"
 #include "app/state/keyed_list.h"
+#include "app/state/wallet_views.h"
 #include "app/wallet/addresses.h"
 #include "app/wallet/balances.h"
 #include "app/wallet/coin_control.h"
@@ -178,8 +179,8 @@ public:
     [[nodiscard]] const wallet::TxContext& context() const { return m_context; }
     /// The list of one asset's entries (made on first use, kept for the run).
     Q_INVOKABLE corvanta::app::TransactionList* assetTransactions(const QString& assetId);
-    /// The texts of one entry for a details view (empty map for an unknown id).
-    Q_INVOKABLE [[nodiscard]] QVariantMap details(const QString& id) const;
+    /// The texts of one entry for a details view (`valid` false for an unknown id).
+    Q_INVOKABLE [[nodiscard]] corvanta::app::TxDetailsView details(const QString& id) const;
     [[nodiscard]] int historyCount() const { return static_cast<int>(m_store.rowCount()); }
 
     /// A batch of new or changed items: kept as the last batch and merged by id.
@@ -400,9 +401,8 @@ class Payments : public corvanta::app::Family {
     Q_PROPERTY(QStringList receiveAddressGroups READ receiveAddressGroups NOTIFY receiveAddressChanged)
     Q_PROPERTY(CreateTxState createTxState READ createTxState NOTIFY createTxStateChanged)
     Q_PROPERTY(QString createTxError READ createTxError NOTIFY createTxStateChanged)
-    /// Texts of the created transaction: networkFee, serverFee, feePerByte, txSize, vsize,
-    /// inputCount, outputCount, hasServerFee.
-    Q_PROPERTY(QVariantMap createdTx READ createdTxTexts NOTIFY createTxStateChanged)
+    /// Texts of the created transaction.
+    Q_PROPERTY(corvanta::app::CreatedTxTextsView createdTx READ createdTxTexts NOTIFY createTxStateChanged)
     Q_PROPERTY(SendTxState sendTxState READ sendTxState NOTIFY sendTxStateChanged)
     Q_PROPERTY(LoadState addressesState READ addressesState NOTIFY addressesChanged)
     Q_PROPERTY(QString addressesError READ addressesError NOTIFY addressesChanged)
@@ -417,8 +417,8 @@ class Payments : public corvanta::app::Family {
                    selectionChanged)
     Q_PROPERTY(int selectedInputCount READ selectedInputCount NOTIFY selectionChanged)
     Q_PROPERTY(int maxSelectedInputs READ maxSelectedInputs CONSTANT)
-    /// One map per asset of the selection: assetId, amount, ticker.
-    Q_PROPERTY(QVariantList selectionTotals READ selectionTotals NOTIFY selectionChanged)
+    /// One total per asset of the selection.
+    Q_PROPERTY(QList<corvanta::app::AssetAmountTextView> selectionTotals READ selectionTotals NOTIFY selectionChanged)
     Q_PROPERTY(QString sendAssetId READ sendAssetId WRITE setSendAssetId NOTIFY sendFormChanged)
     Q_PROPERTY(QString sendAmount READ sendAmount WRITE setSendAmount NOTIFY sendFormChanged)
     Q_PROPERTY(QString sendAddress READ sendAddress WRITE setSendAddress NOTIFY sendFormChanged)
@@ -470,7 +470,7 @@ public:
     [[nodiscard]] const QString& createTxError() const { return m_createTxError; }
     /// The created transaction while the state is Created.
     [[nodiscard]] const std::optional<proto::CreatedTx>& createdTx() const { return m_createdTx; }
-    [[nodiscard]] QVariantMap createdTxTexts() const;
+    [[nodiscard]] CreatedTxTextsView createdTxTexts() const;
     void setCreating();
     void setCreated(const proto::CreatedTx& created);
     void setCreateError(const QString& error);
@@ -504,7 +504,7 @@ public:
     [[nodiscard]] const wallet::InputSelection& selection() const { return m_selection; }
     [[nodiscard]] int selectedInputCount() const { return static_cast<int>(m_selection.count()); }
     [[nodiscard]] int maxSelectedInputs() const { return static_cast<int>(wallet::MAX_SELECTED_INPUTS); }
-    [[nodiscard]] QVariantList selectionTotals() const;
+    [[nodiscard]] QList<AssetAmountTextView> selectionTotals() const;
     /// Selects or drops the output `txid:vout` of the offered addresses. False when it is
     /// not offered, or the selection is full.
     Q_INVOKABLE bool setInputSelected(const QString& txid, int vout, bool selected);
@@ -585,7 +585,9 @@ private:
     const Balances& m_balances;
     Assets::Account m_receiveAccount = Assets::Account::Reg;
     std::array<QString, 2> m_receive;
-    std::array<bool, 2> m_receiveAsked{};
+    // Addresses asked for and not yet answered, per account: each question has its own
+    // answer (two local programs asking at once both get theirs).
+    std::array<int, 2> m_receiveAsked{};
     CreateTxState m_createTxState = CreateTxState::Empty;
     QString m_createTxError;
     std::optional<proto::CreatedTx> m_createdTx;

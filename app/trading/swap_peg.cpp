@@ -106,7 +106,7 @@ bool swapEnabled(const SwapSubmitState& s)
     case SwapType::pegIn:
         return true;
     case SwapType::pegOut:
-        return s.sendAmount > 0 && !s.insufficientFunds && !s.addressEmpty && !s.addressError;
+        return s.sendAmount > 0 && !s.insufficientFunds && !s.addressEmpty && !s.addressError && s.pegOutAnswered;
     }
     return false;
 }

@@ -65,6 +65,9 @@ struct SwapSubmitState {
     bool insufficientFunds = false;
     bool addressEmpty = true;
     bool addressError = false;
+    /// A peg-out: the library's answer to the amounts on screen is in (what a press
+    /// sends); until then the button does nothing, so it is off.
+    bool pegOutAnswered = false;
 };
 [[nodiscard]] bool swapEnabled(const SwapSubmitState& state);
 

@@ -1,5 +1,9 @@
 #include "app/wallet/assets.h"
 
+#include "client/assets/default_icon.h"
+
+#include <QByteArray>
+
 #include <cmath>
 #include <functional>
 
@@ -197,6 +201,29 @@ std::string iconSourceOf(std::string_view assetId, const proto::Asset* stored)
 }
 
 }  // namespace
+
+bool isLibraryDefaultIcon(std::string_view icon)
+{
+    static const std::string defaultIcon = [] {
+        const auto png = client::assets::default_icon_png();
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size()))
+            .toBase64()
+            .toStdString();
+    }();
+    return icon == defaultIcon;
+}
+
+proto::Asset withOwnPolicyIcon(const proto::Asset& asset, std::string_view policyAssetId,
+                               std::string_view ownPolicyIcon)
+{
+    if (ownPolicyIcon.empty() || policyAssetId.empty() || asset.asset_id() != policyAssetId ||
+        !(asset.icon().empty() || isLibraryDefaultIcon(asset.icon()))) {
+        return asset;
+    }
+    proto::Asset own = asset;
+    own.set_icon(std::string{ownPolicyIcon});
+    return own;
+}
 
 std::string assetIconSource(const AssetMap& store, std::string_view assetId)
 {

@@ -123,6 +123,16 @@ bool insertAmpAssetIds(std::vector<std::string>& ids, std::span<const std::strin
 
 // ---- Built-in assets and icons -----------------------------------------------------
 
+/// The library's default icon (the plain coin it sends for an asset the registry gave
+/// no icon), in the base64 form it sends.
+[[nodiscard]] bool isLibraryDefaultIcon(std::string_view icon);
+
+/// `asset` as the program keeps it: the policy asset (`policyAssetId`) without an icon of
+/// its own (none, or the library's default) takes the program's Liquid Bitcoin icon
+/// `ownPolicyIcon` (base64; empty: none to give); every other asset stays as it came.
+[[nodiscard]] proto::Asset withOwnPolicyIcon(const proto::Asset& asset, std::string_view policyAssetId,
+                                             std::string_view ownPolicyIcon);
+
 /// The id of the built-in AMP security token "EXO Token".
 inline constexpr std::string_view EXO_TOKEN_ASSET_ID = "0db21df3ca7d71f0fb9aafb019e67d0a23c3c79a11eb9e8c4e32e1cb5910e2da";
 

@@ -338,9 +338,17 @@ struct AmpSession::Impl {
         secrets_copy.swap(copy);
     }
 
+    /// The client's events go to the task's own queue; once the session has ended (its queue
+    /// closed) they are dropped.
+    void forward_amp_wallet_event(std::uint64_t connection, amp::Event event)
+    {
+        if (!inputs.push(Input{ClientEvent{connection, std::move(event)}})) {
+            CORVANTA_LOG(debug, MODULE, "sending AMP wallet event failed: channel is closed");
+        }
+    }
     amp::EventSink event_sink(std::uint64_t connection)
     {
-        return [this, connection](amp::Event e) { inputs.push(Input{ClientEvent{connection, std::move(e)}}); };
+        return [this, connection](amp::Event e) { forward_amp_wallet_event(connection, std::move(e)); };
     }
     amp::KnownSecrets known_secrets()
     {
@@ -545,12 +553,9 @@ struct AmpSession::Impl {
         wallet::WalletTxList out;
         out.tip_height = *height;
         out.assets.assign(cache->value.assets.begin(), cache->value.assets.end());
-        const std::uint32_t recent_from = *height > 0 ? *height - 1 : 0;
         for (const auto& tx : cache->value.txs) {
-            const bool recent = tx.block_height == 0 || tx.block_height >= recent_from;
-            const bool named = filter && filter->txid && *filter->txid == tx.txid;
-            if (filter && !recent && !named) continue;
-            out.txs.push_back(to_wallet_tx(tx));
+            if (wallet::keep_recent_or_txid(filter, *height, tx.block_height, tx.txid))
+                out.txs.push_back(to_wallet_tx(tx));
         }
         co_return out;
     }
@@ -633,6 +638,13 @@ struct AmpSession::Impl {
 
     asio::awaitable<base::Result<liquid::Pset>> sign_pset_inner(liquid::Pset pset, std::vector<std::string> nonces)
     {
+        // Which inputs are this account's: the outputs of the connection in place, answered
+        // at once. A full login made for signing below has loaded none of its own yet.
+        if (!client) co_return base::fail(base::ErrorCode::network, std::string{DISCONNECTED});
+        auto own = co_await client->unspent_outputs();
+        if (!own) co_return std::unexpected(to_error(own.error()));
+        std::set<liquid::OutPoint> ours;
+        for (const auto& u : *own) ours.insert(u.outpoint);
         if (client && client->watch_only() && std::holds_alternative<HardwareLogin>(params.login)) {
             CORVANTA_LOG(debug, MODULE, "start full jade session");
             const auto connection = ++last_connection;
@@ -645,10 +657,6 @@ struct AmpSession::Impl {
         const amp::AmpClient c = *client;
         auto tx = pset.to_transaction();
         if (!tx) co_return base::fail(base::ErrorCode::invalid_input, amp::Error::pset(tx.error().text()).display());
-        auto own = co_await c.unspent_outputs();
-        if (!own) co_return std::unexpected(to_error(own.error()));
-        std::set<liquid::OutPoint> ours;
-        for (const auto& u : *own) ours.insert(u.outpoint);
         auto signed_tx = co_await c.sign_tx(*tx, std::move(nonces), false);
         if (!signed_tx) co_return std::unexpected(to_error(signed_tx.error()));
         // The backend's answer may only add signatures: the same inputs in the same order,

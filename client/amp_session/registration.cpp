@@ -14,7 +14,12 @@ namespace {
 
 namespace asio = boost::asio;
 
-base::Error to_error(const amp::Error& e) { return base::Error{base::ErrorCode::network, e.display()}; }
+// The device's failures are told apart from the backend's: they fail the login.
+base::Error to_error(const amp::Error& e)
+{
+    return base::Error{e.kind() == amp::ErrorKind::signer ? base::ErrorCode::crypto : base::ErrorCode::network,
+                       e.display()};
+}
 
 // GCC 12 pairs the coroutine frame's sized delete with the wrong allocation function when
 // it inlines this frame's ramp; the frame's own operator new and delete are used.

@@ -27,8 +27,8 @@ struct HardwareRegistration {
     std::string gaid;
 };
 
-/// Errors: the device's (as the signer's), the connect's ("connection timeout", ...), the
-/// backend's refusal of the address or of the watch-only login.
+/// Errors: the device's (as the signer's, code crypto), the connect's ("connection timeout",
+/// ...), the backend's refusal of the address or of the watch-only login (code network).
 [[nodiscard]] base::Result<HardwareRegistration> register_hardware_account(
     std::shared_ptr<const amp::AmpSigner> signer, const amp::Backend& backend,
     const std::optional<common::types::ProxyAddress>& proxy,

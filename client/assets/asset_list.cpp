@@ -1,6 +1,8 @@
 #include "client/assets/asset_list.h"
 
+#include "client/assets/default_icon.h"
 #include "client/settings/files.h"
+#include "common/types/text_forms.h"
 #include "common/log/log.h"
 
 namespace corvanta::client::assets {
@@ -9,13 +11,14 @@ namespace {
 namespace sa = api::server_api;
 using protocol::From;
 
-// A 1x1 transparent PNG: the UI draws its own frame around asset icons.
-constexpr std::string_view DEFAULT_ICON =
-    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=";
-
 }  // namespace
 
-std::string_view default_icon() { return DEFAULT_ICON; }
+std::string_view default_icon()
+{
+    // A picture a person sees (a plain coin), made once.
+    static const std::string icon = common::types::base64_encode(default_icon_png());
+    return icon;
+}
 
 protocol::Asset to_ui_asset(const sa::Asset& asset, const api::AssetId& policy_asset)
 {
@@ -23,7 +26,7 @@ protocol::Asset to_ui_asset(const sa::Asset& asset, const api::AssetId& policy_a
     ui.asset_id = asset.asset_id.to_display_hex();
     ui.name = asset.name;
     ui.ticker = asset.ticker.value;
-    ui.icon = asset.icon ? *asset.icon : std::string{DEFAULT_ICON};
+    ui.icon = asset.icon ? *asset.icon : std::string{default_icon()};
     ui.precision = asset.precision.value();
     ui.swap_market = asset.market_type == api::MarketType::Stablecoin;
     ui.domain = asset.domain;

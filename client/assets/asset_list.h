@@ -26,7 +26,7 @@ inline constexpr std::string_view MODULE = "corvanta_client::assets";
 /// Asks the asset registry for these ids (cache key, network, proxy are the caller's business).
 using RegistryLookup = std::function<base::Result<std::vector<api::server_api::Asset>>(const std::vector<api::AssetId>&)>;
 
-/// The built-in icon sent for every asset without one (a small PNG, base64).
+/// The built-in icon sent for every asset without one: the coin of default_icon.h, base64.
 [[nodiscard]] std::string_view default_icon();
 
 class AssetList {

@@ -135,9 +135,10 @@ public:
     [[nodiscard]] virtual std::optional<std::uint8_t> asset_precision(const api::AssetId& asset) const = 0;
     /// Builds, blinds and signs the funding transaction of a two-step order: exactly `amount`
     /// of `asset` to a fresh external address of the regular wallet, spending wallet outputs
-    /// other than `excluded`, change to fresh change addresses. Nothing is broadcast. Errors:
-    /// "no wallet_data", the selection's ("insufficient funds" ...), "jade is not set" for a
-    /// wallet without software keys, construction and signing errors.
+    /// other than `excluded` and the AMP account's, change to fresh change addresses. Nothing
+    /// is broadcast. Errors: "no wallet_data", "two-step orders can't give away an AMP asset"
+    /// (before anything is built), the selection's ("insufficient funds" ...), "jade is not
+    /// set" for a wallet without software keys, construction and signing errors.
     [[nodiscard]] virtual base::Result<OfflineFunding> fund_offline_order(
         const liquid::AssetId& asset, liquid::Amount amount, const std::set<liquid::OutPoint>& excluded) = 0;
     /// Broadcasts a funding transaction made by fund_offline_order through the wallet and keeps

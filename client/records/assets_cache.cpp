@@ -101,6 +101,7 @@ base::Result<std::vector<api::server_api::Asset>> read_assets_cache(std::string_
 
 std::vector<api::server_api::Asset> builtin_assets(BuiltinAssets list)
 {
+    if (list == BuiltinAssets::none) return {};
     const auto text = list == BuiltinAssets::liquid ? builtin_text(LIQUID, std::size(LIQUID))
                                                     : builtin_text(LIQUID_TESTNET, std::size(LIQUID_TESTNET));
     std::vector<api::server_api::Asset> assets;

@@ -30,10 +30,12 @@ struct AssetsCache {
 [[nodiscard]] base::Result<std::vector<api::server_api::Asset>> read_assets_cache(
     std::string_view text, std::string_view build_id = build_commit_hash());
 
-/// Which built-in list: the local networks use the list of the network they imitate.
-enum class BuiltinAssets { liquid, liquid_testnet };
+/// Which built-in list: the local networks use the list of the network they imitate; the
+/// local regtest network imitates neither and has none (its assets are its own).
+enum class BuiltinAssets { liquid, liquid_testnet, none };
 
-/// L-BTC, USDt, EURx and DePix of the network. Never fails (stops with "must not fail" otherwise).
+/// L-BTC, USDt, EURx and DePix of the network; empty for `none`. Never fails (stops with
+/// "must not fail" otherwise).
 [[nodiscard]] std::vector<api::server_api::Asset> builtin_assets(BuiltinAssets list);
 
 }  // namespace corvanta::client::records

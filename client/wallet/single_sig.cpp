@@ -223,14 +223,10 @@ base::Result<WalletTxList> SingleSigSession::load_transactions(std::optional<TxF
     for (const auto& account : m_accounts) {
         const std::uint32_t height = account.wallet->tip() ? account.wallet->tip()->height : 0;
         list.tip_height = std::max(list.tip_height, height);
-        const std::uint32_t recent = height > 0 ? height - 1 : 0;
         for (const auto& tx : account.wallet->transactions()) {
             for (const auto& [input, out] : tx.own_inputs) assets.insert(out.secrets.asset);
             for (const auto& out : tx.own_outputs) assets.insert(out.secrets.asset);
-            if (filter) {
-                const bool keep = !tx.height || *tx.height >= recent || (filter->txid && *filter->txid == tx.txid);
-                if (!keep) continue;
-            }
+            if (!keep_recent_or_txid(filter, height, tx.height.value_or(0), tx.txid)) continue;
             auto [it, inserted] = positions.try_emplace(tx.txid, list.txs.size());
             if (inserted) {
                 WalletTx record;

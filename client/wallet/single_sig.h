@@ -92,6 +92,18 @@ struct TxFilter {
     std::optional<liquid::Txid> txid;  ///< also this one, whatever its height
 };
 
+/// Whether a transaction at `height` (0: unconfirmed) with the tip at `tip` is in a list
+/// filtered by `filter`: every one without a filter; with one, the unconfirmed ones, those
+/// of the two newest blocks and the one the filter names. The AMP account's list keeps the
+/// same rule.
+[[nodiscard]] inline bool keep_recent_or_txid(const std::optional<TxFilter>& filter, std::uint32_t tip,
+                                              std::uint32_t height, const liquid::Txid& txid)
+{
+    if (!filter) return true;
+    const std::uint32_t recent = tip > 0 ? tip - 1 : 0;
+    return height == 0 || height >= recent || (filter->txid && *filter->txid == txid);
+}
+
 struct SingleSigParams {
     /// Where the stores live (the environment's data directory).
     std::filesystem::path data_dir;

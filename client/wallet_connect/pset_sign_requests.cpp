@@ -1,5 +1,7 @@
 #include "client/wallet_connect/pset_sign_requests.h"
 
+#include <fmt/format.h>
+
 #include "common/types/text_forms.h"
 
 namespace corvanta::client::wallet_connect {
@@ -19,7 +21,13 @@ protocol::From::SignerRequest::Sign to_sign_message(const SignSummary& summary, 
     for (const auto& [asset, amount] : summary.net) balances.emplace(asset.to_display_hex(), amount);
     for (const auto& [asset, amount] : balances) sign.balances.push_back({.asset_id = asset, .amount = amount});
     for (const auto& recipient : summary.recipients) {
-        if (!recipient.address || !recipient.asset || !recipient.value) continue;
+        if (!recipient.address) continue;  // refused by check_recipients_shown unless it pays nothing
+        // A user must never approve a payment to a destination no screen shows: an output the
+        // wallet cannot read is shown with its address and its amount as unknown.
+        if (!recipient.asset || !recipient.value) {
+            sign.unknown_amount_recipients.push_back(*recipient.address);
+            continue;
+        }
         sign.recipients.push_back({.address = *recipient.address,
                                    .amount = static_cast<std::int64_t>(*recipient.value),
                                    .asset_id = recipient.asset->to_display_hex()});
@@ -27,6 +35,18 @@ protocol::From::SignerRequest::Sign to_sign_message(const SignSummary& summary, 
     auto fee = summary.fees.find(policy_asset);
     sign.network_fee = fee == summary.fees.end() ? 0 : fee->second;
     return sign;
+}
+
+base::Result<void> check_recipients_shown(const SignSummary& summary, const liquid::Pset& pset)
+{
+    for (const auto& recipient : summary.recipients) {
+        if (recipient.address) continue;
+        if (recipient.value == std::uint64_t{0} && !pset.outputs()[recipient.output].value_commitment()) continue;
+        return base::fail(base::ErrorCode::invalid_input,
+                          fmt::format("output {} pays a script without an address: {}", recipient.output,
+                                      pset.outputs()[recipient.output].script().to_hex()));
+    }
+    return {};
 }
 
 PsetSignRequests::PsetSignRequests(liquid::Network network, liquid::AssetId policy_asset, AccountsSource accounts,
@@ -47,6 +67,7 @@ base::Result<protocol::From::SignerRequest::Sign> PsetSignRequests::inspect(cons
     auto summary = summarize_pset(*pset, accounts, m_network);
     if (!summary) return std::unexpected(summary.error());
     if (summary->own_inputs.empty()) return base::fail(base::ErrorCode::invalid_input, "no input of this wallet");
+    if (auto shown = check_recipients_shown(*summary, *pset); !shown) return std::unexpected(shown.error());
     if (m_ensure_asset_known) {
         for (const auto& [asset, amount] : summary->net) m_ensure_asset_known(asset);
     }
@@ -62,6 +83,7 @@ base::Result<std::string> PsetSignRequests::sign(const api::connect_api::SignReq
     auto summary = summarize_pset(*pset, accounts, m_network);
     if (!summary) return std::unexpected(summary.error());
     if (summary->own_inputs.empty()) return base::fail(base::ErrorCode::invalid_input, "no input of this wallet");
+    if (auto shown = check_recipients_shown(*summary, *pset); !shown) return std::unexpected(shown.error());
     if (auto signed_ok = m_signer.sign_inputs(*pset, summary->own_inputs); !signed_ok) {
         return std::unexpected(signed_ok.error());
     }

@@ -42,9 +42,15 @@ private:
 };
 
 /// The UI's form of a summary: balances in ascending asset-id order (display hex), recipients
-/// that have an address, an asset and a value, the fee in `policy_asset` (0 when none).
+/// that have an address, an asset and a value, the addresses of those whose value or asset
+/// the wallet cannot read (unknown_amount_recipients), the fee in `policy_asset` (0 when none).
 [[nodiscard]] protocol::From::SignerRequest::Sign to_sign_message(const SignSummary& summary,
                                                                   const liquid::AssetId& policy_asset);
+
+/// Refuses a summary with a recipient that no screen can show: an output without an address
+/// that pays anything, or may ("output <i> pays a script without an address: <hex>"). A
+/// recipient with an address is always shown, its amount as unknown when it cannot be read.
+[[nodiscard]] base::Result<void> check_recipients_shown(const SignSummary& summary, const liquid::Pset& pset);
 
 /// Decodes base64 and parses the PSET. Errors: the decoder's or the parser's.
 [[nodiscard]] base::Result<liquid::Pset> decode_pset(std::string_view base64);

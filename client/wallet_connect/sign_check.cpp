@@ -94,6 +94,7 @@ base::Result<SignSummary> summarize_pset(const liquid::Pset& pset, std::span<con
             continue;
         }
         Recipient recipient;
+        recipient.output = static_cast<std::uint32_t>(i);
         std::optional<liquid::BlindingPubKey> blinding;
         if (const auto pub = out.blinding_pubkey()) blinding = *pub;
         if (auto address = liquid::encode_address(network, script, blinding)) recipient.address = std::move(*address);

@@ -38,6 +38,7 @@ public:
 
 /// An outside recipient.
 struct Recipient {
+    std::uint32_t output = 0;  ///< its index among the PSET's outputs
     std::optional<std::string> address;
     std::optional<liquid::AssetId> asset;
     std::optional<std::uint64_t> value;

@@ -244,12 +244,7 @@ std::vector<const wallet::WalletUtxo*> amp_outputs(const WalletData& wallet)
     return out;
 }
 
-std::uint32_t amp_last_index(const WalletData& wallet)
-{
-    std::uint32_t last = 0;
-    for (const auto* u : amp_outputs(wallet)) last = std::max(last, u->index);
-    return last;
-}
+std::uint32_t amp_last_index(const WalletData& wallet) { return wallet.amp_last_index; }
 
 base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, const std::string& text)
 {

@@ -14,6 +14,7 @@
 #include "client/amp_session/registration.h"
 #include "client/market/market_key.h"
 #include "client/worker/amp_wiring.h"
+#include "client/worker/jade_outputs.h"
 #include "client/wallet/helpers.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/server_wiring.h"
@@ -293,39 +294,32 @@ void process_jade_unlock(WorkerState& state)
     state.ui.send_msg(generic(From::Msg::JadeUnlock{}, result));
 }
 
-void process_jade_verify_address(WorkerState& state, const std::string& addr)
+void process_jade_verify_address(WorkerState& state, const wallet::WalletAddress& latest)
 {
     const auto check = [&]() -> base::Result<void> {
         auto jade = wallet_jade(state);
         if (!jade) return fail(ErrorCode::unsupported, "jade only request");
         const auto network = jade_network_for_env(state.env);
         if (auto unlocked = jade::unlock_jade(*jade->handle, network); !unlocked) return unlocked;
-        const auto& session = state.wallet_data->single_sig;
-        if (!session) return fail(ErrorCode::not_found, "no wallet_data");
-        // Every receive address handed out so far, the fresh unused ones included: the
-        // check matters most before anything is received.
-        auto addresses = session->load_addresses(state.settings.next_recv_address_index);
-        if (!addresses) return std::unexpected(addresses.error());
-        const auto found = std::find_if(addresses->begin(), addresses->end(),
-                                        [&](const wallet::WalletAddress& a) { return a.address == addr; });
         jade::GetReceiveAddressParams params;
         params.network = network;
-        if (found != addresses->end()) {
-            params.variant = found->account_type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
-                                                                                       : jade::JadeVariant::ShWpkh;
-            params.path = found->path;
+        if (latest.account_type == wallet::AccountType::amp) {
+            // The device builds the 2-of-2 itself from its own key and the service's, named by
+            // subaccount, branch and pointer.
+            const auto& subaccount = state.wallet_data->amp_subaccount;
+            if (!subaccount) return fail(ErrorCode::not_found, "amp_subaccount is None");
+            if (!latest.branch) return fail(ErrorCode::not_found, "branch is None");
+            params.subaccount = *subaccount;
+            params.branch = *latest.branch;
+            params.pointer = latest.index;
         } else {
-            // An address of the AMP account: the device builds the 2-of-2 itself from its own
-            // key and the service's, named by subaccount, branch and pointer.
-            auto amp = amp_own_address(state, addr);
-            if (!amp || amp->path.size() != 4) return fail(ErrorCode::not_found, "unexpected jade address");
-            params.subaccount = amp->path[1] & ~HARDENED;
-            params.branch = amp->path[2];
-            params.pointer = amp->index;
+            params.variant = latest.account_type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
+                                                                                       : jade::JadeVariant::ShWpkh;
+            params.path = latest.path;
         }
         auto shown = jade::request_get_receive_address(*jade->handle, params);
         if (!shown) return std::unexpected(shown.error());
-        if (*shown != addr) return fail(ErrorCode::crypto, "unexpected jade address");
+        if (*shown != latest.address) return fail(ErrorCode::crypto, "unexpected jade address");
         return {};
     };
     state.ui.send_msg(generic(From::Msg::JadeVerifyAddress{}, check()));
@@ -386,45 +380,91 @@ base::Result<PreparedInput> prepare_input(const liquid::Transaction& tx, std::si
     return PreparedInput{jade::InputToSign{std::move(*params), key, digest->bytes()}, nested, std::nullopt};
 }
 
-jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Transaction& tx, const liquid::Pset* pset)
+// The outputs that pay the wallet's single-signature accounts, with their derivation, so the
+// device shows them as the wallet's own rather than as payments. Fresh change addresses are
+// not handed out yet: the scan covers a gap beyond the last one that was.
+std::vector<std::optional<jade::JadeChange>> wallet_change(const WorkerState& state, const liquid::Transaction& tx)
+{
+    std::vector<std::optional<jade::JadeChange>> change(tx.outputs.size());
+    const auto jade = wallet_jade(state);
+    if (!jade || !state.wallet_data->single_sig) return change;
+    constexpr std::uint32_t GAP = 20;
+    const auto& session = *state.wallet_data->single_sig;
+    std::map<std::pair<wallet::AccountType, std::uint32_t>, std::uint32_t> ends;
+    if (auto addresses = session.load_addresses(state.settings.next_recv_address_index)) {
+        for (const auto& a : *addresses) {
+            auto& end = ends[{a.account_type, a.is_internal ? 1u : 0u}];
+            end = std::max(end, a.index + 1);
+        }
+    }
+    for (const auto type : {wallet::AccountType::native_segwit, wallet::AccountType::nested_segwit}) {
+        auto descriptor = liquid::CtDescriptor::parse(
+            type == wallet::AccountType::native_segwit ? jade->native_descriptor : jade->nested_descriptor);
+        if (!descriptor) continue;
+        for (std::uint32_t chain = 0; chain < 2; ++chain) {
+            const std::uint32_t end = ends[{type, chain}] + GAP;
+            for (std::uint32_t index = 0; index < end; ++index) {
+                auto script = descriptor->script_pubkey(chain, index);
+                if (!script) break;
+                for (std::size_t o = 0; o < tx.outputs.size(); ++o) {
+                    if (tx.outputs[o].script_pubkey != *script || change[o]) continue;
+                    jade::JadeChange c;
+                    c.variant = type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
+                                                                           : jade::JadeVariant::ShWpkh;
+                    c.path = account_path(state, type);
+                    c.path.push_back(chain);
+                    c.path.push_back(index);
+                    c.is_change = chain == 1;
+                    change[o] = std::move(c);
+                }
+            }
+        }
+    }
+    return change;
+}
+
+// The blinding key of an output paying the wallet's single-signature accounts (the ones the
+// device is told are the wallet's own).
+OwnBlindingKey own_output_key(const WorkerState& state, const liquid::Transaction& tx)
+{
+    const auto jade = wallet_jade(state);
+    if (!jade) return {};
+    auto descriptor = liquid::CtDescriptor::parse(jade->native_descriptor);
+    if (!descriptor) return {};
+    std::vector<liquid::Script> own;
+    const auto change = wallet_change(state, tx);
+    for (std::size_t o = 0; o < change.size(); ++o) {
+        if (change[o]) own.push_back(tx.outputs[o].script_pubkey);
+    }
+    return [own = std::move(own), keys = std::make_shared<liquid::CtDescriptor>(std::move(*descriptor))](
+               const liquid::Script& script) -> std::optional<base::Secret<32>> {
+        if (std::find(own.begin(), own.end(), script) == own.end()) return std::nullopt;
+        auto key = keys->master_blinding_key().blinding_private_key(script.span());
+        if (!key) return std::nullopt;
+        return key->secret().clone();
+    };
+}
+
+jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Transaction& tx, const liquid::Pset* pset,
+                                     const std::vector<std::optional<jade::JadeCommitment>>& commitments)
 {
     jade::SignLiquidTxParams params;
     params.network = jade_network_for_env(state.env);
     params.use_ae_signatures = true;
     params.num_inputs = static_cast<std::uint32_t>(tx.inputs.size());
-    for (std::size_t o = 0; o < tx.outputs.size(); ++o) {
-        std::optional<jade::JadeCommitment> commitment;
-        if (pset != nullptr && o < pset->outputs().size()) {
-            const auto& out = pset->outputs()[o];
-            const auto value = out.amount();
-            const auto asset = out.asset();
-            const auto value_c = out.value_commitment();
-            const auto asset_c = out.asset_commitment();
-            const auto blinding = out.blinding_pubkey();
-            if (value && asset && value_c && asset_c && blinding) {
-                jade::JadeCommitment c;
-                c.asset_id = display_order(*asset);
-                c.value = value->sat();
-                c.asset_generator = *asset_c;
-                c.value_commitment = *value_c;
-                c.blinding_key = *blinding;
-                if (auto p = out.get(liquid::pset_key(liquid::PsetElementsOutputKey::blind_value_proof))) {
-                    c.value_blind_proof = base::Bytes{p->begin(), p->end()};
-                }
-                if (auto p = out.get(liquid::pset_key(liquid::PsetElementsOutputKey::blind_asset_proof))) {
-                    c.asset_blind_proof = base::Bytes{p->begin(), p->end()};
-                }
-                commitment = std::move(c);
-            }
-        }
-        params.trusted_commitments.push_back(std::move(commitment));
-        params.change.push_back(std::nullopt);
-    }
+    params.trusted_commitments = commitments;
+    params.trusted_commitments.resize(tx.outputs.size());
     // The assets the transaction moves, so that the device can name them while the user
     // approves.
     std::set<api::AssetId> moved;
     for (const auto& out : tx.outputs) {
         if (auto explicit_asset = out.asset.explicit_id()) moved.insert(*explicit_asset);
+    }
+    for (const auto& c : params.trusted_commitments) {
+        if (!c) continue;
+        std::array<std::uint8_t, 32> id{};
+        std::reverse_copy(c->asset_id.begin(), c->asset_id.end(), id.begin());
+        moved.insert(api::AssetId{id});
     }
     if (pset != nullptr) {
         for (const auto& out : pset->outputs()) {
@@ -432,44 +472,7 @@ jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Tra
         }
     }
     if (const auto* assets = server_assets(state)) params.asset_info = jade_asset_info_list(assets->all(), moved);
-    // Outputs that pay the wallet itself are described with their derivation, so the device
-    // shows them as the wallet's own rather than as payments. Fresh change addresses are not
-    // handed out yet: the scan covers a gap beyond the last one that was.
-    const auto jade = wallet_jade(state);
-    if (jade && state.wallet_data->single_sig) {
-        constexpr std::uint32_t GAP = 20;
-        const auto& session = *state.wallet_data->single_sig;
-        std::map<std::pair<wallet::AccountType, std::uint32_t>, std::uint32_t> ends;
-        if (auto addresses = session.load_addresses(state.settings.next_recv_address_index)) {
-            for (const auto& a : *addresses) {
-                auto& end = ends[{a.account_type, a.is_internal ? 1u : 0u}];
-                end = std::max(end, a.index + 1);
-            }
-        }
-        for (const auto type : {wallet::AccountType::native_segwit, wallet::AccountType::nested_segwit}) {
-            auto descriptor = liquid::CtDescriptor::parse(type == wallet::AccountType::native_segwit ? jade->native_descriptor
-                                                                                                     : jade->nested_descriptor);
-            if (!descriptor) continue;
-            for (std::uint32_t chain = 0; chain < 2; ++chain) {
-                const std::uint32_t end = ends[{type, chain}] + GAP;
-                for (std::uint32_t index = 0; index < end; ++index) {
-                    auto script = descriptor->script_pubkey(chain, index);
-                    if (!script) break;
-                    for (std::size_t o = 0; o < tx.outputs.size(); ++o) {
-                        if (tx.outputs[o].script_pubkey != *script || params.change[o]) continue;
-                        jade::JadeChange change;
-                        change.variant = type == wallet::AccountType::native_segwit ? jade::JadeVariant::Wpkh
-                                                                                    : jade::JadeVariant::ShWpkh;
-                        change.path = account_path(state, type);
-                        change.path.push_back(chain);
-                        change.path.push_back(index);
-                        change.is_change = chain == 1;
-                        params.change[o] = std::move(change);
-                    }
-                }
-            }
-        }
-    }
+    params.change = wallet_change(state, tx);
     return params;
 }
 
@@ -515,7 +518,7 @@ base::Result<std::vector<JadeSignedInput>> run_sign_flow(WorkerState& state, Jad
                                                          const JadeSignOptions& options)
 {
     auto& handle = *jade.handle;
-    auto params = sign_params(state, tx, options.pset);
+    auto params = sign_params(state, tx, options.pset, options.commitments);
     // The device is shown the outputs; range proofs are not needed for that.
     liquid::Transaction stripped = tx;
     for (auto& out : stripped.outputs) out.range_proof.clear();
@@ -630,6 +633,9 @@ base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::
     options.status = jade::JadeStatus::SignTx;
     options.pset = &pset;
     options.amp_inputs = true;
+    auto commitments = jade_payment_commitments(state, pset, blinding_nonces);
+    if (!commitments) return std::unexpected(commitments.error());
+    options.commitments = std::move(*commitments);
     auto signed_inputs = jade_sign_wallet_inputs(state, *tx, options);
     if (!signed_inputs) return std::unexpected(signed_inputs.error());
     // The AMP inputs go to the backend with the user's signatures (the device's flow has
@@ -654,6 +660,14 @@ base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::
         if (done.script_sig) tx->inputs[done.index].script_sig = std::move(*done.script_sig);
     }
     return std::move(*tx);
+}
+
+base::Result<std::vector<std::optional<jade::JadeCommitment>>> jade_payment_commitments(
+    const WorkerState& state, const liquid::Pset& pset, const std::vector<std::string>& blinding_nonces)
+{
+    auto tx = pset.to_transaction();
+    if (!tx) return std::unexpected(tx.error());
+    return swap_output_commitments(pset, blinding_nonces, own_output_key(state, *tx));
 }
 
 market::SpendSigner jade_offline_spend_signer(WorkerState& state, const wallet::WalletAddress& funding_address,
@@ -698,6 +712,11 @@ swap::SigningKey jade_swap_signer(WorkerState& state, jade::JadeStatus status)
         JadeSignOptions options;
         options.status = status;
         options.pset = &pset;
+        // The server's outputs are described from what its PSET states and proves; the
+        // wallet's own are opened with the wallet's keys.
+        auto commitments = swap_output_commitments(pset, std::nullopt, own_output_key(state, tx));
+        if (!commitments) return std::unexpected(commitments.error());
+        options.commitments = std::move(*commitments);
         // The AMP account's inputs get the user's signature here; the backend co-signs later.
         options.amp_inputs = true;
         options.only_inputs.emplace();
@@ -723,6 +742,16 @@ base::Result<void> jade_sign_pset_inputs(WorkerState& state, liquid::Pset& pset,
     options.status = jade::JadeStatus::SignTx;
     options.pset = &pset;
     options.only_inputs.emplace(inputs.begin(), inputs.end());
+    // The site's PSET is checked whole before anything reaches the device.
+    const auto change = wallet_change(state, *tx);
+    auto commitments = site_pset_commitments(pset, inputs, [&](const liquid::Script& script) {
+        for (std::size_t o = 0; o < change.size(); ++o) {
+            if (change[o] && tx->outputs[o].script_pubkey == script) return true;
+        }
+        return false;
+    });
+    if (!commitments) return std::unexpected(commitments.error());
+    options.commitments = std::move(*commitments);
     auto signed_inputs = jade_sign_wallet_inputs(state, *tx, options);
     if (!signed_inputs) return std::unexpected(signed_inputs.error());
     for (const auto index : inputs) {

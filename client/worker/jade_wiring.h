@@ -90,10 +90,11 @@ void start_jade_wiring(WorkerState& state, jade::MngOptions options = {});
 void process_jade_rescan(WorkerState& state);
 /// JadeUnlock: From.JadeUnlock ("no wallet_data"; a mnemonic wallet succeeds at once).
 void process_jade_unlock(WorkerState& state);
-/// The device part of JadeVerifyAddress, after the address itself was checked:
-/// From.JadeVerifyAddress ("jade only request", the unlock's error, "unexpected jade
-/// address", ...).
-void process_jade_verify_address(WorkerState& state, const std::string& addr);
+/// The device part of JadeVerifyAddress for the last receive address handed out, after
+/// the UI's address was found to be that one: the device derives it from the address's own
+/// derivation and shows it. From.JadeVerifyAddress ("jade only request", the unlock's
+/// error, "amp_subaccount is None", "branch is None", "unexpected jade address", ...).
+void process_jade_verify_address(WorkerState& state, const wallet::WalletAddress& latest);
 
 /// What one Jade signing run signs.
 struct JadeSignOptions {
@@ -101,8 +102,11 @@ struct JadeSignOptions {
     bool unlock_first = true;
     /// The hash type of every signature (offline orders sign SINGLE|ANYONECANPAY).
     std::uint32_t sighash = liquid::SighashType::ALL;
-    /// The PSET the transaction came from: its outputs' blinding data is shown to the device.
+    /// The PSET the transaction came from (the assets it names are described to the device).
     const liquid::Pset* pset = nullptr;
+    /// The device's trusted commitment of each output, made and checked before anything
+    /// reaches the device (swap_output_commitments, site_pset_commitments).
+    std::vector<std::optional<jade::JadeCommitment>> commitments;
     /// When given, only these inputs are signed (the rest must not be the wallet's).
     std::optional<std::vector<std::size_t>> only_inputs;
     /// Also the AMP account's inputs: the user's signature, the service's slot holding a
@@ -161,7 +165,14 @@ struct JadeSignedInput {
 [[nodiscard]] base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::Pset pset,
                                                                   const std::vector<std::string>& blinding_nonces);
 
-/// As above, and writes the witnesses and scriptSigs into `tx`; returns how many inputs.
+/// The device's trusted commitments of a PSET the wallet built: each output it pays
+/// elsewhere opened with its blinding nonce (one per output, "" for an explicit one), the
+/// wallet's own with its keys. Errors: swap_output_commitments's.
+[[nodiscard]] base::Result<std::vector<std::optional<jade::JadeCommitment>>> jade_payment_commitments(
+    const WorkerState& state, const liquid::Pset& pset, const std::vector<std::string>& blinding_nonces);
+
+/// Signs as jade_sign_wallet_inputs and writes the witnesses and scriptSigs into `tx`;
+/// returns how many inputs.
 [[nodiscard]] base::Result<std::size_t> jade_sign_transaction(WorkerState& state, liquid::Transaction& tx,
                                                               const JadeSignOptions& options);
 

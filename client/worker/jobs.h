@@ -52,7 +52,7 @@ void spawn_session_job(base::ThreadGroup& owner, std::shared_ptr<Session> sessio
 }
 
 /// The whole-list job: runs `operation(session)` on its own thread of `owner` and sends
-/// the result on `reply`. A requester that stopped waiting is not a reason to stop the process:
+/// the result on `reply` (To.LoadTransactions asks both accounts so, at once). A requester that stopped waiting is not a reason to stop the process:
 /// the answer is dropped with a debug line.
 template <typename Session, typename Operation, typename Result = std::invoke_result_t<Operation&, Session&>>
 void spawn_list_job(base::ThreadGroup& owner, std::shared_ptr<Session> session, Operation operation,

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "client/env/env.h"
+#include "client/worker/amp_swaps.h"
+#include "client/worker/amp_wiring.h"
 #include "client/worker/jade_wiring.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/send_requests.h"
@@ -80,6 +82,10 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
                                                                           const std::set<liquid::OutPoint>& excluded)
 {
     if (!m_state.wallet_data || !m_state.wallet_data->single_sig) return fail(ErrorCode::not_found, "no wallet_data");
+    // The pre-signed spend of an AMP output would need the service's signature ahead of the
+    // fill, which the backend gives only for a whole transaction: such orders are not built.
+    if (is_amp_asset(m_state, asset))
+        return fail(ErrorCode::unsupported, "two-step orders can't give away an AMP asset");
     const bool jade = wallet_jade(m_state) != nullptr;
     if (!m_state.wallet_data->mnemonic && !jade) return fail(ErrorCode::unsupported, "jade is not set");
     const auto& session = *m_state.wallet_data->single_sig;
@@ -91,7 +97,11 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
 
     std::vector<common::utxo_select::Recipient> recipients;
     recipients.push_back({.address = *address, .asset_id = asset, .amount = amount.sat()});
-    auto built = build_payment(m_state, std::move(recipients), excluded);
+    // Nor is the funding paid from the AMP account (its L-BTC included): its inputs would
+    // need the service's signature too.
+    std::set<liquid::OutPoint> skipped = excluded;
+    for (const auto* utxo : amp_outputs(*m_state.wallet_data)) skipped.insert(utxo->outpoint);
+    auto built = build_payment(m_state, std::move(recipients), skipped);
     if (!built) return std::unexpected(built.error());
     auto tx = built->pset.to_transaction();
     if (!tx) return std::unexpected(tx.error());
@@ -99,6 +109,9 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
         JadeSignOptions options;
         options.status = jade::JadeStatus::SignTx;
         options.pset = &built->pset;
+        auto commitments = jade_payment_commitments(m_state, built->pset, built->blinding_nonces);
+        if (!commitments) return std::unexpected(commitments.error());
+        options.commitments = std::move(*commitments);
         auto count = jade_sign_transaction(m_state, *tx, options);
         if (!count) return std::unexpected(count.error());
     } else {

@@ -280,9 +280,9 @@ void market_notification(MarketWiring& market, const api::market_api::Notificati
     market.session.on_notification(notification);
 }
 
-void on_wallet_utxos_changed(WorkerState& state, protocol::Account account)
+void on_wallet_utxos_changed(WorkerState& state)
 {
-    if (account == protocol::Account::REG) register_addresses(state);
+    register_addresses(state);
     const auto market = server_market(state);
     if (!market) return;
     market->session.publish_market_list();

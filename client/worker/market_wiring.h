@@ -82,9 +82,9 @@ void market_start(MarketWiring& market);
 void market_reset(MarketWiring& market);
 void market_notification(MarketWiring& market, const api::market_api::Notification& notification);
 
-/// The wallet's outputs were loaded: the market list and the outputs offered for online
-/// orders follow them (REG only).
-void on_wallet_utxos_changed(WorkerState& state, protocol::Account account);
+/// An account's outputs were loaded: the wallet's addresses are registered up to the last
+/// indexes seen, and the market list and the outputs offered for online orders follow them.
+void on_wallet_utxos_changed(WorkerState& state);
 
 /// One of the market session's `To` requests (MarketSubscribe, MarketUnsubscribe,
 /// OrderSubmit, OrderEdit, OrderCancel, ChartsSubscribe, ChartsUnsubscribe, LoadHistory;

@@ -459,7 +459,7 @@ base::Result<BuiltPayment> build_payment(const WorkerState& state, std::vector<c
     std::erase_if(utxos, [&](const wallet::WalletUtxo& u) { return excluded.contains(u.outpoint); });
     auto built = build_ordinary(state, utxos, std::move(recipients), std::nullopt, false);
     if (!built) return std::unexpected(built.error());
-    return BuiltPayment{std::move(built->pset), std::move(built->output_secrets)};
+    return BuiltPayment{std::move(built->pset), std::move(built->output_secrets), std::move(built->blinding_nonces)};
 }
 
 base::Result<liquid::Amount> policy_payment_fee(const WorkerState& state, liquid::Amount amount, bool deduct)

@@ -84,6 +84,7 @@ void keep_output_secrets(records::Settings& settings, const liquid::Txid& txid,
 struct BuiltPayment {
     liquid::Pset pset;
     std::vector<common::TxOutSecrets> output_secrets;  ///< blinded outputs, in output order
+    std::vector<std::string> blinding_nonces;          ///< one per output, "" when explicit
 };
 
 /// The ordinary path of create_tx for `recipients`, spending the wallet's outputs other than

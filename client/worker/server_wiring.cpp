@@ -59,8 +59,15 @@ session::SessionConfig session_config(const WorkerState& state)
 
 records::BuiltinAssets builtin_list(env::Env env)
 {
-    return env::env_data(env).network == env::Network::liquid ? records::BuiltinAssets::liquid
-                                                               : records::BuiltinAssets::liquid_testnet;
+    switch (env::env_data(env).network) {
+    case env::Network::liquid:
+        return records::BuiltinAssets::liquid;
+    case env::Network::liquid_testnet:
+        return records::BuiltinAssets::liquid_testnet;
+    case env::Network::liquid_regtest:
+        break;
+    }
+    return records::BuiltinAssets::none;
 }
 
 api::AssetId policy_asset(env::Env env)

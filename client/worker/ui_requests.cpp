@@ -63,8 +63,8 @@ void jade_verify_address(WorkerState& state, const std::string& addr)
     if (!state.wallet_data) return fail(NO_WALLET_DATA);
     const auto& last = state.wallet_data->last_recv_address;
     if (!last) return fail("no last_recv_address");
-    if (*last != addr) return fail("Condition failed: `latest_address.address.to_string() == msg.addr`");
-    process_jade_verify_address(state, addr);
+    if (last->address != addr) return fail("Condition failed: `latest_address.address.to_string() == msg.addr`");
+    process_jade_verify_address(state, *last);
 }
 
 // ---- The table.

@@ -223,7 +223,12 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
         (void)asset;
         count += list.size();
         for (const auto& utxo : list) {
-            if (utxo.account_type == wallet::AccountType::amp) continue;  // pointers, counted by amp_last_index
+            // Only ever raised while the worker runs: a spent output does not take back the
+            // addresses registered for it, nor where the own-address search starts.
+            if (utxo.account_type == wallet::AccountType::amp) {
+                wallet.amp_last_index = std::max(wallet.amp_last_index, utxo.index);
+                continue;
+            }
             auto& last = utxo.account_type == wallet::AccountType::native_segwit ? wallet.native_last_index
                                                                                  : wallet.nested_last_index;
             auto& entry = last[utxo.is_internal ? 1 : 0];
@@ -236,7 +241,7 @@ void on_wallet_utxos(WorkerState& state, Account account, base::Result<wallet::U
     CORVANTA_LOG(debug, MODULE, "loaded utxos: {}, account_id: {}", count, account_log_name(account));
     auto balances = wallet::utxo_balances(*result);
     wallet.utxos[account] = std::move(*result);
-    on_wallet_utxos_changed(state, account);
+    on_wallet_utxos_changed(state);
     state.ui.send_msg(From::Msg::BalanceUpdate{
         .value = {.account = static_cast<std::int32_t>(account), .balances = std::move(balances)}});
     auto session = get_wallet_session(state, account);
@@ -315,15 +320,16 @@ base::Result<std::shared_ptr<wallet::SingleSigSession>> create_session(const Wor
 }
 
 // The AMP account of a Jade wallet logs in watch-only with the data its first login stored.
-// The same port may hold another device later: data of other keys is made again. A
-// failure leaves the wallet without its AMP account until the next login rather than
-// locking the user out of the regular one.
-void ensure_jade_amp_registration(WorkerState& state, const JadeWallet& jade)
+// The same port may hold another device later: data of other keys is made again. The
+// device failing to give its part fails the login with its text; the backend failing
+// leaves the wallet without its AMP account until the next login rather than locking the
+// user out of the regular one.
+base::Result<void> ensure_jade_amp_registration(WorkerState& state, const JadeWallet& jade)
 {
     const auto& stored = state.settings.reg_info;
     if (stored && stored->watch_only && stored->watch_only->master_blinding_key.key == jade.master_blinding_key &&
         stored->watch_only->master_xpub_fingerprint.bytes() == jade.master_xpub.fingerprint()) {
-        return;
+        return {};
     }
     if (stored) {
         // Another wallet's keys: never used for this one. Its registered AMP addresses
@@ -332,15 +338,17 @@ void ensure_jade_amp_registration(WorkerState& state, const JadeWallet& jade)
         state.settings.multi_sig_registered = 0;
         save_settings(state);
     }
-    if (amp_session::backend_for_env(state.env).url.empty()) return;  // a network without an AMP backend
+    if (amp_session::backend_for_env(state.env).url.empty()) return {};  // a network without an AMP backend
     auto reg_info = register_jade_amp(state, jade);
     if (!reg_info) {
         CORVANTA_LOG(warn, MODULE, "AMP registration failed: {}", reg_info.error().text());
+        if (reg_info.error().code() != base::ErrorCode::network) return std::unexpected(reg_info.error());
         show_message(state, "AMP connection failed: " + reg_info.error().text());
-        return;
+        return {};
     }
     state.settings.reg_info = std::move(*reg_info);
     save_settings(state);
+    return {};
 }
 
 base::Result<std::shared_ptr<wallet::SingleSigSession>> create_jade_session(const WorkerState& state,
@@ -366,9 +374,24 @@ void sync_wallet(WorkerState& state, Account account)
         on_wallet_utxos(state, account, std::unexpected(session.error()));
         return;
     }
+    // Loads run on threads of their own and may answer out of order (an AMP account answers
+    // from what it holds at once while its reload runs): only the newest answer so far counts.
+    const std::uint64_t load = ++state.wallet_data->utxo_loads_started[account];
     spawn_session_job(
         state.jobs, std::move(*session), state.wallet_callback_sender, account,
-        [](WalletSession& s) { return s.unspent_outputs(); }, on_wallet_utxos);
+        [](WalletSession& s) { return s.unspent_outputs(); },
+        [load](WorkerState& s, Account a, base::Result<wallet::UtxoMap> result) {
+        if (s.wallet_data) {
+            auto& applied = s.wallet_data->utxo_loads_applied[a];
+            if (load < applied) {
+                CORVANTA_LOG(debug, MODULE, "dropping the outputs of an earlier load, account_id: {}",
+                             account_log_name(a));
+                return;
+            }
+            applied = load;
+        }
+        on_wallet_utxos(s, a, std::move(result));
+        });
 }
 
 void request_wallet_sync(WorkerState& state)
@@ -418,7 +441,9 @@ void process_login(WorkerState& state, To::Login&& request)
         const auto login_json = jade_login_json(jade_id);
         apply_login_id(state, login_id_of(base::ByteSpan{reinterpret_cast<const std::uint8_t*>(login_json.data()),
                                                          login_json.size()}));
-        ensure_jade_amp_registration(state, **jade);
+        if (auto registered = ensure_jade_amp_registration(state, **jade); !registered) {
+            return fail(registered.error().text());
+        }
         WalletData data;
         data.single_sig = *session;
         data.reg = std::make_shared<SingleSigWalletSession>(*session);
@@ -516,7 +541,7 @@ void process_get_recv_address(WorkerState& state, Account account)
         if (!address) return show_message(state, address.error().text());
         state.ui.send_msg(From::Msg::RecvAddress{
             .value = {.addr = {.addr = address->address}, .account = static_cast<std::int32_t>(account)}});
-        state.wallet_data->last_recv_address = address->address;
+        state.wallet_data->last_recv_address = std::move(*address);
         return;
     }
     const auto& session = state.wallet_data->single_sig;
@@ -531,7 +556,7 @@ void process_get_recv_address(WorkerState& state, Account account)
     save_settings(state);
     state.ui.send_msg(From::Msg::RecvAddress{
         .value = {.addr = {.addr = address->address}, .account = static_cast<std::int32_t>(account)}});
-    state.wallet_data->last_recv_address = address->address;
+    state.wallet_data->last_recv_address = std::move(*address);
 }
 
 void process_load_utxos(WorkerState& state, Account account)
@@ -587,11 +612,26 @@ void process_load_transactions(WorkerState& state)
         // Both accounts, each listed transaction once (a transfer between them included).
         WalletData merged_from;
         std::optional<base::Error> failure;
+        // Both accounts are asked at once, each on a job of its own, and both answers awaited.
+        using Answer = base::Result<wallet::WalletTxList>;
+        std::vector<std::pair<Account, OneShotReceiver<Answer>>> asked;
         for (const auto account : {Account::REG, Account::AMP_}) {
             auto session = get_wallet_session(state, account);
             if (!session && account == Account::AMP_) continue;  // a wallet without an AMP account
-            auto list = session ? (*session)->load_transactions(std::nullopt)
-                                : base::Result<wallet::WalletTxList>{std::unexpected(session.error())};
+            auto [reply, waiter] = make_oneshot<Answer>();
+            if (session) {
+                spawn_list_job(
+                    state.jobs, std::move(*session), [](WalletSession& s) { return s.load_transactions(std::nullopt); },
+                    std::move(reply));
+            } else {
+                (void)reply.send(Answer{std::unexpected(session.error())});
+            }
+            asked.emplace_back(account, std::move(waiter));
+        }
+        for (auto& [account, waiter] : asked) {
+            auto got = waiter.recv();
+            if (failure) continue;  // the other answer is only waited for
+            auto list = got ? std::move(*got) : Answer{base::fail(base::ErrorCode::internal, "channel closed")};
             if (!list && account == Account::AMP_) {
                 // A disconnected AMP account must not take the regular history with it: its
                 // last loaded list stands in.
@@ -609,7 +649,7 @@ void process_load_transactions(WorkerState& state)
             }
             if (!list) {
                 failure = list.error();
-                break;
+                continue;
             }
             merged_from.txs[account] = std::move(*list);
         }

@@ -109,7 +109,8 @@ struct WalletData {
     bool sync_complete = false;
     bool wallet_loaded_sent = false;
     std::optional<std::string> amp_id;
-    std::uint32_t amp_subaccount = 0;
+    /// Known once the AMP account has connected.
+    std::optional<std::uint32_t> amp_subaccount;
     /// The single-signature session behind `reg` (addresses, polling, descriptors).
     std::shared_ptr<wallet::SingleSigSession> single_sig;
     /// The key source of a mnemonic login, kept to rebuild the session when the
@@ -124,13 +125,21 @@ struct WalletData {
     /// Highest address index seen among the outputs, by chain (external, internal).
     std::array<std::uint32_t, 2> native_last_index{};
     std::array<std::uint32_t, 2> nested_last_index{};
+    /// The same for the AMP account's outputs (their pointers).
+    std::uint32_t amp_last_index = 0;
+    /// Output loads started by sync_wallet and the newest one applied, by account: the
+    /// answer of an older load that comes after a newer one's is dropped, so an account's
+    /// outputs never go back to a list from before a later load.
+    std::map<Account, std::uint64_t> utxo_loads_started;
+    std::map<Account, std::uint64_t> utxo_loads_applied;
     /// An address registration waits for its answer. Kept with the wallet so a logout
     /// cannot leave it set for the next login.
     bool registration_in_flight = false;
     /// The sent transaction whose SendResult is still due.
     std::optional<liquid::Txid> pending_send_result;
-    /// The last receive address handed out by GetRecvAddress (JadeVerifyAddress checks it).
-    std::optional<std::string> last_recv_address;
+    /// The last receive address handed out by GetRecvAddress, with its derivation: the one
+    /// address JadeVerifyAddress shows on the device.
+    std::optional<wallet::WalletAddress> last_recv_address;
     /// A Jade login's device and keys; none for a mnemonic login.
     std::shared_ptr<JadeWallet> jade;
 };

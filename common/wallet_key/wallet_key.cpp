@@ -9,7 +9,6 @@ namespace corvanta::common::wallet_key {
 namespace {
 
 constexpr std::string_view DERIVE_TAG = "Corvanta/wallet-key";
-constexpr std::string_view LOGIN_TAG = "Corvanta/wallet-connect-login";
 
 // One fixed value per network keeps the keys of different networks unrelated;
 // they are hashes of fixed texts so that they can never change by accident.
@@ -48,9 +47,10 @@ liquid::PrivateKey derive(std::span<const std::uint8_t, 32> material, liquid::Ne
 
 liquid::Digest32 login_digest(std::string_view nonce)
 {
+    // Plain SHA-256 of the login text: the relay server checks the signature over that digest.
     std::string text{LOGIN_PREFIX};
     text += nonce;
-    return liquid::tagged_hash(LOGIN_TAG, base::as_bytes(text));
+    return liquid::sha256(base::as_bytes(text));
 }
 
 base::Result<liquid::SchnorrSignature> login_signature(const liquid::PrivateKey& key, std::string_view nonce)

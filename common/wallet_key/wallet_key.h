@@ -23,7 +23,7 @@ static_assert(LOGIN_PREFIX.size() == 23);
 /// Constant time in: material.
 [[nodiscard]] liquid::PrivateKey derive(std::span<const std::uint8_t, 32> material, liquid::Network network);
 
-/// BIP340 signature over the tagged hash of LOGIN_PREFIX + nonce, with fresh
+/// BIP340 signature over the SHA-256 of LOGIN_PREFIX + nonce, with fresh
 /// auxiliary randomness. Errors only when the OS random source fails.
 /// Constant time in: key.
 [[nodiscard]] base::Result<liquid::SchnorrSignature> login_signature(const liquid::PrivateKey& key,

@@ -61,8 +61,11 @@ asio::awaitable<base::Result<void>> open_tcp(beast::tcp_stream& stream, const Ta
     }
     tcp::resolver resolver{stream.get_executor()};
     auto [rec, results] = co_await resolver.async_resolve(target.host, std::to_string(target.port), use_tuple);
+    // A name the resolver knows no address for is told apart from a resolver that failed.
+    if (rec == asio::error::host_not_found || rec == asio::error::no_data || (!rec && results.empty())) {
+        co_return base::fail(base::ErrorCode::network, std::string{NAME_WITHOUT_ADDRESS});
+    }
     if (rec) co_return std::unexpected(net_error("resolve", rec));
-    if (results.empty()) co_return base::fail(base::ErrorCode::network, "resolve: no addresses returned");
     auto [ec, endpoint] = co_await stream.async_connect(results, use_tuple);
     (void)endpoint;
     if (ec) co_return std::unexpected(net_error("connect", ec));

@@ -24,6 +24,9 @@
 
 namespace corvanta::common::ws_stream {
 
+/// The failure of a connection whose host name resolves to no address.
+inline constexpr std::string_view NAME_WITHOUT_ADDRESS = "could not resolve to any address";
+
 /// Where to connect. With a proxy the host name goes to the proxy unresolved.
 struct Target {
     bool use_tls = true;

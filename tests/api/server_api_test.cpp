@@ -237,7 +237,8 @@ TEST(Assets, WrittenFormAndRoundTrip)
 
 TEST(Diagnostics, FormsAndRedaction)
 {
-    EXPECT_EQ(json::diag_text(FeeRate{2, FeeRateSats{0.5}}), "FeeRate { blocks: 2, value: FeeRateSats(0.5) }");
+    EXPECT_EQ(json::diag_text(FeeRate{2, FeeRateSats{0.5}}), "FeeRate { blocks: 2, value: 0.5 }");
+    EXPECT_EQ(json::diag_text(std::optional<FeeRateSats>{FeeRateSats{1e-7}}), "Some(1e-7)");
     EXPECT_EQ(json::diag_text(RequestId::integer(5)), "Int(5)");
     EXPECT_EQ(json::diag_text(Request{LoginRequest{}}), "Login(LoginRequest { session_id: None })");
     LoginClientRequest login;

@@ -28,6 +28,12 @@
 //        issues at that output (display hex)
 //   {"cmd":"named"}                  -> the assets the last "sign_liquid_tx" let the device name:
 //        [{asset_id, name, ticker}], each checked against its contract and issuance output
+//   {"cmd":"shown"}                  -> the outputs of the last "sign_liquid_tx" as the device showed
+//        them: [{index, script (hex), asset (display hex), value, verified, change}]; a blinded
+//        output's asset and value come from its trusted commitment, which the device checks
+//        against the transaction's commitments and opens with the blinders or verifies with
+//        the blinding proofs (a commitment that does not check out refuses the transaction);
+//        a blinded output without one shows asset and value null, verified false
 import net from 'node:net';
 import { spawn } from 'node:child_process';
 import { createHmac, randomBytes, timingSafeEqual } from 'node:crypto';
@@ -133,6 +139,57 @@ function issuedAssetId(contract, txid, vout) {
   return Buffer.from(wally.tx_elements_issuance_calculate_asset(entropy)).reverse().toString('hex');
 }
 let named = [];
+let shown = [];
+
+// What the device shows of each output while the user approves. The host's word on a
+// blinded output counts only when it opens the output's own commitments.
+function showOutputs(txn, commitments, change) {
+  const tx = wally.tx_from_bytes(txn, TX_FLAGS);
+  try {
+    const out = [];
+    for (let i = 0; i < wally.tx_get_num_outputs(tx); i += 1) {
+      const assetField = Buffer.from(wally.tx_get_output_asset(tx, i));
+      const valueField = Buffer.from(wally.tx_get_output_value(tx, i));
+      const row = { index: i, script: Buffer.from(wally.tx_get_output_script(tx, i)).toString('hex'),
+        asset: null, value: null, verified: false, change: Boolean(change?.[i]) };
+      const c = commitments?.[i];
+      if (assetField[0] === 1 && valueField[0] === 1) {
+        row.asset = Buffer.from(assetField.subarray(1)).reverse().toString('hex');
+        row.value = Number(wally.tx_confidential_value_to_satoshi(valueField));
+        row.verified = true;
+      } else if (c) {
+        const generator = Buffer.from(c.asset_generator);
+        const commitment = Buffer.from(c.value_commitment);
+        if (!generator.equals(assetField) || !commitment.equals(valueField)) {
+          throw new Error(`output ${i}: trusted commitments are not the transaction's`);
+        }
+        const asset = Buffer.from(c.asset_id).reverse();
+        const value = BigInt(c.value);
+        if (c.abf && c.vbf) {
+          const own = Buffer.from(wally.asset_generator_from_bytes(asset, Buffer.from(c.abf)));
+          if (!own.equals(generator)) throw new Error(`output ${i}: asset blinder does not open the asset`);
+          const ownValue = Buffer.from(wally.asset_value_commitment(value, Buffer.from(c.vbf), generator));
+          if (!ownValue.equals(commitment)) throw new Error(`output ${i}: value blinder does not open the value`);
+        } else {
+          if (!c.value_blind_proof || !c.asset_blind_proof) throw new Error(`output ${i}: no blinding proofs`);
+          try {
+            wally.explicit_rangeproof_verify(Buffer.from(c.value_blind_proof), value, commitment, generator);
+            wally.explicit_surjectionproof_verify(Buffer.from(c.asset_blind_proof), asset, generator);
+          } catch {
+            throw new Error(`output ${i}: blinding proofs do not verify`);
+          }
+        }
+        row.asset = Buffer.from(asset).reverse().toString('hex');
+        row.value = Number(value);
+        row.verified = true;
+      }
+      out.push(row);
+    }
+    return out;
+  } finally {
+    wally.tx_free(tx);
+  }
+}
 
 // ---- PIN server client side (the device's half of the PIN protocol)
 function newPrivateKey() {
@@ -291,6 +348,7 @@ function handle(method, params, fault) {
     case 'get_signature': return getSignature(params, fault);
     case 'sign_liquid_tx':
       if (fault?.mode === 'refuse') return false;
+      shown = showOutputs(Buffer.from(params.txn), params.trusted_commitments, params.change);
       pending.tx = { network: params.network, txn: Buffer.from(params.txn), numInputs: params.num_inputs };
       // Names the host gives are shown only when the asset's id follows from them.
       named = [];
@@ -445,5 +503,6 @@ server.listen(0, '127.0.0.1', async () => {
     multisig_address: (c) => multisigAddressFor(c.network ?? 'liquid', c),
     issue: (c) => issuedAssetId(c.contract, c.txid, c.vout),
     named: () => named,
+    shown: () => shown,
   });
 });

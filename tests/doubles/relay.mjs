@@ -26,19 +26,26 @@
 //   {"cmd":"build_sign_request","request_id":"r","domain":"d","ttl":n,
 //    "inputs":[{txid (display hex), vout, value, asset (display hex), script (hex), sighash?, pubkey? (hex),
 //               prev_tx? (hex: the spent transaction, whose output then is the witness UTXO as on chain)}],
+//               utxo_script? (hex: the witness UTXO copied from prev_tx but claiming this script),
+//               no_utxo? (no witness UTXO at all)}],
 //    "outputs":[{script (hex, "" for the fee), value, asset,
 //                commitments_from? {tx (hex), vout}: the output also carries that output's commitments,
-//                nonce and range proof, as a blinded output would}]}
+//                nonce and range proof, as a blinded output would,
+//                blinding_pub? (hex): the output blinded to that key as a PSET v2 blinder leaves it
+//                (commitments, nonce, range and surjection proofs, the key, the explicit value and
+//                asset, the blinding proofs), omit? [field names of omitOutputFields],
+//                redeem_script? (hex)}]}
 //        builds the PSET v2 with wallycore, announces it as a sign request and returns {pset}; when the
 //        client accepts it, every input with a `pubkey` must carry that key's valid SIGHASH_ALL signature
 //   {"cmd":"verified"}                   -> [{request_id, ok, detail}] one per accepted built request
 import { WebSocketServer } from 'ws';
 import { randomBytes } from 'node:crypto';
 import { announcePort, serveControl } from './lib/control.mjs';
-import { wally, reversed, p2pkhScriptCode, txFromHex, psbtFromBase64 } from './lib/liquid.mjs';
+import {
+  wally, reversed, p2pkhScriptCode, txFromHex, psbtFromBase64, newKey, setBlinderFields, omitOutputFields,
+} from './lib/liquid.mjs';
 
 const LOGIN_PREFIX = 'Corvanta wallet login: ';
-const LOGIN_TAG = 'Corvanta/wallet-connect-login';
 
 const clients = new Set();
 const requests = [];
@@ -65,7 +72,15 @@ function buildPset({ inputs, outputs }) {
   inputs.forEach((input, i) => {
     const txin = wally.tx_input_init(reversed(Buffer.from(input.txid, 'hex')), input.vout, 0xffffffff, null, null);
     wally.psbt_add_tx_input_at(psbt, i, 0, txin);
-    if (input.prev_tx) {
+    if (input.no_utxo) {
+      // nothing: the site left the spent output out
+    } else if (input.prev_tx && input.utxo_script) {
+      const prev = txFromHex(input.prev_tx);
+      const utxo = wally.tx_elements_output_init(Buffer.from(input.utxo_script, 'hex'),
+        wally.tx_get_output_asset(prev, input.vout), wally.tx_get_output_value(prev, input.vout),
+        wally.tx_get_output_nonce(prev, input.vout), null, null);
+      wally.psbt_set_input_witness_utxo(psbt, i, utxo);
+    } else if (input.prev_tx) {
       wally.psbt_set_input_witness_utxo_from_tx(psbt, i, txFromHex(input.prev_tx), input.vout);
     } else {
       const utxo = wally.tx_elements_output_init(Buffer.from(input.script, 'hex'), explicitAsset(input.asset),
@@ -76,9 +91,17 @@ function buildPset({ inputs, outputs }) {
   });
   outputs.forEach((output, i) => {
     const script = output.script ? Buffer.from(output.script, 'hex') : null;
+    if (output.blinding_pub) {
+      blindOutput(psbt, i, script, output);
+      omitOutputFields(psbt, i, output.omit);
+      if (output.redeem_script) wally.psbt_set_output_redeem_script(psbt, i, Buffer.from(output.redeem_script, 'hex'));
+      return;
+    }
     const txout = wally.tx_elements_output_init(script, explicitAsset(output.asset),
       explicitValue(output.value), null, null, null);
     wally.psbt_add_tx_output_at(psbt, i, 0, txout);
+    omitOutputFields(psbt, i, output.omit);
+    if (output.redeem_script) wally.psbt_set_output_redeem_script(psbt, i, Buffer.from(output.redeem_script, 'hex'));
     if (output.commitments_from) {
       const from = txFromHex(output.commitments_from.tx);
       const vout = output.commitments_from.vout;
@@ -89,6 +112,29 @@ function buildPset({ inputs, outputs }) {
     }
   });
   return wally.psbt_to_base64(psbt, 0);
+}
+
+// An output blinded by the site to `blinding_pub` with blinders of its own: the value
+// commitments need not balance, as nothing built here is broadcast.
+function blindOutput(psbt, index, script, output) {
+  const value = BigInt(output.value);
+  const assetInternal = reversed(Buffer.from(output.asset, 'hex'));
+  const abf = randomBytes(32);
+  const vbf = randomBytes(32);
+  const blindingPub = Buffer.from(output.blinding_pub, 'hex');
+  const ephemeral = newKey();
+  const generator = Buffer.from(wally.asset_generator_from_bytes(assetInternal, abf));
+  const commitment = Buffer.from(wally.asset_value_commitment(value, vbf, generator));
+  const rangeproof = wally.asset_rangeproof(value, blindingPub, ephemeral.priv, assetInternal, abf, vbf, commitment,
+    script ?? Buffer.alloc(0), generator, 1n, 0, 52);
+  // One made-up input of the same asset: no one here checks the surjection's domain.
+  const inputAbf = randomBytes(32);
+  const inputGenerator = Buffer.from(wally.asset_generator_from_bytes(assetInternal, inputAbf));
+  const surjection = wally.asset_surjectionproof(assetInternal, abf, generator, randomBytes(32), assetInternal, inputAbf,
+    inputGenerator);
+  const txout = wally.tx_elements_output_init(script, generator, commitment, ephemeral.pub, surjection, rangeproof);
+  wally.psbt_add_tx_output_at(psbt, index, 0, txout);
+  setBlinderFields(psbt, index, { value, assetInternal, abf, vbf, generator, commitment, blindingPub });
 }
 
 function verifySigned(requestId, pset) {
@@ -128,7 +174,7 @@ function broadcast(object) {
 }
 
 function verifyLogin(challenge, login) {
-  const digest = wally.bip340_tagged_hash(Buffer.from(LOGIN_PREFIX + challenge, 'utf8'), LOGIN_TAG);
+  const digest = wally.sha256(Buffer.from(LOGIN_PREFIX + challenge, 'utf8'));
   const sig = Buffer.from(login.signature, 'hex');
   const xonly = Buffer.from(login.public_key, 'hex');
   for (const key of [xonly, Buffer.concat([Buffer.from([2]), xonly])]) {

@@ -38,7 +38,7 @@ Column {
         property string assetId
         property int iconGap: 16
         property int revision: 0
-        readonly property var info: { void asset.revision; return WalletScreens.assetInfo(asset.assetId) }
+        readonly property assetInfo info: { void asset.revision; return WalletScreens.assetInfo(asset.assetId) }
         spacing: 6
         Row {
             AssetIcon {

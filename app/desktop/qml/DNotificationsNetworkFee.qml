@@ -10,9 +10,11 @@ SignDetailsBox {
     property string fee: "0"
     heading: qsTr("Network fee:")
     scrolls: false
-    rows: [{ assetId: Assets.liquidAssetId, amount: section.fee }]
+    rows: 1
     row: SignDetailsRow {
         width: ListView.view.width
         rowCount: 1
+        assetId: Assets.liquidAssetId
+        amount: section.fee
     }
 }

@@ -37,7 +37,7 @@ CorvantaPopupPage {
                 Repeater {
                     model: About.links
                     DUrlLinkButton {
-                        required property var modelData
+                        required property aboutLink modelData
                         objectName: "aboutLink_" + modelData.name
                         width: parent.width
                         icon: modelData.icon

@@ -1,6 +1,7 @@
 // The settings' Jade page ("/settingsJadeDevice", over the settings dialog): whether the
-// wallet's Jade is connected, searched every second while none is listed. Closing it
-// returns to the settings.
+// wallet's Jade is connected, searched every second while the page is open (the library
+// reports ports only when asked, so a listed device that is unplugged shows only through
+// the next search). Closing it returns to the settings.
 import QtQuick
 import Corvanta.Core
 import Corvanta.Kit
@@ -16,9 +17,7 @@ CorvantaPopupPage {
     onCloseRequested: page.closed(undefined)
     onEscapePressed: page.closed(undefined)
 
-    JadeRescanListener {
-        active: !waiting.available
-    }
+    JadeRescanListener {}
 
     JadeWaiting {
         id: waiting

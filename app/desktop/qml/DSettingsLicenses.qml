@@ -95,7 +95,7 @@ CorvantaPopupPage {
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
             delegate: Column {
                 id: group
-                required property var modelData
+                required property licenseGroup modelData
                 required property int index
                 readonly property bool open: page.expanded[modelData.key] === true
                 objectName: "licenseGroup:" + modelData.key
@@ -149,7 +149,7 @@ CorvantaPopupPage {
                     model: group.open ? group.modelData.records : []
                     Column {
                         id: entry
-                        required property var modelData
+                        required property licenseEntry modelData
                         width: group.width
                         Label {
                             width: parent.width
@@ -160,9 +160,9 @@ CorvantaPopupPage {
                             color: "white"
                         }
                         Repeater {
-                            model: entry.modelData
+                            model: entry.modelData.paragraphs
                             Label {
-                                required property var modelData
+                                required property licenseParagraph modelData
                                 objectName: "licenseParagraph"
                                 width: entry.width
                                 topPadding: modelData.indent < 0 ? 16 : 8

@@ -79,7 +79,7 @@ Item {
             model: dropdown.shown
             ScrollBar.vertical: ScrollBar {}
             delegate: Label {
-                required property var modelData
+                required property countryRow modelData
                 objectName: "stokrCountry"
                 width: list.width
                 height: 28

@@ -18,7 +18,7 @@ Item {
         Repeater {
             model: MainNavigation.buttons
             delegate: ToolbarButton {
-                required property var modelData
+                required property navigationButton modelData
                 objectName: "navigationButton" + modelData.index
                 label: qsTranslate("DesktopMainBottomNavigationBar", modelData.label)
                 index: modelData.index

@@ -55,7 +55,7 @@ Column {
         Repeater {
             model: Jade.deviceList
             JadeDevice {
-                required property var modelData
+                required property jadePort modelData
                 objectName: "jadeDevice_" + modelData.port
                 jadeId: modelData.jadeId
                 port: modelData.port

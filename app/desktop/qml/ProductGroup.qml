@@ -49,7 +49,7 @@ Item {
         }
         delegate: DHoverButton {
             id: item
-            required property var modelData
+            required property marketPair modelData
             readonly property string base: modelData.base
             readonly property string quote: modelData.quote
             readonly property bool current: Markets.subscribedBase === base && Markets.subscribedQuote === quote

@@ -7,8 +7,14 @@ import Corvanta.Kit
 
 Item {
     id: line
-    required property var modelData
     required property int index
+    /// The line: the recipient's address ("" for a balance), the asset and the amount in
+    /// its smallest unit (decimal text).
+    property string address
+    property string assetId
+    property string amount
+    /// A recipient whose amount the wallet cannot read.
+    property bool amountUnknown: false
     /// The number of rows of the section.
     property int rowCount: 0
     /// The ticker after the amount (recipients) instead of beside the icon.
@@ -20,15 +26,16 @@ Item {
 
     AssetAmount {
         id: asset
-        assetId: line.modelData.assetId
-        amount: line.modelData.amount
+        assetId: line.assetId
+        amount: line.amount
     }
     // All the asset's decimals; the recipients' amounts carry the ticker.
     readonly property string ticker: asset.ticker
     readonly property int precision: asset.precision
-    readonly property string amountText: line.tickerInAmount && line.ticker !== ""
-        ? Amounts.amountToStringNamed(line.modelData.amount, line.ticker, line.precision)
-        : Amounts.amountToString(line.modelData.amount, line.precision, false, true)
+    readonly property string amountText: line.amountUnknown ? qsTr("Unknown amount")
+        : line.tickerInAmount && line.ticker !== ""
+        ? Amounts.amountToStringNamed(line.amount, line.ticker, line.precision)
+        : Amounts.amountToString(line.amount, line.precision, false, true)
 
     Item {
         id: content
@@ -42,7 +49,7 @@ Item {
             // At most 170, and never under the amount.
             width: Math.max(0, Math.min(170, content.width - amountRow.width - 12))
             softWrap: false
-            fullText: line.showAddress ? line.modelData.address : ""
+            fullText: line.showAddress ? line.address : ""
             font.pixelSize: 14
         }
         Row {

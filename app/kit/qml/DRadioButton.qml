@@ -12,7 +12,7 @@ DHoverButton {
     property string text
     signal toggled(bool checked)
 
-    readonly property var look: Theme.radioLook(checked, buttonStates, outputsList)
+    readonly property radioLook look: Theme.radioLook(checked, buttonStates, outputsList)
     implicitWidth: 26 + Math.max(label.implicitWidth, body.childrenRect.width)
     implicitHeight: Math.max(20, label.implicitHeight, body.childrenRect.height)
     accessibleRole: Accessible.RadioButton

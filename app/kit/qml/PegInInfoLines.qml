@@ -23,7 +23,7 @@ Column {
         model: Pegs.pegInInfoLines
         delegate: Item {
             id: line
-            required property var modelData
+            required property pegInInfoLine modelData
             required property int index
             objectName: "pegInInfoLine:" + index
             readonly property string text: lineText.text

@@ -57,7 +57,12 @@ Item {
     Connections {
         target: Dialogs
         enabled: presenter.followsState
-        function onErrorDialogRequested(text, button) { presenter.showErrorDialog(text, button) }
+        function onErrorDialogRequested(text, button, ticket) {
+            const dialog = presenter.showErrorDialog(text, button)
+            // Whoever asked for it waits until the user has closed it.
+            if (ticket > 0)
+                dialog.closed.connect(() => Dialogs.errorDialogClosed(ticket))
+        }
         function onQuoteExpiredRequested() { presenter.present(quoteExpiredDialog, {}, "quoteExpired") }
         function onInsufficientFundsRequested(assetId, available, required) {
             presenter.showInsufficientFundsDialog(assetId, available, required)

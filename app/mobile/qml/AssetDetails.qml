@@ -13,11 +13,11 @@ Item {
     objectName: "assetDetails"
     readonly property string assetId: Assets.selectedAssetId
     property int revision: 0
-    readonly property var info: {
+    readonly property assetInfo info: {
         void revision
         void Balances.balancesRevision
         void Balances.pricesRevision
-        return assetId === "" ? ({}) : WalletScreens.assetInfo(assetId)
+        return WalletScreens.assetInfo(assetId)
     }
     // The panel's position: 0 collapsed, 1 open; the header follows 1 - position.
     property real position: 0
@@ -333,7 +333,7 @@ Item {
                     url: page.info.agentLink ?? ""
                 }
                 InfoLabel { text: qsTr("Precision") }
-                InfoValue { objectName: "assetPrecision"; text: String(page.info.precision ?? "") }
+                InfoValue { objectName: "assetPrecision"; text: page.info.valid ? String(page.info.precision) : "" }
                 InfoLabel { visible: (page.info.circulating ?? "") !== ""; text: qsTr("Circulating amount") }
                 InfoValue {
                     objectName: "circulating"

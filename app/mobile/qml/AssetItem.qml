@@ -16,7 +16,7 @@ Rectangle {
     property color normalColor: "#135579"
     signal tapped(string assetId)
 
-    readonly property var info: {
+    readonly property assetInfo info: {
         void Balances.balancesRevision
         void Balances.pricesRevision
         return WalletScreens.assetInfo(row.assetId)

@@ -24,7 +24,7 @@ CorvantaScaffold {
         boundsBehavior: Flickable.DragAndOvershootBounds
         model: Jade.phoneDeviceList
         delegate: JadeDeviceItem {
-            required property var modelData
+            required property jadePort modelData
             objectName: "jadeDevice_" + modelData.port
             width: ListView.view.width
             height: implicitHeight

@@ -73,7 +73,7 @@ Rectangle {
         id: links
         property string assetId
         property bool shorten: false
-        readonly property var info: WalletScreens.assetInfo(assetId)
+        readonly property assetInfo info: WalletScreens.assetInfo(assetId)
         width: content.width
         spacing: 8
         Row {

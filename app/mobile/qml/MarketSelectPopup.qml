@@ -38,7 +38,9 @@ Rectangle {
                 model: [Markets.MarketType.Stablecoin, Markets.MarketType.Amp, Markets.MarketType.Token]
                 ProductGroup {
                     required property int modelData
-                    readonly property int marketCount: { void Markets.markets.count; return Markets.marketsOfType(modelData).length }
+                    // The linter takes a list a method returns for one element: only its rows are checked.
+                    readonly property var markets: { void Markets.markets.count; return Markets.marketsOfType(modelData) }
+                    readonly property int marketCount: markets.length
                     type: modelData
                     width: sections.width
                     // The title, one row per market and some space after the section.

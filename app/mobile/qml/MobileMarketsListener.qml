@@ -34,7 +34,7 @@ Item {
         else if (startOutcome.item !== null)
             (startOutcome.item as DStartOrderErrorDialog).close()
         else if (startError.item !== null)
-            (startError.item as DStartOrderErrorDialog).close()
+            (startError.item as MarketStartOrderErrorDialog).dismiss()
     }
     // The accepted quote's transaction: its details, on the next turn; the quote and the
     // acceptance go with it.
@@ -77,8 +77,8 @@ Item {
         active: listener.submitHeld
         sourceComponent: OrderSubmitDialog {}
     }
-    // The desktop's start-order dialogs in the phone's width: their own closing (the
-    // quotes stopped, the error cleared) runs, then an outcome goes.
+    // The desktop's start-order outcome dialogs in the phone's width: their own closing
+    // (the quotes stopped) runs, then the outcome goes.
     Item {
         anchors.fill: parent
         visible: startOutcome.active
@@ -99,6 +99,8 @@ Item {
             }
         }
     }
+    // The order that did not start: the layout's own dialog (here the full pop-up); the
+    // barrier keeps taps from the page, and only the dialog's own controls dismiss it.
     Item {
         anchors.fill: parent
         visible: startError.active
@@ -108,10 +110,7 @@ Item {
             objectName: "mobileStartOrderError"
             anchors.fill: parent
             active: Orders.hasStartOrderError && !listener.startOutcomeHeld
-            sourceComponent: DStartOrderErrorDialog {
-                takesFocus: false
-                routeName: "/startOrderErrorDialog"
-            }
+            sourceComponent: MarketStartOrderErrorDialog {}
         }
     }
     Item {

@@ -14,7 +14,7 @@ CorvantaScaffold {
     withBackground: true
 
     property string typed: ""
-    readonly property var parsed: WalletScreens.parseAddress(typed)
+    readonly property parsedAddress parsed: WalletScreens.parseAddress(typed)
     readonly property string errorText: typed === "" || parsed.ok ? "" : qsTr("Invalid address")
     readonly property bool valid: typed !== "" && parsed.ok === true
 

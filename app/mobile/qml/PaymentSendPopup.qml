@@ -20,7 +20,7 @@ PhonePopup {
     function systemBack() { WalletScreens.closeConfirmation() }
 
     readonly property bool hasCreated: Payments.createTxState === Payments.CreateTxState.Created
-    readonly property var created: Payments.createdTx
+    readonly property createdTxTexts created: Payments.createdTx
     readonly property bool idle: !WalletScreens.broadcasting && Payments.sendTxState === Payments.SendTxState.Empty
 
     Column {
@@ -49,92 +49,7 @@ PhonePopup {
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds
                 model: WalletScreens.reviewAddressees
-                delegate: Item {
-                    id: addressee
-                    required property var modelData
-                    required property int index
-                    objectName: "addresseeRow" + index
-                    width: ListView.view.width
-                    height: Math.max(79, rowColumn.implicitHeight + 10)
-                    Rectangle {
-                        objectName: "addresseeDivider"
-                        visible: addressee.index > 0
-                        x: 8
-                        y: 1
-                        width: parent.width - 16
-                        height: 1
-                        color: Theme.outline
-                    }
-                    Column {
-                        id: rowColumn
-                        x: 8
-                        y: 10
-                        width: parent.width - 16
-                        spacing: 13
-                        Item {
-                            width: parent.width
-                            height: 24
-                            Label {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: qsTr("Amount")
-                                color: Theme.accent
-                                font.pixelSize: 14
-                            }
-                            Row {
-                                anchors.right: parent.right
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 8
-                                Label {
-                                    objectName: "addresseeAmount"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: addressee.modelData.amount
-                                    color: Theme.error
-                                    font.pixelSize: 14
-                                }
-                                AssetIcon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: 24
-                                    height: 24
-                                    sourceSize.width: 24
-                                    sourceSize.height: 24
-                                    assetId: addressee.modelData.assetId
-                                }
-                                Label {
-                                    objectName: "addresseeTicker"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.max(40, implicitWidth)
-                                    horizontalAlignment: Text.AlignRight
-                                    text: addressee.modelData.ticker
-                                    color: "white"
-                                    font.pixelSize: 14
-                                }
-                            }
-                        }
-                        // The whole address, over as many lines as it needs: the user
-                        // checks every character of whom they pay.
-                        Item {
-                            width: parent.width
-                            height: addressText.implicitHeight
-                            Label {
-                                id: addressLabel
-                                text: qsTr("Address")
-                                color: Theme.accent
-                                font.pixelSize: 14
-                            }
-                            Label {
-                                id: addressText
-                                objectName: "addresseeAddress"
-                                anchors.right: parent.right
-                                width: parent.width - addressLabel.implicitWidth - 16
-                                horizontalAlignment: Text.AlignRight
-                                wrapMode: Text.WrapAnywhere
-                                text: addressee.modelData.address
-                                color: "white"
-                                font.pixelSize: 13
-                            }
-                        }
-                    }
-                }
+                delegate: RowTxReceiver { width: ListView.view.width }
             }
         }
         // A dotted divider.
@@ -159,22 +74,19 @@ PhonePopup {
                 x: 8
                 y: 10
                 width: parent.width - 16
-                component DetailRow: TxDetailsRow {
-                    width: details.width
-                    height: 30
-                }
-                DetailRow { objectName: "feePerByteRow"; label: qsTr("Fee per byte"); value: page.created.feePerByte ?? "" }
-                DetailRow { objectName: "txSizeRow"; label: qsTr("Transaction size"); value: page.created.txSize ?? "" }
-                DetailRow { objectName: "discountVsizeRow"; label: qsTr("Discount vsize"); value: page.created.vsize ?? "" }
-                DetailRow { objectName: "networkFeeRow"; label: qsTr("Network Fee"); value: page.created.networkFee ?? "" }
-                DetailRow {
+                RowTxDetail { objectName: "feePerByteRow"; width: details.width; label: qsTr("Fee per byte"); value: page.created.feePerByte }
+                RowTxDetail { objectName: "txSizeRow"; width: details.width; label: qsTr("Transaction size"); value: page.created.txSize }
+                RowTxDetail { objectName: "discountVsizeRow"; width: details.width; label: qsTr("Discount vsize"); value: page.created.vsize }
+                RowTxDetail { objectName: "networkFeeRow"; width: details.width; label: qsTr("Network Fee"); value: page.created.networkFee }
+                RowTxDetail {
                     objectName: "serverFeeRow"
-                    visible: page.created.hasServerFee === true
+                    width: details.width
+                    visible: page.created.hasServerFee
                     label: qsTr("Server fee")
-                    value: page.created.serverFee ?? ""
+                    value: page.created.serverFee
                 }
-                DetailRow { objectName: "inputCountRow"; label: qsTr("Number of inputs"); value: page.created.inputCount ?? "" }
-                DetailRow { objectName: "outputCountRow"; label: qsTr("Number of outputs"); value: page.created.outputCount ?? "" }
+                RowTxDetail { objectName: "inputCountRow"; width: details.width; label: qsTr("Number of inputs"); value: page.created.inputCount }
+                RowTxDetail { objectName: "outputCountRow"; width: details.width; label: qsTr("Number of outputs"); value: page.created.outputCount }
             }
         }
     }

@@ -15,8 +15,8 @@ Item {
     objectName: "pegDetailsBody"
     property string entryId
     property int revision: 0
-    readonly property var peg: { body.revision; Transactions.historyCount; return WalletScreens.pegDetails(body.entryId) }
-    readonly property bool found: peg.txidSend !== undefined
+    readonly property pegDetails peg: { body.revision; Transactions.historyCount; return WalletScreens.pegDetails(body.entryId) }
+    readonly property bool found: peg.valid
     readonly property bool pegIn: found && peg.pegIn === true
 
     Connections {

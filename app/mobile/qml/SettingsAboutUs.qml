@@ -12,7 +12,7 @@ CorvantaScaffold {
     id: page
     objectName: "settingsAboutUs"
     withBackground: true
-    readonly property var links: Services.productLinks
+    readonly property productLinks links: Services.productLinks
 
     CustomAppBar {
         id: bar

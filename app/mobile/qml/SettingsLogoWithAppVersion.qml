@@ -10,7 +10,7 @@ Rectangle {
     radius: 8
     color: "transparent"
     border.color: Theme.outline
-    readonly property var links: Services.productLinks
+    readonly property productLinks links: Services.productLinks
     Image {
         anchors.left: parent.left
         anchors.leftMargin: 16
@@ -38,10 +38,10 @@ Rectangle {
             width: site.implicitWidth
             height: site.implicitHeight
             Accessible.name: site.text
-            onClicked: Services.openUrl(header.links["webSite"])
+            onClicked: Services.openUrl(header.links.webSite)
             Label {
                 id: site
-                text: header.links["webSiteHost"]
+                text: header.links.webSiteHost
                 color: "white"
                 font.pixelSize: 14
                 font.underline: true

@@ -103,7 +103,7 @@ CorvantaPopup {
             model: search.text === "" ? Stokr.blockedCountries : Stokr.search(search.text)
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
             delegate: Label {
-                required property var modelData
+                required property countryRow modelData
                 width: list.width
                 height: 36
                 verticalAlignment: Text.AlignVCenter

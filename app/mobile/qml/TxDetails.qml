@@ -14,7 +14,7 @@ Item {
     id: body
     objectName: "txDetailsBody"
     property string entryId
-    property var details: ({})
+    property txDetails details
     readonly property bool known: details.isTx === true
     readonly property int kind: known ? details.kind : -1
     readonly property bool isSwap: kind === TransactionList.Kind.Swap
@@ -126,7 +126,7 @@ Item {
                 Repeater {
                     model: body.rawRows ? body.details.txBalances : []
                     TxDetailsRow {
-                        required property var modelData
+                        required property assetAmountText modelData
                         width: parent.width
                         label: qsTr("Amount")
                         value: modelData.amount + " " + modelData.ticker

@@ -1,8 +1,9 @@
-// The amount box of a transaction's balances: one line per balance ([{amount, assetId,
-// ticker}], in the entry's order), as high as they need between 44 and 132; more than
+// The amount box of a transaction's balances: one line per balance (assetAmountText values,
+// in the entry's order), as high as they need between 44 and 132; more than
 // three scroll.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Corvanta.State
 
 Rectangle {
     id: box
@@ -17,7 +18,7 @@ Rectangle {
         model: box.balances
         boundsBehavior: Flickable.DragOverBounds
         delegate: TxDetailsAssetListItem {
-            required property var modelData
+            required property assetAmountText modelData
             required property int index
             objectName: "balanceLine" + index
             width: ListView.view.width

@@ -40,16 +40,16 @@ CorvantaPopup {
         void page.revision
         void Transactions.historyCount
         const entry = Transactions.currentTxPopupEntry
-        if (entry !== "" && Transactions.details(entry).id !== undefined)
+        if (entry !== "" && Transactions.details(entry).valid)
             return entry
         return Pegs.pegDetailsItemId(Transactions.currentTxPopupItem)
     }
-    readonly property var details: {
+    readonly property txDetails details: {
         void page.revision
         void Transactions.historyCount
         void Transactions.newTxTicks
         void Transactions.newBlockTicks
-        return page.entryId === "" ? ({}) : Transactions.details(page.entryId)
+        return Transactions.details(page.entryId)
     }
     readonly property bool isPeg: page.details.isPeg === true
 
@@ -59,7 +59,7 @@ CorvantaPopup {
         anchors.topMargin: 40
         visible: page.details.isTx === true && !page.isPeg
         entryId: visible ? page.entryId : ""
-        details: visible ? page.details : ({})
+        details: page.details
     }
     PegDetails {
         anchors.fill: parent

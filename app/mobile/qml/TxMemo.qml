@@ -12,7 +12,7 @@ CorvantaScaffold {
     withBackground: true
     readonly property string itemId: Transactions.currentTxPopupItem
     // The stored memo only when the page is built; later changes do not replace typing.
-    readonly property var initial: Transactions.details(itemId)
+    readonly property txDetails initial: Transactions.details(itemId)
 
     CustomAppBar {
         id: bar
@@ -21,7 +21,7 @@ CorvantaScaffold {
     }
 
     Column {
-        visible: page.initial.id !== undefined
+        visible: page.initial.valid
         x: 16
         y: bar.height + 16
         width: parent.width - 32
@@ -49,7 +49,7 @@ CorvantaScaffold {
             color: "#002241"
             font.pixelSize: 17
             Component.onCompleted: {
-                text = page.initial.memo !== undefined ? page.initial.memo : ""
+                text = page.initial.memo
                 forceActiveFocus()
             }
             onTextEdited: Wallet.setMemo(page.itemId, text)

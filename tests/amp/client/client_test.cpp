@@ -277,6 +277,18 @@ TEST_F(AmpClientTest, ConnectTimeOutWhereverTheAttemptWaits)
     EXPECT_EQ(events.count<amp::event::Connected>(), 0U);
 }
 
+TEST_F(AmpClientTest, ABackendNameWithoutAnAddressIsNamedSo)
+{
+    // A name with an empty label: the system resolver knows no address for it, without
+    // asking a name server (this also holds where none can be reached).
+    auto params = full();
+    params.backend.url = "ws://backend..invalid:8080/v2/ws";
+    auto refused = connect(std::move(params));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind(), amp::ErrorKind::ws_error);
+    EXPECT_EQ(refused.error().display(), "WS error: could not resolve to any address");
+}
+
 TEST_F(AmpClientTest, ThroughASocksProxy)
 {
     const auto proxy_port = free_port();
@@ -432,6 +444,34 @@ TEST_F(AmpClientTest, AddressesOutputsEventsAndHistory)
     EXPECT_EQ(previous->back().pointer, 0U);
 }
 
+TEST_F(AmpClientTest, OutputsAreAnsweredFromTheLastReloadWhileTheNextOneRuns)
+{
+    auto client = connect(full());
+    ASSERT_TRUE(client);
+    ASSERT_TRUE(events.wait<amp::event::UnspentOutputsChanged>());
+    auto address = on_runtime(client->receive_address());
+    ASSERT_TRUE(address) << address.error().display();
+    const auto master = *amp::SwSigner::create(amp::AmpNetwork::liquid, AMP_MNEMONIC);
+    doubles.electrum.control({{"cmd", "watch"}, {"slip77", base::to_hex(master->get_master_blinding_key()->span())}});
+    doubles.electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", address->address}, {"value", 50000}}}}});
+    ASSERT_TRUE(events.wait<amp::event::UnspentOutputsChanged>());
+
+    // The next payment's reload goes unanswered: the outputs of the last one are what the
+    // connection holds, and they come at once (the reload's own deadline is still ahead).
+    const std::string reload = "com.greenaddress.txs.get_all_unspent_outputs";
+    const auto reloads = doubles.count(reload);
+    doubles.green.control({{"cmd", "fault"}, {"procedure", reload}, {"mode", "silence"}});
+    doubles.electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", address->address}, {"value", 7000}}}}});
+    ASSERT_TRUE(events.wait<amp::event::NewTransaction>());
+    for (int k = 0; k < 100 && doubles.count(reload) == reloads; ++k) std::this_thread::sleep_for(10ms);
+    ASSERT_GT(doubles.count(reload), reloads) << "no reload started";
+    auto utxos = on_runtime(client->unspent_outputs());
+    ASSERT_TRUE(utxos) << utxos.error().display();
+    ASSERT_EQ(utxos->size(), 1U);
+    EXPECT_EQ(utxos->front().secrets.value, 50000U);
+    EXPECT_EQ(events.count<amp::event::Disconnected>(), 0U);
+}
+
 TEST_F(AmpClientTest, BackendErrorsFailOneCommandTimeOutsEndTheConnection)
 {
     auto client = connect(full());
@@ -463,13 +503,30 @@ TEST_F(AmpClientTest, BackendErrorsFailOneCommandTimeOutsEndTheConnection)
     EXPECT_EQ(late.error().kind(), amp::ErrorKind::send_error);
 }
 
-TEST_F(AmpClientTest, MalformedBackendErrorFailsTheCommandWithItsReasonAndEndsTheConnection)
+TEST_F(AmpClientTest, MalformedBackendErrorEndsTheConnectionWithItsReasonAndLeavesTheCallUnanswered)
 {
-    // The caller learns what was wrong with the answer, not that its reply went missing.
+    // The call's continuation is dropped unrun: its caller sees its reply channel close, and
+    // the reason is the connection's end.
+    struct Lines final : common::log::Sink {
+        void write_line(std::string_view line) override
+        {
+            const std::lock_guard lock{mutex};
+            text += line;
+        }
+        std::string all()
+        {
+            const std::lock_guard lock{mutex};
+            return text;
+        }
+        std::mutex mutex;
+        std::string text;
+    };
+    auto lines = std::make_shared<Lines>();
+    common::log::install(lines, common::log::Filter::standard());
     struct Case {
         const char* name;
         json args;
-        std::string text;
+        std::string reason;
     };
     const std::vector<Case> cases{
         {"no arguments", json::array(), "unexpected arguments count: 0, expected at least 2 elements"},
@@ -492,9 +549,11 @@ TEST_F(AmpClientTest, MalformedBackendErrorFailsTheCommandWithItsReasonAndEndsTh
                                {"args", c.args}});
         auto refused = on_runtime(client->receive_address());
         ASSERT_FALSE(refused);
-        EXPECT_EQ(refused.error().display(), c.text);
+        EXPECT_EQ(refused.error().kind(), amp::ErrorKind::recv_error) << refused.error().display();
         ASSERT_TRUE(events.wait<amp::event::Disconnected>());
+        EXPECT_NE(lines->all().find("connection closed unexpectedly: " + c.reason), std::string::npos) << lines->all();
     }
+    common::log::install(nullptr, {});
 }
 
 TEST_F(AmpClientTest, OrdinaryDeadlineAndDroppedConnections)

@@ -70,8 +70,8 @@ struct Rig {
     QList<int> tickets() const
     {
         QList<int> out;
-        for (const QVariant& question : const_cast<ConnectHub&>(hub).gate().pending()) {
-            out.append(question.toMap().value(QStringLiteral("ticket")).toInt());
+        for (const AuthQuestionView& question : const_cast<ConnectHub&>(hub).gate().pending()) {
+            out.append(question.ticket);
         }
         return out;
     }

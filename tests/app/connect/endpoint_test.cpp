@@ -104,6 +104,23 @@ private slots:
     void initTestCase() { (void)FlavorConfig::set(FlavorValues{.enableLocalEndpoint = true}); }
     void init() { fake.reset(); }
 
+    // The flag is the opt-in: a program started with it serves from its first start,
+    // until the user turns the setting off (every program is still asked about).
+    void aFlaggedProgramServesFromItsFirstStart()
+    {
+        AppState state;
+        CorvantaWallet wallet{state,
+                              std::make_unique<ClientLibrary>(QStringList{QStringLiteral(CORVANTA_FAKE_CLIENT)})};
+        EndpointHost host{state, wallet};
+        host.setBinding({QHostAddress{QHostAddress::LocalHost}}, 0);
+        QVERIFY(state.configuration().enableEndpoint());
+        host.followSettings();
+        QVERIFY(host.server() != nullptr);
+        QVERIFY(waitFor([&] { return host.server()->isListening(); }, 30000));
+        state.configuration().setEnableEndpoint(false);
+        QVERIFY(waitFor([&] { return host.server() == nullptr || !host.server()->isListening(); }));
+    }
+
     void pingIsEchoedBeforeTheKeyExchangeAndOnlyExactly()
     {
         Rig rig;
@@ -216,6 +233,37 @@ private slots:
         const QJsonObject late = client.reply();
         QCOMPARE(late.value("id").toString(), QStringLiteral("a2"));
         QCOMPARE(late.value("data").toObject().value("message").toString(), NOT_NOW);
+    }
+
+    // Two programs ask at once: each question is the library's, and each answer goes to
+    // one of them, in the order they asked (neither waits for "try again later").
+    void twoProgramsAskingAtOnceGetAnAddressEach()
+    {
+        Rig rig;
+        QVERIFY(rig.wallet.startClient());
+        rig.state.client().setServerConnected(true);
+        EndpointClient first;
+        EndpointClient second;
+        rig.handshake(first);
+        rig.handshake(second);
+        first.call({{"cmd", "request"}, {"id", "f1"}, {"request", request("new_address")}});
+        QCOMPARE(first.reply().value("type").toString(), QStringLiteral("success"));
+        second.call({{"cmd", "request"}, {"id", "s1"}, {"request", request("new_address")}});
+        QCOMPARE(second.reply().value("type").toString(), QStringLiteral("success"));
+        QVERIFY(waitFor([&] { return fake.requestLog().count("{\"getRecvAddress\":\"REG\"}") == 2; }));
+        QCOMPARE(fake.postJson(R"({"recvAddress":{"addr":{"addr":"lq1first"},"account":"REG"}})"), 1);
+        QCOMPARE(fake.postJson(R"({"recvAddress":{"addr":{"addr":"lq1second"},"account":"REG"}})"), 1);
+        const QJsonObject toFirst = first.reply();
+        QCOMPARE(toFirst.value("id").toString(), QStringLiteral("f1"));
+        QCOMPARE(toFirst.value("data").toObject(), (QJsonObject{{"address", "lq1first"}}));
+        const QJsonObject toSecond = second.reply();
+        QCOMPARE(toSecond.value("id").toString(), QStringLiteral("s1"));
+        QCOMPARE(toSecond.value("type").toString(), QStringLiteral("new_address"));
+        QCOMPARE(toSecond.value("data").toObject(), (QJsonObject{{"address", "lq1second"}}));
+        // Both questions answered: a third answer nobody asked for is not taken.
+        QCOMPARE(fake.postJson(R"({"recvAddress":{"addr":{"addr":"lq1unasked"},"account":"REG"}})"), 1);
+        QVERIFY(first.next(300).value("timeout").toBool());
+        QCOMPARE(rig.state.payments().receiveAddress(Assets::Account::Reg), QStringLiteral("lq1second"));
     }
 
     void createTransactionFillsTheSendPopupUnlessTheUserIsPaying()

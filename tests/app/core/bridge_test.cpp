@@ -379,7 +379,8 @@ private slots:
     void failedServerLoginReturnsToTheFirstPage()
     {
         Rig rig;
-        ServerLoginErrorListener listener{rig.state};
+        // The desktop root's reaction: an error without a text shows its dialog too.
+        ServerLoginErrorListener listener{rig.state, ServerLoginErrorListener::Reaction::desktopRoot};
         rig.state.pageStatus().set(Status::Registered);
         rig.state.jade().setOnboardingRegistration(Jade::Registration::Processing);
         rig.state.login().setServerLoginError(Login::LoginError::Other, {});  // without a message

@@ -19,6 +19,7 @@ using Init = void (Pin::*)();
 }  // namespace
 
 Q_DECLARE_METATYPE(Init)
+Q_DECLARE_METATYPE(corvanta::app::ServerLoginErrorListener::Reaction)
 
 class RootListenersTest : public QObject {
     Q_OBJECT
@@ -108,6 +109,62 @@ private slots:
         // The failure stays for the first-launch page's connection-problem form.
         QTest::qWait(20);
         QCOMPARE(r->state.login().serverLogin(), Login::ServerLogin::Error);
+    }
+
+    // The first-launch page returns only once the user has closed the dialog; the phone
+    // tells only an error with a text, the desktop root an empty one as well.
+    void theFirstPageWaitsForTheClosedDialog_data()
+    {
+        QTest::addColumn<ServerLoginErrorListener::Reaction>("reaction");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("shown");
+        using R = ServerLoginErrorListener::Reaction;
+        QTest::newRow("phone, a text") << R::phone << QStringLiteral("server says no") << true;
+        QTest::newRow("phone, no text") << R::phone << QString{} << false;
+        QTest::newRow("desktop, a text") << R::desktopRoot << QStringLiteral("server says no") << true;
+        QTest::newRow("desktop, no text") << R::desktopRoot << QString{} << true;
+    }
+
+    void theFirstPageWaitsForTheClosedDialog()
+    {
+        QFETCH(ServerLoginErrorListener::Reaction, reaction);
+        QFETCH(QString, message);
+        QFETCH(bool, shown);
+        auto r = run();
+        ServerLoginErrorListener listener{r->state, reaction};
+        // A view that shows the error dialogs (the root's presenter).
+        QList<int> tickets;
+        QStringList texts;
+        connect(&r->state.dialogs(), &Dialogs::errorDialogRequested, this,
+                [&](const QString& text, const QString&, int ticket) {
+            texts.append(text);
+            tickets.append(ticket);
+        });
+        r->state.pageStatus().set(Status::Registered);
+        r->state.jade().setOnboardingRegistration(Jade::Registration::Processing);
+        r->state.login().setServerLoginError(Login::LoginError::Other, message);
+        QTest::qWait(50);
+        QCOMPARE(texts.size(), shown ? 1 : 0);
+        QCOMPARE(r->state.pageStatus().status(), Status::Registered);
+        if (!shown) {
+            QCOMPARE(r->state.login().serverLogin(), Login::ServerLogin::Error);
+            return;
+        }
+        QCOMPARE(texts.front(), message);
+        QVERIFY(tickets.front() > 0);
+        // A second failure while the dialog is open opens no second one.
+        r->state.login().setServerLogin(Login::ServerLogin::LoginProcessing);
+        r->state.login().setServerLoginError(Login::LoginError::Other, message);
+        QTest::qWait(50);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(r->state.jade().onboardingRegistration(), Jade::Registration::Processing);
+        r->state.dialogs().errorDialogClosed(tickets.front());
+        QCOMPARE(r->state.pageStatus().status(), Status::NoWallet);
+        QCOMPARE(r->state.jade().onboardingRegistration(), Jade::Registration::Idle);
+        // Closed once is closed: the ticket is spent.
+        r->state.pageStatus().set(Status::Registered);
+        r->state.dialogs().errorDialogClosed(tickets.front());
+        QCOMPARE(r->state.pageStatus().status(), Status::Registered);
     }
 
     void aJadeFailureIsToldThenTheDeviceMayBeTriedAgain_data()

@@ -152,19 +152,17 @@ private slots:
 
     void theAboutPageHasFourLinksAndTheReleaseVersion()
     {
-        const QVariantList links = AboutInfo::links();
+        const QList<AboutLinkView> links = AboutInfo::links();
         QCOMPARE(links.size(), 4);
         QStringList icons;
-        for (const QVariant& link : links) {
-            const QVariantMap row = link.toMap();
-            icons << row.value(QStringLiteral("icon")).toString();
-            QVERIFY(row.value(QStringLiteral("url")).toString().startsWith(QStringLiteral("https://")));
-            QVERIFY(!row.value(QStringLiteral("text")).toString().contains(QStringLiteral("://")));
+        for (const AboutLinkView& link : links) {
+            icons << link.icon;
+            QVERIFY(link.url.startsWith(QStringLiteral("https://")));
+            QVERIFY(!link.text.contains(QStringLiteral("://")));
         }
         QCOMPARE(icons, (QStringList{"web_icon", "github_icon", "twitter_icon", "telegram_icon"}));
         // The phone's About names the same addresses: one set of build settings for both.
-        QCOMPARE(links.at(1).toMap().value(QStringLiteral("url")).toString(),
-                 corvanta::app::security::sourceRepositoryUrl().toString());
+        QCOMPARE(links.at(1).url, corvanta::app::security::sourceRepositoryUrl().toString());
         QCOMPARE(AboutInfo::privacyPolicyUrl(), corvanta::app::security::privacyPolicyUrl().toString());
         // Three parts, no build number.
         QVERIFY(QRegularExpression{QStringLiteral("^\\d+\\.\\d+\\.\\d+$")}.match(AboutInfo::version()).hasMatch());

@@ -594,7 +594,7 @@ private slots:
                               "swapHelper.swapReset", "swapState.reset", "uiStateArgs=WalletMainArguments(2, swap)",
                               "swapHelper.switchToSwaps", "swapHelper.clearAmounts", "swapHelper.swapReset",
                               "swapState.reset"}));
-        QCOMPARE(MainNavigation::buttons().at(4).toMap().value("index").toInt(), 3);
+        QCOMPARE(MainNavigation::buttons().at(4).index, 3);
 
         // A phone tab runs the same steps in the phone's numbering.
         state.journal().clear();

@@ -36,6 +36,12 @@ function delegates(list, prefix) {
     return found
 }
 
+// The QML type an item was made from: its file's name ("DPopupField") or an inline
+// component's, as declared.
+function viewName(item) {
+    return String(item).replace(/(_QMLTYPE_[0-9]+)?\(.*$/, "")
+}
+
 function tx(id, createdAt, balances, fee, confs) {
     var item = { id: id, createdAt: String(createdAt), tx: { balances: balances, txid: id, networkFee: String(fee), vsize: "150", memo: "" } }
     if (confs !== undefined)

@@ -172,7 +172,8 @@ QObject* Rig::launch(QObject* owner, const QVariantMap& options)
         return window;
     }
     if (!mobile) {
-        m_app.loginErrors = std::make_unique<ServerLoginErrorListener>(m_app.state);
+        m_app.loginErrors =
+            std::make_unique<ServerLoginErrorListener>(m_app.state, ServerLoginErrorListener::Reaction::desktopRoot);
     }
     if (start) {
         m_app.warmup = std::make_unique<WarmupAppListener>(m_app.wallet);

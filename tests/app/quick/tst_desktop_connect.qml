@@ -249,6 +249,20 @@ TestCase {
         tryCompare(cardChild(id, "notificationTtl"), "text", "Time-to-live: 29 seconds")
     }
 
+    function test_08_anUnreadableRecipientShowsItsAddressAndAnUnknownAmount() {
+        Rig.postFrom({ signerRequest: { reqId: "r-hidden", origin: "shop.example", ttlMilliseconds: "30000", sign: {
+            balances: [{ assetId: F.LBTC, amount: "-150230" }],
+            recipients: [{ address: F.ADDRESS, amount: "150000", assetId: F.LBTC }],
+            unknownAmountRecipients: [F.ADDRESS2], networkFee: "230" } } })
+        const id = listedId(1)
+        tryVerify(() => card(id) !== null)
+        const rows = () => F.delegates(findChild(findChild(card(id), "signRecipients"), "signDetailsRows"), "signDetailsRow")
+        tryVerify(() => rows().length === 2)
+        compare(rows().map(r => findChild(r, "rowAmount").text), ["0.00150000 L-BTC", "Unknown amount"])
+        const address = findChild(rows()[1], "recipientAddress")
+        verify(address.text.startsWith(F.ADDRESS2.substring(0, 4)) && address.text.endsWith(F.ADDRESS2.substring(F.ADDRESS2.length - 3)))
+    }
+
     function test_09_aClickedNotificationOpensTheMenu() {
         connectRequest("r-click", "shop.example", 600000)
         const id = listedId(1)

@@ -152,33 +152,45 @@ TestCase {
         verify(item("settingsJade").visible)
         verify(!item("settingsRecovery").visible)
         verify(!item("settingsPin").visible)
+        // The library reports the ports only when asked: here each search finds the
+        // device, until it is unplugged.
+        const plugged = { jadePorts: { ports: [{ jadeId: secondId, port: "/dev/ttyUSB1" }] } }
+        Rig.loadScript({ replies: [{ to: "jadeRescan", post: plugged }] })
         Rig.clearToLog()
         click("settingsJade")
         tryVerify(() => topRoute() === "route:settingsJadeDevice")
-        // The devices listed before: shown without REGISTER, and no search.
+        // The devices listed before, without REGISTER, and the search at once.
         tryVerify(() => item("jadeDevice_/dev/ttyUSB1") !== null)
         verify(!findChild(item("jadeDevice_/dev/ttyUSB1"), "jadeRegister").visible)
-        compare(requests("jadeRescan").length, 0)
-        shoot("settings_device")
-        // Unplugged: the request to connect it and the search every second.
-        Rig.postFrom({ jadePorts: { ports: [] } })
-        tryCompare(item("jadeTitle"), "text", "Please connect your Jade device")
         tryVerify(() => requests("jadeRescan").length === 1)
+        shoot("settings_device")
+        // It searches every second while the device is listed too ...
         Rig.advanceClock(1000)
-        compare(requests("jadeRescan").length, 2)
-        shoot("settings_waiting")
-        Rig.postFrom({ jadePorts: { ports: [{ jadeId: secondId, port: "/dev/ttyUSB1" }] } })
-        tryVerify(() => item("jadeDevice_/dev/ttyUSB1") !== null)
-        // Closing it stops the search and leaves the settings.
-        Rig.postFrom({ jadePorts: { ports: [] } })
+        tryVerify(() => requests("jadeRescan").length === 2)
+        compare(item("jadeTitle").text, "Jade is ready to start")
+        // ... so unplugging it shows within a second: the next search finds nothing.
+        Rig.loadScript({ replies: [{ to: "jadeRescan", post: { jadePorts: { ports: [] } } }] })
+        Rig.advanceClock(1000)
         tryVerify(() => requests("jadeRescan").length === 3)
+        tryCompare(item("jadeTitle"), "text", "Please connect your Jade device")
+        shoot("settings_waiting")
+        Rig.advanceClock(1000)
+        tryVerify(() => requests("jadeRescan").length === 4)
+        // Plugged in again: a card within a second.
+        Rig.loadScript({ replies: [{ to: "jadeRescan", post: plugged }] })
+        Rig.advanceClock(1000)
+        tryVerify(() => requests("jadeRescan").length === 5)
+        tryVerify(() => item("jadeDevice_/dev/ttyUSB1") !== null)
+        tryCompare(item("jadeTitle"), "text", "Jade is ready to start")
+        // Closing it stops the search and leaves the settings.
         const close = visualChild(item("settingsJadeDevice"), "dialogClose")
         verify(close !== null)
         mouseClick(close)
         tryVerify(() => topRoute() === "route:settingsPage")
         tryVerify(() => item("settingsJadeDevice") === null)
         Rig.advanceClock(3000)
-        compare(requests("jadeRescan").length, 3)
+        compare(requests("jadeRescan").length, 5)
+        Rig.loadScript({ replies: [] })
         Wallet.goBack()
         tryVerify(() => topRoute() === "route:registered")
     }

@@ -141,13 +141,30 @@ TestCase {
         dispose(view)
     }
 
+    // The policy asset without an icon of its own shows the program's Liquid Bitcoin
+    // icon (a teal disc), in every view (an icon the registry gave it wins: the rules'
+    // test `PolicyIcon` has the cases).
+    function test_2b_thePolicyAssetShowsTheProgramsOwnIcon_data() {
+        return test.views.map((view) => ({ tag: view.tag, view: view }))
+    }
+    function test_2b_thePolicyAssetShowsTheProgramsOwnIcon(data) {
+        const view = build(data.view, F.LBTC)
+        const icon = iconIn(view)
+        verify(icon && shown(icon))
+        tryCompare(icon, "status", Image.Ready)
+        compare(String(icon.source), "image://asset/" + F.LBTC)
+        // Near the top, inside the disc and above the B.
+        const c = colourAt(icon, 0.5, 0.14)
+        verify(c.green > 120 && c.blue > 100 && c.red < 90, "teal: " + JSON.stringify(c))
+        dispose(view)
+    }
     // The order rows: an asset the wallet does not know leaves its box empty.
     function test_3_orderRowsLeaveAnUnknownAssetEmpty() {
         const cell = Qt.createQmlObject('import QtQuick; import Corvanta.Desktop; AssetCell { assetId: "%1"; text: "1" }'.arg(test.unknownId), stage, "AssetCell")
         const icon = iconIn(cell)
         compare(String(icon.source), "")
-        cell.assetId = F.LBTC
-        compare(String(icon.source), "image://asset/" + F.LBTC + "/help")
+        cell.assetId = F.USDT
+        compare(String(icon.source), "image://asset/" + F.USDT + "/help")
         dispose(cell)
     }
 

@@ -68,11 +68,12 @@ TestCase {
         tryVerify(() => Rig.lastTo("login") !== undefined)
         Rig.postFrom({ login: { errorMsg: "opening /dev/ttyACM2 failed: Permission denied" } })
         compare(openError(), { text: "opening /dev/ttyACM2 failed: Permission denied", button: "TRY AGAIN" })
-        tryVerify(() => topPage() === "page:FirstLaunchPage")
         shot("jade_port")
         tapBeside()
+        // The first-launch page comes once the dialog is closed.
+        compare(topPage(), "page:JadeConnecting")
         closeError("button")
-        compare(topPage(), "page:FirstLaunchPage")
+        tryVerify(() => topPage() === "page:FirstLaunchPage")
         // The device's port, not the network: no warning, and every way on stays open.
         verify(!item("connectionProblem").visible)
         for (const name of ["createWalletButton", "importWalletButton", "jadeButton"]) {

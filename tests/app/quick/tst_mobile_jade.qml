@@ -199,17 +199,19 @@ TestCase {
     function test_6_aFailedLoginLeavesTheConnectingPageAndFreesTheDevice() {
         Rig.clearToLog()
         Rig.postFrom({ login: { errorMsg: "opening /dev/ttyACM2 failed: Permission denied" } })
-        tryVerify(() => topPage() === "page:FirstLaunchPage", 3000)
-        tryCompare(Jade, "onboardingRegistration", Jade.Registration.Idle)
         // The failure is told, and it is the port's: no connection problem is claimed.
         tryVerify(() => findChild(window.contentItem.parent, "errorDialog") !== null, 3000)
         compare(findChild(window.contentItem.parent, "errorDialogText").text,
                 "opening /dev/ttyACM2 failed: Permission denied")
-        verify(!item("connectionProblem").visible)
-        verify(item("jadeButton").enabled)
         shot("login_failed")
+        // The first-launch page comes once the dialog is closed.
+        compare(topPage(), "page:JadeConnecting")
         mouseClick(findChild(window.contentItem.parent, "errorDialogButton"))
         tryVerify(() => findChild(window.contentItem.parent, "errorDialog") === null)
+        tryVerify(() => topPage() === "page:FirstLaunchPage", 3000)
+        tryCompare(Jade, "onboardingRegistration", Jade.Registration.Idle)
+        verify(!item("connectionProblem").visible)
+        verify(item("jadeButton").enabled)
         // The device may be tried again: a new login with it.
         Wallet.connectJade(jadeId)
         tryVerify(() => topPage() === "page:JadeConnecting")

@@ -780,8 +780,8 @@ TestCase {
         tryVerify(() => topPage() === "page:WalletMain")
     }
 
-    // A book row's order that the wallet cannot pay, and one the library could not
-    // start: the desktop's dialogs over the tab, closed by their button or the back.
+    // A book row's order that the wallet cannot pay (the desktop's box in the phone's
+    // width), and one the library could not start (the phone's own pop-up).
     function test_9b_anOrderThatCannotBeTakenOrStartedSaysWhyOverTheTab() {
         openTab()
         Rig.postFrom({ publicOrders: { assetPair: { base: F.LBTC, quote: F.USDT }, list: [
@@ -806,14 +806,30 @@ TestCase {
         compare(requests("stopQuotes").length, 1)
         verify(Orders.startOrderOutcome === Orders.StartOrderOutcome.None)
 
-        Rig.postFrom({ startOrder: { orderId: "22", error: "order not found" } })
-        tryVerify(() => item("mobileStartOrderError").item !== null)
-        tryCompare(item("startOrderErrorText"), "text", "order not found")
-        shot("start_order_error")
-        // The system back closes the dialog and stays on the tab.
-        keyClick(Qt.Key_Escape)
-        tryVerify(() => item("mobileStartOrderError").item === null)
-        verify(!Orders.hasStartOrderError)
-        verify(item("marketsTab") !== null)
+        // The order that did not start: the phone's own full pop-up ("Order error", its
+        // mark, "CLOSE"), not the desktop's box; its close control, "CLOSE" and the system
+        // back each clear the error and close it, and the tab stays.
+        const closers = ["back", "startOrderClose", "popupClose"]
+        for (let i = 0; i < closers.length; ++i) {
+            Rig.postFrom({ startOrder: { orderId: "22", error: "order not found" } })
+            tryVerify(() => item("mobileStartOrderError").item !== null)
+            tryVerify(() => item("mobileStartOrderErrorDialog") !== null)
+            const dialog = item("mobileStartOrderErrorDialog")
+            compare(findChild(dialog, "startOrderErrorTitle").text, "Order error")
+            compare(findChild(dialog, "startOrderErrorText").text, "order not found")
+            compare(findChild(dialog, "startOrderClose").text, "CLOSE")
+            compare(findChild(dialog, "startOrderClose").width, dialog.width - 32)
+            compare(findChild(dialog, "startOrderErrorMark").width, 166)
+            compare(item("dStartOrderErrorDialog"), null)
+            if (i === 0)
+                shot("start_order_error")
+            if (closers[i] === "back")
+                keyClick(Qt.Key_Escape)
+            else
+                mouseClick(shownChild(dialog, closers[i]))
+            tryVerify(() => item("mobileStartOrderError").item === null, 3000, closers[i])
+            verify(!Orders.hasStartOrderError, closers[i])
+            verify(item("marketsTab") !== null)
+        }
     }
 }

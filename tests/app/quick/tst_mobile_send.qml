@@ -144,6 +144,9 @@ TestCase {
         verify(item("addresseeRow2") === null)
         verify(!findChild(item("addresseeRow0"), "addresseeDivider").visible, "no divider above the first row")
         verify(findChild(item("addresseeRow1"), "addresseeDivider").visible)
+        // The rows the desktop's review draws too.
+        compare(F.viewName(item("addresseeRow0")), "RowTxReceiver")
+        compare(F.viewName(item("feePerByteRow")), "RowTxDetail")
         // The figures, the fee per byte always with three decimals.
         compare(detail("feePerByteRow"), "0.100 s/b")
         compare(detail("txSizeRow"), "2500 Bytes / 700 VBytes")

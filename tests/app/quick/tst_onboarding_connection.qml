@@ -49,9 +49,12 @@ TestCase {
 
     function test_1_theFormStaysAfterTheErrorDialog() {
         tryVerify(() => item("errorDialog") !== null, 3000)
-        tryVerify(() => topRoute() === "route:noWallet", 3000)
+        // The first-launch page returns once the dialog is closed, not before.
+        wait(100)
+        verify(topRoute() !== "route:noWallet", "the page moved under the open dialog")
         click("errorDialogButton")
         tryVerify(() => item("errorDialog") === null)
+        tryVerify(() => topRoute() === "route:noWallet", 3000)
         // Many event-loop turns later the form is still there.
         wait(300)
         verify(item("connectionProblem").visible)

@@ -115,6 +115,10 @@ TestCase {
         tryVerify(() => F.delegates(list, "recipient").length === 2)
         compare(F.delegates(list, "recipient").map(d => findChild(d, "recipientAddress").text), [F.ADDRESS, F.ADDRESS2])
         compare(F.delegates(list, "recipient").map(d => findChild(d, "recipientAmount").text), ["0.00100000", "0.00005000"])
+        // The rows the phone's confirmation draws too.
+        compare(F.delegates(list, "recipient").map(F.viewName), ["RowTxReceiver", "RowTxReceiver"])
+        compare(F.viewName(findChild(review, "networkFeeRow")), "RowTxDetail")
+        compare(findChild(findChild(review, "networkFeeRow"), "value").text, "0.00000033 L-BTC")
         shot("send_review")
 
         // BROADCAST asks for the PIN first. The PIN dialog is modal: a click beside it

@@ -83,6 +83,9 @@ TestCase {
         compare(rows[4].sent, "0.00100000 L-BTC")
         compare(rows[4].received, "")
         compare(rows[4].status, "Confirmed 2/2")
+        // Both amount cells of a row are the table's one amount view.
+        compare(historyRows().map(r => F.viewName(findChild(r, "sentCell")) + "/" + F.viewName(findChild(r, "receivedCell"))),
+                Array(5).fill("DTxHistoryAmount/DTxHistoryAmount"))
         shot("transactions")
         // The first showing of the history asked for the whole list.
         tryVerify(() => Rig.toLog().some(r => r.loadTransactions !== undefined), 3000,
@@ -99,6 +102,10 @@ TestCase {
         compare(findChild(findChild(popup, "statusRow"), "value").text, "Confirmed 2/2")
         // No confirmation counts left: the status in white.
         compare(String(findChild(findChild(popup, "statusRow"), "value").color), "#ffffff")
+        // The id's field is the pop-ups' shared field, its value on the line below.
+        compare(F.viewName(findChild(popup, "txidField")), "DPopupField")
+        compare(findChild(popup, "txidField").label, "Transaction ID")
+        compare(findChild(popup, "txidField").value, "")
         shot("tx_popup")
         // Removed while open: an empty area and no explorer buttons.
         Rig.postFrom({ removedTxs: { txids: ["aa01"] } })
@@ -134,6 +141,8 @@ TestCase {
         compare(findChild(findChild(popup, "statusRow"), "value").text, "Initiated")
         verify(!findChild(popup, "payOutLink").enabled)
         verify(findChild(popup, "payInLink").enabled)
+        compare(F.viewName(findChild(popup, "txidField")), "DPopupField")
+        compare(findChild(popup, "txidField").label, "Transaction ID")
         // The next block's fee rate as the library keeps it current while this shows.
         const nextBlock = findChild(popup, "nextBlockFeeRate")
         compare(nextBlock.label, "Next block fee rate")
@@ -438,5 +447,44 @@ TestCase {
         compare(Rig.toLog().filter(r => r.loadHistory !== undefined).map(r => r.loadHistory), [{ skip: 0, count: 20 }])
         tryCompare(findChild(panel, "historyList"), "count", 0)
         mouseClick(visualChild(panel, "tab:unconfirmed"))
+    }
+
+    // What each kind's body lists: a payment to oneself shows what it cost (the fee is
+    // its only balance); an unknown kind lists every balance, the fee's among them,
+    // without a forced sign and "???" for an asset the wallet doesn't know.
+    function test_9d_theTxPopupListsTheBalancesItsKindNeeds_data() {
+        return [
+            { tag: "internal", txid: "aa03", type: "Internal", box: "balancesBox",
+              rows: [{ label: "L-BTC", amount: "-0.00000250" }] },
+            { tag: "sent", txid: "aa02", type: "Sent", box: "balancesBox",
+              rows: [{ label: "L-BTC", amount: "-0.00050250" }, { label: "USDt", amount: "-0.01000000" }] },
+            { tag: "received", txid: "aa04", type: "Received", box: "balancesBox",
+              rows: [{ label: "USDt", amount: "+25.00000000" }] },
+            { tag: "unknown", txid: "aa05", type: "Unknown", box: "unknownBox",
+              rows: [{ label: "Amount", amount: "-0.00000250 L-BTC" }, { label: "Amount", amount: "0.01000000 USDt" },
+                     { label: "Amount", amount: "-0.00500000 USDt" }, { label: "Amount", amount: "0.00000007 ???" }] },
+        ]
+    }
+    function test_9d_theTxPopupListsTheBalancesItsKindNeeds(data) {
+        // Spent the fee, received and paid USDt, and an asset nobody named: no kind fits.
+        // (Last in the file: it is the latest update the home page's tab shows.)
+        Rig.postFrom({ updatedTxs: { items: [
+            F.tx("aa05", 1699999000000, [{ assetId: F.LBTC, amount: "-250" }, { assetId: F.USDT, amount: "1000000" },
+                                         { assetId: F.USDT, amount: "-500000" }, { assetId: "ab".repeat(32), amount: "7" }], 250)
+        ] } })
+        tryVerify(() => Transactions.details("aa05").id !== undefined)
+        DesktopDialog.showTx(data.txid, false)
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") !== null)
+        const popup = findChild(window.contentItem, "DTxPopup")
+        const type = findChild(popup, "typeName").text
+        const box = findChild(popup, data.box)
+        const shown = box !== null && box.visible
+        const rows = box === null ? [] : box.rows.map(r => ({ label: r.label, amount: r.amount }))
+        shot("tx_popup_" + data.tag)
+        DesktopDialog.closePopups()
+        tryVerify(() => findChild(window.contentItem, "DTxPopup") === null)
+        compare(type, data.type)
+        verify(shown, data.box + " shows")
+        compare(JSON.stringify(rows), JSON.stringify(data.rows))
     }
 }

@@ -130,7 +130,7 @@ TEST(SettingsRecord, EmptyStoreGivesTheDefaults)
     EXPECT_TRUE(s.mnemonicEncrypted.isEmpty());
     EXPECT_TRUE(s.jadeId.isEmpty());
     EXPECT_FALSE(s.licenseAccepted);
-    EXPECT_FALSE(s.enableEndpoint) << "the local endpoint stays off until the user turns it on";
+    EXPECT_TRUE(s.enableEndpoint) << "the program's flag is the local endpoint's opt-in";
     EXPECT_FALSE(s.useBiometricProtection);
     EXPECT_EQ(s.env, 0);
     EXPECT_FALSE(s.usePinProtection);
@@ -166,7 +166,7 @@ TEST(SettingsRecord, FirstPassWritesEveryAlwaysWrittenKey)
                             "desktop_window_geometry"}) {
         EXPECT_FALSE(v.contains(QLatin1String(key))) << key;
     }
-    EXPECT_EQ(v.value(QStringLiteral("enable_endpoint")), QVariant{false});
+    EXPECT_EQ(v.value(QStringLiteral("enable_endpoint")), QVariant{true});
     EXPECT_EQ(v.value(QStringLiteral("settingsNetworkTypeFieldNew")), QVariant{QStringLiteral("corvanta")});
     EXPECT_EQ(v.value(QStringLiteral("network_settings_model")),
               QVariant{QStringLiteral(R"({"env":0,"host":null,"port":null,"runtimeType":"empty",)"
@@ -343,7 +343,7 @@ TEST(SettingsRecord, DeletingKeepsEnvironmentAndWindowOnly)
     const CorvantaSettings read = readSettings(store).settings;
     EXPECT_FALSE(read.usePinProtection);
     EXPECT_FALSE(read.licenseAccepted);
-    EXPECT_FALSE(read.enableEndpoint);
+    EXPECT_TRUE(read.enableEndpoint) << "back to its default";
     EXPECT_FALSE(read.useProxy);
     EXPECT_EQ(read.env, 5);
     EXPECT_EQ(read.desktopWindowGeometry, wallet.desktopWindowGeometry);

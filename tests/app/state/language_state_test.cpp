@@ -139,9 +139,9 @@ private slots:
         const QString russianDate = localDate(T0, QLocale{QLocale::Russian});
         QVERIFY(russianDate != localDate(T0, QLocale{QLocale::English}));
         QCOMPARE(read(confirmed, TransactionList::DateTimeRole), russianDate);
-        const QVariantMap shown = program.state.transactions().details(QStringLiteral("confirmed"));
-        QCOMPARE(shown.value(QStringLiteral("typeName")).toString(), QStringLiteral("Получено"));
-        QCOMPARE(shown.value(QStringLiteral("dateTime")).toString(), russianDate);
+        const TxDetailsView shown = program.state.transactions().details(QStringLiteral("confirmed"));
+        QCOMPARE(shown.typeName, QStringLiteral("Получено"));
+        QCOMPARE(shown.dateTime, russianDate);
         QCOMPARE(lbtc.data(lbtc.index(0), TransactionList::TypeNameRole).toString(), QStringLiteral("Получено"));
 
         // Choosing the language in use again announces nothing; going back reads English.
@@ -187,8 +187,7 @@ private slots:
         QCOMPARE(Payments::shownOutputsError(*fileError), QStringLiteral("Неверный тип файла"));
         QCOMPARE(
             program.wallet.parseBIP21(QStringLiteral("liquidnetwork:lq1?amount=%zz"), QStringLiteral("liquidnetwork"))
-                .value(QStringLiteral("error"))
-                .toString(),
+                .error,
             QStringLiteral("Неверный адрес BIP21"));
         platform.chosenPath.reset();
         program.wallet.exportCsv();

@@ -21,7 +21,7 @@ QStringList captured;
 const QVariantMap kDefaults{
     {"jade_id", QString{}},
     {"license_accepted", false},
-    {"enable_endpoint", false},
+    {"enable_endpoint", true},
     {"biometric_protection", false},
     {"env", 0},
     {"phoneKey", QString{}},
@@ -152,7 +152,7 @@ private slots:
         config.setMnemonicEncrypted(QByteArray{"sealed"});
         config.setJadeId(QStringLiteral("jade"));
         config.setLicenseAccepted();
-        config.setEnableEndpoint(true);
+        config.setEnableEndpoint(false);
         config.setProxyFields(QStringLiteral("127.0.0.1"), QStringLiteral("9050"));
         config.setUseProxy(true);
         config.setDefaultCurrency(QStringLiteral("EUR"));

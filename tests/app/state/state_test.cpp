@@ -437,11 +437,11 @@ private slots:
         // The desktop keeps every port.
         QCOMPARE(jade.deviceList().size(), ids.size());
         QCOMPARE(jade.phoneDeviceAvailable(), listed >= 0);
-        const QVariantList phone = jade.phoneDeviceList();
+        const QList<JadePortView> phone = jade.phoneDeviceList();
         QCOMPARE(phone.size(), listed >= 0 ? 1 : 0);
         if (listed >= 0) {
-            QCOMPARE(phone[0].toMap().value("jadeId").toString(), ids[listed]);
-            QCOMPARE(phone[0].toMap().value("port").toString(), QStringLiteral("/dev/ttyACM%1").arg(listed));
+            QCOMPARE(phone[0].jadeId, ids[listed]);
+            QCOMPARE(phone[0].port, QStringLiteral("/dev/ttyACM%1").arg(listed));
         }
     }
 

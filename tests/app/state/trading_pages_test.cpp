@@ -730,6 +730,93 @@ private slots:
         QCOMPARE(QString::fromStdString(refused.error().text()), QStringLiteral("unexpected message"));
     }
 
+    // Each edit empties the other side ("0") until the library answers for it, an error
+    // answer leaves it so, the receive side asks nothing by itself, and the button is on
+    // only while an answer to what the page shows is in.
+    void aPegOutAmountEditShowsOnlyTheAnswerToIt()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.state.trading().setAddressCheck([](const QString&, trading::AddrType) { return true; });
+        proto::From balances;
+        balances.mutable_balance_update()->set_account(proto::REG);
+        auto* balance = balances.mutable_balance_update()->add_balances();
+        balance->set_asset_id(LBTC);
+        balance->set_amount(500'000'000);
+        QVERIFY(rig.post(balances));
+        Pegs& pegs = showPegs(rig);
+        pegs.toggleAssets();
+        QCOMPARE(pegs.swapType(), Pegs::SwapType::PegOut);
+        pegs.setRecvAddressExternal(QStringLiteral("bc1payout"));
+        pegs.setFeeRate(2.0);
+        const auto answer = [&rig](std::int64_t send, std::int64_t recv, bool sendEntered) {
+            proto::From from;
+            auto* amounts = from.mutable_peg_out_amount()->mutable_amounts();
+            amounts->set_send_amount(send);
+            amounts->set_recv_amount(recv);
+            amounts->set_is_send_entered(sendEntered);
+            amounts->set_fee_rate(2.0);
+            return rig.post(from);
+        };
+        const auto asked = [&rig] { return rig.variants().count(QStringLiteral("pegOutAmount")); };
+
+        pegs.editSendAmount(QStringLiteral("1"));
+        QVERIFY(!pegs.swapEnabled());
+        QVERIFY(answer(100'000'000, 99'000'000, true));
+        QCOMPARE(pegs.recvAmountText(), QStringLiteral("0.99000000"));
+        QVERIFY(pegs.swapEnabled());
+
+        // A new amount: the old figure goes at once, and the button waits for the answer.
+        rig.fake.clearRequests();
+        pegs.editSendAmount(QStringLiteral("2"));
+        QCOMPARE(asked(), 1);
+        QCOMPARE(pegs.recvAmountText(), QStringLiteral("0"));
+        QCOMPARE(pegs.sendAmountText(), QStringLiteral("2"));
+        QVERIFY(!pegs.swapEnabled());
+        proto::From error;
+        error.mutable_peg_out_amount()->set_error_msg("Min 0.001");
+        QVERIFY(rig.post(error));
+        QCOMPARE(pegs.swapNetworkError(), QStringLiteral("Min 0.001"));
+        QCOMPARE(pegs.recvAmountText(), QStringLiteral("0"));
+        QVERIFY(!pegs.swapEnabled());
+        // A press now sends nothing and asks for nothing.
+        bool authorizationAsked = false;
+        rig.state.trading().setAuthorizer([&](std::function<void(bool)> done) {
+            authorizationAsked = true;
+            done(true);
+        });
+        pegs.swapAccept();
+        QVERIFY(!authorizationAsked);
+        QVERIFY(!pegs.swapSent());
+
+        // The receive side: the deliver side shows "0", nothing is asked yet.
+        rig.fake.clearRequests();
+        pegs.editRecvAmount(QStringLiteral("0.5"));
+        QCOMPARE(asked(), 0);
+        QCOMPARE(pegs.sendAmountText(), QStringLiteral("0"));
+        QCOMPARE(pegs.recvAmountText(), QStringLiteral("0.5"));
+        QVERIFY(!pegs.swapEnabled());
+        // The next question carries it: a new fee rate.
+        pegs.setFeeRate(2.5);
+        pegs.setFeeRate(2.0);
+        QCOMPARE(rig.last("pegOutAmount"),
+                 QJsonDocument::fromJson(R"({"amount":"50000000","isSendEntered":false,"feeRate":2})").object());
+        QVERIFY(answer(50'600'000, 50'000'000, false));
+        QVERIFY(answer(50'500'000, 50'000'000, false));
+        QCOMPARE(pegs.sendAmountText(), QStringLiteral("0.50500000"));
+        QVERIFY(pegs.swapEnabled());
+        pegs.swapAccept();
+        turn();
+        QVERIFY(authorizationAsked);
+        QVERIFY(pegs.swapSent());
+        QCOMPARE(rig.last("pegOutRequest").value("sendAmount").toString(), QStringLiteral("50500000"));
+
+        // An edit while it is sent: the page is idle again and waits for the next answer.
+        pegs.editSendAmount(QStringLiteral("1"));
+        QVERIFY(!pegs.swapSent());
+        QCOMPARE(pegs.recvAmountText(), QStringLiteral("0"));
+    }
+
     void onlyTheAnswerToTheLatestPegOutQuestionCounts()
     {
         Rig rig;

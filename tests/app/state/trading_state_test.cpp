@@ -143,10 +143,10 @@ private slots:
 
         rig.state.markets().subscribe(TOKEN, LBTC);
         QVERIFY(notice.blockedKnown());
-        const QVariantList blocked = notice.blockedCountryList();
+        const QList<CountryRowView> blocked = notice.blockedCountryList();
         QCOMPARE(blocked.size(), static_cast<qsizetype>(countryTable().size() - 1));
-        for (const QVariant& row : blocked) {
-            QVERIFY(row.toMap().value(QStringLiteral("iso3Code")).toString() != QStringLiteral("NLD"));
+        for (const CountryRowView& row : blocked) {
+            QVERIFY(row.iso3Code != QStringLiteral("NLD"));
         }
         // Back on a market without restrictions, the STOKR list is gone, not kept.
         rig.state.markets().subscribe(LBTC, USDT);

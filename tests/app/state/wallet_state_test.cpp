@@ -342,8 +342,7 @@ private slots:
             QCOMPARE(history->data(row, TransactionList::SentRole).toString(), sent);
         }
         QCOMPARE(history->data(row, TransactionList::PegRateRole).toString(), pegRate);
-        QCOMPARE(rig.state.transactions().details(QString::fromStdString(item.id())).value("statusText").toString(),
-                 status);
+        QCOMPARE(rig.state.transactions().details(QString::fromStdString(item.id())).statusText, status);
     }
 
     // Assets arrive one by one after a large history: each arrival tells the views of the
@@ -797,7 +796,7 @@ private slots:
         // Coin control offers the regular addresses with outputs.
         QCOMPARE(payments.inputAddresses().size(), std::size_t{2});
         QCOMPARE(payments.selectAllInputs(), 2);
-        QCOMPARE(payments.selectionTotals().first().toMap().value("amount").toString(), QStringLiteral("0.00000011"));
+        QCOMPARE(payments.selectionTotals().first().amount, QStringLiteral("0.00000011"));
         rig.wallet.addressesViewClosed();
         QCOMPARE(payments.addressesState(), Payments::LoadState::Data);  // one view left
         rig.wallet.addressesViewClosed();
@@ -939,8 +938,8 @@ private slots:
         });
         QCOMPARE(payments.createTxState(), Payments::CreateTxState::Created);
         QCOMPARE(payments.createdTx()->req().addressees_size(), 2);
-        QCOMPARE(payments.createdTxTexts().value("networkFee").toString(), QStringLiteral("0.00000250 L-BTC"));
-        QCOMPARE(payments.createdTxTexts().value("feePerByte").toString(), QStringLiteral("0.100 s/b"));
+        QCOMPARE(payments.createdTxTexts().networkFee, QStringLiteral("0.00000250 L-BTC"));
+        QCOMPARE(payments.createdTxTexts().feePerByte, QStringLiteral("0.100 s/b"));
 
         // Outputs in error send nothing and say why.
         payments.resetOutputs();
@@ -984,20 +983,21 @@ private slots:
     {
         Rig rig;
         rig.standardAssets();
-        const QVariantMap read = rig.wallet.parseBIP21(
+        const BIP21ResultView read = rig.wallet.parseBIP21(
             QStringLiteral("liquidnetwork:lq1abc?amount=0.5&label=Coffee+shop&assetid=") + QString::fromStdString(USDT),
             QStringLiteral("liquidnetwork"));
-        QCOMPARE(read.value("address").toString(), QStringLiteral("lq1abc"));
-        QCOMPARE(read.value("amount").toString(), QStringLiteral("0.5"));
-        QCOMPARE(read.value("ticker").toString(), QStringLiteral("USDt"));
-        QCOMPARE(read.value("label").toString(), QStringLiteral("Coffee shop"));
-        QCOMPARE(read.value("addressType").toString(), QStringLiteral("liquidnetwork"));
-        const QVariantMap noAsset = rig.wallet.parseBIP21(QStringLiteral("bitcoin:bc1q?amount=-1"), QStringLiteral("bitcoin"));
-        QCOMPARE(noAsset.value("assetId").toString(), QString::fromStdString(LBTC));
-        QCOMPARE(noAsset.value("amount").toString(), QStringLiteral("0"));
+        QCOMPARE(read.error, QString{});
+        QCOMPARE(read.address, QStringLiteral("lq1abc"));
+        QCOMPARE(read.amount, QStringLiteral("0.5"));
+        QCOMPARE(read.ticker, QStringLiteral("USDt"));
+        QCOMPARE(read.label, QStringLiteral("Coffee shop"));
+        QCOMPARE(read.addressType, QStringLiteral("liquidnetwork"));
+        const BIP21ResultView noAsset =
+            rig.wallet.parseBIP21(QStringLiteral("bitcoin:bc1q?amount=-1"), QStringLiteral("bitcoin"));
+        QCOMPARE(noAsset.assetId, QString::fromStdString(LBTC));
+        QCOMPARE(noAsset.amount, QStringLiteral("0"));
         QCOMPARE(rig.wallet.parseBIP21(QStringLiteral("liquidnetwork:lq1?amount=%zz"), QStringLiteral("liquidnetwork"))
-                     .value("error")
-                     .toString(),
+                     .error,
                  QStringLiteral("Invalid BIP21 address"));
         // The address checks ask the library only with a client and a text.
         QVERIFY(!rig.wallet.isLiquidAddress(QStringLiteral("lq1abc")));

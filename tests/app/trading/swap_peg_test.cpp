@@ -45,10 +45,23 @@ TEST(SwapPeg, SubmitEnabled)
         {{.idle = true, .type = SwapType::atomic, .sendAmount = 1, .recvAmount = 1}, true},
         {{.idle = true, .type = SwapType::atomic, .sendAmount = 1, .recvAmount = 0}, false},
         {{.idle = true, .type = SwapType::atomic, .sendAmount = 1, .recvAmount = 1, .insufficientFunds = true}, false},
-        {{.idle = true, .type = SwapType::pegOut, .sendAmount = 1, .addressEmpty = false}, true},
-        {{.idle = true, .type = SwapType::pegOut, .sendAmount = 1, .addressEmpty = true}, false},
-        {{.idle = true, .type = SwapType::pegOut, .sendAmount = 1, .addressEmpty = false, .addressError = true}, false},
-        {{.idle = true, .type = SwapType::pegOut, .sendAmount = 0, .addressEmpty = false}, false},
+        {{.idle = true, .type = SwapType::pegOut, .sendAmount = 1, .addressEmpty = false, .pegOutAnswered = true},
+         true},
+        {{.idle = true, .type = SwapType::pegOut, .sendAmount = 1, .addressEmpty = true, .pegOutAnswered = true},
+         false},
+        {{.idle = true,
+          .type = SwapType::pegOut,
+          .sendAmount = 1,
+          .addressEmpty = false,
+          .addressError = true,
+          .pegOutAnswered = true},
+         false},
+        {{.idle = true, .type = SwapType::pegOut, .sendAmount = 0, .addressEmpty = false, .pegOutAnswered = true},
+         false},
+        // Before the library's answer to the amounts shown.
+        {{.idle = true, .type = SwapType::pegOut, .sendAmount = 1, .addressEmpty = false}, false},
+        {{.idle = false, .type = SwapType::pegOut, .sendAmount = 1, .addressEmpty = false, .pegOutAnswered = true},
+         false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(swapEnabled(cases[i].state), cases[i].enabled) << i;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "app/wallet/accounts.h"
 #include "app/wallet/assets.h"
 #include "app/wallet/rates.h"
@@ -153,6 +155,46 @@ TEST(IconSource, EveryIdGetsASourceTheProviderAnswers)
     EXPECT_EQ(assetIconSource(withIcon), "image://asset/" + ASSET_X);
     EXPECT_EQ(assetIconSource(makeAsset(ASSET_Y, "Y", 0)), "image://asset/" + ASSET_Y + "/help");
     EXPECT_EQ(assetIconSource(makeAsset(exoId, "EXO", 2)), "image://asset/" + exoId);
+}
+
+// The policy asset shows the program's Liquid Bitcoin icon where the registry gave none
+// (the library then sends its default coin); a registry icon, and every other asset's
+// icon (the coin included), stay as they came.
+TEST(PolicyIcon, TakesTheProgramsOwnOnlyWhereTheRegistryGaveNone)
+{
+    QFile file{QStringLiteral(CORVANTA_DEFAULT_ICON_PNG)};
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string coin = file.readAll().toBase64().toStdString();
+    ASSERT_FALSE(coin.empty());
+    EXPECT_TRUE(isLibraryDefaultIcon(coin));
+    EXPECT_FALSE(isLibraryDefaultIcon(""));
+    EXPECT_FALSE(isLibraryDefaultIcon(coin.substr(0, coin.size() - 4)));
+    const std::string policy = ASSET_X;
+    const std::string own = "OWN=";
+    const std::string registry = "iVBORw0KGgoREGISTRY=";
+    struct Case {
+        const char* what;
+        std::string id;
+        std::string icon;
+        std::string ownIcon;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"policy asset, the library's coin", policy, coin, own, own},
+        {"policy asset, no icon at all", policy, "", own, own},
+        {"policy asset, the registry's icon", policy, registry, own, registry},
+        {"another asset, the library's coin", ASSET_Y, coin, own, coin},
+        {"another asset, no icon", ASSET_Y, "", own, ""},
+        {"no icon of the program's to give", policy, coin, "", coin},
+    };
+    for (const Case& c : cases) {
+        proto::Asset asset = makeAsset(c.id, "T", 8);
+        asset.set_icon(c.icon);
+        const proto::Asset shown = withOwnPolicyIcon(asset, policy, c.ownIcon);
+        EXPECT_EQ(shown.icon(), c.shown) << c.what;
+        EXPECT_EQ(shown.ticker(), "T") << c.what;
+    }
+    EXPECT_EQ(withOwnPolicyIcon(makeAsset(policy, "T", 8), "", own).icon(), "") << "before the policy id is known";
 }
 
 TEST(IconCache, KeyedByTheFullAssetIdAndTheSizeInWholePixels)

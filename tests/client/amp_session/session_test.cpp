@@ -420,6 +420,37 @@ TEST_F(AmpSessionTest, DroppingTheSessionEndsEverythingAtOnce)
     EXPECT_LT(timed_drop(AmpSession::start(std::move(sleepy), notes.sink())), 1s);
 }
 
+TEST_F(AmpSessionTest, AnEventAfterTheSessionEndedIsDroppedWithADebugLine)
+{
+    struct Lines final : common::log::Sink {
+        void write_line(std::string_view line) override
+        {
+            const std::lock_guard lock{mutex};
+            text += line;
+        }
+        std::string all()
+        {
+            const std::lock_guard lock{mutex};
+            return text;
+        }
+        std::mutex mutex;
+        std::string text;
+    };
+    auto lines = std::make_shared<Lines>();
+    common::log::install(lines, common::log::Filter::standard());
+    auto session = AmpSession::start(params(mnemonic()), notes.sink());
+    ASSERT_TRUE(notes.wait<note::Connected>());
+    // The stop closes the session's queue first; the connection's end comes after it.
+    session->stop();
+    EXPECT_TRUE(session->wait_ended(5s));
+    session.reset();
+    common::log::install(nullptr, {});
+    EXPECT_NE(lines->all().find("DEBUG corvanta_amp sending AMP wallet event failed: channel is closed"),
+              std::string::npos)
+        << lines->all();
+    EXPECT_EQ(notes.count<note::Disconnected>(), 0U);
+}
+
 // The call deadline tests give the built library: read only in the local environments,
 // and only when it is a number of milliseconds in range.
 TEST(AmpSessionTimings, TheLocalEnvironmentsTakeAnInjectedCallDeadline)

@@ -3,6 +3,7 @@
 #include "client/assets/asset_list.h"
 
 #include "client/settings/files.h"
+#include "common/types/text_forms.h"
 #include "session_fixture.h"
 
 namespace corvanta::client::assets {
@@ -12,6 +13,28 @@ using namespace session::testing;
 
 const auto POLICY = api::AssetId::from_display_hex("6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d").value();
 const auto USDT = api::AssetId::from_display_hex("ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2").value();
+
+// The icon of an asset without one is a picture a person sees: a PNG of icon size with
+// colour and transparency (read from its header: 128 x 128, 8-bit RGBA), not a blank.
+TEST(DefaultIcon, IsAnIconSizedColourPicture)
+{
+    const auto bytes = common::types::base64_decode(default_icon());
+    ASSERT_TRUE(bytes);
+    ASSERT_GT(bytes->size(), 33u);
+    const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), bytes->begin()));
+    const auto big_endian = [&](std::size_t at) {
+        return (std::uint32_t{(*bytes)[at]} << 24) | (std::uint32_t{(*bytes)[at + 1]} << 16) |
+            (std::uint32_t{(*bytes)[at + 2]} << 8) | std::uint32_t{(*bytes)[at + 3]};
+    };
+    EXPECT_EQ(std::string(bytes->begin() + 12, bytes->begin() + 16), "IHDR");
+    EXPECT_EQ(big_endian(16), 128u);
+    EXPECT_EQ(big_endian(20), 128u);
+    EXPECT_EQ((*bytes)[24], 8);  // bits per sample
+    EXPECT_EQ((*bytes)[25], 6);  // RGB with alpha
+    // One text for every asset: the same picture each time.
+    EXPECT_EQ(default_icon().data(), default_icon().data());
+}
 
 TEST_F(Session, TheServerListIsReportedCachedAndPricedAndUnknownIdsGetPlaceholders)
 {

@@ -15,6 +15,7 @@
 
 #include "client/debug_json/debug_json.h"
 #include "client/worker/jobs.h"
+#include "client/worker/wallet_requests.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -152,6 +153,52 @@ TEST_F(WorkerTest, FirstEventIsEnvSettingsAndQuitEndsTheThread)
     }
     EXPECT_EQ(m_log->count("WARN corvanta_client::worker quit message received, exit"), 2U);
     EXPECT_EQ(m_log->count("DEBUG corvanta_client::worker from ui: {\"LoadTransactions\":{}}"), 2U);
+}
+
+TEST_F(WorkerTest, TheStartUpAssetListIsTheOneOfTheNetworkTheLocalEnvironmentImitates)
+{
+    // No assets cache yet: the built-in list. The local regtest network imitates neither
+    // public network, and its assets are not theirs.
+    const struct {
+        env::Env env;
+        std::vector<std::string> assets;
+    } cases[] = {
+        {env::Env::local_liquid,
+         {"6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d",
+          "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2",
+          "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3cec",
+          "02f22f8d9c76ab41661a2729e4752e2c5d1a263012141b86ea98af5472df5189"}},
+        {env::Env::local_testnet,
+         {"144c654344aa716d6f3abcc1ca90e5641e4e2a7f633bc09fe3baf64585819a49",
+          "b612eb46313a2cd6ebabd8b7a8eed5696e29898b87a43bff41c94f51acef9d73",
+          "58af36e1b529b42f3e4ccce812924380058cae18b2ad26c89805813a9db25980",
+          "a5de979bc31dc731fa94b3661ae19c1e20cd067642c69798cad9011094a26f60"}},
+        {env::Env::local_regtest, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(env::env_data(c.env).name);
+        Recorder recorder;
+        auto [tx, rx] = make_channel<WorkerMessage>();
+        std::thread thread{worker_main_loop, c.env, tx, std::move(rx), recorder.sink(), m_dir, "1.0"};
+        ASSERT_TRUE(tx.send(ui(To::Msg::LoadTransactions{})));
+        auto events = recorder.wait_for(2);
+        while (events.size() < 64 && !events.back().starts_with(R"({"LoadTransactions")")) {
+            events = recorder.wait_for(events.size() + 1);
+        }
+        std::vector<std::string> named;
+        for (const auto& e : events) {
+            if (!e.starts_with(R"({"NewAsset")")) continue;
+            const auto at = e.find(R"("asset_id":")");
+            ASSERT_NE(at, std::string::npos) << e;
+            named.push_back(e.substr(at + 12, 64));
+        }
+        std::sort(named.begin(), named.end());
+        auto expected = c.assets;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(named, expected);
+        ASSERT_TRUE(tx.send(message::Quit{}));
+        thread.join();
+    }
 }
 
 // Requests whose serving layers come later answer as without a wallet or a connection.
@@ -449,6 +496,94 @@ TEST_F(WorkerTest, JobsPostResultsBackAndToleratesGoneRequesters)
     for (int i = 0; i < 200 && m_log->count("transaction list requester has gone") == 0; ++i) std::this_thread::sleep_for(5ms);
     EXPECT_TRUE(done);
     EXPECT_EQ(m_log->count("DEBUG corvanta_client::worker transaction list requester has gone, answer dropped"), 1U);
+}
+
+TEST_F(WorkerTest, AnEarlierOutputsLoadAnsweringLateDoesNotReplaceANewerOne)
+{
+    // The first load is held until the second has been applied; its late answer is dropped.
+    struct HeldFirstLoad final : WalletSession {
+        base::Result<wallet::UtxoMap> unspent_outputs() const override
+        {
+            std::unique_lock lock{mutex};
+            const std::uint64_t n = ++calls;
+            changed.notify_all();
+            if (n == 1) changed.wait_for(lock, 10s, [&] { return released; });
+            wallet::WalletUtxo utxo;
+            utxo.secrets.value = n;
+            wallet::UtxoMap map;
+            map[utxo.secrets.asset].push_back(std::move(utxo));
+            return map;
+        }
+        mutable std::mutex mutex;
+        mutable std::condition_variable changed;
+        mutable std::uint64_t calls = 0;
+        mutable bool released = false;
+    };
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    auto session = std::make_shared<HeldFirstLoad>();
+    state.wallet_data = wallet_with_session(session);
+    sync_wallet(state, Account::REG);
+    {
+        std::unique_lock lock{session->mutex};
+        ASSERT_TRUE(session->changed.wait_for(lock, 10s, [&] { return session->calls == 1; }));
+    }
+    sync_wallet(state, Account::REG);
+    std::thread driver{[&] {
+        (void)recorder.wait_for(1);  // the second load's balances
+        {
+            const std::lock_guard lock{session->mutex};
+            session->released = true;
+        }
+        session->changed.notify_all();
+        for (int i = 0; i < 200 && m_log->count("dropping the outputs of an earlier load") == 0; ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_TRUE(m_sender.send(message::Quit{}));
+    }};
+    run_worker_loop(state, m_receiver);
+    driver.join();
+    ASSERT_TRUE(state.wallet_data);
+    const auto& applied = state.wallet_data->utxos[Account::REG];
+    ASSERT_EQ(applied.size(), 1U);
+    ASSERT_EQ(applied.begin()->second.size(), 1U);
+    EXPECT_EQ(applied.begin()->second.front().secrets.value, 2U);
+    EXPECT_EQ(recorder.events().size(), 1U);
+    EXPECT_EQ(m_log->count("dropping the outputs of an earlier load, account_id: Reg"), 1U);
+}
+
+TEST_F(WorkerTest, TheWholeHistoryAsksBothAccountsAtOnce)
+{
+    // Each account's load waits until the other has been asked too: asked one after the
+    // other, the first would give up.
+    struct Meeting {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int asked = 0;
+    };
+    struct MeetingLoad final : WalletSession {
+        explicit MeetingLoad(std::shared_ptr<Meeting> m) : meeting{std::move(m)} {}
+        base::Result<wallet::WalletTxList> load_transactions(std::optional<wallet::TxFilter> filter) const override
+        {
+            EXPECT_FALSE(filter);
+            std::unique_lock lock{meeting->mutex};
+            ++meeting->asked;
+            meeting->changed.notify_all();
+            if (!meeting->changed.wait_for(lock, 5s, [&] { return meeting->asked == 2; })) {
+                return base::fail(base::ErrorCode::internal, "asked alone");
+            }
+            return wallet::WalletTxList{};
+        }
+        std::shared_ptr<Meeting> meeting;
+    };
+    Recorder recorder;
+    WorkerState state = make_state(recorder.sink());
+    auto meeting = std::make_shared<Meeting>();
+    state.wallet_data = wallet_with_session(std::make_shared<MeetingLoad>(meeting));
+    state.wallet_data->amp = std::make_shared<MeetingLoad>(meeting);
+    process_load_transactions(state);
+    EXPECT_EQ(recorder.events(), (std::vector<std::string>{R"({"LoadTransactions":{"txs":[],"error_msg":null}})"}));
+    EXPECT_EQ(meeting->asked, 2);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/bytes.h"
+#include "tests/support/oracle.h"
+
 namespace corvanta::common::wallet_key {
 namespace {
 
@@ -32,6 +35,23 @@ TEST(WalletKey, LoginSignatureVerifiesOnlyForItsNonceAndKey)
     EXPECT_FALSE(liquid::schnorr_verify(other.x_only_public_key(), login_digest("challenge-123"), sig));
     // Fresh auxiliary randomness: two signatures of the same text differ.
     EXPECT_NE(login_signature(key, "challenge-123").value(), sig);
+}
+
+TEST(WalletKey, LoginSignatureVerifiesInWallycoreOverTheLoginTextsSha256)
+{
+    // What the relay server checks: a BIP340 signature over SHA-256 of the 23-byte prefix and
+    // the challenge, under the x-only key.
+    auto& oracle = test::Oracle::shared();
+    const auto key = derive(material(3), liquid::Network::liquid);
+    const std::string challenge = "5f1c9a2e-challenge";
+    const auto sig = login_signature(key, challenge).value();
+    const auto text = std::string{LOGIN_PREFIX} + challenge;
+    const auto digest = oracle.call("sha256", {{"data", base::to_hex(base::as_bytes(text))}}).get<std::string>();
+    const auto xonly = key.x_only_public_key().bytes();
+    const auto pub = base::to_hex(base::ByteSpan{xonly.data(), xonly.size()});
+    const auto sig_hex = base::to_hex(base::ByteSpan{sig.data(), sig.size()});
+    EXPECT_TRUE(oracle.call("schnorr_verify", {{"pub", pub}, {"digest", digest}, {"sig", sig_hex}}).get<bool>());
+    EXPECT_EQ(base::to_hex(login_digest(challenge)), digest);
 }
 
 TEST(WalletKeyDeathTest, BitcoinNetworkIsAProgrammingError)

@@ -283,3 +283,48 @@ function verifyMultisigInput(tx, index, prevout) {
   });
   return wally.WALLY_SIGHASH_ALL;
 }
+
+// The fields a PSET v2 blinder leaves on a blinded output beside its commitments: the
+// receiver's blinding key, the explicit value and asset, and the proofs that they are what
+// the commitments hide (an explicit range proof and a one-input surjection proof).
+// `secrets`: { value (BigInt), assetInternal, abf, vbf, generator, commitment, blindingPub }.
+export function setBlinderFields(psbt, index, secrets) {
+  const { value, assetInternal, abf, vbf, generator, commitment, blindingPub } = secrets;
+  wally.psbt_set_output_blinding_public_key(psbt, index, blindingPub);
+  wally.psbt_set_output_blinder_index(psbt, index, 0);
+  wally.psbt_set_output_amount(psbt, index, value);
+  wally.psbt_set_output_asset(psbt, index, assetInternal);
+  wally.psbt_set_output_value_blinding_rangeproof(psbt, index,
+    wally.explicit_rangeproof(value, randomBytes(32), vbf, commitment, generator));
+  wally.psbt_set_output_asset_blinding_surjectionproof(psbt, index,
+    wally.explicit_surjectionproof(assetInternal, abf, generator));
+}
+
+// Takes fields off an output, as a careless or dishonest PSET would leave it. Names: value,
+// asset, blinding_key, blind_value_proof, blind_asset_proof, asset_commitment (the asset then
+// explicit), blinding_results (commitments, nonce and proofs: the output left unblinded).
+export function omitOutputFields(psbt, index, omit = []) {
+  for (const field of omit) {
+    switch (field) {
+      case 'value': wally.psbt_clear_output_amount(psbt, index); break;
+      case 'asset': wally.psbt_clear_output_asset(psbt, index); break;
+      case 'blinding_key':
+        wally.psbt_clear_output_blinding_public_key(psbt, index);
+        wally.psbt_clear_output_blinder_index(psbt, index);
+        break;
+      case 'blind_value_proof': wally.psbt_clear_output_value_blinding_rangeproof(psbt, index); break;
+      case 'blind_asset_proof': wally.psbt_clear_output_asset_blinding_surjectionproof(psbt, index); break;
+      case 'asset_commitment': wally.psbt_clear_output_asset_commitment(psbt, index); break;
+      case 'blinding_results':
+        wally.psbt_clear_output_value_commitment(psbt, index);
+        wally.psbt_clear_output_asset_commitment(psbt, index);
+        wally.psbt_clear_output_ecdh_public_key(psbt, index);
+        wally.psbt_clear_output_value_rangeproof(psbt, index);
+        wally.psbt_clear_output_asset_surjectionproof(psbt, index);
+        wally.psbt_clear_output_value_blinding_rangeproof(psbt, index);
+        wally.psbt_clear_output_asset_blinding_surjectionproof(psbt, index);
+        break;
+      default: throw new Error(`unknown output field ${field}`);
+    }
+  }
+}

@@ -5,7 +5,7 @@
 import { randomBytes } from 'node:crypto';
 import {
   wally, hex, bytes, reversed, ZERO32, newKey, TX_FLAGS, verifyInputSignature, NETWORKS, decodeAddress,
-  p2wpkhScript, p2pkhScriptCode, p2shScript, p2wshScript,
+  p2wpkhScript, p2pkhScriptCode, p2shScript, p2wshScript, setBlinderFields, omitOutputFields,
 } from './liquid.mjs';
 
 const explicitValue = (value) => Buffer.from(wally.tx_confidential_value_from_satoshi(BigInt(value)));
@@ -14,9 +14,12 @@ const explicitValue = (value) => Buffer.from(wally.tx_confidential_value_from_sa
  * inputs:  [{ txid?, vout?, asset (display hex), value, abf?, vbf? }] (missing txid: a
  *          fresh server outpoint; missing blinders: random ones).
  * outputs: [{ script (hex, '' for the fee), asset, value, blinding_pub (hex, null =
- *          explicit), ephemeral_sk? (hex), cheat? }]
+ *          explicit), ephemeral_sk? (hex), cheat?, omit? }]
  *          cheat: 'wrong_nonce' (the nonce field is another key's), 'lie_abf' (the
  *          range-proof message names another asset blinding factor), 'no_rangeproof'.
+ *          A blinded output carries what a PSET v2 blinder leaves beside its commitments
+ *          (blinding key, explicit value and asset, blinding proofs) but the fields named in
+ *          `omit` (omitOutputFields).
  * Returns { pset (hex), ephemeral_sks: [hex|null per output], inputs: [{ txid, vout,
  *          value_commitment, asset_generator }] }.
  */
@@ -75,6 +78,17 @@ export function buildSwapPset({ inputs, outputs }) {
     }
     const psbt = wally.psbt_from_tx(tx, wally.WALLY_PSBT_VERSION_2, wally.WALLY_PSBT_INIT_PSET);
     try {
+      outs.forEach((o, n) => {
+        // An output without its range proof keeps no blinder fields either: with a blinding
+        // key beside them its commitments would read as partly blinded and the PSET would not
+        // parse, so the check for the missing proof could never be reached.
+        if (!o.blinding_pub || o.cheat === 'no_rangeproof') return;
+        const generator = Buffer.from(wally.asset_generator_from_bytes(o.assetInternal, o.abf));
+        const commitment = Buffer.from(wally.asset_value_commitment(BigInt(o.value), o.vbf, generator));
+        setBlinderFields(psbt, n, { value: BigInt(o.value), assetInternal: o.assetInternal, abf: o.abf, vbf: o.vbf,
+          generator, commitment, blindingPub: bytes(o.blinding_pub) });
+        omitOutputFields(psbt, n, o.omit);
+      });
       return {
         pset: hex(wally.psbt_to_bytes(psbt, 0)),
         ephemeral_sks: outs.map((o) => (o.ephemeral ? hex(o.ephemeral.priv) : null)),
@@ -133,7 +147,11 @@ export function verifySignedInputs(psetHex, checks) {
  *        'low_balance' (quotes say the wallet has only 1000 available),
  *        'lower_receive', 'extra_fee', 'wrong_nonce', 'lie_abf', 'foreign_change',
  *        'no_receive', 'wrong_asset' (pays `desk.otherAsset`), 'extra_input' (spends
- *        `desk.extraInput`, a record like the offered ones, and keeps it).
+ *        `desk.extraInput`, a record like the offered ones, and keeps it),
+ *        'blinded_server' (an honest swap whose server outputs are blinded: made-up server
+ *        inputs, nothing broadcast), 'omit_<field>' (as 'blinded_server', the first server
+ *        output without that field: value, asset, blinding_key, blind_value_proof,
+ *        blind_asset_proof; 'omit_commitments' leaves it unblinded beside its blinding key).
  */
 export function createSwapDesk({
   price = 500, feeAsset = 'Base', serverFee = 200, fixedFee = 100, networkFee = 500,
@@ -289,6 +307,10 @@ export function createSwapDesk({
     if (cheat === 'extra_fee' || cheat === 'maker_take_more') { changeValue -= 100n; serverGets += 100n; }
     const serverAsset = cheat === 'wrong_asset' ? desk.otherAsset : recvAsset;
     const server = serverSide({ [serverAsset]: cheat === 'no_receive' ? 0n : recv }, { [sendAsset]: serverGets }, cheat);
+    if (cheat?.startsWith('omit_')) {
+      const field = cheat.slice('omit_'.length);
+      server.outputs[0].omit = [field === 'commitments' ? 'blinding_results' : field];
+    }
     const recvKey = newKey();
     const changeKey = newKey();
     const rcv = decodeClientAddress(receive);

@@ -323,6 +323,43 @@ TEST_F(AmpThroughFfi, OutputsAskedForDuringAReloadAreAnsweredFromWhatTheAccountH
     EXPECT_EQ(answer->utxos[0].asset_id, POLICY);
 }
 
+TEST_F(AmpThroughFfi, APaymentGoesOutWhileTheBackendHoldsAReloadOpen)
+{
+    ::setenv("CORVANTA_LOCAL_AMP_REQUEST_MS", "600000", 1);
+    start_and_login();
+    ASSERT_FALSE(amp_id().empty());
+    ASSERT_TRUE(fund_amp(300'000));
+
+    const std::string reload = "com.greenaddress.txs.get_all_unspent_outputs";
+    const auto reloads = green_calls(reload);
+    green.control({{"cmd", "fault"}, {"procedure", reload}, {"mode", "silence"}});
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", amp_address()}, {"value", 5000}}}}, {"mine", true}});
+    const auto limit = std::chrono::steady_clock::now() + 30s;
+    while (green_calls(reload) == reloads && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_GT(green_calls(reload), reloads) << "no reload started";
+
+    // Signing takes the account's outputs from the last reload: the payment is co-signed and
+    // broadcast, the reload still unanswered, and the worker answers the UI meanwhile.
+    const auto [outside, outside_blinding] = outside_address();
+    electrum.control({{"cmd", "watch"}, {"blinding_keys", {outside_blinding}}});
+    To::Msg::CreateTx request;
+    request.value.addressees = {{outside, 100'000, POLICY}};
+    send(To::Msg::Variant{std::move(request)});
+    auto created = wait_for<From::Msg::CreateTxResult>();
+    ASSERT_TRUE(created);
+    const auto* ok = std::get_if<From::CreateTxResult::Result::CreatedTx>(&created->result);
+    ASSERT_TRUE(ok) << std::get<From::CreateTxResult::Result::ErrorMsg>(created->result).value;
+    send(To::Msg::SendTx{.value = {.id = ok->value.id}});
+    send(To::Msg::LoadUtxos{.value = AMP});
+    auto sent = wait_for<From::Msg::SendResult>({}, 20s);
+    ASSERT_TRUE(sent) << "the payment waited for the reload";
+    ASSERT_TRUE(std::holds_alternative<From::SendResult::Result::TxItem>(sent->result))
+        << std::get<From::SendResult::Result::ErrorMsg>(sent->result).value;
+    EXPECT_TRUE(wait_for<From::Msg::LoadUtxos>([](const From::LoadUtxos& u) { return u.account == AMP; }, 20s));
+    EXPECT_EQ(green_calls("com.greenaddress.vault.sign_raw_tx"), 1U);
+}
+
 TEST_F(AmpThroughFfi, AHistoryWithMoreThanAPageCreatedAtOneInstantIsFetchedPastIt)
 {
     start_and_login();

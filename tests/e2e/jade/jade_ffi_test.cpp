@@ -13,7 +13,9 @@
 #include "amp/keys/scripts.h"
 #include "amp/keys/signer.h"
 #include "client/amp_session/amp_session.h"
+#include "liquid/crypto/bip39.h"
 #include "liquid/crypto/keys.h"
+#include "liquid/crypto/slip77.h"
 #include "liquid/tx/address.h"
 #include "liquid/tx/script.h"
 #include "liquid/tx/transaction.h"
@@ -207,6 +209,11 @@ TEST_F(JadeThroughFfi, LoginUnlockSyncAddressCheckAndPaymentSignedOnTheDevice)
     }
     std::sort(own_outputs.begin(), own_outputs.end());
     EXPECT_EQ(own_outputs, (std::vector<bool>{false, true}));
+    // Each blinded output reached the device opened: the payment's with the nonce kept when
+    // it was blinded, the change with the wallet's key; the device checked both.
+    const json shown = jade.control({{"cmd", "shown"}});
+    ASSERT_EQ(shown.size(), 3u);
+    for (const auto& row : shown) EXPECT_TRUE(row["verified"].get<bool>()) << shown.dump();
 
     // A device whose signature does not match its nonce commitment gets nothing broadcast.
     electrum.control({{"cmd", "mine"}});
@@ -414,6 +421,202 @@ TEST_F(JadeThroughFfi, ConnectedApplicationsPsetSignedOnTheDevice)
     EXPECT_TRUE(wait_for<From::Msg::ShowMessage>(
         [](const auto& m) { return m.text.find("signature does not match its commitment") != std::string::npos; }));
     EXPECT_EQ(relay.control({{"cmd", "verified"}}).size(), 1u);
+}
+
+/// A wallet address's script and blinding public key, derived here from the mnemonic on its own.
+struct OwnScript {
+    liquid::Script script;
+    std::string blinding_pub;
+};
+OwnScript own_script(bool nested, std::uint32_t chain, std::uint32_t index)
+{
+    const auto master = client::wallet::wallet_master_key(MNEMONIC, liquid::Bip32Network::mainnet);
+    const std::array<std::uint32_t, 5> path{(nested ? 49U : 84U) | 0x8000'0000U, 1776 | 0x8000'0000U, 0x8000'0000U,
+                                            chain, index};
+    const auto key = master->derive_path(path)->private_key().public_key();
+    auto script = liquid::p2wpkh_of_pubkey(key.compressed());
+    if (nested) script = liquid::p2sh_of(script);
+    auto seed = liquid::mnemonic_to_seed(MNEMONIC, "");
+    const auto blinding = liquid::MasterBlindingKey::from_seed(seed->span()).blinding_private_key(script.span());
+    return {script, base::to_hex(blinding->public_key().compressed())};
+}
+
+TEST_F(JadeThroughFfi, ASitesPsetTheDeviceCouldNotCheckIsRefusedBeforeTheDevice)
+{
+    log_in_jade();
+    send(To::Msg::AppState{.value = {.active = true}});
+    bool logged_in = false;
+    for (auto limit = std::chrono::steady_clock::now() + 30s; !logged_in && std::chrono::steady_clock::now() < limit;
+         std::this_thread::sleep_for(100ms)) {
+        logged_in = relay.control({{"cmd", "state"}})["logged_in"] == 1;
+    }
+    ASSERT_TRUE(logged_in);
+    const auto master = client::wallet::wallet_master_key(MNEMONIC, liquid::Bip32Network::mainnet);
+    const std::array<std::uint32_t, 5> path{84 | 0x8000'0000U, 1776 | 0x8000'0000U, 0x8000'0000U, 0, 0};
+    const auto key = master->derive_path(path)->private_key().public_key();
+    const auto address = recv_address();
+    const auto parsed = liquid::parse_address(address, liquid::Network::liquid);
+    ASSERT_TRUE(parsed);
+    const auto txid = electrum
+                          .control({{"cmd", "fund"},
+                                    {"outputs", {{{"address", address}, {"value", 1'000'000}, {"asset", policy}}}},
+                                    {"mine", true}})["txid"]
+                          .get<std::string>();
+    const auto tx_hex = electrum.control({{"cmd", "tx"}, {"txid", txid}})["hex"].get<std::string>();
+    ASSERT_TRUE(balances_become({{policy, 1'000'000}}));
+    const std::string script = base::to_hex(parsed->script_pubkey.bytes());
+    const json input = {{"txid", txid},     {"vout", 0},        {"value", 0},
+                        {"asset", policy},  {"script", script}, {"pubkey", base::to_hex(key.compressed())},
+                        {"prev_tx", tx_hex}};
+    // Paid to someone else and back to the wallet's change, both blinded as a PSET v2 blinder
+    // leaves them; the fee explicit.
+    const auto change = own_script(false, 1, 0);
+    std::array<std::uint8_t, 32> outside_secret{};
+    outside_secret.fill(0x55);
+    const std::string outside_blinding =
+        base::to_hex(liquid::PrivateKey::from_bytes(outside_secret)->public_key().compressed());
+    const json outputs = {{{"script", "0014" + std::string(40, '4')},
+                           {"value", 300'000},
+                           {"asset", policy},
+                           {"blinding_pub", outside_blinding}},
+                          {{"script", base::to_hex(change.script.bytes())},
+                           {"value", 699'000},
+                           {"asset", policy},
+                           {"blinding_pub", change.blinding_pub}},
+                          {{"script", ""}, {"value", 1'000}, {"asset", policy}}};
+    const auto nested = own_script(true, 1, 0);
+    const json nested_change = {{"script", base::to_hex(nested.script.bytes())},
+                                {"value", 699'000},
+                                {"asset", policy},
+                                {"blinding_pub", nested.blinding_pub}};
+
+    struct Case {
+        std::string id;
+        json input;
+        json outputs;
+        std::string text;
+    };
+    const auto with_input = [&](json changes) {
+        json in = input;
+        in.update(changes);
+        return in;
+    };
+    const auto omitting = [&](json fields) {
+        json out = outputs;
+        out[0]["omit"] = std::move(fields);
+        return out;
+    };
+    const auto nested_with = [&](json changes) {
+        json out = outputs;
+        out[1] = nested_change;
+        out[1].update(changes);
+        return out;
+    };
+    const std::vector<Case> cases = {
+        {"no-utxo", with_input({{"no_utxo", true}}), outputs, "missing witness_utxo for input 0"},
+        {"explicit-utxo", with_input({{"prev_tx", nullptr}}), outputs, "the input 0 must be blinded"},
+        {"wsh-utxo", with_input({{"utxo_script", "0020" + std::string(64, '7')}}), outputs,
+         "previous script pubkey is wsh but witness script is missing in input 0"},
+        {"p2pkh-utxo", with_input({{"utxo_script", "76a914" + std::string(40, '7') + "88ac"}}), outputs,
+         "unsupported spending script pubkey: 76a914" + std::string(40, '7') + "88ac"},
+        {"nested-no-redeem", input, nested_with(json::object()), "no output redeem_script"},
+        {"nested-wsh-redeem", input, nested_with({{"redeem_script", "0020" + std::string(64, '8')}}),
+         "unsupported output redeem_script: 0020" + std::string(64, '8')},
+        {"no-value", input, omitting({"value"}), "no value in output 0"},
+        {"no-asset", input, omitting({"asset"}), "no asset_id in output 0"},
+        {"no-amount-comm", input, omitting({"blinding_results"}), "no amount_comm in output 0"},
+        {"no-asset-comm", input, omitting({"blinding_key", "asset_commitment"}), "no asset_comm in output 0"},
+        {"no-blinding-key", input, omitting({"blinding_key"}), "no blinding_key in output 0"},
+        {"no-value-proof", input, omitting({"blind_value_proof"}), "no blind_value_proof in output 0"},
+        {"no-asset-proof", input, omitting({"blind_asset_proof"}), "no blind_asset_proof in output 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        relay.control({{"cmd", "build_sign_request"},
+                       {"request_id", c.id},
+                       {"domain", "dex.example"},
+                       {"ttl", 120'000},
+                       {"inputs", {c.input}},
+                       {"outputs", c.outputs}});
+        ASSERT_TRUE(wait_for<From::Msg::SignerRequest>([&](const auto& r) { return r.req_id == c.id; }));
+        (void)jade.control({{"cmd", "requests"}, {"clear", true}});
+        send(To::Msg::SignerResponse{.value = {.req_id = c.id, .accept = true}});
+        auto failed =
+            wait_for<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("PSET sign failed"); });
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->text, "PSET sign failed: " + c.text);
+        // Nothing reached the device: not even its state was read.
+        EXPECT_EQ(jade.control({{"cmd", "requests"}, {"clear", true}}), json::array());
+    }
+    EXPECT_TRUE(relay.control({{"cmd", "verified"}}).empty());
+
+    // The honest PSET is signed; the device opened both blinded outputs from what it was told.
+    relay.control({{"cmd", "build_sign_request"},
+                   {"request_id", "honest"},
+                   {"domain", "dex.example"},
+                   {"ttl", 120'000},
+                   {"inputs", {input}},
+                   {"outputs", outputs}});
+    ASSERT_TRUE(wait_for<From::Msg::SignerRequest>([](const auto& r) { return r.req_id == "honest"; }));
+    send(To::Msg::SignerResponse{.value = {.req_id = "honest", .accept = true}});
+    ASSERT_TRUE(wait_for<From::Msg::SignerCancel>([](const auto& c) { return c.req_id == "honest"; }));
+    const json verified = relay.control({{"cmd", "verified"}});
+    ASSERT_EQ(verified.size(), 1u);
+    EXPECT_TRUE(verified[0]["ok"].get<bool>()) << verified[0]["detail"];
+    const json shown = jade.control({{"cmd", "shown"}});
+    ASSERT_EQ(shown.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(shown[i]["verified"].get<bool>()) << shown.dump();
+    EXPECT_EQ(shown[0]["value"], 300'000);
+    EXPECT_EQ(shown[1]["value"], 699'000);
+    EXPECT_TRUE(shown[1]["change"].get<bool>());
+}
+
+TEST_F(JadeThroughFfi, ASwapTheDeviceCouldNotCheckIsRefusedBeforeTheDevice)
+{
+    log_in_jade();
+    ASSERT_TRUE(wait_for<From::Msg::MarketList>([](const auto& list) { return !list.markets.empty(); }));
+    ASSERT_TRUE(wait_for<From::Msg::OwnOrders>());
+    const auto address = recv_address();
+    electrum.control({{"cmd", "fund"},
+                      {"outputs", {{{"address", address}, {"value", 2'000'000}, {"asset", POLICY}}}},
+                      {"mine", true}});
+    ASSERT_TRUE(balances_become({{POLICY, 2'000'000}}));
+
+    // The server's own outputs are blinded; its PSET leaves one of them without what the
+    // device needs to check it (the first server output is the third: after the wallet's
+    // receive and change).
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"omit_value", "no value in output 2"},
+        {"omit_asset", "no asset_id in output 2"},
+        {"omit_blinding_key", "no blinding_key in PSET"},
+        {"omit_commitments", "can't find asset_generator"},
+        {"omit_blind_value_proof", "no blind_value_proof in output 2"},
+        {"omit_blind_asset_proof", "no blind_asset_proof in output 2"},
+    };
+    std::int64_t sub_id = 10;
+    for (const auto& [cheat, text] : cases) {
+        SCOPED_TRACE(cheat);
+        trading.control({{"cmd", "swap_cheat"}, {"cheat", cheat}});
+        (void)jade.control({{"cmd", "requests"}, {"clear", true}});
+        auto refused = swap_100k_policy(++sub_id);
+        ASSERT_TRUE(refused);
+        ASSERT_TRUE(std::holds_alternative<From::AcceptQuote::Result::Error>(refused->result));
+        EXPECT_EQ(std::get<From::AcceptQuote::Result::Error>(refused->result).value, text);
+        EXPECT_EQ(jade.control({{"cmd", "requests"}, {"clear", true}}), json::array());
+    }
+    EXPECT_TRUE(FfiEvents::market_requests(trading, "taker_sign").empty());
+
+    // Honest, with the server's outputs blinded: every blinded output reaches the device with
+    // commitments it opens or proofs it verifies, and the swap is signed.
+    trading.control({{"cmd", "swap_cheat"}, {"cheat", "blinded_server"}});
+    auto accepted = swap_100k_policy(++sub_id);
+    ASSERT_TRUE(accepted);
+    ASSERT_TRUE(std::holds_alternative<From::AcceptQuote::Result::Success>(accepted->result))
+        << std::get<From::AcceptQuote::Result::Error>(accepted->result).value;
+    EXPECT_EQ(FfiEvents::market_requests(trading, "taker_sign").size(), 1u);
+    const json shown = jade.control({{"cmd", "shown"}});
+    ASSERT_GE(shown.size(), 5u);
+    for (const auto& row : shown) EXPECT_TRUE(row["verified"].get<bool>()) << shown.dump();
 }
 
 TEST_F(JadeThroughFfi, UnlockFailures)
@@ -710,15 +913,14 @@ TEST_F(JadeAmpThroughFfi, TheAmpLoginShowsOnlyTheUnlock)
     EXPECT_EQ(std::count(login.begin(), login.end(), Status::AUTH_USER), 1);
 }
 
-TEST_F(JadeAmpThroughFfi, AnEmptyAmpLoginSignatureIsNamed)
+TEST_F(JadeAmpThroughFfi, AnEmptyAmpLoginSignatureFailsTheFirstLoginAndIsNamed)
 {
-    // A device that answers the login signature with nothing: the account's failure says so.
+    // A device that answers the AMP account's registration signature with nothing: the device
+    // could not give its part, so the login fails, with the reason; nothing is stored.
     jade.control({{"cmd", "fault"}, {"mode", "empty_sig"}, {"method", "get_signature"}, {"count", 10}});
-    log_in_jade();
-    auto shown =
-        wait_for<From::Msg::ShowMessage>([](const auto& m) { return m.text.starts_with("AMP connection failed"); });
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->text, "AMP connection failed: signer error: empty signature response");
+    EXPECT_EQ(login_error(jade_id), "signer error: empty signature response");
+    EXPECT_TRUE(stays_away<From::Msg::WalletLoaded>(500ms));
+    EXPECT_EQ(green_calls("com.greenaddress.addressbook.sync_custom"), 0u);
 }
 
 TEST_F(JadeAmpThroughFfi, FailedRegistrationLeavesTheRegularWalletAndIsTriedAgainAtTheNextLogin)

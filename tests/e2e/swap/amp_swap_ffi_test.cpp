@@ -17,6 +17,7 @@
 #include "liquid/tx/address.h"
 #include "liquid/tx/transaction.h"
 #include "tests/e2e/ffi/ffi_events.h"
+#include "tests/e2e/ffi/outside_address.h"
 #include "tests/e2e/ffi/trading_doubles.h"
 #include "tests/support/child_process.h"
 
@@ -303,6 +304,118 @@ TEST_F(AmpSwapThroughFfi, AmpAssetBoughtLandsOnTheAddressResolvedForTheAmpId)
     const auto adds = market_requests("add_order");
     ASSERT_EQ(adds.size(), 1U);
     EXPECT_EQ(adds[0]["receive_address"], amp_address);
+}
+
+TEST_F(AmpSwapThroughFfi, TwoStepOrdersNeverSpendTheAmpAccount)
+{
+    const auto gaid = start_and_register_amp();
+    ASSERT_FALSE(gaid.empty());
+    const auto amp_address = recv_address(AMP);
+    ASSERT_FALSE(amp_address.empty());
+    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid}, {"address", amp_address}});
+    // The AMP account holds the security and L-BTC; the regular wallet holds nothing.
+    electrum.control({{"cmd", "fund"},
+                      {"outputs",
+                       {{{"address", amp_address}, {"value", 1500}, {"asset", SECURITY}},
+                        {{"address", recv_address(AMP)}, {"value", 300'000}, {"asset", POLICY}}}},
+                      {"mine", true}});
+    ASSERT_TRUE(wait_for<From::Msg::BalanceUpdate>([](const From::BalanceUpdate& u) {
+        auto balances = as_map(u.balances);
+        return u.account == AMP && balances[SECURITY] == 1500 && balances[POLICY] == 300'000;
+    }));
+
+    struct Case {
+        const char* name;
+        std::int32_t trade_dir;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {"selling the AMP asset", SELL, "two-step orders can't give away an AMP asset"},
+        {"paying with the AMP account's L-BTC", BUY, "insufficient funds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        To::OrderSubmit order;
+        order.asset_pair = protocol::AssetPair{SECURITY, POLICY};
+        order.base_amount = 10;  // 5,000 sat of L-BTC
+        order.price = 0.000005;
+        order.trade_dir = c.trade_dir;
+        order.ttl_seconds = 600;
+        order.two_step = true;
+        send(To::Msg::OrderSubmit{.value = order});
+        auto submitted = wait_for<From::Msg::OrderSubmit>();
+        ASSERT_TRUE(submitted);
+        const auto* error = std::get_if<From::OrderSubmit::Result::Error>(&submitted->result);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->value, c.error);
+    }
+    EXPECT_TRUE(market_requests("add_offline").empty());
+    EXPECT_EQ(electrum.control({{"cmd", "state"}})["broadcasts"].size(), 0U);
+    EXPECT_EQ(backend_signs(), 0U);
+}
+
+TEST_F(AmpSwapThroughFfi, AmpOutputsRegisterTheirAddressesAndTheirPointerIsKeptOnceSpent)
+{
+    const auto gaid = start_and_register_amp();
+    ASSERT_FALSE(gaid.empty());
+    const auto unconfidential = [](const std::string& text) {
+        const auto address = liquid::parse_address(text, liquid::Network::liquid);
+        EXPECT_TRUE(address) << text;
+        return address
+            ? liquid::encode_address(liquid::Network::liquid, address->script_pubkey, std::nullopt).value_or("")
+            : std::string{};
+    };
+    const auto registered = [&](const std::string& address) {
+        for (const auto& r : trading.control({{"cmd", "requests"}})) {
+            if (r["method"] != "RegisterAddresses") continue;
+            for (const auto& a : r["params"]["addresses"]) {
+                if (a == address) return true;
+            }
+        }
+        return false;
+    };
+    // An address past the first hundred pointers, which the login registered.
+    std::string far;
+    for (int k = 0; k < 130; ++k) far = recv_address(AMP);
+    ASSERT_FALSE(far.empty());
+    const auto far_plain = unconfidential(far);
+    ASSERT_FALSE(registered(far_plain));
+
+    // Its payment, not yet mined, reaches only the AMP account: that load registers it.
+    electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", far}, {"value", 300'000}, {"asset", POLICY}}}}});
+    ASSERT_TRUE(wait_for<From::Msg::BalanceUpdate>(
+        [](const From::BalanceUpdate& u) { return u.account == AMP && as_map(u.balances)[POLICY] == 300'000; }));
+    for (auto limit = std::chrono::steady_clock::now() + 20s;
+         !registered(far_plain) && std::chrono::steady_clock::now() < limit; std::this_thread::sleep_for(100ms)) {}
+    EXPECT_TRUE(registered(far_plain));
+
+    // Spent, the output's pointer still bounds where the account's own addresses are looked
+    // for: the search past it reaches 10,000 beyond the pointer, not 10,000 from 0.
+    const auto [outside, outside_blinding] = outside_address();
+    electrum.control({{"cmd", "watch"}, {"blinding_keys", {outside_blinding}}});
+    To::Msg::CreateTx pay;
+    pay.value.addressees = {{outside, 100'000, POLICY}};
+    send(To::Msg::Variant{std::move(pay)});
+    auto created = wait_for<From::Msg::CreateTxResult>();
+    ASSERT_TRUE(created);
+    const auto* ok = std::get_if<From::CreateTxResult::Result::CreatedTx>(&created->result);
+    ASSERT_NE(ok, nullptr) << std::get<From::CreateTxResult::Result::ErrorMsg>(created->result).value;
+    send(To::Msg::SendTx{.value = {.id = ok->value.id}});
+    ASSERT_TRUE(wait_for<From::Msg::SendResult>());
+    electrum.control({{"cmd", "mine"}});
+    ASSERT_TRUE(wait_for<From::Msg::BalanceUpdate>(
+        [](const From::BalanceUpdate& u) { return u.account == AMP && as_map(u.balances)[POLICY] == 0; }));
+    const auto foreign = recv_address(REG);
+    trading.control({{"cmd", "gaid_address"}, {"gaid", gaid}, {"address", foreign}});
+    fund_desk(SECURITY, 10'000);
+    auto quote = quote_for(BUY, 100, 1);
+    ASSERT_TRUE(quote);
+    const auto* refused = std::get_if<From::Quote::Result::Error>(&quote->result);
+    ASSERT_NE(refused, nullptr);
+    const auto pointer_text = refused->value.substr(refused->value.rfind(' ') + 1);
+    EXPECT_TRUE(refused->value.starts_with("can't find own AMP address " + foreign + ", max_pointer: "))
+        << refused->value;
+    EXPECT_GE(std::stoul(pointer_text), 10'130U) << refused->value;
 }
 
 }  // namespace

@@ -390,6 +390,57 @@ TEST_F(WalletConnectThroughFfi, PsetsThatTakeMoreThanTheyShowAreRefused)
     EXPECT_TRUE(relay.control({{"cmd", "verified"}}).empty());
 }
 
+TEST_F(WalletConnectThroughFfi, EveryDestinationIsShownOrTheRequestIsRefused)
+{
+    start_and_login();
+    const auto funding = fund_wallet(1'000'000);
+    ASSERT_TRUE(wallet_holds(1'000'000));
+    // Blinded to someone else and stripped of its value and asset: the wallet cannot read what
+    // it pays, but the user still sees where it goes.
+    const auto blinding = key_of(0x44).public_key().compressed();
+    const auto hidden_address = liquid::encode_address(liquid::Network::liquid, outside_script, blinding);
+    ASSERT_TRUE(hidden_address);
+    const json hidden = {{"script", script_hex(outside_script)},
+                         {"value", 300'000},
+                         {"asset", policy},
+                         {"blinding_pub", base::to_hex(blinding)},
+                         {"omit", {"value", "asset"}}};
+    build_sign_request("hidden", "dex.example", {wallet_input(funding)},
+                       {hidden,
+                        {{"script", script_hex(wallet_script)}, {"value", 699'000}, {"asset", policy}},
+                        {{"script", ""}, {"value", 1'000}, {"asset", policy}}});
+    auto shown = wait_request("hidden");
+    ASSERT_TRUE(shown);
+    auto* sign = std::get_if<From::SignerRequest::Msg::Sign>(&shown->msg);
+    ASSERT_TRUE(sign);
+    EXPECT_TRUE(sign->value.recipients.empty());
+    EXPECT_EQ(sign->value.unknown_amount_recipients, std::vector<std::string>{*hidden_address});
+    ASSERT_EQ(sign->value.balances.size(), 1u);
+    EXPECT_EQ(sign->value.balances[0].amount, -301'000);
+
+    // A script without an address that takes money can be shown nowhere: refused.
+    build_sign_request("no-address", "dex.example", {wallet_input(funding)},
+                       {{{"script", "6a04deadbeef"}, {"value", 300'000}, {"asset", policy}},
+                        {{"script", script_hex(wallet_script)}, {"value", 699'000}, {"asset", policy}},
+                        {{"script", ""}, {"value", 1'000}, {"asset", policy}}});
+    EXPECT_TRUE(
+        wait_message("invalid sign request from dex.example: output 0 pays a script without an address: 6a04deadbeef"));
+    EXPECT_FALSE(wait_request("no-address", 500ms));
+    // One that carries nothing (a data output) hides no payment.
+    build_sign_request("data", "dex.example", {wallet_input(funding)},
+                       {{{"script", "6a04deadbeef"}, {"value", 0}, {"asset", policy}},
+                        {{"script", script_hex(outside_script)}, {"value", 299'000}, {"asset", policy}},
+                        {{"script", ""}, {"value", 1'000}, {"asset", policy}},
+                        {{"script", script_hex(wallet_script)}, {"value", 700'000}, {"asset", policy}}});
+    auto data = wait_request("data");
+    ASSERT_TRUE(data);
+    auto* data_sign = std::get_if<From::SignerRequest::Msg::Sign>(&data->msg);
+    ASSERT_TRUE(data_sign);
+    ASSERT_EQ(data_sign->value.recipients.size(), 1u);
+    EXPECT_EQ(data_sign->value.recipients[0].address, outside_address);
+    EXPECT_TRUE(data_sign->value.unknown_amount_recipients.empty());
+}
+
 TEST_F(WalletConnectThroughFfi, PendingAnswersAreResentOnceAfterAReconnect)
 {
     start_and_login();

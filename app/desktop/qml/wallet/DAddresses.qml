@@ -13,7 +13,7 @@ Item {
     id: page
     objectName: "DAddresses"
     readonly property list<int> flexes: [60, 80, 45, 500, 60, 110]
-    property var details: ({})
+    property addressDetails details
 
     Component.onCompleted: Wallet.addressesViewOpened()
     Component.onDestruction: Wallet.addressesViewClosed()
@@ -181,7 +181,7 @@ Item {
         height: Math.min(600, parent.height - 100)
         padding: 30
         background: Rectangle { color: Theme.dialogBackground; radius: 8 }
-        readonly property var item: page.details
+        readonly property addressDetails item: page.details
         Column {
             anchors.fill: parent
             spacing: 12
@@ -242,7 +242,7 @@ Item {
                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                     delegate: DFlexesRow {
                         id: assetRow
-                        required property var modelData
+                        required property utxosItem modelData
                         width: ListView.view.width - 14
                         height: 42
                         flexes: [100, 830, 80]
@@ -282,7 +282,7 @@ Item {
                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                     delegate: DFlexesRow {
                         id: utxo
-                        required property var modelData
+                        required property utxosItem modelData
                         width: ListView.view.width - 14
                         height: 42
                         flexes: [560, 90, 106, 84, 55, 65]

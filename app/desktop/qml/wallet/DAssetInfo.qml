@@ -14,7 +14,7 @@ DPopupWithClose {
     signal closed(var result)
     readonly property string assetId: routeArguments?.assetId ?? ""
     property int revision: 0
-    readonly property var info: { revision; Balances.balancesRevision; Balances.pricesRevision; return WalletScreens.assetInfo(assetId) }
+    readonly property assetInfo info: { revision; Balances.balancesRevision; Balances.pricesRevision; return WalletScreens.assetInfo(assetId) }
     panelWidth: 580
     onCloseRequested: closed(undefined)
     // Once, as soon as the route has handed over the asset.

@@ -87,7 +87,7 @@ Popup {
                     id: row
                     required property string modelData
                     readonly property bool disabled: picker.disabledAssets.indexOf(modelData) >= 0
-                    readonly property var info: {
+                    readonly property assetInfo info: {
                         void Balances.balancesRevision
                         void Balances.pricesRevision
                         return WalletScreens.assetInfo(row.modelData)

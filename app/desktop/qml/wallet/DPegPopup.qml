@@ -15,8 +15,8 @@ DPopupWithClose {
     signal closed(var result)
     readonly property string itemId: routeArguments?.itemId ?? ""
     property int revision: 0
-    readonly property var peg: { revision; Transactions.historyCount; return WalletScreens.pegDetails(itemId) }
-    readonly property bool found: peg.txidSend !== undefined
+    readonly property pegDetails peg: { revision; Transactions.historyCount; return WalletScreens.pegDetails(itemId) }
+    readonly property bool found: peg.valid
     panelWidth: 634
     onCloseRequested: closed(undefined)
     footerItem: footerBar
@@ -90,7 +90,7 @@ DPopupWithClose {
             Item { width: 1; height: 6 }
             DPopupSeparator { width: parent.width }
             Item { width: 1; height: 6 }
-            Label { anchors.left: parent.left; text: qsTr("Transaction ID"); color: "white"; font.pixelSize: 14; font.weight: Font.Medium }
+            DPopupField { objectName: "txidField"; width: parent.width; label: qsTr("Transaction ID") }
             Row {
                 width: parent.width
                 spacing: 8

@@ -113,7 +113,7 @@ DPopupWithClose {
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Column {
                     id: addressRow
-                    required property var modelData
+                    required property inputAddress modelData
                     readonly property bool expanded: popup.collapsed[modelData.hash] !== true
                     width: ListView.view.width - 14
                     Rectangle {
@@ -153,7 +153,7 @@ DPopupWithClose {
                         model: addressRow.expanded ? addressRow.modelData.utxos : []
                         Rectangle {
                             id: utxoRow
-                            required property var modelData
+                            required property utxosItem modelData
                             objectName: "utxoRow"
                             x: 39
                             width: addressRow.width - 39
@@ -240,7 +240,7 @@ DPopupWithClose {
                             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                             delegate: Item {
                                 id: totalRow
-                                required property var modelData
+                                required property assetAmountText modelData
                                 objectName: "totalRow"
                                 width: ListView.view.width - 14
                                 height: 36

@@ -64,7 +64,7 @@ Item {
             objectName: "sendCreatePage"
             panelWidth: 580
 
-            readonly property var parsed: WalletScreens.parseAddress(Payments.sendAddress)
+            readonly property parsedAddress parsed: WalletScreens.parseAddress(Payments.sendAddress)
             readonly property bool creating: Payments.createTxState === Payments.CreateTxState.Creating
             readonly property var offeredAssets: WalletScreens.sendAssets
             readonly property string balanceText: WalletScreens.sendBalance
@@ -80,7 +80,7 @@ Item {
 
             // A payment request: its bare address, its amount and its asset (after the
             // change that parsed it, so no holder changes while the page reads them).
-            property var parsedToApply: null
+            property parsedAddress parsedToApply
             onParsedChanged: {
                 parsedToApply = parsed
                 applyTimer.restart()
@@ -271,7 +271,7 @@ Item {
                         model: WalletScreens.listedOutputs
                         ScrollBar.vertical: ScrollBar { policy: outputs.count > 3 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                         delegate: DSendPopupAddressAmountItem {
-                            required property var modelData
+                            required property receiverRow modelData
                             required property int index
                             width: ListView.view.width - 12
                             address: modelData.address
@@ -336,7 +336,7 @@ Item {
             objectName: "sendReviewPage"
             panelWidth: 580
             panelHeight: 675
-            readonly property var created: Payments.createdTx
+            readonly property createdTxTexts created: Payments.createdTx
             readonly property bool idle: !WalletScreens.broadcasting && Payments.sendTxState === Payments.SendTxState.Empty
 
             Column {
@@ -365,41 +365,7 @@ Item {
                         anchors.fill: parent
                         clip: true
                         model: WalletScreens.reviewAddressees
-                        delegate: Item {
-                            id: recipient
-                            required property var modelData
-                            required property int index
-                            objectName: "recipient"
-                            width: ListView.view.width
-                            height: Math.max(52, addressText.implicitHeight + 16)
-                            Rectangle { visible: recipient.index > 0; width: parent.width; height: 1; color: "#2B6F95" }
-                            Label {
-                                id: addressText
-                                objectName: "recipientAddress"
-                                anchors.left: parent.left
-                                anchors.leftMargin: 12
-                                width: 290
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: recipient.modelData.address
-                                color: "white"
-                                font.pixelSize: 13
-                                wrapMode: Text.WrapAnywhere
-                            }
-                            Row {
-                                anchors.right: parent.right
-                                anchors.rightMargin: 12
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 6
-                                Label { objectName: "recipientAmount"; text: recipient.modelData.amount; color: "white"; font.pixelSize: 14 }
-                                AssetIcon {
-                                    assetId: recipient.modelData.assetId
-                                    width: 20
-                                    height: 20
-                                    sourceSize.width: 20; sourceSize.height: 20
-                                }
-                                Label { text: recipient.modelData.ticker; color: "white"; font.pixelSize: 14 }
-                            }
-                        }
+                        delegate: RowTxReceiver { width: ListView.view.width }
                     }
                 }
             }
@@ -414,14 +380,13 @@ Item {
                         y: 20
                         width: 500
                         spacing: 2
-                        component DetailRow: TxDetailsRow { width: 500; implicitHeight: 26 }
-                        DetailRow { label: qsTr("Fee per byte"); value: review.created.feePerByte ?? "" }
-                        DetailRow { label: qsTr("Transaction size"); value: review.created.txSize ?? "" }
-                        DetailRow { label: qsTr("Discount vsize"); value: WalletScreens.discountVsize }
-                        DetailRow { objectName: "networkFeeRow"; label: qsTr("Network Fee"); value: review.created.networkFee ?? "" }
-                        DetailRow { visible: review.created.hasServerFee === true; label: qsTr("Server fee"); value: review.created.serverFee ?? "" }
-                        DetailRow { label: qsTr("Number of inputs"); value: review.created.inputCount ?? "" }
-                        DetailRow { label: qsTr("Number of outputs"); value: review.created.outputCount ?? "" }
+                        RowTxDetail { width: 500; label: qsTr("Fee per byte"); value: review.created.feePerByte }
+                        RowTxDetail { width: 500; label: qsTr("Transaction size"); value: review.created.txSize }
+                        RowTxDetail { width: 500; label: qsTr("Discount vsize"); value: WalletScreens.discountVsize }
+                        RowTxDetail { objectName: "networkFeeRow"; width: 500; label: qsTr("Network Fee"); value: review.created.networkFee }
+                        RowTxDetail { width: 500; visible: review.created.hasServerFee; label: qsTr("Server fee"); value: review.created.serverFee }
+                        RowTxDetail { width: 500; label: qsTr("Number of inputs"); value: review.created.inputCount }
+                        RowTxDetail { width: 500; label: qsTr("Number of outputs"); value: review.created.outputCount }
                     }
                     Row {
                         anchors.bottom: parent.bottom

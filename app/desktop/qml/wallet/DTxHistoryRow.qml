@@ -8,14 +8,15 @@ import Corvanta.Desktop
 
 DFlexesRow {
     id: table
-    property var row: ({})
+    property txRow row
     property real fontSize: 14
     readonly property color paleBlue: "#709EB9"
     implicitHeight: 40
 
-    component AmountCell: Row {
+    // A sent or received cell: "Multiple outputs", nothing, or the amount with the asset.
+    component DTxHistoryAmount: Row {
         id: amountCell
-        property var cell: ({})
+        property txRowCell cell
         spacing: 6
         height: 24
         Label {
@@ -60,8 +61,8 @@ DFlexesRow {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-    AmountCell { objectName: "sentCell"; cell: table.row.sent ?? ({}) }
-    AmountCell { objectName: "receivedCell"; cell: table.row.received ?? ({}) }
+    DTxHistoryAmount { objectName: "sentCell"; cell: table.row.sent }
+    DTxHistoryAmount { objectName: "receivedCell"; cell: table.row.received }
     Label {
         objectName: "statusCell"
         text: table.row.statusText ?? ""

@@ -14,11 +14,11 @@ DPopupWithClose {
     property var routeArguments: ({})
     signal closed(var result)
     readonly property string itemId: routeArguments?.itemId ?? Transactions.currentTxPopupItem
-    readonly property var item: {
+    readonly property txDetails item: {
         Transactions.newBlockTicks; Transactions.historyCount
         return Transactions.details(itemId)
     }
-    readonly property bool found: item.id !== undefined
+    readonly property bool found: item.valid
     panelWidth: 634
     onCloseRequested: closed(undefined)
     footerItem: footerBar
@@ -34,28 +34,18 @@ DPopupWithClose {
     }
     property int revision: 0
     function refresh() { revision++ }
-    readonly property var current: { revision; return found ? Transactions.details(itemId) : item }
+    readonly property txDetails current: { revision; return found ? Transactions.details(itemId) : item }
 
     readonly property var feeRow: [{ "label": "L-BTC", "amount": current.networkFee ?? "" }]
-    function balanceRows(withoutFee) {
-        const rows = []
-        const balances = current.balances ?? []
-        for (let i = 0; i < balances.length; ++i) {
-            const b = balances[i]
-            if (withoutFee && b.assetId === Assets.liquidAssetId && b.amount === current.networkFee)
-                continue
-            rows.push({ "label": b.ticker, "amount": b.amount })
-        }
-        return rows
+    // `balances` leaves the network fee out (a payment lists it on its own row);
+    // `balancesWithFee` keeps it, so a payment to oneself shows what it cost.
+    function balanceRows(balances) {
+        return (balances ?? []).map(b => ({ "label": b.ticker, "amount": b.amount }))
     }
+    // Every balance as it stands, without a forced sign.
     function plainRows() {
-        const rows = []
-        const balances = current.balances ?? []
-        for (let i = 0; i < balances.length; ++i) {
-            const b = balances[i]
-            rows.push({ "label": qsTr("Amount"), "amount": b.amount.replace("+", "") + " " + b.ticker, "color": "white" })
-        }
-        return rows
+        return (current.txBalances ?? []).map(b => ({ "label": qsTr("Amount"), "amount": b.amount + " " + b.ticker,
+                                                     "color": "white" }))
     }
 
     Item {
@@ -98,13 +88,13 @@ DPopupWithClose {
             TxDetailsAmountBox {
                 visible: parent.kind === TransactionList.Kind.Swap
                 width: parent.width
-                rows: popup.balanceRows(true).filter(r => r.amount.indexOf("-") === 0)
+                rows: popup.balanceRows(popup.current.balances).filter(r => r.amount.indexOf("-") === 0)
             }
             TxDetailsSideRow { visible: parent.kind === TransactionList.Kind.Swap; width: parent.width; leftText: qsTr("Received") }
             TxDetailsAmountBox {
                 visible: parent.kind === TransactionList.Kind.Swap
                 width: parent.width
-                rows: popup.balanceRows(true).filter(r => r.amount.indexOf("+") === 0)
+                rows: popup.balanceRows(popup.current.balances).filter(r => r.amount.indexOf("+") === 0)
             }
             TxDetailsRow {
                 visible: parent.kind === TransactionList.Kind.Swap
@@ -125,12 +115,14 @@ DPopupWithClose {
                 visible: parent.kind === TransactionList.Kind.Sent || parent.kind === TransactionList.Kind.Received
                          || parent.kind === TransactionList.Kind.Internal
                 width: parent.width
-                rows: popup.balanceRows(parent.kind === TransactionList.Kind.Sent)
+                rows: popup.balanceRows(parent.kind === TransactionList.Kind.Sent ? popup.current.balances
+                                                                                  : popup.current.balancesWithFee)
             }
             TxDetailsSideRow { visible: parent.kind === TransactionList.Kind.Sent; width: parent.width; leftText: qsTr("Network Fee") }
             TxDetailsAmountBox { visible: parent.kind === TransactionList.Kind.Sent; width: parent.width; rows: popup.feeRow }
             // Unknown
             TxDetailsAmountBox {
+                objectName: "unknownBox"
                 visible: parent.kind === TransactionList.Kind.Unknown
                 width: parent.width
                 rows: popup.plainRows()
@@ -146,7 +138,7 @@ DPopupWithClose {
             Item { width: 1; height: 6 }
             DPopupSeparator { width: parent.width }
             Item { width: 1; height: 6 }
-            Label { anchors.left: parent.left; text: qsTr("Transaction ID"); color: "white"; font.pixelSize: 14; font.weight: Font.Medium }
+            DPopupField { objectName: "txidField"; width: parent.width; label: qsTr("Transaction ID") }
             Row {
                 width: parent.width
                 spacing: 8

@@ -43,7 +43,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         delegate: DButton {
             id: entry
-            required property var modelData
+            required property txDetails modelData
             objectName: "unconfirmedEntry"
             width: ListView.view.width
             height: 40

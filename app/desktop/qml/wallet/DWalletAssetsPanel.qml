@@ -54,7 +54,7 @@ DBackgroundPanel {
         delegate: DButton {
             id: tile
             required property string modelData
-            readonly property var info: { Balances.balancesRevision; Balances.pricesRevision; return WalletScreens.assetInfo(modelData) }
+            readonly property assetInfo info: { Balances.balancesRevision; Balances.pricesRevision; return WalletScreens.assetInfo(modelData) }
             objectName: "assetTile:" + info.ticker
             width: ListView.view.width
             height: 54

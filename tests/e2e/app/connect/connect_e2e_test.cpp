@@ -128,7 +128,7 @@ protected:
         ASSERT_NE(id, 0);
         hub.accept(id, QString::fromLatin1(reqId));
         ASSERT_TRUE(wait_for([&] { return !hub.gate().pending().isEmpty(); }, 5s));
-        hub.answerAuthentication(hub.gate().pending().first().toMap().value("ticket").toInt(), true);
+        hub.answerAuthentication(hub.gate().pending().first().ticket, true);
     }
 
     struct Funding {

@@ -115,6 +115,33 @@ TEST(JadeScreensEndToEnd, ImportVerifyAnAddressAndSendSignedOnTheDevice)
         << "the device signed nothing";
     screen.shot(QStringLiteral("jade_sent"));
 
+    // The settings' Jade page: the device is listed, and the page keeps asking the library
+    // for the ports, so unplugging it (the library finds no port) shows within seconds,
+    // and so does plugging it in again.
+    const auto title = [&] {
+        QQuickItem* text = screen.item(QStringLiteral("jadeTitle"));
+        return text == nullptr ? QString{} : text->property("text").toString();
+    };
+    if (QQuickItem* popup = screen.item(QStringLiteral("popupClose"))) {
+        QMetaObject::invokeMethod(popup, "clicked");
+    }
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DTxPopup")) == nullptr; }));
+    screen.click(QStringLiteral("toolbarSettings"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("settingsJade"), 20'000)) << "no Jade entry in the settings";
+    screen.click(QStringLiteral("settingsJade"));
+    ASSERT_TRUE(screen.waitItem(card, 20'000)) << "the settings' Jade page does not list the device";
+    EXPECT_EQ(title(), QStringLiteral("Jade is ready to start"));
+    screen.shot(QStringLiteral("jade_settings_device"));
+    ::unsetenv("CORVANTA_JADE_TCP");
+    ASSERT_TRUE(waitFor([&] { return title() == QStringLiteral("Please connect your Jade device"); }, 20'000))
+        << "an unplugged Jade still shows as ready";
+    EXPECT_EQ(screen.item(card), nullptr);
+    screen.shot(QStringLiteral("jade_settings_unplugged"));
+    ::setenv("CORVANTA_JADE_TCP", jadeId.substr(4).c_str(), 1);
+    ASSERT_TRUE(waitFor([&] { return screen.item(card) != nullptr; }, 20'000))
+        << "the Jade plugged in again is not listed";
+    EXPECT_EQ(title(), QStringLiteral("Jade is ready to start"));
+
     stopDoubles({&jade, &electrum, &trading, &pinServer});
 }
 

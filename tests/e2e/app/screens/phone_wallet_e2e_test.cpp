@@ -165,6 +165,13 @@ TEST(PhoneWalletEndToEnd, CreateBackUpFundSendAndTheHistoryFollows)
         return balance != nullptr && balance->property("text").toString() == QStringLiteral("1.50000000");
     })) << "the Assets tab does not show the funded L-BTC";
     screen.shot(QStringLiteral("phone_assets_funded"));
+    // No registry icon for L-BTC here: its row shows the program's own icon.
+    QColor lbtcIcon;
+    ASSERT_TRUE(waitFor([&] {
+        lbtcIcon = screen.assetIconColour(row, 0.5, 0.14);
+        return ownPolicyIconColour(lbtcIcon);
+    })) << "the L-BTC row's icon is not the program's own: "
+        << lbtcIcon.name().toStdString();
 
     // The history shows the funding.
     screen.click(QStringLiteral("walletTransactions"));

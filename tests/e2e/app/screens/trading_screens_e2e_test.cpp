@@ -13,13 +13,13 @@
 // Each case builds its own program; the cases also run together in one process, where a
 // later program's views must read its own state.
 #include "app/core/options.h"
+#include "app/desktop/wallet_screens_views.h"
 #include "tests/app/outside_address.h"
 #include "tests/e2e/app/screens/wallet_e2e_rig.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
 
-#include <QJSValue>
 #include <QRegularExpression>
 
 #include <memory>
@@ -490,14 +490,34 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
     ASSERT_NE(receive, nullptr);
     QString shownReceive;
     ASSERT_TRUE(waitFor([&] {
+        // "0" until the library's answer for the typed amount is in.
         shownReceive = findItem(receive, QStringLiteral("amountField"))->property("text").toString();
-        return !shownReceive.isEmpty();
+        return shownReceive.toDouble() > 0.0;
     })) << "no peg-out amount: "
         << pegs.swapNetworkError().toStdString();
     screen->type(screen->item(QStringLiteral("pegOutAddress")), QString::fromLatin1(BITCOIN_ADDRESS));
     ASSERT_TRUE(waitFor([&] { return screen->item(QStringLiteral("pegOutSubmit"))->isEnabled(); }))
         << "Peg-Out stays disabled: " << pegs.addressError().toStdString();
     settledShot(QStringLiteral("peg_out_form"));
+
+    // An amount the library refuses (below the server's minimum): the figure of the amount
+    // before goes at once (the receive side shows "0" beside the error) and Peg-Out waits;
+    // the amount again brings the library's figure for it and the button back.
+    QQuickItem* deliverField = findItem(deliver, QStringLiteral("amountField"));
+    QQuickItem* receiveField = findItem(receive, QStringLiteral("amountField"));
+    QQuickItem* submit = screen->item(QStringLiteral("pegOutSubmit"));
+    screen->type(deliverField, QStringLiteral("0.0005"));
+    ASSERT_TRUE(waitFor([&] { return !pegs.swapNetworkError().isEmpty(); })) << "no error below the minimum";
+    EXPECT_EQ(receiveField->property("text").toString(), QStringLiteral("0"))
+        << "the figure of the amount before stays beside the error";
+    EXPECT_FALSE(submit->isEnabled()) << "Peg-Out is on without an answer to act on";
+    settledShot(QStringLiteral("peg_out_refused_amount"));
+    screen->type(deliverField, QStringLiteral("0.005"));
+    ASSERT_TRUE(waitFor([&] {
+        return receiveField->property("text").toString() == shownReceive && submit->isEnabled();
+    })) << "shown "
+        << receiveField->property("text").toString().toStdString() << ", error "
+        << pegs.swapNetworkError().toStdString();
 
     // The server's answer waits until the button has been seen spinning.
     trading.control({{"cmd", "hold"}, {"method", "Peg"}});
@@ -557,18 +577,14 @@ TEST_F(TradingScreensEndToEnd, APegOutTypedOnThePegsPageReachesTheServerIsPaidAn
     EXPECT_EQ(findItem(popup, QStringLiteral("typeName"))->property("text").toString(), QStringLiteral("Peg-Out"));
     // With the fee rate the server reports for the order, and the Bitcoin fee it makes
     // at the payout's size.
-    const auto shownPeg = [&] { return popup->property("peg").value<QJSValue>().toVariant().toMap(); };
-    ASSERT_TRUE(waitFor([&] {
-        return shownPeg().value(QStringLiteral("feeRate")).toString() != QStringLiteral("N/A");
-    })) << "the peg shows no fee rate";
-    EXPECT_EQ(shownPeg().value(QStringLiteral("feeRate")).toString(), QStringLiteral("2.5 sat/vbyte"));
-    EXPECT_EQ(shownPeg().value(QStringLiteral("bitcoinFee")).toString(), QStringLiteral("503 sats"));
+    const auto shownPeg = [&] { return popup->property("peg").value<corvanta::app::desktop::PegDetailsView>(); };
+    ASSERT_TRUE(waitFor([&] { return shownPeg().feeRate != QStringLiteral("N/A"); })) << "the peg shows no fee rate";
+    EXPECT_EQ(shownPeg().feeRate, QStringLiteral("2.5 sat/vbyte"));
+    EXPECT_EQ(shownPeg().bitcoinFee, QStringLiteral("503 sats"));
     // The amounts the server reports: what was pegged and what it paid out.
     const auto fraction = [](std::int64_t sats) { return QStringLiteral("%1").arg(sats, 8, 10, QLatin1Char('0')); };
-    EXPECT_EQ(shownPeg().value(QStringLiteral("sendAmount")).toString(),
-              QStringLiteral("-0.") + fraction(pegged) + " L-BTC");
-    EXPECT_EQ(shownPeg().value(QStringLiteral("recvAmount")).toString(),
-              QStringLiteral("+0.") + fraction(payout) + " BTC");
+    EXPECT_EQ(shownPeg().sendAmount, QStringLiteral("-0.") + fraction(pegged) + " L-BTC");
+    EXPECT_EQ(shownPeg().recvAmount, QStringLiteral("+0.") + fraction(payout) + " BTC");
     settledShot(QStringLiteral("peg_out_done"));
 }
 

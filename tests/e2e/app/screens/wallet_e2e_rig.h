@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -235,6 +237,31 @@ public:
         });
         return address.toStdString();
     }
+    /// The colour the window shows at (fx, fy) of the asset icon inside `row` (fractions
+    /// of the icon's size): the first image of "image://asset/..." under it; invalid when
+    /// the row draws none yet.
+    [[nodiscard]] QColor assetIconColour(const QString& row, double fx, double fy) const
+    {
+        QQuickItem* root = item(row);
+        if (root == nullptr) return {};
+        const std::function<QQuickItem*(QQuickItem*)> icon = [&icon](QQuickItem* at) -> QQuickItem* {
+            if (at->property("source").toString().startsWith(QStringLiteral("image://asset/")) &&
+                at->property("status").toInt() == 1 /* Image.Ready */) {
+                return at;
+            }
+            for (QQuickItem* child : at->childItems()) {
+                if (QQuickItem* found = icon(child)) return found;
+            }
+            return nullptr;
+        };
+        QQuickItem* image = icon(root);
+        if (image == nullptr || image->width() <= 0 || !image->isVisible()) return {};
+        const QImage window = m_window->grabWindow();
+        const QPointF at =
+            image->mapToScene({image->width() * fx, image->height() * fy}) * m_window->devicePixelRatio();
+        if (!window.rect().contains(at.toPoint())) return {};
+        return window.pixelColor(at.toPoint());
+    }
     void shot(const QString& name) const
     {
         const QString dir = qEnvironmentVariable("CORVANTA_KIT_SHOTS");
@@ -246,6 +273,19 @@ private:
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
 };
+
+/// The program's own Liquid Bitcoin icon, near the top of its disc: teal.
+inline bool ownPolicyIconColour(const QColor& c)
+{
+    return c.isValid() && c.green() > 120 && c.blue() > 100 && c.red() < 90;
+}
+
+/// The library's default coin, on its face: a light grey-blue, not the help icon's white.
+inline bool defaultCoinColour(const QColor& c)
+{
+    return c.isValid() && c.red() > 110 && c.red() < 210 && std::abs(c.red() - c.blue()) < 45 &&
+        std::abs(c.green() - c.blue()) < 30;
+}
 
 /// A picture once the opening page or dialog has settled.
 inline void settledShot(const Screen& screen, const QString& name)

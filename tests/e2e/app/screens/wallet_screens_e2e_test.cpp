@@ -79,6 +79,20 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
     ASSERT_TRUE(waitFor([&] { return balanceShown(QStringLiteral("USDt"), QStringLiteral("100.00000000")); }))
         << "the home page does not show the funded USDt";
     screen.shot(QStringLiteral("home_funded"));
+    // Neither asset has a registry icon here: L-BTC shows the program's own icon, USDt the
+    // library's default coin (a picture, not an empty box or the help icon).
+    QColor lbtcIcon;
+    ASSERT_TRUE(waitFor([&] {
+        lbtcIcon = screen.assetIconColour(QStringLiteral("assetTile:L-BTC"), 0.5, 0.14);
+        return ownPolicyIconColour(lbtcIcon);
+    })) << "the L-BTC row's icon is not the program's own: "
+        << lbtcIcon.name().toStdString();
+    QColor usdtIcon;
+    ASSERT_TRUE(waitFor([&] {
+        usdtIcon = screen.assetIconColour(QStringLiteral("assetTile:USDt"), 0.5, 0.14);
+        return defaultCoinColour(usdtIcon);
+    })) << "the USDt row's icon is not the default coin: "
+        << usdtIcon.name().toStdString();
 
     // The history shows the funding.
     screen.click(QStringLiteral("navigationButton3"));
@@ -183,6 +197,52 @@ TEST(WalletScreensEndToEnd, ReceiveFundSeeAndSendWithTheFeeInUsdt)
                statuses[1]->property("text").toString().startsWith(QStringLiteral("Confirmed"));
     })) << "the history does not show the mined send";
     screen.shot(QStringLiteral("transactions_sent"));
+
+    // A payment to one's own address: its pop-up is "Internal" and lists what it cost
+    // (the L-BTC fee, its only balance).
+    screen.click(QStringLiteral("navigationButton0"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("DHome")));
+    screen.click(QStringLiteral("toolbarReceive"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("generateButton")));
+    screen.click(QStringLiteral("generateButton"));
+    const std::string own = screen.shownReceiveAddress();
+    ASSERT_FALSE(own.empty());
+    screen.click(QStringLiteral("popupClose"));
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DReceiveAddressDialog")) == nullptr; }));
+    screen.click(QStringLiteral("toolbarSend"));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendCreatePage")));
+    screen.item(QStringLiteral("addressField"))->setProperty("text", QString::fromStdString(own));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("parsedAddress"))) << "the own address does not read";
+    program.state.payments().chooseSendAsset(QString::fromStdString(policy));
+    screen.type(screen.item(QStringLiteral("amountField")), QStringLiteral("0.1"));
+    screen.click(QStringLiteral("reviewButton"));
+    proto::CreatedTx toSelf;
+    ASSERT_NO_FATAL_FAILURE(awaitCreatedTx(program, toSelf));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("sendReviewPage")));
+    ASSERT_NO_FATAL_FAILURE(
+        sendAfterYes(program, screen, QStringLiteral("broadcastButton"), Prompts::Kind::PinBlockade));
+    ASSERT_TRUE(screen.waitItem(QStringLiteral("DTxPopup"), 60'000)) << "no pop-up after the payment to oneself";
+    QString shownType;
+    QString shownFee;
+    ASSERT_TRUE(waitFor(
+        [&] {
+        QQuickItem* popup = screen.item(QStringLiteral("DTxPopup"));
+        QQuickItem* type = popup == nullptr ? nullptr : findItem(popup, QStringLiteral("typeName"));
+        QQuickItem* box = popup == nullptr ? nullptr : findItem(popup, QStringLiteral("balancesBox"));
+        QQuickItem* amount = box == nullptr ? nullptr : findItem(box, QStringLiteral("amount"));
+        shownType = type == nullptr ? QString{} : type->property("text").toString();
+        shownFee = amount == nullptr || !box->isVisible() ? QString{} : amount->property("text").toString();
+        return shownType == QStringLiteral("Internal") && !shownFee.isEmpty();
+        },
+        30'000))
+        << "type " << shownType.toStdString() << ", amount " << shownFee.toStdString();
+    // What the library says the network fee was, as the wallet's balance of it.
+    const std::int64_t fee = toSelf.network_fee();
+    ASSERT_GT(fee, 0);
+    EXPECT_EQ(shownFee, QStringLiteral("-0.%1").arg(fee, 8, 10, QLatin1Char('0')));
+    screen.shot(QStringLiteral("sent_to_self"));
+    QMetaObject::invokeMethod(screen.item(QStringLiteral("popupClose")), "clicked");
+    ASSERT_TRUE(waitFor([&] { return screen.item(QStringLiteral("DTxPopup")) == nullptr; }));
 
     if (demo() && qEnvironmentVariableIsSet("CORVANTA_DEMO_KEEP")) {
         // The window stays for the person watching until they close it.

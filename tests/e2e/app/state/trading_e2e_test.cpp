@@ -198,8 +198,9 @@ private slots:
         QCOMPARE(pegs.swapType(), Pegs::SwapType::PegOut);
         pegs.setFeeRate(pegs.defaultFeeRate());
         pegs.editSendAmount(QStringLiteral("0.005"));
-        QVERIFY(wait([&] { return !pegs.recvAmountText().isEmpty() || !pegs.swapNetworkError().isEmpty(); },
-                              30000));
+        // ("0" until the library's answer for this amount is in.)
+        QVERIFY(
+            wait([&] { return pegs.recvAmountText().toDouble() > 0.0 || !pegs.swapNetworkError().isEmpty(); }, 30000));
         QVERIFY2(pegs.swapNetworkError().isEmpty(), qPrintable(pegs.swapNetworkError()));
         QVERIFY(pegs.recvAmountText().toDouble() > 0.0);
         QVERIFY(pegs.recvAmountText().toDouble() < 0.005);

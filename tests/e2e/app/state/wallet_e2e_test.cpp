@@ -114,7 +114,7 @@ TEST(WalletStateEndToEnd, HoldersHoldWhatTheDoubleFundedAndASendReachesTheLibrar
     EXPECT_EQ(created.req().addressees(1).address(), bob);
     EXPECT_EQ(created.req().addressees(1).amount(), 25'000'000);
     EXPECT_GT(created.network_fee(), 0);
-    EXPECT_FALSE(payments.createdTxTexts().value(QStringLiteral("networkFee")).toString().isEmpty());
+    EXPECT_FALSE(payments.createdTxTexts().networkFee.isEmpty());
 
     // The worker outlives the test: the double goes first.
     electrum.process().kill();
