@@ -183,10 +183,9 @@ int main(int argc, char** argv)
     translations.addEngine(&engine);
     // The texts before the first view: the root is shown two seconds after they are in.
     translations.load(QLocale::system());
-    // The language in use, for the state that depends on it.
+    // The language in use, for the state that depends on it (registerQmlTypes links
+    // later changes).
     state.shell().setLocale(translations.language());
-    QObject::connect(&translations, &TranslationHost::languageChanged, &state.shell(),
-                     [&] { state.shell().setLocale(translations.language()); });
     engine.load(QUrl{QStringLiteral("qrc:/qt/qml/Corvanta/App/qml/Main.qml")});
     if (engine.rootObjects().isEmpty()) {
         return 1;

@@ -85,7 +85,7 @@ void CorvantaWallet::exportCsv()
     const auto path = m_platform->saveFileName(m_platform->documentsDirectory(),
                                                QString::fromLatin1(wallet::CSV_DESKTOP_FILE_NAME), tr("CSV files (*.csv)"));
     if (!path) {
-        csvExportFailed(transactions, QString::fromLatin1(wallet::CSV_PATH_CANCELLED));
+        csvExportFailed(transactions, tr("Invalid path or canceled by user"));
         return;
     }
     if (!writeHistoryCsv(transactions, *path)) {
@@ -217,7 +217,7 @@ BIP21ResultView CorvantaWallet::parseBIP21(const QString& text, const QString& a
                                            m_state.assets().map());
     if (!parsed) {
         logger().e(QStringLiteral("reading a payment URI failed: ") + QString::fromStdString(parsed.error().text()));
-        return {.error = QString::fromLatin1(wallet::INVALID_BIP21_ADDRESS)};
+        return {.error = tr("Invalid BIP21 address")};
     }
     return {
         .address = qtext(parsed->address),

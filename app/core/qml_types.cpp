@@ -59,6 +59,13 @@ void registerQmlTypes(AppState& state, CorvantaWallet& wallet, FlavorView& flavo
     CorvantaWallet::setCurrent(&wallet);
     currentFlavor() = &flavor;
     TranslationHost::setCurrent(translations);
+    if (translations != nullptr) {
+        // The state's language (AppShell's locale) follows the one installed; the
+        // families re-announce their C++-made texts on its change.
+        state.shell().setLocale(translations->language());
+        QObject::connect(translations, &TranslationHost::languageChanged, &state.shell(),
+                         [&state, translations] { state.shell().setLocale(translations->language()); });
+    }
     static const bool registered = [] {
         qml_register_types_Corvanta_State();
         qml_register_types_Corvanta_Core();

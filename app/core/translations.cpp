@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -26,6 +27,8 @@ QString languageFor(const QString& localeName)
     const QString code = (end < 0 ? localeName : localeName.left(end)).toLower();
     return supportedLanguages().contains(code) ? code : QStringLiteral("en");
 }
+
+bool readsRightToLeft(const QString& language) { return QLocale{language}.textDirection() == Qt::RightToLeft; }
 
 std::vector<RoutedLine> routeLoaderLine(LogLevel level, const QString& loader, const QString& message,
                                         const QString& stack)
@@ -103,6 +106,9 @@ TranslationHost::~TranslationHost()
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator.get());
     }
+    if (m_english) {
+        QCoreApplication::removeTranslator(m_english.get());
+    }
 }
 
 TranslationHost* TranslationHost::create(QQmlEngine*, QJSEngine*)
@@ -154,19 +160,31 @@ QString TranslationHost::setLanguage(const QString& language)
 
 void TranslationHost::activate(const QString& language)
 {
-    auto translator = std::make_unique<QTranslator>();
-    const QString file = QStringLiteral("corvanta_") + language;
+    if (!m_englishTried) {
+        // Installed first, so that every language is looked up before it.
+        m_englishTried = true;
+        auto english = std::make_unique<QTranslator>();
+        if (english->load(QStringLiteral("corvanta_en"), m_directory)) {
+            m_english = std::move(english);
+            QCoreApplication::installTranslator(m_english.get());
+        }
+    }
+    std::unique_ptr<QTranslator> translator;
     QString active = language;
-    if (!translator->load(file, m_directory)) {
-        if (language != QLatin1String("en")) {
+    if (language != QLatin1String("en")) {
+        translator = std::make_unique<QTranslator>();
+        const QString file = QStringLiteral("corvanta_") + language;
+        if (!translator->load(file, m_directory)) {
             log(LogLevel::error, QStringLiteral("cannot load ") + file + QStringLiteral(" from ") + m_directory +
                                      QStringLiteral(", falling back to en"));
+            translator.reset();
+            active = QStringLiteral("en");
+        } else {
+            log(LogLevel::debug, QStringLiteral("loaded ") + file);
         }
-        // English keys are English texts: nothing to install.
-        translator.reset();
-        active = QStringLiteral("en");
-    } else {
-        log(LogLevel::debug, QStringLiteral("loaded ") + file);
+    }
+    if (active == QLatin1String("en") && m_english) {
+        log(LogLevel::debug, QStringLiteral("loaded corvanta_en"));
     }
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator.get());
@@ -177,6 +195,11 @@ void TranslationHost::activate(const QString& language)
     }
     const bool changed = active != m_language;
     m_language = active;
+    // Dates and month names follow the chosen language, not the system's.
+    QLocale::setDefault(QLocale{m_language});
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        QGuiApplication::setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    }
     for (const auto& engine : m_engines) {
         if (engine) {
             engine->retranslate();

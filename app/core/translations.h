@@ -46,8 +46,14 @@ struct RoutedLine {
 /// exports them).
 [[nodiscard]] QString currentCallStack();
 
-/// Loads and installs the texts of one language at a time. Views reach it as the
-/// singleton `Translations` of `import Corvanta.Core`. Owner: start-up; UI thread.
+/// Whether a language reads right to left ("ar", "ur").
+[[nodiscard]] bool readsRightToLeft(const QString& language);
+
+/// Loads and installs the texts of one language at a time, over the English texts (so a
+/// text a language lacks shows in English, never as its key). The language also sets
+/// the program's default locale (dates and month names) and, in a GUI program, its
+/// layout direction. Views reach it as the singleton `Translations` of
+/// `import Corvanta.Core`. Owner: start-up; UI thread.
 class TranslationHost : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Translations)
@@ -55,6 +61,8 @@ class TranslationHost : public QObject {
     /// The active language code ("en").
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(QStringList supportedLanguages READ languages CONSTANT)
+    /// The active language reads right to left: the window mirrors its layout.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
 
 public:
     /// Where the loader's lines go: by default routed into the program's log.
@@ -75,14 +83,16 @@ public:
     void addEngine(QQmlEngine* engine);
 
     /// Installs the texts of `locale`'s language, or English when it has none. English
-    /// needs no file: its keys are its texts. A language whose file is missing falls
-    /// back to English (logged as an error). Returns the active language.
+    /// keys are English texts: its file holds only plurals and symbolic keys, and is
+    /// installed under every language. A language whose file is missing falls back to
+    /// English (logged as an error). Returns the active language.
     QString load(const QLocale& locale);
     /// The same for a language code; Q_INVOKABLE for a settings page's choice.
     Q_INVOKABLE QString setLanguage(const QString& language);
 
     [[nodiscard]] const QString& language() const { return m_language; }
     [[nodiscard]] QStringList languages() const { return supportedLanguages(); }
+    [[nodiscard]] bool rightToLeft() const { return readsRightToLeft(m_language); }
 
 signals:
     void languageChanged();
@@ -93,6 +103,9 @@ private:
 
     QString m_directory;
     QString m_language = QStringLiteral("en");
+    /// The English texts, under every language; none when the folder has no English file.
+    std::unique_ptr<QTranslator> m_english;
+    bool m_englishTried = false;
     std::unique_ptr<QTranslator> m_translator;
     std::vector<QPointer<QQmlEngine>> m_engines;
     LineSink m_sink;

@@ -144,7 +144,7 @@ ParsedAddressView WalletScreens::parseAddress(const QString& text)
                                                           : wallet::BIP21AddressTypeEnum::liquidnetwork;
     const auto uri = wallet::parseBIP21(ptext(text), type, ptext(liquid), m_state.assets().map());
     if (!uri) {
-        return failure(QString::fromLatin1(wallet::INVALID_BIP21_ADDRESS));
+        return failure(tr("Invalid BIP21 address"));
     }
     const QString assetId = uri->assetId.empty() ? liquid : qtext(uri->assetId);
     // The amount of a request is in its asset: a request for an asset this wallet does
@@ -166,8 +166,7 @@ QString WalletScreens::addressFieldError(const QString& text, bool finished)
         return {};
     }
     const QString& error = parsed.error;
-    const bool unreadable =
-        error == tr("Invalid address") || error == QString::fromLatin1(wallet::INVALID_BIP21_ADDRESS);
+    const bool unreadable = error == tr("Invalid address") || error == tr("Invalid BIP21 address");
     return finished || !unreadable ? error : QString{};
 }
 
@@ -463,14 +462,14 @@ QString WalletScreens::importOutputsFile()
     const auto path = m_platform.openFileName(m_platform.documentsDirectory(), tr("Outputs json (*.json)"));
     if (!path) {
         const auto* error = std::get_if<wallet::OutputsError>(&payments.outputsReader());
-        return error != nullptr && error->message ? qtext(*error->message) : QString{};
+        return error != nullptr ? Payments::shownOutputsError(*error) : QString{};
     }
     // A new send from the file: nothing of an earlier one is carried over.
     payments.resetCreateTx();
     payments.removeAllInputs();
     payments.setOutputsReader(wallet::readOutputsFile(std::filesystem::path{path->toStdString()}));
     if (const auto* error = std::get_if<wallet::OutputsError>(&payments.outputsReader())) {
-        return error->message ? qtext(*error->message) : QString{};
+        return Payments::shownOutputsError(*error);
     }
     if (QString message = m_wallet.outputsPaymentSend(); !message.isEmpty()) {
         return message;

@@ -36,7 +36,7 @@ void FreedesktopNotifications::show(const QString& title, const QString& body, c
     QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, PATH, INTERFACE, QStringLiteral("Notify"));
     // The "default" action is the click on the notification itself.
     call << QStringLiteral("Corvanta") << 0U << QString{} << title << body
-         << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << QVariantMap{} << -1;
+         << QStringList{QStringLiteral("default"), tr("Open")} << QVariantMap{} << -1;
     auto* watcher = new QDBusPendingCallWatcher{m_bus.asyncCall(call), this};
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, payload](QDBusPendingCallWatcher* w) {
         w->deleteLater();

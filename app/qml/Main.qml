@@ -11,6 +11,17 @@ ApplicationWindow {
     visible: false
     color: "#0a1724"
 
+    // A right-to-left language mirrors the whole window: the window's root item carries
+    // the mirroring to every item below it, the pop-ups on its overlay included.
+    readonly property bool rightToLeft: Translations.rightToLeft
+    onRightToLeftChanged: mirror()
+    Component.onCompleted: mirror()
+    function mirror() {
+        const root = window.contentItem.parent
+        root.LayoutMirroring.enabled = window.rightToLeft
+        root.LayoutMirroring.childrenInherit = true
+    }
+
     Loader {
         id: rootLoader
         objectName: "rootLoader"

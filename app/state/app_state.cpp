@@ -30,6 +30,11 @@ AppState::AppState(QObject* parent)
     m_instantSwap.wire();
     m_pegs.wire();
     m_jade.followLogin(m_login);
+    connect(&m_shell, &AppShell::localeChanged, this, [this] {
+        for (Family* family : m_families) {
+            family->retranslate();
+        }
+    });
 }
 
 void AppState::setClock(Clock& clock)

@@ -79,6 +79,11 @@ public:
     /// Every field back to its initial value (notifying the fields that change).
     virtual void reset() = 0;
 
+    /// The language changed (AppShell's locale): the family re-announces the texts it
+    /// makes in C++ (looked up when they are read), so that every open view shows them
+    /// in the new language at once, not when a row next changes.
+    virtual void retranslate() {}
+
 protected:
     /// Records `holder` + `change` in the journal ("serverLogin" + "=ServerLoginStateLogin").
     void note(const char* holder, const QString& change) const

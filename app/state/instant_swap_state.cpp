@@ -435,6 +435,8 @@ std::optional<trading::QuoteError> InstantSwap::quoteError() const
     return std::nullopt;
 }
 
+void InstantSwap::retranslate() { emit quoteResultsChanged(); }
+
 QString InstantSwap::topDropdownError() const
 {
     if (m_lowBalance) {

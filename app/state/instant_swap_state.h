@@ -108,6 +108,8 @@ public:
     [[nodiscard]] QString acceptError() const;
 
     void reset() override;
+    /// The button's word and the low-balance error are looked up when read.
+    void retranslate() override;
 
 signals:
     void assetsChanged();

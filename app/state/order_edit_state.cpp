@@ -6,6 +6,8 @@
 #include "app/state/trading_context.h"
 #include "app/state/view_scopes.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace corvanta::app {
@@ -26,7 +28,8 @@ base::Result<void> OrderEntry::beginEdit(std::uint64_t orderId)
         return base::fail(base::ErrorCode::not_found, "unknown order");
     }
     if (listed->two_step()) {
-        return base::fail(base::ErrorCode::invalid_input, "Offline order cant be edited");
+        return base::fail(base::ErrorCode::invalid_input,
+                          QT_TRANSLATE_NOOP("corvanta::app::OrderEntry", "Offline order cant be edited"));
     }
     note("marketEditDetailsOrder", QStringLiteral(".setState"));
     releaseEditMarket();
@@ -63,7 +66,8 @@ QString OrderEntry::editOrderById(const QString& orderId)
         return QStringLiteral("unknown order");
     }
     const auto begun = beginEdit(id);
-    return begun ? QString{} : QString::fromStdString(begun.error().text());
+    // The refusals are texts for the user, in the user's language.
+    return begun ? QString{} : QCoreApplication::translate(staticMetaObject.className(), begun.error().text().c_str());
 }
 
 OwnOrderView OrderEntry::editOrderView() const

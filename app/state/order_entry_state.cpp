@@ -34,7 +34,8 @@ trading::TtlFlag ttlOf(OrderEntry::TtlFlag flag)
 
 /// Shown when the library's answer to an order says nothing usable: an empty error, or
 /// a created order that never reaches the own-order list.
-constexpr const char* GENERIC_SUBMIT_ERROR = QT_TR_NOOP("The order could not be confirmed. Please check your orders.");
+constexpr const char* GENERIC_SUBMIT_ERROR =
+    QT_TRANSLATE_NOOP("corvanta::app::OrderEntry", "The order could not be confirmed. Please check your orders.");
 
 }  // namespace
 
@@ -306,14 +307,18 @@ QString symbolicText(const char* key, const char* english, const QString& value)
 
 }  // namespace
 
+void OrderEntry::retranslate() { emit formChanged(); }
+
 QString OrderEntry::minimumFeeText() const
 {
-    return symbolicText("MINIMUM_FEE", "Minimum amount: {}", minimumFeeAmount());
+    //: The minimum amount of an order under its amount field; {} is the amount.
+    return symbolicText(QT_TRANSLATE_NOOP("OrderEntry", "MINIMUM_FEE"), "Minimum amount: {}", minimumFeeAmount());
 }
 
 QString OrderEntry::minimumMulFeeText() const
 {
-    return symbolicText("MINIMUM_MUL_FEE", "Minimum total: {}", minimumFeeAmount());
+    //: The minimum total (amount times price) of an order under its price field; {} is the amount.
+    return symbolicText(QT_TRANSLATE_NOOP("OrderEntry", "MINIMUM_MUL_FEE"), "Minimum total: {}", minimumFeeAmount());
 }
 
 bool OrderEntry::insufficientAmount() const

@@ -272,6 +272,8 @@ public:
     Q_INVOKABLE void cancelEdit();
 
     void reset() override;
+    /// The minimums' texts and the button's word are looked up when read.
+    void retranslate() override;
 
 signals:
     void switchesChanged();

@@ -568,6 +568,12 @@ void Orders::dismissEditOrderError()
     emit editOrderErrorChanged();
 }
 
+void Orders::retranslate()
+{
+    m_own.refreshAll();
+    m_history.refreshAll();
+}
+
 void Orders::reset()
 {
     m_public.clear();

@@ -166,6 +166,8 @@ public:
     Q_INVOKABLE void dismissEditOrderError();
 
     void reset() override;
+    /// The own orders' and the history's words are looked up when read.
+    void retranslate() override;
 
 signals:
     void bookChanged();

@@ -424,6 +424,12 @@ void Pegs::setPegAddresses(const QString& pegAddressServer, const QString& recvA
     }
 }
 
+void Pegs::retranslate()
+{
+    emit pageChanged();
+    emit pegInInfoLinesChanged();
+}
+
 QList<PegInInfoLineView> Pegs::pegInInfoLines() const
 {
     const auto translate = [](std::string_view key) {

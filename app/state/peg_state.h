@@ -286,6 +286,9 @@ public:
     void forgetWallet();
 
     void reset() override;
+    /// The page's words (its kind, the address error, the peg-in lines) are looked up
+    /// when read.
+    void retranslate() override;
 
 signals:
     void pegOrdersChanged();

@@ -54,6 +54,14 @@ public:
 
     [[nodiscard]] const std::vector<Row>& rows() const { return m_rows; }
 
+    /// Every row's data changed (its texts changed language).
+    void refreshAll()
+    {
+        if (!m_rows.empty()) {
+            emit dataChanged(index(0), index(rowCount() - 1));
+        }
+    }
+
     /// The rows become `target`: rows of keys that went are removed, new keys inserted,
     /// reordered keys moved, and rows whose data differ announce a data change.
     void setRows(std::vector<Row> target)

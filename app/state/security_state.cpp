@@ -563,6 +563,12 @@ Pin::Protection Pin::protection() const
     return Protection::Idle;
 }
 
+void Pin::retranslate()
+{
+    emit setupChanged();
+    emit unlockChanged();
+}
+
 QString Pin::protectionMessage() const
 {
     if (m_unlockNotSent) {

@@ -327,6 +327,8 @@ public:
     /// The set-up and the unlock field back to their start; the wrong-PIN count and an
     /// open dialog stay.
     void reset() override;
+    /// The set-up's and the unlock's messages are looked up when read.
+    void retranslate() override;
 
 signals:
     void keyPressedOnPad(int index);

@@ -372,6 +372,7 @@ void Pegs::swapAccept()
         return;
     }
     if (swap == trading::SwapType::pegOut && !m_trading.addressValid(address, trading::swapAddrType(swap))) {
+        //: A peg-out's receive address is not valid; {} is the network ("Bitcoin").
         dialogs.showErrorDialog(tr("PLEASE_ENTER_CORRECT_ADDRESS").replace(QStringLiteral("{}"), addrTypeString()));
         return;
     }

@@ -107,6 +107,7 @@ QHash<int, QByteArray> TransactionList::roleNames() const
         {DoneRole, "done"},
         {CreatedAtRole, "createdAt"},
         {DayRole, "day"},
+        {DateRole, "date"},
         {ShowDateRole, "showDate"},
         {DateTimeRole, "dateTime"},
         {SentRole, "sent"},
@@ -153,8 +154,11 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const
     case StatusTextRole: return qtext(helper.txStatus(translated()).text);
     case DoneRole: return helper.txStatus(translated()).done;
     case DateTimeRole: return qtext(helper.txDateTimeStr());
+    case DateRole:
+        return qtext(wallet::formatLocalTime(item->created_at(), "MMM d, yyyy"));
     case SentRole: return qtext(helper.txSendBalance());
-    case ReceivedRole: return qtext(helper.txReceivedBalance().second);
+    case ReceivedRole:
+        return qtext(helper.txReceivedBalance(translated()).second);
     case MultipleOutputsRole: return helper.txReceivedBalance().first || helper.sentMultipleOutputs();
     case NetworkFeeRole: return qtext(helper.networkFee().amount);
     case PriceRole: return qtext(helper.txTargetPrice());
@@ -381,6 +385,13 @@ void Transactions::refreshAsset(const QString& assetId)
     }
 }
 
+void Transactions::retranslate()
+{
+    m_history->refreshAll();
+    for (auto& [key, list] : m_assetLists) list->refreshAll();
+    emit textsChanged();
+}
+
 TransactionList* Transactions::assetTransactions(const QString& assetId)
 {
     const std::string id = ptext(assetId);
@@ -422,7 +433,7 @@ TxDetailsView Transactions::details(const QString& id) const
     view.done = status.done;
     view.dateTime = qtext(helper.txDateTimeStr());
     view.sent = qtext(helper.txSendBalance());
-    view.received = qtext(helper.txReceivedBalance().second);
+    view.received = qtext(helper.txReceivedBalance(translated()).second);
     view.networkFee = qtext(helper.networkFee().amount);
     view.price = qtext(helper.txTargetPrice());
     view.pegRate = item->has_peg() ? qtext(helper.txPegInConversionRate()) : QString{};
@@ -1276,7 +1287,15 @@ QString Payments::outputsError() const
 {
     const auto outputs = derivedOutputs();
     const auto* error = std::get_if<wallet::OutputsError>(&outputs);
-    return error != nullptr && error->message ? qtext(*error->message) : QString{};
+    return error != nullptr ? shownOutputsError(*error) : QString{};
+}
+
+QString Payments::shownOutputsError(const wallet::OutputsError& error)
+{
+    const auto shown = wallet::shownMessage(error, [](std::string_view key) {
+        return QCoreApplication::translate("OutputsError", std::string{key}.c_str()).toStdString();
+    });
+    return shown ? qtext(*shown) : QString{};
 }
 
 QString Payments::balanceTextWithInputs(const QString& assetId) const

@@ -66,6 +66,7 @@ public:
         DayRole,        ///< the local calendar day as text (ListView sections)
         ShowDateRole,   ///< a day heading above this row
         DateTimeRole,   ///< "MMM d, yyyy 'at' HH:mm"
+        DateRole,       ///< "MMM d, yyyy", the day heading
         SentRole,       ///< the sent amount with its ticker
         ReceivedRole,   ///< the received amount, or up to three tickers for several
         MultipleOutputsRole,
@@ -230,8 +231,12 @@ public:
     [[nodiscard]] std::string csvText() const;
 
     void reset() override;
+    /// Every list's rows and the details views (`textsChanged`) read their texts anew.
+    void retranslate() override;
 
 signals:
+    /// The entries' texts changed language; the entries themselves did not change.
+    void textsChanged();
     void lastUpdateChanged();
     void transactionShown();
     void newBlockTicksChanged();
@@ -534,6 +539,8 @@ public:
     [[nodiscard]] wallet::OutputsState derivedOutputs() const;
     [[nodiscard]] int outputsCount() const;
     [[nodiscard]] QString outputsError() const;
+    /// An outputs file's message as shown, in the user's language; empty for none.
+    [[nodiscard]] static QString shownOutputsError(const wallet::OutputsError& error);
     /// The spendable rest of the asset with selected inputs and outputs, with its decimals.
     Q_INVOKABLE [[nodiscard]] QString balanceTextWithInputs(const QString& assetId) const;
 

@@ -3,6 +3,7 @@
 #include "app/money/amount_text.h"
 
 #include <QDateTime>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -52,21 +53,21 @@ const char* historyStatusText(int status)
 {
     switch (status) {
     case proto::CANCELLED:
-        return "Cancelled";
+        return QT_TRANSLATE_NOOP("Orders", "Cancelled");
     case proto::CONFIRMED:
-        return "Confirmed";
+        return QT_TRANSLATE_NOOP("Orders", "Confirmed");
     case proto::ELAPSED:
-        return "Elapsed";
+        return QT_TRANSLATE_NOOP("Orders", "Elapsed");
     case proto::MEMPOOL:
-        return "Mempool";
+        return QT_TRANSLATE_NOOP("Orders", "Mempool");
     case proto::REPLACED:
-        return "Replaced";
+        return QT_TRANSLATE_NOOP("Orders", "Replaced");
     case proto::TX_CONFLICT:
-        return "Tx conflict";
+        return QT_TRANSLATE_NOOP("Orders", "Tx conflict");
     case proto::TX_NOT_FOUND:
-        return "Tx not found";
+        return QT_TRANSLATE_NOOP("Orders", "Tx not found");
     case proto::UTXO_INVALIDATED:
-        return "Utxo invalidated";
+        return QT_TRANSLATE_NOOP("Orders", "Utxo invalidated");
     default:
         return "";
     }
@@ -76,21 +77,21 @@ const char* historyStatusDescription(int status)
 {
     switch (status) {
     case proto::CANCELLED:
-        return "Order cancelled by the user";
+        return QT_TRANSLATE_NOOP("Orders", "Order cancelled by the user");
     case proto::CONFIRMED:
-        return "Swap succeed and tx is confirmed";
+        return QT_TRANSLATE_NOOP("Orders", "Swap succeed and tx is confirmed");
     case proto::ELAPSED:
-        return "Order elapsed";
+        return QT_TRANSLATE_NOOP("Orders", "Order elapsed");
     case proto::MEMPOOL:
-        return "Swap succeed and tx is mempool";
+        return QT_TRANSLATE_NOOP("Orders", "Swap succeed and tx is mempool");
     case proto::REPLACED:
-        return "Offline order UTXO replaced by some other offline order";
+        return QT_TRANSLATE_NOOP("Orders", "Offline order UTXO replaced by some other offline order");
     case proto::TX_CONFLICT:
-        return "Error: Swap tx broadcast succeed, but different tx was confirmed";
+        return QT_TRANSLATE_NOOP("Orders", "Error: Swap tx broadcast succeed, but different tx was confirmed");
     case proto::TX_NOT_FOUND:
-        return "Server error: Swap tx broadcast succeed, but its current state is unknown";
+        return QT_TRANSLATE_NOOP("Orders", "Server error: Swap tx broadcast succeed, but its current state is unknown");
     case proto::UTXO_INVALIDATED:
-        return "Offline order UTXO spent by some other tx";
+        return QT_TRANSLATE_NOOP("Orders", "Offline order UTXO spent by some other tx");
     default:
         return "";
     }
@@ -98,7 +99,7 @@ const char* historyStatusDescription(int status)
 
 const char* tradeDirText(int tradeDir)
 {
-    return tradeDir == proto::SELL ? "Sell" : "Buy";
+    return tradeDir == proto::SELL ? QT_TRANSLATE_NOOP("Orders", "Sell") : QT_TRANSLATE_NOOP("Orders", "Buy");
 }
 
 std::string historySentAmount(const proto::HistoryOrder& entry, const AssetLookup& assets)

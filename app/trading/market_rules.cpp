@@ -3,6 +3,8 @@
 #include "app/money/amount_text.h"
 #include "app/money/satoshi.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace corvanta::app::trading {
@@ -49,11 +51,11 @@ const char* marketTypeName(int type)
 {
     switch (type) {
     case proto::STABLECOIN:
-        return "Stablecoins";
+        return QT_TRANSLATE_NOOP("Markets", "Stablecoins");
     case proto::AMP:
-        return "AMP Listings";
+        return QT_TRANSLATE_NOOP("Markets", "AMP Listings");
     default:
-        return "Token Market";
+        return QT_TRANSLATE_NOOP("Markets", "Token Market");
     }
 }
 

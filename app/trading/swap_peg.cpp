@@ -3,6 +3,10 @@
 #include "app/money/amount_text.h"
 #include "app/trading/market_rules.h"
 
+#include <QtGlobal>
+
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -279,38 +283,61 @@ std::string pegInMinimumText(const PegSubscribedValues& values, const proto::Ass
 
 std::vector<PegInInfoLine> pegInInfoLines(const PegSubscribedValues& values, double feePercent,
                                           const std::string& balanceText,
-                                          const std::function<std::string(std::string_view)>& translate)
+                                          const std::function<std::string(std::string_view)>& lookUp)
 {
     std::vector<PegInInfoLine> lines;
     if (!values.pegInWalletBalanceLoaded) return lines;
     // An instant balance that cannot be written yet (L-BTC not known) would read " BTC".
     if (values.pegInWalletBalance >= 1 && balanceText.empty()) return lines;
     const auto fill = [&](std::string_view key, const std::string& value) {
-        std::string text = translate(key);
+        std::string text = lookUp(key);
         if (const auto at = text.find("{}"); at != std::string::npos) text.replace(at, 2, value);
         return text;
     };
-    lines.push_back({false, translate("Send BTC to this address to receive L-BTC in your wallet."), {}, {}});
-    lines.push_back({true,
-                     translate("Any amount above the minimum is pegged in once the Bitcoin transaction is confirmed."),
-                     {},
-                     {}});
+    const auto plain = [&](bool gapBefore, std::string_view key) {
+        return PegInInfoLine{gapBefore, lookUp(key), {}, {}};
+    };
+    lines.push_back(
+        plain(false, QT_TRANSLATE_NOOP("PegInInfoLines", "Send BTC to this address to receive L-BTC in your wallet.")));
+    lines.push_back(plain(
+        true,
+        QT_TRANSLATE_NOOP("PegInInfoLines",
+                          "Any amount above the minimum is pegged in once the Bitcoin transaction is confirmed.")));
     if (const auto percent = conversionRatePercent(feePercent)) {
-        lines.push_back({true, fill("Conversion rate: {}%", *percent), {}, {}});
+        lines.push_back({true, fill(QT_TRANSLATE_NOOP("PegInInfoLines", "Conversion rate: {}%"), *percent), {}, {}});
     }
     if (values.pegInWalletBalance < 1) {
-        lines.push_back({true, translate("Instant peg-ins are not available at the moment."), {}, {}});
         lines.push_back(
-            {false, translate("Your L-BTC is released after 102 confirmations on the Bitcoin network."), {}, {}});
+            plain(true, QT_TRANSLATE_NOOP("PegInInfoLines", "Instant peg-ins are not available at the moment.")));
+        lines.push_back(
+            plain(false,
+                  QT_TRANSLATE_NOOP("PegInInfoLines",
+                                    "Your L-BTC is released after 102 confirmations on the Bitcoin network.")));
         return lines;
     }
-    const std::string upTo = fill("{} BTC", balanceText);
-    lines.push_back({true, translate("Amounts of up to "), upTo,
-                     translate(" are paid out instantly, after 2 confirmations on the Bitcoin network.")});
-    lines.push_back({false, translate("Amounts of more than "), upTo,
-                     translate(" are released after 102 confirmations on the Bitcoin network.")});
-    lines.push_back({false, translate("The instant balance of "), upTo,
-                     translate(" is shared by every user and may be lower when your payment arrives.")});
+    const std::string upTo = fill(QT_TRANSLATE_NOOP("PegInInfoLines", "{} BTC"), balanceText);
+    // Whole sentences reach the translator, so each language puts the amount where its
+    // word order wants it; the line is split at the placeholder to highlight the amount.
+    const auto around = [&](bool gapBefore, std::string_view key) {
+        std::string text = lookUp(key);
+        const auto at = text.find("{}");
+        if (at == std::string::npos) return PegInInfoLine{gapBefore, std::move(text), upTo, {}};
+        return PegInInfoLine{gapBefore, text.substr(0, at), upTo, text.substr(at + 2)};
+    };
+    lines.push_back(
+        around(true,
+               QT_TRANSLATE_NOOP(
+                   "PegInInfoLines",
+                   "Amounts of up to {} are paid out instantly, after 2 confirmations on the Bitcoin network.")));
+    lines.push_back(around(
+        false,
+        QT_TRANSLATE_NOOP("PegInInfoLines",
+                          "Amounts of more than {} are released after 102 confirmations on the Bitcoin network.")));
+    lines.push_back(
+        around(false,
+               QT_TRANSLATE_NOOP(
+                   "PegInInfoLines",
+                   "The instant balance of {} is shared by every user and may be lower when your payment arrives.")));
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include <QtGlobal>
 #include <nlohmann/json.hpp>
 
 #include "app/money/satoshi.h"
@@ -154,19 +155,41 @@ OutputsData emptyData(std::optional<std::int64_t> timestamp)
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view CANCELLED = QT_TRANSLATE_NOOP("OutputsError", "Operation cancelled: ");
+
+}  // namespace
+
 OutputsError outputsError(OutputsErrorKind kind, std::string_view detail)
 {
     switch (kind) {
-    case OutputsErrorKind::wrongTypeOfFile: return {kind, "Wrong type of file"};
-    case OutputsErrorKind::wrongVersionOfFile: return {kind, "Wrong version of file"};
-    case OutputsErrorKind::jsonFileSyntaxError: return {kind, "Json file syntax error"};
-    case OutputsErrorKind::fileStructureError: return {kind, "File structure error"};
-    case OutputsErrorKind::operationCancelled: return {kind, "Operation cancelled: " + std::string{detail}};
+    case OutputsErrorKind::wrongTypeOfFile:
+        return {kind, QT_TRANSLATE_NOOP("OutputsError", "Wrong type of file")};
+    case OutputsErrorKind::wrongVersionOfFile:
+        return {kind, QT_TRANSLATE_NOOP("OutputsError", "Wrong version of file")};
+    case OutputsErrorKind::jsonFileSyntaxError:
+        return {kind, QT_TRANSLATE_NOOP("OutputsError", "Json file syntax error")};
+    case OutputsErrorKind::fileStructureError:
+        return {kind, QT_TRANSLATE_NOOP("OutputsError", "File structure error")};
+    case OutputsErrorKind::operationCancelled:
+        return {kind, std::string{CANCELLED} + std::string{detail}};
     case OutputsErrorKind::requiredDataIsEmpty:
     case OutputsErrorKind::outputsDataIsEmpty:
     case OutputsErrorKind::assetNotFound: return {kind, std::nullopt};
     }
     return {kind, std::nullopt};
+}
+
+std::optional<std::string> shownMessage(const OutputsError& error,
+                                        const std::function<std::string(std::string_view)>& lookUp)
+{
+    if (!error.message) return std::nullopt;
+    const std::string& message = *error.message;
+    if (error.kind == OutputsErrorKind::operationCancelled && message.starts_with(CANCELLED)) {
+        return lookUp(CANCELLED) + message.substr(CANCELLED.size());
+    }
+    return lookUp(message);
 }
 
 OutputsState initialOutputsState()

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,11 @@ struct OutputsError {
 /// file", "Json file syntax error", "File structure error", "Operation cancelled: " +
 /// `detail`; no message for requiredDataIsEmpty, outputsDataIsEmpty, assetNotFound.
 [[nodiscard]] OutputsError outputsError(OutputsErrorKind kind, std::string_view detail = {});
+
+/// The message as shown: its words through `lookUp` (translation keys of the context
+/// "OutputsError"; the detail of a cancelled operation after the translated words).
+[[nodiscard]] std::optional<std::string> shownMessage(const OutputsError& error,
+                                                      const std::function<std::string(std::string_view)>& lookUp);
 
 /// What the reader and the creator hold.
 using OutputsState = std::variant<OutputsError, OutputsData>;

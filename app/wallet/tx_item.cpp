@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include <QDateTime>
+#include <QtGlobal>
 
 #include "app/money/amount_text.h"
 #include "app/money/swap_price.h"
@@ -89,13 +90,20 @@ TxType txType(const proto::TransItem& item, std::string_view liquidAssetId)
 std::string_view txTypeName(TxType type)
 {
     switch (type) {
-    case TxType::received: return "Received";
-    case TxType::sent: return "Sent";
-    case TxType::swap: return "Swap";
-    case TxType::internal: return "Internal";
-    case TxType::unknown: return "Unknown";
-    case TxType::pegIn: return "Peg-In";
-    case TxType::pegOut: return "Peg-Out";
+    case TxType::received:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "Received");
+    case TxType::sent:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "Sent");
+    case TxType::swap:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "Swap");
+    case TxType::internal:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "Internal");
+    case TxType::unknown:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "Unknown");
+    case TxType::pegIn:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "Peg-In");
+    case TxType::pegOut:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "Peg-Out");
     }
     return {};
 }
@@ -120,10 +128,14 @@ std::string_view txFromAction(TxType type)
     case TxType::swap:
     case TxType::internal:
     case TxType::unknown:
-    case TxType::sent: return "Sent";
-    case TxType::received: return "From";
-    case TxType::pegIn: return "Received";
-    case TxType::pegOut: return "To";
+    case TxType::sent:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "Sent");
+    case TxType::received:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "From");
+    case TxType::pegIn:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "Received");
+    case TxType::pegOut:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "To");
     }
     return {};
 }
@@ -134,10 +146,14 @@ std::string_view txToAction(TxType type)
     case TxType::swap:
     case TxType::internal:
     case TxType::unknown:
-    case TxType::received: return "Received";
-    case TxType::sent: return "To";
-    case TxType::pegIn: return "From";
-    case TxType::pegOut: return "To";
+    case TxType::received:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "Received");
+    case TxType::sent:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "To");
+    case TxType::pegIn:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "From");
+    case TxType::pegOut:
+        return QT_TRANSLATE_NOOP("TransItemHelper", "To");
     }
     return {};
 }
@@ -150,7 +166,16 @@ bool pegHasRecv(const proto::Peg& peg)
 std::string formatLocalTime(std::int64_t createdAtMs, const char* pattern, const QLocale& locale)
 {
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(createdAtMs, Qt::LocalTime);
-    return locale.toString(local, QString::fromLatin1(pattern)).toStdString();
+    QString text = locale.toString(local, QString::fromLatin1(pattern));
+    // Names come from the language; digits stay 0-9, as in every amount: a date of the
+    // language's own digits between right-to-left words and separators is reordered
+    // into something else ("22:18:2014-11-2023"), and the export must stay readable.
+    for (QChar& c : text) {
+        if (c.isDigit() && c.unicode() > 0x7F) {
+            c = QChar{u'0' + c.digitValue()};
+        }
+    }
+    return text.toStdString();
 }
 
 std::int64_t localDay(std::int64_t createdAtMs)
@@ -163,17 +188,20 @@ TransItemHelper::TransItemHelper(const proto::TransItem& item, const TxContext& 
 {
 }
 
-TxStatus TransItemHelper::txStatus(const Translate& translate) const
+TxStatus TransItemHelper::txStatus(const Translate& lookUp) const
 {
     if (m_item->has_peg() && !m_item->has_confs()) {
         const bool done = pegHasRecv(m_item->peg());
-        return TxStatus{done, translate(done ? "Complete" : "Initiated")};
+        return TxStatus{done,
+                        lookUp(done ? QT_TRANSLATE_NOOP("TransItemHelper", "Complete")
+                                    : QT_TRANSLATE_NOOP("TransItemHelper", "Initiated"))};
     }
     if (m_item->has_confs()) {
-        return TxStatus{false, translate("Unconfirmed") + " " + std::to_string(m_item->confs().count()) + "/" +
-                                   std::to_string(m_item->confs().total())};
+        return TxStatus{false,
+                        lookUp(QT_TRANSLATE_NOOP("TransItemHelper", "Unconfirmed")) + " " +
+                            std::to_string(m_item->confs().count()) + "/" + std::to_string(m_item->confs().total())};
     }
-    return TxStatus{true, translate("Confirmed") + " 2/2"};
+    return TxStatus{true, lookUp(QT_TRANSLATE_NOOP("TransItemHelper", "Confirmed")) + " 2/2"};
 }
 
 std::string TransItemHelper::txDateTimeStr(const QLocale& locale) const
@@ -259,7 +287,7 @@ std::string TransItemHelper::txSendBalance() const
     return assetAmountToString(sent.assetId, negated(sent.amount));
 }
 
-std::pair<bool, std::string> TransItemHelper::txReceivedBalance() const
+std::pair<bool, std::string> TransItemHelper::txReceivedBalance(const Translate& lookUp) const
 {
     if (!recvMultipleOutputs()) {
         const TxBalance received = recvBalance();
@@ -273,7 +301,7 @@ std::pair<bool, std::string> TransItemHelper::txReceivedBalance() const
         if (tickers.size() == 3) break;
     }
     // No known asset among several received ones: the list's own words.
-    if (tickers.empty()) return {true, std::string{MULTIPLE_OUTPUTS_TEXT}};
+    if (tickers.empty()) return {true, lookUp(MULTIPLE_OUTPUTS_TEXT)};
     std::string text;
     for (std::size_t i = 0; i < tickers.size(); ++i) {
         text += tickers[i];

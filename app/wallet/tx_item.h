@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <QLocale>
+#include <QtGlobal>
 
 #include "app/messages/message_glue.h"
 #include "app/money/decimal.h"
@@ -48,7 +49,7 @@ enum class TxType { received, sent, swap, internal, unknown, pegIn, pegOut };
 [[nodiscard]] std::string_view txToAction(TxType type);
 
 /// The text shown instead of an amount when a transaction has several recipients.
-inline constexpr std::string_view MULTIPLE_OUTPUTS_TEXT = "Multiple outputs";
+inline constexpr std::string_view MULTIPLE_OUTPUTS_TEXT = QT_TRANSLATE_NOOP("TransItemHelper", "Multiple outputs");
 
 /// A balance: an asset id and an amount of its smallest units. The empty balance has an
 /// empty id and 0.
@@ -117,8 +118,9 @@ public:
     [[nodiscard]] std::string assetAmountToString(std::string_view assetId, std::int64_t amount) const;
     [[nodiscard]] std::string txSendBalance() const;
     /// (several outputs, text): the received amount, or for several received balances up
-    /// to three known tickers ("L-BTC, USDt...").
-    [[nodiscard]] std::pair<bool, std::string> txReceivedBalance() const;
+    /// to three known tickers ("L-BTC, USDt..."), or, with none known, the translated
+    /// MULTIPLE_OUTPUTS_TEXT.
+    [[nodiscard]] std::pair<bool, std::string> txReceivedBalance(const Translate& lookUp = untranslated()) const;
     /// (received text or empty when nothing was received, sent text).
     [[nodiscard]] std::pair<std::string, std::string> txSwapBalancesString() const;
     [[nodiscard]] AssetAmountText txPegInBalance() const;
@@ -168,7 +170,8 @@ private:
 /// Whether a peg has its receiving transaction (a non-empty receiving id).
 [[nodiscard]] bool pegHasRecv(const proto::Peg& peg);
 
-/// Local date and time of milliseconds since the epoch, by a QDateTime pattern.
+/// Local date and time of milliseconds since the epoch, by a QDateTime pattern: the
+/// locale's names (months, days) with the digits 0-9 whatever digits the locale has.
 [[nodiscard]] std::string formatLocalTime(std::int64_t createdAtMs, const char* pattern,
                                           const QLocale& locale = QLocale{});
 

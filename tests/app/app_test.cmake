@@ -6,6 +6,12 @@ if(NOT TARGET app_core)
 endif()
 find_package(Qt6 REQUIRED COMPONENTS Gui Quick QuickControls2 Charts Test LinguistTools WebSockets)
 
+# The checks that need every language translated (tests/app/i18n: app_i18n_complete;
+# tests/app/quick: the *_languages_complete screen tests). On by default; configure with
+# -DCORVANTA_TRANSLATIONS_COMPLETE=OFF to register them disabled while the translations
+# are being written.
+option(CORVANTA_TRANSLATIONS_COMPLETE "Require every language's translations to be finished" ON)
+
 # The fake library's control, which most of these binaries list: compiled once, linked in its
 # place.
 add_library(app_test_fake_control STATIC ${PROJECT_SOURCE_DIR}/tests/app/fake_control.cpp)

@@ -18,6 +18,7 @@ Column {
     spacing: 2
 
     Label {
+        anchors.left: parent.left
         visible: repeater.count === 0
         leftPadding: 12
         topPadding: 12

@@ -153,8 +153,8 @@ CorvantaPopupPage {
                         anchors.fill: parent
                         anchors.margins: 14
                         spacing: 8
-                        Label { text: step.heading; color: "white"; font.pixelSize: 16; font.weight: Font.Medium }
-                        Label { visible: step.detail !== ""; text: step.detail; color: Theme.secondaryText; font.pixelSize: 13 }
+                        Label { anchors.left: parent.left; text: step.heading; color: "white"; font.pixelSize: 16; font.weight: Font.Medium }
+                        Label { anchors.left: parent.left; visible: step.detail !== ""; text: step.detail; color: Theme.secondaryText; font.pixelSize: 13 }
                         AmpIdPanel {
                             visible: step.withAmpId
                             width: parent.width

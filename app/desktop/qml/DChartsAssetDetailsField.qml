@@ -14,9 +14,10 @@ Column {
     property string assetId: ""
 
     spacing: 2
-    Label { objectName: "title"; text: field.title; color: "#87C1E1"; font.pixelSize: 13 }
-    Label { objectName: "value"; text: field.value; color: field.valueColor; font.pixelSize: 15; font.weight: Font.Medium }
+    Label { anchors.left: parent.left; objectName: "title"; text: field.title; color: "#87C1E1"; font.pixelSize: 13 }
+    Label { anchors.left: parent.left; objectName: "value"; text: field.value; color: field.valueColor; font.pixelSize: 15; font.weight: Font.Medium }
     Label {
+        anchors.left: parent.left
         objectName: "approximate"
         text: { void Balances.pricesRevision; return field.assetId === "" ? "" : Markets.approximateValue(field.amount, field.assetId) }
         color: "#87C1E1"

@@ -30,7 +30,7 @@ Column {
         visible: url !== ""
         width: parent ? parent.width : 0
         spacing: 2
-        Label { text: link.label + ":"; color: "#87C1E1"; font.pixelSize: 13 }
+        Label { anchors.left: parent.left; text: link.label + ":"; color: "#87C1E1"; font.pixelSize: 13 }
         DUrlLink { objectName: "link"; width: Math.min(implicitWidth, link.width); url: link.url }
     }
     component AssetDetails: Column {

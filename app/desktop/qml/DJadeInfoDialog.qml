@@ -59,6 +59,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 Label {
+                    anchors.left: parent.left
                     objectName: "jadeStatusText"
                     text: dialog.statusText(Jade.status)
                     color: "white"

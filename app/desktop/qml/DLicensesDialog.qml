@@ -25,7 +25,8 @@ KitDialog {
         // The frame's body places its children at its top: the margin under the panels
         // is the row's own, and the whole dialog fits the smallest window (620 high).
         Row {
-            x: 24
+            anchors.left: parent.left
+            anchors.leftMargin: 24
             spacing: 16
             bottomPadding: 16
             ListView {

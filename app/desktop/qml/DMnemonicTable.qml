@@ -52,7 +52,8 @@ Grid {
             }
             Label {
                 id: number
-                x: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 text: cell.index + 1
                 color: Theme.accent

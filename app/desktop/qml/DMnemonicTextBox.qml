@@ -50,7 +50,8 @@ Item {
     }
     Label {
         id: number
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         text: box.index + 1
         color: Theme.accent

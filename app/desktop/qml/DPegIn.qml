@@ -40,6 +40,7 @@ Flickable {
         width: body.width - (scrollBar.policy === ScrollBar.AlwaysOn ? scrollBar.width + 6 : 0)
         spacing: 16
         Label {
+            anchors.left: parent.left
             text: qsTr("Send BTC to this address")
             color: "white"
             font.pixelSize: 18
@@ -51,7 +52,8 @@ Flickable {
             radius: 8
             color: Theme.deepBackground
             Row {
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 y: 16
                 spacing: 16
                 Rectangle {

@@ -9,6 +9,9 @@ import Corvanta.Desktop
 
 Grid {
     id: keypad
+    // The keys read left to right, top to bottom, in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     /// What the accept key shows.
     property int acceptType: Prompts.PinAcceptType.Icon
     property real keyAreaWidth: 344

@@ -41,6 +41,7 @@ CorvantaPopupPage {
             width: 260
             spacing: 0
             Label {
+                anchors.left: parent.left
                 text: qsTr("Enter your PIN")
                 color: Theme.accent
                 font.pixelSize: 15

@@ -71,6 +71,7 @@ Item {
             width: 344
             spacing: 0
             Label {
+                anchors.left: parent.left
                 text: qsTr("Set your PIN (6-8 digits)")
                 color: Theme.accent
                 font.pixelSize: 15
@@ -89,6 +90,7 @@ Item {
             }
             Item { width: 1; height: 16 }
             Label {
+                anchors.left: parent.left
                 text: qsTr("Confirm your PIN")
                 color: Theme.accent
                 font.pixelSize: 15

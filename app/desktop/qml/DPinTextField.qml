@@ -51,7 +51,8 @@ Item {
     TextInput {
         id: input
         objectName: "pinInput"
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         width: field.width - 16 - eye.width - 16
         anchors.verticalCenter: parent.verticalCenter
         enabled: field.enabled

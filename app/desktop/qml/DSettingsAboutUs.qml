@@ -23,6 +23,7 @@ CorvantaPopupPage {
             x: 40
             width: parent.width - 80
             Label {
+                anchors.left: parent.left
                 objectName: "aboutVersion"
                 text: qsTr("VERSION: {}").replace("{}", About.version)
                 color: Theme.accent

@@ -10,8 +10,8 @@ CorvantaPopupPage {
     id: page
     objectName: "settingsJadeDevice"
     signal closed(var result)
-    // Deliberately not translated, as the settings entry.
-    title: "Jade device"
+    // The settings entry that opens it stays untranslated; the dialog's title is a text.
+    title: qsTr("Jade device")
     maximumWidth: 580
     maximumHeight: 605
     onCloseRequested: page.closed(undefined)

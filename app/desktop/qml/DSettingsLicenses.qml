@@ -33,6 +33,7 @@ CorvantaPopupPage {
         x: 40
         width: 580 - 80
         Label {
+            anchors.left: parent.left
             objectName: "licensesVersion"
             text: qsTr("VERSION: {}").replace("{}", About.version)
             color: "white"
@@ -114,7 +115,8 @@ CorvantaPopupPage {
                         page.expanded = next
                     }
                     Column {
-                        x: 8
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8
                         width: parent.width - 48
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
@@ -128,6 +130,7 @@ CorvantaPopupPage {
                             font.weight: Font.Medium
                         }
                         Label {
+                            anchors.left: parent.left
                             objectName: "licenseGroupCount"
                             text: qsTr("%n licenses", "", group.modelData.count)
                             color: Theme.secondaryText

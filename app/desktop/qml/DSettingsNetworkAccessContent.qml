@@ -107,7 +107,7 @@ Column {
             }
         }
         // Deliberately not translated.
-        Label { text: "Host"; color: "white"; font.pixelSize: 14 }
+        Label { anchors.left: parent.left; text: "Host"; color: "white"; font.pixelSize: 14 }
         CorvantaTextField {
             id: proxyHost
             objectName: "proxyHost"
@@ -116,7 +116,7 @@ Column {
             text: Configuration.proxyHost
             onTextEdited: Configuration.setProxyFields(proxyHost.text, proxyPort.text)
         }
-        Label { text: "Port"; color: "white"; font.pixelSize: 14 }
+        Label { anchors.left: parent.left; text: "Port"; color: "white"; font.pixelSize: 14 }
         CorvantaTextField {
             id: proxyPort
             objectName: "proxyPort"
@@ -156,14 +156,14 @@ Column {
                 width: 344
                 spacing: 8
                 // Deliberately not translated.
-                Label { text: "Host"; color: "white"; font.pixelSize: 14 }
+                Label { anchors.left: parent.left; text: "Host"; color: "white"; font.pixelSize: 14 }
                 CorvantaTextField {
                     id: hostField
                     objectName: "customHostField"
                     width: 344
                     hintText: qsTr("Hostname")
                 }
-                Label { text: "Port"; color: "white"; font.pixelSize: 14 }
+                Label { anchors.left: parent.left; text: "Port"; color: "white"; font.pixelSize: 14 }
                 CorvantaTextField {
                     id: portField
                     objectName: "customPortField"

@@ -53,6 +53,7 @@ CorvantaPopupPage {
                 width: 500
                 Item { width: 1; height: 24 }
                 Label {
+                    anchors.left: parent.left
                     text: section.modelData.title
                     color: "white"
                     font.pixelSize: 16

@@ -28,7 +28,8 @@ Item {
     }
 
     Row {
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         height: 43
         Repeater {
             model: [qsTr("Date"), qsTr("Type"), qsTr("Sent"), qsTr("Received"), qsTr("Status"), qsTr("Link")]
@@ -96,7 +97,8 @@ Item {
             // Above the row's press area, so that the link button and the status tooltip
             // take the pointer.
             Row {
-                x: 8
+                anchors.left: parent.left
+                anchors.leftMargin: 8
                 z: 1001
                 height: 43
                 Label { objectName: "historyDate"; width: table.cellWidth(0); height: 43; verticalAlignment: Text.AlignVCenter; text: row.date; color: "white"; font: Theme.titleSmall.font }

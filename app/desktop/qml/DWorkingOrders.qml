@@ -22,7 +22,8 @@ Item {
 
     Row {
         id: header
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         height: 43
         Repeater {
             model: [qsTr("Trading pair"), qsTr("Amount"), qsTr("Price per unit"), qsTr("Total"), qsTr("Side"),
@@ -92,7 +93,8 @@ Item {
                 Behavior on color { ColorAnimation { duration: 300 } }
             }
             Row {
-                x: 8
+                anchors.left: parent.left
+                anchors.leftMargin: 8
                 height: 43
                 Row {
                     width: table.cellWidth(0)

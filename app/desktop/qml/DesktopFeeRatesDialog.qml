@@ -77,7 +77,8 @@ KitDialog {
 
     Column {
         id: column
-        x: 24
+        anchors.left: parent.left
+        anchors.leftMargin: 24
         y: 16
         width: dialog.inner
         spacing: 16
@@ -103,7 +104,7 @@ KitDialog {
                 x: 12
                 width: parent.width - 24
                 Item { width: 1; height: 14 }
-                Label { text: qsTr("Custom fee rate:"); color: "white"; font.pixelSize: 14 }
+                Label { anchors.left: parent.left; text: qsTr("Custom fee rate:"); color: "white"; font.pixelSize: 14 }
                 Item { width: 1; height: 14 }
                 CorvantaSlider {
                     id: feeSlider
@@ -186,7 +187,8 @@ KitDialog {
     // The phone's buttons follow right under the panel, Save over Cancel; the desktop's
     // stand side by side at the pop-up's foot.
     Item {
-        x: 24
+        anchors.left: parent.left
+        anchors.leftMargin: 24
         y: dialog.desktop ? dialog.dialogHeight - 24 - height : column.y + column.height + 16
         width: dialog.inner
         height: dialog.desktop ? 44 : 2 * 44 + 16

@@ -26,7 +26,8 @@ DHoverButton {
     }
     Row {
         id: row
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         Label {

@@ -27,6 +27,7 @@ Rectangle {
         width: card.width - 64
         spacing: 0
         Label {
+            anchors.left: parent.left
             text: qsTr("Details")
             color: Theme.accent
             font.pixelSize: 14

@@ -41,14 +41,16 @@ Rectangle {
             }
         }
         Label {
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             y: 8
             text: qsTr("Product")
             font: Theme.labelSmall.font
             color: Theme.accent
         }
         Row {
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             y: 30
             height: 32
             spacing: 6

@@ -21,6 +21,7 @@ NotificationCard {
         spacing: 10
 
         Label {
+            anchors.left: parent.left
             objectName: "notificationTitle"
             text: qsTr("Connect request")
             font: card.look.title.font

@@ -23,6 +23,7 @@ NotificationCard {
         spacing: 8
 
         Label {
+            anchors.left: parent.left
             objectName: "notificationTitle"
             text: qsTr("Pendrel: Signature Required")
             font: card.look.title.font

@@ -13,7 +13,8 @@ Rectangle {
     radius: 8
     color: Theme.deepBackground
     Row {
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         Label {

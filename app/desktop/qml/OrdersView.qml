@@ -25,7 +25,8 @@ Item {
         border.color: Theme.outline
         border.width: 1
         Label {
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Order book")
             font.pixelSize: 16
@@ -104,7 +105,7 @@ Item {
                 required property var modelData
                 width: book.width / 2
                 height: 24
-                Label { x: 12; text: parent.modelData[0]; font: Theme.labelSmall.font; color: Theme.accent }
+                Label { anchors.left: parent.left; anchors.leftMargin: 12; text: parent.modelData[0]; font: Theme.labelSmall.font; color: Theme.accent }
                 Label { anchors.right: parent.right; anchors.rightMargin: 12; text: parent.modelData[1]; font: Theme.labelSmall.font; color: Theme.accent }
             }
         }

@@ -11,7 +11,7 @@ Item {
     property int type: Markets.MarketType.Stablecoin
     signal chosen()
 
-    readonly property string title: Markets.marketTypeName(type)
+    readonly property string title: { void AppShell.locale; return Markets.marketTypeName(type) }
 
     // The pinned title.
     Item {
@@ -69,7 +69,8 @@ Item {
             }
             Row {
                 anchors.verticalCenter: parent.verticalCenter
-                x: 6
+                anchors.left: parent.left
+                anchors.leftMargin: 6
                 spacing: 6
                 AssetIcon {
                     anchors.verticalCenter: parent.verticalCenter

@@ -13,6 +13,7 @@ Column {
     spacing: 8
 
     Label {
+        anchors.left: parent.left
         text: box.heading
         font.pixelSize: 14
         font.weight: Font.Medium

@@ -23,6 +23,7 @@ Column {
     spacing: 6
 
     Label {
+        anchors.left: parent.left
         text: side.caption
         font: Theme.labelSmall.font
         color: Theme.accent
@@ -54,7 +55,9 @@ Column {
             topPadding: 12
             bottomPadding: 12
             readOnly: side.locked
-            rightPadding: max.visible ? max.width + 16 : 10
+            readonly property real endPadding: max.visible ? max.width + 16 : 10
+            leftPadding: LayoutMirroring.enabled ? endPadding : 10
+            rightPadding: LayoutMirroring.enabled ? 10 : endPadding
             format: (oldText, oldCursor, newText, newCursor) =>
                 Formatters.amount(oldText, oldCursor, newText, newCursor, Assets.precision(side.assetId), false)
             onTextEdited: side.edited(text)

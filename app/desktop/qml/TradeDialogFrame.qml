@@ -43,7 +43,8 @@ Item {
         MouseArea { anchors.fill: parent }
 
         Label {
-            x: 24
+            anchors.left: parent.left
+            anchors.leftMargin: 24
             y: 20
             text: frame.title
             font.pixelSize: 20

@@ -8,7 +8,7 @@ Column {
     id: notice
     property string domain
     spacing: 8
-    Label { text: qsTr("Please register your AMP ID at"); color: "white"; font.pixelSize: 14 }
+    Label { anchors.left: parent.left; text: qsTr("Please register your AMP ID at"); color: "white"; font.pixelSize: 14 }
     DUrlLink {
         objectName: "gaidLink"
         visible: notice.domain !== ""

@@ -28,6 +28,7 @@ Item {
 
     Rectangle {
         id: box
+        anchors.left: parent.left
         width: row.boxSize
         height: row.boxSize
         radius: row.radius

@@ -1,6 +1,7 @@
 // One table row of the desktop lists: cell i takes flexes[i] / sum of the width and
 // holds the i-th child; cells without a child stay empty. Header and data rows built
-// with the same flexes line up.
+// with the same flexes line up. In a mirrored (right-to-left) layout the first cell is
+// the rightmost and each cell's alignment is mirrored with it.
 import QtQuick
 
 Item {
@@ -42,12 +43,14 @@ Item {
             child.visible = i < flexes.length
             child.width = Math.min(child.implicitWidth > 0 ? child.implicitWidth : w, w)
             const free = w - child.width
-            child.x = cellX(i) + (alignment === Qt.AlignRight ? free : alignment === Qt.AlignHCenter ? free / 2 : 0)
+            const x = cellX(i) + (alignment === Qt.AlignRight ? free : alignment === Qt.AlignHCenter ? free / 2 : 0)
+            child.x = LayoutMirroring.enabled ? row.width - x - child.width : x
             child.y = (row.height - child.height) / 2
         }
     }
     onWidthChanged: layoutCells()
     onHeightChanged: layoutCells()
     onFlexesChanged: layoutCells()
+    LayoutMirroring.onEnabledChanged: layoutCells()
     Component.onCompleted: layoutCells()
 }

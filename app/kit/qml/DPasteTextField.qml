@@ -24,10 +24,11 @@ Column {
         placeholderTextColor: Theme.hintText
         color: "black"
         font.pixelSize: 16
-        leftPadding: 16
+        // The paste button's side follows the reading direction.
+        leftPadding: LayoutMirroring.enabled ? 44 : 16
         topPadding: 16
         bottomPadding: 16
-        rightPadding: 44
+        rightPadding: LayoutMirroring.enabled ? 16 : 44
         background: Rectangle {
             color: "white"
             radius: root.errorText !== "" ? 4 : 8
@@ -47,6 +48,7 @@ Column {
         }
     }
     Label {
+        anchors.left: parent.left
         objectName: "addressError"
         visible: root.errorText !== ""
         text: root.errorText

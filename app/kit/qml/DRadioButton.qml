@@ -46,12 +46,14 @@ DHoverButton {
         visible: radio.text !== ""
         text: radio.text
         color: "white"
-        x: 26
+        anchors.left: parent.left
+        anchors.leftMargin: 26
         anchors.verticalCenter: parent.verticalCenter
     }
     Item {
         id: body
-        x: 26
+        anchors.left: parent.left
+        anchors.leftMargin: 26
         width: radio.width - 26
         height: radio.height
     }

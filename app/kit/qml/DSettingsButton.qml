@@ -23,7 +23,8 @@ DCustomFilledBigButton {
     Accessible.name: label
 
     Item {
-        x: 17
+        anchors.left: parent.left
+        anchors.leftMargin: 17
         width: button.width - 34
         height: button.height
         KitIcon {
@@ -31,6 +32,7 @@ DCustomFilledBigButton {
             name: button.icon
             size: 24
             color: "white"
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
         }
         Label {

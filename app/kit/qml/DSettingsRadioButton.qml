@@ -30,7 +30,8 @@ DHoverButton {
     }
     Rectangle {
         id: mark
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         width: 20
         height: 20
         radius: 10

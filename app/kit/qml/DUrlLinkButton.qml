@@ -17,7 +17,8 @@ DCustomFilledBigButton {
 
     Row {
         spacing: 10
-        x: 17
+        anchors.left: parent.left
+        anchors.leftMargin: 17
         anchors.verticalCenter: parent.verticalCenter
         KitIcon { name: button.icon; size: 24; color: "white"; anchors.verticalCenter: parent.verticalCenter }
         Label {

@@ -1,5 +1,7 @@
 // One of the kit's icons (app/assets/icons/<name>.svg), drawn at `size` in `color`
-// (transparent colour: the icon's own colours).
+// (transparent colour: the icon's own colours). In a mirrored (right-to-left) layout
+// the icons that point along the reading direction (back arrows, the chevron) point
+// the other way.
 import QtQuick
 
 Image {
@@ -15,6 +17,8 @@ Image {
     sourceSize.width: size
     sourceSize.height: size
     fillMode: Image.PreserveAspectFit
+    mirror: LayoutMirroring.enabled && (icon.name === "arrow_back" || icon.name === "arrow_back3"
+                                        || icon.name === "back_arrow" || icon.name === "chevron_right")
     smooth: true
     source: name === "" ? "" : "image://kiticon/" + name + "/" + colorKey
 }

@@ -1,5 +1,6 @@
 // The language selector: 170 x 39, each supported language by its flag and its own
-// name; choosing one switches the program's texts.
+// name; choosing one switches the program's texts. Its entries are laid out left to
+// right in every language (its place on the page follows the page's direction).
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -14,7 +15,6 @@ ComboBox {
     model: Translations.supportedLanguages
     currentIndex: Array.from(Translations.supportedLanguages).indexOf(Translations.language)
     displayText: AppShell.localeName(Translations.language)
-    LayoutMirroring.enabled: false
     onActivated: (index) => Translations.setLanguage(Translations.supportedLanguages[index])
 
     background: Rectangle {
@@ -24,6 +24,8 @@ ComboBox {
         border.width: 1
     }
     contentItem: Item {
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         LocaleFlag {
             x: 10
             anchors.verticalCenter: parent.verticalCenter
@@ -54,6 +56,8 @@ ComboBox {
         required property string modelData
         width: selector.width
         contentItem: Row {
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             leftPadding: 10
             spacing: 8
             LocaleFlag { code: entry.modelData; anchors.verticalCenter: parent.verticalCenter }

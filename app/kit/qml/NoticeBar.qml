@@ -17,7 +17,8 @@ Rectangle {
 
     Row {
         spacing: 12
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         KitIcon { name: "check_circle"; size: 20; color: "white"; anchors.verticalCenter: parent.verticalCenter }
         Label {

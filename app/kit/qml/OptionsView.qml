@@ -37,7 +37,8 @@ Rectangle {
             height: 54
             color: index === panel.highlightedIndex ? Theme.highlight : "#062D44"
             Label {
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: option.modelData
                 color: panel.textColor

@@ -86,10 +86,12 @@ Column {
         selectedTextColor: "white"
         font.pixelSize: 17
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin
-        leftPadding: 16
+        // The buttons' side follows the reading direction.
+        readonly property real endPadding: suffix.width > 0 ? suffix.width : 16
+        leftPadding: LayoutMirroring.enabled ? endPadding : 16
         topPadding: 16
         bottomPadding: 16
-        rightPadding: suffix.width > 0 ? suffix.width : 16
+        rightPadding: LayoutMirroring.enabled ? 16 : endPadding
         background: Rectangle {
             color: "white"
             radius: root.errorText !== "" ? 4 : 8
@@ -171,7 +173,7 @@ Column {
                 y: 12
                 width: offer.width - 32 - 8 - 24
                 spacing: 7
-                Label { text: qsTr("Paste from clipboard"); color: "#00B4E9"; font.pixelSize: 14 }
+                Label { anchors.left: parent.left; text: qsTr("Paste from clipboard"); color: "#00B4E9"; font.pixelSize: 14 }
                 Label {
                     objectName: "pasteFromClipboardAddress"
                     width: parent.width

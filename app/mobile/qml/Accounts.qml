@@ -18,17 +18,20 @@ Item {
         width: parent.width - 32
         spacing: 4
         Label {
+            anchors.left: parent.left
             text: qsTr("Total Value")
             color: Theme.secondaryText
             font.pixelSize: 14
         }
         Label {
+            anchors.left: parent.left
             objectName: "assetsTotalLbtc"
             text: Balances.totalLbtc + " L-BTC"
             color: "white"
             font.pixelSize: 28
         }
         Label {
+            anchors.left: parent.left
             objectName: "assetsTotal"
             visible: Balances.totalDefaultCurrency !== ""
             text: Balances.defaultCurrencyTicker + " " + Balances.totalDefaultCurrency

@@ -53,7 +53,8 @@ Item {
         objectName: "assetDetailsClose"
         signal clicked()
         onClicked: UiStateArgs.show(1, UiStateArgs.NavigationItem.Accounts)
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         y: 8
         width: 48
         height: 48
@@ -231,7 +232,8 @@ Item {
         }
 
         Label {
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             y: 20
             text: qsTr("Asset info")
             color: "white"
@@ -281,6 +283,7 @@ Item {
                 visible: page.assetId !== ""
                 width: parent.width
                 component InfoLabel: Label {
+                    anchors.left: parent.left
                     color: "#87C1E1"
                     font.pixelSize: 14
                     bottomPadding: 4

@@ -38,7 +38,10 @@ Rectangle {
     }
     AssetIcon {
         id: icon
-        x: 16
+        objectName: "assetItemIcon"
+        // Anchored, so that a right-to-left layout mirrors it.
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 48
         height: 48
@@ -59,6 +62,7 @@ Rectangle {
             height: balance.implicitHeight
             Label {
                 objectName: "assetItemName"
+                anchors.left: parent.left
                 width: parent.width - balance.implicitWidth - 12
                 clip: true
                 text: row.info.name ?? ""
@@ -81,6 +85,7 @@ Rectangle {
             width: parent.width
             height: Math.max(ticker.implicitHeight, 20)
             Row {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 Label {

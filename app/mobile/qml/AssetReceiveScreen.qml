@@ -96,6 +96,7 @@ CorvantaScaffold {
                 }
             }
             Label {
+                anchors.left: parent.left
                 visible: page.address !== ""
                 text: qsTr("Receiving address")
                 color: "#00B4E9"

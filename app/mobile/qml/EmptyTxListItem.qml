@@ -10,14 +10,16 @@ Rectangle {
     radius: 12
     color: Qt.rgba(0x16 / 255, 0x73 / 255, 0x99 / 255, 0.2)
     TxCircleImage {
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         width: 40
         placeholder: true
         type: Math.floor(Math.random() * 4)
     }
     Column {
-        x: 64
+        anchors.left: parent.left
+        anchors.leftMargin: 64
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
         EmptyTextContainer { width: 120; color: "#2B6F95" }

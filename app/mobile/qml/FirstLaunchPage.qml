@@ -40,7 +40,8 @@ CorvantaScaffold {
         boundsBehavior: Flickable.StopAtBounds
 
         LangSelector {
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             y: 56
         }
         FirstLaunchNetworkSettingsButton {

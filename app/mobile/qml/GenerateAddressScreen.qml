@@ -27,6 +27,7 @@ CorvantaScaffold {
         width: parent.width - 32
         spacing: 8
         Label {
+            anchors.left: parent.left
             text: qsTr("Select address type")
             color: "white"
             font.pixelSize: 16
@@ -69,6 +70,7 @@ CorvantaScaffold {
                         }
                         Column {
                             Label {
+                                anchors.left: parent.left
                                 text: card.modelData.title
                                 color: card.content
                                 font.pixelSize: 16

@@ -21,7 +21,8 @@ Flickable {
         implicitHeight: 16 + 42 + 40 + 108 + 40 + panel.height
 
         TolvaneConnectionsButton {
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             y: 16
         }
         RoundedButton {

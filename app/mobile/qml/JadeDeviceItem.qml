@@ -21,7 +21,8 @@ Item {
         enabled: Jade.onboardingRegistration === Jade.Registration.Idle
         onClicked: Wallet.connectJade(row.jadeId)
         Row {
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             spacing: 12
             Image {

@@ -32,7 +32,8 @@ DHoverButton {
     Rectangle { anchors.fill: parent; radius: 6; color: "#135579" }
     Row {
         anchors.verticalCenter: parent.verticalCenter
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         spacing: 4
         KitIcon { anchors.verticalCenter: parent.verticalCenter; name: "clock"; size: 14 }
         Label { text: qsTr("TTL"); color: Theme.secondaryText; font.pixelSize: 12; anchors.verticalCenter: parent.verticalCenter }
@@ -69,7 +70,8 @@ DHoverButton {
                         menu.close()
                     }
                     Label {
-                        x: 8
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: choice.modelData[1]
                         font.pixelSize: 14

@@ -47,7 +47,7 @@ Rectangle {
         property string assetId
         width: (content.width - 16) / 3
         spacing: 2
-        Label { text: cell.label; color: Theme.accent; font.pixelSize: 12; visible: cell.label !== "" }
+        Label { anchors.left: parent.left; text: cell.label; color: Theme.accent; font.pixelSize: 12; visible: cell.label !== "" }
         Label { objectName: "value"; width: cell.width; elide: Text.ElideRight; text: cell.value; color: cell.valueColor; font.pixelSize: 14; visible: cell.label !== "" }
         Label {
             objectName: "approximate"
@@ -66,7 +66,7 @@ Rectangle {
         width: content.width
         visible: url !== ""
         spacing: 2
-        Label { text: entry.label + ":"; color: Theme.secondaryText; font.pixelSize: 13 }
+        Label { anchors.left: parent.left; text: entry.label + ":"; color: Theme.secondaryText; font.pixelSize: 13 }
         DUrlLink { objectName: "link"; width: entry.width; url: entry.url }
     }
     component AssetLinks: Column {
@@ -173,7 +173,7 @@ Rectangle {
         }
 
         Rectangle { visible: panel.expanded; width: content.width; height: 1; color: "#2B6F95" }
-        Label { visible: panel.expanded; text: qsTr("Asset info"); color: "white"; font.pixelSize: 16; font.weight: Font.Bold }
+        Label { anchors.left: parent.left; visible: panel.expanded; text: qsTr("Asset info"); color: "white"; font.pixelSize: 16; font.weight: Font.Bold }
         AssetLinks { visible: panel.expanded; assetId: panel.base }
         AssetLinks { visible: panel.expanded; assetId: panel.quote }
     }

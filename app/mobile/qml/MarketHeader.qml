@@ -19,7 +19,8 @@ Rectangle {
     DHoverButton {
         id: product
         objectName: "headerProduct"
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         width: productRow.width + 8
         height: 40

@@ -88,7 +88,8 @@ Item {
                 onClicked: selector.visible = true
                 Rectangle { anchors.fill: parent; radius: 8; color: pairButton.pressing ? "#135579" : Theme.panel }
                 Column {
-                    x: 12
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
                     Row {
@@ -157,7 +158,7 @@ Item {
                     required property int index
                     width: parent.width / 2
                     height: 24
-                    Label { x: 8; text: parent.index === 0 ? parent.modelData[0] : parent.modelData[0]; font: Theme.labelSmall.font; color: Theme.accent }
+                    Label { anchors.left: parent.left; anchors.leftMargin: 8; text: parent.index === 0 ? parent.modelData[0] : parent.modelData[0]; font: Theme.labelSmall.font; color: Theme.accent }
                     Label { anchors.right: parent.right; anchors.rightMargin: 8; text: parent.modelData[1]; font: Theme.labelSmall.font; color: Theme.accent }
                 }
             }

@@ -73,7 +73,8 @@ CorvantaScaffold {
     }
     Row {
         id: buttons
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         y: dialog.height - height - 40
         visible: dialog.quote.valid
         spacing: 16

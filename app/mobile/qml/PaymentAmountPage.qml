@@ -137,6 +137,7 @@ CorvantaScaffold {
             spacing: 10
 
             Label {
+                anchors.left: parent.left
                 text: qsTr("Receiver")
                 color: Theme.accent
                 font.pixelSize: 15

@@ -71,6 +71,7 @@ Item {
             Column {
                 width: parent.width
                 Label {
+                    anchors.left: parent.left
                     objectName: "dateTime"
                     text: body.peg.dateTime ?? ""
                     color: "white"

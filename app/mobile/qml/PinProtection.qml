@@ -49,6 +49,7 @@ CorvantaScaffold {
         }
         Item { width: 1; height: 16 }
         Label {
+            anchors.left: parent.left
             text: qsTr("Enter your PIN")
             color: Theme.accent
             font.pixelSize: 15

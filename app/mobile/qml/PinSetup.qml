@@ -35,6 +35,7 @@ CorvantaScaffold {
         width: parent.width - 56
         spacing: 8
         Label {
+            anchors.left: parent.left
             text: qsTr("Set your PIN (6-8 digits)")
             color: Theme.accent
             font.pixelSize: 15
@@ -49,6 +50,7 @@ CorvantaScaffold {
         }
         Item { width: 1; height: 8 }
         Label {
+            anchors.left: parent.left
             text: qsTr("Confirm your PIN")
             color: Theme.accent
             font.pixelSize: 15

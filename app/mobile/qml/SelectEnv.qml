@@ -21,6 +21,7 @@ PhonePopup {
         width: parent.width - 32
         spacing: 12
         Label {
+            anchors.left: parent.left
             text: qsTr("Select env")
             color: "white"
             font.pixelSize: 18

@@ -34,6 +34,7 @@ CorvantaScaffold {
             width: parent.width - 32
             topPadding: 16
             Label {
+                anchors.left: parent.left
                 objectName: "aboutVersion"
                 text: qsTr("VERSION: {}").replace("{}", Qt.application.version)
                 color: Theme.accent

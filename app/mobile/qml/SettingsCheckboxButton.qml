@@ -23,7 +23,8 @@ DHoverButton {
         color: row.pressing ? Qt.darker(Theme.panel, 1.1) : Theme.panel
     }
     SettingsCheckbox {
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         value: row.value
         label: row.label

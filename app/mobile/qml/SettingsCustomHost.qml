@@ -35,7 +35,7 @@ CorvantaScaffold {
         y: bar.height + 16
         width: parent.width - 32
         spacing: 8
-        Label { text: qsTr("Host"); color: "white"; font.pixelSize: 14 }
+        Label { anchors.left: parent.left; text: qsTr("Host"); color: "white"; font.pixelSize: 14 }
         CorvantaTextField {
             id: hostField
             objectName: "customHostField"
@@ -43,7 +43,7 @@ CorvantaScaffold {
             hintText: qsTr("Hostname")
             onTextEdited: page.check()
         }
-        Label { text: qsTr("Port"); color: "white"; font.pixelSize: 14 }
+        Label { anchors.left: parent.left; text: qsTr("Port"); color: "white"; font.pixelSize: 14 }
         CorvantaTextField {
             id: portField
             objectName: "customPortField"

@@ -12,7 +12,8 @@ Rectangle {
     border.color: Theme.outline
     readonly property productLinks links: Services.productLinks
     Image {
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 32
         height: 32

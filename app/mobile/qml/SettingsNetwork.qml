@@ -177,7 +177,7 @@ CorvantaScaffold {
             }
         }
         // Shown as they stand: "Host", "127.0.0.1", "Port".
-        Label { text: "Host"; color: "white"; font.pixelSize: 14 }
+        Label { anchors.left: parent.left; text: "Host"; color: "white"; font.pixelSize: 14 }
         CorvantaTextField {
             id: proxyHost
             objectName: "proxyHost"
@@ -186,7 +186,7 @@ CorvantaScaffold {
             text: Configuration.proxyHost
             onTextEdited: Configuration.setProxyFields(proxyHost.text, proxyPort.text)
         }
-        Label { text: "Port"; color: "white"; font.pixelSize: 14 }
+        Label { anchors.left: parent.left; text: "Port"; color: "white"; font.pixelSize: 14 }
         CorvantaTextField {
             id: proxyPort
             objectName: "proxyPort"

@@ -29,7 +29,7 @@ CorvantaPopup {
             font.pixelSize: 20
         }
         Item { width: 1; height: 16 }
-        Label { text: qsTr("Blocked countries"); color: Theme.accent; font.pixelSize: 13 }
+        Label { anchors.left: parent.left; text: qsTr("Blocked countries"); color: Theme.accent; font.pixelSize: 13 }
         Rectangle {
             objectName: "stokrOpenList"
             width: parent.width

@@ -28,10 +28,11 @@ CorvantaPopup {
             color: Theme.panel
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 spacing: 4
-                Label { text: qsTr("1. Register an account with STOKR"); color: "white"; font.pixelSize: 15 }
-                Label { text: qsTr("You must complete KYC"); color: Theme.secondaryText; font.pixelSize: 13 }
+                Label { anchors.left: parent.left; text: qsTr("1. Register an account with STOKR"); color: "white"; font.pixelSize: 15 }
+                Label { anchors.left: parent.left; text: qsTr("You must complete KYC"); color: Theme.secondaryText; font.pixelSize: 13 }
             }
         }
         Column {
@@ -42,7 +43,7 @@ CorvantaPopup {
                 height: 42
                 radius: 8
                 color: Theme.panel
-                Label { anchors.verticalCenter: parent.verticalCenter; x: 16; text: qsTr("2. Submit AMP ID through STOKR portal"); color: "white"; font.pixelSize: 15 }
+                Label { anchors.verticalCenter: parent.verticalCenter; anchors.left: parent.left; anchors.leftMargin: 16; text: qsTr("2. Submit AMP ID through STOKR portal"); color: "white"; font.pixelSize: 15 }
             }
             AmpIdPanel {
                 width: parent.width

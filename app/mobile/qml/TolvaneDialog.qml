@@ -80,6 +80,7 @@ PhonePopup {
         width: parent.width - 32
         spacing: 12
         Label {
+            anchors.left: parent.left
             objectName: "tolvaneTitle"
             text: dialog.kind === Notifications.RequestKind.Sign ? qsTr("Pendrel: Signature Required") : qsTr("Pendrel")
             color: "white"

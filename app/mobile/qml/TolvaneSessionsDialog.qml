@@ -18,7 +18,8 @@ CorvantaPopup {
 
     Label {
         id: title
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         // Level with the close button.
         y: -3
         height: 48
@@ -30,7 +31,8 @@ CorvantaPopup {
     Label {
         objectName: "noActiveSessions"
         visible: !dialog.any
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         y: title.y + title.height + 64
         text: qsTr("No active sessions")
         font: Theme.bodyLarge.font

@@ -49,6 +49,7 @@ CorvantaScaffold {
             required property bool done
             required property bool showDate
             required property string createdAt
+            required property string date
             required property string fromAction
             required property string toAction
             required property string sent
@@ -70,7 +71,8 @@ CorvantaScaffold {
                 Label {
                     id: dateText
                     objectName: "txItemDate"
-                    text: new Date(Number(row.createdAt)).toLocaleDateString(Qt.locale(Translations.language), "MMM d, yyyy")
+                    anchors.left: parent.left
+                    text: row.date
                     color: "white"
                     font.pixelSize: 14
                 }

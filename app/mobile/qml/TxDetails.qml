@@ -52,6 +52,7 @@ Item {
             }
             Item { width: 1; height: 11 }
             Label {
+                anchors.left: parent.left
                 objectName: "dateTime"
                 text: body.known ? body.details.dateTime : ""
                 color: "white"

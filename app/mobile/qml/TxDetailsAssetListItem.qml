@@ -23,7 +23,8 @@ Item {
         opacity: 0.4
     }
     Row {
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         AssetIcon {

@@ -12,6 +12,7 @@ Column {
     spacing: 10
 
     Label {
+        anchors.left: parent.left
         text: column.label
         color: Theme.accent
         font.pixelSize: 15

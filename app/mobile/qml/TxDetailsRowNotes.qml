@@ -12,6 +12,7 @@ Item {
 
     Label {
         id: label
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("My notes")
         color: Theme.accent

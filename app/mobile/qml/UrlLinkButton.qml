@@ -22,7 +22,8 @@ DHoverButton {
         radius: 8
         color: row.pressing ? Qt.darker(Theme.panel, 1.1) : Theme.panel
         KitIcon {
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             name: row.icon
             size: 24

@@ -97,7 +97,8 @@ CorvantaScaffold {
         Label {
             objectName: "exitNoticeText"
             anchors.verticalCenter: parent.verticalCenter
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             text: qsTr("Press back again to exit")
             color: "white"
             font.pixelSize: 14

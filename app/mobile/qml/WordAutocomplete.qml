@@ -63,7 +63,8 @@ FocusScope {
     }
     Label {
         id: number
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         text: word.index + 1
         color: Theme.accent

@@ -52,7 +52,7 @@ Item {
                         radius: 8
                         color: "#135579"
                         Column {
-                            x: 12; y: 12
+                            anchors.left: parent.left; anchors.leftMargin: 12; y: 12
                             spacing: 8
                             EmptyTextContainer { width: 120; height: 8 }
                             EmptyTextContainer { width: 150; height: 8 }

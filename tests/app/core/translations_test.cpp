@@ -81,6 +81,69 @@ private slots:
         }));
     }
 
+    // A key that is not English text never shows as itself: English lies under every
+    // language, so an unfinished translation shows the English text.
+    void symbolicKeysShowTheirEnglishText()
+    {
+        struct Key {
+            const char* context;
+            const char* key;
+            const char* english;
+        };
+        const Key keys[] = {
+            {"OrderEntry", "MINIMUM_FEE", "Minimum amount: {}"},
+            {"OrderEntry", "MINIMUM_MUL_FEE", "Minimum total: {}"},
+            {"corvanta::app::Pegs", "PLEASE_ENTER_CORRECT_ADDRESS", "Please enter a correct {} address"},
+        };
+        TranslationHost host;
+        host.setLineSink([](LogLevel, const QString&) {});
+        for (const QString& language : supportedLanguages()) {
+            QCOMPARE(host.setLanguage(language), language);
+            for (const Key& k : keys) {
+                const QString shown = QCoreApplication::translate(k.context, k.key);
+                QVERIFY2(shown != QLatin1String(k.key), qPrintable(language + QLatin1Char(' ') + shown));
+                QVERIFY2(shown.contains(QStringLiteral("{}")), qPrintable(language + QLatin1Char(' ') + shown));
+                if (language == QLatin1String("en")) {
+                    QCOMPARE(shown, QString::fromUtf8(k.english));
+                }
+            }
+        }
+        // English's own plural forms.
+        QCOMPARE(host.setLanguage(QStringLiteral("en")), QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("SwapSideAmountSelectInputsButton", "%n INPUTS", nullptr, 1),
+                 QStringLiteral("1 INPUT"));
+        QCOMPARE(QCoreApplication::translate("SwapSideAmountSelectInputsButton", "%n INPUTS", nullptr, 3),
+                 QStringLiteral("3 INPUTS"));
+    }
+
+    // The chosen language, not the system's, gives the dates' locale and the direction.
+    void languageSetsTheLocaleAndDirection()
+    {
+        TranslationHost host;
+        host.setLineSink([](LogLevel, const QString&) {});
+        QSignalSpy changed{&host, &TranslationHost::languageChanged};
+        const QDate date{2024, 3, 5};
+        struct Row {
+            const char* language;
+            QLocale::Language locale;
+            bool rightToLeft;
+        };
+        const Row rows[] = {
+            {"ru", QLocale::Russian, false}, {"ar", QLocale::Arabic, true},   {"ur", QLocale::Urdu, true},
+            {"zh", QLocale::Chinese, false}, {"sv", QLocale::Swedish, false}, {"en", QLocale::English, false},
+        };
+        for (const Row& row : rows) {
+            const QString language = QString::fromLatin1(row.language);
+            host.setLanguage(language);
+            QCOMPARE(QLocale{}.language(), row.locale);
+            QCOMPARE(host.rightToLeft(), row.rightToLeft);
+            QCOMPARE(QLocale{}.toString(date, QStringLiteral("MMM")),
+                     QLocale{language}.toString(date, QStringLiteral("MMM")));
+        }
+        QCOMPARE(QLocale{}.toString(date, QStringLiteral("MMM d, yyyy")), QStringLiteral("Mar 5, 2024"));
+        QCOMPARE(changed.count(), 6);
+    }
+
     void missingTextsFallBackToEnglish()
     {
         std::vector<Captured> lines;

@@ -18,7 +18,14 @@
 
 #include <google/protobuf/util/json_util.h>
 
+#include <algorithm>
+#include <map>
+
 #include <QAccessible>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
@@ -342,6 +349,8 @@ QString Rig::shotDir() const
     return qEnvironmentVariable("CORVANTA_KIT_SHOTS");
 }
 
+QString Rig::pictureLanguage() const { return qEnvironmentVariable("CORVANTA_LANGUAGE"); }
+
 void Rig::setPageStatus(const QString& name)
 {
     QByteArray key = name.toLatin1();
@@ -391,6 +400,102 @@ void collectButtons(QQuickItem* item, QVariantList& found)
 }
 
 }  // namespace
+
+namespace {
+
+/// The English texts of a language's .ts file and those it keeps as they are.
+struct LanguageTexts {
+    QSet<QString> sources;
+    QList<QRegularExpression> templates;  ///< sources with placeholders (any filling) not kept
+    QSet<QString> kept;                   ///< finished translations equal to their source
+};
+
+const LanguageTexts& languageTexts(const QString& language)
+{
+    static std::map<QString, LanguageTexts> cache;
+    auto [it, inserted] = cache.try_emplace(language);
+    if (!inserted) {
+        return it->second;
+    }
+    LanguageTexts& texts = it->second;
+    QFile file{QStringLiteral(CORVANTA_I18N_DIR "/corvanta_") + language + QStringLiteral(".ts")};
+    if (!file.open(QIODevice::ReadOnly)) {
+        return texts;
+    }
+    static const QRegularExpression placeholder{QStringLiteral(R"(\{\}|%L?[1-9n])")};
+    QXmlStreamReader xml{&file};
+    QString source;
+    QString translation;
+    bool unfinished = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            unfinished = xml.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
+            translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            if (source.contains(placeholder)) {
+                QString pattern;
+                qsizetype at = 0;
+                for (auto m = placeholder.globalMatch(source); m.hasNext();) {
+                    const auto match = m.next();
+                    pattern +=
+                        QRegularExpression::escape(source.mid(at, match.capturedStart() - at)) + QStringLiteral(".+");
+                    at = match.capturedEnd();
+                }
+                pattern += QRegularExpression::escape(source.mid(at));
+                if (unfinished || translation != source) {
+                    texts.templates.append(QRegularExpression{QRegularExpression::anchoredPattern(pattern)});
+                }
+            } else {
+                texts.sources.insert(source);
+            }
+            if (!unfinished && translation == source) {
+                texts.kept.insert(source);
+            }
+        }
+    }
+    return texts;
+}
+
+void collectTexts(QQuickItem* item, QStringList& out)
+{
+    if (item == nullptr || !item->isVisible() || item->opacity() == 0) {
+        return;
+    }
+    const QVariant text = item->property("text");
+    if (text.typeId() == QMetaType::QString && !text.toString().trimmed().isEmpty()) {
+        out.append(text.toString().trimmed());
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        collectTexts(child, out);
+    }
+}
+
+}  // namespace
+
+QStringList Rig::untranslatedTexts(QObject* root, const QString& language) const
+{
+    const LanguageTexts& texts = languageTexts(language);
+    QStringList shown;
+    collectTexts(qobject_cast<QQuickItem*>(root), shown);
+    // A number, a sign or a separator around the words ("Unconfirmed 1/2").
+    static const QRegularExpression numbers{QStringLiteral(R"(^[\d.,:/%+\-\s]+|[\d.,:/%+\-\s]+$)")};
+    QStringList left;
+    for (const QString& text : shown) {
+        QString words = text;
+        words.remove(numbers);
+        const bool english = texts.sources.contains(text) || texts.sources.contains(words) ||
+            std::any_of(texts.templates.begin(), texts.templates.end(),
+                        [&](const QRegularExpression& t) { return t.match(text).hasMatch(); });
+        if (english && !texts.kept.contains(text) && !texts.kept.contains(words) && !left.contains(text)) {
+            left.append(text);
+        }
+    }
+    return left;
+}
 
 QVariantList Rig::accessibleButtons(QObject* root) const
 {

@@ -44,9 +44,15 @@
 //   Rig.setJadeId(id)    the wallet's stored Jade, as a Jade login stores it; "" makes
 //                        the wallet a software one, as forgetting an unusable Jade does
 //   Rig.shotDir()        where tests save pictures (CORVANTA_KIT_SHOTS); empty: none
+//   Rig.pictureLanguage()  the language scripts/gallery takes a language's pictures in
+//                        (CORVANTA_LANGUAGE); empty: none chosen
 //   Rig.accessibleButtons(root)  the items under `root` that the accessibility tree
 //                        offers as buttons (button, check box, radio button, link or
 //                        page tab roles), shown and enabled, in tree order
+//   Rig.untranslatedTexts(root, language)  the texts shown under `root` that are a
+//                        program text in English (a source of app/i18n/corvanta_<language>.ts,
+//                        alone or with numbers around it, its placeholders filled) which
+//                        that language has not translated to the same words
 //   Rig.accessiblePress(item)  the tree's Press action on `item`, as a screen reader
 //                        sends it; false when the tree has no such action for it
 // Malformed input throws a JS error that names the fault, so the test fails on it.
@@ -148,11 +154,13 @@ public:
     /// Moves the program's manual clock on, firing what falls due.
     Q_INVOKABLE void advanceClock(int ms);
     Q_INVOKABLE [[nodiscard]] QString shotDir() const;
+    Q_INVOKABLE [[nodiscard]] QString pictureLanguage() const;
     /// Sets the page status by its name ("settingsPage"), as a flow of the program would.
     Q_INVOKABLE void setPageStatus(const QString& name);
     /// The wallet's stored Jade ("" : none, a software wallet).
     Q_INVOKABLE void setJadeId(const QString& id);
     Q_INVOKABLE [[nodiscard]] QVariantList accessibleButtons(QObject* root) const;
+    Q_INVOKABLE [[nodiscard]] QStringList untranslatedTexts(QObject* root, const QString& language) const;
     Q_INVOKABLE bool accessiblePress(QObject* item);
 
 private:

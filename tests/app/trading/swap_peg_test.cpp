@@ -256,16 +256,29 @@ TEST(SwapPeg, PegInInfoLines)
         {"a fee adds the rate", 0.1, 0, join(join(head, {"| <Conversion rate: 99.90%>"}), unavailable)},
         {"one satoshi opens the instant path", 0.0, 1,
          join(head,
-              {"| <Amounts of up to >[<0.5 BTC>]< are paid out instantly, after 2 confirmations on the Bitcoin "
+              {"| <Amounts of up to [<0.5 BTC>] are paid out instantly, after 2 confirmations on the Bitcoin "
                "network.>",
-               "<Amounts of more than >[<0.5 BTC>]< are released after 102 confirmations on the Bitcoin network.>",
-               "<The instant balance of >[<0.5 BTC>]< is shared by every user and may be lower when your payment "
+               "<Amounts of more than [<0.5 BTC>] are released after 102 confirmations on the Bitcoin network.>",
+               "<The instant balance of [<0.5 BTC>] is shared by every user and may be lower when your payment "
                "arrives.>"})},
     };
     for (const auto& c : cases) {
         values.pegInWalletBalance = c.balance;
         EXPECT_EQ(texts(pegInInfoLines(values, c.feePercent, "0.5", translate)), c.expected) << c.what;
     }
+    // A language that names the amount first keeps it highlighted where it stands; one
+    // that lost the placeholder still shows the amount, after its text.
+    const auto amountFirst = [](std::string_view key) {
+        if (key == "{} BTC") return std::string{"{} BTC"};
+        if (key.starts_with("Amounts of up to")) return std::string{"{} sofort"};
+        if (key.starts_with("Amounts of more than")) return std::string{"ohne Platzhalter"};
+        return std::string{"-"};
+    };
+    values.pegInWalletBalance = 1;
+    const auto lines = pegInInfoLines(values, 0.0, "0.5", amountFirst);
+    ASSERT_EQ(lines.size(), 5U);
+    EXPECT_EQ(lines[2], (PegInInfoLine{true, "", "0.5 BTC", " sofort"}));
+    EXPECT_EQ(lines[3], (PegInInfoLine{false, "ohne Platzhalter", "0.5 BTC", ""}));
     values.pegInWalletBalance = 1;
     EXPECT_TRUE(pegInInfoLines(values, 0.1, "", translate).empty()) << "an instant balance not yet writable";
     values.pegInWalletBalance = 0;

@@ -231,5 +231,18 @@ TEST_F(TransItemHelperTest, DateInTheLocalesPattern)
               "Nov 14, 2023 at 22:13");
 }
 
+// Dates take the language's names but keep the digits 0-9: Arabic's own digits between
+// its right-to-left words come out reordered, and the export must stay readable.
+TEST_F(TransItemHelperTest, DatesKeepTheirDigitsInEveryLanguage)
+{
+    constexpr std::int64_t at = 1'700'000'000'000;  // 2023-11-14 22:13:20 UTC
+    for (const char* language : {"ar", "ur", "ru", "zh", "sv", "en"}) {
+        const QLocale locale{QString::fromLatin1(language)};
+        EXPECT_EQ(formatLocalTime(at, "yyyy-MM-dd HH:mm:ss", locale), "2023-11-14 22:13:20") << language;
+        const std::string month = locale.monthName(11, QLocale::ShortFormat).toStdString();
+        EXPECT_EQ(formatLocalTime(at, "MMM d, yyyy", locale), month + " 14, 2023") << language;
+    }
+}
+
 }  // namespace
 }  // namespace corvanta::app::wallet

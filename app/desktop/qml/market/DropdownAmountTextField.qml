@@ -35,6 +35,7 @@ Column {
     spacing: 0
 
     Label {
+        anchors.left: parent.left
         objectName: "fieldLabel"
         text: view.label
         font: Theme.labelLarge.font
@@ -45,6 +46,7 @@ Column {
         height: 56
         AssetTickerButton {
             id: assetButton
+            anchors.left: parent.left
             objectName: "assetTickerButton"
             height: parent.height
             width: tickerRow.width + 8
@@ -53,7 +55,8 @@ Column {
             onClicked: view.menuChooser ? assetPicker.show(view.availableAssetIds, []) : view.chooserRequested()
             Row {
                 id: tickerRow
-                x: 4
+                anchors.left: parent.left
+                anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 AssetIcon {

@@ -20,7 +20,8 @@ Item {
         Rectangle { y: 8; width: parent.width; height: 16; color: parent.color }
     }
     InstantSwapDividerButton {
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         enabled: !InstantSwap.inputLocked
         onClicked: InstantSwap.exchangeAssets()
     }

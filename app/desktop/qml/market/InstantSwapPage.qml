@@ -40,7 +40,7 @@ Item {
             width: scroller.width
             height: scroller.contentHeight
             Item { width: 1; height: 18 }
-            InstantSwapTitle { x: 16 }
+            InstantSwapTitle { anchors.left: parent.left; anchors.leftMargin: 16 }
             Item { width: 1; height: 16 }
             InstantSwapTopDropdownAmountTextField {
                 id: deliver

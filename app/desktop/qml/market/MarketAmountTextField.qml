@@ -60,6 +60,7 @@ Column {
         height: 44
         Row {
             id: assetBlock
+            anchors.left: parent.left
             objectName: "assetBlock"
             width: 160
             height: parent.height

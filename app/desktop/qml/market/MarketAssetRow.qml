@@ -50,7 +50,8 @@ Column {
             height: parent.height
             AssetIcon {
                 objectName: "rowIcon"
-                x: 6
+                anchors.left: parent.left
+                anchors.leftMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20

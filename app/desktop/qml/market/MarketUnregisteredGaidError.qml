@@ -12,11 +12,13 @@ Column {
     visible: domainAgent !== ""
     spacing: 6
     Label {
+        anchors.left: parent.left
         text: qsTr("Unregistered AMP ID")
         font: Theme.titleSmall.font
         color: Theme.error
     }
     Label {
+        anchors.left: parent.left
         text: qsTr("Register AMP ID at:")
         font: Theme.titleSmall.font
         color: Theme.error

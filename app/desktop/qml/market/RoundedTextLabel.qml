@@ -34,7 +34,8 @@ Item {
     Label {
         id: textItem
         objectName: "roundedText"
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         text: label.text
         font.pixelSize: 14

@@ -14,7 +14,8 @@ Rectangle {
     border.color: Theme.outline
     MiddleEllipsisText {
         objectName: "pegOutAddressText"
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         width: box.width - 12 - close.width - 8
         fullText: box.address

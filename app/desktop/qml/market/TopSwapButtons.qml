@@ -19,7 +19,8 @@ Rectangle {
     color: Theme.deepBackground
 
     Row {
-        x: 2
+        anchors.left: parent.left
+        anchors.leftMargin: 2
         y: 2
         SwapButton {
             objectName: "pegInButton"

@@ -132,9 +132,10 @@ Item {
         height: 102
         radius: 8
         color: Theme.panel
-        Label { x: 16; y: 12; text: qsTr("Filters"); color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
+        Label { anchors.left: parent.left; anchors.leftMargin: 16; y: 12; text: qsTr("Filters"); color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
         Row {
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 16
             spacing: 8
@@ -202,7 +203,7 @@ Item {
                     Accessible.name: qsTr("Explorer")
                     onClicked: Services.openUrl(Explorer.addressUrl(detailsDialog.item.address, WalletScreens.isTestnet()))
                 }
-                Label { text: "#Tx: " + (detailsDialog.item.utxoCount ?? 0); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                Label { text: qsTr("#Tx:") + " " + (detailsDialog.item.utxoCount ?? 0); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
             }
             Row {
                 spacing: 8

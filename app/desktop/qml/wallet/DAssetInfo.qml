@@ -63,7 +63,8 @@ DPopupWithClose {
     }
 
     Column {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         width: 500
         topPadding: 50
         bottomPadding: 16
@@ -75,7 +76,8 @@ DPopupWithClose {
             color: "#0F3A57"
             AssetIcon {
                 id: bigIcon
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 assetId: popup.assetId
                 width: 44
@@ -86,8 +88,8 @@ DPopupWithClose {
                 anchors.left: bigIcon.right
                 anchors.leftMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                Label { objectName: "assetTicker"; text: popup.info.ticker; color: "white"; font.pixelSize: 18; font.weight: Font.Medium }
-                Label { text: popup.info.name; color: "#86A2BE"; font.pixelSize: 13 }
+                Label { anchors.left: parent.left; objectName: "assetTicker"; text: popup.info.ticker; color: "white"; font.pixelSize: 18; font.weight: Font.Medium }
+                Label { anchors.left: parent.left; text: popup.info.name; color: "#86A2BE"; font.pixelSize: 13 }
             }
             Column {
                 anchors.right: parent.right
@@ -124,7 +126,7 @@ DPopupWithClose {
             link: true
             onActivated: Services.openUrl(popup.info.explorerUrl)
         }
-        Label { topPadding: 12; text: qsTr("Asset ID"); color: "white"; font.pixelSize: 14; font.weight: Font.Medium }
+        Label { anchors.left: parent.left; topPadding: 12; text: qsTr("Asset ID"); color: "white"; font.pixelSize: 14; font.weight: Font.Medium }
         Row {
             width: parent.width
             spacing: 8

@@ -27,7 +27,8 @@ DPopupWithClose {
     }
 
     Column {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: 40
         width: 500
         spacing: 16
@@ -68,7 +69,8 @@ DPopupWithClose {
         }
     }
     Row {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: 230 - 40 - 44
         spacing: 10
         DCustomButton {

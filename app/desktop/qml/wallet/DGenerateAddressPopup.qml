@@ -45,12 +45,13 @@ DPopupWithClose {
     }
 
     Column {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: 30
         width: 500
         spacing: 16
         Label { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Generate address"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
-        Label { text: qsTr("Select address type"); color: "#86A2BE"; font.pixelSize: 15 }
+        Label { anchors.left: parent.left; text: qsTr("Select address type"); color: "#86A2BE"; font.pixelSize: 15 }
         Row {
             spacing: 6
             OptionCard {

@@ -23,6 +23,7 @@ Item {
         width: home.width - 32
         height: 36
         Row {
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
             KitIcon { name: "liquid_logo"; size: 28; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }

@@ -42,7 +42,8 @@ DPopupWithClose {
     }
 
     Column {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: 40
         width: 500
         spacing: 16
@@ -98,6 +99,7 @@ DPopupWithClose {
             }
         }
         Label {
+            anchors.left: parent.left
             objectName: "importError"
             visible: popup.errorText !== ""
             text: popup.errorText
@@ -106,7 +108,8 @@ DPopupWithClose {
         }
     }
     Row {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: 321 - 40 - 44
         spacing: 10
         DCustomButton {

@@ -63,7 +63,8 @@ Popup {
             Label {
                 id: title
                 objectName: "selectCurrencyTitle"
-                x: 40
+                anchors.left: parent.left
+                anchors.leftMargin: 40
                 y: 40
                 text: qsTr("Select currency")
                 color: "white"
@@ -110,7 +111,8 @@ Popup {
                     }
                     AssetIcon {
                         id: icon
-                        x: 16
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         width: 48
                         height: 48

@@ -26,6 +26,7 @@ DPopupWithClose {
         function onLastUpdateChanged() { popup.revision++ }
         function onHistoryCountChanged() { popup.revision++ }
         function onLoadStateChanged() { popup.revision++ }
+        function onTextsChanged() { popup.revision++ }
     }
     Connections {
         target: Pegs

@@ -73,7 +73,7 @@ DPopupWithClose {
                 margin: 10
                 text: popup.address
             }
-            Label { text: qsTr("Receiving address"); color: "#86A2BE"; font.pixelSize: 14 }
+            Label { anchors.left: parent.left; text: qsTr("Receiving address"); color: "#86A2BE"; font.pixelSize: 14 }
             Item {
                 width: parent.width
                 height: Math.max(wrapped.implicitHeight, plain.implicitHeight, 32)

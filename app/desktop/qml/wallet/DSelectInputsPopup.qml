@@ -27,7 +27,7 @@ DPopupWithClose {
         width: popup.panelWidth - 60
         topPadding: 30
         spacing: 8
-        Label { text: qsTr("Select inputs"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
+        Label { anchors.left: parent.left; text: qsTr("Select inputs"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
         Row {
             height: 48
             spacing: 12
@@ -45,7 +45,7 @@ DPopupWithClose {
                     spacing: 6
                     Label {
                         id: walletChoice
-                        text: Payments.inputsAccount === Assets.Account.Amp ? "AMP" : "Regular"
+                        text: Payments.inputsAccount === Assets.Account.Amp ? "AMP" : qsTr("Regular")
                         color: "white"
                         font.pixelSize: 13
                         anchors.verticalCenter: parent.verticalCenter
@@ -63,7 +63,7 @@ DPopupWithClose {
                     property bool picked: false
                     onAboutToShow: picked = false
                     onClosed: if (!picked) Payments.inputsAccount = Assets.Account.Reg
-                    MenuItem { text: "Regular"; onTriggered: { walletMenu.picked = true; Payments.inputsAccount = Assets.Account.Reg } }
+                    MenuItem { text: qsTr("Regular"); onTriggered: { walletMenu.picked = true; Payments.inputsAccount = Assets.Account.Reg } }
                     MenuItem { text: "AMP"; onTriggered: { walletMenu.picked = true; Payments.inputsAccount = Assets.Account.Amp } }
                 }
             }
@@ -192,7 +192,7 @@ DPopupWithClose {
             width: parent.width
             height: 254
             spacing: 16
-            Label { height: 24; text: qsTr("Inputs details"); color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
+            Label { anchors.left: parent.left; height: 24; text: qsTr("Inputs details"); color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
             Rectangle {
                 width: parent.width
                 height: 214
@@ -215,7 +215,7 @@ DPopupWithClose {
                         }
                     }
                     Rectangle { width: parent.width; height: 1; color: "#2B6F95" }
-                    Label { text: qsTr("Total amounts:"); color: "#86A2BE"; font.pixelSize: 13 }
+                    Label { anchors.left: parent.left; text: qsTr("Total amounts:"); color: "#86A2BE"; font.pixelSize: 13 }
                     // DInputsTotalAmountList: the titles, a divider, one row per asset.
                     Column {
                         objectName: "DInputsTotalAmountList"
@@ -267,7 +267,8 @@ DPopupWithClose {
     footerItem: Item {
             implicitHeight: 84
             Label {
-                x: 30
+                anchors.left: parent.left
+                anchors.leftMargin: 30
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Network fees will be visible on the transaction review screen.")
                 color: "#86A2BE"

@@ -162,13 +162,14 @@ Item {
             }
 
             Column {
-                x: 40
+                anchors.left: parent.left
+                anchors.leftMargin: 40
                 width: 500
                 topPadding: 40
                 bottomPadding: 16
                 spacing: 14
-                Label { text: qsTr("Create transaction"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
-                Label { text: qsTr("Address"); color: "#86A2BE"; font.pixelSize: 15 }
+                Label { anchors.left: parent.left; text: qsTr("Create transaction"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
+                Label { anchors.left: parent.left; text: qsTr("Address"); color: "#86A2BE"; font.pixelSize: 15 }
                 // The address: a white field with a paste button and a line for its error
                 // under it, or, once the text reads as an address, a box showing the bare
                 // address with a clear button.
@@ -339,11 +340,12 @@ Item {
             readonly property bool idle: !WalletScreens.broadcasting && Payments.sendTxState === Payments.SendTxState.Empty
 
             Column {
-                x: 40
+                anchors.left: parent.left
+                anchors.leftMargin: 40
                 width: 500
                 topPadding: 40
                 spacing: 12
-                Label { text: qsTr("Confirm transaction"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
+                Label { anchors.left: parent.left; text: qsTr("Confirm transaction"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
                 Item {
                     width: parent.width
                     height: 20
@@ -373,7 +375,8 @@ Item {
                     color: "#0B2E45"
                     Column {
                         id: details
-                        x: 40
+                        anchors.left: parent.left
+                        anchors.leftMargin: 40
                         y: 20
                         width: 500
                         spacing: 2

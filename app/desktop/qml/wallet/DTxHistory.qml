@@ -32,7 +32,7 @@ Item {
         width: page.width - 64
         spacing: 12
         Rectangle { width: parent.width; height: 1; color: Theme.outline }
-        Label { objectName: "noTransactions"; text: qsTr("No transactions"); color: "white"; font.pixelSize: 14 }
+        Label { anchors.left: parent.left; objectName: "noTransactions"; text: qsTr("No transactions"); color: "white"; font.pixelSize: 14 }
     }
 
     ListView {

@@ -30,6 +30,7 @@ DPopupWithClose {
         function onLastUpdateChanged() { popup.refresh() }
         function onHistoryCountChanged() { popup.refresh() }
         function onLoadStateChanged() { popup.refresh() }
+        function onTextsChanged() { popup.refresh() }
     }
     property int revision: 0
     function refresh() { revision++ }

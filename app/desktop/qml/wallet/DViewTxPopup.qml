@@ -16,11 +16,12 @@ DPopupWithClose {
     readonly property string firstAddress: WalletScreens.reviewAddressees.length > 0 ? WalletScreens.reviewAddressees[0].address : ""
 
     Column {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: 40
         width: 500
         spacing: 20
-        Label { text: qsTr("Unsigned transaction (PSET)"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
+        Label { anchors.left: parent.left; text: qsTr("Unsigned transaction (PSET)"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
         Rectangle {
             width: parent.width
             height: 48
@@ -50,7 +51,8 @@ DPopupWithClose {
         }
     }
     Row {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: 272 - 40 - 44
         spacing: 10
         DCustomButton { width: 245; height: 44; text: qsTr("BACK"); onClicked: popup.closed(DesktopDialog.DialogReturnValue.Cancelled) }

@@ -63,7 +63,10 @@ DBackgroundPanel {
 
             AssetIcon {
                 id: icon
-                x: 16
+                objectName: "assetTileIcon"
+                // Anchored, so that a right-to-left layout mirrors it.
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 assetId: tile.modelData
                 width: 24
@@ -74,8 +77,8 @@ DBackgroundPanel {
                 anchors.left: icon.right
                 anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                Label { text: tile.info.ticker; color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
-                Label { text: tile.info.name; color: "#709EB9"; font.pixelSize: 12 }
+                Label { anchors.left: parent.left; objectName: "assetTileTicker"; text: tile.info.ticker; color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
+                Label { anchors.left: parent.left; text: tile.info.name; color: "#709EB9"; font.pixelSize: 12 }
             }
             AmpFlag {
                 visible: tile.info.amp === true

@@ -168,6 +168,7 @@ Column {
                 onCloseRequested: side.addressLabelClosed()
             }
             Label {
+                anchors.left: parent.left
                 objectName: "balanceUnknown"
                 visible: side.externalWallet && side.atomic
                 text: qsTr("Balance: unknown")
@@ -175,6 +176,7 @@ Column {
                 font.pixelSize: 14
             }
             Label {
+                anchors.left: parent.left
                 objectName: "balance"
                 visible: !side.externalWallet && (side.atomic || side.pegOut)
                 height: 24

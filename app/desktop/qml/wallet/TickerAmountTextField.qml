@@ -37,6 +37,7 @@ Item {
 
     AssetIcon {
         id: icon
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         assetId: row.assetId
         width: 24

@@ -9,6 +9,9 @@ Flow {
     id: flow
     property var groups: []
     spacing: 8
+    // An address reads left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     Repeater {
         model: flow.groups
         Label {

@@ -199,8 +199,8 @@ private slots:
         pegs.setFeeRate(pegs.defaultFeeRate());
         pegs.editSendAmount(QStringLiteral("0.005"));
         // ("0" until the library's answer for this amount is in.)
-        QVERIFY(wait([&] { return pegs.recvAmountText().toDouble() > 0.0 || !pegs.swapNetworkError().isEmpty(); },
-                     30000));
+        QVERIFY(
+            wait([&] { return pegs.recvAmountText().toDouble() > 0.0 || !pegs.swapNetworkError().isEmpty(); }, 30000));
         QVERIFY2(pegs.swapNetworkError().isEmpty(), qPrintable(pegs.swapNetworkError()));
         QVERIFY(pegs.recvAmountText().toDouble() > 0.0);
         QVERIFY(pegs.recvAmountText().toDouble() < 0.005);
