@@ -70,9 +70,11 @@ CorvantaScaffold {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32
-        width: 344
-        keyAreaWidth: 319
-        keyAreaHeight: 278
+        width: 319
+        columnSpacing: 16
+        rowSpacing: 16
+        keyRatio: 19 / 32
+        backspaceSize: 28
         enabled: !page.waiting
         acceptType: page.acceptType
         onKeyPressed: (index) => Pin.unlockKey(index)

@@ -75,9 +75,14 @@ TestCase {
         click("pinWelcomeYes")
         tryVerify(() => topPage() === "page:PinSetup")
         shot("pin_setup")
+        // During the first launch the accept key moves on with its return arrow, then
+        // saves.
+        compare(item("pinKey11").text, "")
+        compare(findChild(item("pinKey11"), "pinKeyIcon").name, "keyboard_return")
         pad("123456")
         click("pinKey11")
         tryCompare(Pin, "setupField", Pin.SetupField.Second)
+        compare(item("pinKey11").text, "SAVE")
         pad("123457")
         click("pinKey11")
         tryCompare(findChild(item("secondPinField"), "pinFieldError"), "text", "PIN code doesn't match")

@@ -190,4 +190,43 @@ TestCase {
         mouseClick(item("languagesBack"))
         tryVerify(() => !item("settings").languagesShown)
     }
+
+    function test_6_pinSetUpFromTheSettingsNamesWhatItDoes() {
+        verify(!Configuration.usePinProtection)
+        openSettings()
+        mouseClick(item("settingsPin"))
+        tryVerify(() => topPage() === "page:PinSetup")
+        const key = (index) => item("pinKey" + index)
+        const icon = (index) => findChild(key(index), "pinKeyIcon")
+        // The accept key reads ENABLE on the first field already, as on the second.
+        compare(key(11).text, "ENABLE")
+        verify(!icon(11).visible)
+        compare(icon(9).name, "backspace")
+        compare(icon(9).size, 28)
+        for (const digit of [0, 1, 2, 3, 4, 5])
+            mouseClick(key(digit))
+        mouseClick(key(11))
+        tryCompare(Pin, "setupField", Pin.SetupField.Second)
+        compare(key(11).text, "ENABLE")
+        // A tap on either field switches between them once the second is enabled.
+        mouseClick(item("firstPinField"))
+        compare(Pin.setupField, Pin.SetupField.First)
+        mouseClick(item("firstPinField"))
+        compare(Pin.setupField, Pin.SetupField.Second)
+        mouseClick(item("secondPinField"))
+        compare(Pin.setupField, Pin.SetupField.First)
+        // The key pad: 319 wide, keys 32 : 19 with 16 between them.
+        const pad = item("setupKeyboard")
+        compare(pad.width, 319)
+        compare(key(1).x - key(0).x - key(0).width, 16)
+        compare(key(3).y - key(0).y - key(0).height, 16)
+        fuzzyCompare(key(0).height / key(0).width, 19 / 32, 0.001)
+        compare(pad.parent.height - (pad.y + pad.height), 32)
+        shot("settings_pin_setup")
+        // The back arrow leaves through the set-up's own step (the PIN listener, not
+        // started here, then shows the settings).
+        mouseClick(findChild(pages().currentItem, "appBarBack"))
+        compare(Pin.setupExit, Pin.SetupExit.Back)
+        compare(Configuration.usePinProtection, false)
+    }
 }
