@@ -124,7 +124,7 @@ Flickable {
                             width: 220
                             height: 44
                             Accessible.name: qsTr("Copy address")
-                            onClicked: Services.copyToClipboard(body.depositAddress, true, ": " + body.depositAddress)
+                            onClicked: Services.copyToClipboard(body.depositAddress, true, body.depositAddress)
                             Row {
                                 anchors.centerIn: parent
                                 spacing: 8
