@@ -229,4 +229,45 @@ TestCase {
         compare(Pin.setupExit, Pin.SetupExit.Back)
         compare(Configuration.usePinProtection, false)
     }
+
+    function test_7_logsExportThroughOneMenu() {
+        openSettings()
+        mouseClick(item("settingsLogs"))
+        tryVerify(() => item("settings").logsShown)
+        // A dialog over the settings: the page status stays.
+        compare(PageStatus.statusName, "settingsPage")
+        const exportButton = item("exportLogs")
+        verify(exportButton.visible)
+        compare(findChild(exportButton, "exportLogsLabel").text, "Export")
+        compare(exportButton.width, item("settingsLogsPage").width - 32)
+        compare(exportButton.height, 60)
+        verify(item("currentLog") === null && item("previousLog") === null, "one button, not a row per log")
+        Rig.clearPlatformCalls()
+        mouseClick(exportButton)
+        const menu = findChild(item("settingsLogsPage"), "exportLogMenu")
+        tryVerify(() => menu.opened)
+        const exportLog = findChild(menu, "exportLog")
+        const exportPreviousLog = findChild(menu, "exportPreviousLog")
+        compare(exportLog.text, "Export log")
+        compare(exportPreviousLog.text, "Export previous log")
+        compare(exportLog.height, 48)
+        compare(exportPreviousLog.height, 48)
+        // Under the button, as wide as it.
+        const under = exportButton.mapToItem(null, 0, exportButton.height)
+        verify(Math.abs(menu.contentItem.mapToItem(null, 0, 0).y - under.y) <= menu.topPadding + 1)
+        shot("settings_logs_menu")
+        mouseClick(exportLog)
+        tryVerify(() => Rig.platformCalls().some((call) => call.startsWith("shareFile ") && call.endsWith("/corvanta.log text/plain")),
+                  3000, Rig.platformCalls().join("\n"))
+        tryVerify(() => !menu.opened)
+        Rig.clearPlatformCalls()
+        mouseClick(exportButton)
+        tryVerify(() => menu.opened)
+        mouseClick(exportPreviousLog)
+        tryVerify(() => Rig.platformCalls().some((call) => call.endsWith("/corvanta_prev.log text/plain")))
+        // The back arrow closes the dialog and shows the settings again.
+        mouseClick(findChild(item("settingsLogsPage"), "appBarBack"))
+        tryVerify(() => !item("settings").logsShown)
+        compare(topPage(), "page:Settings")
+    }
 }
