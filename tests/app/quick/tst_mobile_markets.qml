@@ -333,8 +333,13 @@ TestCase {
         compare(requests("acceptQuote").length, 1)
         mouseClick(item("previewCancel"))
         tryVerify(() => item("mobileOrderPreviewDialog") === null)
-        // The system back leaves for the main page.
+        // The system back takes the wallet's back step, which has none for the order
+        // page: it stays, and its header's close leaves for the main page.
         keyClick(Qt.Key_Escape)
+        wait(100)
+        compare(topPage(), "page:MarketSwapPage")
+        compare(PageStatus.statusName, "marketSwap")
+        mouseClick(item("headerClose"))
         tryVerify(() => topPage() === "page:WalletMain")
     }
 
@@ -391,8 +396,12 @@ TestCase {
         mouseClick(item("tradeDirSwitch"), 10, 10)
         tryCompare(OrderEntry, "tradeDir", OrderEntry.TradeDir.Buy)
 
-        // The system back leaves for the main page.
+        // The system back leaves nothing (the wallet's back step has none for the order
+        // pages); the header's close goes to the main page.
         keyClick(Qt.Key_Escape)
+        wait(100)
+        compare(topPage(), "page:MarketSwapPage")
+        mouseClick(item("headerClose"))
         tryVerify(() => topPage() === "page:WalletMain")
         tryVerify(() => item("marketsTab") !== null)
     }
@@ -596,7 +605,7 @@ TestCase {
         verify(!item("limitOrderButton").enabled)
         Rig.postFrom({ marketList: { markets: [market(F.LBTC, F.USDT, "STABLECOIN"), market(token, F.LBTC, "TOKEN")] } })
         Rig.postFrom({ minMarketAmounts: { lbtc: "0", usdt: "0", eurx: "0" } })
-        keyClick(Qt.Key_Escape)
+        mouseClick(item("headerClose"))
         tryVerify(() => topPage() === "page:WalletMain")
     }
 
