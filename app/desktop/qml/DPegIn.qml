@@ -82,7 +82,7 @@ Flickable {
                         width: parent.width
                         wrapMode: Text.Wrap
                         // Nothing, in the line's place, until the server has sent it.
-                        text: Pegs.pegInMinAmount === "" ? "" : qsTr("Minimum amount: %1 BTC").arg(Pegs.pegInMinAmount)
+                        text: Pegs.pegInMinimumText
                         color: Theme.secondaryText
                         font.pixelSize: 13
                     }
