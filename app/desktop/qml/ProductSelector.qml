@@ -26,8 +26,10 @@ Popup {
     dim: false
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    enter: Transition { NumberAnimation { property: "unfold"; from: 0; to: 1; duration: 150; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1, 1] } }
-    // Folding away is immediate: a click that chose a market must reach nothing else.
+    // Unfolds in 150 ms and folds back in 75 ms, from wherever it is (a press on the
+    // header while it folds opens it again from there).
+    enter: Transition { NumberAnimation { property: "unfold"; to: 1; duration: 150; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1, 1] } }
+    exit: Transition { NumberAnimation { property: "unfold"; to: 0; duration: 75; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1, 1] } }
     property real unfold: 0
 
     background: Item {}
