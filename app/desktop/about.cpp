@@ -36,6 +36,8 @@ QVariantList AboutInfo::links()
 
 QString AboutInfo::privacyPolicyUrl() { return security::privacyPolicyUrl().toString(); }
 
+QString AboutInfo::faqUrl() { return security::faqUrl().toString(); }
+
 QString AboutInfo::withoutScheme(const QString& url)
 {
     QString text = security::withoutScheme(QUrl{url});

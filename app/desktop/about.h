@@ -21,12 +21,15 @@ class AboutInfo : public QObject {
     /// icon, text (the address without its scheme), url}].
     Q_PROPERTY(QVariantList links READ links CONSTANT)
     Q_PROPERTY(QString privacyPolicyUrl READ privacyPolicyUrl CONSTANT)
+    /// The FAQ page on the product's web host, like every other product link.
+    Q_PROPERTY(QString faqUrl READ faqUrl CONSTANT)
 
 public:
     using QObject::QObject;
     [[nodiscard]] static QString version();
     [[nodiscard]] static QVariantList links();
     [[nodiscard]] static QString privacyPolicyUrl();
+    [[nodiscard]] static QString faqUrl();
     /// "https://corvanta.app/x" reads "corvanta.app/x": the address without its scheme
     /// and without a closing slash.
     [[nodiscard]] static QString withoutScheme(const QString& url);
