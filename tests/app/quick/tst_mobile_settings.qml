@@ -187,6 +187,11 @@ TestCase {
             tryCompare(flag, "status", Image.Ready)
         }
         shot("settings_languages")
+        // BACK (266 wide) in the action bar along the page's lower edge.
+        compare(item("languagesBack").width, 266)
+        const bar = item("languagesBackBar")
+        compare(bar.y + bar.height, bar.parent.height)
+        compare(bar.parent.height, window.height)
         mouseClick(item("languagesBack"))
         tryVerify(() => !item("settings").languagesShown)
     }
