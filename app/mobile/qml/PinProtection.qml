@@ -54,7 +54,7 @@ CorvantaScaffold {
             font.pixelSize: 15
             font.weight: Font.Medium
         }
-        PinDots {
+        PinTextField {
             objectName: "unlockPinField"
             width: parent.width
             enabled: !page.waiting
@@ -65,16 +65,11 @@ CorvantaScaffold {
         }
     }
 
-    DPinKeyboard {
+    PinKeyboard {
         objectName: "unlockKeyboard"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32
-        width: 319
-        columnSpacing: 16
-        rowSpacing: 16
-        keyRatio: 19 / 32
-        backspaceSize: 28
         enabled: !page.waiting
         acceptType: page.acceptType
         onKeyPressed: (index) => Pin.unlockKey(index)

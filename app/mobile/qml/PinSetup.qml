@@ -48,7 +48,7 @@ CorvantaScaffold {
             font.pixelSize: 15
             font.weight: Font.Medium
         }
-        PinDots {
+        PinTextField {
             objectName: "firstPinField"
             width: parent.width
             enabled: Pin.firstPinEnabled
@@ -62,7 +62,7 @@ CorvantaScaffold {
             font.pixelSize: 15
             font.weight: Font.Medium
         }
-        PinDots {
+        PinTextField {
             objectName: "secondPinField"
             width: parent.width
             enabled: Pin.secondPinEnabled
@@ -82,16 +82,11 @@ CorvantaScaffold {
         }
     }
 
-    DPinKeyboard {
+    PinKeyboard {
         objectName: "setupKeyboard"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32
-        width: 319
-        columnSpacing: 16
-        rowSpacing: 16
-        keyRatio: 19 / 32
-        backspaceSize: 28
         enabled: Pin.firstPinEnabled && !Pin.setupOutstanding
         acceptType: page.acceptType
         onKeyPressed: (index) => Pin.setupKey(index)
