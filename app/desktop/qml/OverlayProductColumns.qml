@@ -5,7 +5,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
-import Corvanta.State
 
 Popup {
     id: selector
@@ -43,19 +42,10 @@ Popup {
             radius: 8
             // The top-left corner joins the header.
             Rectangle { width: 8; height: 8; color: parent.color }
-            Row {
+            ProductColumns {
                 width: selector.width
                 height: selector.height
-                Repeater {
-                    model: [Markets.MarketType.Stablecoin, Markets.MarketType.Amp, Markets.MarketType.Token]
-                    ProductGroup {
-                        required property int modelData
-                        type: modelData
-                        width: selector.width / 3
-                        height: selector.height
-                        onChosen: selector.close()
-                    }
-                }
+                onChosen: selector.close()
             }
         }
     }
