@@ -2,6 +2,7 @@
 
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
+#include "app/logger/logger.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -80,7 +81,11 @@ void ConnectHub::attachWindow(DesktopAttention& channel, AttentionWindow& window
 
 Links::Result ConnectHub::checkLink(const QString& text)
 {
-    return m_links.checkAppUrlStr(text).result;
+    const Links::Result result = m_links.checkAppUrlStr(text).result;
+    if (result == Links::Result::UnknownScheme && text.size() == 64) {
+        logger().e(QStringLiteral("previously link order was sent to BE"));
+    }
+    return result;
 }
 
 void ConnectHub::submitLink(const QString& text)

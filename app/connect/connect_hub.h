@@ -65,7 +65,9 @@ public:
     Q_INVOKABLE void setAutosign(const QString& sessionId, bool on) { m_actions.setAutosign(sessionId, on); }
     Q_INVOKABLE void answerAuthentication(int ticket, bool granted) { m_gate.answer(ticket, granted); }
     Q_INVOKABLE void confirmEndpointKey(int ticket, bool accepted) { m_endpoint.confirmKey(ticket, accepted); }
-    /// What a pasted link is, without acting on it (Links.Result).
+    /// What a typed or pasted link is, without acting on it (Links.Result). A text of 64
+    /// characters without a known scheme (a transaction id typed into the import field)
+    /// is logged at error level, as the import of such ids once was sent to the backend.
     Q_INVOKABLE [[nodiscard]] corvanta::app::Links::Result checkLink(const QString& text);
     /// Handles a pasted link and stores its result (Links).
     Q_INVOKABLE void submitLink(const QString& text);

@@ -1,7 +1,6 @@
 #include "app/connect/endpoint_host.h"
 
 #include "app/logger/logger.h"
-#include "app/money/satoshi.h"
 
 namespace corvanta::app {
 
@@ -199,28 +198,10 @@ void EndpointHost::createTransaction(const Request& request, const QString& sess
     // Whatever this request comes to, the pop-up must not open on an earlier payment
     // that the library created and the user never sent.
     m_state.payments().resetCreateTx();
-    // The payment is prepared only when the address and the amount check out; the
-    // pop-up opens either way, with the fields filled in.
-    const QString address = *request.data->address;
-    std::optional<std::int64_t> units = money::parseAssetAmount(
-        request.data->amount->toStdString(), m_state.assets().utils().precisionForAssetId(assetId.toStdString()));
-    if (units && (*units <= 0 || *units > available)) {
-        units.reset();
-    }
-    if (address.isEmpty() || !m_wallet.commonAddrErrorStr(address).isEmpty()) {
-        logger().e(QStringLiteral("Invalid address ") + address);
-    } else if (!units) {
-        logger().e(QStringLiteral("Incorrect amount ") + *request.data->amount);
-    } else {
-        proto::CreateTx create;
-        auto* recipient = create.add_addressees();
-        recipient->set_address(address.toStdString());
-        recipient->set_amount(*units);
-        recipient->set_asset_id(assetId.toStdString());
-        if (auto sent = m_wallet.createTx(create); !sent) {
-            logger().e(QString::fromStdString(sent.error().text()));
-        }
-    }
+    // The payment is prepared only when the address and the amount check out (the one
+    // rule of a single payment, which logs why not); the pop-up opens either way, with
+    // the fields filled in.
+    (void)m_wallet.selectPaymentSend(*request.data->amount, assetId, *request.data->address);
     m_state.endpoint().requestSendPopup();
 }
 

@@ -152,8 +152,11 @@ public:
     /// Asks the library for the transaction of the send's outputs with the selected inputs
     /// and fee choices. The outputs' error message when they hold an error; empty otherwise.
     Q_INVOKABLE QString outputsPaymentSend();
-    /// One payment (the local endpoint's request): false, with the reason logged, for an
-    /// address that is not a Liquid address or an amount not within the balance.
+    /// One payment of `amount` (a decimal text in the asset's units) to `address`, the
+    /// local endpoint's request: asks the library for the transaction and answers true;
+    /// false, with the reason logged ("Invalid address ...", "Incorrect amount ..."), for
+    /// an address that is not a Liquid address or an amount not above 0 and within the
+    /// available balance. The asset becomes the selected one after this turn either way.
     bool selectPaymentSend(const QString& amount, const QString& assetId, const QString& address);
     /// Whether the library takes `address` as an address of this network (false without a
     /// client or for an empty text).

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace corvanta::app {
 
@@ -168,6 +169,8 @@ QString CorvantaWallet::outputsPaymentSend()
 
 bool CorvantaWallet::selectPaymentSend(const QString& amount, const QString& assetId, const QString& address)
 {
+    // The asset becomes the wallet's selected one whatever comes of the payment.
+    QTimer::singleShot(0, this, [this, assetId] { m_state.assets().selectAsset(assetId); });
     const proto::Asset* asset = m_state.assets().asset(assetId);
     if (asset == nullptr) {
         logger().e(QStringLiteral("Incorrect amount ") + amount);

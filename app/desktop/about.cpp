@@ -35,6 +35,8 @@ QList<AboutLinkView> AboutInfo::links()
 
 QString AboutInfo::privacyPolicyUrl() { return security::privacyPolicyUrl().toString(); }
 
+QString AboutInfo::faqUrl() { return security::faqUrl().toString(); }
+
 QString AboutInfo::withoutScheme(const QString& url)
 {
     QString text = security::withoutScheme(QUrl{url});

@@ -37,12 +37,15 @@ class AboutInfo : public QObject {
     /// The link rows in their order.
     Q_PROPERTY(QList<corvanta::app::desktop::AboutLinkView> links READ links CONSTANT)
     Q_PROPERTY(QString privacyPolicyUrl READ privacyPolicyUrl CONSTANT)
+    /// The FAQ page on the product's web host, like every other product link.
+    Q_PROPERTY(QString faqUrl READ faqUrl CONSTANT)
 
 public:
     using QObject::QObject;
     [[nodiscard]] static QString version();
     [[nodiscard]] static QList<AboutLinkView> links();
     [[nodiscard]] static QString privacyPolicyUrl();
+    [[nodiscard]] static QString faqUrl();
     /// "https://corvanta.app/x" reads "corvanta.app/x": the address without its scheme
     /// and without a closing slash.
     [[nodiscard]] static QString withoutScheme(const QString& url);

@@ -340,18 +340,6 @@
         <translation>ابدأ من هنا</translation>
     </message>
     <message>
-        <source>1. Register an account with STOKR</source>
-        <translation>1. سجّل حسابًا لدى STOKR</translation>
-    </message>
-    <message>
-        <source>You must complete KYC</source>
-        <translation>يجب إكمال التحقق من الهوية (KYC)</translation>
-    </message>
-    <message>
-        <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. أرسل معرّف AMP عبر بوابة STOKR</translation>
-    </message>
-    <message>
         <source>OPEN IN BROWSER</source>
         <translation>فتح في المتصفح</translation>
     </message>
@@ -1248,10 +1236,6 @@ Offline orders:
         <translation>أرسل BTC إلى هذا العنوان</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>الحد الأدنى للمبلغ: %1 BTC</translation>
-    </message>
-    <message>
         <source>Generate address</source>
         <translation>إنشاء عنوان</translation>
     </message>
@@ -1573,7 +1557,7 @@ Offline orders:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عادية</translation>
     </message>
 </context>
 <context>
@@ -3159,10 +3143,32 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>MarketSwapPage</name>
+    <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation>المبلغ</translation>
+        <translation type="unfinished">المبلغ</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButton</name>
+    <message>
+        <source>Limit order</source>
+        <translation type="unfinished">أمر محدد السعر</translation>
+    </message>
+    <message>
+        <source>Market order</source>
+        <translation type="unfinished">أمر بسعر السوق</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButtons</name>
+    <message>
+        <source>Markets</source>
+        <translation type="unfinished">الأسواق</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation type="unfinished">الأوامر</translation>
     </message>
 </context>
 <context>
@@ -3189,49 +3195,6 @@ Offline orders:
     <message>
         <source>Token Market</source>
         <translation>سوق الرموز</translation>
-    </message>
-</context>
-<context>
-    <name>MarketsTab</name>
-    <message>
-        <source>Markets</source>
-        <translation>الأسواق</translation>
-    </message>
-    <message>
-        <source>Orders</source>
-        <translation>الأوامر</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>الرسم البياني</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>المبلغ</translation>
-    </message>
-    <message>
-        <source>Bid</source>
-        <translation>الطلب</translation>
-    </message>
-    <message>
-        <source>Offer</source>
-        <translation>العرض</translation>
-    </message>
-    <message>
-        <source>No active bids</source>
-        <translation>لا توجد طلبات نشطة</translation>
-    </message>
-    <message>
-        <source>No active offers</source>
-        <translation>لا توجد عروض نشطة</translation>
-    </message>
-    <message>
-        <source>Market order</source>
-        <translation>أمر بسعر السوق</translation>
-    </message>
-    <message>
-        <source>Limit order</source>
-        <translation>أمر محدد السعر</translation>
     </message>
 </context>
 <context>
@@ -3364,11 +3327,11 @@ Offline orders:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">خطأ في الأمر</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إغلاق</translation>
     </message>
 </context>
 <context>
@@ -3804,10 +3767,6 @@ Offline orders:
         <translation>نسخ</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>الحد الأدنى للمبلغ: %1 BTC</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>مشاركة</translation>
     </message>
@@ -3857,6 +3816,13 @@ Offline orders:
     <message>
         <source>Your L-BTC is released after 102 confirmations on the Bitcoin network.</source>
         <translation>يُحرَّر L-BTC الخاص بك بعد 102 تأكيد على شبكة Bitcoin.</translation>
+    </message>
+</context>
+<context>
+    <name>Pegs</name>
+    <message>
+        <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4005,11 +3971,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المبلغ</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العنوان</translation>
     </message>
 </context>
 <context>
@@ -4217,12 +4183,16 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>سجلات التشغيل</translation>
     </message>
     <message>
-        <source>Current log</source>
-        <translation>سجل التشغيل الحالي</translation>
+        <source>Export</source>
+        <translation type="unfinished">تصدير</translation>
     </message>
     <message>
-        <source>Previous log</source>
-        <translation>سجل التشغيل السابق</translation>
+        <source>Export log</source>
+        <translation type="unfinished">تصدير سجل التشغيل</translation>
+    </message>
+    <message>
+        <source>Export previous log</source>
+        <translation type="unfinished">تصدير سجل التشغيل السابق</translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4276,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>StokrBlockedCountriesPopup</name>
+    <message>
+        <source>Blocked countries</source>
+        <translation type="unfinished">الدول المحظورة</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">بحث</translation>
+    </message>
+</context>
+<context>
     <name>StokrCountryRestrictionsInfoPopup</name>
     <message>
         <source>This asset has country restrictions</source>
@@ -4327,28 +4308,31 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>DON&apos;T SHOW AGAIN</source>
         <translation>عدم الإظهار مجددًا</translation>
     </message>
-    <message>
-        <source>Search</source>
-        <translation>بحث</translation>
-    </message>
 </context>
 <context>
     <name>StokrLogin</name>
     <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>فتح في المتصفح</translation>
+    </message>
+</context>
+<context>
+    <name>StokrLoginPanels</name>
+    <message>
         <source>1. Register an account with STOKR</source>
-        <translation>1. سجّل حسابًا لدى STOKR</translation>
+        <translation type="unfinished">1. سجّل حسابًا لدى STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation>يجب إكمال التحقق من الهوية (KYC)</translation>
+        <translation type="unfinished">يجب إكمال التحقق من الهوية (KYC)</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. أرسل معرّف AMP عبر بوابة STOKR</translation>
+        <translation type="unfinished">2. أرسل معرّف AMP عبر بوابة STOKR</translation>
     </message>
     <message>
-        <source>OPEN IN BROWSER</source>
-        <translation>فتح في المتصفح</translation>
+        <source>Copy</source>
+        <translation type="unfinished">نسخ</translation>
     </message>
 </context>
 <context>
@@ -4356,22 +4340,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Please complete the following steps on STOKR:</source>
         <translation>يُرجى إكمال الخطوات التالية في STOKR:</translation>
-    </message>
-    <message>
-        <source>KYC</source>
-        <translation>التحقق من الهوية (KYC)</translation>
-    </message>
-    <message>
-        <source>Risk questionnaire</source>
-        <translation>استبيان المخاطر</translation>
-    </message>
-    <message>
-        <source>Register your AMP ID</source>
-        <translation>سجّل معرّف AMP</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>الرقم الضريبي</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
@@ -4383,10 +4351,22 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
-    <name>SwapAmountRow</name>
+    <name>StokrStepsContainer</name>
     <message>
-        <source>MAX</source>
-        <translation>الأقصى</translation>
+        <source>KYC</source>
+        <translation type="unfinished">التحقق من الهوية (KYC)</translation>
+    </message>
+    <message>
+        <source>Risk questionnaire</source>
+        <translation type="unfinished">استبيان المخاطر</translation>
+    </message>
+    <message>
+        <source>Register your AMP ID</source>
+        <translation type="unfinished">سجّل معرّف AMP</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation type="unfinished">الرقم الضريبي</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4381,39 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Deliver</source>
         <translation>تسليم</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarket</name>
+    <message>
+        <source>No active bids</source>
+        <translation type="unfinished">لا توجد طلبات نشطة</translation>
+    </message>
+    <message>
+        <source>No active offers</source>
+        <translation type="unfinished">لا توجد عروض نشطة</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketBidOfferHeader</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished">المبلغ</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation type="unfinished">الطلب</translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished">العرض</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketChartButton</name>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished">الرسم البياني</translation>
     </message>
 </context>
 <context>
@@ -4807,10 +4820,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>اختر الكلمة الصحيحة</translation>
     </message>
     <message>
-        <source>Confirm your backup by proving you have the keys available offline</source>
-        <translation>أكّد نسختك الاحتياطية بإثبات أن مفاتيحك محفوظة لديك دون اتصال</translation>
-    </message>
-    <message>
         <source>CONFIRM</source>
         <translation>تأكيد</translation>
     </message>
@@ -4931,6 +4940,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
         <translation>عبارة الاسترداد المكوّنة من 24 كلمة هي النسخة الاحتياطية لمحفظتك. اكتبها واحفظها في مكان آمن، ويُفضَّل أن يكون دون اتصال.</translation>
+    </message>
+    <message>
+        <source>WORD_HASH</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -338,18 +338,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1. Register an account with STOKR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You must complete KYC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2. Submit AMP ID through STOKR portal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OPEN IN BROWSER</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1231,10 +1219,6 @@ Offline orders:
     <name>DPegIn</name>
     <message>
         <source>Send BTC to this address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimum amount: %1 BTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3137,9 +3121,31 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>MarketSwapPage</name>
+    <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButton</name>
+    <message>
+        <source>Limit order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Market order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButtons</name>
+    <message>
+        <source>Markets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orders</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3166,49 +3172,6 @@ Offline orders:
     </message>
     <message>
         <source>Token Market</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MarketsTab</name>
-    <message>
-        <source>Markets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Orders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No active bids</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No active offers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Market order</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Limit order</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3778,10 +3741,6 @@ Offline orders:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3830,6 +3789,13 @@ Offline orders:
     </message>
     <message>
         <source>Your L-BTC is released after 102 confirmations on the Bitcoin network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pegs</name>
+    <message>
+        <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4190,11 +4156,15 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current log</source>
+        <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Previous log</source>
+        <source>Export log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export previous log</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4279,6 +4249,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>StokrBlockedCountriesPopup</name>
+    <message>
+        <source>Blocked countries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StokrCountryRestrictionsInfoPopup</name>
     <message>
         <source>This asset has country restrictions</source>
@@ -4300,13 +4281,16 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>DON&apos;T SHOW AGAIN</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>StokrLogin</name>
     <message>
-        <source>Search</source>
+        <source>OPEN IN BROWSER</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>StokrLogin</name>
+    <name>StokrLoginPanels</name>
     <message>
         <source>1. Register an account with STOKR</source>
         <translation type="unfinished"></translation>
@@ -4320,7 +4304,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OPEN IN BROWSER</source>
+        <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4330,6 +4314,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>Please complete the following steps on STOKR:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>KYC verification may take up to 24 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REGISTER ON STOKR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StokrStepsContainer</name>
     <message>
         <source>KYC</source>
         <translation type="unfinished"></translation>
@@ -4346,21 +4341,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>Tax ID</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>KYC verification may take up to 24 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>REGISTER ON STOKR</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SwapAmountRow</name>
-    <message>
-        <source>MAX</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>SwapArrowsButton</name>
@@ -4373,6 +4353,39 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>SwapDeliverAmount</name>
     <message>
         <source>Deliver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarket</name>
+    <message>
+        <source>No active bids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No active offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketBidOfferHeader</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketChartButton</name>
+    <message>
+        <source>Chart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4772,10 +4785,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Confirm your backup by proving you have the keys available offline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>CONFIRM</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4895,6 +4904,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WORD_HASH</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -340,18 +340,6 @@
         <translation>Empiece aquí</translation>
     </message>
     <message>
-        <source>1. Register an account with STOKR</source>
-        <translation>1. Cree una cuenta en STOKR</translation>
-    </message>
-    <message>
-        <source>You must complete KYC</source>
-        <translation>Debe completar la verificación KYC</translation>
-    </message>
-    <message>
-        <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. Envíe su ID de AMP a través del portal de STOKR</translation>
-    </message>
-    <message>
         <source>OPEN IN BROWSER</source>
         <translation>ABRIR EN EL NAVEGADOR</translation>
     </message>
@@ -1248,10 +1236,6 @@ Offline orders:
         <translation>Envíe BTC a esta dirección</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>Cantidad mínima: %1 BTC</translation>
-    </message>
-    <message>
         <source>Generate address</source>
         <translation>Generar dirección</translation>
     </message>
@@ -1573,7 +1557,7 @@ Offline orders:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Estándar</translation>
     </message>
 </context>
 <context>
@@ -3155,10 +3139,32 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>MarketSwapPage</name>
+    <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation>Cantidad</translation>
+        <translation type="unfinished">Cantidad</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButton</name>
+    <message>
+        <source>Limit order</source>
+        <translation type="unfinished">Orden limitada</translation>
+    </message>
+    <message>
+        <source>Market order</source>
+        <translation type="unfinished">Orden de mercado</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButtons</name>
+    <message>
+        <source>Markets</source>
+        <translation type="unfinished">Mercados</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation type="unfinished">Órdenes</translation>
     </message>
 </context>
 <context>
@@ -3185,49 +3191,6 @@ Offline orders:
     <message>
         <source>Token Market</source>
         <translation>Mercado de tokens</translation>
-    </message>
-</context>
-<context>
-    <name>MarketsTab</name>
-    <message>
-        <source>Markets</source>
-        <translation>Mercados</translation>
-    </message>
-    <message>
-        <source>Orders</source>
-        <translation>Órdenes</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Bid</source>
-        <translation>Compra</translation>
-    </message>
-    <message>
-        <source>Offer</source>
-        <translation>Venta</translation>
-    </message>
-    <message>
-        <source>No active bids</source>
-        <translation>No hay órdenes de compra activas</translation>
-    </message>
-    <message>
-        <source>No active offers</source>
-        <translation>No hay órdenes de venta activas</translation>
-    </message>
-    <message>
-        <source>Market order</source>
-        <translation>Orden de mercado</translation>
-    </message>
-    <message>
-        <source>Limit order</source>
-        <translation>Orden limitada</translation>
     </message>
 </context>
 <context>
@@ -3360,11 +3323,11 @@ Offline orders:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Error de la orden</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CERRAR</translation>
     </message>
 </context>
 <context>
@@ -3796,10 +3759,6 @@ Offline orders:
         <translation>Copiar</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>Cantidad mínima: %1 BTC</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Compartir</translation>
     </message>
@@ -3849,6 +3808,13 @@ Offline orders:
     <message>
         <source>Your L-BTC is released after 102 confirmations on the Bitcoin network.</source>
         <translation>Sus L-BTC se liberan tras 102 confirmaciones en la red Bitcoin.</translation>
+    </message>
+</context>
+<context>
+    <name>Pegs</name>
+    <message>
+        <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3997,11 +3963,11 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cantidad</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dirección</translation>
     </message>
 </context>
 <context>
@@ -4209,12 +4175,16 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
         <translation>Registros</translation>
     </message>
     <message>
-        <source>Current log</source>
-        <translation>Registro actual</translation>
+        <source>Export</source>
+        <translation type="unfinished">Exportar</translation>
     </message>
     <message>
-        <source>Previous log</source>
-        <translation>Registro anterior</translation>
+        <source>Export log</source>
+        <translation type="unfinished">Exportar registro</translation>
+    </message>
+    <message>
+        <source>Export previous log</source>
+        <translation type="unfinished">Exportar registro anterior</translation>
     </message>
 </context>
 <context>
@@ -4298,6 +4268,17 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     </message>
 </context>
 <context>
+    <name>StokrBlockedCountriesPopup</name>
+    <message>
+        <source>Blocked countries</source>
+        <translation type="unfinished">Países bloqueados</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">Buscar</translation>
+    </message>
+</context>
+<context>
     <name>StokrCountryRestrictionsInfoPopup</name>
     <message>
         <source>This asset has country restrictions</source>
@@ -4319,28 +4300,31 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
         <source>DON&apos;T SHOW AGAIN</source>
         <translation>NO VOLVER A MOSTRAR</translation>
     </message>
-    <message>
-        <source>Search</source>
-        <translation>Buscar</translation>
-    </message>
 </context>
 <context>
     <name>StokrLogin</name>
     <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>ABRIR EN EL NAVEGADOR</translation>
+    </message>
+</context>
+<context>
+    <name>StokrLoginPanels</name>
+    <message>
         <source>1. Register an account with STOKR</source>
-        <translation>1. Cree una cuenta en STOKR</translation>
+        <translation type="unfinished">1. Cree una cuenta en STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation>Debe completar la verificación KYC</translation>
+        <translation type="unfinished">Debe completar la verificación KYC</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. Envíe su ID de AMP a través del portal de STOKR</translation>
+        <translation type="unfinished">2. Envíe su ID de AMP a través del portal de STOKR</translation>
     </message>
     <message>
-        <source>OPEN IN BROWSER</source>
-        <translation>ABRIR EN EL NAVEGADOR</translation>
+        <source>Copy</source>
+        <translation type="unfinished">Copiar</translation>
     </message>
 </context>
 <context>
@@ -4348,22 +4332,6 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <message>
         <source>Please complete the following steps on STOKR:</source>
         <translation>Complete los siguientes pasos en STOKR:</translation>
-    </message>
-    <message>
-        <source>KYC</source>
-        <translation>KYC</translation>
-    </message>
-    <message>
-        <source>Risk questionnaire</source>
-        <translation>Cuestionario de riesgo</translation>
-    </message>
-    <message>
-        <source>Register your AMP ID</source>
-        <translation>Registre su ID de AMP</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>Número de identificación fiscal</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
@@ -4375,10 +4343,22 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     </message>
 </context>
 <context>
-    <name>SwapAmountRow</name>
+    <name>StokrStepsContainer</name>
     <message>
-        <source>MAX</source>
-        <translation>MÁX.</translation>
+        <source>KYC</source>
+        <translation type="unfinished">KYC</translation>
+    </message>
+    <message>
+        <source>Risk questionnaire</source>
+        <translation type="unfinished">Cuestionario de riesgo</translation>
+    </message>
+    <message>
+        <source>Register your AMP ID</source>
+        <translation type="unfinished">Registre su ID de AMP</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation type="unfinished">Número de identificación fiscal</translation>
     </message>
 </context>
 <context>
@@ -4393,6 +4373,39 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <message>
         <source>Deliver</source>
         <translation>Entregar</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarket</name>
+    <message>
+        <source>No active bids</source>
+        <translation type="unfinished">No hay órdenes de compra activas</translation>
+    </message>
+    <message>
+        <source>No active offers</source>
+        <translation type="unfinished">No hay órdenes de venta activas</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketBidOfferHeader</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished">Cantidad</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation type="unfinished">Compra</translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished">Venta</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketChartButton</name>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished">Gráfico</translation>
     </message>
 </context>
 <context>
@@ -4791,10 +4804,6 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
         <translation>Seleccione la palabra correcta</translation>
     </message>
     <message>
-        <source>Confirm your backup by proving you have the keys available offline</source>
-        <translation>Confirme su copia de seguridad demostrando que tiene las claves disponibles fuera de línea</translation>
-    </message>
-    <message>
         <source>CONFIRM</source>
         <translation>CONFIRMAR</translation>
     </message>
@@ -4915,6 +4924,10 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <message>
         <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
         <translation>Su frase de recuperación de 24 palabras es la copia de seguridad de su billetera. Anótela y guárdela en un lugar seguro, preferiblemente fuera de línea.</translation>
+    </message>
+    <message>
+        <source>WORD_HASH</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

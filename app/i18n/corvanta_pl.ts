@@ -340,18 +340,6 @@
         <translation>Zacznij tutaj</translation>
     </message>
     <message>
-        <source>1. Register an account with STOKR</source>
-        <translation>1. Załóż konto w STOKR</translation>
-    </message>
-    <message>
-        <source>You must complete KYC</source>
-        <translation>Musisz przejść weryfikację KYC</translation>
-    </message>
-    <message>
-        <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. Prześlij AMP ID przez portal STOKR</translation>
-    </message>
-    <message>
         <source>OPEN IN BROWSER</source>
         <translation>OTWÓRZ W PRZEGLĄDARCE</translation>
     </message>
@@ -1248,10 +1236,6 @@ Zlecenia offline:
         <translation>Wyślij BTC na ten adres</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>Minimalna kwota: %1 BTC</translation>
-    </message>
-    <message>
         <source>Generate address</source>
         <translation>Wygeneruj adres</translation>
     </message>
@@ -1573,7 +1557,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zwykły</translation>
     </message>
 </context>
 <context>
@@ -3156,10 +3140,32 @@ Zlecenia offline:
     </message>
 </context>
 <context>
-    <name>MarketSwapPage</name>
+    <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation>Kwota</translation>
+        <translation type="unfinished">Kwota</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButton</name>
+    <message>
+        <source>Limit order</source>
+        <translation type="unfinished">Zlecenie z limitem</translation>
+    </message>
+    <message>
+        <source>Market order</source>
+        <translation type="unfinished">Zlecenie rynkowe</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButtons</name>
+    <message>
+        <source>Markets</source>
+        <translation type="unfinished">Rynki</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation type="unfinished">Zlecenia</translation>
     </message>
 </context>
 <context>
@@ -3186,49 +3192,6 @@ Zlecenia offline:
     <message>
         <source>Token Market</source>
         <translation>Rynek tokenów</translation>
-    </message>
-</context>
-<context>
-    <name>MarketsTab</name>
-    <message>
-        <source>Markets</source>
-        <translation>Rynki</translation>
-    </message>
-    <message>
-        <source>Orders</source>
-        <translation>Zlecenia</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Wykres</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Kwota</translation>
-    </message>
-    <message>
-        <source>Bid</source>
-        <translation>Kupno</translation>
-    </message>
-    <message>
-        <source>Offer</source>
-        <translation>Sprzedaż</translation>
-    </message>
-    <message>
-        <source>No active bids</source>
-        <translation>Brak aktywnych zleceń kupna</translation>
-    </message>
-    <message>
-        <source>No active offers</source>
-        <translation>Brak aktywnych zleceń sprzedaży</translation>
-    </message>
-    <message>
-        <source>Market order</source>
-        <translation>Zlecenie rynkowe</translation>
-    </message>
-    <message>
-        <source>Limit order</source>
-        <translation>Zlecenie z limitem</translation>
     </message>
 </context>
 <context>
@@ -3361,11 +3324,11 @@ Zlecenia offline:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Błąd zlecenia</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ZAMKNIJ</translation>
     </message>
 </context>
 <context>
@@ -3798,10 +3761,6 @@ Zlecenia offline:
         <translation>Kopiuj</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>Minimalna kwota: %1 BTC</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Udostępnij</translation>
     </message>
@@ -3851,6 +3810,13 @@ Zlecenia offline:
     <message>
         <source>Your L-BTC is released after 102 confirmations on the Bitcoin network.</source>
         <translation>Twoje L-BTC zostaną uwolnione po 102 potwierdzeniach w sieci Bitcoin.</translation>
+    </message>
+</context>
+<context>
+    <name>Pegs</name>
+    <message>
+        <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3999,11 +3965,11 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kwota</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adres</translation>
     </message>
 </context>
 <context>
@@ -4211,12 +4177,16 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
         <translation>Dzienniki</translation>
     </message>
     <message>
-        <source>Current log</source>
-        <translation>Bieżący dziennik</translation>
+        <source>Export</source>
+        <translation type="unfinished">Eksportuj</translation>
     </message>
     <message>
-        <source>Previous log</source>
-        <translation>Poprzedni dziennik</translation>
+        <source>Export log</source>
+        <translation type="unfinished">Eksportuj dziennik</translation>
+    </message>
+    <message>
+        <source>Export previous log</source>
+        <translation type="unfinished">Eksportuj poprzedni dziennik</translation>
     </message>
 </context>
 <context>
@@ -4300,6 +4270,17 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
 </context>
 <context>
+    <name>StokrBlockedCountriesPopup</name>
+    <message>
+        <source>Blocked countries</source>
+        <translation type="unfinished">Zablokowane kraje</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">Szukaj</translation>
+    </message>
+</context>
+<context>
     <name>StokrCountryRestrictionsInfoPopup</name>
     <message>
         <source>This asset has country restrictions</source>
@@ -4321,28 +4302,31 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
         <source>DON&apos;T SHOW AGAIN</source>
         <translation>NIE POKAZUJ PONOWNIE</translation>
     </message>
-    <message>
-        <source>Search</source>
-        <translation>Szukaj</translation>
-    </message>
 </context>
 <context>
     <name>StokrLogin</name>
     <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>OTWÓRZ W PRZEGLĄDARCE</translation>
+    </message>
+</context>
+<context>
+    <name>StokrLoginPanels</name>
+    <message>
         <source>1. Register an account with STOKR</source>
-        <translation>1. Załóż konto w STOKR</translation>
+        <translation type="unfinished">1. Załóż konto w STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation>Musisz przejść weryfikację KYC</translation>
+        <translation type="unfinished">Musisz przejść weryfikację KYC</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. Prześlij AMP ID przez portal STOKR</translation>
+        <translation type="unfinished">2. Prześlij AMP ID przez portal STOKR</translation>
     </message>
     <message>
-        <source>OPEN IN BROWSER</source>
-        <translation>OTWÓRZ W PRZEGLĄDARCE</translation>
+        <source>Copy</source>
+        <translation type="unfinished">Kopiuj</translation>
     </message>
 </context>
 <context>
@@ -4350,22 +4334,6 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <message>
         <source>Please complete the following steps on STOKR:</source>
         <translation>Wykonaj następujące kroki w STOKR:</translation>
-    </message>
-    <message>
-        <source>KYC</source>
-        <translation>KYC</translation>
-    </message>
-    <message>
-        <source>Risk questionnaire</source>
-        <translation>Ankieta ryzyka</translation>
-    </message>
-    <message>
-        <source>Register your AMP ID</source>
-        <translation>Zarejestruj AMP ID</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>Numer identyfikacji podatkowej</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
@@ -4377,10 +4345,22 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
 </context>
 <context>
-    <name>SwapAmountRow</name>
+    <name>StokrStepsContainer</name>
     <message>
-        <source>MAX</source>
-        <translation>MAKS.</translation>
+        <source>KYC</source>
+        <translation type="unfinished">KYC</translation>
+    </message>
+    <message>
+        <source>Risk questionnaire</source>
+        <translation type="unfinished">Ankieta ryzyka</translation>
+    </message>
+    <message>
+        <source>Register your AMP ID</source>
+        <translation type="unfinished">Zarejestruj AMP ID</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation type="unfinished">Numer identyfikacji podatkowej</translation>
     </message>
 </context>
 <context>
@@ -4395,6 +4375,39 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <message>
         <source>Deliver</source>
         <translation>Oddajesz</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarket</name>
+    <message>
+        <source>No active bids</source>
+        <translation type="unfinished">Brak aktywnych zleceń kupna</translation>
+    </message>
+    <message>
+        <source>No active offers</source>
+        <translation type="unfinished">Brak aktywnych zleceń sprzedaży</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketBidOfferHeader</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished">Kwota</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation type="unfinished">Kupno</translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished">Sprzedaż</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketChartButton</name>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished">Wykres</translation>
     </message>
 </context>
 <context>
@@ -4795,10 +4808,6 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
         <translation>Wybierz właściwe słowo</translation>
     </message>
     <message>
-        <source>Confirm your backup by proving you have the keys available offline</source>
-        <translation>Potwierdź kopię zapasową, wykazując, że masz klucze dostępne offline</translation>
-    </message>
-    <message>
         <source>CONFIRM</source>
         <translation>POTWIERDŹ</translation>
     </message>
@@ -4919,6 +4928,10 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <message>
         <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
         <translation>Twoja 24-wyrazowa fraza odzyskiwania to kopia zapasowa portfela. Zapisz ją i przechowuj w bezpiecznym miejscu, najlepiej offline.</translation>
+    </message>
+    <message>
+        <source>WORD_HASH</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -340,18 +340,6 @@
         <translation>Comece aqui</translation>
     </message>
     <message>
-        <source>1. Register an account with STOKR</source>
-        <translation>1. Crie uma conta na STOKR</translation>
-    </message>
-    <message>
-        <source>You must complete KYC</source>
-        <translation>É preciso concluir a verificação KYC</translation>
-    </message>
-    <message>
-        <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. Envie seu ID AMP pelo portal da STOKR</translation>
-    </message>
-    <message>
         <source>OPEN IN BROWSER</source>
         <translation>ABRIR NO NAVEGADOR</translation>
     </message>
@@ -1248,10 +1236,6 @@ Ordens offline:
         <translation>Envie BTC para este endereço</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>Quantidade mínima: %1 BTC</translation>
-    </message>
-    <message>
         <source>Generate address</source>
         <translation>Gerar endereço</translation>
     </message>
@@ -1573,7 +1557,7 @@ Ordens offline:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Padrão</translation>
     </message>
 </context>
 <context>
@@ -3155,10 +3139,32 @@ Ordens offline:
     </message>
 </context>
 <context>
-    <name>MarketSwapPage</name>
+    <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation>Quantidade</translation>
+        <translation type="unfinished">Quantidade</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButton</name>
+    <message>
+        <source>Limit order</source>
+        <translation type="unfinished">Ordem limitada</translation>
+    </message>
+    <message>
+        <source>Market order</source>
+        <translation type="unfinished">Ordem a mercado</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButtons</name>
+    <message>
+        <source>Markets</source>
+        <translation type="unfinished">Mercados</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation type="unfinished">Ordens</translation>
     </message>
 </context>
 <context>
@@ -3185,49 +3191,6 @@ Ordens offline:
     <message>
         <source>Token Market</source>
         <translation>Mercado de tokens</translation>
-    </message>
-</context>
-<context>
-    <name>MarketsTab</name>
-    <message>
-        <source>Markets</source>
-        <translation>Mercados</translation>
-    </message>
-    <message>
-        <source>Orders</source>
-        <translation>Ordens</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Quantidade</translation>
-    </message>
-    <message>
-        <source>Bid</source>
-        <translation>Compra</translation>
-    </message>
-    <message>
-        <source>Offer</source>
-        <translation>Venda</translation>
-    </message>
-    <message>
-        <source>No active bids</source>
-        <translation>Nenhuma ordem de compra ativa</translation>
-    </message>
-    <message>
-        <source>No active offers</source>
-        <translation>Nenhuma ordem de venda ativa</translation>
-    </message>
-    <message>
-        <source>Market order</source>
-        <translation>Ordem a mercado</translation>
-    </message>
-    <message>
-        <source>Limit order</source>
-        <translation>Ordem limitada</translation>
     </message>
 </context>
 <context>
@@ -3360,11 +3323,11 @@ Ordens offline:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erro na ordem</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">FECHAR</translation>
     </message>
 </context>
 <context>
@@ -3796,10 +3759,6 @@ Ordens offline:
         <translation>Copiar</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>Quantidade mínima: %1 BTC</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Compartilhar</translation>
     </message>
@@ -3849,6 +3808,13 @@ Ordens offline:
     <message>
         <source>Your L-BTC is released after 102 confirmations on the Bitcoin network.</source>
         <translation>Seus L-BTC são liberados após 102 confirmações na rede Bitcoin.</translation>
+    </message>
+</context>
+<context>
+    <name>Pegs</name>
+    <message>
+        <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3997,11 +3963,11 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quantidade</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Endereço</translation>
     </message>
 </context>
 <context>
@@ -4209,12 +4175,16 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
         <translation>Logs</translation>
     </message>
     <message>
-        <source>Current log</source>
-        <translation>Log atual</translation>
+        <source>Export</source>
+        <translation type="unfinished">Exportar</translation>
     </message>
     <message>
-        <source>Previous log</source>
-        <translation>Log anterior</translation>
+        <source>Export log</source>
+        <translation type="unfinished">Exportar log</translation>
+    </message>
+    <message>
+        <source>Export previous log</source>
+        <translation type="unfinished">Exportar log anterior</translation>
     </message>
 </context>
 <context>
@@ -4298,6 +4268,17 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
 </context>
 <context>
+    <name>StokrBlockedCountriesPopup</name>
+    <message>
+        <source>Blocked countries</source>
+        <translation type="unfinished">Países bloqueados</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">Pesquisar</translation>
+    </message>
+</context>
+<context>
     <name>StokrCountryRestrictionsInfoPopup</name>
     <message>
         <source>This asset has country restrictions</source>
@@ -4319,28 +4300,31 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
         <source>DON&apos;T SHOW AGAIN</source>
         <translation>NÃO MOSTRAR NOVAMENTE</translation>
     </message>
-    <message>
-        <source>Search</source>
-        <translation>Pesquisar</translation>
-    </message>
 </context>
 <context>
     <name>StokrLogin</name>
     <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>ABRIR NO NAVEGADOR</translation>
+    </message>
+</context>
+<context>
+    <name>StokrLoginPanels</name>
+    <message>
         <source>1. Register an account with STOKR</source>
-        <translation>1. Crie uma conta na STOKR</translation>
+        <translation type="unfinished">1. Crie uma conta na STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation>É preciso concluir a verificação KYC</translation>
+        <translation type="unfinished">É preciso concluir a verificação KYC</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. Envie seu ID AMP pelo portal da STOKR</translation>
+        <translation type="unfinished">2. Envie seu ID AMP pelo portal da STOKR</translation>
     </message>
     <message>
-        <source>OPEN IN BROWSER</source>
-        <translation>ABRIR NO NAVEGADOR</translation>
+        <source>Copy</source>
+        <translation type="unfinished">Copiar</translation>
     </message>
 </context>
 <context>
@@ -4348,22 +4332,6 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <message>
         <source>Please complete the following steps on STOKR:</source>
         <translation>Conclua as seguintes etapas na STOKR:</translation>
-    </message>
-    <message>
-        <source>KYC</source>
-        <translation>KYC</translation>
-    </message>
-    <message>
-        <source>Risk questionnaire</source>
-        <translation>Questionário de risco</translation>
-    </message>
-    <message>
-        <source>Register your AMP ID</source>
-        <translation>Registre seu ID AMP</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>Número de identificação fiscal</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
@@ -4375,10 +4343,22 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
 </context>
 <context>
-    <name>SwapAmountRow</name>
+    <name>StokrStepsContainer</name>
     <message>
-        <source>MAX</source>
-        <translation>MÁX.</translation>
+        <source>KYC</source>
+        <translation type="unfinished">KYC</translation>
+    </message>
+    <message>
+        <source>Risk questionnaire</source>
+        <translation type="unfinished">Questionário de risco</translation>
+    </message>
+    <message>
+        <source>Register your AMP ID</source>
+        <translation type="unfinished">Registre seu ID AMP</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation type="unfinished">Número de identificação fiscal</translation>
     </message>
 </context>
 <context>
@@ -4393,6 +4373,39 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <message>
         <source>Deliver</source>
         <translation>Entregar</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarket</name>
+    <message>
+        <source>No active bids</source>
+        <translation type="unfinished">Nenhuma ordem de compra ativa</translation>
+    </message>
+    <message>
+        <source>No active offers</source>
+        <translation type="unfinished">Nenhuma ordem de venda ativa</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketBidOfferHeader</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished">Quantidade</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation type="unfinished">Compra</translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished">Venda</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketChartButton</name>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished">Gráfico</translation>
     </message>
 </context>
 <context>
@@ -4791,10 +4804,6 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
         <translation>Selecione a palavra correta</translation>
     </message>
     <message>
-        <source>Confirm your backup by proving you have the keys available offline</source>
-        <translation>Confirme seu backup provando que você tem as chaves disponíveis offline</translation>
-    </message>
-    <message>
         <source>CONFIRM</source>
         <translation>CONFIRMAR</translation>
     </message>
@@ -4915,6 +4924,10 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <message>
         <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
         <translation>Sua frase de recuperação de 24 palavras é o backup da sua carteira. Anote-a e guarde-a em um local seguro, de preferência offline.</translation>
+    </message>
+    <message>
+        <source>WORD_HASH</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -340,18 +340,6 @@
         <translation>Начните здесь</translation>
     </message>
     <message>
-        <source>1. Register an account with STOKR</source>
-        <translation>1. Зарегистрируйте аккаунт в STOKR</translation>
-    </message>
-    <message>
-        <source>You must complete KYC</source>
-        <translation>Необходимо пройти проверку личности (KYC)</translation>
-    </message>
-    <message>
-        <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. Укажите AMP ID на портале STOKR</translation>
-    </message>
-    <message>
         <source>OPEN IN BROWSER</source>
         <translation>ОТКРЫТЬ В БРАУЗЕРЕ</translation>
     </message>
@@ -1248,10 +1236,6 @@ Offline orders:
         <translation>Отправьте BTC на этот адрес</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>Минимальная сумма: %1 BTC</translation>
-    </message>
-    <message>
         <source>Generate address</source>
         <translation>Создать адрес</translation>
     </message>
@@ -1573,7 +1557,7 @@ Offline orders:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Обычный</translation>
     </message>
 </context>
 <context>
@@ -3156,10 +3140,32 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>MarketSwapPage</name>
+    <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation>Сумма</translation>
+        <translation type="unfinished">Сумма</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButton</name>
+    <message>
+        <source>Limit order</source>
+        <translation type="unfinished">Лимитный ордер</translation>
+    </message>
+    <message>
+        <source>Market order</source>
+        <translation type="unfinished">Рыночный ордер</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButtons</name>
+    <message>
+        <source>Markets</source>
+        <translation type="unfinished">Рынки</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation type="unfinished">Ордера</translation>
     </message>
 </context>
 <context>
@@ -3186,49 +3192,6 @@ Offline orders:
     <message>
         <source>Token Market</source>
         <translation>Рынок токенов</translation>
-    </message>
-</context>
-<context>
-    <name>MarketsTab</name>
-    <message>
-        <source>Markets</source>
-        <translation>Рынки</translation>
-    </message>
-    <message>
-        <source>Orders</source>
-        <translation>Ордера</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>График</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Сумма</translation>
-    </message>
-    <message>
-        <source>Bid</source>
-        <translation>Покупка</translation>
-    </message>
-    <message>
-        <source>Offer</source>
-        <translation>Продажа</translation>
-    </message>
-    <message>
-        <source>No active bids</source>
-        <translation>Нет ордеров на покупку</translation>
-    </message>
-    <message>
-        <source>No active offers</source>
-        <translation>Нет ордеров на продажу</translation>
-    </message>
-    <message>
-        <source>Market order</source>
-        <translation>Рыночный ордер</translation>
-    </message>
-    <message>
-        <source>Limit order</source>
-        <translation>Лимитный ордер</translation>
     </message>
 </context>
 <context>
@@ -3361,11 +3324,11 @@ Offline orders:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ошибка ордера</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ЗАКРЫТЬ</translation>
     </message>
 </context>
 <context>
@@ -3798,10 +3761,6 @@ Offline orders:
         <translation>Копировать</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>Минимальная сумма: %1 BTC</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Поделиться</translation>
     </message>
@@ -3851,6 +3810,13 @@ Offline orders:
     <message>
         <source>Your L-BTC is released after 102 confirmations on the Bitcoin network.</source>
         <translation>Ваши L-BTC будут выплачены после 102 подтверждений в сети Bitcoin.</translation>
+    </message>
+</context>
+<context>
+    <name>Pegs</name>
+    <message>
+        <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3999,11 +3965,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сумма</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Адрес</translation>
     </message>
 </context>
 <context>
@@ -4211,12 +4177,16 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>Журналы</translation>
     </message>
     <message>
-        <source>Current log</source>
-        <translation>Текущий журнал</translation>
+        <source>Export</source>
+        <translation type="unfinished">Экспорт</translation>
     </message>
     <message>
-        <source>Previous log</source>
-        <translation>Предыдущий журнал</translation>
+        <source>Export log</source>
+        <translation type="unfinished">Экспорт журнала</translation>
+    </message>
+    <message>
+        <source>Export previous log</source>
+        <translation type="unfinished">Экспорт предыдущего журнала</translation>
     </message>
 </context>
 <context>
@@ -4300,6 +4270,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>StokrBlockedCountriesPopup</name>
+    <message>
+        <source>Blocked countries</source>
+        <translation type="unfinished">Запрещённые страны</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">Поиск</translation>
+    </message>
+</context>
+<context>
     <name>StokrCountryRestrictionsInfoPopup</name>
     <message>
         <source>This asset has country restrictions</source>
@@ -4321,28 +4302,31 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>DON&apos;T SHOW AGAIN</source>
         <translation>БОЛЬШЕ НЕ ПОКАЗЫВАТЬ</translation>
     </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
 </context>
 <context>
     <name>StokrLogin</name>
     <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>ОТКРЫТЬ В БРАУЗЕРЕ</translation>
+    </message>
+</context>
+<context>
+    <name>StokrLoginPanels</name>
+    <message>
         <source>1. Register an account with STOKR</source>
-        <translation>1. Зарегистрируйте аккаунт в STOKR</translation>
+        <translation type="unfinished">1. Зарегистрируйте аккаунт в STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation>Необходимо пройти проверку личности (KYC)</translation>
+        <translation type="unfinished">Необходимо пройти проверку личности (KYC)</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. Укажите AMP ID на портале STOKR</translation>
+        <translation type="unfinished">2. Укажите AMP ID на портале STOKR</translation>
     </message>
     <message>
-        <source>OPEN IN BROWSER</source>
-        <translation>ОТКРЫТЬ В БРАУЗЕРЕ</translation>
+        <source>Copy</source>
+        <translation type="unfinished">Копировать</translation>
     </message>
 </context>
 <context>
@@ -4350,22 +4334,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Please complete the following steps on STOKR:</source>
         <translation>Выполните следующие шаги в STOKR:</translation>
-    </message>
-    <message>
-        <source>KYC</source>
-        <translation>Проверка личности (KYC)</translation>
-    </message>
-    <message>
-        <source>Risk questionnaire</source>
-        <translation>Анкета о рисках</translation>
-    </message>
-    <message>
-        <source>Register your AMP ID</source>
-        <translation>Зарегистрируйте AMP ID</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>Налоговый номер</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
@@ -4377,10 +4345,22 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
-    <name>SwapAmountRow</name>
+    <name>StokrStepsContainer</name>
     <message>
-        <source>MAX</source>
-        <translation>МАКС.</translation>
+        <source>KYC</source>
+        <translation type="unfinished">Проверка личности (KYC)</translation>
+    </message>
+    <message>
+        <source>Risk questionnaire</source>
+        <translation type="unfinished">Анкета о рисках</translation>
+    </message>
+    <message>
+        <source>Register your AMP ID</source>
+        <translation type="unfinished">Зарегистрируйте AMP ID</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation type="unfinished">Налоговый номер</translation>
     </message>
 </context>
 <context>
@@ -4395,6 +4375,39 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Deliver</source>
         <translation>Отдаёте</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarket</name>
+    <message>
+        <source>No active bids</source>
+        <translation type="unfinished">Нет ордеров на покупку</translation>
+    </message>
+    <message>
+        <source>No active offers</source>
+        <translation type="unfinished">Нет ордеров на продажу</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketBidOfferHeader</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished">Сумма</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation type="unfinished">Покупка</translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished">Продажа</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketChartButton</name>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished">График</translation>
     </message>
 </context>
 <context>
@@ -4795,10 +4808,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>Выберите правильное слово</translation>
     </message>
     <message>
-        <source>Confirm your backup by proving you have the keys available offline</source>
-        <translation>Подтвердите резервную копию: докажите, что ваши ключи записаны офлайн</translation>
-    </message>
-    <message>
         <source>CONFIRM</source>
         <translation>ПОДТВЕРДИТЬ</translation>
     </message>
@@ -4919,6 +4928,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
         <translation>Фраза восстановления из 24 слов — это резервная копия вашего кошелька. Запишите её и храните в надёжном месте, лучше офлайн.</translation>
+    </message>
+    <message>
+        <source>WORD_HASH</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -340,18 +340,6 @@
         <translation>Kom igång här</translation>
     </message>
     <message>
-        <source>1. Register an account with STOKR</source>
-        <translation>1. Skapa ett konto hos STOKR</translation>
-    </message>
-    <message>
-        <source>You must complete KYC</source>
-        <translation>Du måste genomföra KYC-kontrollen</translation>
-    </message>
-    <message>
-        <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. Skicka in ditt AMP-ID via STOKR-portalen</translation>
-    </message>
-    <message>
         <source>OPEN IN BROWSER</source>
         <translation>ÖPPNA I WEBBLÄSAREN</translation>
     </message>
@@ -1248,10 +1236,6 @@ Offline-order:
         <translation>Skicka BTC till den här adressen</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>Minsta belopp: %1 BTC</translation>
-    </message>
-    <message>
         <source>Generate address</source>
         <translation>Skapa adress</translation>
     </message>
@@ -1573,7 +1557,7 @@ Offline-order:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vanlig</translation>
     </message>
 </context>
 <context>
@@ -3155,10 +3139,32 @@ Offline-order:
     </message>
 </context>
 <context>
-    <name>MarketSwapPage</name>
+    <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation>Belopp</translation>
+        <translation type="unfinished">Belopp</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButton</name>
+    <message>
+        <source>Limit order</source>
+        <translation type="unfinished">Limitorder</translation>
+    </message>
+    <message>
+        <source>Market order</source>
+        <translation type="unfinished">Marknadsorder</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButtons</name>
+    <message>
+        <source>Markets</source>
+        <translation type="unfinished">Marknader</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation type="unfinished">Order</translation>
     </message>
 </context>
 <context>
@@ -3185,49 +3191,6 @@ Offline-order:
     <message>
         <source>Token Market</source>
         <translation>Tokenmarknad</translation>
-    </message>
-</context>
-<context>
-    <name>MarketsTab</name>
-    <message>
-        <source>Markets</source>
-        <translation>Marknader</translation>
-    </message>
-    <message>
-        <source>Orders</source>
-        <translation>Order</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Diagram</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Belopp</translation>
-    </message>
-    <message>
-        <source>Bid</source>
-        <translation>Köp</translation>
-    </message>
-    <message>
-        <source>Offer</source>
-        <translation>Sälj</translation>
-    </message>
-    <message>
-        <source>No active bids</source>
-        <translation>Inga aktiva köporder</translation>
-    </message>
-    <message>
-        <source>No active offers</source>
-        <translation>Inga aktiva säljorder</translation>
-    </message>
-    <message>
-        <source>Market order</source>
-        <translation>Marknadsorder</translation>
-    </message>
-    <message>
-        <source>Limit order</source>
-        <translation>Limitorder</translation>
     </message>
 </context>
 <context>
@@ -3360,11 +3323,11 @@ Offline-order:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Orderfel</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">STÄNG</translation>
     </message>
 </context>
 <context>
@@ -3796,10 +3759,6 @@ Offline-order:
         <translation>Kopiera</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>Minsta belopp: %1 BTC</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Dela</translation>
     </message>
@@ -3849,6 +3808,13 @@ Offline-order:
     <message>
         <source>Your L-BTC is released after 102 confirmations on the Bitcoin network.</source>
         <translation>Dina L-BTC frigörs efter 102 bekräftelser i Bitcoin-nätverket.</translation>
+    </message>
+</context>
+<context>
+    <name>Pegs</name>
+    <message>
+        <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3997,11 +3963,11 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Belopp</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adress</translation>
     </message>
 </context>
 <context>
@@ -4209,12 +4175,16 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
         <translation>Loggar</translation>
     </message>
     <message>
-        <source>Current log</source>
-        <translation>Aktuell logg</translation>
+        <source>Export</source>
+        <translation type="unfinished">Exportera</translation>
     </message>
     <message>
-        <source>Previous log</source>
-        <translation>Föregående logg</translation>
+        <source>Export log</source>
+        <translation type="unfinished">Exportera logg</translation>
+    </message>
+    <message>
+        <source>Export previous log</source>
+        <translation type="unfinished">Exportera föregående logg</translation>
     </message>
 </context>
 <context>
@@ -4298,6 +4268,17 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
 </context>
 <context>
+    <name>StokrBlockedCountriesPopup</name>
+    <message>
+        <source>Blocked countries</source>
+        <translation type="unfinished">Spärrade länder</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">Sök</translation>
+    </message>
+</context>
+<context>
     <name>StokrCountryRestrictionsInfoPopup</name>
     <message>
         <source>This asset has country restrictions</source>
@@ -4319,28 +4300,31 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
         <source>DON&apos;T SHOW AGAIN</source>
         <translation>VISA INTE IGEN</translation>
     </message>
-    <message>
-        <source>Search</source>
-        <translation>Sök</translation>
-    </message>
 </context>
 <context>
     <name>StokrLogin</name>
     <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>ÖPPNA I WEBBLÄSAREN</translation>
+    </message>
+</context>
+<context>
+    <name>StokrLoginPanels</name>
+    <message>
         <source>1. Register an account with STOKR</source>
-        <translation>1. Skapa ett konto hos STOKR</translation>
+        <translation type="unfinished">1. Skapa ett konto hos STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation>Du måste genomföra KYC-kontrollen</translation>
+        <translation type="unfinished">Du måste genomföra KYC-kontrollen</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. Skicka in ditt AMP-ID via STOKR-portalen</translation>
+        <translation type="unfinished">2. Skicka in ditt AMP-ID via STOKR-portalen</translation>
     </message>
     <message>
-        <source>OPEN IN BROWSER</source>
-        <translation>ÖPPNA I WEBBLÄSAREN</translation>
+        <source>Copy</source>
+        <translation type="unfinished">Kopiera</translation>
     </message>
 </context>
 <context>
@@ -4348,22 +4332,6 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     <message>
         <source>Please complete the following steps on STOKR:</source>
         <translation>Slutför följande steg på STOKR:</translation>
-    </message>
-    <message>
-        <source>KYC</source>
-        <translation>KYC</translation>
-    </message>
-    <message>
-        <source>Risk questionnaire</source>
-        <translation>Riskenkät</translation>
-    </message>
-    <message>
-        <source>Register your AMP ID</source>
-        <translation>Registrera ditt AMP-ID</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>Skatte-ID</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
@@ -4375,10 +4343,22 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
 </context>
 <context>
-    <name>SwapAmountRow</name>
+    <name>StokrStepsContainer</name>
     <message>
-        <source>MAX</source>
-        <translation>MAX</translation>
+        <source>KYC</source>
+        <translation type="unfinished">KYC</translation>
+    </message>
+    <message>
+        <source>Risk questionnaire</source>
+        <translation type="unfinished">Riskenkät</translation>
+    </message>
+    <message>
+        <source>Register your AMP ID</source>
+        <translation type="unfinished">Registrera ditt AMP-ID</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation type="unfinished">Skatte-ID</translation>
     </message>
 </context>
 <context>
@@ -4393,6 +4373,39 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     <message>
         <source>Deliver</source>
         <translation>Leverera</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarket</name>
+    <message>
+        <source>No active bids</source>
+        <translation type="unfinished">Inga aktiva köporder</translation>
+    </message>
+    <message>
+        <source>No active offers</source>
+        <translation type="unfinished">Inga aktiva säljorder</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketBidOfferHeader</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished">Belopp</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation type="unfinished">Köp</translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished">Sälj</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketChartButton</name>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished">Diagram</translation>
     </message>
 </context>
 <context>
@@ -4791,10 +4804,6 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
         <translation>Välj rätt ord</translation>
     </message>
     <message>
-        <source>Confirm your backup by proving you have the keys available offline</source>
-        <translation>Bekräfta din säkerhetskopia genom att visa att du har nycklarna tillgängliga offline</translation>
-    </message>
-    <message>
         <source>CONFIRM</source>
         <translation>BEKRÄFTA</translation>
     </message>
@@ -4915,6 +4924,10 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     <message>
         <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
         <translation>Din återställningsfras på 24 ord är plånbokens säkerhetskopia. Skriv ner den och förvara den på ett säkert ställe, helst offline.</translation>
+    </message>
+    <message>
+        <source>WORD_HASH</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -340,18 +340,6 @@
         <translation>یہاں سے شروع کریں</translation>
     </message>
     <message>
-        <source>1. Register an account with STOKR</source>
-        <translation>1۔ STOKR پر اکاؤنٹ رجسٹر کریں</translation>
-    </message>
-    <message>
-        <source>You must complete KYC</source>
-        <translation>آپ کو شناخت کی تصدیق (KYC) مکمل کرنا ہوگی</translation>
-    </message>
-    <message>
-        <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2۔ STOKR پورٹل کے ذریعے AMP ID جمع کرائیں</translation>
-    </message>
-    <message>
         <source>OPEN IN BROWSER</source>
         <translation>براؤزر میں کھولیں</translation>
     </message>
@@ -1248,10 +1236,6 @@ Offline orders:
         <translation>اس ایڈریس پر BTC بھیجیں</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>کم از کم رقم: %1 BTC</translation>
-    </message>
-    <message>
         <source>Generate address</source>
         <translation>ایڈریس بنائیں</translation>
     </message>
@@ -1573,7 +1557,7 @@ Offline orders:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عام</translation>
     </message>
 </context>
 <context>
@@ -3155,10 +3139,32 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>MarketSwapPage</name>
+    <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation>رقم</translation>
+        <translation type="unfinished">رقم</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButton</name>
+    <message>
+        <source>Limit order</source>
+        <translation type="unfinished">لمٹ آرڈر</translation>
+    </message>
+    <message>
+        <source>Market order</source>
+        <translation type="unfinished">مارکیٹ آرڈر</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButtons</name>
+    <message>
+        <source>Markets</source>
+        <translation type="unfinished">مارکیٹس</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation type="unfinished">آرڈرز</translation>
     </message>
 </context>
 <context>
@@ -3185,49 +3191,6 @@ Offline orders:
     <message>
         <source>Token Market</source>
         <translation>ٹوکن مارکیٹ</translation>
-    </message>
-</context>
-<context>
-    <name>MarketsTab</name>
-    <message>
-        <source>Markets</source>
-        <translation>مارکیٹس</translation>
-    </message>
-    <message>
-        <source>Orders</source>
-        <translation>آرڈرز</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>چارٹ</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>رقم</translation>
-    </message>
-    <message>
-        <source>Bid</source>
-        <translation>خرید</translation>
-    </message>
-    <message>
-        <source>Offer</source>
-        <translation>فروخت</translation>
-    </message>
-    <message>
-        <source>No active bids</source>
-        <translation>خرید کا کوئی آرڈر نہیں</translation>
-    </message>
-    <message>
-        <source>No active offers</source>
-        <translation>فروخت کا کوئی آرڈر نہیں</translation>
-    </message>
-    <message>
-        <source>Market order</source>
-        <translation>مارکیٹ آرڈر</translation>
-    </message>
-    <message>
-        <source>Limit order</source>
-        <translation>لمٹ آرڈر</translation>
     </message>
 </context>
 <context>
@@ -3360,11 +3323,11 @@ Offline orders:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">آرڈر میں خرابی</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">بند کریں</translation>
     </message>
 </context>
 <context>
@@ -3796,10 +3759,6 @@ Offline orders:
         <translation>کاپی کریں</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>کم از کم رقم: %1 BTC</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>شیئر کریں</translation>
     </message>
@@ -3849,6 +3808,13 @@ Offline orders:
     <message>
         <source>Your L-BTC is released after 102 confirmations on the Bitcoin network.</source>
         <translation>آپ کے L-BTC، Bitcoin نیٹ ورک پر 102 تصدیقات کے بعد جاری کیے جاتے ہیں۔</translation>
+    </message>
+</context>
+<context>
+    <name>Pegs</name>
+    <message>
+        <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3997,11 +3963,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">رقم</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ایڈریس</translation>
     </message>
 </context>
 <context>
@@ -4209,12 +4175,16 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>لاگز</translation>
     </message>
     <message>
-        <source>Current log</source>
-        <translation>موجودہ لاگ</translation>
+        <source>Export</source>
+        <translation type="unfinished">ایکسپورٹ</translation>
     </message>
     <message>
-        <source>Previous log</source>
-        <translation>پچھلا لاگ</translation>
+        <source>Export log</source>
+        <translation type="unfinished">لاگ ایکسپورٹ کریں</translation>
+    </message>
+    <message>
+        <source>Export previous log</source>
+        <translation type="unfinished">پچھلا لاگ ایکسپورٹ کریں</translation>
     </message>
 </context>
 <context>
@@ -4298,6 +4268,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>StokrBlockedCountriesPopup</name>
+    <message>
+        <source>Blocked countries</source>
+        <translation type="unfinished">ممنوعہ ممالک</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">تلاش کریں</translation>
+    </message>
+</context>
+<context>
     <name>StokrCountryRestrictionsInfoPopup</name>
     <message>
         <source>This asset has country restrictions</source>
@@ -4319,28 +4300,31 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>DON&apos;T SHOW AGAIN</source>
         <translation>دوبارہ نہ دکھائیں</translation>
     </message>
-    <message>
-        <source>Search</source>
-        <translation>تلاش کریں</translation>
-    </message>
 </context>
 <context>
     <name>StokrLogin</name>
     <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>براؤزر میں کھولیں</translation>
+    </message>
+</context>
+<context>
+    <name>StokrLoginPanels</name>
+    <message>
         <source>1. Register an account with STOKR</source>
-        <translation>1۔ STOKR پر اکاؤنٹ رجسٹر کریں</translation>
+        <translation type="unfinished">1۔ STOKR پر اکاؤنٹ رجسٹر کریں</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation>آپ کو شناخت کی تصدیق (KYC) مکمل کرنا ہوگی</translation>
+        <translation type="unfinished">آپ کو شناخت کی تصدیق (KYC) مکمل کرنا ہوگی</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2۔ STOKR پورٹل کے ذریعے AMP ID جمع کرائیں</translation>
+        <translation type="unfinished">2۔ STOKR پورٹل کے ذریعے AMP ID جمع کرائیں</translation>
     </message>
     <message>
-        <source>OPEN IN BROWSER</source>
-        <translation>براؤزر میں کھولیں</translation>
+        <source>Copy</source>
+        <translation type="unfinished">کاپی کریں</translation>
     </message>
 </context>
 <context>
@@ -4348,22 +4332,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Please complete the following steps on STOKR:</source>
         <translation>براہ کرم STOKR پر درج ذیل مراحل مکمل کریں:</translation>
-    </message>
-    <message>
-        <source>KYC</source>
-        <translation>شناخت کی تصدیق (KYC)</translation>
-    </message>
-    <message>
-        <source>Risk questionnaire</source>
-        <translation>رسک سوالنامہ</translation>
-    </message>
-    <message>
-        <source>Register your AMP ID</source>
-        <translation>اپنی AMP ID رجسٹر کریں</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>ٹیکس نمبر</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
@@ -4375,10 +4343,22 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
-    <name>SwapAmountRow</name>
+    <name>StokrStepsContainer</name>
     <message>
-        <source>MAX</source>
-        <translation>تمام</translation>
+        <source>KYC</source>
+        <translation type="unfinished">شناخت کی تصدیق (KYC)</translation>
+    </message>
+    <message>
+        <source>Risk questionnaire</source>
+        <translation type="unfinished">رسک سوالنامہ</translation>
+    </message>
+    <message>
+        <source>Register your AMP ID</source>
+        <translation type="unfinished">اپنی AMP ID رجسٹر کریں</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation type="unfinished">ٹیکس نمبر</translation>
     </message>
 </context>
 <context>
@@ -4393,6 +4373,39 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Deliver</source>
         <translation>آپ دیں گے</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarket</name>
+    <message>
+        <source>No active bids</source>
+        <translation type="unfinished">خرید کا کوئی آرڈر نہیں</translation>
+    </message>
+    <message>
+        <source>No active offers</source>
+        <translation type="unfinished">فروخت کا کوئی آرڈر نہیں</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketBidOfferHeader</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished">رقم</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation type="unfinished">خرید</translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished">فروخت</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketChartButton</name>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished">چارٹ</translation>
     </message>
 </context>
 <context>
@@ -4791,10 +4804,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>درست لفظ منتخب کریں</translation>
     </message>
     <message>
-        <source>Confirm your backup by proving you have the keys available offline</source>
-        <translation>ثابت کر کے اپنے بیک اپ کی تصدیق کریں کہ آپ کی کلیدیں آف لائن محفوظ ہیں</translation>
-    </message>
-    <message>
         <source>CONFIRM</source>
         <translation>تصدیق کریں</translation>
     </message>
@@ -4915,6 +4924,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
         <translation>آپ کا 24 الفاظ کا ریکوری فریز ہی آپ کے والیٹ کا بیک اپ ہے۔ اسے لکھ کر کسی محفوظ جگہ رکھیں، بہتر ہے آف لائن۔</translation>
+    </message>
+    <message>
+        <source>WORD_HASH</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -340,18 +340,6 @@
         <translation>从这里开始</translation>
     </message>
     <message>
-        <source>1. Register an account with STOKR</source>
-        <translation>1. 在 STOKR 注册账户</translation>
-    </message>
-    <message>
-        <source>You must complete KYC</source>
-        <translation>您必须完成身份验证 (KYC)</translation>
-    </message>
-    <message>
-        <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. 通过 STOKR 门户提交 AMP ID</translation>
-    </message>
-    <message>
         <source>OPEN IN BROWSER</source>
         <translation>在浏览器中打开</translation>
     </message>
@@ -1248,10 +1236,6 @@ Offline orders:
         <translation>请将 BTC 发送到此地址</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>最低金额：%1 BTC</translation>
-    </message>
-    <message>
         <source>Generate address</source>
         <translation>生成地址</translation>
     </message>
@@ -1573,7 +1557,7 @@ Offline orders:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">普通</translation>
     </message>
 </context>
 <context>
@@ -3154,10 +3138,32 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>MarketSwapPage</name>
+    <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation>金额</translation>
+        <translation type="unfinished">金额</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButton</name>
+    <message>
+        <source>Limit order</source>
+        <translation type="unfinished">限价单</translation>
+    </message>
+    <message>
+        <source>Market order</source>
+        <translation type="unfinished">市价单</translation>
+    </message>
+</context>
+<context>
+    <name>MarketTypeButtons</name>
+    <message>
+        <source>Markets</source>
+        <translation type="unfinished">市场</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation type="unfinished">订单</translation>
     </message>
 </context>
 <context>
@@ -3184,49 +3190,6 @@ Offline orders:
     <message>
         <source>Token Market</source>
         <translation>代币市场</translation>
-    </message>
-</context>
-<context>
-    <name>MarketsTab</name>
-    <message>
-        <source>Markets</source>
-        <translation>市场</translation>
-    </message>
-    <message>
-        <source>Orders</source>
-        <translation>订单</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>图表</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>金额</translation>
-    </message>
-    <message>
-        <source>Bid</source>
-        <translation>买单</translation>
-    </message>
-    <message>
-        <source>Offer</source>
-        <translation>卖单</translation>
-    </message>
-    <message>
-        <source>No active bids</source>
-        <translation>暂无买单</translation>
-    </message>
-    <message>
-        <source>No active offers</source>
-        <translation>暂无卖单</translation>
-    </message>
-    <message>
-        <source>Market order</source>
-        <translation>市价单</translation>
-    </message>
-    <message>
-        <source>Limit order</source>
-        <translation>限价单</translation>
     </message>
 </context>
 <context>
@@ -3359,11 +3322,11 @@ Offline orders:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">订单错误</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>
@@ -3794,10 +3757,6 @@ Offline orders:
         <translation>复制</translation>
     </message>
     <message>
-        <source>Minimum amount: %1 BTC</source>
-        <translation>最低金额：%1 BTC</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>分享</translation>
     </message>
@@ -3847,6 +3806,13 @@ Offline orders:
     <message>
         <source>Your L-BTC is released after 102 confirmations on the Bitcoin network.</source>
         <translation>您的 L-BTC 将在 Bitcoin 网络 102 次确认后发放。</translation>
+    </message>
+</context>
+<context>
+    <name>Pegs</name>
+    <message>
+        <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3995,11 +3961,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">金额</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">地址</translation>
     </message>
 </context>
 <context>
@@ -4207,12 +4173,16 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>日志</translation>
     </message>
     <message>
-        <source>Current log</source>
-        <translation>当前日志</translation>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
-        <source>Previous log</source>
-        <translation>上次日志</translation>
+        <source>Export log</source>
+        <translation type="unfinished">导出日志</translation>
+    </message>
+    <message>
+        <source>Export previous log</source>
+        <translation type="unfinished">导出上次日志</translation>
     </message>
 </context>
 <context>
@@ -4296,6 +4266,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>StokrBlockedCountriesPopup</name>
+    <message>
+        <source>Blocked countries</source>
+        <translation type="unfinished">受限国家/地区</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">搜索</translation>
+    </message>
+</context>
+<context>
     <name>StokrCountryRestrictionsInfoPopup</name>
     <message>
         <source>This asset has country restrictions</source>
@@ -4317,28 +4298,31 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>DON&apos;T SHOW AGAIN</source>
         <translation>不再显示</translation>
     </message>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
 </context>
 <context>
     <name>StokrLogin</name>
     <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>在浏览器中打开</translation>
+    </message>
+</context>
+<context>
+    <name>StokrLoginPanels</name>
+    <message>
         <source>1. Register an account with STOKR</source>
-        <translation>1. 在 STOKR 注册账户</translation>
+        <translation type="unfinished">1. 在 STOKR 注册账户</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation>您必须完成身份验证 (KYC)</translation>
+        <translation type="unfinished">您必须完成身份验证 (KYC)</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation>2. 通过 STOKR 门户提交 AMP ID</translation>
+        <translation type="unfinished">2. 通过 STOKR 门户提交 AMP ID</translation>
     </message>
     <message>
-        <source>OPEN IN BROWSER</source>
-        <translation>在浏览器中打开</translation>
+        <source>Copy</source>
+        <translation type="unfinished">复制</translation>
     </message>
 </context>
 <context>
@@ -4346,22 +4330,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Please complete the following steps on STOKR:</source>
         <translation>请在 STOKR 上完成以下步骤：</translation>
-    </message>
-    <message>
-        <source>KYC</source>
-        <translation>身份验证 (KYC)</translation>
-    </message>
-    <message>
-        <source>Risk questionnaire</source>
-        <translation>风险问卷</translation>
-    </message>
-    <message>
-        <source>Register your AMP ID</source>
-        <translation>注册您的 AMP ID</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>税号</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
@@ -4373,10 +4341,22 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
-    <name>SwapAmountRow</name>
+    <name>StokrStepsContainer</name>
     <message>
-        <source>MAX</source>
-        <translation>最大</translation>
+        <source>KYC</source>
+        <translation type="unfinished">身份验证 (KYC)</translation>
+    </message>
+    <message>
+        <source>Risk questionnaire</source>
+        <translation type="unfinished">风险问卷</translation>
+    </message>
+    <message>
+        <source>Register your AMP ID</source>
+        <translation type="unfinished">注册您的 AMP ID</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation type="unfinished">税号</translation>
     </message>
 </context>
 <context>
@@ -4391,6 +4371,39 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Deliver</source>
         <translation>支付</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarket</name>
+    <message>
+        <source>No active bids</source>
+        <translation type="unfinished">暂无买单</translation>
+    </message>
+    <message>
+        <source>No active offers</source>
+        <translation type="unfinished">暂无卖单</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketBidOfferHeader</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished">金额</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation type="unfinished">买单</translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished">卖单</translation>
+    </message>
+</context>
+<context>
+    <name>SwapMarketChartButton</name>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished">图表</translation>
     </message>
 </context>
 <context>
@@ -4787,10 +4800,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>选择正确的单词</translation>
     </message>
     <message>
-        <source>Confirm your backup by proving you have the keys available offline</source>
-        <translation>请证明您已离线保存密钥，以确认备份</translation>
-    </message>
-    <message>
         <source>CONFIRM</source>
         <translation>确认</translation>
     </message>
@@ -4911,6 +4920,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
         <translation>24 个单词的助记词就是您钱包的备份。请将其抄写下来并存放在安全的地方，最好离线保存。</translation>
+    </message>
+    <message>
+        <source>WORD_HASH</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,7 @@ KitServices* KitServices::create(QQmlEngine*, QJSEngine*)
     return services;
 }
 
-void KitServices::copyToClipboard(const QString& text, bool displayNotice, const QString& suffix)
+void KitServices::copyToClipboard(const QString& text, bool displayNotice, const QVariant& suffix)
 {
     // The text is on the clipboard before anything is said about it: a user who pastes
     // while the bar still shows gets what the bar announced.
@@ -40,8 +40,9 @@ void KitServices::copyToClipboard(const QString& text, bool displayNotice, const
         return;
     }
     QString notice = tr("Copied");
-    if (!suffix.isEmpty()) {
-        notice += QStringLiteral(": ") + suffix;
+    // QML's undefined is no suffix; an empty text is one (an AMP ID not yet known).
+    if (suffix.isValid()) {
+        notice += QStringLiteral(": ") + suffix.toString();
     }
     setNotice(true, notice);
     m_noticeTimer.start();

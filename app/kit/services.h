@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -82,9 +83,10 @@ public:
     [[nodiscard]] static ProductLinksView productLinks();
 
     /// Puts `text` on the clipboard at once, then, when `displayNotice`, shows the bar
-    /// ("Copied", or "Copied: " and `suffix`) for 3 seconds; `noticeClosed` follows when
-    /// it has gone. A new copy replaces a bar still showing.
-    Q_INVOKABLE void copyToClipboard(const QString& text, bool displayNotice = true, const QString& suffix = {});
+    /// ("Copied", or "Copied: " and `suffix` when one is given, even an empty one) for 3
+    /// seconds; `noticeClosed` follows when it has gone. A new copy replaces a bar still
+    /// showing.
+    Q_INVOKABLE void copyToClipboard(const QString& text, bool displayNotice = true, const QVariant& suffix = {});
     /// Closes the bar now (a tap on it).
     Q_INVOKABLE void dismissNotice();
 

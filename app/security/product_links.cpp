@@ -8,6 +8,8 @@ QString webSiteHost() { return QStringLiteral(CORVANTA_APP_WEB_HOST); }
 
 QUrl privacyPolicyUrl() { return QUrl{QStringLiteral("https://" CORVANTA_APP_WEB_HOST "/privacy-policy/")}; }
 
+QUrl faqUrl() { return QUrl{QStringLiteral("https://" CORVANTA_APP_WEB_HOST "/faq/")}; }
+
 QUrl sourceRepositoryUrl() { return QUrl{QStringLiteral(CORVANTA_SOURCE_URL)}; }
 
 QUrl twitterUrl() { return QUrl{QStringLiteral(CORVANTA_TWITTER_URL)}; }

@@ -14,6 +14,8 @@ namespace corvanta::app::security {
 [[nodiscard]] QString webSiteHost();
 /// "https://<web host>/privacy-policy/".
 [[nodiscard]] QUrl privacyPolicyUrl();
+/// "https://<web host>/faq/": the settings' FAQ entry.
+[[nodiscard]] QUrl faqUrl();
 [[nodiscard]] QUrl sourceRepositoryUrl();
 [[nodiscard]] QUrl twitterUrl();
 [[nodiscard]] QUrl telegramUrl();

@@ -3,6 +3,7 @@
 #include "app/logger/logger.h"
 #include "app/money/amount_text.h"
 #include "app/state/app_state.h"
+#include "app/state/symbolic_text.h"
 #include "app/state/trading_context.h"
 #include "app/state/view_scopes.h"
 
@@ -292,33 +293,20 @@ QString OrderEntry::minimumFeeAmount() const
     return q(trading::minimumFeeAmountText(market().limit, m_trading.state().markets().minimalAmounts()));
 }
 
-namespace {
-
-// A symbolic text of the translation assets; a language without it shows the English
-// text rather than the key.
-QString symbolicText(const char* key, const char* english, const QString& value)
-{
-    QString text = QCoreApplication::translate("OrderEntry", key);
-    if (text == QLatin1String(key)) {
-        text = QString::fromLatin1(english);
-    }
-    return text.replace(QStringLiteral("{}"), value);
-}
-
-}  // namespace
-
 void OrderEntry::retranslate() { emit formChanged(); }
 
 QString OrderEntry::minimumFeeText() const
 {
     //: The minimum amount of an order under its amount field; {} is the amount.
-    return symbolicText(QT_TRANSLATE_NOOP("OrderEntry", "MINIMUM_FEE"), "Minimum amount: {}", minimumFeeAmount());
+    return symbolicText("OrderEntry", QT_TRANSLATE_NOOP("OrderEntry", "MINIMUM_FEE"), "Minimum amount: {}",
+                        minimumFeeAmount());
 }
 
 QString OrderEntry::minimumMulFeeText() const
 {
     //: The minimum total (amount times price) of an order under its price field; {} is the amount.
-    return symbolicText(QT_TRANSLATE_NOOP("OrderEntry", "MINIMUM_MUL_FEE"), "Minimum total: {}", minimumFeeAmount());
+    return symbolicText("OrderEntry", QT_TRANSLATE_NOOP("OrderEntry", "MINIMUM_MUL_FEE"), "Minimum total: {}",
+                        minimumFeeAmount());
 }
 
 bool OrderEntry::insufficientAmount() const

@@ -4,6 +4,7 @@
 #include "app/money/amount_text.h"
 #include "app/money/satoshi.h"
 #include "app/state/app_state.h"
+#include "app/state/symbolic_text.h"
 #include "app/state/trading_context.h"
 #include "app/state/view_scopes.h"
 
@@ -324,6 +325,16 @@ void Pegs::setSubscribedValue(const proto::From_SubscribedValue& value)
 QString Pegs::pegInMinAmount() const
 {
     return q(trading::pegInMinimumText(m_subscribed, m_trading.asset(m_trading.state().assets().liquidAssetId())));
+}
+
+QString Pegs::pegInMinimumText() const
+{
+    const QString minimum = pegInMinAmount();
+    if (minimum.isEmpty()) {
+        return {};
+    }
+    return symbolicText("Pegs", QT_TRANSLATE_NOOP("Pegs", "PEGIN_MINIMUM_BTC_AMOUNT"), "Minimum amount: {} BTC",
+                        minimum);
 }
 
 QString Pegs::pegInWalletBalance() const

@@ -57,6 +57,9 @@ class Pegs : public corvanta::app::Family {
     Q_PROPERTY(QString pegOutEditError READ pegOutEditError NOTIFY pegOutEditResultChanged)
     // The peg pages' texts of the subscribed values.
     Q_PROPERTY(QString pegInMinAmount READ pegInMinAmount NOTIFY subscribedValueChanged)
+    /// The line of the key "PEGIN_MINIMUM_BTC_AMOUNT" with the minimum; empty until the
+    /// server has sent one.
+    Q_PROPERTY(QString pegInMinimumText READ pegInMinimumText NOTIFY subscribedValueChanged)
     Q_PROPERTY(QString pegInWalletBalance READ pegInWalletBalance NOTIFY subscribedValueChanged)
     Q_PROPERTY(bool pegInWalletBalanceLoaded READ pegInWalletBalanceLoaded NOTIFY subscribedValueChanged)
     /// The peg-in explanation beside a deposit address (both layouts), translated; empty
@@ -179,6 +182,7 @@ public:
     void setSubscribedValue(const proto::From_SubscribedValue& value);
     [[nodiscard]] const trading::PegSubscribedValues& subscribedValues() const { return m_subscribed; }
     [[nodiscard]] QString pegInMinAmount() const;
+    [[nodiscard]] QString pegInMinimumText() const;
     [[nodiscard]] QString pegInWalletBalance() const;
     [[nodiscard]] bool pegInWalletBalanceLoaded() const { return m_subscribed.pegInWalletBalanceLoaded; }
     [[nodiscard]] QString pegOutNextBlockFeeRate() const;

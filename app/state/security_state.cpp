@@ -2,6 +2,7 @@
 
 #include "app/state/app_state.h"
 #include "app/state/guarded.h"
+#include "app/state/symbolic_text.h"
 
 #include "app/logger/logger.h"
 #include "liquid/crypto/bip39.h"
@@ -641,6 +642,12 @@ WalletFlows* WalletFlows::create(QQmlEngine*, QJSEngine*)
 int WalletFlows::mnemonicWordCount() const
 {
     return static_cast<int>(security::splitWords(m_mnemonic.view()).size());
+}
+
+QString WalletFlows::quizWordLabel(int position)
+{
+    return symbolicText("WalletFlows", QT_TRANSLATE_NOOP("WalletFlows", "WORD_HASH"), "Word #{}",
+                        QString::number(position + 1));
 }
 
 QString WalletFlows::recoveryPhraseIntroText(int wordCount)

@@ -413,6 +413,8 @@ public:
     [[nodiscard]] const std::optional<security::BackupQuiz>& quiz() const { return m_quiz; }
     [[nodiscard]] QVariantList quizPositions() const;
     Q_INVOKABLE [[nodiscard]] int quizSelected(int position) const;
+    /// A quiz row's label: the text of the key "WORD_HASH" with the 1-based position.
+    Q_INVOKABLE [[nodiscard]] static QString quizWordLabel(int position);
     void selectQuizAnswer(int position, int index);
     /// The word of question `question`'s choice; empty outside the quiz.
     [[nodiscard]] std::string_view quizChoice(int question, int choice) const;

@@ -140,37 +140,9 @@ CorvantaPopupPage {
                 anchors.leftMargin: 84
                 anchors.rightMargin: 84
                 spacing: 14
-                component StepPanel: Rectangle {
-                    id: step
-                    property string heading
-                    property string detail
-                    property bool withAmpId: false
+                StokrLoginPanels {
                     width: parent.width
-                    height: withAmpId ? 100 : 76
-                    radius: 8
-                    color: Theme.panel
-                    Column {
-                        anchors.fill: parent
-                        anchors.margins: 14
-                        spacing: 8
-                        Label { anchors.left: parent.left; text: step.heading; color: "white"; font.pixelSize: 16; font.weight: Font.Medium }
-                        Label { anchors.left: parent.left; visible: step.detail !== ""; text: step.detail; color: Theme.secondaryText; font.pixelSize: 13 }
-                        AmpIdPanel {
-                            visible: step.withAmpId
-                            width: parent.width
-                            height: 36
-                            color: Theme.dialogBackground
-                            ampId: WalletScreens.ampId
-                        }
-                    }
-                }
-                StepPanel {
-                    heading: qsTr("1. Register an account with STOKR")
-                    detail: qsTr("You must complete KYC")
-                }
-                StepPanel {
-                    heading: qsTr("2. Submit AMP ID through STOKR portal")
-                    withAmpId: true
+                    ampId: WalletScreens.ampId
                 }
                 DCustomFilledBigButton {
                     objectName: "stokrOpenInBrowser"

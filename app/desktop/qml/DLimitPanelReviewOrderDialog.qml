@@ -67,15 +67,19 @@ TradeDialogFrame {
                     InfoRow {
                         objectName: "reviewProduct"
                         width: parent.width
+                        labelColor: "white"
                         label: qsTr("Product")
                         value: Markets.hasSubscribedPair ? Assets.ticker(Markets.subscribedBase) + " / " + Assets.ticker(Markets.subscribedQuote) : ""
                     }
                     InfoRow {
                         objectName: "reviewAmount"
                         width: parent.width
+                        labelColor: "white"
+                        divider: false
                         label: qsTr("Amount")
                         value: OrderEntry.reviewAmount
                         assetId: Markets.subscribedBase
+                        assetBoxWidth: 80
                     }
                 }
             }
@@ -85,16 +89,22 @@ TradeDialogFrame {
                 label: dialog.selling ? qsTr("Offer price per unit") : qsTr("Bid price per unit")
                 value: OrderEntry.reviewPrice
                 assetId: Markets.subscribedQuote
+                assetBoxWidth: 80
             }
             InfoRow {
                 objectName: "reviewTotal"
                 width: column.width
+                // A bid above the quote asset's balance: label and value in red.
+                readonly property bool tooHigh: !dialog.selling && OrderEntry.reviewAggregateVolumeTooHigh
                 label: dialog.selling ? qsTr("Aggregate offer value:") : qsTr("Aggregate bid amount:")
+                labelColor: tooHigh ? Theme.error : "white"
                 value: OrderEntry.reviewAggregateVolume
-                valueColor: !dialog.selling && OrderEntry.reviewAggregateVolumeTooHigh ? Theme.error : "white"
+                valueColor: tooHigh ? Theme.error : "white"
                 assetId: Markets.subscribedQuote
+                assetBoxWidth: 80
             }
             InfoRow {
+                objectName: "reviewSide"
                 width: column.width
                 label: qsTr("Side")
                 value: dialog.selling ? qsTr("Sell") : qsTr("Buy")

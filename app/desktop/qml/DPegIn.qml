@@ -84,7 +84,7 @@ Flickable {
                         width: parent.width
                         wrapMode: Text.Wrap
                         // Nothing, in the line's place, until the server has sent it.
-                        text: Pegs.pegInMinAmount === "" ? "" : qsTr("Minimum amount: %1 BTC").arg(Pegs.pegInMinAmount)
+                        text: Pegs.pegInMinimumText
                         color: Theme.secondaryText
                         font.pixelSize: 13
                     }
@@ -126,7 +126,7 @@ Flickable {
                             width: 220
                             height: 44
                             Accessible.name: qsTr("Copy address")
-                            onClicked: Services.copyToClipboard(body.depositAddress, true, ": " + body.depositAddress)
+                            onClicked: Services.copyToClipboard(body.depositAddress, true, body.depositAddress)
                             Row {
                                 anchors.centerIn: parent
                                 spacing: 8

@@ -18,9 +18,13 @@ Grid {
     property real keyAreaHeight: 208
     signal keyPressed(int index)
 
+    /// A key's height to its width (the phone's keys are 32 : 19).
+    property real keyRatio: keyAreaHeight === 208 && keyAreaWidth === 344 ? 44 / 106
+        : (keyAreaHeight * 44 / 206) / (keyAreaWidth * 106 / 344)
+    /// The backspace icon's size (the phone's is 28).
+    property real backspaceSize: 24
     readonly property real keyWidth: (width - 2 * columnSpacing) / 3
-    readonly property real keyHeight: keyWidth * (keyAreaHeight === 208 && keyAreaWidth === 344 ? 44 / 106
-        : (keyAreaHeight * 44 / 206) / (keyAreaWidth * 106 / 344))
+    readonly property real keyHeight: keyWidth * keyRatio
 
     columns: 3
     columnSpacing: 13
@@ -54,10 +58,11 @@ Grid {
             Accessible.name: index === 9 ? qsTr("Delete") : index === 11 && text === "" ? qsTr("Enter") : text
             onKeyPressed: (i) => keypad.keyPressed(i)
             KitIcon {
+                objectName: "pinKeyIcon"
                 visible: key.index === 9 || (key.index === 11 && key.text === "")
                 anchors.centerIn: parent
-                name: key.index === 9 ? "arrow_back" : "check"
-                size: 24
+                name: key.index === 9 ? "backspace" : "keyboard_return"
+                size: key.index === 9 ? keypad.backspaceSize : 24
                 color: key.index === 9 ? Theme.accent : "white"
                 opacity: keypad.enabled ? 1 : 0.5
             }

@@ -64,7 +64,7 @@ CorvantaPopupPage {
             objectName: "settingsFaq"
             width: 344; height: 44
             label: qsTr("FAQ"); icon: "faq"; arrow: true
-            onClicked: Services.openUrl("https://corvanta.io/faq")
+            onClicked: Services.openUrl(About.faqUrl)
         }
         DSettingsButton {
             objectName: "settingsLanguage"

@@ -156,7 +156,7 @@ Item {
                             objectName: "copyOrderLink"
                             visible: row.isPrivate
                             icon: "copy"
-                            onClicked: Services.copyToClipboard(Orders.shareLink(row.orderId), true, "")
+                            onClicked: Services.copyToClipboard(Orders.shareLink(row.orderId))
                         }
                         RowButton {
                             objectName: "editOrder"

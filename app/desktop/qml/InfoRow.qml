@@ -8,13 +8,20 @@ Item {
     property string label
     property string value
     property color valueColor: "white"
+    property color labelColor: Theme.accent
     property string assetId
+    /// The asset's icon and ticker in a right-aligned box of this width (0: as wide as
+    /// they are).
+    property real assetBoxWidth: 0
+    /// The line under the row.
+    property bool divider: true
     default property alias trailing: extra.data
     height: 40
     Label {
+        objectName: "label"
         anchors.verticalCenter: parent.verticalCenter
         text: row.label
-        color: Theme.accent
+        color: row.labelColor
         font.pixelSize: 14
     }
     Row {
@@ -28,23 +35,33 @@ Item {
             color: row.valueColor
             font.pixelSize: 14
         }
-        AssetIcon {
+        Item {
+            objectName: "assetBox"
             visible: row.assetId !== ""
             anchors.verticalCenter: parent.verticalCenter
-            width: 20
-            height: 20
-            sourceSize.width: 40; sourceSize.height: 40
-            assetId: row.assetId
-            emptyWhenUnknown: true
-        }
-        Label {
-            visible: row.assetId !== ""
-            anchors.verticalCenter: parent.verticalCenter
-            text: Assets.ticker(row.assetId)
-            color: "white"
-            font.pixelSize: 14
+            width: row.assetBoxWidth > 0 ? row.assetBoxWidth : assetRow.width
+            height: assetRow.height
+            Row {
+                id: assetRow
+                anchors.right: parent.right
+                spacing: 6
+                AssetIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    sourceSize.width: 40; sourceSize.height: 40
+                    assetId: row.assetId
+                    emptyWhenUnknown: true
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Assets.ticker(row.assetId)
+                    color: "white"
+                    font.pixelSize: 14
+                }
+            }
         }
         Row { id: extra; anchors.verticalCenter: parent.verticalCenter }
     }
-    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.outline }
+    Rectangle { visible: row.divider; anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.outline }
 }

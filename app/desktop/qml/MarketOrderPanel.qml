@@ -102,7 +102,7 @@ Rectangle {
         onToggled: (sell) => OrderEntry.tradeDir = sell ? OrderEntry.TradeDir.Sell : OrderEntry.TradeDir.Buy
     }
 
-    ProductSelector {
+    OverlayProductColumns {
         id: selector
         anchor: header
         panelHeight: panel.height

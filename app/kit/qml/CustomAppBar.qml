@@ -9,6 +9,8 @@ Item {
     id: bar
     property string title
     property color backButtonColor: Theme.customBackButtonStyle.color
+    /// The back button's icon ("close" where the bar closes a page pushed over another).
+    property string backIcon: "arrow_back"
     property Component trailing: null
     /// A long title may take a smaller size rather than be cut.
     property int titlePixelSize: 22
@@ -19,6 +21,7 @@ Item {
     CustomBackButton {
         objectName: "appBarBack"
         color: bar.backButtonColor
+        icon: bar.backIcon
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         onClicked: bar.backRequested()

@@ -32,7 +32,7 @@ Popup {
     Flickable {
         y: bar.height
         width: parent.width
-        height: parent.height - y - back.height - 32
+        height: parent.height - y - back.height
         contentHeight: list.implicitHeight + 16
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -80,14 +80,22 @@ Popup {
             }
         }
     }
-    CustomBigButton {
+    // The bar of the standard dialog's actions, holding BACK.
+    Rectangle {
         id: back
-        objectName: "languagesBack"
-        x: 16
-        y: parent.height - height - 16
-        width: parent.width - 32
-        height: 54
-        text: qsTr("BACK")
-        onClicked: languages.close()
+        objectName: "languagesBackBar"
+        readonly property var look: Theme.dialogStandard
+        y: parent.height - height
+        width: parent.width
+        height: 49 + 2 * look.actionsPadding
+        color: look.actionsBackground
+        DCustomTextBigButton {
+            objectName: "languagesBack"
+            anchors.centerIn: parent
+            width: 266
+            height: 49
+            text: qsTr("BACK")
+            onClicked: languages.close()
+        }
     }
 }

@@ -1,8 +1,10 @@
 // The frame of the phone's two order pages: the market header, the form under the index
 // price, the order button at the bottom, and what opens over them (the order dialogs and
-// the product selector). A back press closes what is open over the page, else leaves it
-// for the main page as its close button does.
+// the product selector). A back press closes what is open over the page, else takes the
+// wallet's back step, which has none for the order pages: only the header's close
+// leaves them.
 import QtQuick
+import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
 import Corvanta.Desktop
@@ -39,7 +41,7 @@ CorvantaScaffold {
         else if (selector.visible)
             selector.visible = false
         else
-            PageStatus.open(PageStatus.Status.Registered)
+            Wallet.goBack()
     }
     /// Takes the focus off the form's fields.
     function focusOrderButton() { orderButton.forceActiveFocus() }

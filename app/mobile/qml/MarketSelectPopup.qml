@@ -3,8 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta.Kit
-import Corvanta.State
-import Corvanta.Desktop
+import Corvanta.Mobile
 
 Rectangle {
     id: page
@@ -22,33 +21,10 @@ Rectangle {
         onBackRequested: page.closeRequested()
     }
 
-    Flickable {
-        objectName: "productColumns"
+    MobileProductColumns {
         y: bar.height
         width: page.width
         height: page.height - y
-        clip: true
-        contentHeight: sections.height + 16
-        boundsBehavior: Flickable.StopAtBounds
-        Column {
-            id: sections
-            x: 8
-            width: page.width - 16
-            Repeater {
-                model: [Markets.MarketType.Stablecoin, Markets.MarketType.Amp, Markets.MarketType.Token]
-                ProductGroup {
-                    required property int modelData
-                    // The linter takes a list a method returns for one element: only its rows are checked.
-                    readonly property var markets: { void Markets.markets.count; return Markets.marketsOfType(modelData) }
-                    readonly property int marketCount: markets.length
-                    type: modelData
-                    width: sections.width
-                    // The title, one row per market and some space after the section.
-                    height: marketCount === 0 ? 0 : 44 + marketCount * 38 + 24
-                    visible: marketCount > 0
-                    onChosen: page.closeRequested()
-                }
-            }
-        }
+        onChosen: page.closeRequested()
     }
 }

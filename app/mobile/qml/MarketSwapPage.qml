@@ -45,30 +45,13 @@ MarketOrderPage {
         width: parent.width
         height: 40
     }
-    Column {
-        objectName: "marketSwapAmount"
+    MarketSwapAmount {
+        id: amount
         width: parent.width
-        visible: page.assetsKnown
-        MarketAmountTextField {
-            id: amount
-            objectName: "marketAmount"
-            width: parent.width
-            title: qsTr("Amount")
-            hintText: "0"
-            assetId: page.sideAsset
-            text: OrderEntry.marketAmountText
-            showConversion: true
-            showBalanceLine: true
-            showMaxButton: page.selling
-            onEdited: (text) => OrderEntry.marketAmountText = text
-            onMaxPressed: OrderEntry.fillMaxMarketAmount()
-            // Done on the keyboard: only a quote on screen goes to the preview.
-            onEditingComplete: if (OrderEntry.marketTradeButtonEnabled) page.listener.showSwapTradeDialog()
-            Component.onCompleted: if (page.assetsKnown) field.forceActiveFocus()
-        }
-        MarketAmountError { width: parent.width }
-        MarketLowBalanceError { width: parent.width }
-        MarketQuoteSuccess { width: parent.width }
-        MarketUnregisteredGaidError { width: parent.width; topPadding: 10 }
+        assetsKnown: page.assetsKnown
+        assetId: page.sideAsset
+        selling: page.selling
+        // Done on the keyboard: only a quote on screen goes to the preview.
+        onDone: if (OrderEntry.marketTradeButtonEnabled) page.listener.showSwapTradeDialog()
     }
 }

@@ -103,7 +103,7 @@ CorvantaScaffold {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: Pegs.pegInMinAmount === "" ? "" : qsTr("Minimum amount: %1 BTC").arg(Pegs.pegInMinAmount)
+                    text: Pegs.pegInMinimumText
                     color: "#78AECC"
                     font.pixelSize: 13
                 }

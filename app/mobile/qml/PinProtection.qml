@@ -55,7 +55,7 @@ CorvantaScaffold {
             font.pixelSize: 15
             font.weight: Font.Medium
         }
-        PinDots {
+        PinTextField {
             objectName: "unlockPinField"
             width: parent.width
             enabled: !page.waiting
@@ -66,14 +66,11 @@ CorvantaScaffold {
         }
     }
 
-    DPinKeyboard {
+    PinKeyboard {
         objectName: "unlockKeyboard"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32
-        width: 344
-        keyAreaWidth: 319
-        keyAreaHeight: 278
         enabled: !page.waiting
         acceptType: page.acceptType
         onKeyPressed: (index) => Pin.unlockKey(index)

@@ -14,10 +14,11 @@ CorvantaScaffold {
 
     readonly property bool firstLaunch: Login.firstLaunch !== Login.FirstLaunch.Empty
     readonly property bool onSecond: Pin.setupField === Pin.SetupField.Second
-    readonly property int acceptType: !onSecond ? Prompts.PinAcceptType.Icon
-        : firstLaunch ? Prompts.PinAcceptType.Save
-        : Configuration.usePinProtection ? Prompts.PinAcceptType.Disable
-        : Prompts.PinAcceptType.Enable
+    // From the settings the key names what the set-up does, on either field; during the
+    // first launch it moves on from the first field and saves on the second.
+    readonly property int acceptType: !firstLaunch
+        ? (Configuration.usePinProtection ? Prompts.PinAcceptType.Disable : Prompts.PinAcceptType.Enable)
+        : onSecond ? Prompts.PinAcceptType.Save : Prompts.PinAcceptType.Icon
 
     /// The root's system back: the set-up's back step, not the page status's.
     function systemBack() { Pin.setupBack() }
@@ -29,9 +30,16 @@ CorvantaScaffold {
         }
     }
 
+    Rectangle {
+        objectName: "pinSetupLine"
+        y: 24
+        width: parent.width
+        height: 1
+        color: "#23729D"
+    }
     Column {
         x: 28
-        y: 16
+        y: 41
         width: parent.width - 56
         spacing: 8
         Label {
@@ -41,12 +49,12 @@ CorvantaScaffold {
             font.pixelSize: 15
             font.weight: Font.Medium
         }
-        PinDots {
+        PinTextField {
             objectName: "firstPinField"
             width: parent.width
             enabled: Pin.firstPinEnabled
             length: Pin.firstPinLength
-            onTapped: if (page.onSecond) Pin.setupTap()
+            onTapped: Pin.setupTap()
         }
         Item { width: 1; height: 8 }
         Label {
@@ -56,14 +64,14 @@ CorvantaScaffold {
             font.pixelSize: 15
             font.weight: Font.Medium
         }
-        PinDots {
+        PinTextField {
             objectName: "secondPinField"
             width: parent.width
             enabled: Pin.secondPinEnabled
             length: Pin.secondPinLength
             error: Pin.setupError !== ""
             errorText: Pin.setupError !== "" ? qsTr(Pin.setupError) : ""
-            onTapped: if (!page.onSecond) Pin.setupTap()
+            onTapped: Pin.setupTap()
         }
         Label {
             objectName: "pinSetupOverdue"
@@ -76,14 +84,11 @@ CorvantaScaffold {
         }
     }
 
-    DPinKeyboard {
+    PinKeyboard {
         objectName: "setupKeyboard"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        width: 344
-        keyAreaWidth: 319
-        keyAreaHeight: 278
+        anchors.bottomMargin: 32
         enabled: Pin.firstPinEnabled && !Pin.setupOutstanding
         acceptType: page.acceptType
         onKeyPressed: (index) => Pin.setupKey(index)

@@ -46,15 +46,16 @@ CorvantaPopup {
             color: "white"
             font.pixelSize: 16
         }
-        Row {
+        // The round mark in place of the copy button: a plus until the ID is added,
+        // then a tick.
+        AmpIdPanel {
+            objectName: "roziAmpIdPanel"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
-            AmpIdPanel { width: Math.min(360, popup.width - 32 - 36); height: 48; ampId: WalletScreens.ampId }
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: popup.added ? "\u2714" : "+"
-                color: popup.added ? Theme.buy : Theme.accent
-                font.pixelSize: 22
+            width: Math.min(360, parent.width)
+            height: 48
+            ampId: WalletScreens.ampId
+            trailing: Component {
+                RoziAmpIdMark { added: Amp.roziLogin === Amp.RoziLogin.GaidAdded }
             }
         }
     }

@@ -2,6 +2,7 @@
 // protection, the descriptors, network, logs and currency, and the wallet's deletion at
 // the bottom.
 import QtQuick
+import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.State
@@ -9,11 +10,30 @@ import Corvanta.Desktop
 
 CorvantaScaffold {
     id: page
-    // While the language list is open the system back closes it.
-    readonly property var systemBack: languages.opened ? (() => languages.close()) : null
+    // While the language list or the logs are open the system back closes them.
+    readonly property var systemBack: languages.opened ? (() => languages.close())
+        : logs.opened ? (() => logs.close()) : null
     readonly property alias languagesShown: languages.visible
+    readonly property alias logsShown: logs.visible
 
     Languages { id: languages }
+    // The logs over the settings, as a page of their own: the page status stays.
+    Popup {
+        id: logs
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        dim: false
+        closePolicy: Popup.NoAutoClose
+        padding: 0
+        background: Item {}
+        contentItem: SettingsLogs {
+            inDialog: true
+            onCloseRequested: logs.close()
+        }
+    }
     SettingsDeleteWalletDialog { id: deleteDialog }
     objectName: "settings"
     withBackground: true
@@ -116,7 +136,7 @@ CorvantaScaffold {
                 objectName: "settingsLogs"
                 width: parent.width; height: 60
                 label: qsTr("Logs"); icon: "logs"; arrow: true
-                onClicked: Wallet.openSettingsPage(PageStatus.Status.SettingsLogs)
+                onClicked: logs.open()
             }
             DSettingsButton {
                 objectName: "settingsCurrency"

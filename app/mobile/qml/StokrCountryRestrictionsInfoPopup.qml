@@ -19,7 +19,7 @@ CorvantaPopup {
         x: 16
         width: parent.width - 32
         spacing: 16
-        DStokrCircleIcon { anchors.horizontalCenter: parent.horizontalCenter; width: 66; height: 66; border.width: 3; ring: Theme.warning }
+        StokrExclamationIcon { anchors.horizontalCenter: parent.horizontalCenter }
         Label {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -65,53 +65,13 @@ CorvantaPopup {
         }
     }
 
-    // The blocked countries, searchable.
-    Rectangle {
-        objectName: "stokrBlockedCountries"
+    // The blocked countries, searchable, as a page over the pop-up.
+    StokrBlockedCountriesPopup {
         visible: popup.listOpen
         x: -parent.x
         y: -parent.y - 10
         width: popup.width
         height: popup.height
-        color: Theme.dialogBackground
-        CustomAppBar {
-            id: bar
-            width: parent.width
-            title: qsTr("Blocked countries")
-            onBackRequested: popup.listOpen = false
-        }
-        TextField {
-            id: search
-            objectName: "stokrCountrySearch"
-            x: 16
-            y: bar.height + 8
-            width: parent.width - 32
-            height: 44
-            placeholderText: qsTr("Search")
-            color: "black"
-            font.pixelSize: 17
-            background: Rectangle { radius: 8; color: "white" }
-        }
-        ListView {
-            id: list
-            objectName: "stokrCountryList"
-            x: 16
-            y: search.y + search.height + 24
-            width: parent.width - 32
-            height: parent.height - y - 16
-            clip: true
-            model: search.text === "" ? Stokr.blockedCountries : Stokr.search(search.text)
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
-            delegate: Label {
-                required property countryRow modelData
-                width: list.width
-                height: 36
-                verticalAlignment: Text.AlignVCenter
-                text: modelData.line
-                color: "white"
-                font.pixelSize: 15
-                elide: Text.ElideRight
-            }
-        }
+        onClosed: popup.listOpen = false
     }
 }

@@ -1,7 +1,7 @@
 // STOKR's registration happens on its web site: the steps, the AMP ID to copy and the
-// way to STOKR's sign-up page.
+// way to STOKR's sign-up page. The system back does nothing; the close button resets
+// both registration states and goes back to the registration page.
 import QtQuick
-import QtQuick.Controls
 import Corvanta.Core
 import Corvanta.Desktop
 import Corvanta.Kit
@@ -18,38 +18,19 @@ CorvantaPopup {
     Column {
         x: 16
         width: parent.width - 32
-        spacing: 10
-        Label { anchors.horizontalCenter: parent.horizontalCenter; text: "STOKR"; color: "white"; font.pixelSize: 24; font.weight: Font.Bold }
-        Item { width: 1; height: 14 }
-        Rectangle {
-            width: parent.width
-            height: 65
-            radius: 8
-            color: Theme.panel
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.left: parent.left
-                anchors.leftMargin: 16
-                spacing: 4
-                Label { anchors.left: parent.left; text: qsTr("1. Register an account with STOKR"); color: "white"; font.pixelSize: 15 }
-                Label { anchors.left: parent.left; text: qsTr("You must complete KYC"); color: Theme.secondaryText; font.pixelSize: 13 }
-            }
+        spacing: 24
+        Image {
+            objectName: "stokrLogo"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 104
+            height: 24
+            sourceSize.width: 208
+            sourceSize.height: 48
+            source: "qrc:/assets/stokr_logo.svg"
         }
-        Column {
+        StokrLoginPanels {
             width: parent.width
-            spacing: 1
-            Rectangle {
-                width: parent.width
-                height: 42
-                radius: 8
-                color: Theme.panel
-                Label { anchors.verticalCenter: parent.verticalCenter; anchors.left: parent.left; anchors.leftMargin: 16; text: qsTr("2. Submit AMP ID through STOKR portal"); color: "white"; font.pixelSize: 15 }
-            }
-            AmpIdPanel {
-                width: parent.width
-                height: 57
-                ampId: WalletScreens.ampId
-            }
+            ampId: WalletScreens.ampId
         }
     }
     CustomBigButton {
@@ -61,14 +42,11 @@ CorvantaPopup {
         height: 54
         text: qsTr("OPEN IN BROWSER")
         backgroundColor: Theme.accent
-        onClicked: Services.openUrl(AmpStatus.stokrSignUp)
+        onClicked: Services.openUrl(AmpStatus.stokrSignUp, Services.ExternalApplication)
     }
-    DAmpLoginDialogBottomPanel {
+    StokrBottomPanel {
         id: bottomBar
         anchors.bottom: parent.bottom
         width: parent.width
-        radius: 0
-        link: "https://" + AmpStatus.stokrDomain
-        linkLabel: AmpStatus.stokrDomain
     }
 }

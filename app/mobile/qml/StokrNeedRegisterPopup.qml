@@ -14,7 +14,7 @@ CorvantaPopup {
         x: 16
         width: parent.width - 32
         spacing: 24
-        DStokrCircleIcon { anchors.horizontalCenter: parent.horizontalCenter; width: 66; height: 66; border.width: 3; ring: Theme.error; sign: "\u2715" }
+        StokrErrorIcon { anchors.horizontalCenter: parent.horizontalCenter }
         Label {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -23,28 +23,7 @@ CorvantaPopup {
             color: "white"
             font.pixelSize: 20
         }
-        Rectangle {
-            width: parent.width
-            height: steps.implicitHeight + 32
-            radius: 8
-            color: Theme.panel
-            Column {
-                id: steps
-                anchors.centerIn: parent
-                width: parent.width - 32
-                spacing: 12
-                Repeater {
-                    model: [qsTr("KYC"), qsTr("Risk questionnaire"), qsTr("Register your AMP ID"), qsTr("Tax ID")]
-                    delegate: Row {
-                        id: step
-                        required property string modelData
-                        spacing: 12
-                        Rectangle { width: 8; height: 8; radius: 4; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
-                        Label { text: step.modelData; color: "white"; font.pixelSize: 16 }
-                    }
-                }
-            }
-        }
+        StokrStepsContainer { width: parent.width }
         WarningRowText { text: qsTr("KYC verification may take up to 24 hours") }
     }
     CustomBigButton {

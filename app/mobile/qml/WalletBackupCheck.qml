@@ -1,4 +1,5 @@
-// The backup quiz: the right word for four positions.
+// The backup quiz: the right word for four positions. The close button goes back to the
+// word list.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -12,7 +13,7 @@ PhonePopup {
     id: page
     objectName: "backupCheck"
     hideClose: false
-    onCloseRequested: Wallet.newWalletBackupPrompt()
+    onCloseRequested: Wallet.goBack()
 
     readonly property bool allAnswered: {
         const positions = WalletFlows.quizPositions
@@ -20,38 +21,26 @@ PhonePopup {
     }
 
     Column {
-        width: parent.width
-        spacing: 12
+        x: 16
+        width: parent.width - 32
+        spacing: 32
         Label {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             text: qsTr("Select the correct word")
             color: "white"
-            font.pixelSize: 20
+            font.pixelSize: 22
             font.bold: true
         }
-        Label {
-            x: 16
-            width: parent.width - 32
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: qsTr("Confirm your backup by proving you have the keys available offline")
-            color: "white"
-            font.pixelSize: 14
-        }
-        Column {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
-            Repeater {
-                model: WalletFlows.quizPositions
-                DWordLine {
-                    required property int index
-                    required property var modelData
-                    question: index
-                    position: modelData
-                    labelWidth: 86
-                    choiceWidth: (page.width - 32 - 16 - 86 - 32) / 3
-                }
+        Repeater {
+            model: WalletFlows.quizPositions
+            MnemonicCheckRow {
+                required property int index
+                required property var modelData
+                width: parent.width
+                question: index
+                position: modelData
             }
         }
     }

@@ -186,7 +186,7 @@ Rectangle {
                 objectName: "copyOrderLink"
                 visible: card.isPrivate
                 icon: "copy"
-                onClicked: Services.copyToClipboard(Orders.shareLink(card.orderId), true, "")
+                onClicked: Services.copyToClipboard(Orders.shareLink(card.orderId))
             }
             RowButton {
                 objectName: "deleteOrder"

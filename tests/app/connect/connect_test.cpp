@@ -5,6 +5,7 @@
 #include "app/connect/connect_hub.h"
 #include "app/core/dispatcher.h"
 #include "app/core/options.h"
+#include "app/logger/logger.h"
 #include "tests/app/fake_control.h"
 #include "tests/app/flow_rig.h"
 #include "tests/app/recording_attention.h"
@@ -679,6 +680,40 @@ private slots:
             expected = QStringList{QStringLiteral("{\"stopQuotes\":{}}")};
         }
         QCOMPARE(fake.requestLog(), expected);
+    }
+
+    // The import field's check of a typed text: a transaction id (64 characters, no
+    // scheme) is logged at error level, once per check; nothing else is.
+    void aTypedTransactionIdIsLoggedAsAnError()
+    {
+        RecordingPlatform clock;
+        Rig rig{clock};
+        QVERIFY(rig.wallet.startClient());
+        QList<std::pair<LogLevel, QString>> lines;
+        const LogSink sink = [&lines](LogLevel level, const QString& line) { lines.append({level, line}); };
+        replaceLoggerForTests(std::make_unique<Logger>(QStringLiteral("Corvanta"), sink, true));
+        const auto errors = [&] {
+            QStringList found;
+            for (const auto& [level, line] : lines) {
+                if (level == LogLevel::error) {
+                    found.append(line);
+                }
+            }
+            return found;
+        };
+        const QString txid(64, QLatin1Char('a'));
+        QCOMPARE(rig.hub.checkLink(txid), Links::Result::UnknownScheme);
+        QCOMPARE(errors().size(), 1);
+        QVERIFY2(errors().front().endsWith(QStringLiteral("previously link order was sent to BE")),
+                 qPrintable(errors().front()));
+        // 63 or 65 characters, or a link of another result, log nothing.
+        for (const QString& text : {QString(63, QLatin1Char('a')), QString(65, QLatin1Char('a')),
+                                    QStringLiteral("https://evil.example/login/?request_id=r1")}) {
+            (void)rig.hub.checkLink(text);
+        }
+        QCOMPARE(errors().size(), 1);
+        QCOMPARE(fake.requestLog(), QStringList{});
+        replaceLoggerForTests(nullptr);
     }
 
     // A pasted swap proposal stops the quotes at once, and starts its order once the

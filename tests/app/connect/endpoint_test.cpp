@@ -4,6 +4,7 @@
 // refusal.
 #include "app/connect/endpoint_host.h"
 #include "app/core/options.h"
+#include "app/logger/logger.h"
 #include "tests/app/endpoint_node_client.h"
 #include "tests/app/fake_control.h"
 
@@ -336,10 +337,19 @@ private slots:
             }
             return found;
         };
+        QStringList lines;
+        replaceLoggerForTests(std::make_unique<Logger>(
+            QStringLiteral("Corvanta"), [&lines](LogLevel, const QString& line) { lines.append(line); }, true));
         ask("too-much", "1.00000001");
         QCOMPARE(payments.createTxState(), Payments::CreateTxState::Empty);
         QVERIFY(!payments.createdTx());
         QVERIFY(creations().isEmpty());
+        // The one rule of a single payment: it says why, and the asset becomes the
+        // wallet's selected one whatever came of it.
+        replaceLoggerForTests(nullptr);
+        QVERIFY2(lines.join('\n').contains(QStringLiteral("Incorrect amount 1.00000001")),
+                 qPrintable(lines.join('\n')));
+        QVERIFY(waitFor([&] { return rig.state.assets().selectedAssetId() == asset; }));
         ask("rounded", "0.123456785");
         QVERIFY(waitFor([&] { return !creations().isEmpty(); }));
         QVERIFY2(creations().first().contains(QStringLiteral(R"("amount":"12345679")")),

@@ -164,6 +164,13 @@ private slots:
         // The phone's About names the same addresses: one set of build settings for both.
         QCOMPARE(links.at(1).url, corvanta::app::security::sourceRepositoryUrl().toString());
         QCOMPARE(AboutInfo::privacyPolicyUrl(), corvanta::app::security::privacyPolicyUrl().toString());
+        // The FAQ lies on the same configured web host as the site and its policy.
+        const QUrl site = corvanta::app::security::webSiteUrl();
+        const QUrl faq{AboutInfo::faqUrl()};
+        QCOMPARE(faq.scheme(), QStringLiteral("https"));
+        QCOMPARE(faq.host(), site.host());
+        QCOMPARE(faq.host(), corvanta::app::security::webSiteHost());
+        QCOMPARE(faq.path(), QStringLiteral("/faq/"));
         // Three parts, no build number.
         QVERIFY(QRegularExpression{QStringLiteral("^\\d+\\.\\d+\\.\\d+$")}.match(AboutInfo::version()).hasMatch());
     }

@@ -152,6 +152,10 @@ void KitServicesTest::copyPutsTheTextOnTheClipboardBeforeTheNotice()
     // A second copy replaces the bar; a tap closes it.
     services.copyToClipboard(QStringLiteral("second"));
     QCOMPARE(services.noticeText(), QStringLiteral("Copied"));
+    // An empty suffix is still one: an AMP ID not known yet reads "Copied: ".
+    services.copyToClipboard(QString{}, true, QString{});
+    QCOMPARE(services.noticeText(), QStringLiteral("Copied: "));
+    services.copyToClipboard(QStringLiteral("second"));
     QCOMPARE(rig.platform.clipboard, QStringLiteral("second"));
     QCOMPARE(closed.count(), 0);
     services.dismissNotice();

@@ -125,6 +125,33 @@ TestCase {
         tryCompare(item("shownPrice"), "text", "30100")
         shoot("book")
 
+        // With the selector open a click beside it only closes it: the selector folds
+        // away (briefly still on screen, its height going back to nothing) and neither
+        // that click nor one while it folds reaches what lies there.
+        Rig.clearToLog()
+        // (The choice of the case before has folded the selector away.)
+        tryVerify(() => !selector().visible)
+        mouseClick(item("productHeader"))
+        tryVerify(() => selector().opened && selector().unfold === 1)
+        const beside = Qt.point(selector().x + selector().width + 12, selector().y + 40)
+        verify(beside.x < window.width, "room beside the drop-down")
+        mouseClick(window.contentItem, beside.x, beside.y)
+        verify(!selector().opened)
+        verify(selector().visible, "the selector folds away, not at once")
+        verify(selector().unfold > 0)
+        mouseClick(window.contentItem, beside.x, beside.y)
+        tryVerify(() => !selector().visible)
+        compare(selector().unfold, 0)
+        wait(50)
+        compare(requests("startOrder").length, 0)
+        // Opened and closed at once: nothing is left once the fold ends.
+        tryVerify(() => !selector().visible)
+        mouseClick(item("productHeader"))
+        tryVerify(() => selector().opened)
+        selector().close()
+        tryVerify(() => !selector().visible)
+        compare(selector().unfold, 0)
+
         Rig.clearToLog()
         mouseClick(item("bookRow:11"))
         tryVerify(() => requests("startOrder").length === 1)

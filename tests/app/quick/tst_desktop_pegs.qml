@@ -7,6 +7,7 @@ import QtQuick
 import QtTest
 import Corvanta.State
 import Corvanta.Desktop
+import Corvanta.Kit
 import Corvanta.TestRig
 import "WalletFixture.js" as F
 
@@ -116,6 +117,12 @@ TestCase {
         const copyIcon = findChild(item("copyPegInAddress"), "copyPegInAddressIcon")
         verify(copyIcon !== null && copyIcon.visible, "the copy button has its icon")
         compare(findChild(item("copyPegInAddress"), "copyPegInAddressLabel").text, "Copy address")
+        // It copies the address and names it after "Copied: ".
+        Rig.clearPlatformCalls()
+        mouseClick(item("copyPegInAddress"))
+        compare(Rig.platformCalls(), ["setClipboardText tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx"])
+        compare(Services.noticeText, "Copied: tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx")
+        Services.dismissNotice()
 
         // The explanation waits for the server's instant peg-in balance.
         compare(item("pegInDescription").lineCount, 0)

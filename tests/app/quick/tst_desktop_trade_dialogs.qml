@@ -8,6 +8,7 @@ import QtTest
 import QtQml
 import Corvanta.State
 import Corvanta.Desktop
+import Corvanta.Kit
 import Corvanta.TestRig
 import "WalletFixture.js" as WalletFixture
 
@@ -248,6 +249,63 @@ TestCase {
         compare(order.price, undefined)
         compare(order.twoStep, false)
         compare(order.baseAmount, "20000000")
+        tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") < 0)
+        Rig.setJadeId("jade-1")
+    }
+
+    // A bid worth more than the quote asset's balance: the total's label and value turn
+    // red and SUBMIT stays enabled; with the balance for it, and on a sell, they do not.
+    function test_5b_aBidOverTheBalanceShowsItsTotalInRed() {
+        Rig.setJadeId("")
+        // The order of the case before is answered and its outcome closed.
+        if (OrderEntry.submitting) {
+            Rig.postFrom({ orderSubmit: { error: "refused" } })
+            tryVerify(() => routes().indexOf("/orderSubmitDialog") >= 0)
+            mouseClick(item("submitResultClose"))
+            tryVerify(() => !OrderEntry.hasSubmitAnswer)
+        }
+        if (OrderEntry.tradeDir !== OrderEntry.TradeDir.Buy) {
+            mouseClick(item("tradeDirSwitch"))
+            tryVerify(() => OrderEntry.tradeDir === OrderEntry.TradeDir.Buy)
+        }
+        typeInto(findChild(item("limitAmount"), "amountField"), "0.2")
+        typeInto(findChild(item("limitPrice"), "amountField"), "29000")
+        tryVerify(() => item("limitOrderButton").enabled)
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") >= 0)
+        tryVerify(() => item("reviewTotal") !== null)
+        const total = item("reviewTotal")
+        const red = (name) => Qt.colorEqual(findChild(total, name).color, Theme.error)
+        compare(findChild(total, "label").text, "Aggregate bid amount:")
+        tryVerify(() => red("label") && red("value"), 2000, "the bid's total in red")
+        verify(item("reviewSubmit").enabled)
+        // The asset's icon and ticker end each value in a box 80 wide; only the price's
+        // and the side's labels are in the accent colour.
+        compare(findChild(total, "assetBox").width, 80)
+        compare(findChild(item("reviewAmount"), "assetBox").width, 80)
+        verify(Qt.colorEqual(findChild(item("reviewPrice"), "label").color, Theme.accent))
+        verify(Qt.colorEqual(findChild(item("reviewSide"), "label").color, Theme.accent))
+        verify(Qt.colorEqual(findChild(item("reviewAmount"), "label").color, "white"))
+        shoot("limit_review_over_balance")
+        // The balance for it: the total is plain again.
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: usdt, amount: "1000000000000" }] } })
+        tryVerify(() => !red("label") && !red("value"))
+        Rig.postFrom({ balanceUpdate: { account: "REG", balances: [] } })
+        tryVerify(() => red("label"))
+        mouseClick(item("dialogClose"))
+        tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") < 0)
+        // A sell over the balance is not marked.
+        mouseClick(item("tradeDirSwitch"))
+        tryVerify(() => OrderEntry.tradeDir === OrderEntry.TradeDir.Sell)
+        typeInto(findChild(item("limitAmount"), "amountField"), "0.2")
+        typeInto(findChild(item("limitPrice"), "amountField"), "29000")
+        tryVerify(() => item("limitOrderButton").enabled)
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") >= 0)
+        tryVerify(() => item("reviewTotal") !== null)
+        compare(findChild(item("reviewTotal"), "label").text, "Aggregate offer value:")
+        verify(!Qt.colorEqual(findChild(item("reviewTotal"), "label").color, Theme.error))
+        mouseClick(item("dialogClose"))
         tryVerify(() => routes().indexOf("/desktopLimitPanelReviewOrder") < 0)
         Rig.setJadeId("jade-1")
     }

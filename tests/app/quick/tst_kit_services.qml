@@ -44,7 +44,7 @@ TestCase {
             if (Services.noticeShown && callsWhenShown === null)
                 callsWhenShown = Rig.platformCalls()
         })
-        Services.copyToClipboard("lq1qq0example", true, "")
+        Services.copyToClipboard("lq1qq0example")
         compare(callsWhenShown, ["setClipboardText lq1qq0example"])
         tryVerify(() => bar.visible && bar.opacity === 1)
         compare(Services.noticeText, "Copied")

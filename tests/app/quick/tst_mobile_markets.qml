@@ -137,10 +137,17 @@ TestCase {
         tryVerify(() => item("productItem:TKN/L-BTC") !== null)
         // AMP Listings has no market: no section at all.
         verify(item("productGroup:Stablecoins").visible)
-        verify(item("productGroup:AMP Listings") === null || !item("productGroup:AMP Listings").parent.visible)
+        verify(item("productGroup:AMP Listings") === null || !item("productGroup:AMP Listings").visible)
+        // The subscribed pair is lit, and so is a row while it is pressed.
+        const lit = (name) => Qt.colorEqual(findChild(item(name), "productItemBackground").color, "#00C5FF")
+        verify(lit("productItem:L-BTC/USDt"))
+        verify(!lit("productItem:TKN/L-BTC"))
         shot("product_selector")
         Rig.clearToLog()
-        mouseClick(item("productItem:TKN/L-BTC"))
+        mousePress(item("productItem:TKN/L-BTC"))
+        tryVerify(() => lit("productItem:TKN/L-BTC"))
+        compare(requests("marketSubscribe").length, 0)
+        mouseRelease(item("productItem:TKN/L-BTC"))
         tryVerify(() => requests("marketSubscribe").length === 1)
         compare(requests("marketSubscribe")[0], { base: token, quote: F.LBTC })
         tryVerify(() => !item("marketSelectPopup").visible)
@@ -326,8 +333,13 @@ TestCase {
         compare(requests("acceptQuote").length, 1)
         mouseClick(item("previewCancel"))
         tryVerify(() => item("mobileOrderPreviewDialog") === null)
-        // The system back leaves for the main page.
+        // The system back takes the wallet's back step, which has none for the order
+        // page: it stays, and its header's close leaves for the main page.
         keyClick(Qt.Key_Escape)
+        wait(100)
+        compare(topPage(), "page:MarketSwapPage")
+        compare(PageStatus.statusName, "marketSwap")
+        mouseClick(item("headerClose"))
         tryVerify(() => topPage() === "page:WalletMain")
     }
 
@@ -384,8 +396,12 @@ TestCase {
         mouseClick(item("tradeDirSwitch"), 10, 10)
         tryCompare(OrderEntry, "tradeDir", OrderEntry.TradeDir.Buy)
 
-        // The system back leaves for the main page.
+        // The system back leaves nothing (the wallet's back step has none for the order
+        // pages); the header's close goes to the main page.
         keyClick(Qt.Key_Escape)
+        wait(100)
+        compare(topPage(), "page:MarketSwapPage")
+        mouseClick(item("headerClose"))
         tryVerify(() => topPage() === "page:WalletMain")
         tryVerify(() => item("marketsTab") !== null)
     }
@@ -589,7 +605,7 @@ TestCase {
         verify(!item("limitOrderButton").enabled)
         Rig.postFrom({ marketList: { markets: [market(F.LBTC, F.USDT, "STABLECOIN"), market(token, F.LBTC, "TOKEN")] } })
         Rig.postFrom({ minMarketAmounts: { lbtc: "0", usdt: "0", eurx: "0" } })
-        keyClick(Qt.Key_Escape)
+        mouseClick(item("headerClose"))
         tryVerify(() => topPage() === "page:WalletMain")
     }
 

@@ -90,7 +90,7 @@ TestCase {
         tryVerify(() => item("mobileOrderPreviewDialog") !== null)
         mouseClick(item("previewCancel"))
         tryVerify(() => item("mobileOrderPreviewDialog") === null)
-        keyClick(Qt.Key_Escape)
+        mouseClick(item("headerClose"))
         tryVerify(() => topPage() === "page:WalletMain")
     }
 

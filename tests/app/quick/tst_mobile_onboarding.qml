@@ -75,9 +75,14 @@ TestCase {
         click("pinWelcomeYes")
         tryVerify(() => topPage() === "page:PinSetup")
         shot("pin_setup")
+        // During the first launch the accept key moves on with its return arrow, then
+        // saves.
+        compare(item("pinKey11").text, "")
+        compare(findChild(item("pinKey11"), "pinKeyIcon").name, "keyboard_return")
         pad("123456")
         click("pinKey11")
         tryCompare(Pin, "setupField", Pin.SetupField.Second)
+        compare(item("pinKey11").text, "SAVE")
         pad("123457")
         click("pinKey11")
         tryCompare(findChild(item("secondPinField"), "pinFieldError"), "text", "PIN code doesn't match")
@@ -107,6 +112,27 @@ TestCase {
         click("confirmWords")
         tryVerify(() => topPage() === "page:WalletBackupCheck")
         verify(pages().children[0] === prompt, "the offer under the pop-ups is the same live page")
+        // The quiz's close button goes back to the word list, whose CONFIRM YOUR WORDS
+        // asks again.
+        mouseClick(findChild(pages().currentItem, "popupClose"))
+        tryVerify(() => topPage() === "page:WalletBackup")
+        compare(PageStatus.statusName, "newWalletBackupView")
+        click("confirmWords")
+        tryVerify(() => topPage() === "page:WalletBackupCheck")
+        // Each row: "Word #n" over its three boxes; the chosen one is filled white and
+        // a later choice in the row moves the fill.
+        const positions = WalletFlows.quizPositions
+        for (let row = 0; row < 4; ++row)
+            compare(item("quizWordLabel" + row).text, "Word #" + (positions[row] + 1))
+        const box = (row, choice) => findChild(item("quizChoice" + row + "_" + choice), "quizChoiceBox")
+        mouseClick(item("quizChoice0_0"))
+        verify(Qt.colorEqual(box(0, 0).color, "white"))
+        verify(!Qt.colorEqual(box(0, 1).color, "white"))
+        mouseClick(item("quizChoice0_1"))
+        verify(Qt.colorEqual(box(0, 1).color, "white"))
+        verify(!Qt.colorEqual(box(0, 0).color, "white"))
+        compare(item("quizChoice0_0").width, 90)
+        compare(item("quizChoice0_0").height, 39)
         answerQuiz(WalletFlows.quizPositions, false)
         shot("quiz")
         click("quizConfirm")

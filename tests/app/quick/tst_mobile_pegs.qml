@@ -242,6 +242,9 @@ TestCase {
         tryVerify(() => item("pegInDescription").visible)
         compare(item("pegInInfoLines").lineCount, 6)
         verify(item("pegInInfoLine:5").text.indexOf("0.5 BTC") >= 0, item("pegInInfoLine:5").text)
+        // The minimum's line (key PEGIN_MINIMUM_BTC_AMOUNT) once the server has sent it.
+        Rig.postFrom({ subscribedValue: { pegInMinAmount: "100000" } })
+        tryCompare(item("pegInMinimum"), "text", "Minimum amount: 0.001 BTC")
         shot("pegin_address")
     }
 

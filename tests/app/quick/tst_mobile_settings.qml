@@ -187,7 +187,92 @@ TestCase {
             tryCompare(flag, "status", Image.Ready)
         }
         shot("settings_languages")
+        // BACK (266 wide) in the action bar along the page's lower edge.
+        compare(item("languagesBack").width, 266)
+        const bar = item("languagesBackBar")
+        compare(bar.y + bar.height, bar.parent.height)
+        compare(bar.parent.height, window.height)
         mouseClick(item("languagesBack"))
         tryVerify(() => !item("settings").languagesShown)
+    }
+
+    function test_6_pinSetUpFromTheSettingsNamesWhatItDoes() {
+        verify(!Configuration.usePinProtection)
+        openSettings()
+        mouseClick(item("settingsPin"))
+        tryVerify(() => topPage() === "page:PinSetup")
+        const key = (index) => item("pinKey" + index)
+        const icon = (index) => findChild(key(index), "pinKeyIcon")
+        // The accept key reads ENABLE on the first field already, as on the second.
+        compare(key(11).text, "ENABLE")
+        verify(!icon(11).visible)
+        compare(icon(9).name, "backspace")
+        compare(icon(9).size, 28)
+        for (const digit of [0, 1, 2, 3, 4, 5])
+            mouseClick(key(digit))
+        mouseClick(key(11))
+        tryCompare(Pin, "setupField", Pin.SetupField.Second)
+        compare(key(11).text, "ENABLE")
+        // A tap on either field switches between them once the second is enabled.
+        mouseClick(item("firstPinField"))
+        compare(Pin.setupField, Pin.SetupField.First)
+        mouseClick(item("firstPinField"))
+        compare(Pin.setupField, Pin.SetupField.Second)
+        mouseClick(item("secondPinField"))
+        compare(Pin.setupField, Pin.SetupField.First)
+        // The key pad: 319 wide, keys 32 : 19 with 16 between them.
+        const pad = item("setupKeyboard")
+        compare(pad.width, 319)
+        compare(key(1).x - key(0).x - key(0).width, 16)
+        compare(key(3).y - key(0).y - key(0).height, 16)
+        fuzzyCompare(key(0).height / key(0).width, 19 / 32, 0.001)
+        compare(pad.parent.height - (pad.y + pad.height), 32)
+        shot("settings_pin_setup")
+        // The back arrow leaves through the set-up's own step (the PIN listener, not
+        // started here, then shows the settings).
+        mouseClick(findChild(pages().currentItem, "appBarBack"))
+        compare(Pin.setupExit, Pin.SetupExit.Back)
+        compare(Configuration.usePinProtection, false)
+    }
+
+    function test_7_logsExportThroughOneMenu() {
+        openSettings()
+        mouseClick(item("settingsLogs"))
+        tryVerify(() => item("settings").logsShown)
+        // A dialog over the settings: the page status stays.
+        compare(PageStatus.statusName, "settingsPage")
+        const exportButton = item("exportLogs")
+        verify(exportButton.visible)
+        compare(findChild(exportButton, "exportLogsLabel").text, "Export")
+        compare(exportButton.width, item("settingsLogsPage").width - 32)
+        compare(exportButton.height, 60)
+        verify(item("currentLog") === null && item("previousLog") === null, "one button, not a row per log")
+        Rig.clearPlatformCalls()
+        mouseClick(exportButton)
+        const menu = findChild(item("settingsLogsPage"), "exportLogMenu")
+        tryVerify(() => menu.opened)
+        const exportLog = findChild(menu, "exportLog")
+        const exportPreviousLog = findChild(menu, "exportPreviousLog")
+        compare(exportLog.text, "Export log")
+        compare(exportPreviousLog.text, "Export previous log")
+        compare(exportLog.height, 48)
+        compare(exportPreviousLog.height, 48)
+        // Under the button, as wide as it.
+        const under = exportButton.mapToItem(null, 0, exportButton.height)
+        verify(Math.abs(menu.contentItem.mapToItem(null, 0, 0).y - under.y) <= menu.topPadding + 1)
+        shot("settings_logs_menu")
+        mouseClick(exportLog)
+        tryVerify(() => Rig.platformCalls().some((call) => call.startsWith("shareFile ") && call.endsWith("/corvanta.log text/plain")),
+                  3000, Rig.platformCalls().join("\n"))
+        tryVerify(() => !menu.opened)
+        Rig.clearPlatformCalls()
+        mouseClick(exportButton)
+        tryVerify(() => menu.opened)
+        mouseClick(exportPreviousLog)
+        tryVerify(() => Rig.platformCalls().some((call) => call.endsWith("/corvanta_prev.log text/plain")))
+        // The back arrow closes the dialog and shows the settings again.
+        mouseClick(findChild(item("settingsLogsPage"), "appBarBack"))
+        tryVerify(() => !item("settings").logsShown)
+        compare(topPage(), "page:Settings")
     }
 }

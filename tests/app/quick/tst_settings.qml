@@ -65,6 +65,11 @@ TestCase {
         verify(!item("settingsJade").visible)
         verify(item("settingsDelete").visible)
         shoot("dialog")
+        // The FAQ opens on the configured web host, as the about page's links do.
+        Rig.clearPlatformCalls()
+        click("settingsFaq")
+        tryVerify(() => Rig.platformCalls().indexOf("openUrl https://corvanta.app/faq/") >= 0,
+                  2000, JSON.stringify(Rig.platformCalls()))
     }
 
     function test_2_networkSaveOrBackAndTheRestartDialog() {

@@ -181,6 +181,20 @@ TestCase {
         verify(!findChild(info, "circulating").visible)
         Rig.postFrom({ assetDetails: { assetId: F.LBTC, stats: { issuedAmount: "500", burnedAmount: "100", offlineAmount: "0", hasBlindedIssuances: false } } })
         tryVerify(() => findChild(info, "circulating").visible)
+        // "open in explorer" with the link image after it; a click opens the asset's
+        // page of the explorer.
+        const explorer = findChild(info, "explorerField")
+        const linkText = findChild(explorer, "fieldValue")
+        const linkImage = findChild(explorer, "fieldLinkImage")
+        compare(linkText.text, "open in explorer")
+        verify(linkImage !== null && linkImage.visible, "the link image shows")
+        tryCompare(linkImage, "status", Image.Ready)
+        verify(linkImage.mapToItem(explorer, 0, 0).x >= linkText.mapToItem(explorer, linkText.width, 0).x,
+               "the image after the text")
+        Rig.clearPlatformCalls()
+        mouseClick(linkImage)
+        tryVerify(() => Rig.platformCalls().some(c => c.startsWith("openUrl") && c.indexOf(F.LBTC) >= 0), 2000,
+                  Rig.platformCalls().join("\n"))
         shot("asset_info")
         DesktopDialog.closePopups()
     }

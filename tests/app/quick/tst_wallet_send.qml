@@ -126,8 +126,10 @@ TestCase {
         // view, nor the pop-up's barrier at the window's edge); a second broadcast asked
         // meanwhile asks nothing more; nothing is sent.
         const broadcast = findChild(window.contentItem, "broadcastButton")
+        // BROADCAST holds the keyboard focus when the page shows: Enter broadcasts.
+        tryVerify(() => broadcast.activeFocus, 2000, "BROADCAST has the focus")
         // The PIN dialog closed without the PIN: nothing goes out, BROADCAST is back.
-        mouseClick(broadcast)
+        keyClick(Qt.Key_Return)
         tryVerify(() => Rig.openPrompts().length === 1)
         compare(Rig.openPrompts()[0].kind, "PinBlockade")
         Prompts.answer(Rig.openPrompts()[0].id, false)

@@ -7,6 +7,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace corvanta;
@@ -536,6 +537,49 @@ private slots:
         QVERIFY(state.sessions().autosignSessions().isEmpty());
         QCOMPARE(state.sessions().sessions().count(), 0);
         QCOMPARE(state.uiStateArgs().arguments(), (UiStateArgs::Arguments{0, UiStateArgs::NavigationItem::Home}));
+    }
+
+    // Texts kept under an upper-case key: the language's text with "{}" filled, and the
+    // English text where a language has none (never the key itself).
+    void keyedTextsComeFromTheTranslationWithAnEnglishFallback()
+    {
+        struct KeyTranslator : QTranslator {
+            QString translate(const char* context, const char* source, const char*, int) const override
+            {
+                const QString key = QString::fromLatin1(context) + QLatin1Char('/') + QString::fromLatin1(source);
+                if (key == QLatin1String("Pegs/PEGIN_MINIMUM_BTC_AMOUNT")) {
+                    return QStringLiteral("Minst {} BTC");
+                }
+                if (key == QLatin1String("WalletFlows/WORD_HASH")) {
+                    return QStringLiteral("Ord nr {}");
+                }
+                return {};
+            }
+            bool isEmpty() const override { return false; }
+        };
+        AppState state;
+        const QString lbtc(64, QLatin1Char('6'));
+        state.assets().setSpecialAssetIds(lbtc, QString(64, QLatin1Char('7')), QString(64, QLatin1Char('8')));
+        proto::Asset asset;
+        asset.set_asset_id(lbtc.toStdString());
+        asset.set_ticker("L-BTC");
+        asset.set_name("Liquid Bitcoin");
+        asset.set_precision(8);
+        state.assets().insertAsset(asset);
+        // No minimum from the server yet: no line.
+        QCOMPARE(state.pegs().pegInMinimumText(), QString{});
+        proto::From_SubscribedValue minimum;
+        minimum.set_peg_in_min_amount(100'000);
+        state.pegs().setSubscribedValue(minimum);
+        QCOMPARE(state.pegs().pegInMinimumText(), QStringLiteral("Minimum amount: 0.001 BTC"));
+        QCOMPARE(WalletFlows::quizWordLabel(0), QStringLiteral("Word #1"));
+
+        KeyTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QCOMPARE(state.pegs().pegInMinimumText(), QStringLiteral("Minst 0.001 BTC"));
+        QCOMPARE(WalletFlows::quizWordLabel(11), QStringLiteral("Ord nr 12"));
+        QVERIFY(QCoreApplication::removeTranslator(&translator));
+        QCOMPARE(WalletFlows::quizWordLabel(11), QStringLiteral("Word #12"));
     }
 };
 

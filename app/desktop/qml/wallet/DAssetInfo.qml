@@ -42,22 +42,42 @@ DPopupWithClose {
         property string label
         property string value
         property bool link: false
+        /// The link image after the value (the explorer's).
+        property bool linkImage: false
         signal activated()
         width: parent ? parent.width : 0
         height: 44
         Label { anchors.verticalCenter: parent.verticalCenter; text: field.label; color: "white"; font.pixelSize: 14; font.weight: Font.Medium }
-        Label {
+        Row {
+            id: valueRow
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: field.value
-            color: field.link ? Theme.accent : "#86A2BE"
-            font.pixelSize: 14
-            MouseArea {
-                anchors.fill: parent
-                enabled: field.link
-                cursorShape: field.link ? Qt.PointingHandCursor : Qt.ArrowCursor
-                onClicked: field.activated()
+            spacing: 6
+            Label {
+                objectName: "fieldValue"
+                anchors.verticalCenter: parent.verticalCenter
+                text: field.value
+                color: field.link ? Theme.accent : "#86A2BE"
+                font.pixelSize: 14
             }
+            KitIcon {
+                objectName: "fieldLinkImage"
+                visible: field.linkImage
+                anchors.verticalCenter: parent.verticalCenter
+                name: "link2"
+                size: 16
+                color: Theme.accent
+            }
+        }
+        // Over the value and its image.
+        MouseArea {
+            x: valueRow.x
+            y: valueRow.y
+            width: valueRow.width
+            height: valueRow.height
+            enabled: field.link
+            cursorShape: field.link ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: field.activated()
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#2B6F95" }
     }
@@ -121,9 +141,11 @@ DPopupWithClose {
         }
         Field { objectName: "circulating"; visible: popup.info.circulating !== ""; label: qsTr("Circulating amount"); value: popup.info.circulating }
         Field {
+            objectName: "explorerField"
             label: qsTr("View in Explorer")
             value: qsTr("open in explorer")
             link: true
+            linkImage: true
             onActivated: Services.openUrl(popup.info.explorerUrl)
         }
         Label { anchors.left: parent.left; topPadding: 12; text: qsTr("Asset ID"); color: "white"; font.pixelSize: 14; font.weight: Font.Medium }

@@ -338,6 +338,9 @@ Item {
             panelHeight: 675
             readonly property createdTxTexts created: Payments.createdTx
             readonly property bool idle: !WalletScreens.broadcasting && Payments.sendTxState === Payments.SendTxState.Empty
+            // BROADCAST takes the keyboard focus when the page shows (once it is in the
+            // window): Enter broadcasts what the user is looking at.
+            Timer { interval: 0; running: true; onTriggered: broadcastButton.forceActiveFocus() }
 
             Column {
                 anchors.left: parent.left

@@ -643,6 +643,12 @@ TEST_F(SubCentMarketEndToEnd, ALimitOrderOnASubCentPairWithReadableTicksAndTheSi
     screen->click(QStringLiteral("productItem:PNY/L-BTC"));
     ASSERT_TRUE(waitFor([&] { return program->state.markets().subscribedBase() == QString::fromLatin1(PENNY); }));
     ASSERT_EQ(program->state.markets().subscribedQuote(), QString::fromLatin1(POLICY));
+    // The selector folds away; until it has, it takes the clicks meant for the page.
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* panel = screen->item(QStringLiteral("marketOrderPanel"));
+        auto* selector = panel == nullptr ? nullptr : panel->property("productSelector").value<QObject*>();
+        return selector != nullptr && !selector->property("visible").toBool();
+    })) << "the product selector stays";
 
     // The chart: the price axis at L-BTC's eight decimals, every tick its own reading.
     screen->click(QStringLiteral("chartButton"));

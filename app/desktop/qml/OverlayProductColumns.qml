@@ -5,7 +5,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
-import Corvanta.State
 
 Popup {
     id: selector
@@ -26,8 +25,10 @@ Popup {
     dim: false
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    enter: Transition { NumberAnimation { property: "unfold"; from: 0; to: 1; duration: 150; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1, 1] } }
-    // Folding away is immediate: a click that chose a market must reach nothing else.
+    // Unfolds in 150 ms and folds back in 75 ms, from wherever it is (a press on the
+    // header while it folds opens it again from there).
+    enter: Transition { NumberAnimation { property: "unfold"; to: 1; duration: 150; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1, 1] } }
+    exit: Transition { NumberAnimation { property: "unfold"; to: 0; duration: 75; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1, 1] } }
     property real unfold: 0
 
     background: Item {}
@@ -41,19 +42,10 @@ Popup {
             radius: 8
             // The top-left corner joins the header.
             Rectangle { width: 8; height: 8; color: parent.color }
-            Row {
+            ProductColumns {
                 width: selector.width
                 height: selector.height
-                Repeater {
-                    model: [Markets.MarketType.Stablecoin, Markets.MarketType.Amp, Markets.MarketType.Token]
-                    ProductGroup {
-                        required property int modelData
-                        type: modelData
-                        width: selector.width / 3
-                        height: selector.height
-                        onChosen: selector.close()
-                    }
-                }
+                onChosen: selector.close()
             }
         }
     }
