@@ -31,6 +31,17 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
     std::vector<std::string> environment;
     for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
     environment.insert(environment.end(), env.begin(), env.end());
+    // Everything the child needs exists before the fork: between fork and exec it may only
+    // make async-signal-safe calls. The test process has threads (a library's workers, Qt's),
+    // and the sanitizers' allocator does not take its locks around a fork as glibc's does: a
+    // lock another thread held at that moment stays held in the child, and a child that
+    // allocates waits for it for ever.
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
 
     const pid_t parent = getpid();
     m_pid = fork();
@@ -40,12 +51,6 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
         if (getppid() != parent) _exit(127);
         dup2(in_pipe[0], STDIN_FILENO);
         dup2(out_pipe[1], STDOUT_FILENO);
-        std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        std::vector<char*> envp;
-        for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
-        envp.push_back(nullptr);
         execvpe(args[0], args.data(), envp.data());
         _exit(127);
     }
