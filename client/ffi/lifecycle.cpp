@@ -69,12 +69,12 @@ void spawn_worker(env::Env env, worker::WorkerSender sender, worker::WorkerRecei
     }
 }
 
-// Process exit with a live worker would run static destructors and OpenSSL's clean-up under
-// its feet: the current worker is stopped first (bounded like a restart), then every worker
-// thread is joined. A worker releases its channel only after its state (sessions and their
-// threads) has gone, so a stopped one ends at once; the join waits for what is left of the
-// same bound, and a little more for a thread on its last lines. One stuck past that is left
-// running with a warning: the exit stays bounded.
+// Process exit with a live worker would run static destructors under its feet: the current
+// worker is stopped first (bounded like a restart), then every worker thread is joined. A
+// worker releases its channel only after its state (sessions and their threads) has gone, so
+// a stopped one ends at once; the join waits for what is left of the same bound, and a little
+// more for a thread on its last lines. One stuck past that is left running with a warning:
+// the exit stays bounded.
 void stop_worker_at_exit()
 {
     const std::lock_guard lock{g_slot_mutex};
@@ -146,12 +146,16 @@ std::uint64_t client_start(std::int32_t network, const char* work_dir, const cha
     std::string version_text{version};
 
     std::call_once(g_tls_once, [] {
-        if (OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS | OPENSSL_INIT_ADD_ALL_CIPHERS |
-                                    OPENSSL_INIT_ADD_ALL_DIGESTS,
+        // Without OpenSSL's own clean-up at exit: the exit waits for a busy worker for a
+        // bounded time only, and one past it (reading the trust anchors takes seconds under the
+        // sanitizers, more on a busy machine) goes on using OpenSSL while the process ends.
+        // What OpenSSL holds goes with the process. (A host that set OpenSSL up before keeps
+        // its handler; it was registered first, so it runs after the one below.)
+        if (OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT | OPENSSL_INIT_LOAD_CRYPTO_STRINGS |
+                                    OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS,
                                 nullptr) != 1) {
             common::panic("must not fail: OpenSSL initialisation failed");
         }
-        // Registered after OpenSSL's own exit handler, so it runs before that one.
         if (std::atexit(stop_worker_at_exit) != 0) common::panic("must not fail: atexit registration failed");
     });
     std::call_once(g_log_once, [&] { common::log::open_log_files(work_dir_text, "corvanta"); });

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <source_location>
 #include <string>
 
 #include "liquid/crypto/bip32.h"
@@ -15,17 +16,9 @@ namespace corvanta::registry::test_support {
 class RegistryDouble {
 public:
     RegistryDouble() : m_peer{"registry.mjs"} {}
-    nlohmann::json command(const nlohmann::json& cmd)
+    nlohmann::json command(const nlohmann::json& cmd, std::source_location where = std::source_location::current())
     {
-        m_peer.process().write_line(cmd.dump());
-        const auto line = m_peer.process().read_line(std::chrono::seconds(30));
-        if (!line) {
-            ADD_FAILURE() << "no reply from the registry double";
-            return {};
-        }
-        auto reply = nlohmann::json::parse(*line);
-        EXPECT_FALSE(reply.contains("error")) << *line;
-        return reply["ok"];
+        return m_peer.control(cmd, std::chrono::seconds(30), where);
     }
     nlohmann::json issue(const std::string& name, nlohmann::json extra = nlohmann::json::object())
     {

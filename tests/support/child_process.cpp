@@ -4,9 +4,15 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
+#include <source_location>
+#include <system_error>
+#include <thread>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -31,6 +37,17 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
     std::vector<std::string> environment;
     for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
     environment.insert(environment.end(), env.begin(), env.end());
+    // Everything the child needs exists before the fork: between fork and exec it may only
+    // make async-signal-safe calls. The test process has threads (a library's workers, Qt's),
+    // and the sanitizers' allocator does not take its locks around a fork as glibc's does: a
+    // lock another thread held at that moment stays held in the child, and a child that
+    // allocates waits for it for ever.
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
 
     const pid_t parent = getpid();
     m_pid = fork();
@@ -40,12 +57,6 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
         if (getppid() != parent) _exit(127);
         dup2(in_pipe[0], STDIN_FILENO);
         dup2(out_pipe[1], STDOUT_FILENO);
-        std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        std::vector<char*> envp;
-        for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
-        envp.push_back(nullptr);
         execvpe(args[0], args.data(), envp.data());
         _exit(127);
     }
@@ -60,15 +71,35 @@ ChildProcess::~ChildProcess() { kill(); }
 
 bool ChildProcess::write_line(const std::string& line)
 {
+    // A child that has gone leaves the pipe without a reader: the write must fail here rather
+    // than raise SIGPIPE, whose default ends the test process without a word. The signal is
+    // held back for the write and one it raised is taken before it is let through again.
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool already_pending = sigismember(&pending, SIGPIPE) == 1;
+    sigset_t old_mask;
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, &old_mask);
     std::string data = line + '\n';
     std::size_t done = 0;
+    bool written = true;
     while (done < data.size()) {
         const ssize_t n = ::write(m_stdin, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) {
+            written = false;
+            break;
+        }
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    if (!written && errno == EPIPE && !already_pending) {
+        const timespec now{};
+        while (sigtimedwait(&pipe_signal, nullptr, &now) < 0 && errno == EINTR) {}
+    }
+    pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+    return written;
 }
 
 std::optional<std::string> ChildProcess::read_line(std::chrono::milliseconds timeout)
@@ -89,6 +120,7 @@ std::optional<std::string> ChildProcess::read_line(std::chrono::milliseconds tim
         char chunk[65536];
         const ssize_t n = ::read(m_stdout, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) m_output_ended = true;
         if (n <= 0) return std::nullopt;
         m_buffer.append(chunk, static_cast<std::size_t>(n));
     }
@@ -114,42 +146,96 @@ void ChildProcess::kill()
     m_stdout = -1;
 }
 
-LocalPeer::LocalPeer(const std::string& script, const std::vector<std::string>& args, const std::vector<std::string>& env)
-    : m_process{[&] {
-                    std::vector<std::string> argv{node_path(), source_path("tests/doubles/" + script)};
-                    argv.insert(argv.end(), args.begin(), args.end());
-                    return argv;
-                }(),
-                env}
+std::string ChildProcess::state()
+{
+    if (m_pid <= 0) return "it did not start";
+    int status = 0;
+    // Its output closes as it ends, a moment before it can be waited for.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(m_output_ended ? 5 : 0);
+    pid_t reaped = waitpid(m_pid, &status, WNOHANG);
+    while (reaped == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        reaped = waitpid(m_pid, &status, WNOHANG);
+    }
+    if (reaped < 0) {
+        m_pid = -1;
+        return "it has ended";
+    }
+    if (reaped == m_pid) {
+        m_pid = -1;
+        if (WIFEXITED(status)) return "it exited with status " + std::to_string(WEXITSTATUS(status));
+        return "it was killed by signal " + std::to_string(WTERMSIG(status));
+    }
+    const std::string pid = std::to_string(m_pid);
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/" + pid + "/exe", error);
+    if (!error && program == std::filesystem::read_symlink("/proc/self/exe", error)) {
+        return "process " + pid + " is still a copy of the test that never reached its program";
+    }
+    return "process " + pid + " runs";
+}
+
+namespace {
+
+/// Fails the running test at `where` with `message` and ends it: GoogleTest takes its
+/// assertion exception as a failure already reported, so the one line is all it prints. A
+/// program that runs no GoogleTest test (a QtTest binary, a benchmark) could not catch it
+/// and would print nothing: it stops there with the line.
+[[noreturn]] void fail_here(const std::source_location& where, const std::string& message)
+{
+    const int line = static_cast<int>(where.line());
+    if (testing::UnitTest::GetInstance()->current_test_suite() == nullptr) {
+        std::fprintf(stderr, "%s:%d: %s\n", where.file_name(), line, message.c_str());
+        std::abort();
+    }
+    [&] { GTEST_FAIL_AT(where.file_name(), line) << message; }();
+    throw testing::AssertionException{
+        testing::TestPartResult{testing::TestPartResult::kFatalFailure, where.file_name(), line, message.c_str()}};
+}
+
+/// `node tests/doubles/<script> args...`
+std::vector<std::string> double_command(const std::string& script, const std::vector<std::string>& args)
+{
+    std::vector<std::string> argv{node_path(), source_path("tests/doubles/" + script)};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+}
+
+}  // namespace
+
+LocalPeer::LocalPeer(const std::string& script, const std::vector<std::string>& args,
+                     const std::vector<std::string>& env, std::source_location where)
+    : m_script{script}, m_process{double_command(script, args), env}
 {
     const auto line = m_process.read_line(std::chrono::seconds(30));
     if (!line) {
-        ADD_FAILURE() << "local peer " << script << " printed no port";
-        return;
+        const std::string state = m_process.state();
+        const std::string waited = m_process.output_ended() ? "" : " in 30 s";
+        fail_here(where, "local peer " + script + " printed no port" + waited + ": " + state);
     }
     m_port = std::atoi(line->c_str());
-    if (m_port <= 0) ADD_FAILURE() << "local peer " << script << " printed no port: " << *line;
+    if (m_port <= 0) fail_here(where, "local peer " + script + " printed no port: " + *line);
 }
 
-nlohmann::json LocalPeer::control(const nlohmann::json& command, std::chrono::milliseconds timeout)
+nlohmann::json LocalPeer::control(const nlohmann::json& command, std::chrono::milliseconds timeout,
+                                  std::source_location where)
 {
     if (!m_process.write_line(command.dump())) {
-        ADD_FAILURE() << "cannot write to the double: " << command.dump();
-        return nullptr;
+        const std::string state = m_process.state();
+        fail_here(where, "cannot write " + command.dump() + " to the double " + m_script + ": " + state);
     }
     const auto line = m_process.read_line(timeout);
     if (!line) {
-        ADD_FAILURE() << "no reply from the double to " << command.dump();
-        return nullptr;
+        const std::string state = m_process.state();
+        const std::string waited = m_process.output_ended() ? "" : " in " + std::to_string(timeout.count()) + " ms";
+        fail_here(where, "no reply from the double " + m_script + " to " + command.dump() + waited + ": " + state);
     }
     auto reply = nlohmann::json::parse(*line, nullptr, false);
     if (reply.is_discarded() || !reply.is_object()) {
-        ADD_FAILURE() << "unreadable reply from the double: " << *line;
-        return nullptr;
+        fail_here(where, "unreadable reply from the double " + m_script + " to " + command.dump() + ": " + *line);
     }
     if (reply.contains("error")) {
-        ADD_FAILURE() << "double refused " << command.dump() << ": " << reply["error"];
-        return nullptr;
+        fail_here(where, "the double " + m_script + " refused " + command.dump() + ": " + reply["error"].dump());
     }
     return reply.value("ok", nlohmann::json{});
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -33,6 +34,12 @@ public:
     void close_stdin();
     /// Kills the child and waits for it. Idempotent.
     void kill();
+    /// Where the child is, in a few words for a failure message: gone (and how), still a copy
+    /// of this process that never reached its program, or running. A child whose output has
+    /// ended gets a moment to end, so that the words say how it did.
+    [[nodiscard]] std::string state();
+    /// Whether a read met the end of the child's output (it closed it, or it ended).
+    [[nodiscard]] bool output_ended() const { return m_output_ended; }
     [[nodiscard]] pid_t pid() const { return m_pid; }
 
 private:
@@ -40,22 +47,31 @@ private:
     int m_stdin = -1;
     int m_stdout = -1;
     std::string m_buffer;
+    bool m_output_ended = false;
 };
 
 /// A local peer (tests/doubles/*.mjs) that prints its port on its first line.
+///
+/// A peer that fails (no port, no reply, a refusal) fails the running test where the test
+/// used it, in one line, and ends it there: the failure is thrown as GoogleTest's own
+/// assertion exception, so neither the test's set-up nor its body goes on with a peer that
+/// is not there or a reply that never came.
 class LocalPeer {
 public:
     /// Starts `node tests/doubles/<script>` with the given arguments and reads the port.
     explicit LocalPeer(const std::string& script, const std::vector<std::string>& args = {},
-                       const std::vector<std::string>& env = {});
+                       const std::vector<std::string>& env = {},
+                       std::source_location where = std::source_location::current());
     [[nodiscard]] int port() const { return m_port; }
     ChildProcess& process() { return m_process; }
 
     /// Sends one command on the double's control channel and returns the "ok" value of its
-    /// reply; an error reply or no reply fails the current test (and returns null).
-    nlohmann::json control(const nlohmann::json& command, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    /// reply.
+    nlohmann::json control(const nlohmann::json& command, std::chrono::milliseconds timeout = std::chrono::seconds(60),
+                           std::source_location where = std::source_location::current());
 
 private:
+    std::string m_script;
     ChildProcess m_process;
     int m_port = 0;
 };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <thread>
 
@@ -57,17 +58,9 @@ private:
 
 class RegistryDouble {
 public:
-    json command(const json& cmd)
+    json command(const json& cmd, std::source_location where = std::source_location::current())
     {
-        m_peer.process().write_line(cmd.dump());
-        const auto line = m_peer.process().read_line(30s);
-        if (!line) {
-            ADD_FAILURE() << "no reply from the registry double";
-            return {};
-        }
-        auto reply = json::parse(*line);
-        EXPECT_FALSE(reply.contains("error")) << *line;
-        return reply["ok"];
+        return m_peer.control(cmd, 30s, where);
     }
     int port() const { return m_peer.port(); }
 

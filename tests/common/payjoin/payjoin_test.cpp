@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <source_location>
 #include <thread>
 
 #include "common/payjoin/http.h"
@@ -57,14 +59,9 @@ protected:
         ASSERT_EQ(wallet.size(), 2u);
     }
 
-    json service_control(const json& command)
+    json service_control(const json& command, std::source_location where = std::source_location::current())
     {
-        service.process().write_line(command.dump());
-        auto line = service.process().read_line();
-        if (!line) return nullptr;
-        auto reply = json::parse(*line);
-        EXPECT_FALSE(reply.contains("error")) << reply.dump();
-        return reply["ok"];
+        return service.control(command, std::chrono::seconds(60), where);
     }
 
     CreatePayjoin args(int port = 0)

@@ -11,6 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
 #include "client/protocol/messages.h"
 #include "tests/e2e/ffi/library.h"
 #include "tests/support/closed_port.h"
@@ -333,6 +336,31 @@ TEST_F(ClientLifecycle, FirstStartSetsTheLogAside)
     std::error_code ec;
     fs::create_directories(dir / "corvanta.log", ec);
     EXPECT_DEATH((void)library.start(4, dir), "log file path is a directory");
+    fs::remove_all(dir, ec);
+}
+
+// The exit waits for a busy worker for a bounded time only (a first trust-store read takes
+// seconds under the sanitizers, more on a busy machine): a worker past that bound goes on
+// using OpenSSL while the process ends, so the exit must not tear OpenSSL down under it. The
+// handler below stands for such a worker: registered before the start, it runs after every
+// exit handler the start adds.
+TEST_F(ClientLifecycle, TheExitLeavesOpenSslToAWorkerThatOutlivesIt)
+{
+    auto& library = lib();
+    const fs::path dir = ClientLibrary::log_dir() / "exit";
+    fresh_dir(dir, std::nullopt);
+    EXPECT_EXIT(
+        {
+            std::atexit(+[] {
+                const bool usable = OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr) == 1 &&
+                    EVP_get_digestbyname("SHA256") != nullptr;
+                std::_Exit(usable ? 0 : 3);
+            });
+            (void)library.start(4, dir);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    std::error_code ec;
     fs::remove_all(dir, ec);
 }
 

@@ -24,10 +24,7 @@ protected:
 
     void SetUp() override
     {
-        peer.process().write_line(R"({"cmd":"pubkey"})");
-        const auto reply = peer.process().read_line(30s);
-        ASSERT_TRUE(reply.has_value());
-        const auto key = nlohmann::json::parse(*reply)["ok"].get<std::string>();
+        const auto key = peer.control({{"cmd", "pubkey"}}, 30s).get<std::string>();
         point_at(peer.port());
         ::setenv("CORVANTA_PIN_SERVER_PUBKEY", key.c_str(), 1);
         work_dir = fresh_work_dir("pin-ffi");

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <source_location>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -30,17 +31,9 @@ constexpr std::string_view MNEMONIC =
 class PinServer {
 public:
     PinServer() : m_peer{"pin_server.mjs"} {}
-    nlohmann::json command(const nlohmann::json& cmd)
+    nlohmann::json command(const nlohmann::json& cmd, std::source_location where = std::source_location::current())
     {
-        m_peer.process().write_line(cmd.dump());
-        const auto line = m_peer.process().read_line(30s);
-        if (!line) {
-            ADD_FAILURE() << "no reply from the PIN server double";
-            return {};
-        }
-        auto reply = nlohmann::json::parse(*line);
-        EXPECT_FALSE(reply.contains("error")) << *line;
-        return reply["ok"];
+        return m_peer.control(cmd, 30s, where);
     }
     void fault(const std::string& mode, int count = 1) { command({{"cmd", "fault"}, {"mode", mode}, {"count", count}}); }
     nlohmann::json stats() { return command({{"cmd", "stats"}}); }
