@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>#Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد المعاملات:</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Offline orders:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished">عادية</translation>
+        <translation>عادية</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1761,7 @@ Offline orders:
     <name>DSettingsJadeDevice</name>
     <message>
         <source>Jade device</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز Jade</translation>
     </message>
 </context>
 <context>
@@ -3146,29 +3146,29 @@ Offline orders:
     <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">المبلغ</translation>
+        <translation>المبلغ</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButton</name>
     <message>
         <source>Limit order</source>
-        <translation type="unfinished">أمر محدد السعر</translation>
+        <translation>أمر محدد السعر</translation>
     </message>
     <message>
         <source>Market order</source>
-        <translation type="unfinished">أمر بسعر السوق</translation>
+        <translation>أمر بسعر السوق</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButtons</name>
     <message>
         <source>Markets</source>
-        <translation type="unfinished">الأسواق</translation>
+        <translation>الأسواق</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished">الأوامر</translation>
+        <translation>الأوامر</translation>
     </message>
 </context>
 <context>
@@ -3327,11 +3327,11 @@ Offline orders:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished">خطأ في الأمر</translation>
+        <translation>خطأ في الأمر</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -3590,23 +3590,23 @@ Offline orders:
     <name>OutputsError</name>
     <message>
         <source>Operation cancelled: </source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغيت العملية: </translation>
     </message>
     <message>
         <source>Wrong type of file</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الملف غير صحيح</translation>
     </message>
     <message>
         <source>Wrong version of file</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار الملف غير صحيح</translation>
     </message>
     <message>
         <source>Json file syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في صياغة ملف JSON</translation>
     </message>
     <message>
         <source>File structure error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في بنية الملف</translation>
     </message>
 </context>
 <context>
@@ -3822,7 +3822,7 @@ Offline orders:
     <name>Pegs</name>
     <message>
         <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأدنى للمبلغ: {} BTC</translation>
     </message>
 </context>
 <context>
@@ -3971,11 +3971,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">المبلغ</translation>
+        <translation>المبلغ</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">العنوان</translation>
+        <translation>العنوان</translation>
     </message>
 </context>
 <context>
@@ -4184,15 +4184,15 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">تصدير</translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished">تصدير سجل التشغيل</translation>
+        <translation>تصدير سجل التشغيل</translation>
     </message>
     <message>
         <source>Export previous log</source>
-        <translation type="unfinished">تصدير سجل التشغيل السابق</translation>
+        <translation>تصدير سجل التشغيل السابق</translation>
     </message>
 </context>
 <context>
@@ -4272,18 +4272,18 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>SignDetailsRow</name>
     <message>
         <source>Unknown amount</source>
-        <translation type="unfinished"></translation>
+        <translation>مبلغ غير معروف</translation>
     </message>
 </context>
 <context>
     <name>StokrBlockedCountriesPopup</name>
     <message>
         <source>Blocked countries</source>
-        <translation type="unfinished">الدول المحظورة</translation>
+        <translation>الدول المحظورة</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">بحث</translation>
+        <translation>بحث</translation>
     </message>
 </context>
 <context>
@@ -4320,19 +4320,19 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>StokrLoginPanels</name>
     <message>
         <source>1. Register an account with STOKR</source>
-        <translation type="unfinished">1. سجّل حسابًا لدى STOKR</translation>
+        <translation>1. سجّل حسابًا لدى STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation type="unfinished">يجب إكمال التحقق من الهوية (KYC)</translation>
+        <translation>يجب إكمال التحقق من الهوية (KYC)</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation type="unfinished">2. أرسل معرّف AMP عبر بوابة STOKR</translation>
+        <translation>2. أرسل معرّف AMP عبر بوابة STOKR</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">نسخ</translation>
+        <translation>نسخ</translation>
     </message>
 </context>
 <context>
@@ -4354,19 +4354,19 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>StokrStepsContainer</name>
     <message>
         <source>KYC</source>
-        <translation type="unfinished">التحقق من الهوية (KYC)</translation>
+        <translation>التحقق من الهوية (KYC)</translation>
     </message>
     <message>
         <source>Risk questionnaire</source>
-        <translation type="unfinished">استبيان المخاطر</translation>
+        <translation>استبيان المخاطر</translation>
     </message>
     <message>
         <source>Register your AMP ID</source>
-        <translation type="unfinished">سجّل معرّف AMP</translation>
+        <translation>سجّل معرّف AMP</translation>
     </message>
     <message>
         <source>Tax ID</source>
-        <translation type="unfinished">الرقم الضريبي</translation>
+        <translation>الرقم الضريبي</translation>
     </message>
 </context>
 <context>
@@ -4387,33 +4387,33 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>SwapMarket</name>
     <message>
         <source>No active bids</source>
-        <translation type="unfinished">لا توجد طلبات نشطة</translation>
+        <translation>لا توجد طلبات نشطة</translation>
     </message>
     <message>
         <source>No active offers</source>
-        <translation type="unfinished">لا توجد عروض نشطة</translation>
+        <translation>لا توجد عروض نشطة</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketBidOfferHeader</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">المبلغ</translation>
+        <translation>المبلغ</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished">الطلب</translation>
+        <translation>الطلب</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished">العرض</translation>
+        <translation>العرض</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketChartButton</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished">الرسم البياني</translation>
+        <translation>الرسم البياني</translation>
     </message>
 </context>
 <context>
@@ -4943,7 +4943,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>WORD_HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة رقم {}</translation>
     </message>
 </context>
 <context>
@@ -5145,11 +5145,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Invalid path or canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار غير صالح أو ألغى المستخدم العملية</translation>
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان BIP21 غير صالح</translation>
     </message>
 </context>
 <context>
@@ -5175,7 +5175,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>corvanta::app::FreedesktopNotifications</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
 </context>
 <context>
@@ -5212,7 +5212,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Offline order cant be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تعديل أمر دون اتصال</translation>
     </message>
 </context>
 <context>
@@ -5306,7 +5306,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان BIP21 غير صالح</translation>
     </message>
 </context>
 <context>

@@ -3796,7 +3796,7 @@ Offline orders:
     <name>Pegs</name>
     <message>
         <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum amount: {} BTC</translation>
     </message>
 </context>
 <context>
@@ -4908,7 +4908,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>WORD_HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>Word #{}</translation>
     </message>
 </context>
 <context>

@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>#Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de Tx:</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Offline orders:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished">Estándar</translation>
+        <translation>Estándar</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1761,7 @@ Offline orders:
     <name>DSettingsJadeDevice</name>
     <message>
         <source>Jade device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo Jade</translation>
     </message>
 </context>
 <context>
@@ -3142,29 +3142,29 @@ Offline orders:
     <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Cantidad</translation>
+        <translation>Cantidad</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButton</name>
     <message>
         <source>Limit order</source>
-        <translation type="unfinished">Orden limitada</translation>
+        <translation>Orden limitada</translation>
     </message>
     <message>
         <source>Market order</source>
-        <translation type="unfinished">Orden de mercado</translation>
+        <translation>Orden de mercado</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButtons</name>
     <message>
         <source>Markets</source>
-        <translation type="unfinished">Mercados</translation>
+        <translation>Mercados</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished">Órdenes</translation>
+        <translation>Órdenes</translation>
     </message>
 </context>
 <context>
@@ -3323,11 +3323,11 @@ Offline orders:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished">Error de la orden</translation>
+        <translation>Error de la orden</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished">CERRAR</translation>
+        <translation>CERRAR</translation>
     </message>
 </context>
 <context>
@@ -3582,23 +3582,23 @@ Offline orders:
     <name>OutputsError</name>
     <message>
         <source>Operation cancelled: </source>
-        <translation type="unfinished"></translation>
+        <translation>Operación cancelada: </translation>
     </message>
     <message>
         <source>Wrong type of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo incorrecto</translation>
     </message>
     <message>
         <source>Wrong version of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de archivo incorrecta</translation>
     </message>
     <message>
         <source>Json file syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sintaxis en el archivo JSON</translation>
     </message>
     <message>
         <source>File structure error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la estructura del archivo</translation>
     </message>
 </context>
 <context>
@@ -3814,7 +3814,7 @@ Offline orders:
     <name>Pegs</name>
     <message>
         <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad mínima: {} BTC</translation>
     </message>
 </context>
 <context>
@@ -3963,11 +3963,11 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Cantidad</translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Dirección</translation>
+        <translation>Dirección</translation>
     </message>
 </context>
 <context>
@@ -4176,15 +4176,15 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportar</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished">Exportar registro</translation>
+        <translation>Exportar registro</translation>
     </message>
     <message>
         <source>Export previous log</source>
-        <translation type="unfinished">Exportar registro anterior</translation>
+        <translation>Exportar registro anterior</translation>
     </message>
 </context>
 <context>
@@ -4264,18 +4264,18 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <name>SignDetailsRow</name>
     <message>
         <source>Unknown amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad desconocida</translation>
     </message>
 </context>
 <context>
     <name>StokrBlockedCountriesPopup</name>
     <message>
         <source>Blocked countries</source>
-        <translation type="unfinished">Países bloqueados</translation>
+        <translation>Países bloqueados</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">Buscar</translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
@@ -4312,19 +4312,19 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <name>StokrLoginPanels</name>
     <message>
         <source>1. Register an account with STOKR</source>
-        <translation type="unfinished">1. Cree una cuenta en STOKR</translation>
+        <translation>1. Cree una cuenta en STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation type="unfinished">Debe completar la verificación KYC</translation>
+        <translation>Debe completar la verificación KYC</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation type="unfinished">2. Envíe su ID de AMP a través del portal de STOKR</translation>
+        <translation>2. Envíe su ID de AMP a través del portal de STOKR</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
@@ -4346,19 +4346,19 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <name>StokrStepsContainer</name>
     <message>
         <source>KYC</source>
-        <translation type="unfinished">KYC</translation>
+        <translation>KYC</translation>
     </message>
     <message>
         <source>Risk questionnaire</source>
-        <translation type="unfinished">Cuestionario de riesgo</translation>
+        <translation>Cuestionario de riesgo</translation>
     </message>
     <message>
         <source>Register your AMP ID</source>
-        <translation type="unfinished">Registre su ID de AMP</translation>
+        <translation>Registre su ID de AMP</translation>
     </message>
     <message>
         <source>Tax ID</source>
-        <translation type="unfinished">Número de identificación fiscal</translation>
+        <translation>Número de identificación fiscal</translation>
     </message>
 </context>
 <context>
@@ -4379,33 +4379,33 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <name>SwapMarket</name>
     <message>
         <source>No active bids</source>
-        <translation type="unfinished">No hay órdenes de compra activas</translation>
+        <translation>No hay órdenes de compra activas</translation>
     </message>
     <message>
         <source>No active offers</source>
-        <translation type="unfinished">No hay órdenes de venta activas</translation>
+        <translation>No hay órdenes de venta activas</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketBidOfferHeader</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Cantidad</translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished">Compra</translation>
+        <translation>Compra</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished">Venta</translation>
+        <translation>Venta</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketChartButton</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished">Gráfico</translation>
+        <translation>Gráfico</translation>
     </message>
 </context>
 <context>
@@ -4927,7 +4927,7 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     </message>
     <message>
         <source>WORD_HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra #{}</translation>
     </message>
 </context>
 <context>
@@ -5129,11 +5129,11 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     </message>
     <message>
         <source>Invalid path or canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta no válida u operación cancelada por el usuario</translation>
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección BIP21 no válida</translation>
     </message>
 </context>
 <context>
@@ -5159,7 +5159,7 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <name>corvanta::app::FreedesktopNotifications</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -5196,7 +5196,7 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     </message>
     <message>
         <source>Offline order cant be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Una orden fuera de línea no se puede editar</translation>
     </message>
 </context>
 <context>
@@ -5290,7 +5290,7 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección BIP21 no válida</translation>
     </message>
 </context>
 <context>

@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>#Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba Tx:</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished">Zwykły</translation>
+        <translation>Zwykły</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1761,7 @@ Zlecenia offline:
     <name>DSettingsJadeDevice</name>
     <message>
         <source>Jade device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie Jade</translation>
     </message>
 </context>
 <context>
@@ -3143,29 +3143,29 @@ Zlecenia offline:
     <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Kwota</translation>
+        <translation>Kwota</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButton</name>
     <message>
         <source>Limit order</source>
-        <translation type="unfinished">Zlecenie z limitem</translation>
+        <translation>Zlecenie z limitem</translation>
     </message>
     <message>
         <source>Market order</source>
-        <translation type="unfinished">Zlecenie rynkowe</translation>
+        <translation>Zlecenie rynkowe</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButtons</name>
     <message>
         <source>Markets</source>
-        <translation type="unfinished">Rynki</translation>
+        <translation>Rynki</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished">Zlecenia</translation>
+        <translation>Zlecenia</translation>
     </message>
 </context>
 <context>
@@ -3324,11 +3324,11 @@ Zlecenia offline:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished">Błąd zlecenia</translation>
+        <translation>Błąd zlecenia</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished">ZAMKNIJ</translation>
+        <translation>ZAMKNIJ</translation>
     </message>
 </context>
 <context>
@@ -3584,23 +3584,23 @@ Zlecenia offline:
     <name>OutputsError</name>
     <message>
         <source>Operation cancelled: </source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja anulowana: </translation>
     </message>
     <message>
         <source>Wrong type of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy typ pliku</translation>
     </message>
     <message>
         <source>Wrong version of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa wersja pliku</translation>
     </message>
     <message>
         <source>Json file syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd składni pliku JSON</translation>
     </message>
     <message>
         <source>File structure error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd struktury pliku</translation>
     </message>
 </context>
 <context>
@@ -3816,7 +3816,7 @@ Zlecenia offline:
     <name>Pegs</name>
     <message>
         <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna kwota: {} BTC</translation>
     </message>
 </context>
 <context>
@@ -3965,11 +3965,11 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Kwota</translation>
+        <translation>Kwota</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Adres</translation>
+        <translation>Adres</translation>
     </message>
 </context>
 <context>
@@ -4178,15 +4178,15 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Eksportuj</translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished">Eksportuj dziennik</translation>
+        <translation>Eksportuj dziennik</translation>
     </message>
     <message>
         <source>Export previous log</source>
-        <translation type="unfinished">Eksportuj poprzedni dziennik</translation>
+        <translation>Eksportuj poprzedni dziennik</translation>
     </message>
 </context>
 <context>
@@ -4266,18 +4266,18 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <name>SignDetailsRow</name>
     <message>
         <source>Unknown amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana kwota</translation>
     </message>
 </context>
 <context>
     <name>StokrBlockedCountriesPopup</name>
     <message>
         <source>Blocked countries</source>
-        <translation type="unfinished">Zablokowane kraje</translation>
+        <translation>Zablokowane kraje</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">Szukaj</translation>
+        <translation>Szukaj</translation>
     </message>
 </context>
 <context>
@@ -4314,19 +4314,19 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <name>StokrLoginPanels</name>
     <message>
         <source>1. Register an account with STOKR</source>
-        <translation type="unfinished">1. Załóż konto w STOKR</translation>
+        <translation>1. Załóż konto w STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation type="unfinished">Musisz przejść weryfikację KYC</translation>
+        <translation>Musisz przejść weryfikację KYC</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation type="unfinished">2. Prześlij AMP ID przez portal STOKR</translation>
+        <translation>2. Prześlij AMP ID przez portal STOKR</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopiuj</translation>
+        <translation>Kopiuj</translation>
     </message>
 </context>
 <context>
@@ -4348,19 +4348,19 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <name>StokrStepsContainer</name>
     <message>
         <source>KYC</source>
-        <translation type="unfinished">KYC</translation>
+        <translation>KYC</translation>
     </message>
     <message>
         <source>Risk questionnaire</source>
-        <translation type="unfinished">Ankieta ryzyka</translation>
+        <translation>Ankieta ryzyka</translation>
     </message>
     <message>
         <source>Register your AMP ID</source>
-        <translation type="unfinished">Zarejestruj AMP ID</translation>
+        <translation>Zarejestruj AMP ID</translation>
     </message>
     <message>
         <source>Tax ID</source>
-        <translation type="unfinished">Numer identyfikacji podatkowej</translation>
+        <translation>Numer identyfikacji podatkowej</translation>
     </message>
 </context>
 <context>
@@ -4381,33 +4381,33 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <name>SwapMarket</name>
     <message>
         <source>No active bids</source>
-        <translation type="unfinished">Brak aktywnych zleceń kupna</translation>
+        <translation>Brak aktywnych zleceń kupna</translation>
     </message>
     <message>
         <source>No active offers</source>
-        <translation type="unfinished">Brak aktywnych zleceń sprzedaży</translation>
+        <translation>Brak aktywnych zleceń sprzedaży</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketBidOfferHeader</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Kwota</translation>
+        <translation>Kwota</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished">Kupno</translation>
+        <translation>Kupno</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished">Sprzedaż</translation>
+        <translation>Sprzedaż</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketChartButton</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished">Wykres</translation>
+        <translation>Wykres</translation>
     </message>
 </context>
 <context>
@@ -4931,7 +4931,7 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
     <message>
         <source>WORD_HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo nr {}</translation>
     </message>
 </context>
 <context>
@@ -5133,11 +5133,11 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
     <message>
         <source>Invalid path or canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa ścieżka lub anulowano przez użytkownika</translation>
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy adres BIP21</translation>
     </message>
 </context>
 <context>
@@ -5163,7 +5163,7 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <name>corvanta::app::FreedesktopNotifications</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>
@@ -5200,7 +5200,7 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
     <message>
         <source>Offline order cant be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlecenia offline nie można edytować</translation>
     </message>
 </context>
 <context>
@@ -5294,7 +5294,7 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy adres BIP21</translation>
     </message>
 </context>
 <context>

@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>#Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de Tx:</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Ordens offline:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished">Padrão</translation>
+        <translation>Padrão</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1761,7 @@ Ordens offline:
     <name>DSettingsJadeDevice</name>
     <message>
         <source>Jade device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo Jade</translation>
     </message>
 </context>
 <context>
@@ -3142,29 +3142,29 @@ Ordens offline:
     <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Quantidade</translation>
+        <translation>Quantidade</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButton</name>
     <message>
         <source>Limit order</source>
-        <translation type="unfinished">Ordem limitada</translation>
+        <translation>Ordem limitada</translation>
     </message>
     <message>
         <source>Market order</source>
-        <translation type="unfinished">Ordem a mercado</translation>
+        <translation>Ordem a mercado</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButtons</name>
     <message>
         <source>Markets</source>
-        <translation type="unfinished">Mercados</translation>
+        <translation>Mercados</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished">Ordens</translation>
+        <translation>Ordens</translation>
     </message>
 </context>
 <context>
@@ -3323,11 +3323,11 @@ Ordens offline:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished">Erro na ordem</translation>
+        <translation>Erro na ordem</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished">FECHAR</translation>
+        <translation>FECHAR</translation>
     </message>
 </context>
 <context>
@@ -3582,23 +3582,23 @@ Ordens offline:
     <name>OutputsError</name>
     <message>
         <source>Operation cancelled: </source>
-        <translation type="unfinished"></translation>
+        <translation>Operação cancelada: </translation>
     </message>
     <message>
         <source>Wrong type of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de arquivo incorreto</translation>
     </message>
     <message>
         <source>Wrong version of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão de arquivo incorreta</translation>
     </message>
     <message>
         <source>Json file syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de sintaxe no arquivo JSON</translation>
     </message>
     <message>
         <source>File structure error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na estrutura do arquivo</translation>
     </message>
 </context>
 <context>
@@ -3814,7 +3814,7 @@ Ordens offline:
     <name>Pegs</name>
     <message>
         <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade mínima: {} BTC</translation>
     </message>
 </context>
 <context>
@@ -3963,11 +3963,11 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Quantidade</translation>
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Endereço</translation>
+        <translation>Endereço</translation>
     </message>
 </context>
 <context>
@@ -4176,15 +4176,15 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportar</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished">Exportar log</translation>
+        <translation>Exportar log</translation>
     </message>
     <message>
         <source>Export previous log</source>
-        <translation type="unfinished">Exportar log anterior</translation>
+        <translation>Exportar log anterior</translation>
     </message>
 </context>
 <context>
@@ -4264,18 +4264,18 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <name>SignDetailsRow</name>
     <message>
         <source>Unknown amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade desconhecida</translation>
     </message>
 </context>
 <context>
     <name>StokrBlockedCountriesPopup</name>
     <message>
         <source>Blocked countries</source>
-        <translation type="unfinished">Países bloqueados</translation>
+        <translation>Países bloqueados</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">Pesquisar</translation>
+        <translation>Pesquisar</translation>
     </message>
 </context>
 <context>
@@ -4312,19 +4312,19 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <name>StokrLoginPanels</name>
     <message>
         <source>1. Register an account with STOKR</source>
-        <translation type="unfinished">1. Crie uma conta na STOKR</translation>
+        <translation>1. Crie uma conta na STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation type="unfinished">É preciso concluir a verificação KYC</translation>
+        <translation>É preciso concluir a verificação KYC</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation type="unfinished">2. Envie seu ID AMP pelo portal da STOKR</translation>
+        <translation>2. Envie seu ID AMP pelo portal da STOKR</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
@@ -4346,19 +4346,19 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <name>StokrStepsContainer</name>
     <message>
         <source>KYC</source>
-        <translation type="unfinished">KYC</translation>
+        <translation>KYC</translation>
     </message>
     <message>
         <source>Risk questionnaire</source>
-        <translation type="unfinished">Questionário de risco</translation>
+        <translation>Questionário de risco</translation>
     </message>
     <message>
         <source>Register your AMP ID</source>
-        <translation type="unfinished">Registre seu ID AMP</translation>
+        <translation>Registre seu ID AMP</translation>
     </message>
     <message>
         <source>Tax ID</source>
-        <translation type="unfinished">Número de identificação fiscal</translation>
+        <translation>Número de identificação fiscal</translation>
     </message>
 </context>
 <context>
@@ -4379,33 +4379,33 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <name>SwapMarket</name>
     <message>
         <source>No active bids</source>
-        <translation type="unfinished">Nenhuma ordem de compra ativa</translation>
+        <translation>Nenhuma ordem de compra ativa</translation>
     </message>
     <message>
         <source>No active offers</source>
-        <translation type="unfinished">Nenhuma ordem de venda ativa</translation>
+        <translation>Nenhuma ordem de venda ativa</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketBidOfferHeader</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Quantidade</translation>
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished">Compra</translation>
+        <translation>Compra</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished">Venda</translation>
+        <translation>Venda</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketChartButton</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished">Gráfico</translation>
+        <translation>Gráfico</translation>
     </message>
 </context>
 <context>
@@ -4927,7 +4927,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>WORD_HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra #{}</translation>
     </message>
 </context>
 <context>
@@ -5129,11 +5129,11 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Invalid path or canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho inválido ou operação cancelada pelo usuário</translation>
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço BIP21 inválido</translation>
     </message>
 </context>
 <context>
@@ -5159,7 +5159,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <name>corvanta::app::FreedesktopNotifications</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -5196,7 +5196,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Offline order cant be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma ordem offline não pode ser editada</translation>
     </message>
 </context>
 <context>
@@ -5290,7 +5290,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço BIP21 inválido</translation>
     </message>
 </context>
 <context>

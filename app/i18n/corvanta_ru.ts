@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>#Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Транзакций:</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Offline orders:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished">Обычный</translation>
+        <translation>Обычный</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1761,7 @@ Offline orders:
     <name>DSettingsJadeDevice</name>
     <message>
         <source>Jade device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство Jade</translation>
     </message>
 </context>
 <context>
@@ -3143,29 +3143,29 @@ Offline orders:
     <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Сумма</translation>
+        <translation>Сумма</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButton</name>
     <message>
         <source>Limit order</source>
-        <translation type="unfinished">Лимитный ордер</translation>
+        <translation>Лимитный ордер</translation>
     </message>
     <message>
         <source>Market order</source>
-        <translation type="unfinished">Рыночный ордер</translation>
+        <translation>Рыночный ордер</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButtons</name>
     <message>
         <source>Markets</source>
-        <translation type="unfinished">Рынки</translation>
+        <translation>Рынки</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished">Ордера</translation>
+        <translation>Ордера</translation>
     </message>
 </context>
 <context>
@@ -3324,11 +3324,11 @@ Offline orders:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished">Ошибка ордера</translation>
+        <translation>Ошибка ордера</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished">ЗАКРЫТЬ</translation>
+        <translation>ЗАКРЫТЬ</translation>
     </message>
 </context>
 <context>
@@ -3584,23 +3584,23 @@ Offline orders:
     <name>OutputsError</name>
     <message>
         <source>Operation cancelled: </source>
-        <translation type="unfinished"></translation>
+        <translation>Операция отменена: </translation>
     </message>
     <message>
         <source>Wrong type of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный тип файла</translation>
     </message>
     <message>
         <source>Wrong version of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная версия файла</translation>
     </message>
     <message>
         <source>Json file syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>Синтаксическая ошибка в файле JSON</translation>
     </message>
     <message>
         <source>File structure error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка структуры файла</translation>
     </message>
 </context>
 <context>
@@ -3816,7 +3816,7 @@ Offline orders:
     <name>Pegs</name>
     <message>
         <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная сумма: {} BTC</translation>
     </message>
 </context>
 <context>
@@ -3965,11 +3965,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Сумма</translation>
+        <translation>Сумма</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Адрес</translation>
+        <translation>Адрес</translation>
     </message>
 </context>
 <context>
@@ -4178,15 +4178,15 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Экспорт</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished">Экспорт журнала</translation>
+        <translation>Экспорт журнала</translation>
     </message>
     <message>
         <source>Export previous log</source>
-        <translation type="unfinished">Экспорт предыдущего журнала</translation>
+        <translation>Экспорт предыдущего журнала</translation>
     </message>
 </context>
 <context>
@@ -4266,18 +4266,18 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>SignDetailsRow</name>
     <message>
         <source>Unknown amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма неизвестна</translation>
     </message>
 </context>
 <context>
     <name>StokrBlockedCountriesPopup</name>
     <message>
         <source>Blocked countries</source>
-        <translation type="unfinished">Запрещённые страны</translation>
+        <translation>Запрещённые страны</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">Поиск</translation>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>
@@ -4314,19 +4314,19 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>StokrLoginPanels</name>
     <message>
         <source>1. Register an account with STOKR</source>
-        <translation type="unfinished">1. Зарегистрируйте аккаунт в STOKR</translation>
+        <translation>1. Зарегистрируйте аккаунт в STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation type="unfinished">Необходимо пройти проверку личности (KYC)</translation>
+        <translation>Необходимо пройти проверку личности (KYC)</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation type="unfinished">2. Укажите AMP ID на портале STOKR</translation>
+        <translation>2. Укажите AMP ID на портале STOKR</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Копировать</translation>
+        <translation>Копировать</translation>
     </message>
 </context>
 <context>
@@ -4348,19 +4348,19 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>StokrStepsContainer</name>
     <message>
         <source>KYC</source>
-        <translation type="unfinished">Проверка личности (KYC)</translation>
+        <translation>Проверка личности (KYC)</translation>
     </message>
     <message>
         <source>Risk questionnaire</source>
-        <translation type="unfinished">Анкета о рисках</translation>
+        <translation>Анкета о рисках</translation>
     </message>
     <message>
         <source>Register your AMP ID</source>
-        <translation type="unfinished">Зарегистрируйте AMP ID</translation>
+        <translation>Зарегистрируйте AMP ID</translation>
     </message>
     <message>
         <source>Tax ID</source>
-        <translation type="unfinished">Налоговый номер</translation>
+        <translation>Налоговый номер</translation>
     </message>
 </context>
 <context>
@@ -4381,33 +4381,33 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>SwapMarket</name>
     <message>
         <source>No active bids</source>
-        <translation type="unfinished">Нет ордеров на покупку</translation>
+        <translation>Нет ордеров на покупку</translation>
     </message>
     <message>
         <source>No active offers</source>
-        <translation type="unfinished">Нет ордеров на продажу</translation>
+        <translation>Нет ордеров на продажу</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketBidOfferHeader</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Сумма</translation>
+        <translation>Сумма</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished">Покупка</translation>
+        <translation>Покупка</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished">Продажа</translation>
+        <translation>Продажа</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketChartButton</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished">График</translation>
+        <translation>График</translation>
     </message>
 </context>
 <context>
@@ -4931,7 +4931,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>WORD_HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>Слово №{}</translation>
     </message>
 </context>
 <context>
@@ -5133,11 +5133,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Invalid path or canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный путь или отменено пользователем</translation>
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес BIP21</translation>
     </message>
 </context>
 <context>
@@ -5163,7 +5163,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>corvanta::app::FreedesktopNotifications</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
 </context>
 <context>
@@ -5200,7 +5200,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Offline order cant be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Офлайн-ордер нельзя изменить</translation>
     </message>
 </context>
 <context>
@@ -5294,7 +5294,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес BIP21</translation>
     </message>
 </context>
 <context>

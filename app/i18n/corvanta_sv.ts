@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>#Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal Tx:</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Offline-order:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished">Vanlig</translation>
+        <translation>Vanlig</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1761,7 @@ Offline-order:
     <name>DSettingsJadeDevice</name>
     <message>
         <source>Jade device</source>
-        <translation type="unfinished"></translation>
+        <translation>Jade-enhet</translation>
     </message>
 </context>
 <context>
@@ -3142,29 +3142,29 @@ Offline-order:
     <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Belopp</translation>
+        <translation>Belopp</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButton</name>
     <message>
         <source>Limit order</source>
-        <translation type="unfinished">Limitorder</translation>
+        <translation>Limitorder</translation>
     </message>
     <message>
         <source>Market order</source>
-        <translation type="unfinished">Marknadsorder</translation>
+        <translation>Marknadsorder</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButtons</name>
     <message>
         <source>Markets</source>
-        <translation type="unfinished">Marknader</translation>
+        <translation>Marknader</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished">Order</translation>
+        <translation>Order</translation>
     </message>
 </context>
 <context>
@@ -3323,11 +3323,11 @@ Offline-order:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished">Orderfel</translation>
+        <translation>Orderfel</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished">STÄNG</translation>
+        <translation>STÄNG</translation>
     </message>
 </context>
 <context>
@@ -3582,23 +3582,23 @@ Offline-order:
     <name>OutputsError</name>
     <message>
         <source>Operation cancelled: </source>
-        <translation type="unfinished"></translation>
+        <translation>Åtgärden avbröts: </translation>
     </message>
     <message>
         <source>Wrong type of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel filtyp</translation>
     </message>
     <message>
         <source>Wrong version of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel filversion</translation>
     </message>
     <message>
         <source>Json file syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxfel i JSON-filen</translation>
     </message>
     <message>
         <source>File structure error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel i filens struktur</translation>
     </message>
 </context>
 <context>
@@ -3814,7 +3814,7 @@ Offline-order:
     <name>Pegs</name>
     <message>
         <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>Minsta belopp: {} BTC</translation>
     </message>
 </context>
 <context>
@@ -3963,11 +3963,11 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Belopp</translation>
+        <translation>Belopp</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Adress</translation>
+        <translation>Adress</translation>
     </message>
 </context>
 <context>
@@ -4176,15 +4176,15 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportera</translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished">Exportera logg</translation>
+        <translation>Exportera logg</translation>
     </message>
     <message>
         <source>Export previous log</source>
-        <translation type="unfinished">Exportera föregående logg</translation>
+        <translation>Exportera föregående logg</translation>
     </message>
 </context>
 <context>
@@ -4264,18 +4264,18 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     <name>SignDetailsRow</name>
     <message>
         <source>Unknown amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänt belopp</translation>
     </message>
 </context>
 <context>
     <name>StokrBlockedCountriesPopup</name>
     <message>
         <source>Blocked countries</source>
-        <translation type="unfinished">Spärrade länder</translation>
+        <translation>Spärrade länder</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">Sök</translation>
+        <translation>Sök</translation>
     </message>
 </context>
 <context>
@@ -4312,19 +4312,19 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     <name>StokrLoginPanels</name>
     <message>
         <source>1. Register an account with STOKR</source>
-        <translation type="unfinished">1. Skapa ett konto hos STOKR</translation>
+        <translation>1. Skapa ett konto hos STOKR</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation type="unfinished">Du måste genomföra KYC-kontrollen</translation>
+        <translation>Du måste genomföra KYC-kontrollen</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation type="unfinished">2. Skicka in ditt AMP-ID via STOKR-portalen</translation>
+        <translation>2. Skicka in ditt AMP-ID via STOKR-portalen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopiera</translation>
+        <translation>Kopiera</translation>
     </message>
 </context>
 <context>
@@ -4346,19 +4346,19 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     <name>StokrStepsContainer</name>
     <message>
         <source>KYC</source>
-        <translation type="unfinished">KYC</translation>
+        <translation>KYC</translation>
     </message>
     <message>
         <source>Risk questionnaire</source>
-        <translation type="unfinished">Riskenkät</translation>
+        <translation>Riskenkät</translation>
     </message>
     <message>
         <source>Register your AMP ID</source>
-        <translation type="unfinished">Registrera ditt AMP-ID</translation>
+        <translation>Registrera ditt AMP-ID</translation>
     </message>
     <message>
         <source>Tax ID</source>
-        <translation type="unfinished">Skatte-ID</translation>
+        <translation>Skatte-ID</translation>
     </message>
 </context>
 <context>
@@ -4379,33 +4379,33 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     <name>SwapMarket</name>
     <message>
         <source>No active bids</source>
-        <translation type="unfinished">Inga aktiva köporder</translation>
+        <translation>Inga aktiva köporder</translation>
     </message>
     <message>
         <source>No active offers</source>
-        <translation type="unfinished">Inga aktiva säljorder</translation>
+        <translation>Inga aktiva säljorder</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketBidOfferHeader</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Belopp</translation>
+        <translation>Belopp</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished">Köp</translation>
+        <translation>Köp</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished">Sälj</translation>
+        <translation>Sälj</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketChartButton</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished">Diagram</translation>
+        <translation>Diagram</translation>
     </message>
 </context>
 <context>
@@ -4927,7 +4927,7 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
     <message>
         <source>WORD_HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>Ord nr {}</translation>
     </message>
 </context>
 <context>
@@ -5129,11 +5129,11 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
     <message>
         <source>Invalid path or canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig sökväg eller avbrutet av användaren</translation>
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig BIP21-adress</translation>
     </message>
 </context>
 <context>
@@ -5159,7 +5159,7 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     <name>corvanta::app::FreedesktopNotifications</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
 </context>
 <context>
@@ -5196,7 +5196,7 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
     <message>
         <source>Offline order cant be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>En offline-order kan inte redigeras</translation>
     </message>
 </context>
 <context>
@@ -5290,7 +5290,7 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig BIP21-adress</translation>
     </message>
 </context>
 <context>

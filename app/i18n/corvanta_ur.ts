@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>#Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹرانزیکشنز کی تعداد:</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Offline orders:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished">عام</translation>
+        <translation>عام</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1761,7 @@ Offline orders:
     <name>DSettingsJadeDevice</name>
     <message>
         <source>Jade device</source>
-        <translation type="unfinished"></translation>
+        <translation>Jade ڈیوائس</translation>
     </message>
 </context>
 <context>
@@ -3142,29 +3142,29 @@ Offline orders:
     <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">رقم</translation>
+        <translation>رقم</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButton</name>
     <message>
         <source>Limit order</source>
-        <translation type="unfinished">لمٹ آرڈر</translation>
+        <translation>لمٹ آرڈر</translation>
     </message>
     <message>
         <source>Market order</source>
-        <translation type="unfinished">مارکیٹ آرڈر</translation>
+        <translation>مارکیٹ آرڈر</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButtons</name>
     <message>
         <source>Markets</source>
-        <translation type="unfinished">مارکیٹس</translation>
+        <translation>مارکیٹس</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished">آرڈرز</translation>
+        <translation>آرڈرز</translation>
     </message>
 </context>
 <context>
@@ -3323,11 +3323,11 @@ Offline orders:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished">آرڈر میں خرابی</translation>
+        <translation>آرڈر میں خرابی</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished">بند کریں</translation>
+        <translation>بند کریں</translation>
     </message>
 </context>
 <context>
@@ -3582,23 +3582,23 @@ Offline orders:
     <name>OutputsError</name>
     <message>
         <source>Operation cancelled: </source>
-        <translation type="unfinished"></translation>
+        <translation>عمل منسوخ ہو گیا: </translation>
     </message>
     <message>
         <source>Wrong type of file</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل کی قسم غلط ہے</translation>
     </message>
     <message>
         <source>Wrong version of file</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل کا ورژن غلط ہے</translation>
     </message>
     <message>
         <source>Json file syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON فائل میں سنٹیکس کی خرابی</translation>
     </message>
     <message>
         <source>File structure error</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل کی ساخت میں خرابی</translation>
     </message>
 </context>
 <context>
@@ -3814,7 +3814,7 @@ Offline orders:
     <name>Pegs</name>
     <message>
         <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>کم از کم رقم: {} BTC</translation>
     </message>
 </context>
 <context>
@@ -3963,11 +3963,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">رقم</translation>
+        <translation>رقم</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">ایڈریس</translation>
+        <translation>ایڈریس</translation>
     </message>
 </context>
 <context>
@@ -4176,15 +4176,15 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">ایکسپورٹ</translation>
+        <translation>ایکسپورٹ</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished">لاگ ایکسپورٹ کریں</translation>
+        <translation>لاگ ایکسپورٹ کریں</translation>
     </message>
     <message>
         <source>Export previous log</source>
-        <translation type="unfinished">پچھلا لاگ ایکسپورٹ کریں</translation>
+        <translation>پچھلا لاگ ایکسپورٹ کریں</translation>
     </message>
 </context>
 <context>
@@ -4264,18 +4264,18 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>SignDetailsRow</name>
     <message>
         <source>Unknown amount</source>
-        <translation type="unfinished"></translation>
+        <translation>نامعلوم رقم</translation>
     </message>
 </context>
 <context>
     <name>StokrBlockedCountriesPopup</name>
     <message>
         <source>Blocked countries</source>
-        <translation type="unfinished">ممنوعہ ممالک</translation>
+        <translation>ممنوعہ ممالک</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">تلاش کریں</translation>
+        <translation>تلاش کریں</translation>
     </message>
 </context>
 <context>
@@ -4312,19 +4312,19 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>StokrLoginPanels</name>
     <message>
         <source>1. Register an account with STOKR</source>
-        <translation type="unfinished">1۔ STOKR پر اکاؤنٹ رجسٹر کریں</translation>
+        <translation>1۔ STOKR پر اکاؤنٹ رجسٹر کریں</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation type="unfinished">آپ کو شناخت کی تصدیق (KYC) مکمل کرنا ہوگی</translation>
+        <translation>آپ کو شناخت کی تصدیق (KYC) مکمل کرنا ہوگی</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation type="unfinished">2۔ STOKR پورٹل کے ذریعے AMP ID جمع کرائیں</translation>
+        <translation>2۔ STOKR پورٹل کے ذریعے AMP ID جمع کرائیں</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">کاپی کریں</translation>
+        <translation>کاپی کریں</translation>
     </message>
 </context>
 <context>
@@ -4346,19 +4346,19 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>StokrStepsContainer</name>
     <message>
         <source>KYC</source>
-        <translation type="unfinished">شناخت کی تصدیق (KYC)</translation>
+        <translation>شناخت کی تصدیق (KYC)</translation>
     </message>
     <message>
         <source>Risk questionnaire</source>
-        <translation type="unfinished">رسک سوالنامہ</translation>
+        <translation>رسک سوالنامہ</translation>
     </message>
     <message>
         <source>Register your AMP ID</source>
-        <translation type="unfinished">اپنی AMP ID رجسٹر کریں</translation>
+        <translation>اپنی AMP ID رجسٹر کریں</translation>
     </message>
     <message>
         <source>Tax ID</source>
-        <translation type="unfinished">ٹیکس نمبر</translation>
+        <translation>ٹیکس نمبر</translation>
     </message>
 </context>
 <context>
@@ -4379,33 +4379,33 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>SwapMarket</name>
     <message>
         <source>No active bids</source>
-        <translation type="unfinished">خرید کا کوئی آرڈر نہیں</translation>
+        <translation>خرید کا کوئی آرڈر نہیں</translation>
     </message>
     <message>
         <source>No active offers</source>
-        <translation type="unfinished">فروخت کا کوئی آرڈر نہیں</translation>
+        <translation>فروخت کا کوئی آرڈر نہیں</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketBidOfferHeader</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">رقم</translation>
+        <translation>رقم</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished">خرید</translation>
+        <translation>خرید</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished">فروخت</translation>
+        <translation>فروخت</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketChartButton</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished">چارٹ</translation>
+        <translation>چارٹ</translation>
     </message>
 </context>
 <context>
@@ -4927,7 +4927,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>WORD_HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>لفظ نمبر {}</translation>
     </message>
 </context>
 <context>
@@ -5129,11 +5129,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Invalid path or canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط پاتھ، یا صارف نے منسوخ کر دیا</translation>
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط BIP21 ایڈریس</translation>
     </message>
 </context>
 <context>
@@ -5159,7 +5159,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>corvanta::app::FreedesktopNotifications</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>کھولیں</translation>
     </message>
 </context>
 <context>
@@ -5196,7 +5196,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Offline order cant be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>آف لائن آرڈر میں ترمیم نہیں کی جا سکتی</translation>
     </message>
 </context>
 <context>
@@ -5290,7 +5290,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط BIP21 ایڈریس</translation>
     </message>
 </context>
 <context>

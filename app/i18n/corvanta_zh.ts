@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>#Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>交易数：</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Offline orders:
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished">普通</translation>
+        <translation>普通</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1761,7 @@ Offline orders:
     <name>DSettingsJadeDevice</name>
     <message>
         <source>Jade device</source>
-        <translation type="unfinished"></translation>
+        <translation>Jade 设备</translation>
     </message>
 </context>
 <context>
@@ -3141,29 +3141,29 @@ Offline orders:
     <name>MarketSwapAmount</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">金额</translation>
+        <translation>金额</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButton</name>
     <message>
         <source>Limit order</source>
-        <translation type="unfinished">限价单</translation>
+        <translation>限价单</translation>
     </message>
     <message>
         <source>Market order</source>
-        <translation type="unfinished">市价单</translation>
+        <translation>市价单</translation>
     </message>
 </context>
 <context>
     <name>MarketTypeButtons</name>
     <message>
         <source>Markets</source>
-        <translation type="unfinished">市场</translation>
+        <translation>市场</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished">订单</translation>
+        <translation>订单</translation>
     </message>
 </context>
 <context>
@@ -3322,11 +3322,11 @@ Offline orders:
     <name>MobileStartOrderErrorDialog</name>
     <message>
         <source>Order error</source>
-        <translation type="unfinished">订单错误</translation>
+        <translation>订单错误</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -3580,23 +3580,23 @@ Offline orders:
     <name>OutputsError</name>
     <message>
         <source>Operation cancelled: </source>
-        <translation type="unfinished"></translation>
+        <translation>操作已取消：</translation>
     </message>
     <message>
         <source>Wrong type of file</source>
-        <translation type="unfinished"></translation>
+        <translation>文件类型错误</translation>
     </message>
     <message>
         <source>Wrong version of file</source>
-        <translation type="unfinished"></translation>
+        <translation>文件版本错误</translation>
     </message>
     <message>
         <source>Json file syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件语法错误</translation>
     </message>
     <message>
         <source>File structure error</source>
-        <translation type="unfinished"></translation>
+        <translation>文件结构错误</translation>
     </message>
 </context>
 <context>
@@ -3812,7 +3812,7 @@ Offline orders:
     <name>Pegs</name>
     <message>
         <source>PEGIN_MINIMUM_BTC_AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>最低金额：{} BTC</translation>
     </message>
 </context>
 <context>
@@ -3961,11 +3961,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>RowTxReceiver</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">金额</translation>
+        <translation>金额</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">地址</translation>
+        <translation>地址</translation>
     </message>
 </context>
 <context>
@@ -4174,15 +4174,15 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished">导出日志</translation>
+        <translation>导出日志</translation>
     </message>
     <message>
         <source>Export previous log</source>
-        <translation type="unfinished">导出上次日志</translation>
+        <translation>导出上次日志</translation>
     </message>
 </context>
 <context>
@@ -4262,18 +4262,18 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>SignDetailsRow</name>
     <message>
         <source>Unknown amount</source>
-        <translation type="unfinished"></translation>
+        <translation>金额未知</translation>
     </message>
 </context>
 <context>
     <name>StokrBlockedCountriesPopup</name>
     <message>
         <source>Blocked countries</source>
-        <translation type="unfinished">受限国家/地区</translation>
+        <translation>受限国家/地区</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">搜索</translation>
+        <translation>搜索</translation>
     </message>
 </context>
 <context>
@@ -4310,19 +4310,19 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>StokrLoginPanels</name>
     <message>
         <source>1. Register an account with STOKR</source>
-        <translation type="unfinished">1. 在 STOKR 注册账户</translation>
+        <translation>1. 在 STOKR 注册账户</translation>
     </message>
     <message>
         <source>You must complete KYC</source>
-        <translation type="unfinished">您必须完成身份验证 (KYC)</translation>
+        <translation>您必须完成身份验证 (KYC)</translation>
     </message>
     <message>
         <source>2. Submit AMP ID through STOKR portal</source>
-        <translation type="unfinished">2. 通过 STOKR 门户提交 AMP ID</translation>
+        <translation>2. 通过 STOKR 门户提交 AMP ID</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">复制</translation>
+        <translation>复制</translation>
     </message>
 </context>
 <context>
@@ -4344,19 +4344,19 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>StokrStepsContainer</name>
     <message>
         <source>KYC</source>
-        <translation type="unfinished">身份验证 (KYC)</translation>
+        <translation>身份验证 (KYC)</translation>
     </message>
     <message>
         <source>Risk questionnaire</source>
-        <translation type="unfinished">风险问卷</translation>
+        <translation>风险问卷</translation>
     </message>
     <message>
         <source>Register your AMP ID</source>
-        <translation type="unfinished">注册您的 AMP ID</translation>
+        <translation>注册您的 AMP ID</translation>
     </message>
     <message>
         <source>Tax ID</source>
-        <translation type="unfinished">税号</translation>
+        <translation>税号</translation>
     </message>
 </context>
 <context>
@@ -4377,33 +4377,33 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>SwapMarket</name>
     <message>
         <source>No active bids</source>
-        <translation type="unfinished">暂无买单</translation>
+        <translation>暂无买单</translation>
     </message>
     <message>
         <source>No active offers</source>
-        <translation type="unfinished">暂无卖单</translation>
+        <translation>暂无卖单</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketBidOfferHeader</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">金额</translation>
+        <translation>金额</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished">买单</translation>
+        <translation>买单</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished">卖单</translation>
+        <translation>卖单</translation>
     </message>
 </context>
 <context>
     <name>SwapMarketChartButton</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished">图表</translation>
+        <translation>图表</translation>
     </message>
 </context>
 <context>
@@ -4923,7 +4923,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>WORD_HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>单词 #{}</translation>
     </message>
 </context>
 <context>
@@ -5125,11 +5125,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Invalid path or canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>路径无效或已被用户取消</translation>
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>BIP21 地址无效</translation>
     </message>
 </context>
 <context>
@@ -5155,7 +5155,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>corvanta::app::FreedesktopNotifications</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
 </context>
 <context>
@@ -5192,7 +5192,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Offline order cant be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>离线订单无法修改</translation>
     </message>
 </context>
 <context>
@@ -5286,7 +5286,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Invalid BIP21 address</source>
-        <translation type="unfinished"></translation>
+        <translation>BIP21 地址无效</translation>
     </message>
 </context>
 <context>
