@@ -68,8 +68,11 @@ public:
     /// Where the loader's lines go: by default routed into the program's log.
     using LineSink = std::function<void(LogLevel, const QString& message)>;
 
-    /// `directory`: the folder (or resource path) of the compiled texts.
-    explicit TranslationHost(QString directory = QStringLiteral(":/i18n"), QObject* parent = nullptr);
+    /// `directory`: the folder (or resource path) of the compiled texts. No default: a
+    /// singleton type that can be built without arguments is built by the QML engine
+    /// itself instead of through `create`, and the views would switch a second host that
+    /// no engine and no state listens to.
+    explicit TranslationHost(QString directory, QObject* parent = nullptr);
     ~TranslationHost() override;
 
     static TranslationHost* create(QQmlEngine*, QJSEngine*);

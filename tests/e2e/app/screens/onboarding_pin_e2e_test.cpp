@@ -222,7 +222,7 @@ struct ProgramRun {
     AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
-    TranslationHost translations;
+    TranslationHost translations{QStringLiteral(":/i18n")};
     kit::Kit kit;
     ConnectHub connect;
     std::unique_ptr<RootListeners> listeners;
