@@ -11,7 +11,6 @@
 #include "client/wallet/helpers.h"
 #include "client/worker/jade_wiring.h"
 #include "client/worker/registration_wiring.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "liquid/tx/address.h"

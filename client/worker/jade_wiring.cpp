@@ -33,7 +33,7 @@ using protocol::From;
 using base::ErrorCode;
 using base::fail;
 
-constexpr std::string_view MODULE = "corvanta_client::worker::jade";
+constexpr std::string_view JADE_MODULE = "corvanta_client::worker::jade";
 constexpr std::uint32_t HARDENED = 0x8000'0000U;
 constexpr std::string_view WALLET_CONNECT_LABEL = "corvanta jade wallet-connect key";
 
@@ -238,7 +238,7 @@ base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, c
     if (!native_descriptor) return std::unexpected(native_descriptor.error());
     auto nested_descriptor = descriptor(*blinding, fingerprint, nested_path, *nested_key, false);
     if (!nested_descriptor) return std::unexpected(nested_descriptor.error());
-    CORVANTA_LOG(debug, MODULE, "jade keys read, fingerprint: {}", base::to_hex(fingerprint));
+    CORVANTA_LOG(debug, JADE_MODULE, "jade keys read, fingerprint: {}", base::to_hex(fingerprint));
     return std::make_shared<JadeWallet>(JadeWallet{std::move(*handle), std::move(*root), std::move(*native_descriptor),
                                                    std::move(*nested_descriptor), std::move(*native_key),
                                                    std::move(*nested_key), blinding->secret().clone()});
@@ -246,7 +246,7 @@ base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, c
 
 base::Result<records::RegInfo> register_jade_amp(WorkerState& state, const JadeWallet& jade)
 {
-    CORVANTA_LOG(debug, MODULE, "try register...");
+    CORVANTA_LOG(debug, JADE_MODULE, "try register...");
     const auto network = amp_session::amp_network(state.env);
     const auto backend = amp_session::backend_for_env(state.env);
     auto signer = std::make_shared<amp_session::JadeSigner>(jade.handle, network, jade_network_for_env(state.env));
@@ -275,7 +275,7 @@ void process_jade_rescan(WorkerState& state)
     if (!state.jade || !state.jade->mng) return;
     auto ports = state.jade->mng->list_jade_ports();
     if (!ports) {
-        CORVANTA_LOG(error, MODULE, "jade port scan failed: {}", ports.error().text());
+        CORVANTA_LOG(error, JADE_MODULE, "jade port scan failed: {}", ports.error().text());
         return;
     }
     From::JadePorts answer;

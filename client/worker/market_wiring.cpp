@@ -11,7 +11,6 @@
 #include "client/worker/amp_wiring.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/server_wiring.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"

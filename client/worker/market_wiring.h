@@ -57,10 +57,6 @@ private:
     std::map<liquid::Txid, std::vector<common::TxOutSecrets>> m_funding_secrets;
 };
 
-/// A new external address of the regular wallet, never one handed out before (within the
-/// wallet's scan gap); the settings keep the next index. Errors: "no wallet_data", derivation.
-[[nodiscard]] base::Result<wallet::WalletAddress> fresh_external_address(WorkerState& state);
-
 struct MarketWiring {
     MarketWiring(WorkerState& state, session::ServerSession& server);
     WorkerMarketHost host;

@@ -72,44 +72,6 @@ Next dispatch(WorkerState& state, WorkerMessage&& msg)
 
 }  // namespace
 
-std::string_view account_log_name(Account account) { return account == Account::REG ? "Reg" : "Amp"; }
-
-void WalletCallbackSender::operator()(Account account, WorkerCallback callback) const
-{
-    const auto sent = m_sender.send(message::AccountCallback{account, std::move(callback)});
-    if (!sent) CORVANTA_LOG(debug, MODULE, "sending wallet event failed: {}", sent.error().text());
-}
-
-// GCC 12 reports the moved variant's inactive AmpConnected member as maybe uninitialized.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-void WalletCallbackSender::notify(Account account, WalletNotificationKind kind) const
-{
-    const auto sent = m_sender.send(message::WalletNotification{account, std::move(kind)});
-    if (!sent) CORVANTA_LOG(debug, MODULE, "sending wallet notification failed: {}", sent.error().text());
-}
-#pragma GCC diagnostic pop
-
-base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerState& state, Account account)
-{
-    if (!state.wallet_data) return base::fail(base::ErrorCode::not_found, "wallet not found");
-    const auto& session = account == Account::REG ? state.wallet_data->reg : state.wallet_data->amp.get();
-    if (!session) return base::fail(base::ErrorCode::not_found, "wallet not found");
-    return session;
-}
-
-base::Result<liquid::ExtendedPrivateKey> software_master_key(const WorkerState& state)
-{
-    if (!state.wallet_data || !state.wallet_data->master_key) return base::fail(base::ErrorCode::not_found, "xprivs are not set");
-    return state.wallet_data->master_key->clone();
-}
-
-void show_message(const WorkerState& state, std::string text)
-{
-    CORVANTA_LOG(info, MODULE, "show message: {}", text);
-    state.ui.send_msg(protocol::From::Msg::ShowMessage{.value = {.text = std::move(text)}});
-}
-
 void start_worker(WorkerState& state)
 {
     // The UI learns the network's assets before anything else, settings file included.

@@ -11,9 +11,6 @@
 
 namespace corvanta::client::worker {
 
-/// Module path of the worker's log records.
-inline constexpr std::string_view MODULE = "corvanta_client::worker";
-
 /// `worker_main_loop`: builds the worker state (the first event the UI receives is
 /// `From.EnvSettings`), then serves the timer queue and the channel until a Quit
 /// message ("quit message received, exit"), a refused post to the UI ("ui stopped,

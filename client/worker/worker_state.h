@@ -1,6 +1,8 @@
 #pragma once
 // The state of one client: owned by the worker thread alone. Other threads reach it
-// only through the worker's channel (worker_message.h).
+// only through the worker's channel (worker_message.h). Beneath every wiring, with what
+// they all share (worker_state.cpp): the session lookups, the master key, the message and
+// log helpers, the settings file.
 
 #include <array>
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/error.h"
 #include "base/thread_group.h"
@@ -29,6 +32,9 @@ class BackgroundRefreshes;
 }
 
 namespace corvanta::client::worker {
+
+/// Module path of the worker's log records.
+inline constexpr std::string_view MODULE = "corvanta_client::worker";
 
 /// One account's wallet session (single-signature or AMP). The sessions implement it;
 /// jobs hold it shared, so a session dropped by the worker lives until its jobs end.
@@ -233,6 +239,10 @@ struct WorkerState {
 /// without software keys ("xprivs are not set").
 [[nodiscard]] base::Result<liquid::ExtendedPrivateKey> software_master_key(const WorkerState& state);
 
+/// A new external address of the regular wallet, never one handed out before (within the
+/// wallet's scan gap); the settings keep the next index. Errors: "no wallet_data", derivation.
+[[nodiscard]] base::Result<wallet::WalletAddress> fresh_external_address(WorkerState& state);
+
 /// `add_timer`: a timer of `kind` due `seconds` whole seconds from now.
 inline void add_timer(WorkerState& state, std::uint64_t seconds, TimerKind kind) { state.timers.add(seconds, kind); }
 /// `cancel_timers`: removes every timer of `kind`.
@@ -258,5 +268,8 @@ void reset_login_settings(records::Settings& settings);
 
 /// `show_message`: info log and `From.ShowMessage`.
 void show_message(const WorkerState& state, std::string text);
+
+/// "Reg" or "Amp", as log lines write an account.
+[[nodiscard]] std::string_view account_log_name(Account account);
 
 }  // namespace corvanta::client::worker
