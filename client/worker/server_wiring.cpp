@@ -15,7 +15,6 @@
 #include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
 #include "client/worker/wallet_requests.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"

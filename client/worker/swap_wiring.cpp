@@ -22,7 +22,7 @@
 #include "client/worker/jobs.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/server_wiring.h"
-#include "client/worker/worker.h"
+#include "client/worker/wallet_requests.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "liquid/crypto/bip32.h"

@@ -2,6 +2,7 @@
 #include <variant>
 
 #include "client/worker/amp_wiring.h"
+#include "client/worker/wallet_requests.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"

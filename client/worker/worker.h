@@ -39,12 +39,4 @@ void process_timer(WorkerState& state, TimerKind kind);
 /// Handles one wallet notification (wallet_notifications.cpp).
 void process_wallet_notification(WorkerState& state, Account account, WalletNotificationKind kind);
 
-/// Reloads `account`'s outputs and transactions from its session's stores.
-void sync_wallet(WorkerState& state, Account account);
-
-/// `request_wallet_sync`: the single-signature wallets scan the chain at once (polling on
-/// or off), and the stores are reloaded; the scan's findings follow as wallet
-/// notifications. For news of the wallet from elsewhere: a server message, a swap.
-void request_wallet_sync(WorkerState& state);
-
 }  // namespace corvanta::client::worker
