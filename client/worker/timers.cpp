@@ -1,5 +1,6 @@
+#include "client/worker/timers.h"
+
 #include "client/worker/market_wiring.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 

@@ -4,6 +4,8 @@
 // that several wirings take part in names each of them in its entry, in the order they act.
 // A choice without an entry does not compile.
 
+#include "client/worker/ui_requests.h"
+
 #include <variant>
 
 #include "client/debug_json/debug_json.h"
@@ -21,7 +23,6 @@
 #include "client/worker/swap_wiring.h"
 #include "client/worker/wallet_connect_wiring.h"
 #include "client/worker/wallet_requests.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"

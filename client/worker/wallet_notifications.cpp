@@ -1,9 +1,10 @@
+#include "client/worker/wallet_notifications.h"
+
 #include <algorithm>
 #include <variant>
 
 #include "client/worker/amp_wiring.h"
 #include "client/worker/wallet_requests.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
