@@ -9,7 +9,7 @@
 #include "client/amp_session/jade_signer.h"
 #include "client/swap/sign.h"
 #include "client/wallet/helpers.h"
-#include "client/worker/jade_wiring.h"
+#include "client/worker/jade_wallet.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"

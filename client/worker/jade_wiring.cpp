@@ -16,7 +16,6 @@
 #include "client/worker/amp_wiring.h"
 #include "client/worker/jade_outputs.h"
 #include "client/wallet/helpers.h"
-#include "client/worker/market_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "common/cipher/cipher.h"
 #include "client/worker/worker_state.h"
@@ -177,28 +176,12 @@ void start_jade_wiring(WorkerState& state, jade::MngOptions options)
     state.jade = std::move(wiring);
 }
 
-jade::JadeNetwork jade_network_for_env(env::Env env)
-{
-    switch (env::env_data(env).network) {
-    case env::Network::liquid: return jade::JadeNetwork::Liquid;
-    case env::Network::liquid_testnet: return jade::JadeNetwork::TestnetLiquid;
-    case env::Network::liquid_regtest: return jade::JadeNetwork::LocaltestLiquid;
-    }
-    return jade::JadeNetwork::Liquid;
-}
-
 std::string jade_login_json(const std::string& jade_id)
 {
     std::string out = R"({"Jade":{"jade_id":)";
     api::json::append_escaped(out, jade_id);
     out += "}}";
     return out;
-}
-
-std::shared_ptr<JadeWallet> wallet_jade(const WorkerState& state)
-{
-    if (!state.wallet_data) return nullptr;
-    return state.wallet_data->jade;
 }
 
 base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, const std::string& jade_id)
@@ -791,11 +774,6 @@ base::Result<std::pair<liquid::PublicKey, std::string>> jade_sign_login(WorkerSt
                                              jade::SignatureForm::compact64or65);
     if (!signature) return std::unexpected(signature.error());
     return std::pair{market_key->public_key(), base::to_hex(signature->der())};
-}
-
-base::Result<std::pair<liquid::PublicKey, std::string>> WorkerMarketHost::device_sign_login(const std::string& text)
-{
-    return jade_sign_login(m_state, text);
 }
 
 base::Result<std::size_t> jade_sign_transaction(WorkerState& state, liquid::Transaction& tx, const JadeSignOptions& options)

@@ -9,6 +9,7 @@
 #include "client/wallet/helpers.h"
 #include "client/worker/amp_swaps.h"
 #include "client/worker/amp_wiring.h"
+#include "client/worker/jade_wiring.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/worker_state.h"
@@ -235,6 +236,11 @@ bool WorkerMarketHost::amp_receive_address(const api::AssetId& asset, AmpReceive
     if (!is_amp_asset(m_state, asset) || !market) return false;
     resolve_amp_receive(m_state, *market, asset, std::move(done));
     return true;
+}
+
+base::Result<std::pair<liquid::PublicKey, std::string>> WorkerMarketHost::device_sign_login(const std::string& text)
+{
+    return jade_sign_login(m_state, text);
 }
 
 std::uint32_t WorkerMarketHost::random_nonce()

@@ -105,7 +105,7 @@ private:
     std::shared_ptr<WalletSession> m_session;
 };
 
-/// The Jade of a Jade login (jade_wiring.h).
+/// The Jade of a Jade login (jade_wallet.h).
 struct JadeWallet;
 
 /// Present from a login to the next logout.
