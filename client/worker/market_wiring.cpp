@@ -277,6 +277,23 @@ void cancel_market_timers(WorkerState& state)
     cancel_timers(state, TimerKind::market_request_timeout);
 }
 
+void start_market(WorkerState& state)
+{
+    auto* server = server_session(state);
+    if (server == nullptr || !state.wallet_data) return;
+    stop_market(state);
+    state.market = make_market_wiring(state, *server);
+}
+
+void stop_market(WorkerState& state)
+{
+    if (!state.market) return;
+    state.market.reset();
+    cancel_market_timers(state);
+}
+
+std::shared_ptr<MarketWiring> server_market(const WorkerState& state) { return state.market; }
+
 void market_start(MarketWiring& market) { market.session.start_session(); }
 void market_reset(MarketWiring& market) { market.session.reset_session(); }
 void market_notification(MarketWiring& market, const api::market_api::Notification& notification)

@@ -68,11 +68,21 @@ struct MarketWiring {
 };
 
 /// A wallet logged in: the market session over `server`, with the wallet's market key and the
-/// stored event log (a fresh log when none is stored or it no longer reads); the server
-/// wiring keeps it. Null without a wallet.
+/// stored event log (a fresh log when none is stored or it no longer reads). Null without a
+/// wallet.
 [[nodiscard]] std::shared_ptr<MarketWiring> make_market_wiring(WorkerState& state, session::ServerSession& server);
 /// The market session went (logout, another wallet): its timers go too.
 void cancel_market_timers(WorkerState& state);
+
+/// A new wallet logged in: its market session over the server link becomes the state's (the
+/// session of the wallet it replaced goes first, with its timers). Nothing without a server
+/// link or a wallet.
+void start_market(WorkerState& state);
+/// The wallet logged out: the market session and its timers go.
+void stop_market(WorkerState& state);
+/// The market session of the logged-in wallet; null without one. Callers whose work may log
+/// the wallet out meanwhile keep the pointer until they are done.
+[[nodiscard]] std::shared_ptr<MarketWiring> server_market(const WorkerState& state);
 
 void market_start(MarketWiring& market);
 void market_reset(MarketWiring& market);

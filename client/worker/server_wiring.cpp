@@ -153,29 +153,9 @@ struct ServerWiring {
     std::optional<session::ServerSession> session;
     std::optional<assets::AssetList> assets;
     std::optional<pegs::PegTracker> pegs;
-    /// The market session once a wallet logged in (market_wiring.h).
-    std::shared_ptr<MarketWiring> market;
     /// The page the UI shows, whose values the session subscribes.
     protocol::ActivePage active_page = protocol::ActivePage::OTHER;
 };
-
-namespace {
-
-// A wallet logged in: its market session (with the wallet's market key when it has one).
-void start_market(WorkerState& state, ServerWiring& wiring)
-{
-    wiring.market = make_market_wiring(state, *wiring.session);
-}
-
-// Logout or another wallet: the market session and its timers go.
-void stop_market(WorkerState& state, ServerWiring& wiring)
-{
-    if (!wiring.market) return;
-    wiring.market.reset();
-    cancel_market_timers(state);
-}
-
-}  // namespace
 
 void WorkerSessionHost::send_ui(protocol::From from) { send_ui_message(m_state, std::move(from)); }
 bool WorkerSessionHost::wallet_logged_in() const { return m_state.wallet_data.has_value(); }
@@ -207,17 +187,17 @@ void WorkerSessionHost::on_asset_details(const api::server_api::AssetDetailsResp
 
 void WorkerSessionHost::on_market_notification(const api::market_api::Notification& notification)
 {
-    if (m_wiring.market) market_notification(*m_wiring.market, notification);
+    if (const auto market = server_market(m_state)) market_notification(*market, notification);
 }
 
 void WorkerSessionHost::on_login_requests_sent()
 {
-    if (m_wiring.market) market_start(*m_wiring.market);
+    if (const auto market = server_market(m_state)) market_start(*market);
 }
 
 void WorkerSessionHost::on_disconnected()
 {
-    if (m_wiring.market) market_reset(*m_wiring.market);
+    if (const auto market = server_market(m_state)) market_reset(*market);
 }
 
 void WorkerSessionHost::on_local_message() { request_wallet_sync(m_state); }
@@ -237,7 +217,6 @@ ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender)
 
 ServerWiring::~ServerWiring()
 {
-    market.reset();
     pegs.reset();
     assets.reset();
     session.reset();
@@ -278,19 +257,10 @@ std::optional<boost::asio::io_context::executor_type> server_executor(const Work
     return state.server->io.get_executor();
 }
 
-std::shared_ptr<MarketWiring> server_market(const WorkerState& state)
-{
-    return state.server ? state.server->market : nullptr;
-}
-
 void on_wallet_login(WorkerState& state, bool replaced)
 {
     if (!state.server || !state.wallet_data) return;
     auto& wiring = *state.server;
-    if (replaced) {
-        stop_market(state, wiring);
-    }
-    start_market(state, wiring);
     if (replaced) {
         // The link still carries the first wallet's device key, server session and market
         // account: only a new login sequence brings this wallet's (reset ones on a new wallet).
@@ -304,7 +274,6 @@ void on_wallet_login(WorkerState& state, bool replaced)
 void on_wallet_logout(WorkerState& state)
 {
     if (!state.server) return;
-    stop_market(state, *state.server);
     state.server->session->force_ws_reconnect();
 }
 

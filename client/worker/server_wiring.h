@@ -8,8 +8,8 @@
 //
 // Owner: the worker thread. The runtime's thread only runs the connection task, which reaches
 // the worker through its channel (a ServerEvent message). The wiring's state is its own; the
-// other wirings use the session, the asset list, the runtime and the market session through
-// the accessors below. Variable time.
+// other wirings use the session, the asset list and the runtime through the accessors below.
+// Variable time.
 
 #include <boost/asio/io_context.hpp>
 
@@ -25,10 +25,9 @@
 namespace corvanta::client::worker {
 
 struct WorkerState;
-struct MarketWiring;
-/// The runtime, the session with its host, the asset list, the peg tracker, the market
-/// session and the page the UI shows: the server wiring's own (server_wiring.cpp). The
-/// other wirings reach them through the functions below.
+/// The runtime, the session with its host, the asset list, the peg tracker and the page the
+/// UI shows: the server wiring's own (server_wiring.cpp). The other wirings reach them
+/// through the functions below.
 struct ServerWiring;
 
 /// Builds the runtime and the session (idle until a login), then reports the cached (or
@@ -45,9 +44,6 @@ void process_server_event(WorkerState& state, common::ws::manual::WsEvent event)
 /// The runtime's executor, for the worker's other connections (the wallet-connect relay);
 /// none before start_server_wiring.
 [[nodiscard]] std::optional<boost::asio::io_context::executor_type> server_executor(const WorkerState& state);
-/// The market session of the logged-in wallet; null without one. Callers whose work may log
-/// the wallet out meanwhile keep the pointer until they are done.
-[[nodiscard]] std::shared_ptr<MarketWiring> server_market(const WorkerState& state);
 
 /// The server link's part of `To.NetworkSettings`: the regional server when CorvantaCn is
 /// selected, the main one otherwise (the link is made again when that changes).
@@ -76,9 +72,10 @@ void process_server_request(WorkerState& state, protocol::To::Msg::GaidStatus&& 
 
 /// A wallet logged in: connect to the server (the login sequence follows). When it replaced a
 /// wallet that was logged in (`replaced`), the link of that wallet is dropped and made again, so
-/// the login sequence and the market session run for the new one.
+/// the login sequence and the market session (started before, market_wiring.h) run for the
+/// new one.
 void on_wallet_login(WorkerState& state, bool replaced = false);
-/// The wallet logged out: the market session goes and the link drops.
+/// The wallet logged out (its market session has gone): the link drops.
 void on_wallet_logout(WorkerState& state);
 /// Makes sure every asset of `ids` is known to the UI: the registry's record, else a
 /// placeholder named after the id (the wallet's own outputs and transactions).

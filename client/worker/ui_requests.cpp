@@ -79,14 +79,18 @@ void route(WorkerState& state, R::Login&& m)
     const auto* before = state.wallet_data ? state.wallet_data->single_sig.get() : nullptr;
     process_login(state, std::move(m.value));
     const auto* after = state.wallet_data ? state.wallet_data->single_sig.get() : nullptr;
-    // The server link and the market session, then wallet-connect, for a new wallet.
-    if (after != nullptr && after != before) on_wallet_login(state, before != nullptr);
+    // The market session and the server link, then wallet-connect, for a new wallet.
+    if (after != nullptr && after != before) {
+        start_market(state);
+        on_wallet_login(state, before != nullptr);
+    }
     start_wallet_connect(state);
 }
 
 void route(WorkerState& state, R::Logout&&)
 {
     process_logout(state);
+    stop_market(state);
     on_wallet_logout(state);
     stop_wallet_connect(state);
 }

@@ -179,6 +179,9 @@ struct WalletConnectWiring;
 /// The Jade manager (jade_wiring.h).
 struct JadeWiring;
 
+/// The market session of the logged-in wallet (market_wiring.h).
+struct MarketWiring;
+
 /// The client's state. Its members are what every part of the worker shares: the
 /// environment and directories, the UI's sender, the timers, the job threads, the facts the
 /// UI gave (active state, proxy, push token), the logged-in wallet and the settings; then one
@@ -224,10 +227,13 @@ struct WorkerState {
     std::shared_ptr<JadeWiring> jade;
     /// The registry refreshes in the background (registry_wiring.h), joined when it goes.
     std::shared_ptr<registry::BackgroundRefreshes> registry_refreshes;
-    /// Last member, so it goes first: its hooks reach the members above.
+    /// After the members its hooks reach, so it goes before them.
     std::shared_ptr<ServerWiring> server;
     /// After `server`, so it goes before the runtime its relay connection runs on.
     std::shared_ptr<WalletConnectWiring> wallet_connect;
+    /// From a login to the next logout, while there is a server link. Last, so it goes first:
+    /// its link sends on the server session.
+    std::shared_ptr<MarketWiring> market;
 };
 
 /// `get_wallet_session`: REG gives the single-signature session, any other account the
