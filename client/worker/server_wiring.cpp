@@ -10,11 +10,8 @@
 #include "client/pegs/tracking.h"
 #include "client/protocol/codec.h"
 #include "client/settings/files.h"
-#include "client/worker/market_wiring.h"
-#include "client/worker/registration_wiring.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/send_requests.h"
-#include "client/worker/wallet_requests.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -138,7 +135,7 @@ private:
 }  // namespace
 
 struct ServerWiring {
-    ServerWiring(WorkerState& state, WorkerSender self_sender);
+    ServerWiring(WorkerState& state, WorkerSender self_sender, ServerLinkHooks hooks);
     ServerWiring(const ServerWiring&) = delete;
     ServerWiring& operator=(const ServerWiring&) = delete;
     /// Ends the session first (its destructor posts the end of the connection task to the
@@ -149,6 +146,7 @@ struct ServerWiring {
     boost::asio::io_context io;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
     std::thread thread;
+    ServerLinkHooks hooks;
     WorkerSessionHost host;
     std::optional<session::ServerSession> session;
     std::optional<assets::AssetList> assets;
@@ -187,24 +185,25 @@ void WorkerSessionHost::on_asset_details(const api::server_api::AssetDetailsResp
 
 void WorkerSessionHost::on_market_notification(const api::market_api::Notification& notification)
 {
-    if (const auto market = server_market(m_state)) market_notification(*market, notification);
+    if (m_wiring.hooks.market_notification) m_wiring.hooks.market_notification(m_state, notification);
 }
 
-void WorkerSessionHost::on_login_requests_sent()
+namespace {
+
+void run_hook(const std::function<void(WorkerState&)>& hook, WorkerState& state)
 {
-    if (const auto market = server_market(m_state)) market_start(*market);
+    if (hook) hook(state);
 }
 
-void WorkerSessionHost::on_disconnected()
-{
-    if (const auto market = server_market(m_state)) market_reset(*market);
-}
+}  // namespace
 
-void WorkerSessionHost::on_local_message() { request_wallet_sync(m_state); }
-void WorkerSessionHost::on_device_ready() { register_addresses(m_state); }
+void WorkerSessionHost::on_login_requests_sent() { run_hook(m_wiring.hooks.login_requests_sent, m_state); }
+void WorkerSessionHost::on_disconnected() { run_hook(m_wiring.hooks.disconnected, m_state); }
+void WorkerSessionHost::on_local_message() { run_hook(m_wiring.hooks.local_message, m_state); }
+void WorkerSessionHost::on_device_ready() { run_hook(m_wiring.hooks.device_ready, m_state); }
 
-ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender)
-    : work{boost::asio::make_work_guard(io)}, thread{[this] { io.run(); }}, host{state, *this}
+ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender, ServerLinkHooks hooks_)
+    : work{boost::asio::make_work_guard(io)}, thread{[this] { io.run(); }}, hooks{std::move(hooks_)}, host{state, *this}
 {
     session.emplace(host, io.get_executor(), session_config(state),
                     [sender = std::move(self_sender)](common::ws::manual::WsEvent event) {
@@ -225,9 +224,9 @@ ServerWiring::~ServerWiring()
     if (thread.joinable()) thread.join();
 }
 
-std::shared_ptr<ServerWiring> start_server_wiring(WorkerState& state, WorkerSender self_sender)
+std::shared_ptr<ServerWiring> start_server_wiring(WorkerState& state, WorkerSender self_sender, ServerLinkHooks hooks)
 {
-    auto wiring = std::make_shared<ServerWiring>(state, std::move(self_sender));
+    auto wiring = std::make_shared<ServerWiring>(state, std::move(self_sender), std::move(hooks));
     wiring->assets->apply_asset_list(settings::load_assets_at_start(state.data_dir, builtin_list(state.env)));
     return wiring;
 }

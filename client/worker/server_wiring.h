@@ -3,7 +3,7 @@
 // runs on, the server session with its host hooks over the worker state, the asset list and
 // the peg tracker, and the handlers of the UI requests (or their parts) that need the server.
 //
-//   state.server = start_server_wiring(state, self_sender);   // once, after start_worker
+//   state.server = start_server_wiring(state, self_sender, hooks);   // once, after start_worker
 //   ... worker loop: process_server_event(state, std::move(event));
 //
 // Owner: the worker thread. The runtime's thread only runs the connection task, which reaches
@@ -13,6 +13,7 @@
 
 #include <boost/asio/io_context.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,9 +31,27 @@ struct WorkerState;
 /// through the functions below.
 struct ServerWiring;
 
+/// What the link's events mean to the wirings above it (the market session, the wallet, the
+/// address registration). The worker installs them when it starts the wiring, so the link
+/// never calls up into those wirings. Each runs on the worker thread with the worker's state;
+/// one left empty does nothing.
+struct ServerLinkHooks {
+    /// A market notification.
+    std::function<void(WorkerState&, const api::market_api::Notification&)> market_notification;
+    /// The login requests went out: the markets are listed and the market login starts.
+    std::function<void(WorkerState&)> login_requests_sent;
+    /// The device is known to the server: the address registration can start.
+    std::function<void(WorkerState&)> device_ready;
+    /// The link dropped: the market state is reset.
+    std::function<void(WorkerState&)> disconnected;
+    /// A LocalMessage arrived: the wallet has news.
+    std::function<void(WorkerState&)> local_message;
+};
+
 /// Builds the runtime and the session (idle until a login), then reports the cached (or
 /// built-in) asset list to the UI.
-[[nodiscard]] std::shared_ptr<ServerWiring> start_server_wiring(WorkerState& state, WorkerSender self_sender);
+[[nodiscard]] std::shared_ptr<ServerWiring> start_server_wiring(WorkerState& state, WorkerSender self_sender,
+                                                                ServerLinkHooks hooks = {});
 
 /// One event of the connection task, in arrival order.
 void process_server_event(WorkerState& state, common::ws::manual::WsEvent event);

@@ -5,13 +5,16 @@
 
 #include "client/settings/files.h"
 #include "client/worker/jade_wiring.h"
+#include "client/worker/market_wiring.h"
 #include "client/worker/proxy_choice.h"
+#include "client/worker/registration_wiring.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/timers.h"
 #include "client/worker/ui_requests.h"
-#include "client/worker/wallet_notifications.h"
 #include "client/worker/wallet_connect_wiring.h"
+#include "client/worker/wallet_notifications.h"
+#include "client/worker/wallet_requests.h"
 #include "client/worker/worker_state.h"
 #include "common/files/files.h"
 #include "common/log/log.h"
@@ -73,6 +76,24 @@ Next dispatch(WorkerState& state, WorkerMessage&& msg)
         std::move(msg));
 }
 
+// What the server link's events mean to the wirings above it.
+ServerLinkHooks server_link_hooks()
+{
+    ServerLinkHooks hooks;
+    hooks.market_notification = [](WorkerState& state, const api::market_api::Notification& notification) {
+        if (const auto market = server_market(state)) market_notification(*market, notification);
+    };
+    hooks.login_requests_sent = [](WorkerState& state) {
+        if (const auto market = server_market(state)) market_start(*market);
+    };
+    hooks.disconnected = [](WorkerState& state) {
+        if (const auto market = server_market(state)) market_reset(*market);
+    };
+    hooks.device_ready = [](WorkerState& state) { register_addresses(state); };
+    hooks.local_message = [](WorkerState& state) { request_wallet_sync(state); };
+    return hooks;
+}
+
 }  // namespace
 
 void start_worker(WorkerState& state)
@@ -131,7 +152,7 @@ void worker_main_loop(env::Env env, WorkerSender self_sender, WorkerReceiver rec
     start_worker(state);
     start_jade_wiring(state);
     state.wallet_connect = make_wallet_connect_wiring(self_sender);
-    state.server = start_server_wiring(state, std::move(self_sender));
+    state.server = start_server_wiring(state, std::move(self_sender), server_link_hooks());
     // Before any connection is made: a proxy named by SOCKS_SERVER applies to all of them.
     apply_proxy_choice(state, std::nullopt);
     run_worker_loop(state, receiver);
