@@ -1,7 +1,8 @@
 #pragma once
 // The worker's side of the trading-server connection: the network runtime the connection task
 // runs on, the server session with its host hooks over the worker state, the asset list and
-// the peg tracker, and the handlers of the UI requests (or their parts) that need the server.
+// the peg tracker, and the handlers of the UI requests (or their parts) that need the server
+// and not the wallet's payments.
 //
 //   state.server = start_server_wiring(state, self_sender, hooks);   // once, after start_worker
 //   ... worker loop: process_server_event(state, std::move(event));
@@ -22,6 +23,10 @@
 #include "client/session/session.h"
 #include "client/worker/worker_message.h"
 #include "liquid/tx/types.h"
+
+namespace corvanta::client::pegs {
+class PegTracker;
+}
 
 namespace corvanta::client::worker {
 
@@ -58,6 +63,8 @@ void process_server_event(WorkerState& state, common::ws::manual::WsEvent event)
 
 /// The trading-server session; null before start_server_wiring.
 [[nodiscard]] session::ServerSession* server_session(const WorkerState& state);
+/// The peg tracker; null before start_server_wiring.
+[[nodiscard]] pegs::PegTracker* server_pegs(const WorkerState& state);
 /// The asset list the UI knows; null before start_server_wiring.
 [[nodiscard]] assets::AssetList* server_assets(const WorkerState& state);
 /// The runtime's executor, for the worker's other connections (the wallet-connect relay);
@@ -76,13 +83,11 @@ void server_app_state(WorkerState& state, bool active);
 /// next login sequence.
 void server_active_page(WorkerState& state, protocol::ActivePage page);
 
-/// The UI requests served over the trading-server link: pegs, asset details, prices and
-/// AMP ID status. Without a server link each gets the worker's answer for that state: a
-/// SwapFailed or error result "not connected", a GenericResponse or GaidStatus error "Not
-/// connected", or (AssetDetails, PortfolioPrices, ConversionRates) only a debug line.
-void process_server_request(WorkerState& state, protocol::To::Msg::PegInRequest&& msg);
-void process_server_request(WorkerState& state, protocol::To::Msg::PegOutRequest&& msg);
-void process_server_request(WorkerState& state, protocol::To::Msg::PegOutAmount&& msg);
+/// The UI requests served over the trading-server link that the wallet does not pay for: a
+/// peg's edit, asset details, prices and AMP ID status (the paid pegs: peg_requests.h).
+/// Without a server link each gets the worker's answer for that state: a GenericResponse or
+/// GaidStatus error "Not connected", or (AssetDetails, PortfolioPrices, ConversionRates) only
+/// a debug line.
 void process_server_request(WorkerState& state, protocol::To::Msg::PegEdit&& msg);
 void process_server_request(WorkerState& state, protocol::To::Msg::AssetDetails&& msg);
 void process_server_request(WorkerState& state, protocol::To::Msg::PortfolioPrices&& msg);

@@ -13,6 +13,7 @@
 #include "client/worker/amp_wiring.h"
 #include "client/worker/jade_wiring.h"
 #include "client/worker/market_wiring.h"
+#include "client/worker/peg_requests.h"
 #include "client/worker/pin_requests.h"
 #include "client/worker/proxy_choice.h"
 #include "client/worker/push_message.h"
