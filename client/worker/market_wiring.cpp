@@ -234,7 +234,7 @@ bool WorkerMarketHost::amp_receive_address(const api::AssetId& asset, AmpReceive
 {
     const auto market = server_market(m_state);
     if (!is_amp_asset(m_state, asset) || !market) return false;
-    resolve_amp_receive(m_state, *market, asset, std::move(done));
+    resolve_amp_receive(m_state, market->link, asset, std::move(done));
     return true;
 }
 
@@ -298,7 +298,6 @@ void market_start(MarketWiring& market) { market.session.start_session(); }
 void market_reset(MarketWiring& market) { market.session.reset_session(); }
 void market_notification(MarketWiring& market, const api::market_api::Notification& notification)
 {
-    if (process_swap_notification(market.worker_state, market, notification)) return;
     market.session.on_notification(notification);
 }
 
@@ -347,9 +346,6 @@ bool process_market_timer(WorkerState& state, TimerKind kind)
     if (kind == TimerKind::market_request_timeout) {
         if (market) market->link.expire_requests(std::chrono::steady_clock::now());
         return true;
-    }
-    if (kind == TimerKind::clean_quotes || kind == TimerKind::retry_start_quote) {
-        return market && process_swap_timer(state, *market, kind);
     }
     if (kind != TimerKind::sync_utxos && kind != TimerKind::send_ack) return false;
     if (market) {

@@ -15,12 +15,13 @@
 #include "client/market/session_link.h"
 #include "client/wallet/single_sig.h"
 #include "common/pset_blind/pset_blind.h"
-#include "client/worker/swap_wiring.h"
 #include "client/worker/timer_queue.h"
 
 namespace corvanta::client::worker {
 
 struct WorkerState;
+/// The swaps of one login (swap_wiring.h).
+struct SwapState;
 
 class WorkerMarketHost : public market::MarketHost {
 public:
@@ -63,8 +64,9 @@ struct MarketWiring {
     market::SessionMarketLink link;
     market::MarketSession session;
     WorkerState& worker_state;
-    /// Quotes, accepted and signed swaps of this login (swap_wiring.h).
-    std::shared_ptr<SwapState> swap = make_swap_state();
+    /// Quotes, accepted and signed swaps of this login (swap_wiring.h), made by the swaps on
+    /// first use.
+    std::shared_ptr<SwapState> swap;
 };
 
 /// A wallet logged in: the market session over `server`, with the wallet's market key and the
@@ -97,7 +99,8 @@ void on_wallet_utxos_changed(WorkerState& state);
 /// anything else is a stop). Without a market session: OrderSubmit, OrderEdit and
 /// OrderCancel fail with "Disconnected", the others are dropped with a debug line.
 void process_market_request(WorkerState& state, protocol::To::Msg::Variant&& msg);
-/// The market's timers (SyncUtxos, SendAck); false for another kind.
+/// The market's timers (SyncUtxos, SendAck, the requests' time-out); false for another kind.
+/// The swaps' timers are theirs (process_swap_timer).
 bool process_market_timer(WorkerState& state, TimerKind kind);
 
 }  // namespace corvanta::client::worker

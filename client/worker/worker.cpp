@@ -10,6 +10,7 @@
 #include "client/worker/registration_wiring.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/server_wiring.h"
+#include "client/worker/swap_wiring.h"
 #include "client/worker/timers.h"
 #include "client/worker/ui_requests.h"
 #include "client/worker/wallet_connect_wiring.h"
@@ -76,12 +77,15 @@ Next dispatch(WorkerState& state, WorkerMessage&& msg)
         std::move(msg));
 }
 
-// What the server link's events mean to the wirings above it.
+// What the server link's events mean to the wirings above it: a market notification goes to
+// the swaps ("quote", "maker_sign", "tx_broadcast") or else to the market session.
 ServerLinkHooks server_link_hooks()
 {
     ServerLinkHooks hooks;
     hooks.market_notification = [](WorkerState& state, const api::market_api::Notification& notification) {
-        if (const auto market = server_market(state)) market_notification(*market, notification);
+        const auto market = server_market(state);
+        if (!market || process_swap_notification(state, *market, notification)) return;
+        market_notification(*market, notification);
     };
     hooks.login_requests_sent = [](WorkerState& state) {
         if (const auto market = server_market(state)) market_start(*market);
