@@ -147,18 +147,23 @@ cbor::Item contract_json_to_cbor(const api::json::Value& value)
         value.data);
 }
 
+std::optional<jade::JadeAssetInfo> asset_issuance_info(const std::map<api::AssetId, api::server_api::Asset>& assets,
+                                                       const api::AssetId& id)
+{
+    const auto found = assets.find(id);
+    if (found == assets.end() || !found->second.issuance_prevout || !found->second.contract) return std::nullopt;
+    auto contract = contract_json_to_cbor(*found->second.contract);
+    if (contract == cbor::Item::null()) return std::nullopt;
+    const auto& prevout = *found->second.issuance_prevout;
+    return jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(), prevout.vout};
+}
+
 std::vector<jade::JadeAssetInfo> jade_asset_info_list(const std::map<api::AssetId, api::server_api::Asset>& assets,
                                                       const std::set<api::AssetId>& ids)
 {
     std::vector<jade::JadeAssetInfo> out;
     for (const auto& id : ids) {
-        const auto found = assets.find(id);
-        if (found == assets.end() || !found->second.issuance_prevout || !found->second.contract) continue;
-        auto contract = contract_json_to_cbor(*found->second.contract);
-        if (contract == cbor::Item::null()) continue;
-        const auto& prevout = *found->second.issuance_prevout;
-        out.push_back(
-            jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(), prevout.vout});
+        if (auto info = asset_issuance_info(assets, id)) out.push_back(std::move(*info));
     }
     return out;
 }
