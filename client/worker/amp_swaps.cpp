@@ -7,7 +7,6 @@
 #include "client/swap/market_records.h"
 #include "client/wallet/helpers.h"
 #include "client/worker/amp_wiring.h"
-#include "client/worker/market_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
@@ -67,16 +66,18 @@ bool is_amp_asset(const WorkerState& state, const api::AssetId& id)
     return assets && assets->amp_assets().contains(id);
 }
 
-void resolve_amp_receive(WorkerState& state, MarketWiring& market, const api::AssetId& asset,
+void resolve_amp_receive(WorkerState& state, market::SessionMarketLink& link, const api::AssetId& asset,
                          std::function<void(market::AmpReceive)> done)
 {
     const auto fail = [&](std::string text) { done(market::AmpReceive{std::nullopt, std::nullopt, std::move(text)}); };
     if (!state.wallet_data) return fail("no wallet_data");
     if (!state.wallet_data->amp_id) return fail("no gaid");
-    market.link.send_with_timeout(mapi::Request{mapi::ResolveGaidRequest{asset, *state.wallet_data->amp_id}},
-                                  REQUEST_TIMEOUT, [&market, asset, done = std::move(done)](market::MarketResult answer) {
-                                      done(on_gaid_resolved(market.worker_state, asset, std::move(answer)));
-                                  });
+    // The answer comes on the worker thread while the link's market session lives, and the
+    // state outlives every market session.
+    link.send_with_timeout(mapi::Request{mapi::ResolveGaidRequest{asset, *state.wallet_data->amp_id}}, REQUEST_TIMEOUT,
+                           [&state, asset, done = std::move(done)](market::MarketResult answer) {
+        done(on_gaid_resolved(state, asset, std::move(answer)));
+    });
 }
 
 base::Result<std::string> cosign_amp_inputs(const WorkerState& state, const swap::StoredQuote& quote,

@@ -12,20 +12,21 @@
 #include "api/market_api_records.h"
 #include "base/error.h"
 #include "client/market/market_session.h"
+#include "client/market/session_link.h"
 #include "client/swap/quotes.h"
 
 namespace corvanta::client::worker {
 
 struct WorkerState;
-struct MarketWiring;
 
 /// Whether the server's asset list names `id` an AMP asset (traded from the AMP account).
 [[nodiscard]] bool is_amp_asset(const WorkerState& state, const api::AssetId& id);
-/// Sends "resolve_gaid" for the AMP account's ID and answers `done` on the worker thread: the
+/// Sends "resolve_gaid" for the AMP account's ID on the market session's `link` and answers
+/// `done` on the worker thread: the
 /// address when it is the account's own (amp_own_address), the asset's domain agent for an
 /// unregistered ID, or the error ("no wallet_data", "no gaid", "can't find asset <id>",
 /// "domain_agent is empty for asset <id>", the request's, amp_own_address's). Variable time.
-void resolve_amp_receive(WorkerState& state, MarketWiring& market, const api::AssetId& asset,
+void resolve_amp_receive(WorkerState& state, market::SessionMarketLink& link, const api::AssetId& asset,
                          std::function<void(market::AmpReceive)> done);
 
 /// `signed_text`, the swap PSET (base64) with the wallet's signatures (the AMP inputs' user

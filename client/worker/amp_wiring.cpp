@@ -9,9 +9,7 @@
 #include "client/amp_session/jade_signer.h"
 #include "client/swap/sign.h"
 #include "client/wallet/helpers.h"
-#include "client/worker/jade_wiring.h"
-#include "client/worker/registration_wiring.h"
-#include "client/worker/worker.h"
+#include "client/worker/jade_wallet.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "liquid/tx/address.h"
@@ -209,7 +207,6 @@ void on_amp_connected(WorkerState& state, std::uint32_t subaccount)
             }
         }
     }
-    register_addresses(state);
 }
 
 base::Result<std::vector<std::string>> amp_registration_addresses(const WorkerState& state, std::uint32_t first,

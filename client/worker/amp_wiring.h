@@ -41,8 +41,8 @@ void amp_set_active(const WorkerState& state, bool active);
 void amp_check_connection(const WorkerState& state);
 
 /// The account is connected on `subaccount`: the registration data of a mnemonic wallet
-/// (the service's and the user's key of that subaccount) are stored, then the wallet's
-/// addresses are registered with the trading server.
+/// (the service's and the user's key of that subaccount) are stored; the registration of the
+/// wallet's addresses with the trading server follows (registration_wiring.h).
 void on_amp_connected(WorkerState& state, std::uint32_t subaccount);
 
 /// The unconfidential AMP addresses of pointers first up to, not including, end, from the

@@ -16,7 +16,6 @@
 #include "client/worker/amp_wiring.h"
 #include "client/worker/jade_outputs.h"
 #include "client/wallet/helpers.h"
-#include "client/worker/market_wiring.h"
 #include "client/worker/server_wiring.h"
 #include "common/cipher/cipher.h"
 #include "client/worker/worker_state.h"
@@ -33,7 +32,7 @@ using protocol::From;
 using base::ErrorCode;
 using base::fail;
 
-constexpr std::string_view MODULE = "corvanta_client::worker::jade";
+constexpr std::string_view JADE_MODULE = "corvanta_client::worker::jade";
 constexpr std::uint32_t HARDENED = 0x8000'0000U;
 constexpr std::string_view WALLET_CONNECT_LABEL = "corvanta jade wallet-connect key";
 
@@ -148,18 +147,23 @@ cbor::Item contract_json_to_cbor(const api::json::Value& value)
         value.data);
 }
 
+std::optional<jade::JadeAssetInfo> asset_issuance_info(const std::map<api::AssetId, api::server_api::Asset>& assets,
+                                                       const api::AssetId& id)
+{
+    const auto found = assets.find(id);
+    if (found == assets.end() || !found->second.issuance_prevout || !found->second.contract) return std::nullopt;
+    auto contract = contract_json_to_cbor(*found->second.contract);
+    if (contract == cbor::Item::null()) return std::nullopt;
+    const auto& prevout = *found->second.issuance_prevout;
+    return jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(), prevout.vout};
+}
+
 std::vector<jade::JadeAssetInfo> jade_asset_info_list(const std::map<api::AssetId, api::server_api::Asset>& assets,
                                                       const std::set<api::AssetId>& ids)
 {
     std::vector<jade::JadeAssetInfo> out;
     for (const auto& id : ids) {
-        const auto found = assets.find(id);
-        if (found == assets.end() || !found->second.issuance_prevout || !found->second.contract) continue;
-        auto contract = contract_json_to_cbor(*found->second.contract);
-        if (contract == cbor::Item::null()) continue;
-        const auto& prevout = *found->second.issuance_prevout;
-        out.push_back(
-            jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(), prevout.vout});
+        if (auto info = asset_issuance_info(assets, id)) out.push_back(std::move(*info));
     }
     return out;
 }
@@ -177,28 +181,12 @@ void start_jade_wiring(WorkerState& state, jade::MngOptions options)
     state.jade = std::move(wiring);
 }
 
-jade::JadeNetwork jade_network_for_env(env::Env env)
-{
-    switch (env::env_data(env).network) {
-    case env::Network::liquid: return jade::JadeNetwork::Liquid;
-    case env::Network::liquid_testnet: return jade::JadeNetwork::TestnetLiquid;
-    case env::Network::liquid_regtest: return jade::JadeNetwork::LocaltestLiquid;
-    }
-    return jade::JadeNetwork::Liquid;
-}
-
 std::string jade_login_json(const std::string& jade_id)
 {
     std::string out = R"({"Jade":{"jade_id":)";
     api::json::append_escaped(out, jade_id);
     out += "}}";
     return out;
-}
-
-std::shared_ptr<JadeWallet> wallet_jade(const WorkerState& state)
-{
-    if (!state.wallet_data) return nullptr;
-    return state.wallet_data->jade;
 }
 
 base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, const std::string& jade_id)
@@ -238,7 +226,7 @@ base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, c
     if (!native_descriptor) return std::unexpected(native_descriptor.error());
     auto nested_descriptor = descriptor(*blinding, fingerprint, nested_path, *nested_key, false);
     if (!nested_descriptor) return std::unexpected(nested_descriptor.error());
-    CORVANTA_LOG(debug, MODULE, "jade keys read, fingerprint: {}", base::to_hex(fingerprint));
+    CORVANTA_LOG(debug, JADE_MODULE, "jade keys read, fingerprint: {}", base::to_hex(fingerprint));
     return std::make_shared<JadeWallet>(JadeWallet{std::move(*handle), std::move(*root), std::move(*native_descriptor),
                                                    std::move(*nested_descriptor), std::move(*native_key),
                                                    std::move(*nested_key), blinding->secret().clone()});
@@ -246,7 +234,7 @@ base::Result<std::shared_ptr<JadeWallet>> open_jade_wallet(WorkerState& state, c
 
 base::Result<records::RegInfo> register_jade_amp(WorkerState& state, const JadeWallet& jade)
 {
-    CORVANTA_LOG(debug, MODULE, "try register...");
+    CORVANTA_LOG(debug, JADE_MODULE, "try register...");
     const auto network = amp_session::amp_network(state.env);
     const auto backend = amp_session::backend_for_env(state.env);
     auto signer = std::make_shared<amp_session::JadeSigner>(jade.handle, network, jade_network_for_env(state.env));
@@ -275,7 +263,7 @@ void process_jade_rescan(WorkerState& state)
     if (!state.jade || !state.jade->mng) return;
     auto ports = state.jade->mng->list_jade_ports();
     if (!ports) {
-        CORVANTA_LOG(error, MODULE, "jade port scan failed: {}", ports.error().text());
+        CORVANTA_LOG(error, JADE_MODULE, "jade port scan failed: {}", ports.error().text());
         return;
     }
     From::JadePorts answer;
@@ -791,11 +779,6 @@ base::Result<std::pair<liquid::PublicKey, std::string>> jade_sign_login(WorkerSt
                                              jade::SignatureForm::compact64or65);
     if (!signature) return std::unexpected(signature.error());
     return std::pair{market_key->public_key(), base::to_hex(signature->der())};
-}
-
-base::Result<std::pair<liquid::PublicKey, std::string>> WorkerMarketHost::device_sign_login(const std::string& text)
-{
-    return jade_sign_login(m_state, text);
 }
 
 base::Result<std::size_t> jade_sign_transaction(WorkerState& state, liquid::Transaction& tx, const JadeSignOptions& options)

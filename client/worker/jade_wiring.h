@@ -1,6 +1,6 @@
 #pragma once
 // The worker's side of the Jade: the manager made at worker start, the Jade of a Jade
-// login with the keys read from it, the Jade requests of the UI (rescan, unlock,
+// login opened with the keys read from it (jade_wallet.h), the Jade requests of the UI (rescan, unlock,
 // address check) and signing the wallet's inputs on the device. Every call here runs on
 // the worker thread and blocks it while the device (and, to unlock, the PIN server)
 // answers.
@@ -22,6 +22,7 @@
 #include "client/records/settings.h"
 #include "client/swap/sign.h"
 #include "client/wallet/single_sig.h"
+#include "client/worker/jade_wallet.h"
 #include "jade/jade_mng.h"
 #include "jade/messages.h"
 #include "liquid/crypto/bip32.h"
@@ -37,36 +38,24 @@ struct JadeWiring {
     std::shared_ptr<jade::JadeMng> mng;
 };
 
-/// A Jade login: the opened device and what was read from it. The descriptors hold the
-/// master blinding key: never log them.
-struct JadeWallet {
-    std::shared_ptr<jade::JadeHandle> handle;
-    liquid::ExtendedPublicKey master_xpub;
-    std::string native_descriptor;
-    std::string nested_descriptor;
-    /// The account keys in the environment's versions, and the device's SLIP-77 key (kept
-    /// for the AMP account's watch-only login and its history).
-    liquid::ExtendedPublicKey native_xpub;
-    liquid::ExtendedPublicKey nested_xpub;
-    base::Secret<32> master_blinding_key;
-};
-
 /// An asset contract (JSON) as the device reads it: members in ascending byte order of
 /// their names (the order the contract's hash is taken in), numbers that fit a signed
 /// 64-bit integer as integers, other numbers with a fraction or exponent as doubles, and
 /// wider integers as the text of their digits.
 [[nodiscard]] cbor::Item contract_json_to_cbor(const api::json::Value& value);
 
-/// What the device needs to show the assets `ids` by name: for each id in ascending order
-/// that `assets` holds with its contract and issuance output. Others are left out.
+/// What the device needs to show the asset `id` by name: its id, its contract as the device
+/// reads it and its issuance output, when `assets` holds the asset with both and the contract
+/// is not null; otherwise none.
+[[nodiscard]] std::optional<jade::JadeAssetInfo> asset_issuance_info(
+    const std::map<api::AssetId, api::server_api::Asset>& assets, const api::AssetId& id);
+
+/// asset_issuance_info of each of `ids` in ascending order; the ids without one are left out.
 [[nodiscard]] std::vector<jade::JadeAssetInfo> jade_asset_info_list(
     const std::map<api::AssetId, api::server_api::Asset>& assets, const std::set<api::AssetId>& ids);
 
 /// Makes the manager; its status callback posts From.JadeStatus from any thread.
 void start_jade_wiring(WorkerState& state, jade::MngOptions options = {});
-
-/// "liquid", "testnet-liquid" or "localtest-liquid" for the environment's network.
-[[nodiscard]] jade::JadeNetwork jade_network_for_env(env::Env env);
 
 /// The login id text of a Jade login ({"Jade":{"jade_id":...}} through the login-id key
 /// derivation `derive`).
@@ -82,9 +71,6 @@ void start_jade_wiring(WorkerState& state, jade::MngOptions options = {});
 /// watch-only login is set, and the watch-only keys are read from the device. Errors:
 /// "no AMP backend for this network", the device's, the backend's.
 [[nodiscard]] base::Result<records::RegInfo> register_jade_amp(WorkerState& state, const JadeWallet& jade);
-
-/// The logged-in wallet's Jade, or none (no wallet, or a mnemonic wallet).
-[[nodiscard]] std::shared_ptr<JadeWallet> wallet_jade(const WorkerState& state);
 
 /// JadeRescan: From.JadePorts, or the error logged ("jade port scan failed: ...").
 void process_jade_rescan(WorkerState& state);

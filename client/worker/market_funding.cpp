@@ -1,8 +1,6 @@
 // The wallet side of two-step orders: the funding transaction (selected, built and blinded as a
 // payment, signed with the software keys), the key of its funding output, and its broadcast.
 
-#include <algorithm>
-
 #include "client/env/env.h"
 #include "client/worker/amp_swaps.h"
 #include "client/worker/amp_wiring.h"
@@ -10,7 +8,6 @@
 #include "client/worker/market_wiring.h"
 #include "client/worker/send_requests.h"
 #include "client/worker/server_wiring.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/panic_handler.h"
 #include "liquid/ct/generator.h"
@@ -23,10 +20,6 @@ namespace {
 
 using base::ErrorCode;
 using base::fail;
-
-// Addresses handed out ahead of the first unused one stay within the wallet's scan gap, so
-// funds sent to any of them are found.
-constexpr std::uint32_t MAX_AHEAD = 19;
 
 // The private key at `path` below the wallet's master key.
 base::Result<liquid::PrivateKey> derive_key(const WorkerState& state, std::span<const std::uint32_t> path)
@@ -51,21 +44,6 @@ bool opens(const liquid::TxOut& out, const common::TxOutSecrets& secrets)
 }
 
 }  // namespace
-
-base::Result<wallet::WalletAddress> fresh_external_address(WorkerState& state)
-{
-    if (!state.wallet_data || !state.wallet_data->single_sig) return fail(ErrorCode::not_found, "no wallet_data");
-    const auto& session = *state.wallet_data->single_sig;
-    auto first_unused = session.get_address(false, std::nullopt);
-    if (!first_unused) return std::unexpected(first_unused.error());
-    const std::uint32_t u = first_unused->index;
-    const std::uint32_t index = std::min(std::max(state.settings.next_recv_address_index, u), u + MAX_AHEAD);
-    auto address = session.get_address(false, index);
-    if (!address) return std::unexpected(address.error());
-    state.settings.next_recv_address_index = index + 1;
-    save_settings(state);
-    return address;
-}
 
 std::optional<std::uint8_t> WorkerMarketHost::asset_precision(const api::AssetId& asset) const
 {

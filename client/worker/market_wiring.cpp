@@ -9,9 +9,9 @@
 #include "client/wallet/helpers.h"
 #include "client/worker/amp_swaps.h"
 #include "client/worker/amp_wiring.h"
+#include "client/worker/jade_wiring.h"
 #include "client/worker/registration_wiring.h"
 #include "client/worker/server_wiring.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -234,8 +234,13 @@ bool WorkerMarketHost::amp_receive_address(const api::AssetId& asset, AmpReceive
 {
     const auto market = server_market(m_state);
     if (!is_amp_asset(m_state, asset) || !market) return false;
-    resolve_amp_receive(m_state, *market, asset, std::move(done));
+    resolve_amp_receive(m_state, market->link, asset, std::move(done));
     return true;
+}
+
+base::Result<std::pair<liquid::PublicKey, std::string>> WorkerMarketHost::device_sign_login(const std::string& text)
+{
+    return jade_sign_login(m_state, text);
 }
 
 std::uint32_t WorkerMarketHost::random_nonce()
@@ -272,11 +277,27 @@ void cancel_market_timers(WorkerState& state)
     cancel_timers(state, TimerKind::market_request_timeout);
 }
 
+void start_market(WorkerState& state)
+{
+    auto* server = server_session(state);
+    if (server == nullptr || !state.wallet_data) return;
+    stop_market(state);
+    state.market = make_market_wiring(state, *server);
+}
+
+void stop_market(WorkerState& state)
+{
+    if (!state.market) return;
+    state.market.reset();
+    cancel_market_timers(state);
+}
+
+std::shared_ptr<MarketWiring> server_market(const WorkerState& state) { return state.market; }
+
 void market_start(MarketWiring& market) { market.session.start_session(); }
 void market_reset(MarketWiring& market) { market.session.reset_session(); }
 void market_notification(MarketWiring& market, const api::market_api::Notification& notification)
 {
-    if (process_swap_notification(market.worker_state, market, notification)) return;
     market.session.on_notification(notification);
 }
 
@@ -325,9 +346,6 @@ bool process_market_timer(WorkerState& state, TimerKind kind)
     if (kind == TimerKind::market_request_timeout) {
         if (market) market->link.expire_requests(std::chrono::steady_clock::now());
         return true;
-    }
-    if (kind == TimerKind::clean_quotes || kind == TimerKind::retry_start_quote) {
-        return market && process_swap_timer(state, *market, kind);
     }
     if (kind != TimerKind::sync_utxos && kind != TimerKind::send_ack) return false;
     if (market) {

@@ -15,12 +15,13 @@
 #include "client/market/session_link.h"
 #include "client/wallet/single_sig.h"
 #include "common/pset_blind/pset_blind.h"
-#include "client/worker/swap_wiring.h"
 #include "client/worker/timer_queue.h"
 
 namespace corvanta::client::worker {
 
 struct WorkerState;
+/// The swaps of one login (swap_wiring.h).
+struct SwapState;
 
 class WorkerMarketHost : public market::MarketHost {
 public:
@@ -57,26 +58,33 @@ private:
     std::map<liquid::Txid, std::vector<common::TxOutSecrets>> m_funding_secrets;
 };
 
-/// A new external address of the regular wallet, never one handed out before (within the
-/// wallet's scan gap); the settings keep the next index. Errors: "no wallet_data", derivation.
-[[nodiscard]] base::Result<wallet::WalletAddress> fresh_external_address(WorkerState& state);
-
 struct MarketWiring {
     MarketWiring(WorkerState& state, session::ServerSession& server);
     WorkerMarketHost host;
     market::SessionMarketLink link;
     market::MarketSession session;
     WorkerState& worker_state;
-    /// Quotes, accepted and signed swaps of this login (swap_wiring.h).
-    std::shared_ptr<SwapState> swap = make_swap_state();
+    /// Quotes, accepted and signed swaps of this login (swap_wiring.h), made by the swaps on
+    /// first use.
+    std::shared_ptr<SwapState> swap;
 };
 
 /// A wallet logged in: the market session over `server`, with the wallet's market key and the
-/// stored event log (a fresh log when none is stored or it no longer reads); the server
-/// wiring keeps it. Null without a wallet.
+/// stored event log (a fresh log when none is stored or it no longer reads). Null without a
+/// wallet.
 [[nodiscard]] std::shared_ptr<MarketWiring> make_market_wiring(WorkerState& state, session::ServerSession& server);
 /// The market session went (logout, another wallet): its timers go too.
 void cancel_market_timers(WorkerState& state);
+
+/// A new wallet logged in: its market session over the server link becomes the state's (the
+/// session of the wallet it replaced goes first, with its timers). Nothing without a server
+/// link or a wallet.
+void start_market(WorkerState& state);
+/// The wallet logged out: the market session and its timers go.
+void stop_market(WorkerState& state);
+/// The market session of the logged-in wallet; null without one. Callers whose work may log
+/// the wallet out meanwhile keep the pointer until they are done.
+[[nodiscard]] std::shared_ptr<MarketWiring> server_market(const WorkerState& state);
 
 void market_start(MarketWiring& market);
 void market_reset(MarketWiring& market);
@@ -91,7 +99,8 @@ void on_wallet_utxos_changed(WorkerState& state);
 /// anything else is a stop). Without a market session: OrderSubmit, OrderEdit and
 /// OrderCancel fail with "Disconnected", the others are dropped with a debug line.
 void process_market_request(WorkerState& state, protocol::To::Msg::Variant&& msg);
-/// The market's timers (SyncUtxos, SendAck); false for another kind.
+/// The market's timers (SyncUtxos, SendAck, the requests' time-out); false for another kind.
+/// The swaps' timers are theirs (process_swap_timer).
 bool process_market_timer(WorkerState& state, TimerKind kind);
 
 }  // namespace corvanta::client::worker

@@ -5,7 +5,6 @@
 #include "client/worker/server_wiring.h"
 #include "client/worker/wallet_connect_wiring.h"
 #include "client/worker/wallet_requests.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 
 namespace corvanta::client::worker {

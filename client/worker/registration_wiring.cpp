@@ -3,7 +3,6 @@
 #include "client/wallet/registration.h"
 #include "client/worker/amp_wiring.h"
 #include "client/worker/server_wiring.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 

@@ -13,8 +13,6 @@
 namespace corvanta::client::worker {
 namespace {
 
-constexpr std::string_view MODULE = "corvanta_client::worker";
-
 registry::RegistryNetwork registry_network(env::Env env)
 {
     switch (env::env_data(env).network) {

@@ -11,7 +11,6 @@
 #include "client/worker/amp_wiring.h"
 #include "client/worker/jade_wiring.h"
 #include "client/worker/server_wiring.h"
-#include "client/worker/worker.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
 #include "common/payjoin/payjoin.h"

@@ -10,12 +10,7 @@
 #include "client/pegs/tracking.h"
 #include "client/protocol/codec.h"
 #include "client/settings/files.h"
-#include "client/worker/market_wiring.h"
-#include "client/worker/registration_wiring.h"
 #include "client/worker/registry_wiring.h"
-#include "client/worker/send_requests.h"
-#include "client/worker/wallet_requests.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -77,39 +72,6 @@ api::AssetId policy_asset(env::Env env)
     return *id;
 }
 
-// A new external address of the REG account for a peg-in payout. It stays within the
-// wallet's scan gap like every receive address: a payout beyond it would never be found.
-base::Result<std::string> new_receive_address(WorkerState& state)
-{
-    auto address = fresh_external_address(state);
-    if (!address) return std::unexpected(address.error());
-    return address->address;
-}
-
-pegs::PegWallet peg_wallet(WorkerState& state)
-{
-    pegs::PegWallet wallet;
-    if (!state.wallet_data) return wallet;
-    wallet.new_receive_address = [&state] { return new_receive_address(state); };
-    wallet.pay = [&state](const std::string& address, std::int64_t amount) -> base::Result<std::string> {
-        protocol::CreateTx request;
-        request.addressees.push_back(
-            protocol::AddressAmount{address, amount, std::string{env::network_data(state.env).policy_asset_id}});
-        auto created = create_tx(state, request);
-        if (!created) return std::unexpected(created.error());
-        auto txid = send_tx(state, created->txid);
-        if (!txid) return std::unexpected(txid.error());
-        return txid->to_display_hex();
-    };
-    wallet.payment_fee = [&state](std::int64_t amount, bool deduct) -> base::Result<std::int64_t> {
-        if (amount <= 0) return base::fail(base::ErrorCode::invalid_input, "amount must be positive");
-        auto fee = policy_payment_fee(state, liquid::Amount{static_cast<std::uint64_t>(amount)}, deduct);
-        if (!fee) return std::unexpected(fee.error());
-        return static_cast<std::int64_t>(fee->sat());
-    };
-    return wallet;
-}
-
 /// The session's hooks over the worker state. Every call comes on the worker thread.
 class WorkerSessionHost : public session::SessionHost {
 public:
@@ -139,7 +101,7 @@ private:
 }  // namespace
 
 struct ServerWiring {
-    ServerWiring(WorkerState& state, WorkerSender self_sender);
+    ServerWiring(WorkerState& state, WorkerSender self_sender, ServerLinkHooks hooks);
     ServerWiring(const ServerWiring&) = delete;
     ServerWiring& operator=(const ServerWiring&) = delete;
     /// Ends the session first (its destructor posts the end of the connection task to the
@@ -150,33 +112,14 @@ struct ServerWiring {
     boost::asio::io_context io;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
     std::thread thread;
+    ServerLinkHooks hooks;
     WorkerSessionHost host;
     std::optional<session::ServerSession> session;
     std::optional<assets::AssetList> assets;
     std::optional<pegs::PegTracker> pegs;
-    /// The market session once a wallet logged in (market_wiring.h).
-    std::shared_ptr<MarketWiring> market;
     /// The page the UI shows, whose values the session subscribes.
     protocol::ActivePage active_page = protocol::ActivePage::OTHER;
 };
-
-namespace {
-
-// A wallet logged in: its market session (with the wallet's market key when it has one).
-void start_market(WorkerState& state, ServerWiring& wiring)
-{
-    wiring.market = make_market_wiring(state, *wiring.session);
-}
-
-// Logout or another wallet: the market session and its timers go.
-void stop_market(WorkerState& state, ServerWiring& wiring)
-{
-    if (!wiring.market) return;
-    wiring.market.reset();
-    cancel_market_timers(state);
-}
-
-}  // namespace
 
 void WorkerSessionHost::send_ui(protocol::From from) { send_ui_message(m_state, std::move(from)); }
 bool WorkerSessionHost::wallet_logged_in() const { return m_state.wallet_data.has_value(); }
@@ -208,24 +151,25 @@ void WorkerSessionHost::on_asset_details(const api::server_api::AssetDetailsResp
 
 void WorkerSessionHost::on_market_notification(const api::market_api::Notification& notification)
 {
-    if (m_wiring.market) market_notification(*m_wiring.market, notification);
+    if (m_wiring.hooks.market_notification) m_wiring.hooks.market_notification(m_state, notification);
 }
 
-void WorkerSessionHost::on_login_requests_sent()
+namespace {
+
+void run_hook(const std::function<void(WorkerState&)>& hook, WorkerState& state)
 {
-    if (m_wiring.market) market_start(*m_wiring.market);
+    if (hook) hook(state);
 }
 
-void WorkerSessionHost::on_disconnected()
-{
-    if (m_wiring.market) market_reset(*m_wiring.market);
-}
+}  // namespace
 
-void WorkerSessionHost::on_local_message() { request_wallet_sync(m_state); }
-void WorkerSessionHost::on_device_ready() { register_addresses(m_state); }
+void WorkerSessionHost::on_login_requests_sent() { run_hook(m_wiring.hooks.login_requests_sent, m_state); }
+void WorkerSessionHost::on_disconnected() { run_hook(m_wiring.hooks.disconnected, m_state); }
+void WorkerSessionHost::on_local_message() { run_hook(m_wiring.hooks.local_message, m_state); }
+void WorkerSessionHost::on_device_ready() { run_hook(m_wiring.hooks.device_ready, m_state); }
 
-ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender)
-    : work{boost::asio::make_work_guard(io)}, thread{[this] { io.run(); }}, host{state, *this}
+ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender, ServerLinkHooks hooks_)
+    : work{boost::asio::make_work_guard(io)}, thread{[this] { io.run(); }}, hooks{std::move(hooks_)}, host{state, *this}
 {
     session.emplace(host, io.get_executor(), session_config(state),
                     [sender = std::move(self_sender)](common::ws::manual::WsEvent event) {
@@ -238,7 +182,6 @@ ServerWiring::ServerWiring(WorkerState& state, WorkerSender self_sender)
 
 ServerWiring::~ServerWiring()
 {
-    market.reset();
     pegs.reset();
     assets.reset();
     session.reset();
@@ -247,9 +190,9 @@ ServerWiring::~ServerWiring()
     if (thread.joinable()) thread.join();
 }
 
-std::shared_ptr<ServerWiring> start_server_wiring(WorkerState& state, WorkerSender self_sender)
+std::shared_ptr<ServerWiring> start_server_wiring(WorkerState& state, WorkerSender self_sender, ServerLinkHooks hooks)
 {
-    auto wiring = std::make_shared<ServerWiring>(state, std::move(self_sender));
+    auto wiring = std::make_shared<ServerWiring>(state, std::move(self_sender), std::move(hooks));
     wiring->assets->apply_asset_list(settings::load_assets_at_start(state.data_dir, builtin_list(state.env)));
     return wiring;
 }
@@ -268,6 +211,11 @@ session::ServerSession* server_session(const WorkerState& state)
     return state.server && state.server->session ? &*state.server->session : nullptr;
 }
 
+pegs::PegTracker* server_pegs(const WorkerState& state)
+{
+    return state.server && state.server->pegs ? &*state.server->pegs : nullptr;
+}
+
 assets::AssetList* server_assets(const WorkerState& state)
 {
     return state.server && state.server->assets ? &*state.server->assets : nullptr;
@@ -279,19 +227,10 @@ std::optional<boost::asio::io_context::executor_type> server_executor(const Work
     return state.server->io.get_executor();
 }
 
-std::shared_ptr<MarketWiring> server_market(const WorkerState& state)
-{
-    return state.server ? state.server->market : nullptr;
-}
-
 void on_wallet_login(WorkerState& state, bool replaced)
 {
     if (!state.server || !state.wallet_data) return;
     auto& wiring = *state.server;
-    if (replaced) {
-        stop_market(state, wiring);
-    }
-    start_market(state, wiring);
     if (replaced) {
         // The link still carries the first wallet's device key, server session and market
         // account: only a new login sequence brings this wallet's (reset ones on a new wallet).
@@ -305,7 +244,6 @@ void on_wallet_login(WorkerState& state, bool replaced)
 void on_wallet_logout(WorkerState& state)
 {
     if (!state.server) return;
-    stop_market(state, *state.server);
     state.server->session->force_ws_reconnect();
 }
 
@@ -328,14 +266,7 @@ void on_suspend_detected(WorkerState& state)
 
 namespace {
 
-constexpr std::string_view NOT_CONNECTED = "not connected";           // the worker's own checks
 constexpr std::string_view NOT_CONNECTED_CALLBACK = "Not connected";  // request callbacks
-
-void swap_failed(const WorkerState& state, std::string_view log_prefix)
-{
-    CORVANTA_LOG(error, MODULE, "{}{}", log_prefix, NOT_CONNECTED);
-    state.ui.send_msg(From::Msg::SwapFailed{.value = std::string{NOT_CONNECTED}});
-}
 
 }  // namespace
 
@@ -363,29 +294,6 @@ void server_active_page(WorkerState& state, protocol::ActivePage page)
     wiring.session->subscribe_page_values(wiring.active_page, false);
     wiring.session->subscribe_page_values(page, true);
     wiring.active_page = page;
-}
-
-void process_server_request(WorkerState& state, To::Msg::PegInRequest&&)
-{
-    if (!state.server) return swap_failed(state, "starting peg-in failed: ");
-    state.server->pegs->peg_in_request(peg_wallet(state));
-}
-
-void process_server_request(WorkerState& state, To::Msg::PegOutRequest&& m)
-{
-    if (!state.server) return swap_failed(state, "starting peg-out failed: ");
-    state.server->pegs->peg_out_request(m.value, peg_wallet(state));
-}
-
-void process_server_request(WorkerState& state, To::Msg::PegOutAmount&& m)
-{
-    if (!state.server) {
-        CORVANTA_LOG(error, MODULE, "peg-out amount failed: {}", NOT_CONNECTED);
-        From::PegOutAmount answer;
-        answer.result = From::PegOutAmount::Result::ErrorMsg{.value = std::string{NOT_CONNECTED}};
-        return state.ui.send_msg(From::Msg::PegOutAmount{.value = std::move(answer)});
-    }
-    state.server->pegs->peg_out_amount(m.value, peg_wallet(state));
 }
 
 void process_server_request(WorkerState& state, To::Msg::PegEdit&& m)

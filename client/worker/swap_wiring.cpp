@@ -22,7 +22,7 @@
 #include "client/worker/jobs.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/server_wiring.h"
-#include "client/worker/worker.h"
+#include "client/worker/wallet_requests.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "liquid/crypto/bip32.h"
@@ -65,9 +65,15 @@ struct SwapState {
     std::optional<RetryStartQuote> retry_start_quote;
 };
 
-std::shared_ptr<SwapState> make_swap_state() { return std::make_shared<SwapState>(); }
-
 namespace {
+
+// A login's swap state, made with its market session's first swap request and gone with it:
+// a new login starts with no subscription and no quotes.
+SwapState& swap_state(MarketWiring& market)
+{
+    if (!market.swap) market.swap = std::make_shared<SwapState>();
+    return *market.swap;
+}
 
 using protocol::From;
 using protocol::To;
@@ -233,16 +239,16 @@ void on_quotes_started(WorkerState& state, MarketWiring& market, PendingStart pe
 
 void stop_quotes(WorkerState& state, MarketWiring& market)
 {
-    ++market.swap->quotes_generation;
-    market.swap->active_quote.reset();
+    ++swap_state(market).quotes_generation;
+    swap_state(market).active_quote.reset();
     market.link.send(mapi::Request{mapi::StopQuotesRequest{}});
-    market.swap->retry_start_quote.reset();
+    swap_state(market).retry_start_quote.reset();
     cancel_timers(state, TimerKind::retry_start_quote);
 }
 
 void clean_quotes(WorkerState& state, MarketWiring& market)
 {
-    if (market.swap->quotes.clean(std::chrono::steady_clock::now())) {
+    if (swap_state(market).quotes.clean(std::chrono::steady_clock::now())) {
         restart_timer(state, 1, TimerKind::clean_quotes);
     } else {
         cancel_timers(state, TimerKind::clean_quotes);
@@ -302,11 +308,11 @@ void start_quotes(WorkerState& state, MarketWiring& market, To::StartQuotes requ
         return start_quotes_to(state, market, std::move(start), std::move(*receive));
     }
     // An AMP asset is received on the address the server resolves for the account's AMP ID.
-    const auto generation = market.swap->quotes_generation;
+    const auto generation = swap_state(market).quotes_generation;
     auto waiting = std::make_shared<StartRequest>(std::move(start));
-    resolve_amp_receive(state, market, recv_asset, [&market, waiting, generation](market::AmpReceive found) {
+    resolve_amp_receive(state, market.link, recv_asset, [&market, waiting, generation](market::AmpReceive found) {
         auto& st = market.worker_state;
-        if (generation != market.swap->quotes_generation) {
+        if (generation != swap_state(market).quotes_generation) {
             CORVANTA_LOG(debug, LOG, "stale resolve_gaid answer dropped");
             return;
         }
@@ -386,8 +392,8 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
     active.asked = *terms;
     active.instant_swap = request.instant_swap;
     auto pending = std::make_shared<PendingStart>(
-        PendingStart{market.swap->quotes_generation, std::move(request), std::move(order_id), std::move(private_id),
-                     std::move(report), std::move(active),
+        PendingStart{swap_state(market).quotes_generation, std::move(request), std::move(order_id),
+                     std::move(private_id), std::move(report), std::move(active),
                      swap::TakerTerms{sides.send_asset(), sides.recv_asset(), sides.receive_base, swap::FeeAsset::base,
                                       std::move(offered), std::move(*receive_liquid), std::move(*change_liquid)}});
     market.link.send_with_timeout(mapi::Request{std::move(start)}, REQUEST_TIMEOUT,
@@ -398,7 +404,7 @@ void start_quotes_to(WorkerState& state, MarketWiring& market, StartRequest star
 
 void on_quotes_started(WorkerState& state, MarketWiring& market, PendingStart pending, market::MarketResult answer)
 {
-    if (pending.generation != market.swap->quotes_generation) {
+    if (pending.generation != swap_state(market).quotes_generation) {
         // Quotes were stopped or started anew meanwhile: the UI has moved on from this start.
         CORVANTA_LOG(debug, LOG, "stale start quotes answer dropped");
         return;
@@ -413,7 +419,8 @@ void on_quotes_started(WorkerState& state, MarketWiring& market, PendingStart pe
         const auto kind = answer.error().error.kind();
         if (kind == common::types::RequestError::Kind::UnknownUtxo ||
             kind == common::types::RequestError::Kind::Disconnected) {
-            market.swap->retry_start_quote = RetryStartQuote{pending.request, pending.order_id, pending.private_id};
+            swap_state(market).retry_start_quote =
+                RetryStartQuote{pending.request, pending.order_id, pending.private_id};
             restart_timer(state, 1, TimerKind::retry_start_quote);
         }
         return fail(request_error_text(answer.error()));
@@ -425,13 +432,13 @@ void on_quotes_started(WorkerState& state, MarketWiring& market, PendingStart pe
     active.quote_sub_id = started->quote_sub_id.value;
     pending.terms.fee_asset = fee_asset(started->fee_asset);
     active.terms = std::make_shared<const swap::TakerTerms>(std::move(pending.terms));
-    market.swap->active_quote = std::move(active);
+    swap_state(market).active_quote = std::move(active);
     CORVANTA_LOG(debug, LOG, "quotes started, quote_sub_id: {}", started->quote_sub_id.value);
 }
 
 void on_quote(WorkerState& state, MarketWiring& market, const mapi::QuoteNotif& notif)
 {
-    auto& swap = *market.swap;
+    auto& swap = swap_state(market);
     if (!swap.active_quote || swap.active_quote->quote_sub_id != notif.quote_sub_id.value) return;
     const ActiveQuote& active = *swap.active_quote;
     const auto& terms = *active.terms;
@@ -534,7 +541,7 @@ void on_quote_offer(WorkerState& state, MarketWiring& market, std::uint64_t quot
                                                  : swap::SigningKey{[](const swap::WalletOutput&) -> base::Result<liquid::PrivateKey> {
                                                        return base::fail(base::ErrorCode::unsupported, "jade is not set");
                                                    }};
-    auto signed_text = swap::sign_quote_offer(quote, market.swap->signed_swaps, *offer, view.outputs, key);
+    auto signed_text = swap::sign_quote_offer(quote, swap_state(market).signed_swaps, *offer, view.outputs, key);
     if (!signed_text) return send_accept_answer(state, quote_id, std::unexpected(signed_text.error()));
     auto pset = cosign_amp_inputs(state, quote, *offer, std::move(*signed_text));
     if (!pset) return send_accept_answer(state, quote_id, std::unexpected(pset.error()));
@@ -548,7 +555,7 @@ void accept_quote(WorkerState& state, MarketWiring& market, std::uint64_t quote_
 {
     clean_quotes(state, market);
     // Taken out at once: a quote cannot be accepted twice, not even while its swap is fetched.
-    auto quote = market.swap->quotes.take(quote_id, std::chrono::steady_clock::now());
+    auto quote = swap_state(market).quotes.take(quote_id, std::chrono::steady_clock::now());
     if (!quote) return send_accept_answer(state, quote_id, base::fail(base::ErrorCode::invalid_input, "Quote expired"));
     market.link.send_with_timeout(mapi::Request{mapi::GetQuoteRequest{api::QuoteId{quote_id}}}, REQUEST_TIMEOUT,
                                   [&market, quote_id, quote = std::move(*quote)](market::MarketResult got) {
@@ -582,7 +589,7 @@ void on_order_got(WorkerState& state, MarketWiring& market, std::uint64_t order_
     state.ui.send_msg(From::Msg::StartOrder{.value = std::move(answer)});
 
     // Quotes started or stopped since the order was asked for are the user's later choice.
-    if (generation != market.swap->quotes_generation) {
+    if (generation != swap_state(market).quotes_generation) {
         CORVANTA_LOG(debug, LOG, "quotes changed meanwhile, order quotes not started, order_id: {}", order_id);
         return;
     }
@@ -598,7 +605,7 @@ void on_order_got(WorkerState& state, MarketWiring& market, std::uint64_t order_
 void start_order(WorkerState& state, MarketWiring& market, std::uint64_t order_id, std::optional<std::string> private_id)
 {
     stop_quotes(state, market);
-    const auto generation = market.swap->quotes_generation;
+    const auto generation = swap_state(market).quotes_generation;
     market.link.send_with_timeout(
         mapi::Request{mapi::GetOrderRequest{api::OrdId{order_id}, private_id}}, REQUEST_TIMEOUT,
         [&market, order_id, private_id, generation](market::MarketResult got) {
@@ -648,7 +655,7 @@ void on_maker_sign(WorkerState& state, MarketWiring& market, const mapi::MakerSi
         return key->secret().clone();
     };
     auto signed_pset = swap::check_and_sign_maker_swap(*pset, view.outputs, blinding_key, *limits,
-                                                       signing_key(state, view), market.swap->signed_swaps);
+                                                       signing_key(state, view), swap_state(market).signed_swaps);
     if (!signed_pset) return fail(signed_pset.error().text());
     if (spends_amp_outputs(state, *signed_pset)) {
         // The AMP account's inputs carry the user's signature: the backend adds the service's,
@@ -682,7 +689,7 @@ void on_tx_broadcast(WorkerState& state, MarketWiring& market, const mapi::TxBro
 {
     // Only a swap this wallet signed is relayed: the server cannot use the wallet's backends
     // to push anything else.
-    auto checked = market.swap->signed_swaps.check_broadcast(notif.tx);
+    auto checked = swap_state(market).signed_swaps.check_broadcast(notif.tx);
     if (!checked) {
         CORVANTA_LOG(error, LOG, "tx broadcast failed: {}", checked.error().text());
         return;
@@ -808,8 +815,8 @@ bool process_swap_timer(WorkerState& state, MarketWiring& market, TimerKind kind
         return true;
     }
     if (kind == TimerKind::retry_start_quote) {
-        auto kept = std::move(market.swap->retry_start_quote);
-        market.swap->retry_start_quote.reset();
+        auto kept = std::move(swap_state(market).retry_start_quote);
+        swap_state(market).retry_start_quote.reset();
         if (kept) start_quotes(state, market, std::move(kept->request), kept->order_id, std::move(kept->private_id));
         return true;
     }

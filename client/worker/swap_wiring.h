@@ -5,7 +5,8 @@
 // requests to broadcast a swap.
 //
 // Owner: the worker thread; the state lives in the market session's wiring (which only holds
-// it) and goes with it at logout. Variable time.
+// it) and goes with it at logout. Above the market wiring: the routing hands the swaps their
+// notifications and timers before the market session. Variable time.
 
 #include <cstdint>
 #include <memory>
@@ -23,10 +24,8 @@ struct WorkerState;
 struct MarketWiring;
 
 /// The quote subscription, the stored quotes and the swaps signed, of one login: the swap
-/// wiring's own (swap_wiring.cpp).
+/// wiring's own (swap_wiring.cpp), kept by the market session's wiring.
 struct SwapState;
-/// A new login's swap state: no subscription, no quotes.
-[[nodiscard]] std::shared_ptr<SwapState> make_swap_state();
 
 /// `To.StartQuotes`: a new quote subscription in place of the running one. Without a market
 /// session the answer is a Quote error "no wallet_data".

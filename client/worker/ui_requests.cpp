@@ -4,6 +4,8 @@
 // that several wirings take part in names each of them in its entry, in the order they act.
 // A choice without an entry does not compile.
 
+#include "client/worker/ui_requests.h"
+
 #include <variant>
 
 #include "client/debug_json/debug_json.h"
@@ -11,6 +13,7 @@
 #include "client/worker/amp_wiring.h"
 #include "client/worker/jade_wiring.h"
 #include "client/worker/market_wiring.h"
+#include "client/worker/peg_requests.h"
 #include "client/worker/pin_requests.h"
 #include "client/worker/proxy_choice.h"
 #include "client/worker/push_message.h"
@@ -21,7 +24,6 @@
 #include "client/worker/swap_wiring.h"
 #include "client/worker/wallet_connect_wiring.h"
 #include "client/worker/wallet_requests.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -78,14 +80,18 @@ void route(WorkerState& state, R::Login&& m)
     const auto* before = state.wallet_data ? state.wallet_data->single_sig.get() : nullptr;
     process_login(state, std::move(m.value));
     const auto* after = state.wallet_data ? state.wallet_data->single_sig.get() : nullptr;
-    // The server link and the market session, then wallet-connect, for a new wallet.
-    if (after != nullptr && after != before) on_wallet_login(state, before != nullptr);
+    // The market session and the server link, then wallet-connect, for a new wallet.
+    if (after != nullptr && after != before) {
+        start_market(state);
+        on_wallet_login(state, before != nullptr);
+    }
     start_wallet_connect(state);
 }
 
 void route(WorkerState& state, R::Logout&&)
 {
     process_logout(state);
+    stop_market(state);
     on_wallet_logout(state);
     stop_wallet_connect(state);
 }

@@ -17,7 +17,6 @@
 #include "client/wallet_connect/wallet_connect_side.h"
 #include "client/worker/jade_wiring.h"
 #include "client/worker/server_wiring.h"
-#include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/wallet_connect/link.h"

@@ -1,8 +1,11 @@
+#include "client/worker/wallet_notifications.h"
+
 #include <algorithm>
 #include <variant>
 
 #include "client/worker/amp_wiring.h"
-#include "client/worker/worker.h"
+#include "client/worker/registration_wiring.h"
+#include "client/worker/wallet_requests.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
@@ -52,7 +55,9 @@ void process_wallet_notification(WorkerState& state, Account account, WalletNoti
                 state.ui.send_msg(From::Msg::RegisterAmp{.value = std::move(amp)});
                 CORVANTA_LOG(debug, MODULE, "AMP connected");
                 state.amp_connected = true;
+                // The registration data first: the AMP account's addresses are registered from them.
                 on_amp_connected(state, n.amp_subaccount);
+                register_addresses(state);
                 sync_wallet(state, account);
             } else if constexpr (std::same_as<N, notification::AmpDisconnected>) {
                 CORVANTA_LOG(debug, MODULE, "AMP disconnected");

@@ -16,7 +16,6 @@
 #include "client/worker/jobs.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/server_wiring.h"
-#include "client/worker/worker.h"
 #include "common/log/log.h"
 #include "common/log/panic_handler.h"
 

@@ -10,6 +10,14 @@
 
 namespace corvanta::client::worker {
 
+/// Reloads `account`'s outputs and transactions from its session's stores.
+void sync_wallet(WorkerState& state, Account account);
+
+/// `request_wallet_sync`: the single-signature wallets scan the chain at once (polling on
+/// or off), and the stores are reloaded; the scan's findings follow as wallet
+/// notifications. For news of the wallet from elsewhere: a server message, a swap.
+void request_wallet_sync(WorkerState& state);
+
 /// Timings of the update threads of sessions created by login; tests shorten them.
 void set_wallet_update_timings(const wallet::UpdateTimings& timings);
 

@@ -5,10 +5,17 @@
 
 #include "client/settings/files.h"
 #include "client/worker/jade_wiring.h"
+#include "client/worker/market_wiring.h"
 #include "client/worker/proxy_choice.h"
+#include "client/worker/registration_wiring.h"
 #include "client/worker/registry_wiring.h"
 #include "client/worker/server_wiring.h"
+#include "client/worker/swap_wiring.h"
+#include "client/worker/timers.h"
+#include "client/worker/ui_requests.h"
 #include "client/worker/wallet_connect_wiring.h"
+#include "client/worker/wallet_notifications.h"
+#include "client/worker/wallet_requests.h"
 #include "client/worker/worker_state.h"
 #include "common/files/files.h"
 #include "common/log/log.h"
@@ -70,45 +77,28 @@ Next dispatch(WorkerState& state, WorkerMessage&& msg)
         std::move(msg));
 }
 
+// What the server link's events mean to the wirings above it: a market notification goes to
+// the swaps ("quote", "maker_sign", "tx_broadcast") or else to the market session.
+ServerLinkHooks server_link_hooks()
+{
+    ServerLinkHooks hooks;
+    hooks.market_notification = [](WorkerState& state, const api::market_api::Notification& notification) {
+        const auto market = server_market(state);
+        if (!market || process_swap_notification(state, *market, notification)) return;
+        market_notification(*market, notification);
+    };
+    hooks.login_requests_sent = [](WorkerState& state) {
+        if (const auto market = server_market(state)) market_start(*market);
+    };
+    hooks.disconnected = [](WorkerState& state) {
+        if (const auto market = server_market(state)) market_reset(*market);
+    };
+    hooks.device_ready = [](WorkerState& state) { register_addresses(state); };
+    hooks.local_message = [](WorkerState& state) { request_wallet_sync(state); };
+    return hooks;
+}
+
 }  // namespace
-
-std::string_view account_log_name(Account account) { return account == Account::REG ? "Reg" : "Amp"; }
-
-void WalletCallbackSender::operator()(Account account, WorkerCallback callback) const
-{
-    const auto sent = m_sender.send(message::AccountCallback{account, std::move(callback)});
-    if (!sent) CORVANTA_LOG(debug, MODULE, "sending wallet event failed: {}", sent.error().text());
-}
-
-// GCC 12 reports the moved variant's inactive AmpConnected member as maybe uninitialized.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-void WalletCallbackSender::notify(Account account, WalletNotificationKind kind) const
-{
-    const auto sent = m_sender.send(message::WalletNotification{account, std::move(kind)});
-    if (!sent) CORVANTA_LOG(debug, MODULE, "sending wallet notification failed: {}", sent.error().text());
-}
-#pragma GCC diagnostic pop
-
-base::Result<std::shared_ptr<WalletSession>> get_wallet_session(const WorkerState& state, Account account)
-{
-    if (!state.wallet_data) return base::fail(base::ErrorCode::not_found, "wallet not found");
-    const auto& session = account == Account::REG ? state.wallet_data->reg : state.wallet_data->amp.get();
-    if (!session) return base::fail(base::ErrorCode::not_found, "wallet not found");
-    return session;
-}
-
-base::Result<liquid::ExtendedPrivateKey> software_master_key(const WorkerState& state)
-{
-    if (!state.wallet_data || !state.wallet_data->master_key) return base::fail(base::ErrorCode::not_found, "xprivs are not set");
-    return state.wallet_data->master_key->clone();
-}
-
-void show_message(const WorkerState& state, std::string text)
-{
-    CORVANTA_LOG(info, MODULE, "show message: {}", text);
-    state.ui.send_msg(protocol::From::Msg::ShowMessage{.value = {.text = std::move(text)}});
-}
 
 void start_worker(WorkerState& state)
 {
@@ -166,7 +156,7 @@ void worker_main_loop(env::Env env, WorkerSender self_sender, WorkerReceiver rec
     start_worker(state);
     start_jade_wiring(state);
     state.wallet_connect = make_wallet_connect_wiring(self_sender);
-    state.server = start_server_wiring(state, std::move(self_sender));
+    state.server = start_server_wiring(state, std::move(self_sender), server_link_hooks());
     // Before any connection is made: a proxy named by SOCKS_SERVER applies to all of them.
     apply_proxy_choice(state, std::nullopt);
     run_worker_loop(state, receiver);

@@ -1,18 +1,17 @@
 #pragma once
-// The worker thread's body: start-up, then one message at a time until quit.
+// The worker thread's body: start-up, then one message at a time until quit. The top of
+// client/worker: the loop hands each message to its routing (ui_requests.h, timers.h,
+// wallet_notifications.h and the wirings' own handlers), which calls the wirings below it;
+// nothing below calls back up into the loop.
 
 #include <filesystem>
 #include <string>
 
 #include "client/env/env.h"
-#include "client/worker/timer_queue.h"
 #include "client/worker/ui_sender.h"
 #include "client/worker/worker_message.h"
 
 namespace corvanta::client::worker {
-
-/// Module path of the worker's log records.
-inline constexpr std::string_view MODULE = "corvanta_client::worker";
 
 /// `worker_main_loop`: builds the worker state (the first event the UI receives is
 /// `From.EnvSettings`), then serves the timer queue and the channel until a Quit
@@ -32,22 +31,5 @@ void start_worker(WorkerState& state);
 /// timer (earliest first, a queued message goes before an overdue timer), then handles
 /// one message to completion. Returns on Quit, a refused post, or a closed channel.
 void run_worker_loop(WorkerState& state, WorkerReceiver& receiver);
-
-/// `process_ui_message`: one decoded `To` choice (ui_requests.cpp).
-void process_ui_message(WorkerState& state, protocol::To::Msg::Variant msg);
-
-/// Runs one due timer (timers.cpp).
-void process_timer(WorkerState& state, TimerKind kind);
-
-/// Handles one wallet notification (wallet_notifications.cpp).
-void process_wallet_notification(WorkerState& state, Account account, WalletNotificationKind kind);
-
-/// Reloads `account`'s outputs and transactions from its session's stores.
-void sync_wallet(WorkerState& state, Account account);
-
-/// `request_wallet_sync`: the single-signature wallets scan the chain at once (polling on
-/// or off), and the stores are reloaded; the scan's findings follow as wallet
-/// notifications. For news of the wallet from elsewhere: a server message, a swap.
-void request_wallet_sync(WorkerState& state);
 
 }  // namespace corvanta::client::worker

@@ -25,9 +25,6 @@ struct WorkerState;
 
 using Account = protocol::Account;
 
-/// "Reg" or "Amp", as log lines write an account.
-[[nodiscard]] std::string_view account_log_name(Account account);
-
 /// A one-shot function that the worker runs against its own state. Move-only, so a
 /// callback can carry a move-only result (a secret, a reply channel).
 class WorkerCallback {

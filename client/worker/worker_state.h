@@ -1,6 +1,8 @@
 #pragma once
 // The state of one client: owned by the worker thread alone. Other threads reach it
-// only through the worker's channel (worker_message.h).
+// only through the worker's channel (worker_message.h). Beneath every wiring, with what
+// they all share (worker_state.cpp): the session lookups, the master key, the message and
+// log helpers, the settings file.
 
 #include <array>
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/error.h"
 #include "base/thread_group.h"
@@ -29,6 +32,9 @@ class BackgroundRefreshes;
 }
 
 namespace corvanta::client::worker {
+
+/// Module path of the worker's log records.
+inline constexpr std::string_view MODULE = "corvanta_client::worker";
 
 /// One account's wallet session (single-signature or AMP). The sessions implement it;
 /// jobs hold it shared, so a session dropped by the worker lives until its jobs end.
@@ -99,7 +105,7 @@ private:
     std::shared_ptr<WalletSession> m_session;
 };
 
-/// The Jade of a Jade login (jade_wiring.h).
+/// The Jade of a Jade login (jade_wallet.h).
 struct JadeWallet;
 
 /// Present from a login to the next logout.
@@ -173,6 +179,9 @@ struct WalletConnectWiring;
 /// The Jade manager (jade_wiring.h).
 struct JadeWiring;
 
+/// The market session of the logged-in wallet (market_wiring.h).
+struct MarketWiring;
+
 /// The client's state. Its members are what every part of the worker shares: the
 /// environment and directories, the UI's sender, the timers, the job threads, the facts the
 /// UI gave (active state, proxy, push token), the logged-in wallet and the settings; then one
@@ -218,10 +227,13 @@ struct WorkerState {
     std::shared_ptr<JadeWiring> jade;
     /// The registry refreshes in the background (registry_wiring.h), joined when it goes.
     std::shared_ptr<registry::BackgroundRefreshes> registry_refreshes;
-    /// Last member, so it goes first: its hooks reach the members above.
+    /// After the members its hooks reach, so it goes before them.
     std::shared_ptr<ServerWiring> server;
     /// After `server`, so it goes before the runtime its relay connection runs on.
     std::shared_ptr<WalletConnectWiring> wallet_connect;
+    /// From a login to the next logout, while there is a server link. Last, so it goes first:
+    /// its link sends on the server session.
+    std::shared_ptr<MarketWiring> market;
 };
 
 /// `get_wallet_session`: REG gives the single-signature session, any other account the
@@ -232,6 +244,10 @@ struct WorkerState {
 /// key versions (kept since the login: no key stretching here). Errors: no wallet or one
 /// without software keys ("xprivs are not set").
 [[nodiscard]] base::Result<liquid::ExtendedPrivateKey> software_master_key(const WorkerState& state);
+
+/// A new external address of the regular wallet, never one handed out before (within the
+/// wallet's scan gap); the settings keep the next index. Errors: "no wallet_data", derivation.
+[[nodiscard]] base::Result<wallet::WalletAddress> fresh_external_address(WorkerState& state);
 
 /// `add_timer`: a timer of `kind` due `seconds` whole seconds from now.
 inline void add_timer(WorkerState& state, std::uint64_t seconds, TimerKind kind) { state.timers.add(seconds, kind); }
@@ -258,5 +274,8 @@ void reset_login_settings(records::Settings& settings);
 
 /// `show_message`: info log and `From.ShowMessage`.
 void show_message(const WorkerState& state, std::string text);
+
+/// "Reg" or "Amp", as log lines write an account.
+[[nodiscard]] std::string_view account_log_name(Account account);
 
 }  // namespace corvanta::client::worker

@@ -10,6 +10,7 @@
 #include "client/settings/files.h"
 #include "client/worker/amp_wiring.h"
 #include "client/worker/channel.h"
+#include "client/worker/ui_requests.h"
 #include "client/worker/worker.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"

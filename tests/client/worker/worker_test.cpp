@@ -15,6 +15,7 @@
 
 #include "client/debug_json/debug_json.h"
 #include "client/worker/jobs.h"
+#include "client/worker/ui_requests.h"
 #include "client/worker/wallet_requests.h"
 #include "client/worker/worker_state.h"
 #include "common/log/log.h"

@@ -1,0 +1,2 @@
+#include "lib/parts/a.h"
+#include "lib/parts/b.h"

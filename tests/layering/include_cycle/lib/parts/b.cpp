@@ -1,0 +1,3 @@
+#include "lib/parts/b.h"
+
+#include "lib/parts/a.h"

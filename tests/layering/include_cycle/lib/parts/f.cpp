@@ -1,0 +1,3 @@
+#include "lib/parts/a.h"
+#include "lib/parts/c.h"
+#include "lib/parts/e.h"
