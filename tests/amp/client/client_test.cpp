@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "common/types/proxy_address.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/self_signed_certificate.h"
 
 namespace corvanta::test {
@@ -507,21 +508,7 @@ TEST_F(AmpClientTest, MalformedBackendErrorEndsTheConnectionWithItsReasonAndLeav
 {
     // The call's continuation is dropped unrun: its caller sees its reply channel close, and
     // the reason is the connection's end.
-    struct Lines final : common::log::Sink {
-        void write_line(std::string_view line) override
-        {
-            const std::lock_guard lock{mutex};
-            text += line;
-        }
-        std::string all()
-        {
-            const std::lock_guard lock{mutex};
-            return text;
-        }
-        std::mutex mutex;
-        std::string text;
-    };
-    auto lines = std::make_shared<Lines>();
+    auto lines = std::make_shared<test::LogLines>();
     common::log::install(lines, common::log::Filter::standard());
     struct Case {
         const char* name;

@@ -13,6 +13,7 @@
 
 #include "client/amp_session/amp_session.h"
 #include "tests/amp/client/green_fixture.h"
+#include "tests/support/log_lines.h"
 
 namespace corvanta::test {
 namespace {
@@ -422,21 +423,7 @@ TEST_F(AmpSessionTest, DroppingTheSessionEndsEverythingAtOnce)
 
 TEST_F(AmpSessionTest, AnEventAfterTheSessionEndedIsDroppedWithADebugLine)
 {
-    struct Lines final : common::log::Sink {
-        void write_line(std::string_view line) override
-        {
-            const std::lock_guard lock{mutex};
-            text += line;
-        }
-        std::string all()
-        {
-            const std::lock_guard lock{mutex};
-            return text;
-        }
-        std::mutex mutex;
-        std::string text;
-    };
-    auto lines = std::make_shared<Lines>();
+    auto lines = std::make_shared<test::LogLines>();
     common::log::install(lines, common::log::Filter::standard());
     auto session = AmpSession::start(params(mnemonic()), notes.sink());
     ASSERT_TRUE(notes.wait<note::Connected>());
