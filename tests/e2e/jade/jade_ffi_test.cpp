@@ -82,6 +82,18 @@ protected:
                   *signer->descriptor(liquid::DescriptorScript::elsh_wpkh));
         ASSERT_TRUE(wait_for<From::Msg::WalletLoaded>(nullptr, 10s));
     }
+    /// The Jade wallet logged in, and the relay logged in for it (the program is active).
+    void log_in_jade_and_the_relay()
+    {
+        ASSERT_NO_FATAL_FAILURE(log_in_jade());
+        send(To::Msg::AppState{.value = {.active = true}});
+        bool logged_in = false;
+        for (auto limit = std::chrono::steady_clock::now() + 30s;
+             !logged_in && std::chrono::steady_clock::now() < limit; std::this_thread::sleep_for(100ms)) {
+            logged_in = relay.control({{"cmd", "state"}})["logged_in"] == 1;
+        }
+        ASSERT_TRUE(logged_in);
+    }
     std::vector<Status> statuses()
     {
         collect(300ms);
@@ -362,15 +374,7 @@ TEST_F(JadeThroughFfi, TheDeviceIsToldTheNamesOfTheAssetsItSigns)
 
 TEST_F(JadeThroughFfi, ConnectedApplicationsPsetSignedOnTheDevice)
 {
-    log_in_jade();
-    send(To::Msg::AppState{.value = {.active = true}});
-    bool logged_in = false;
-    for (auto limit = std::chrono::steady_clock::now() + 30s; !logged_in && std::chrono::steady_clock::now() < limit;
-         std::this_thread::sleep_for(100ms)) {
-        const json state = relay.control({{"cmd", "state"}});
-        logged_in = state["logged_in"] == 1;
-    }
-    ASSERT_TRUE(logged_in);
+    ASSERT_NO_FATAL_FAILURE(log_in_jade_and_the_relay());
 
     // The wallet's first receive output, and the PSET a site asks to sign spending it.
     const auto master = client::wallet::wallet_master_key(MNEMONIC, liquid::Bip32Network::mainnet);
@@ -443,14 +447,7 @@ OwnScript own_script(bool nested, std::uint32_t chain, std::uint32_t index)
 
 TEST_F(JadeThroughFfi, ASitesPsetTheDeviceCouldNotCheckIsRefusedBeforeTheDevice)
 {
-    log_in_jade();
-    send(To::Msg::AppState{.value = {.active = true}});
-    bool logged_in = false;
-    for (auto limit = std::chrono::steady_clock::now() + 30s; !logged_in && std::chrono::steady_clock::now() < limit;
-         std::this_thread::sleep_for(100ms)) {
-        logged_in = relay.control({{"cmd", "state"}})["logged_in"] == 1;
-    }
-    ASSERT_TRUE(logged_in);
+    ASSERT_NO_FATAL_FAILURE(log_in_jade_and_the_relay());
     const auto master = client::wallet::wallet_master_key(MNEMONIC, liquid::Bip32Network::mainnet);
     const std::array<std::uint32_t, 5> path{84 | 0x8000'0000U, 1776 | 0x8000'0000U, 0x8000'0000U, 0, 0};
     const auto key = master->derive_path(path)->private_key().public_key();
