@@ -15,9 +15,11 @@ using protocol::From;
 
 std::string_view default_icon()
 {
-    // A picture a person sees (a plain coin), made once.
-    static const std::string icon = common::types::base64_encode(default_icon_png());
-    return icon;
+    // A picture a person sees (a plain coin), made once and never freed: a worker that
+    // outlives the process's exit handlers (the exit waits for it only so long) may still
+    // be reporting assets while they run.
+    static const std::string* const icon = new std::string{common::types::base64_encode(default_icon_png())};
+    return *icon;
 }
 
 protocol::Asset to_ui_asset(const sa::Asset& asset, const api::AssetId& policy_asset)
