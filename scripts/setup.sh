@@ -27,9 +27,9 @@ packages=(
   qml6-module-qtcharts qml6-module-qtquick-shapes qml6-module-qtqml qml6-module-qtqml-models qml6-module-qt5compat-graphicaleffects libqrencode-dev libgl-dev
   # qmllint, and lrelease/lupdate with their CMake functions for the translations
   qt6-declarative-dev-tools qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
-  # Latin, Cyrillic, Arabic and Urdu come with DejaVu; Chinese needs a CJK font, or the
-  # pictures of the Chinese screens show empty boxes
-  fonts-dejavu-core fonts-wqy-microhei
+  # Latin, Cyrillic and Arabic come with DejaVu; Chinese needs a CJK font and Urdu the
+  # letters DejaVu lacks, or the pictures of those screens show empty boxes
+  fonts-dejavu-core fonts-wqy-microhei fonts-noto-ui-core
   # the mnemonic key in the OS key store (QtKeychain loads libsecret at run time)
   qtkeychain-qt6-dev libsecret-1-0
   # screen tests (Qt Quick Test)

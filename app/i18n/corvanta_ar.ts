@@ -1604,7 +1604,7 @@ Offline orders:
     </message>
     <message>
         <source>Discount vsize</source>
-        <translation>vsize المخفَّض</translation>
+        <translation>‏vsize المخفَّض</translation>
     </message>
     <message>
         <source>Network Fee</source>
@@ -1772,7 +1772,7 @@ Offline orders:
     </message>
     <message>
         <source>Corvanta is free software: the licences below cover the program and every component it contains.</source>
-        <translation>Corvanta برنامج حر: تشمل التراخيص أدناه البرنامج وكل مكوّن يحتويه.</translation>
+        <translation>‏Corvanta برنامج حر: تشمل التراخيص أدناه البرنامج وكل مكوّن يحتويه.</translation>
     </message>
     <message numerus="yes">
         <source>%n licenses</source>
@@ -2192,11 +2192,11 @@ Offline orders:
     </message>
     <message>
         <source>Native segwit</source>
-        <translation>SegWit أصلي</translation>
+        <translation>‏SegWit أصلي</translation>
     </message>
     <message>
         <source>Nested segwit</source>
-        <translation>SegWit متداخل</translation>
+        <translation>‏SegWit متداخل</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2463,7 +2463,7 @@ Offline orders:
     <name>EnvBanner</name>
     <message>
         <source>Local Liquid</source>
-        <translation>Liquid المحلية</translation>
+        <translation>‏Liquid المحلية</translation>
     </message>
     <message>
         <source>Testnet</source>
@@ -2511,7 +2511,7 @@ Offline orders:
     </message>
     <message>
         <source>Corvanta is the easiest way to send, receive and swap on the Liquid network.</source>
-        <translation>Corvanta هو أسهل طريقة للإرسال والاستلام والمبادلة على شبكة Liquid.</translation>
+        <translation>‏Corvanta هو أسهل طريقة للإرسال والاستلام والمبادلة على شبكة Liquid.</translation>
     </message>
     <message>
         <source>Connection issues detected. Check your network connection and restart the app.</source>
@@ -2793,7 +2793,7 @@ Offline orders:
     <name>JadeWaiting</name>
     <message>
         <source>Jade is ready to start</source>
-        <translation>Jade جاهز للبدء</translation>
+        <translation>‏Jade جاهز للبدء</translation>
     </message>
     <message>
         <source>Please connect your Jade device</source>
@@ -2951,7 +2951,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>ربط الدخول/الخروج</translation>
+        <translation>ربط دخول/خروج</translation>
     </message>
 </context>
 <context>
@@ -3118,7 +3118,7 @@ Offline orders:
     </message>
     <message>
         <source>%1 s.</source>
-        <translation>%1 ث</translation>
+        <translation>‏%1 ث</translation>
     </message>
 </context>
 <context>
@@ -3414,7 +3414,7 @@ Offline orders:
     </message>
     <message>
         <source>Pendrel: Signature Required</source>
-        <translation>Pendrel: التوقيع مطلوب</translation>
+        <translation>‏Pendrel: التوقيع مطلوب</translation>
     </message>
 </context>
 <context>
@@ -3504,7 +3504,7 @@ Offline orders:
     </message>
     <message>
         <source>Utxo invalidated</source>
-        <translation>UTXO لم يعد صالحًا</translation>
+        <translation>‏UTXO لم يعد صالحًا</translation>
     </message>
     <message>
         <source>Order cancelled by the user</source>
@@ -3666,7 +3666,7 @@ Offline orders:
     </message>
     <message>
         <source>Discount vsize</source>
-        <translation>vsize المخفَّض</translation>
+        <translation>‏vsize المخفَّض</translation>
     </message>
     <message>
         <source>Network Fee</source>
@@ -3709,11 +3709,11 @@ Offline orders:
     </message>
     <message>
         <source>L-BTC received</source>
-        <translation>L-BTC المُستلَم</translation>
+        <translation>‏L-BTC المُستلَم</translation>
     </message>
     <message>
         <source>BTC received</source>
-        <translation>BTC المُستلَم</translation>
+        <translation>‏BTC المُستلَم</translation>
     </message>
     <message>
         <source>Conversion rate</source>
@@ -4521,7 +4521,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>TolvaneDialog</name>
     <message>
         <source>Pendrel: Signature Required</source>
-        <translation>Pendrel: التوقيع مطلوب</translation>
+        <translation>‏Pendrel: التوقيع مطلوب</translation>
     </message>
     <message>
         <source>Pendrel</source>
@@ -4916,11 +4916,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Native segwit</source>
-        <translation>SegWit أصلي</translation>
+        <translation>‏SegWit أصلي</translation>
     </message>
     <message>
         <source>Nested segwit</source>
-        <translation>SegWit متداخل</translation>
+        <translation>‏SegWit متداخل</translation>
     </message>
     <message>
         <source>Share</source>
@@ -5189,11 +5189,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>corvanta::app::NotificationHelper</name>
     <message>
         <source>Pendrel: Signature Required</source>
-        <translation>Pendrel: التوقيع مطلوب</translation>
+        <translation>‏Pendrel: التوقيع مطلوب</translation>
     </message>
     <message>
         <source>Pendrel: Connection Requested</source>
-        <translation>Pendrel: طلب اتصال</translation>
+        <translation>‏Pendrel: طلب اتصال</translation>
     </message>
 </context>
 <context>

@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Address for AMP Securities wallet successfully generated</source>
-        <translation>AMP سیکیورٹیز والیٹ کا ایڈریس بن گیا</translation>
+        <translation>‏AMP سیکیورٹیز والیٹ کا ایڈریس بن گیا</translation>
     </message>
     <message>
         <source>Address for regular wallet successfully generated</source>
@@ -144,11 +144,11 @@
     </message>
     <message>
         <source>AMP address copied</source>
-        <translation>AMP ایڈریس کاپی ہو گیا</translation>
+        <translation>‏AMP ایڈریس کاپی ہو گیا</translation>
     </message>
     <message>
         <source>Liquid address copied</source>
-        <translation>Liquid ایڈریس کاپی ہو گیا</translation>
+        <translation>‏Liquid ایڈریس کاپی ہو گیا</translation>
     </message>
 </context>
 <context>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Don&apos;t have the Auth eID App? </source>
-        <translation>Auth eID ایپ نہیں ہے؟ </translation>
+        <translation>‏Auth eID ایپ نہیں ہے؟ </translation>
     </message>
     <message>
         <source>Get started here</source>
@@ -582,14 +582,14 @@
     <name>DExportCsvButton</name>
     <message>
         <source>Export CSV</source>
-        <translation>CSV ایکسپورٹ کریں</translation>
+        <translation>‏CSV ایکسپورٹ کریں</translation>
     </message>
 </context>
 <context>
     <name>DExportCsvPopup</name>
     <message>
         <source>Export CSV</source>
-        <translation>CSV ایکسپورٹ کریں</translation>
+        <translation>‏CSV ایکسپورٹ کریں</translation>
     </message>
     <message>
         <source>Transactions loaded: {}</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Welcome in Corvanta</source>
-        <translation>Corvanta میں خوش آمدید</translation>
+        <translation>‏Corvanta میں خوش آمدید</translation>
     </message>
     <message>
         <source>Your keys, your coins, your trades</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>AMP Securities wallet</source>
-        <translation>AMP سیکیورٹیز والیٹ</translation>
+        <translation>‏AMP سیکیورٹیز والیٹ</translation>
     </message>
     <message>
         <source>2-of-2 multi-signature wallet</source>
@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>Get Jade</source>
-        <translation>Jade حاصل کریں</translation>
+        <translation>‏Jade حاصل کریں</translation>
     </message>
 </context>
 <context>
@@ -1070,7 +1070,7 @@ Offline orders:
     </message>
     <message>
         <source>Corvanta strongly recommends that you backup your wallet prior to holding any balances or your funds may be irretrievably lost forever</source>
-        <translation>Corvanta سختی سے تجویز کرتا ہے کہ والیٹ میں کوئی بیلنس رکھنے سے پہلے اس کا بیک اپ لے لیں، ورنہ آپ کے فنڈز ہمیشہ کے لیے ضائع ہو سکتے ہیں</translation>
+        <translation>‏Corvanta سختی سے تجویز کرتا ہے کہ والیٹ میں کوئی بیلنس رکھنے سے پہلے اس کا بیک اپ لے لیں، ورنہ آپ کے فنڈز ہمیشہ کے لیے ضائع ہو سکتے ہیں</translation>
     </message>
     <message>
         <source>SKIP FOR NOW</source>
@@ -1292,7 +1292,7 @@ Offline orders:
     </message>
     <message>
         <source>Bitcoin network fee</source>
-        <translation>Bitcoin نیٹ ورک فیس</translation>
+        <translation>‏Bitcoin نیٹ ورک فیس</translation>
     </message>
     <message>
         <source>Transaction ID</source>
@@ -1369,7 +1369,7 @@ Offline orders:
     </message>
     <message>
         <source>Enable PIN protection</source>
-        <translation>PIN تحفظ فعال کریں</translation>
+        <translation>‏PIN تحفظ فعال کریں</translation>
     </message>
     <message>
         <source>BACK</source>
@@ -1380,11 +1380,11 @@ Offline orders:
     <name>DPinTextField</name>
     <message>
         <source>Hide PIN</source>
-        <translation>PIN چھپائیں</translation>
+        <translation>‏PIN چھپائیں</translation>
     </message>
     <message>
         <source>Show PIN</source>
-        <translation>PIN دکھائیں</translation>
+        <translation>‏PIN دکھائیں</translation>
     </message>
 </context>
 <context>
@@ -1421,7 +1421,7 @@ Offline orders:
     </message>
     <message>
         <source>Address for AMP Securities wallet successfully generated</source>
-        <translation>AMP سیکیورٹیز والیٹ کا ایڈریس بن گیا</translation>
+        <translation>‏AMP سیکیورٹیز والیٹ کا ایڈریس بن گیا</translation>
     </message>
     <message>
         <source>Address for regular wallet successfully generated</source>
@@ -1445,18 +1445,18 @@ Offline orders:
     </message>
     <message>
         <source>AMP address copied</source>
-        <translation>AMP ایڈریس کاپی ہو گیا</translation>
+        <translation>‏AMP ایڈریس کاپی ہو گیا</translation>
     </message>
     <message>
         <source>Liquid address copied</source>
-        <translation>Liquid ایڈریس کاپی ہو گیا</translation>
+        <translation>‏Liquid ایڈریس کاپی ہو گیا</translation>
     </message>
 </context>
 <context>
     <name>DRoziSubmitAmp</name>
     <message>
         <source>Adding AMP ID failed or cancelled by the user</source>
-        <translation>AMP ID شامل نہیں ہو سکی یا صارف نے منسوخ کر دی</translation>
+        <translation>‏AMP ID شامل نہیں ہو سکی یا صارف نے منسوخ کر دی</translation>
     </message>
     <message>
         <source>Do you want to submit new AMP ID for the current wallet?</source>
@@ -1479,7 +1479,7 @@ Offline orders:
     <name>DRoziSubmitFinishDialog</name>
     <message>
         <source>AMP ID was successfully submitted</source>
-        <translation>AMP ID جمع ہو گئی</translation>
+        <translation>‏AMP ID جمع ہو گئی</translation>
     </message>
     <message>
         <source>FINISH</source>
@@ -1669,11 +1669,11 @@ Offline orders:
     </message>
     <message>
         <source>PIN protection</source>
-        <translation>PIN تحفظ</translation>
+        <translation>‏PIN تحفظ</translation>
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>صرف دیکھنے والے ڈسکرپٹرز ایکسپورٹ کریں</translation>
+        <translation>صرف دیکھنے والے ڈسکرپٹرز ایکسپورٹ</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -1761,7 +1761,7 @@ Offline orders:
     <name>DSettingsJadeDevice</name>
     <message>
         <source>Jade device</source>
-        <translation>Jade ڈیوائس</translation>
+        <translation>‏Jade ڈیوائس</translation>
     </message>
 </context>
 <context>
@@ -1772,7 +1772,7 @@ Offline orders:
     </message>
     <message>
         <source>Corvanta is free software: the licences below cover the program and every component it contains.</source>
-        <translation>Corvanta مفت (آزاد) سافٹ ویئر ہے: نیچے دیے گئے لائسنس پروگرام اور اس کے ہر جزو پر لاگو ہوتے ہیں۔</translation>
+        <translation>‏Corvanta مفت (آزاد) سافٹ ویئر ہے: نیچے دیے گئے لائسنس پروگرام اور اس کے ہر جزو پر لاگو ہوتے ہیں۔</translation>
     </message>
     <message numerus="yes">
         <source>%n licenses</source>
@@ -1864,7 +1864,7 @@ Offline orders:
     </message>
     <message>
         <source>Use TLS</source>
-        <translation>TLS استعمال کریں</translation>
+        <translation>‏TLS استعمال کریں</translation>
     </message>
     <message>
         <source>APPLY</source>
@@ -1879,18 +1879,18 @@ Offline orders:
     <name>DSettingsPinDisableSuccess</name>
     <message>
         <source>PIN successfully disabled</source>
-        <translation>PIN غیر فعال ہو گیا</translation>
+        <translation>‏PIN غیر فعال ہو گیا</translation>
     </message>
 </context>
 <context>
     <name>DSettingsPinSuccess</name>
     <message>
         <source>PIN successfully enabled</source>
-        <translation>PIN فعال ہو گیا</translation>
+        <translation>‏PIN فعال ہو گیا</translation>
     </message>
     <message>
         <source>Protect your wallet</source>
-        <translation>اپنے والیٹ کی حفاظت کریں</translation>
+        <translation>والیٹ کی حفاظت کریں</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1966,7 +1966,7 @@ Offline orders:
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>STOKR پر رجسٹر کریں</translation>
+        <translation>‏STOKR پر رجسٹر کریں</translation>
     </message>
 </context>
 <context>
@@ -1997,7 +1997,7 @@ Offline orders:
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>STOKR پر رجسٹر کریں</translation>
+        <translation>‏STOKR پر رجسٹر کریں</translation>
     </message>
 </context>
 <context>
@@ -2495,7 +2495,7 @@ Offline orders:
     <name>FirstLaunchPage</name>
     <message>
         <source>Corvanta logo image</source>
-        <translation>Corvanta کا لوگو</translation>
+        <translation>‏Corvanta کا لوگو</translation>
     </message>
     <message>
         <source>Change environment</source>
@@ -2503,11 +2503,11 @@ Offline orders:
     </message>
     <message>
         <source>Welcome in Corvanta</source>
-        <translation>Corvanta میں خوش آمدید</translation>
+        <translation>‏Corvanta میں خوش آمدید</translation>
     </message>
     <message>
         <source>Corvanta is the easiest way to send, receive and swap on the Liquid network.</source>
-        <translation>Liquid نیٹ ورک پر بھیجنے، وصول کرنے اور تبادلے کا آسان ترین طریقہ Corvanta ہے۔</translation>
+        <translation>‏Liquid نیٹ ورک پر بھیجنے، وصول کرنے اور تبادلے کا آسان ترین طریقہ Corvanta ہے۔</translation>
     </message>
     <message>
         <source>Connection issues detected. Check your network connection and restart the app.</source>
@@ -2550,7 +2550,7 @@ Offline orders:
     </message>
     <message>
         <source>AMP Securities wallet</source>
-        <translation>AMP سیکیورٹیز والیٹ</translation>
+        <translation>‏AMP سیکیورٹیز والیٹ</translation>
     </message>
     <message>
         <source>2-of-2 multi-signature wallet</source>
@@ -2717,15 +2717,15 @@ Offline orders:
     </message>
     <message>
         <source>Connecting to JADE</source>
-        <translation>JADE سے کنیکٹ ہو رہا ہے</translation>
+        <translation>‏JADE سے کنیکٹ ہو رہا ہے</translation>
     </message>
     <message>
         <source>Enter PIN on JADE</source>
-        <translation>JADE پر PIN درج کریں</translation>
+        <translation>‏JADE پر PIN درج کریں</translation>
     </message>
     <message>
         <source>Corvanta needs the master blinding key from Jade</source>
-        <translation>Corvanta کو Jade سے ماسٹر بلائنڈنگ کلید درکار ہے</translation>
+        <translation>‏Corvanta کو Jade سے ماسٹر بلائنڈنگ کلید درکار ہے</translation>
     </message>
     <message>
         <source>To show balances and transactions on Liquid accounts up to 10x faster at every login, and it’s necessary to use Liquid singlesig accounts.</source>
@@ -2737,7 +2737,7 @@ Offline orders:
     </message>
     <message>
         <source>Sign transaction on JADE</source>
-        <translation>JADE پر ٹرانزیکشن پر دستخط کریں</translation>
+        <translation>‏JADE پر ٹرانزیکشن پر دستخط کریں</translation>
     </message>
     <message>
         <source>Time-to-live</source>
@@ -2759,11 +2759,11 @@ Offline orders:
     </message>
     <message>
         <source>Power on Jade</source>
-        <translation>Jade آن کریں</translation>
+        <translation>‏Jade آن کریں</translation>
     </message>
     <message>
         <source>Hold the green button in the bottom of Jade until it boots up</source>
-        <translation>Jade کے نیچے والا سبز بٹن اس وقت تک دبائے رکھیں جب تک یہ آن نہ ہو جائے</translation>
+        <translation>‏Jade کے نیچے والا سبز بٹن اس وقت تک دبائے رکھیں جب تک یہ آن نہ ہو جائے</translation>
     </message>
 </context>
 <context>
@@ -2774,22 +2774,22 @@ Offline orders:
     </message>
     <message>
         <source>Follow the instructions on Jade</source>
-        <translation>Jade پر دی گئی ہدایات پر عمل کریں</translation>
+        <translation>‏Jade پر دی گئی ہدایات پر عمل کریں</translation>
     </message>
     <message>
         <source>Select initialize and choose to create a New wallet</source>
-        <translation>Initialize منتخب کریں، پھر نیا والیٹ (New wallet) بنانے کا انتخاب کریں</translation>
+        <translation>‏Initialize منتخب کریں، پھر نیا والیٹ (New wallet) بنانے کا انتخاب کریں</translation>
     </message>
     <message>
         <source>GIVE BLUETOOTH PERMISSIONS</source>
-        <translation>Bluetooth کی اجازت دیں</translation>
+        <translation>‏Bluetooth کی اجازت دیں</translation>
     </message>
 </context>
 <context>
     <name>JadeWaiting</name>
     <message>
         <source>Jade is ready to start</source>
-        <translation>Jade شروع کرنے کے لیے تیار ہے</translation>
+        <translation>‏Jade شروع کرنے کے لیے تیار ہے</translation>
     </message>
     <message>
         <source>Please connect your Jade device</source>
@@ -2797,7 +2797,7 @@ Offline orders:
     </message>
     <message>
         <source>Before using Jade with Corvanta, you should stop Blockstream Green and any other programs that may be using it.</source>
-        <translation>Corvanta کے ساتھ Jade استعمال کرنے سے پہلے Blockstream Green اور ہر وہ پروگرام بند کر دیں جو اسے استعمال کر رہا ہو۔</translation>
+        <translation>‏Corvanta کے ساتھ Jade استعمال کرنے سے پہلے Blockstream Green اور ہر وہ پروگرام بند کر دیں جو اسے استعمال کر رہا ہو۔</translation>
     </message>
 </context>
 <context>
@@ -3023,7 +3023,7 @@ Offline orders:
     </message>
     <message>
         <source>Sell</source>
-        <translation>فروخت کریں</translation>
+        <translation>بیچیں</translation>
     </message>
 </context>
 <context>
@@ -3056,7 +3056,7 @@ Offline orders:
     </message>
     <message>
         <source>Sell</source>
-        <translation>فروخت کریں</translation>
+        <translation>بیچیں</translation>
     </message>
     <message>
         <source>Market order</source>
@@ -3114,7 +3114,7 @@ Offline orders:
     </message>
     <message>
         <source>%1 s.</source>
-        <translation>%1 سیکنڈ</translation>
+        <translation>‏%1 سیکنڈ</translation>
     </message>
 </context>
 <context>
@@ -3175,7 +3175,7 @@ Offline orders:
     </message>
     <message>
         <source>Register AMP ID at:</source>
-        <translation>AMP ID یہاں رجسٹر کریں:</translation>
+        <translation>‏AMP ID یہاں رجسٹر کریں:</translation>
     </message>
 </context>
 <context>
@@ -3186,7 +3186,7 @@ Offline orders:
     </message>
     <message>
         <source>AMP Listings</source>
-        <translation>AMP لسٹنگز</translation>
+        <translation>‏AMP لسٹنگز</translation>
     </message>
     <message>
         <source>Token Market</source>
@@ -3338,7 +3338,7 @@ Offline orders:
     </message>
     <message>
         <source>Protect your wallet with the PIN</source>
-        <translation>PIN سے اپنے والیٹ کی حفاظت کریں</translation>
+        <translation>‏PIN سے اپنے والیٹ کی حفاظت کریں</translation>
     </message>
     <message>
         <source>YES</source>
@@ -3383,7 +3383,7 @@ Offline orders:
     </message>
     <message>
         <source>read-only (watch-only)</source>
-        <translation>صرف پڑھنے کے لیے (صرف دیکھنے کے لیے)</translation>
+        <translation>صرف دیکھنے کے لیے</translation>
     </message>
     <message>
         <source>This site can see balances, assets, and history for the accounts you share. It can&apos;t spend or sign.</source>
@@ -3406,7 +3406,7 @@ Offline orders:
     </message>
     <message>
         <source>Pendrel: Signature Required</source>
-        <translation>Pendrel: دستخط درکار ہیں</translation>
+        <translation>‏Pendrel: دستخط درکار ہیں</translation>
     </message>
 </context>
 <context>
@@ -3496,7 +3496,7 @@ Offline orders:
     </message>
     <message>
         <source>Utxo invalidated</source>
-        <translation>UTXO کالعدم</translation>
+        <translation>‏UTXO کالعدم</translation>
     </message>
     <message>
         <source>Order cancelled by the user</source>
@@ -3594,7 +3594,7 @@ Offline orders:
     </message>
     <message>
         <source>Json file syntax error</source>
-        <translation>JSON فائل میں سنٹیکس کی خرابی</translation>
+        <translation>‏JSON فائل میں سنٹیکس کی خرابی</translation>
     </message>
     <message>
         <source>File structure error</source>
@@ -3693,11 +3693,11 @@ Offline orders:
     </message>
     <message>
         <source>BTC Peg-in amount</source>
-        <translation>BTC پیگ اِن رقم</translation>
+        <translation>‏BTC پیگ اِن رقم</translation>
     </message>
     <message>
         <source>L-BTC Peg-out amount</source>
-        <translation>L-BTC پیگ آؤٹ رقم</translation>
+        <translation>‏L-BTC پیگ آؤٹ رقم</translation>
     </message>
     <message>
         <source>L-BTC received</source>
@@ -3721,19 +3721,19 @@ Offline orders:
     </message>
     <message>
         <source>BTC Peg-in address</source>
-        <translation>BTC پیگ اِن ایڈریس</translation>
+        <translation>‏BTC پیگ اِن ایڈریس</translation>
     </message>
     <message>
         <source>L-BTC delivery address</source>
-        <translation>L-BTC بھیجنے کا ایڈریس</translation>
+        <translation>‏L-BTC بھیجنے کا ایڈریس</translation>
     </message>
     <message>
         <source>L-BTC receiving address</source>
-        <translation>L-BTC وصولی کا ایڈریس</translation>
+        <translation>‏L-BTC وصولی کا ایڈریس</translation>
     </message>
     <message>
         <source>BTC receiving address</source>
-        <translation>BTC وصولی کا ایڈریس</translation>
+        <translation>‏BTC وصولی کا ایڈریس</translation>
     </message>
     <message>
         <source>Transaction ID</source>
@@ -3764,11 +3764,11 @@ Offline orders:
     </message>
     <message>
         <source>QR code</source>
-        <translation>QR کوڈ</translation>
+        <translation>‏QR کوڈ</translation>
     </message>
     <message>
         <source>Bitcoin address copied</source>
-        <translation>Bitcoin ایڈریس کاپی ہو گیا</translation>
+        <translation>‏Bitcoin ایڈریس کاپی ہو گیا</translation>
     </message>
 </context>
 <context>
@@ -3783,15 +3783,15 @@ Offline orders:
     </message>
     <message>
         <source>Amounts of up to {} are paid out instantly, after 2 confirmations on the Bitcoin network.</source>
-        <translation>{} تک کی رقوم Bitcoin نیٹ ورک پر 2 تصدیقات کے بعد فوراً ادا کر دی جاتی ہیں۔</translation>
+        <translation>‏{} تک کی رقوم Bitcoin نیٹ ورک پر 2 تصدیقات کے بعد فوراً ادا کر دی جاتی ہیں۔</translation>
     </message>
     <message>
         <source>Amounts of more than {} are released after 102 confirmations on the Bitcoin network.</source>
-        <translation>{} سے زیادہ رقوم Bitcoin نیٹ ورک پر 102 تصدیقات کے بعد جاری کی جاتی ہیں۔</translation>
+        <translation>‏{} سے زیادہ رقوم Bitcoin نیٹ ورک پر 102 تصدیقات کے بعد جاری کی جاتی ہیں۔</translation>
     </message>
     <message>
         <source>The instant balance of {} is shared by every user and may be lower when your payment arrives.</source>
-        <translation>{} کا فوری بیلنس تمام صارفین میں مشترک ہے اور آپ کی ادائیگی پہنچنے تک کم ہو سکتا ہے۔</translation>
+        <translation>‏{} کا فوری بیلنس تمام صارفین میں مشترک ہے اور آپ کی ادائیگی پہنچنے تک کم ہو سکتا ہے۔</translation>
     </message>
     <message>
         <source>Send BTC to this address to receive L-BTC in your wallet.</source>
@@ -3821,11 +3821,11 @@ Offline orders:
     <name>Pin</name>
     <message>
         <source>PIN code is too short</source>
-        <translation>PIN بہت چھوٹا ہے</translation>
+        <translation>‏PIN بہت چھوٹا ہے</translation>
     </message>
     <message>
         <source>PIN code doesn&apos;t match</source>
-        <translation>PIN مطابقت نہیں رکھتا</translation>
+        <translation>‏PIN مطابقت نہیں رکھتا</translation>
     </message>
     <message>
         <source>Wrong PIN code. Two attempts left.</source>
@@ -3863,7 +3863,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Disable PIN protection</source>
-        <translation>PIN تحفظ غیر فعال کریں</translation>
+        <translation>‏PIN تحفظ غیر فعال کریں</translation>
     </message>
 </context>
 <context>
@@ -3881,7 +3881,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>PinSetup</name>
     <message>
         <source>Protect your wallet</source>
-        <translation>اپنے والیٹ کی حفاظت کریں</translation>
+        <translation>والیٹ کی حفاظت کریں</translation>
     </message>
     <message>
         <source>Set your PIN (6-8 digits)</source>
@@ -3904,7 +3904,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>PIN added successfully</source>
-        <translation>PIN شامل ہو گیا</translation>
+        <translation>‏PIN شامل ہو گیا</translation>
     </message>
     <message>
         <source>CONTINUE</source>
@@ -3919,14 +3919,14 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Protect your wallet with the PIN</source>
-        <translation>PIN سے اپنے والیٹ کی حفاظت کریں</translation>
+        <translation>‏PIN سے اپنے والیٹ کی حفاظت کریں</translation>
     </message>
 </context>
 <context>
     <name>PreLaunchPage</name>
     <message>
         <source>Unable to load corvanta_client library</source>
-        <translation>corvanta_client لائبریری لوڈ نہیں ہو سکی</translation>
+        <translation>‏corvanta_client لائبریری لوڈ نہیں ہو سکی</translation>
     </message>
     <message>
         <source>Unable to start the client: %1</source>
@@ -3974,15 +3974,15 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>RoziRegister</name>
     <message>
         <source>Register in your AMP ID with ROZi using Auth eID</source>
-        <translation>Auth eID کے ذریعے ROZi پر اپنی AMP ID رجسٹر کریں</translation>
+        <translation>‏Auth eID کے ذریعے ROZi پر اپنی AMP ID رجسٹر کریں</translation>
     </message>
     <message>
         <source>To register AMP ID with ROZi, you will need an Auth eID app</source>
-        <translation>ROZi پر AMP ID رجسٹر کرنے کے لیے آپ کو Auth eID ایپ درکار ہوگی</translation>
+        <translation>‏ROZi پر AMP ID رجسٹر کرنے کے لیے آپ کو Auth eID ایپ درکار ہوگی</translation>
     </message>
     <message>
         <source>Don&apos;t have the Auth eID App? </source>
-        <translation>Auth eID ایپ نہیں ہے؟ </translation>
+        <translation>‏Auth eID ایپ نہیں ہے؟ </translation>
     </message>
     <message>
         <source>Get started here</source>
@@ -3997,11 +3997,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>RoziSubmitAmp</name>
     <message>
         <source>Adding AMP ID failed. Try again.</source>
-        <translation>AMP ID شامل نہیں ہو سکی۔ دوبارہ کوشش کریں۔</translation>
+        <translation>‏AMP ID شامل نہیں ہو سکی۔ دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <source>AMP ID was successfully submitted</source>
-        <translation>AMP ID جمع ہو گئی</translation>
+        <translation>‏AMP ID جمع ہو گئی</translation>
     </message>
     <message>
         <source>Do you want to submit new AMP ID for the current wallet?</source>
@@ -4058,11 +4058,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>PIN protection</source>
-        <translation>PIN تحفظ</translation>
+        <translation>‏PIN تحفظ</translation>
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>صرف دیکھنے والے ڈسکرپٹرز ایکسپورٹ کریں</translation>
+        <translation>صرف دیکھنے والے ڈسکرپٹرز ایکسپورٹ</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -4124,7 +4124,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Use TLS</source>
-        <translation>TLS استعمال کریں</translation>
+        <translation>‏TLS استعمال کریں</translation>
     </message>
     <message>
         <source>APPLY</source>
@@ -4253,7 +4253,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Scan QR code</source>
-        <translation>QR کوڈ اسکین کریں</translation>
+        <translation>‏QR کوڈ اسکین کریں</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
@@ -4294,7 +4294,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>STOKR پر رجسٹر کریں</translation>
+        <translation>‏STOKR پر رجسٹر کریں</translation>
     </message>
     <message>
         <source>DON&apos;T SHOW AGAIN</source>
@@ -4339,7 +4339,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>STOKR پر رجسٹر کریں</translation>
+        <translation>‏STOKR پر رجسٹر کریں</translation>
     </message>
 </context>
 <context>
@@ -4434,7 +4434,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>SwapSideAmountExternPegInDescription</name>
     <message>
         <source>Corvanta will generate a Peg-In address for you to deliver BTC into</source>
-        <translation>Corvanta آپ کے لیے پیگ اِن ایڈریس بنائے گا جس پر آپ BTC بھیجیں گے</translation>
+        <translation>‏Corvanta آپ کے لیے پیگ اِن ایڈریس بنائے گا جس پر آپ BTC بھیجیں گے</translation>
     </message>
 </context>
 <context>
@@ -4480,7 +4480,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>SELECT INPUTS</source>
-        <translation>ان پٹس منتخب کریں</translation>
+        <translation>ان پٹس چنیں</translation>
     </message>
 </context>
 <context>
@@ -4509,7 +4509,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>TolvaneDialog</name>
     <message>
         <source>Pendrel: Signature Required</source>
-        <translation>Pendrel: دستخط درکار ہیں</translation>
+        <translation>‏Pendrel: دستخط درکار ہیں</translation>
     </message>
     <message>
         <source>Pendrel</source>
@@ -4533,7 +4533,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>read-only (watch-only)</source>
-        <translation>صرف پڑھنے کے لیے (صرف دیکھنے کے لیے)</translation>
+        <translation>صرف دیکھنے کے لیے</translation>
     </message>
     <message>
         <source>This site can see balances, assets, and history for the accounts you share. It can&apos;t spend or sign.</source>
@@ -4866,7 +4866,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Corvanta strongly recommends that you backup your wallet prior to holding any balances or your funds may be irretrievably lost forever</source>
-        <translation>Corvanta سختی سے تجویز کرتا ہے کہ والیٹ میں کوئی بیلنس رکھنے سے پہلے اس کا بیک اپ لے لیں، ورنہ آپ کے فنڈز ہمیشہ کے لیے ضائع ہو سکتے ہیں</translation>
+        <translation>‏Corvanta سختی سے تجویز کرتا ہے کہ والیٹ میں کوئی بیلنس رکھنے سے پہلے اس کا بیک اپ لے لیں، ورنہ آپ کے فنڈز ہمیشہ کے لیے ضائع ہو سکتے ہیں</translation>
     </message>
     <message>
         <source>BACKUP MY WALLET</source>
@@ -5117,7 +5117,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation>CSV فائلیں (*.csv)</translation>
+        <translation>‏CSV فائلیں (*.csv)</translation>
     </message>
     <message>
         <source>Outputs json (*.json)</source>
@@ -5173,11 +5173,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>corvanta::app::NotificationHelper</name>
     <message>
         <source>Pendrel: Signature Required</source>
-        <translation>Pendrel: دستخط درکار ہیں</translation>
+        <translation>‏Pendrel: دستخط درکار ہیں</translation>
     </message>
     <message>
         <source>Pendrel: Connection Requested</source>
-        <translation>Pendrel: کنکشن کی درخواست</translation>
+        <translation>‏Pendrel: کنکشن کی درخواست</translation>
     </message>
 </context>
 <context>
@@ -5231,7 +5231,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>corvanta::app::RoziClient</name>
     <message>
         <source>Adding AMP ID failed. Try again.</source>
-        <translation>AMP ID شامل نہیں ہو سکی۔ دوبارہ کوشش کریں۔</translation>
+        <translation>‏AMP ID شامل نہیں ہو سکی۔ دوبارہ کوشش کریں۔</translation>
     </message>
 </context>
 <context>
@@ -5286,7 +5286,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>The Jade did not confirm this address</source>
-        <translation>Jade نے اس ایڈریس کی تصدیق نہیں کی</translation>
+        <translation>‏Jade نے اس ایڈریس کی تصدیق نہیں کی</translation>
     </message>
     <message>
         <source>Invalid BIP21 address</source>
