@@ -1323,7 +1323,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>UNLOCK</source>
-        <translation>ODBLOKUJ</translation>
+        <translation>WEJDŹ</translation>
     </message>
     <message>
         <source>SAVE</source>
@@ -1673,7 +1673,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Eksportuj deskryptory tylko do podglądu</translation>
+        <translation>Eksportuj deskryptory do podglądu</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -2482,7 +2482,7 @@ Zlecenia offline:
     <name>FeeRatesDropdown</name>
     <message>
         <source>Fee rate: %1 sat/vbyte</source>
-        <translation>Stawka opłaty: %1 sat/vbyte</translation>
+        <translation>Stawka: %1 sat/vbyte</translation>
     </message>
 </context>
 <context>
@@ -3656,7 +3656,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>Transaction size</source>
-        <translation>Rozmiar transakcji</translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Discount vsize</source>
@@ -4064,7 +4064,7 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Eksportuj deskryptory tylko do podglądu</translation>
+        <translation>Eksportuj deskryptory do podglądu</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -4732,7 +4732,7 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <name>TxDetailsBottomButtons</name>
     <message>
         <source>View in external explorer</source>
-        <translation>Pokaż w zewnętrznym eksploratorze</translation>
+        <translation>Pokaż w eksploratorze</translation>
     </message>
     <message>
         <source>Share</source>
@@ -4938,7 +4938,7 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <name>WalletImport</name>
     <message>
         <source>Enter your recovery phrase</source>
-        <translation>Wprowadź frazę odzyskiwania</translation>
+        <translation>Wpisz frazę odzyskiwania</translation>
     </message>
     <message>
         <source>12 words</source>

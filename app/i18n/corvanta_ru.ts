@@ -1315,7 +1315,7 @@ Offline orders:
     <name>DPinKeyboard</name>
     <message>
         <source>ENABLE</source>
-        <translation>ВКЛЮЧИТЬ</translation>
+        <translation>ВКЛ.</translation>
     </message>
     <message>
         <source>DISABLE</source>
@@ -1673,7 +1673,7 @@ Offline orders:
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Экспорт дескрипторов только для просмотра</translation>
+        <translation>Экспорт дескрипторов</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -2220,7 +2220,7 @@ Offline orders:
     </message>
     <message>
         <source>Paste mnemonic</source>
-        <translation>Вставить фразу восстановления</translation>
+        <translation>Вставить фразу</translation>
     </message>
     <message>
         <source>CONTINUE</source>
@@ -2482,7 +2482,7 @@ Offline orders:
     <name>FeeRatesDropdown</name>
     <message>
         <source>Fee rate: %1 sat/vbyte</source>
-        <translation>Ставка комиссии: %1 sat/vbyte</translation>
+        <translation>Ставка: %1 sat/vbyte</translation>
     </message>
 </context>
 <context>
@@ -2555,7 +2555,7 @@ Offline orders:
     </message>
     <message>
         <source>2-of-2 multi-signature wallet</source>
-        <translation>Мультиподписной кошелёк 2 из 2</translation>
+        <translation>Мультиподпись 2 из 2</translation>
     </message>
     <message>
         <source>Your securities wallet which may hold Transfer Restricted assets, such as BMN or CRVT, which require the issuer to co-sign and approve transactions.</source>
@@ -3656,7 +3656,7 @@ Offline orders:
     </message>
     <message>
         <source>Transaction size</source>
-        <translation>Размер транзакции</translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Discount vsize</source>
@@ -3746,7 +3746,7 @@ Offline orders:
     <name>PegInAddress</name>
     <message>
         <source>Send BTC to this address</source>
-        <translation>Отправьте BTC на этот адрес</translation>
+        <translation>Отправьте BTC на адрес</translation>
     </message>
     <message>
         <source>This peg-in would not pay your wallet: its receive address is not one of yours. Do not send BTC for it.</source>
@@ -3872,7 +3872,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>PinProtection</name>
     <message>
         <source>Unlock your wallet</source>
-        <translation>Разблокируйте кошелёк</translation>
+        <translation>Вход в кошелёк</translation>
     </message>
     <message>
         <source>Enter your PIN</source>
@@ -4064,7 +4064,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Экспорт дескрипторов только для просмотра</translation>
+        <translation>Экспорт дескрипторов</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -4443,11 +4443,11 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>SwapSideAmountFeeSuggestionsDropdown</name>
     <message>
         <source>Fee suggestions</source>
-        <translation>Рекомендуемые комиссии</translation>
+        <translation>Выбор комиссии</translation>
     </message>
     <message>
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
-        <translation>Ваша транзакция peg-out будет отправлена в сеть Bitcoin только тогда, когда выбранной комиссии сети будет достаточно, чтобы майнеры обработали её и включили в блок.</translation>
+        <translation>Транзакция peg-out будет отправлена в сеть Bitcoin, только когда выбранной комиссии сети хватит, чтобы майнеры обработали её и включили в блок.</translation>
     </message>
 </context>
 <context>
@@ -4643,7 +4643,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Internal</source>
-        <translation>Внутренний перевод</translation>
+        <translation>Внутренний</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -4679,7 +4679,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Unconfirmed</source>
-        <translation>Не подтверждено</translation>
+        <translation>Не подтв.</translation>
     </message>
     <message>
         <source>Confirmed</source>
@@ -4732,7 +4732,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>TxDetailsBottomButtons</name>
     <message>
         <source>View in external explorer</source>
-        <translation>Открыть во внешнем обозревателе</translation>
+        <translation>Открыть в обозревателе</translation>
     </message>
     <message>
         <source>Share</source>
@@ -4938,7 +4938,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <name>WalletImport</name>
     <message>
         <source>Enter your recovery phrase</source>
-        <translation>Введите фразу восстановления</translation>
+        <translation>Фраза восстановления</translation>
     </message>
     <message>
         <source>12 words</source>

@@ -20,8 +20,11 @@ Column {
     Label {
         anchors.left: parent.left
         visible: repeater.count === 0
+        width: side.width
         leftPadding: 12
         topPadding: 12
+        // The phone's half-width side has no room for a long "No active bids" on one line.
+        wrapMode: Text.WordWrap
         text: side.emptyText
         color: "#87C1E1"
         font.pixelSize: 14

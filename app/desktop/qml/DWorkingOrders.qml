@@ -124,6 +124,11 @@ Item {
                     text: row.sell ? qsTr("Sell") : qsTr("Buy")
                     color: row.sell ? Theme.sell : Theme.buy
                     font: Theme.titleSmall.font
+                    // The narrowest column: a longer word for the side takes a
+                    // smaller size rather than touching the order type beside it.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
+                    rightPadding: 6
                 }
                 Label {
                     width: table.cellWidth(5); height: 43; verticalAlignment: Text.AlignVCenter

@@ -32,8 +32,19 @@ Item {
     Item {
         id: holder
         anchors.fill: parent
-        // Cells made later (by a Repeater) take their place as they come.
-        onChildrenChanged: row.layoutCells()
+        // Cells made later (by a Repeater) take their place as they come, and once more
+        // when the Repeater has put them in order: it adds each new cell after itself
+        // and only then moves it before, so a model change (new texts after a language
+        // switch) would otherwise leave the last cell past the flexes, hidden.
+        onChildrenChanged: {
+            row.layoutCells()
+            settle.restart()
+        }
+    }
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: row.layoutCells()
     }
 
     function layoutCells() {

@@ -71,6 +71,8 @@ CorvantaScaffold {
                         Column {
                             Label {
                                 anchors.left: parent.left
+                                width: 251
+                                wrapMode: Text.WordWrap
                                 text: card.modelData.title
                                 color: card.content
                                 font.pixelSize: 16

@@ -98,7 +98,7 @@ Item {
                     width: parent.width - 32
                     height: parent.height
                     flexes: page.flexes
-                    Label { text: row.account === Assets.Account.Reg ? "Regular" : "AMP"; color: "white"; font.pixelSize: 14 }
+                    Label { text: row.account === Assets.Account.Reg ? qsTr("Regular") : "AMP"; color: "white"; font.pixelSize: 14 }
                     Label { text: row.isInternal ? qsTr("Internal") : qsTr("External"); color: "white"; font.pixelSize: 14 }
                     Label { text: WalletScreens.addressIndex(row.address); color: "white"; font.pixelSize: 14 }
                     MiddleEllipsisText { width: 420; fullText: row.address; color: "white"; font.pixelSize: 14 }

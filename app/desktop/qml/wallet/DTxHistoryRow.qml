@@ -55,6 +55,11 @@ DFlexesRow {
         TxImageSmall { path: table.row.icon ?? ""; anchors.verticalCenter: parent.verticalCenter }
         Label {
             objectName: "typeName"
+            // A longer kind takes a smaller size within its cell (after the icon and a
+            // gap before the amounts) rather than running into the amount beside it.
+            width: Math.max(0, Math.min(implicitWidth, table.cellWidth(1) - 38))
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
             text: table.row.typeName ?? ""
             color: "white"
             font.pixelSize: table.fontSize
@@ -65,6 +70,9 @@ DFlexesRow {
     DTxHistoryAmount { objectName: "receivedCell"; cell: table.row.received }
     Label {
         objectName: "statusCell"
+        // A longer status ("Unconfirmed 1/2" in some languages) takes a second line of
+        // its cell rather than running under the link.
+        wrapMode: Text.WordWrap
         text: table.row.statusText ?? ""
         color: table.row.done === true ? table.paleBlue : "white"
         font.pixelSize: table.fontSize
