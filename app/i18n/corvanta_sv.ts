@@ -155,11 +155,11 @@
     <name>BlindedButton</name>
     <message>
         <source>Unblinded data</source>
-        <translation>Omaskerade data</translation>
+        <translation>Omaskade data</translation>
     </message>
     <message>
         <source>Blinded data</source>
-        <translation>Maskerade data</translation>
+        <translation>Maskade data</translation>
     </message>
 </context>
 <context>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Unblinded address:</source>
-        <translation>Omaskerad adress:</translation>
+        <translation>Omaskad adress:</translation>
     </message>
     <message>
         <source>Asset ID</source>
@@ -306,11 +306,11 @@
     </message>
     <message>
         <source>Blinded</source>
-        <translation>Maskerad</translation>
+        <translation>Maskad</translation>
     </message>
     <message>
         <source>Unblinded</source>
-        <translation>Omaskerad</translation>
+        <translation>Omaskad</translation>
     </message>
     <message>
         <source>#Tx:</source>
@@ -819,7 +819,7 @@
     </message>
     <message>
         <source>Unlimited</source>
-        <translation>Obegränsad</translation>
+        <translation>Alltid</translation>
     </message>
     <message>
         <source>1h</source>
@@ -1319,7 +1319,7 @@ Offline-order:
     </message>
     <message>
         <source>DISABLE</source>
-        <translation>INAKTIVERA</translation>
+        <translation>STÄNG AV</translation>
     </message>
     <message>
         <source>UNLOCK</source>
@@ -1673,7 +1673,7 @@ Offline-order:
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Exportera deskriptorer för endast bevakning</translation>
+        <translation>Exportera bevakningsdeskriptorer</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -1836,7 +1836,7 @@ Offline-order:
     <name>DSettingsNetworkAccessContent</name>
     <message>
         <source>Network access server</source>
-        <translation>Server för nätverksåtkomst</translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -1966,7 +1966,7 @@ Offline-order:
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>REGISTRERA DIG PÅ STOKR</translation>
+        <translation>REGISTRERA PÅ STOKR</translation>
     </message>
 </context>
 <context>
@@ -1997,7 +1997,7 @@ Offline-order:
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>REGISTRERA DIG PÅ STOKR</translation>
+        <translation>REGISTRERA PÅ STOKR</translation>
     </message>
 </context>
 <context>
@@ -2134,13 +2134,13 @@ Offline-order:
         <source>Link to explorer
 (blinded data)</source>
         <translation>Länk till utforskaren
-(maskerade data)</translation>
+(maskade data)</translation>
     </message>
     <message>
         <source>Link to explorer
 (unblinded data)</source>
         <translation>Länk till utforskaren
-(omaskerade data)</translation>
+(omaskade data)</translation>
     </message>
 </context>
 <context>
@@ -2885,7 +2885,7 @@ Offline-order:
     <name>LimitTtlPopupMenu</name>
     <message>
         <source>Unlimited</source>
-        <translation>Obegränsad</translation>
+        <translation>Alltid</translation>
     </message>
     <message>
         <source>1h</source>
@@ -3383,7 +3383,7 @@ Offline-order:
     </message>
     <message>
         <source>read-only (watch-only)</source>
-        <translation>endast läsning (endast bevakning)</translation>
+        <translation>endast läsning (bevakning)</translation>
     </message>
     <message>
         <source>This site can see balances, assets, and history for the accounts you share. It can&apos;t spend or sign.</source>
@@ -3654,7 +3654,7 @@ Offline-order:
     </message>
     <message>
         <source>Transaction size</source>
-        <translation>Transaktionens storlek</translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Discount vsize</source>
@@ -3744,7 +3744,7 @@ Offline-order:
     <name>PegInAddress</name>
     <message>
         <source>Send BTC to this address</source>
-        <translation>Skicka BTC till den här adressen</translation>
+        <translation>Skicka BTC till adressen</translation>
     </message>
     <message>
         <source>This peg-in would not pay your wallet: its receive address is not one of yours. Do not send BTC for it.</source>
@@ -4062,7 +4062,7 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Exportera deskriptorer för endast bevakning</translation>
+        <translation>Exportera bevakningsdeskriptorer</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -4195,7 +4195,7 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
     <message>
         <source>Network access server</source>
-        <translation>Server för nätverksåtkomst</translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -4294,7 +4294,7 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>REGISTRERA DIG PÅ STOKR</translation>
+        <translation>REGISTRERA PÅ STOKR</translation>
     </message>
     <message>
         <source>DON&apos;T SHOW AGAIN</source>
@@ -4339,7 +4339,7 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>REGISTRERA DIG PÅ STOKR</translation>
+        <translation>REGISTRERA PÅ STOKR</translation>
     </message>
 </context>
 <context>
@@ -4533,7 +4533,7 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
     <message>
         <source>read-only (watch-only)</source>
-        <translation>endast läsning (endast bevakning)</translation>
+        <translation>endast läsning (bevakning)</translation>
     </message>
     <message>
         <source>This site can see balances, assets, and history for the accounts you share. It can&apos;t spend or sign.</source>
@@ -4892,7 +4892,7 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     <name>WalletDescriptorsScreen</name>
     <message>
         <source>Wallet descriptors</source>
-        <translation>Plånbokens deskriptorer</translation>
+        <translation>Deskriptorer</translation>
     </message>
     <message>
         <source>Anyone with these descriptors can see your full transaction history and future activity, but cannot spend your funds. Share them only with wallets you trust.</source>
@@ -5109,7 +5109,7 @@ Om det sista försöket misslyckas tas plånboken bort och kan bara återställa
     </message>
     <message>
         <source>Biometric authentication is not available on this device.</source>
-        <translation>Biometrisk autentisering är inte tillgänglig på den här enheten.</translation>
+        <translation>Biometrisk autentisering finns inte på den här enheten.</translation>
     </message>
     <message>
         <source>The network choice could not be stored.</source>

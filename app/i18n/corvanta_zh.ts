@@ -2357,7 +2357,7 @@ Offline orders:
     </message>
     <message>
         <source>New fee: %1</source>
-        <translation>新手续费：%1</translation>
+        <translation>新的手续费：%1</translation>
     </message>
     <message>
         <source> sat</source>

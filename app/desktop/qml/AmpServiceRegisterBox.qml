@@ -36,13 +36,18 @@ Rectangle {
     }
     Label {
         id: listed
+        objectName: "ampListedSecurities"
         anchors.top: name.bottom
         anchors.topMargin: 24
         anchors.left: parent.left
         anchors.leftMargin: 24
+        anchors.right: parent.right
+        anchors.rightMargin: 24
         text: qsTr("Listed securities")
         color: Theme.secondaryText
         font.pixelSize: 13
+        // A longer translation takes a second line in the phone's narrow box.
+        wrapMode: Text.WordWrap
     }
     ListView {
         anchors.top: listed.bottom

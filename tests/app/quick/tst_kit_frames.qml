@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Corvanta.Core
 import Corvanta.Kit
 import Corvanta.TestRig
 
@@ -98,6 +99,44 @@ TestCase {
         compare(a.width, 200)
         compare(b.x, 200)
         compare(b.width, 100)
+    }
+
+    // A header whose titles a Repeater makes from translated texts: a language switch
+    // makes them anew, and every title must still show in its own column.
+    Component {
+        id: flexTitlesComponent
+        DFlexesRow {
+            width: 600
+            height: 24
+            flexes: [183, 97, 205, 205, 105, 46]
+            Repeater {
+                model: [qsTranslate("DTxHistoryHeader", "Date"), qsTranslate("DTxHistoryHeader", "Type"),
+                        qsTranslate("DTxHistoryHeader", "Sent"), qsTranslate("DTxHistoryHeader", "Received"),
+                        qsTranslate("DTxHistoryHeader", "Confirmations"), qsTranslate("DTxHistoryHeader", "Link")]
+                Label {
+                    required property string modelData
+                    required property int index
+                    objectName: "title" + index
+                    text: modelData
+                }
+            }
+        }
+    }
+
+    function test_flexRowKeepsEveryTitleAcrossALanguageSwitch() {
+        const row = createTemporaryObject(flexTitlesComponent, test)
+        const before = Translations.language
+        for (const language of ["sv", "zh", "en"]) {
+            compare(Translations.setLanguage(language), language)
+            waitForRendering(row)
+            for (let i = 0; i < row.flexes.length; ++i) {
+                const title = findChild(row, "title" + i)
+                verify(title !== null && title.visible, language + ": title " + i + " is hidden")
+                compare(title.x, row.cellX(i), language + ": title " + i)
+                compare(title.y, (row.height - title.height) / 2, language + ": title " + i + " centred")
+            }
+        }
+        Translations.setLanguage(before)
     }
 
     Component {

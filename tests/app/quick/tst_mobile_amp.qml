@@ -198,4 +198,23 @@ TestCase {
         Wallet.goBack()
         tryVerify(() => topPage() === "page:WalletMain", 3000)
     }
+
+    // The boxes stand side by side in 400 points: a heading longer in another language
+    // wraps inside its box instead of running past its edge.
+    function test_7_aLongerHeadingStaysInsideItsBox() {
+        Rig.setPageStatus("ampRegister")
+        tryVerify(() => topPage() === "page:AmpRegister", 3000)
+        const before = Translations.language
+        compare(Translations.setLanguage("sv"), "sv")
+        for (const name of ["stokrBox", "roziBox"]) {
+            const box = item(name)
+            const heading = visualChild(box, "ampListedSecurities")
+            tryCompare(heading, "text", qsTranslate("AmpServiceRegisterBox", "Listed securities"))
+            verify(heading.text !== "Listed securities", "the heading is translated")
+            verify(heading.x + heading.width <= box.width - 24, name + ": heading ends at " + (heading.x + heading.width)
+                   + " of " + box.width)
+            verify(heading.contentWidth <= heading.width, name + ": text " + heading.contentWidth + " in " + heading.width)
+        }
+        Translations.setLanguage(before)
+    }
 }
