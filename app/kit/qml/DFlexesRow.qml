@@ -32,8 +32,18 @@ Item {
     Item {
         id: holder
         anchors.fill: parent
-        // Cells made later (by a Repeater) take their place as they come.
-        onChildrenChanged: row.layoutCells()
+        // Cells made later (by a Repeater) take their place as they come. A Repeater
+        // moves each new cell to its place after adding it at the end, which is no
+        // change of the children: lay out once more when it is done.
+        onChildrenChanged: {
+            row.layoutCells()
+            settle.restart()
+        }
+    }
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: row.layoutCells()
     }
 
     function layoutCells() {

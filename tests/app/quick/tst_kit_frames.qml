@@ -1,7 +1,8 @@
 // The desktop frames: the dialog frame's action bar and title row, the flex row's
-// columns, the page frame's Escape and Enter (every live page hears them, the keypad's
-// Enter and releases do not count, the focused control keeps its key), the pop-up's
-// close button and the frame that scrolls only when short.
+// columns (also when a Repeater makes them anew), the page frame's Escape and Enter
+// (every live page hears them, the keypad's Enter and releases do not count, the
+// focused control keeps its key), the pop-up's close button and the frame that scrolls
+// only when short.
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -98,6 +99,39 @@ TestCase {
         compare(a.width, 200)
         compare(b.x, 200)
         compare(b.width, 100)
+    }
+
+    // Column titles made by a Repeater, as the tables make them, whose texts change
+    // (a switch of language makes every title anew).
+    Component {
+        id: repeatedFlexComponent
+        DFlexesRow {
+            id: titles
+            property list<string> names: ["Date", "Type", "Link"]
+            width: 400
+            height: 30
+            flexes: [2, 1, 1]
+            Repeater {
+                model: titles.names
+                Rectangle {
+                    required property string modelData
+                    objectName: "title:" + modelData
+                    implicitWidth: 40
+                    height: 10
+                }
+            }
+        }
+    }
+
+    function test_flexRowPlacesRepeatedCellsAgainAfterTheyAreMadeAnew() {
+        const row = createTemporaryObject(repeatedFlexComponent, test)
+        row.names = ["Fecha", "Tipo", "Enlace"]
+        const cells = [["title:Fecha", 0], ["title:Tipo", 200], ["title:Enlace", 300]]
+        for (const [name, x] of cells) {
+            tryVerify(() => findChild(row, name) !== null && findChild(row, name).visible, 1000, name + " shown")
+            tryCompare(findChild(row, name), "x", x)
+            compare(findChild(row, name).width, 40)
+        }
     }
 
     Component {
