@@ -551,7 +551,7 @@
     <name>DEndpointKeyPrompt</name>
     <message>
         <source>Allow a local program?</source>
-        <translation>¿Permitir un programa local?</translation>
+        <translation>¿Permitir programa local?</translation>
     </message>
     <message>
         <source>A program on this computer asks to use the wallet: it can ask for receive addresses and prepare payments for you to review.</source>
@@ -1673,7 +1673,7 @@ Offline orders:
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Exportar descriptores de solo observación</translation>
+        <translation>Descriptores de solo observación</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -1836,7 +1836,7 @@ Offline orders:
     <name>DSettingsNetworkAccessContent</name>
     <message>
         <source>Network access server</source>
-        <translation>Servidor de acceso a la red</translation>
+        <translation>Servidor de acceso</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -2481,7 +2481,7 @@ Offline orders:
     <name>FeeRatesDropdown</name>
     <message>
         <source>Fee rate: %1 sat/vbyte</source>
-        <translation>Tasa de comisión: %1 sat/vbyte</translation>
+        <translation>Comisión: %1 sat/vbyte</translation>
     </message>
 </context>
 <context>
@@ -2986,7 +2986,7 @@ Offline orders:
     </message>
     <message>
         <source>Market cap (L-BTC)</source>
-        <translation>Capitalización (L-BTC)</translation>
+        <translation>Capitalización de mercado (L-BTC)</translation>
     </message>
     <message>
         <source>Free float</source>
@@ -3654,7 +3654,7 @@ Offline orders:
     </message>
     <message>
         <source>Transaction size</source>
-        <translation>Tamaño de la transacción</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Discount vsize</source>
@@ -4062,7 +4062,7 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Exportar descriptores de solo observación</translation>
+        <translation>Descriptores de solo observación</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -4195,7 +4195,7 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     </message>
     <message>
         <source>Network access server</source>
-        <translation>Servidor de acceso a la red</translation>
+        <translation>Servidor de acceso</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -4379,11 +4379,11 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <name>SwapMarket</name>
     <message>
         <source>No active bids</source>
-        <translation>No hay órdenes de compra activas</translation>
+        <translation>Sin órdenes de compra</translation>
     </message>
     <message>
         <source>No active offers</source>
-        <translation>No hay órdenes de venta activas</translation>
+        <translation>Sin órdenes de venta</translation>
     </message>
 </context>
 <context>
@@ -4441,7 +4441,7 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <name>SwapSideAmountFeeSuggestionsDropdown</name>
     <message>
         <source>Fee suggestions</source>
-        <translation>Sugerencias de comisión</translation>
+        <translation>Comisión sugerida</translation>
     </message>
     <message>
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
@@ -4892,7 +4892,7 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <name>WalletDescriptorsScreen</name>
     <message>
         <source>Wallet descriptors</source>
-        <translation>Descriptores de la billetera</translation>
+        <translation>Descriptores</translation>
     </message>
     <message>
         <source>Anyone with these descriptors can see your full transaction history and future activity, but cannot spend your funds. Share them only with wallets you trust.</source>
@@ -4934,7 +4934,7 @@ Si el último intento falla, la billetera se eliminará y solo podrá recuperars
     <name>WalletImport</name>
     <message>
         <source>Enter your recovery phrase</source>
-        <translation>Ingrese su frase de recuperación</translation>
+        <translation>Frase de recuperación</translation>
     </message>
     <message>
         <source>12 words</source>

@@ -551,7 +551,7 @@
     <name>DEndpointKeyPrompt</name>
     <message>
         <source>Allow a local program?</source>
-        <translation>Permitir um programa local?</translation>
+        <translation>Permitir programa local?</translation>
     </message>
     <message>
         <source>A program on this computer asks to use the wallet: it can ask for receive addresses and prepare payments for you to review.</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>AMP Securities wallet</source>
-        <translation>Carteira de valores mobiliários AMP</translation>
+        <translation>Carteira de valores AMP</translation>
     </message>
     <message>
         <source>2-of-2 multi-signature wallet</source>
@@ -1673,7 +1673,7 @@ Ordens offline:
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Exportar descritores somente visualização</translation>
+        <translation>Descritores somente visualização</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -1836,7 +1836,7 @@ Ordens offline:
     <name>DSettingsNetworkAccessContent</name>
     <message>
         <source>Network access server</source>
-        <translation>Servidor de acesso à rede</translation>
+        <translation>Servidor de acesso</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -1962,7 +1962,7 @@ Ordens offline:
     </message>
     <message>
         <source>DON&apos;T SHOW AGAIN</source>
-        <translation>NÃO MOSTRAR NOVAMENTE</translation>
+        <translation>NÃO MOSTRAR MAIS</translation>
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
@@ -2550,7 +2550,7 @@ Ordens offline:
     </message>
     <message>
         <source>AMP Securities wallet</source>
-        <translation>Carteira de valores mobiliários AMP</translation>
+        <translation>Carteira de valores AMP</translation>
     </message>
     <message>
         <source>2-of-2 multi-signature wallet</source>
@@ -3383,7 +3383,7 @@ Ordens offline:
     </message>
     <message>
         <source>read-only (watch-only)</source>
-        <translation>somente leitura (somente visualização)</translation>
+        <translation>somente leitura (visualização)</translation>
     </message>
     <message>
         <source>This site can see balances, assets, and history for the accounts you share. It can&apos;t spend or sign.</source>
@@ -3654,7 +3654,7 @@ Ordens offline:
     </message>
     <message>
         <source>Transaction size</source>
-        <translation>Tamanho da transação</translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Discount vsize</source>
@@ -3744,7 +3744,7 @@ Ordens offline:
     <name>PegInAddress</name>
     <message>
         <source>Send BTC to this address</source>
-        <translation>Envie BTC para este endereço</translation>
+        <translation>Envie BTC a este endereço</translation>
     </message>
     <message>
         <source>This peg-in would not pay your wallet: its receive address is not one of yours. Do not send BTC for it.</source>
@@ -4062,7 +4062,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Exportar descritores somente visualização</translation>
+        <translation>Descritores somente visualização</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -4195,7 +4195,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Network access server</source>
-        <translation>Servidor de acesso à rede</translation>
+        <translation>Servidor de acesso</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -4298,7 +4298,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>DON&apos;T SHOW AGAIN</source>
-        <translation>NÃO MOSTRAR NOVAMENTE</translation>
+        <translation>NÃO MOSTRAR MAIS</translation>
     </message>
 </context>
 <context>
@@ -4379,11 +4379,11 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <name>SwapMarket</name>
     <message>
         <source>No active bids</source>
-        <translation>Nenhuma ordem de compra ativa</translation>
+        <translation>Sem ordens de compra</translation>
     </message>
     <message>
         <source>No active offers</source>
-        <translation>Nenhuma ordem de venda ativa</translation>
+        <translation>Sem ordens de venda</translation>
     </message>
 </context>
 <context>
@@ -4533,7 +4533,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>read-only (watch-only)</source>
-        <translation>somente leitura (somente visualização)</translation>
+        <translation>somente leitura (visualização)</translation>
     </message>
     <message>
         <source>This site can see balances, assets, and history for the accounts you share. It can&apos;t spend or sign.</source>
@@ -4675,7 +4675,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Unconfirmed</source>
-        <translation>Não confirmada</translation>
+        <translation>A confirmar</translation>
     </message>
     <message>
         <source>Confirmed</source>
@@ -4908,7 +4908,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Share</source>
-        <translation>Compartilhar</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -4934,7 +4934,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <name>WalletImport</name>
     <message>
         <source>Enter your recovery phrase</source>
-        <translation>Digite sua frase de recuperação</translation>
+        <translation>Frase de recuperação</translation>
     </message>
     <message>
         <source>12 words</source>

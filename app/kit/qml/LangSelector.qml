@@ -32,11 +32,11 @@ ComboBox {
             code: Translations.language
         }
         Label {
+            objectName: "languageName"
             x: 10 + 24 + 8
-            width: parent.width - x
+            // Up to the arrow: a longer language name ends in an ellipsis.
+            width: selector.indicator.x - 6 - selector.leftPadding - x
             height: parent.height
-            // Clear of the arrow: a long language name ends in an ellipsis instead.
-            rightPadding: 34
             elide: Text.ElideRight
             text: selector.displayText
             color: "white"

@@ -47,7 +47,18 @@ Rectangle {
         property string assetId
         width: (content.width - 16) / 3
         spacing: 2
-        Label { anchors.left: parent.left; text: cell.label; color: Theme.accent; font.pixelSize: 12; visible: cell.label !== "" }
+        // A label may run into the gap before the next column (the grid's 8); one
+        // longer than that (a translation) takes a second line.
+        Label {
+            objectName: "label"
+            anchors.left: parent.left
+            width: Math.min(implicitWidth, cell.width + 8)
+            wrapMode: Text.WordWrap
+            text: cell.label
+            color: Theme.accent
+            font.pixelSize: 12
+            visible: cell.label !== ""
+        }
         Label { objectName: "value"; width: cell.width; elide: Text.ElideRight; text: cell.value; color: cell.valueColor; font.pixelSize: 14; visible: cell.label !== "" }
         Label {
             objectName: "approximate"

@@ -1,9 +1,12 @@
 // Every QML component of the kit loads and builds in the desktop flavour (qmllint
-// checks names, not whether a type can be created), and the address field offers the
-// clipboard only where it should.
+// checks names, not whether a type can be created), the address field offers the
+// clipboard only where it should, and the language selector shows each language's name
+// whole.
 import QtQuick
 import QtTest
+import Corvanta.Core
 import Corvanta.Kit
+import Corvanta.State
 import Corvanta.TestRig
 
 TestCase {
@@ -43,6 +46,21 @@ TestCase {
         const object = Qt.createQmlObject("import QtQuick; import Corvanta.Kit; " + data.tag + " {}", test, data.tag)
         verify(object, data.tag)
         object.destroy()
+    }
+
+    // Each language's own name stands whole beside its flag, clear of the arrow.
+    Component {
+        id: languageSelector
+        LangSelector {}
+    }
+    function test_theLanguageSelectorShowsEveryNameWhole() {
+        const selector = createTemporaryObject(languageSelector, test)
+        const name = findChild(selector, "languageName")
+        for (const code of Translations.supportedLanguages) {
+            selector.displayText = AppShell.localeName(code)
+            verify(!name.truncated, code + ": " + name.text + " cut to " + name.width)
+            verify(name.mapToItem(selector, name.leftPadding + name.contentWidth, 0).x <= selector.indicator.x, code)
+        }
     }
 
     // The desktop never offers the clipboard's address under the field.

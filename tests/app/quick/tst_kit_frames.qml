@@ -1,7 +1,8 @@
 // The desktop frames: the dialog frame's action bar and title row, the flex row's
-// columns, the page frame's Escape and Enter (every live page hears them, the keypad's
-// Enter and releases do not count, the focused control keeps its key), the pop-up's
-// close button and the frame that scrolls only when short.
+// columns (also when a Repeater makes them anew), the page frame's Escape and Enter
+// (every live page hears them, the keypad's Enter and releases do not count, the
+// focused control keeps its key), the pop-up's close button and the frame that scrolls
+// only when short.
 import QtQuick
 import QtQuick.Controls
 import QtTest

@@ -199,6 +199,16 @@ TestCase {
         compare(String(findChild(change, "value").color), Markets.statsChangePercent > 0 ? "#2cccbf" : "#ff7878")
         shot("chart_candles")
 
+        // A figure's label longer than its column wraps inside it, clear of the next one.
+        const low = findChild(item("assetDetailsCollapsed"), "stat30dLow")
+        const high = findChild(item("assetDetailsCollapsed"), "stat30dHigh")
+        const label = findChild(low, "label")
+        const title = label.text
+        label.text = "Lowest price of the last thirty days"
+        verify(label.lineCount > 1, label.text)
+        verify(low.x + label.contentWidth <= high.x, (low.x + label.contentWidth) + " > " + high.x)
+        label.text = title
+
         mouseClick(findChild(item("marketChartsPopup"), "appBarBack"))
         tryVerify(() => item("marketChartsPopup") === null)
         compare(requests("chartsUnsubscribe").length, 1)
