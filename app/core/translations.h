@@ -68,8 +68,13 @@ public:
     /// Where the loader's lines go: by default routed into the program's log.
     using LineSink = std::function<void(LogLevel, const QString& message)>;
 
-    /// `directory`: the folder (or resource path) of the compiled texts.
-    explicit TranslationHost(QString directory = QStringLiteral(":/i18n"), QObject* parent = nullptr);
+    /// The program's own compiled texts (a resource folder).
+    [[nodiscard]] static QString builtInTexts() { return QStringLiteral(":/i18n"); }
+    /// `directory`: the folder (or resource path) of the compiled texts. It has no
+    /// default: QML builds a singleton it can default-construct itself rather than ask
+    /// `create`, and the views' `Translations` would then be a second host that switches
+    /// the texts without retranslating the engine or telling the state.
+    explicit TranslationHost(QString directory, QObject* parent = nullptr);
     ~TranslationHost() override;
 
     static TranslationHost* create(QQmlEngine*, QJSEngine*);
