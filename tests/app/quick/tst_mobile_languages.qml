@@ -66,32 +66,33 @@ TestCase {
 
     function test_2_rightToLeftMirrorsTheWindowAndBack() {
         UiStateArgs.selectIndex(1)
-        // The list's rows are found anew after each switch (a switch may rebuild them).
+        // The list's rows and the tabs are found anew after each switch (a switch
+        // rebuilds what a list of translated texts makes).
         const row = () => item("assetRow_" + F.LBTC)
         const part = (name) => findChild(row(), name)
         tryVerify(() => row() !== null)
-        const tab = item("tab0")
-        const ltr = { tab: leftOf(tab), icon: leftOf(part("assetItemIcon")) - leftOf(row()) }
+        const tab = () => item("tab0")
+        const ltr = { tab: leftOf(tab()), icon: leftOf(part("assetItemIcon")) - leftOf(row()) }
         compare(ltr.icon, 16)
         verify(ltr.tab < window.width / 2, "Home is the first tab from the left: " + ltr.tab)
         verify(leftOf(part("assetBalance")) > leftOf(part("assetItemName")), "the balance on the right of the name")
 
         compare(Translations.setLanguage("ar"), "ar")
         verify(Translations.rightToLeft)
-        tryVerify(() => Math.abs(leftOf(tab) - (window.width - ltr.tab - tab.width)) <= 1.5, 2000,
-                  "Home tab at " + leftOf(tab) + " of " + window.width + ", LTR " + ltr.tab)
+        tryVerify(() => Math.abs(leftOf(tab()) - (window.width - ltr.tab - tab().width)) <= 1.5, 2000,
+                  "Home tab at " + leftOf(tab()) + " of " + window.width + ", LTR " + ltr.tab)
         tryVerify(() => row() !== null)
         compare(leftOf(part("assetItemIcon")) - leftOf(row()), row().width - 16 - part("assetItemIcon").width)
         verify(leftOf(part("assetBalance")) < leftOf(part("assetItemName")), "the balance on the left of the name")
         // The texts follow the language; the amount keeps its digits' order.
-        compare(tab.Accessible.name, qsTranslate("MainBottomNavigationBar", "Home"))
+        compare(tab().Accessible.name, qsTranslate("MainBottomNavigationBar", "Home"))
         compare(part("assetBalance").text, Balances.assetBalanceText(F.LBTC))
 
         compare(Translations.setLanguage("en"), "en")
-        tryVerify(() => leftOf(tab) === ltr.tab, 2000, "Home tab at " + leftOf(tab))
+        tryVerify(() => leftOf(tab()) === ltr.tab, 2000, "Home tab at " + leftOf(tab()))
         tryVerify(() => row() !== null)
         compare(leftOf(part("assetItemIcon")) - leftOf(row()), 16)
-        compare(tab.Accessible.name, "Home")
+        compare(tab().Accessible.name, "Home")
         UiStateArgs.selectIndex(0)
     }
 
