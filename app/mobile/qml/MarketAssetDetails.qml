@@ -99,7 +99,9 @@ Rectangle {
         Item {
             width: content.width
             height: 32
-            Row {
+            // The pair reads left to right in every language.
+            LeftToRightRow {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
                 AssetIcon { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; assetId: panel.base; anchors.verticalCenter: parent.verticalCenter }
