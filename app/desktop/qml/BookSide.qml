@@ -1,5 +1,7 @@
 // One half of the order book: a row per order (amount and price, the depth bar from
-// the middle of the book outwards, own orders marked), or the side's empty text.
+// the middle of the book outwards, own orders marked), or the side's empty text. A
+// mirrored (right-to-left) book has the bids on the right, so each row mirrors too: the
+// amount at the outer edge, the price, the gap and the depth bar's root at the middle.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -19,8 +21,8 @@ Column {
 
     Label {
         anchors.left: parent.left
+        anchors.leftMargin: 12
         visible: repeater.count === 0
-        leftPadding: 12
         topPadding: 12
         text: side.emptyText
         color: "#87C1E1"
@@ -38,7 +40,8 @@ Column {
             required property bool own
             objectName: "bookRow:" + orderId
             width: side.width - 4
-            x: side.bid ? 0 : 4
+            anchors.left: parent.left
+            anchors.leftMargin: side.bid ? 0 : 4
             height: 28
             cursorShape: Qt.PointingHandCursor
             onClicked: {
@@ -60,7 +63,7 @@ Column {
                 visible: width > 0
                 height: parent.height
                 width: Math.max(0, Math.min(1, row.amountPercent)) * row.width
-                x: side.bid ? row.width - width : 0
+                x: side.bid !== LayoutMirroring.enabled ? row.width - width : 0
                 radius: 4
                 color: Theme.withOpacity(side.sideColor, 0.2)
             }
