@@ -77,6 +77,7 @@ Rectangle {
         width: content.width
         spacing: 8
         Row {
+            anchors.left: parent.left
             spacing: 6
             AssetIcon { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; assetId: links.assetId; anchors.verticalCenter: parent.verticalCenter }
             MiddleEllipsisText { width: Math.min(100, tickerWidth.advanceWidth + 1); fullText: Assets.ticker(links.assetId); font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }

@@ -50,8 +50,9 @@ Rectangle {
         property string assetId
         width: content.width
         height: 24
-        Label { anchors.verticalCenter: parent.verticalCenter; text: valueRow.label; color: Theme.accent; font.pixelSize: 14 }
-        Row {
+        Label { anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; text: valueRow.label; color: Theme.accent; font.pixelSize: 14 }
+        // The value with its asset reads left to right in every language.
+        LeftToRightRow {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
