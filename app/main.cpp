@@ -147,7 +147,7 @@ int main(int argc, char** argv)
     security::HttpReleaseFetcher releaseFetcher;
     state.releases().setFetcher(&releaseFetcher);
     FlavorView flavor;
-    TranslationHost translations{QStringLiteral(":/i18n")};
+    TranslationHost translations{TranslationHost::builtInTexts()};
     registerQmlTypes(state, wallet, flavor, &translations);
     ConnectHub connectHub{state, wallet};
     // Accepting a request and granting auto-sign ask through the PIN dialog (or the

@@ -68,10 +68,12 @@ public:
     /// Where the loader's lines go: by default routed into the program's log.
     using LineSink = std::function<void(LogLevel, const QString& message)>;
 
-    /// `directory`: the folder (or resource path) of the compiled texts. No default: a
-    /// singleton type that can be built without arguments is built by the QML engine
-    /// itself instead of through `create`, and the views would switch a second host that
-    /// no engine and no state listens to.
+    /// The program's own compiled texts (a resource folder).
+    [[nodiscard]] static QString builtInTexts() { return QStringLiteral(":/i18n"); }
+    /// `directory`: the folder (or resource path) of the compiled texts. It has no
+    /// default: QML builds a singleton it can default-construct itself rather than ask
+    /// `create`, and the views' `Translations` would then be a second host that switches
+    /// the texts without retranslating the engine or telling the state.
     explicit TranslationHost(QString directory, QObject* parent = nullptr);
     ~TranslationHost() override;
 

@@ -41,7 +41,7 @@ struct QuickProgram {
     AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
-    TranslationHost translations{QStringLiteral(":/i18n")};
+    TranslationHost translations{TranslationHost::builtInTexts()};
     test::RecordingPlatform platform;
     kit::Kit kit;
     ConnectHub connect;

@@ -17,7 +17,9 @@ Item {
         Label {
             visible: body.leadText !== ""
             anchors.verticalCenter: parent.verticalCenter
-            rightPadding: 24
+            // The gap before the icon, on the side the row goes on.
+            leftPadding: LayoutMirroring.enabled ? 24 : 0
+            rightPadding: LayoutMirroring.enabled ? 0 : 24
             text: body.leadText
             color: "white"
             font.pixelSize: 13

@@ -1,5 +1,7 @@
 // One half of the order book: a row per order (amount and price, the depth bar from
-// the middle of the book outwards, own orders marked), or the side's empty text.
+// the middle of the book outwards, own orders marked), or the side's empty text. A
+// mirrored (right-to-left) book has the bids on the right, so each row mirrors too: the
+// amount at the outer edge, the price, the gap and the depth bar's root at the middle.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -19,9 +21,9 @@ Column {
 
     Label {
         anchors.left: parent.left
+        anchors.leftMargin: 12
         visible: repeater.count === 0
-        width: side.width
-        leftPadding: 12
+        width: side.width - 12
         topPadding: 12
         // The phone's half-width side has no room for a long "No active bids" on one line.
         wrapMode: Text.WordWrap
@@ -41,7 +43,8 @@ Column {
             required property bool own
             objectName: "bookRow:" + orderId
             width: side.width - 4
-            x: side.bid ? 0 : 4
+            anchors.left: parent.left
+            anchors.leftMargin: side.bid ? 0 : 4
             height: 28
             cursorShape: Qt.PointingHandCursor
             onClicked: {
@@ -63,7 +66,7 @@ Column {
                 visible: width > 0
                 height: parent.height
                 width: Math.max(0, Math.min(1, row.amountPercent)) * row.width
-                x: side.bid ? row.width - width : 0
+                x: side.bid !== LayoutMirroring.enabled ? row.width - width : 0
                 radius: 4
                 color: Theme.withOpacity(side.sideColor, 0.2)
             }

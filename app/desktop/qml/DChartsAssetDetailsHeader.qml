@@ -32,7 +32,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
     }
 
-    Row {
+    // The pair reads left to right in every language.
+    LeftToRightRow {
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         PairIcon { assetId: header.base }

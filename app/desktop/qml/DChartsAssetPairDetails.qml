@@ -41,6 +41,7 @@ Column {
         readonly property assetInfo info: { void asset.revision; return WalletScreens.assetInfo(asset.assetId) }
         spacing: 6
         Row {
+            anchors.left: parent.left
             AssetIcon {
                 width: 20
                 height: 20

@@ -39,6 +39,7 @@ CorvantaScaffoldPage {
         anchors.margins: 24
 
         TextIconButton {
+            anchors.left: parent.left
             objectName: "jadeBack"
             icon: "arrow_back3"
             text: qsTr("Back")

@@ -66,10 +66,12 @@ Item {
                     font.pixelSize: 16
                 }
                 Item {
+                    anchors.left: parent.left
                     visible: dialog.orderRunning
                     width: 120
                     height: ttl.implicitHeight
                     Label {
+                        anchors.left: parent.left
                         text: qsTr("Time-to-live")
                         color: "#00C5FF"
                         font.pixelSize: 14

@@ -102,6 +102,7 @@ Flickable {
                         font.pixelSize: 14
                     }
                     Row {
+                        anchors.left: parent.left
                         spacing: 12
                         DCustomFilledBigButton {
                             objectName: "generateAddress"

@@ -26,6 +26,7 @@ CorvantaPopupPage {
             font.pixelSize: 20
         }
         Label {
+            anchors.left: parent.left
             text: qsTr("Blocked countries")
             color: Theme.accent
             font.pixelSize: 13
@@ -35,6 +36,7 @@ CorvantaPopupPage {
             height: 44 + 8 + 196
         }
         Row {
+            anchors.left: parent.left
             spacing: 10
             DCustomTextBigButton {
                 objectName: "stokrDontShowAgain"

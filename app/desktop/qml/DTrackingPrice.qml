@@ -40,6 +40,7 @@ Rectangle {
             width: column.width
             height: 34
             Label {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Track index price")
                 color: control.labelColor
@@ -104,6 +105,7 @@ Rectangle {
             width: column.width
             height: 20
             Label {
+                anchors.left: parent.left
                 objectName: "trackingMinimum"
                 text: OrderEntry.trackingPercentText(-5)
                 color: control.leftColor

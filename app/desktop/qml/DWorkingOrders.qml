@@ -142,6 +142,7 @@ Item {
                     width: table.cellWidth(7)
                     height: 43
                     Row {
+                        anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 6
                         KitIcon { anchors.verticalCenter: parent.verticalCenter; name: "clock"; size: 18 }

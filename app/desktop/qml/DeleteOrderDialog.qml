@@ -26,14 +26,19 @@ KitDialog {
         padding: 24
         spacing: 24
         Label {
+            anchors.left: parent.left
+            anchors.leftMargin: parent.leftPadding
             text: qsTr("Delete order?")
             color: "white"
             font.pixelSize: 20
         }
         Item {
+            anchors.left: parent.left
+            anchors.leftMargin: parent.leftPadding
             width: 343 - 48
             height: 40
             DButton {
+                anchors.left: parent.left
                 objectName: "deleteOrderYes"
                 text: qsTr("Yes")
                 width: 100

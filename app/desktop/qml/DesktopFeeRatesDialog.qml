@@ -85,7 +85,7 @@ KitDialog {
         Item {
             width: parent.width
             height: 32
-            Label { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Fee Rate"); color: "white"; font.pixelSize: 20 }
+            Label { anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Fee Rate"); color: "white"; font.pixelSize: 20 }
             DIconButton {
                 visible: dialog.desktop
                 anchors.right: parent.right
@@ -135,7 +135,7 @@ KitDialog {
                 Item {
                     width: parent.width
                     height: 20
-                    Label { objectName: "feeMinimum"; text: dialog.label(dialog.minimum) + qsTr(" sats"); color: Theme.secondaryText; font.pixelSize: 13 }
+                    Label { anchors.left: parent.left; objectName: "feeMinimum"; text: dialog.label(dialog.minimum) + qsTr(" sats"); color: Theme.secondaryText; font.pixelSize: 13 }
                     Label {
                         objectName: "newFee"
                         anchors.horizontalCenter: parent.horizontalCenter

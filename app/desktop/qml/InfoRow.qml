@@ -1,4 +1,6 @@
-// A label and value row of the trading dialogs, with a divider below.
+// A label and value row of the trading dialogs, with a divider below. The label takes
+// the leading edge and the value the other; a value with its asset reads left to right
+// in every language (the amount, then the icon and the ticker).
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -19,12 +21,13 @@ Item {
     height: 40
     Label {
         objectName: "label"
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         text: row.label
         color: row.labelColor
         font.pixelSize: 14
     }
-    Row {
+    LeftToRightRow {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6

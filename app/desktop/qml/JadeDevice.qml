@@ -38,6 +38,7 @@ Rectangle {
             width: parent.width
             height: portValue.implicitHeight + 12
             Label {
+                anchors.left: parent.left
                 y: 12
                 // Shown as written.
                 text: "Port"

@@ -57,7 +57,9 @@ Rectangle {
             Item {
                 width: 120
                 height: 32
-                Row {
+                // The pair reads left to right in every language.
+                LeftToRightRow {
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     visible: Markets.subscribedProductName !== ""
                     TextMetrics {

@@ -33,6 +33,7 @@ NotificationCard {
             height: siteValue.height
             Label {
                 id: siteLabel
+                anchors.left: parent.left
                 text: qsTr("Site:")
                 font: card.look.texts[0].font
                 color: card.look.texts[0].color
@@ -52,6 +53,7 @@ NotificationCard {
             height: scopeLabel.height
             Label {
                 id: scopeLabel
+                anchors.left: parent.left
                 text: qsTr("Scope:")
                 font: card.look.texts[0].font
                 color: card.look.texts[0].color

@@ -48,6 +48,7 @@ ToolbarDropMenu {
             width: panel.width - 2 * menu.look.padding
             height: 28
             Label {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Notifications")
                 color: "white"

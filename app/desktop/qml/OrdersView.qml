@@ -51,26 +51,30 @@ Item {
                     font.pixelSize: 14
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Label {
-                    objectName: "shownPrice"
-                    text: book.shownPrice
-                    color: "white"
-                    font.pixelSize: 14
+                LeftToRightRow {
                     anchors.verticalCenter: parent.verticalCenter
-                }
-                AssetIcon {
-                    visible: Markets.subscribedQuote !== ""
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16
-                    height: 16
-                    sourceSize.width: 32; sourceSize.height: 32
-                    assetId: Markets.subscribedQuote
-                }
-                Label {
-                    text: Assets.ticker(Markets.subscribedQuote)
-                    color: "white"
-                    font.pixelSize: 14
-                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    Label {
+                        objectName: "shownPrice"
+                        text: book.shownPrice
+                        color: "white"
+                        font.pixelSize: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    AssetIcon {
+                        visible: Markets.subscribedQuote !== ""
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        sourceSize.width: 32; sourceSize.height: 32
+                        assetId: Markets.subscribedQuote
+                    }
+                    Label {
+                        text: Assets.ticker(Markets.subscribedQuote)
+                        color: "white"
+                        font.pixelSize: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
             }
         }
@@ -124,6 +128,8 @@ Item {
 
         BookSide {
             id: bidColumn
+            objectName: "bookBids"
+            anchors.left: parent.left
             width: book.width / 2
             model: Orders.bids
             bid: true
@@ -131,7 +137,8 @@ Item {
         }
         BookSide {
             id: askColumn
-            x: book.width / 2
+            objectName: "bookAsks"
+            anchors.right: parent.right
             width: book.width / 2
             model: Orders.asks
             bid: false

@@ -13,9 +13,11 @@ Popup {
     property real panelHeight: 400
 
     parent: Overlay.overlay
-    // Measured when it opens: a mapping is not followed by bindings.
+    // Measured when it opens: a mapping is not followed by bindings. It hangs from the
+    // header's leading edge and spreads over the book: to the right, or to the left in a
+    // mirrored (right-to-left) layout, where the header is the page's right column.
     property point origin
-    onAboutToShow: origin = anchor.mapToItem(null, 0, anchor.height)
+    onAboutToShow: origin = anchor.mapToItem(null, anchor.LayoutMirroring.enabled ? anchor.width - width : 0, anchor.height)
     x: origin.x
     y: origin.y
     width: 2 * anchor.width
@@ -40,8 +42,8 @@ Popup {
             clip: true
             color: "#064263"
             radius: 8
-            // The top-left corner joins the header.
-            Rectangle { width: 8; height: 8; color: parent.color }
+            // The top corner under the header's leading edge joins the header.
+            Rectangle { anchors.left: parent.left; width: 8; height: 8; color: parent.color }
             ProductColumns {
                 width: selector.width
                 height: selector.height

@@ -10,6 +10,7 @@ Item {
     height: 36
     Label {
         id: caption
+        anchors.left: parent.left
         text: header.title
         font: Theme.labelSmall.font
         color: Theme.accent

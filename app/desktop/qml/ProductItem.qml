@@ -1,7 +1,8 @@
 // One market of the product selector: the base asset's icon and ticker (shortened in
 // the middle), "  /", the quote asset's icon and ticker; lit in the accent colour for
 // the subscribed pair, darker while hovered, with the pair as a tooltip after a second.
-// A press subscribes the pair, then `chosen` closes the selector.
+// A press subscribes the pair, then `chosen` closes the selector. The pair reads left to
+// right in every language.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -27,9 +28,10 @@ DHoverButton {
         radius: 8
         color: item.current ? Theme.accent : item.hovering ? "#135579" : "transparent"
     }
-    Row {
+    LeftToRightRow {
         anchors.verticalCenter: parent.verticalCenter
-        x: 6
+        anchors.left: parent.left
+        anchors.leftMargin: 6
         spacing: 6
         AssetIcon {
             anchors.verticalCenter: parent.verticalCenter

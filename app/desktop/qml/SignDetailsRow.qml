@@ -43,6 +43,7 @@ Item {
         width: line.width - 32
         height: line.height
         MiddleEllipsisText {
+            anchors.left: parent.left
             objectName: "recipientAddress"
             visible: line.showAddress
             anchors.verticalCenter: parent.verticalCenter
@@ -52,10 +53,13 @@ Item {
             fullText: line.showAddress ? line.address : ""
             font.pixelSize: 14
         }
-        Row {
+        // The amount (and the icon) read left to right in every language; the row sits at
+        // the end, or at the start without an address, mirrored in a mirrored layout.
+        LeftToRightRow {
             id: amountRow
             anchors.verticalCenter: parent.verticalCenter
-            x: line.showAddress ? content.width - width - 6 : 0
+            readonly property real startX: line.showAddress ? content.width - width - 6 : 0
+            x: LayoutMirroring.enabled ? content.width - startX - width : startX
             spacing: 6
             Label {
                 objectName: "rowAmount"

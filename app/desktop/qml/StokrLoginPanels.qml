@@ -73,11 +73,12 @@ Column {
             Rectangle { width: parent.width; height: parent.radius; color: parent.color }
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Copy")
-            Row {
+            // "AMP ID: " and the ID are shown as they are, left to right, in every language.
+            LeftToRightRow {
                 anchors.verticalCenter: parent.verticalCenter
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 spacing: 0
-                // "AMP ID: " is shown as it is, in every language.
                 Label {
                     id: ampLabel
                     text: "AMP ID: "

@@ -32,6 +32,7 @@ ToolbarDropMenu {
             width: panel.width - 20
             height: 28
             Label {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Active sessions:")
                 color: "white"

@@ -10,6 +10,7 @@ Column {
     spacing: 8
     Label { anchors.left: parent.left; text: qsTr("Please register your AMP ID at"); color: "white"; font.pixelSize: 14 }
     DUrlLink {
+        anchors.left: parent.left
         objectName: "gaidLink"
         visible: notice.domain !== ""
         url: "https://" + notice.domain

@@ -1,6 +1,7 @@
 // The desktop dialog frame: an optional title (`title`, a view) above the content (the
 // children), and an action bar when `actions` is given (a list of views: one sits at the
-// right end at its own width; several share the width). The look is the standard dialog
+// trailing end at its own width; several share the width, the first at the leading end,
+// so a mirrored (right-to-left) layout mirrors them). The look is the standard dialog
 // theme with `style` (a map with any of Theme.dialogStandard's keys, often
 // Theme.dialogTheme) merged over it. With `scrollOwner: ScrollOwner.Wrapper` the content
 // scrolls inside the frame when the dialog would be taller than `maximumHeight`.
@@ -98,6 +99,7 @@ Item {
             y: dialog.look.actionsPadding
             width: bar.width - 2 * dialog.look.actionsPadding
             height: rowHeight
+            LayoutMirroring.onEnabledChanged: arrange()
 
             function arrange() {
                 // The list may be half filled while it is being assigned.
@@ -114,15 +116,16 @@ Item {
                     tallest = Math.max(tallest, action.height > 0 ? action.height : action.implicitHeight)
                 }
                 rowHeight = tallest
+                const mirrored = LayoutMirroring.enabled
                 if (n === 1) {
-                    // One action at the right end, at its own width.
-                    items[0].x = width - items[0].width
+                    // One action at the trailing end, at its own width.
+                    items[0].x = mirrored ? 0 : width - items[0].width
                     return
                 }
                 const each = (width - spacing * (n - 1)) / n
                 for (let i = 0; i < n; ++i) {
                     items[i].width = each
-                    items[i].x = i * (each + spacing)
+                    items[i].x = mirrored ? width - each - i * (each + spacing) : i * (each + spacing)
                 }
             }
         }

@@ -1,5 +1,6 @@
-// The two-choice switch: a track 456 x 34, a thumb over half of it (left when `value` is
-// on), and the two labels. A press emits `toggled(!value)`.
+// The two-choice switch: a track 456 x 34, a thumb over half of it (the first half when
+// `value` is on), and the two labels; the first half is the leading one (the right in a
+// mirrored layout). A press emits `toggled(!value)`.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
@@ -28,14 +29,16 @@ DHoverButton {
     }
     Rectangle {
         id: thumb
+        objectName: "toggleThumb"
         width: toggle.width / 2
         height: toggle.height
         radius: 8
-        x: toggle.value ? 0 : toggle.width / 2
+        x: toggle.value !== LayoutMirroring.enabled ? 0 : toggle.width / 2
         color: Theme.toggleThumbColor(toggle.buttonStates)
         Behavior on x { NumberAnimation { duration: Theme.fastDuration; easing.type: Easing.InOutQuad } }
     }
     Label {
+        anchors.left: parent.left
         width: toggle.width / 2
         height: toggle.height
         text: toggle.firstLabel
@@ -45,7 +48,7 @@ DHoverButton {
         verticalAlignment: Text.AlignVCenter
     }
     Label {
-        x: toggle.width / 2
+        anchors.right: parent.right
         width: toggle.width / 2
         height: toggle.height
         text: toggle.secondLabel

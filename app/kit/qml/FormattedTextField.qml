@@ -8,6 +8,10 @@ import Corvanta.Kit
 
 TextField {
     id: field
+    // Set, so that a mirrored (right-to-left) layout mirrors it: the cursor and the hint
+    // start at the leading edge, where an empty field's cursor otherwise stays at the
+    // left beside a right-aligned hint in Arabic or Urdu.
+    horizontalAlignment: TextInput.AlignLeft
     property var format: null
     property string lastText: ""
     property int lastCursor: 0

@@ -26,6 +26,7 @@ KitDialog {
         width: parent ? parent.width : 0
         height: 20
         Label {
+            anchors.left: parent.left
             text: row.label
             color: Theme.mutedLabel
             font.pixelSize: 16

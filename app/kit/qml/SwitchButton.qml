@@ -1,5 +1,5 @@
-// The two-segment toggle: the left half always shows `inactiveText`, the right half
-// `activeText`; the right half is highlighted while `value` is true. A tap emits
+// The two-segment toggle: the leading half (the left, the right in a mirrored layout)
+// always shows `inactiveText`, the other `activeText`, highlighted while `value` is true. A tap emits
 // `toggled(!value)`; `enabled: false` shows the value and ignores taps.
 pragma ComponentBehavior: Bound
 import QtQuick
@@ -28,7 +28,7 @@ Rectangle {
         y: toggle.border.width
         width: toggle.width / 2 - toggle.border.width
         height: toggle.height - 2 * toggle.border.width
-        x: toggle.value ? toggle.width / 2 : toggle.border.width
+        x: toggle.value !== LayoutMirroring.enabled ? toggle.width / 2 : toggle.border.width
         radius: 6 - toggle.border.width
         color: toggle.enabled ? toggle.activeColor : Theme.withOpacity(Theme.highlight, 0.2)
     }
@@ -37,7 +37,7 @@ Rectangle {
         Label {
             required property int index
             readonly property bool lit: (index === 1) === toggle.value
-            x: index === 0 ? toggle.border.width : toggle.width / 2
+            x: (index === 0) !== LayoutMirroring.enabled ? toggle.border.width : toggle.width / 2
             width: toggle.width / 2 - toggle.border.width
             height: toggle.height
             text: index === 0 ? toggle.inactiveText : toggle.activeText

@@ -26,6 +26,7 @@ Column {
         width: row.width
         height: 36
         Row {
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - disconnect.width - 8
             spacing: 6

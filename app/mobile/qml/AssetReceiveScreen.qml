@@ -109,6 +109,7 @@ CorvantaScaffold {
                 height: Math.max(groups.implicitHeight, plain.implicitHeight, 32)
                 WrappedAddressReceive {
                     id: groups
+                    anchors.left: parent.left
                     objectName: "addressGroups"
                     visible: page.wrapped
                     width: parent.width - 38
@@ -116,6 +117,7 @@ CorvantaScaffold {
                 }
                 TextEdit {
                     id: plain
+                    anchors.left: parent.left
                     objectName: "addressText"
                     visible: !page.wrapped
                     width: parent.width - 38

@@ -14,6 +14,7 @@ DHoverButton {
     Accessible.name: label.text
 
     Row {
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
         KitIcon {

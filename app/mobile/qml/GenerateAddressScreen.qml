@@ -60,6 +60,7 @@ CorvantaScaffold {
                     width: parent.width - 32
                     spacing: 8
                     Row {
+                        anchors.left: parent.left
                         spacing: 12
                         Image {
                             width: 44

@@ -132,6 +132,7 @@ Item {
                 width: 150
                 height: ttl.implicitHeight
                 Label {
+                    anchors.left: parent.left
                     text: qsTr("Time-to-live")
                     color: Theme.accent
                     font.pixelSize: 16

@@ -88,6 +88,7 @@ Rectangle {
         width: content.width
         spacing: 8
         Row {
+            anchors.left: parent.left
             spacing: 6
             AssetIcon { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; assetId: links.assetId; anchors.verticalCenter: parent.verticalCenter }
             MiddleEllipsisText { width: Math.min(100, tickerWidth.advanceWidth + 1); fullText: Assets.ticker(links.assetId); font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
@@ -110,7 +111,9 @@ Rectangle {
         Item {
             width: content.width
             height: 32
-            Row {
+            // The pair reads left to right in every language.
+            LeftToRightRow {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
                 AssetIcon { width: 20; height: 20; sourceSize.width: 40; sourceSize.height: 40; assetId: panel.base; anchors.verticalCenter: parent.verticalCenter }

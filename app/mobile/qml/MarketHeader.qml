@@ -34,7 +34,9 @@ Rectangle {
                          && Assets.ticker(Markets.subscribedQuote) !== ""
                 width: 140
                 height: 24
-                Row {
+                // The pair reads left to right in every language.
+                LeftToRightRow {
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     TextMetrics { id: baseWidth; font.pixelSize: 16; text: Assets.ticker(Markets.subscribedBase) }
                     MiddleEllipsisText {

@@ -22,14 +22,19 @@ DHoverButton {
             font.pixelSize: 14
             anchors.verticalCenter: parent.verticalCenter
         }
-        Label { objectName: "indexPriceText"; text: bar.price; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
-        AssetIcon {
-            visible: Markets.subscribedQuote !== ""
+        // The price with its asset reads left to right in every language.
+        LeftToRightRow {
             anchors.verticalCenter: parent.verticalCenter
-            width: 16; height: 16
-            sourceSize.width: 32; sourceSize.height: 32
-            assetId: Markets.subscribedQuote
+            spacing: 6
+            Label { objectName: "indexPriceText"; text: bar.price; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+            AssetIcon {
+                visible: Markets.subscribedQuote !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16; height: 16
+                sourceSize.width: 32; sourceSize.height: 32
+                assetId: Markets.subscribedQuote
+            }
+            Label { text: Assets.ticker(Markets.subscribedQuote); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
         }
-        Label { text: Assets.ticker(Markets.subscribedQuote); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
     }
 }

@@ -22,6 +22,7 @@ Column {
     }
 
     Label {
+        anchors.left: parent.left
         objectName: "quizWordLabel" + row.question
         text: WalletFlows.quizWordLabel(row.position)
         color: Theme.accent
@@ -39,8 +40,8 @@ Column {
                 readonly property bool selected: row.selectedChoice === index
                 readonly property string word: secret.text
                 objectName: "quizChoice" + row.question + "_" + index
-                // Spread over the row: the first at the left edge, the last at the right.
-                x: index * (row.width - width) / 2
+                // Spread over the row: the first at the leading edge, the last at the other.
+                x: (LayoutMirroring.enabled ? 2 - index : index) * (row.width - width) / 2
                 width: 90
                 height: 39
                 accessibleRole: Accessible.RadioButton

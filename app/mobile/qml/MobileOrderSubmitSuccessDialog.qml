@@ -24,12 +24,14 @@ OrderSubmitResultFrame {
         width: parent ? parent.width : 0
         height: 40
         Label {
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: orderRow.label
             color: Theme.accent
             font.pixelSize: 14
         }
-        Row {
+        // The value with its asset reads left to right in every language.
+        LeftToRightRow {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6

@@ -54,6 +54,7 @@ Item {
             width: parent.width - 32
             spacing: 12
             Row {
+                anchors.left: parent.left
                 spacing: 8
                 TxCircleImage {
                     type: body.pegIn ? TxCircleImage.PegIn : TxCircleImage.PegOut
@@ -104,6 +105,7 @@ Item {
                 width: parent.width
                 height: 32
                 Label {
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Selected fee rate"
                     color: Theme.accent

@@ -1,6 +1,7 @@
 // One market type's section of the phone's product selector: its title, a thin line,
 // one row per market and some space after; nothing at all without markets. The row of
-// the subscribed pair, and a row while pressed, are lit.
+// the subscribed pair, and a row while pressed, are lit. A pair reads left to right in
+// every language.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -24,6 +25,7 @@ Column {
 
     Label {
         objectName: "productGroupTitle"
+        anchors.left: parent.left
         height: 36
         verticalAlignment: Text.AlignBottom
         bottomPadding: 8
@@ -59,9 +61,10 @@ Column {
                 radius: 8
                 color: row.current || row.pressing ? "#00C5FF" : "transparent"
             }
-            Row {
+            LeftToRightRow {
                 anchors.verticalCenter: parent.verticalCenter
-                x: 8
+                anchors.left: parent.left
+                anchors.leftMargin: 8
                 spacing: 6
                 AssetIcon {
                     anchors.verticalCenter: parent.verticalCenter

@@ -147,6 +147,7 @@ CorvantaScaffold {
             width: parent.width
             height: 40
             Label {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Use proxy")
                 color: "white"

@@ -30,7 +30,12 @@ CorvantaScaffold {
         placeholderText: qsTr("Search")
         color: "black"
         font.pixelSize: 17
-        rightPadding: 16 + 17 + 8
+        // The search icon's side follows the reading direction, and so do the text and
+        // the hint (set, so that a mirrored layout mirrors them).
+        horizontalAlignment: TextInput.AlignLeft
+        // (The other side keeps the style's own inset, its padding + 4.)
+        leftPadding: LayoutMirroring.enabled ? 16 + 17 + 8 : padding + 4
+        rightPadding: LayoutMirroring.enabled ? padding + 4 : 16 + 17 + 8
         background: Rectangle { radius: 8; color: "white" }
         KitIcon {
             anchors.right: parent.right
@@ -58,6 +63,9 @@ CorvantaScaffold {
             width: list.width
             height: 36
             verticalAlignment: Text.AlignVCenter
+            // At the leading edge in either direction (set, so that a mirrored layout
+            // mirrors it; a name in Latin letters would otherwise keep to the left).
+            horizontalAlignment: Text.AlignLeft
             text: modelData.line
             color: "white"
             font.pixelSize: 18

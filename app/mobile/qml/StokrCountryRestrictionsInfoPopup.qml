@@ -35,8 +35,8 @@ CorvantaPopup {
             width: parent.width
             height: 54
             color: "transparent"
-            Label { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Open the list"); color: "white"; font.pixelSize: 17 }
-            Label { anchors.verticalCenter: parent.verticalCenter; anchors.right: parent.right; text: "\u203A"; color: "white"; font.pixelSize: 24 }
+            Label { anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Open the list"); color: "white"; font.pixelSize: 17 }
+            Label { anchors.verticalCenter: parent.verticalCenter; anchors.right: parent.right; text: LayoutMirroring.enabled ? "\u2039" : "\u203A"; color: "white"; font.pixelSize: 24 }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#78909C" }
             MouseArea { anchors.fill: parent; onClicked: popup.listOpen = true }
         }

@@ -18,6 +18,7 @@ Rectangle {
         Repeater {
             model: [qsTr("KYC"), qsTr("Risk questionnaire"), qsTr("Register your AMP ID"), qsTr("Tax ID")]
             DotRowText {
+                anchors.left: parent.left
                 required property string modelData
                 text: modelData
                 font: Theme.bodyLarge.font

@@ -32,6 +32,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         BookSide {
             id: bids
+            objectName: "bookBids"
+            anchors.left: parent.left
             width: parent.width / 2
             model: Orders.bids
             bid: true
@@ -40,7 +42,8 @@ Item {
         }
         BookSide {
             id: asks
-            x: parent.width / 2
+            objectName: "bookAsks"
+            anchors.right: parent.right
             width: parent.width / 2
             model: Orders.asks
             bid: false

@@ -15,10 +15,12 @@ DHoverButton {
     height: 56
     Rectangle { anchors.fill: parent; radius: 8; color: pairButton.pressing ? "#135579" : Theme.panel }
     Column {
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        Row {
+        LeftToRightRow {
+            anchors.left: parent.left
             visible: Assets.ticker(Markets.subscribedBase) !== "" && Assets.ticker(Markets.subscribedQuote) !== ""
             TextMetrics { id: baseWidth; font.pixelSize: 16; font.weight: Font.Bold; text: Assets.ticker(Markets.subscribedBase) }
             MiddleEllipsisText {
@@ -36,6 +38,7 @@ DHoverButton {
             }
         }
         SwapMarketIndexPriceRow {
+            anchors.left: parent.left
             price: Markets.indexPrice !== "" ? Markets.indexPrice : Markets.lastPrice
             assetId: Markets.subscribedQuote
         }

@@ -13,9 +13,10 @@ Row {
         Item {
             id: half
             required property var modelData
+            required property int index
             width: header.width / 2
             height: 24
-            Label { x: 8; text: half.modelData[0]; font: Theme.labelSmall.font; color: Theme.accent }
+            Label { objectName: "outerTitle" + half.index; anchors.left: parent.left; anchors.leftMargin: 8; text: half.modelData[0]; font: Theme.labelSmall.font; color: Theme.accent }
             Label { anchors.right: parent.right; anchors.rightMargin: 8; text: half.modelData[1]; font: Theme.labelSmall.font; color: Theme.accent }
         }
     }

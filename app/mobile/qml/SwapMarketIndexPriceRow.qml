@@ -1,10 +1,11 @@
-// A price with, when the asset is known, the asset's 20 x 20 icon and its ticker.
+// A price with, when the asset is known, the asset's 20 x 20 icon and its ticker, left to
+// right in every language.
 import QtQuick
 import QtQuick.Controls
 import Corvanta.Kit
 import Corvanta.State
 
-Row {
+LeftToRightRow {
     id: row
     property string price
     property string assetId

@@ -8,6 +8,7 @@ Item {
     signal chartRequested()
     height: 56
     SwapMarketAssetPairButton {
+        anchors.left: parent.left
         width: Math.min(245, panel.width - chart.width - 12)
         onClicked: panel.productRequested()
     }

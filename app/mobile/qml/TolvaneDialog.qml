@@ -137,7 +137,7 @@ PhonePopup {
                 Item {
                     width: parent.width
                     height: 20
-                    Label { text: qsTr("Site:"); color: Theme.accent; font.pixelSize: 14 }
+                    Label { anchors.left: parent.left; text: qsTr("Site:"); color: Theme.accent; font.pixelSize: 14 }
                     Label {
                         objectName: "tolvaneOrigin"
                         anchors.right: parent.right
@@ -153,6 +153,7 @@ PhonePopup {
                     width: parent.width
                     height: 20
                     Label {
+                        anchors.left: parent.left
                         text: dialog.kind === Notifications.RequestKind.Sign ? qsTr("Network fee:") : qsTr("Scope:")
                         color: Theme.accent
                         font.pixelSize: 14

@@ -37,6 +37,7 @@ Item {
             x: 16
             width: parent.width - 32
             Row {
+                anchors.left: parent.left
                 spacing: 8
                 TxImageSmall {
                     path: body.known ? body.details.icon : ""

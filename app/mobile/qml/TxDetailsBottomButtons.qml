@@ -17,6 +17,7 @@ Item {
 
     CustomBigButton {
         objectName: "viewInExplorer"
+        anchors.left: parent.left
         width: 251
         height: 54
         enabled: buttons.buttonsEnabled
@@ -36,7 +37,8 @@ Item {
                 name: "back_arrow"
                 size: 15
                 color: Theme.accent
-                mirror: true
+                // The back arrow turned to point forward, along the reading direction.
+                mirror: !LayoutMirroring.enabled
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

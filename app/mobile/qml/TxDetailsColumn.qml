@@ -24,6 +24,10 @@ Column {
         TextEdit {
             id: valueText
             objectName: "value"
+            anchors.left: parent.left
+            // At the label's edge in either direction (set, so that a mirrored layout
+            // mirrors it; a value in Latin letters would otherwise keep to the left).
+            horizontalAlignment: TextEdit.AlignLeft
             width: parent.width - (column.copyButton ? 26 + 13 : 0)
             readOnly: true
             selectByMouse: true

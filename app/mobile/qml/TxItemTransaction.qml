@@ -44,6 +44,7 @@ Item {
         width: card.width - 24
         height: 24
         Row {
+            anchors.left: parent.left
             spacing: 8
             anchors.verticalCenter: parent.verticalCenter
             TxImageSmall { path: card.icon; anchors.verticalCenter: parent.verticalCenter }
@@ -79,6 +80,7 @@ Item {
         height: 44
         // The first line: the side words.
         Label {
+            anchors.left: parent.left
             objectName: "fromAction"
             visible: !card.isReceived
             text: card.fromAction
@@ -100,6 +102,7 @@ Item {
             height: 22
             // A swap: given at the left, received at the right.
             Label {
+                anchors.left: parent.left
                 objectName: "swapSentText"
                 visible: card.isSwap || card.isInternal
                 anchors.verticalCenter: parent.verticalCenter
@@ -118,6 +121,7 @@ Item {
             }
             // A payment out: its amount, or the mark of several recipients.
             Row {
+                anchors.left: parent.left
                 visible: card.isSent
                 spacing: 8
                 anchors.verticalCenter: parent.verticalCenter
@@ -147,6 +151,7 @@ Item {
             }
             // A peg: its amount at the left, its address shortened in the middle at the right.
             Label {
+                anchors.left: parent.left
                 objectName: "pegAmount"
                 visible: card.isPeg
                 anchors.verticalCenter: parent.verticalCenter

@@ -30,6 +30,7 @@ CorvantaScaffold {
             width: parent.width
             height: 24
             Label {
+                anchors.left: parent.left
                 text: qsTr("My notes")
                 color: "white"
                 font.pixelSize: 15

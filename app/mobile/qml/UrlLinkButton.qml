@@ -31,8 +31,12 @@ DHoverButton {
         }
         Label {
             objectName: "linkText"
-            x: 16 + 24 + 12
-            width: parent.width - x - 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16 + 24 + 12
+            width: parent.width - anchors.leftMargin - 16
+            // Beside the icon in either direction (set, so that a mirrored layout mirrors
+            // it; a link in Latin letters would otherwise keep to the left).
+            horizontalAlignment: Text.AlignLeft
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
             text: row.text

@@ -59,6 +59,7 @@ CorvantaScaffold {
                     width: column.width
                     Item { width: 1; height: 24 }
                     Label {
+                        anchors.left: parent.left
                         text: section.modelData.title
                         color: "white"
                         font.pixelSize: 16

@@ -50,8 +50,9 @@ Rectangle {
         property string assetId
         width: content.width
         height: 24
-        Label { anchors.verticalCenter: parent.verticalCenter; text: valueRow.label; color: Theme.accent; font.pixelSize: 14 }
-        Row {
+        Label { anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; text: valueRow.label; color: Theme.accent; font.pixelSize: 14 }
+        // The value with its asset reads left to right in every language.
+        LeftToRightRow {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
@@ -90,7 +91,7 @@ Rectangle {
         Item {
             width: content.width
             height: 24
-            Label { anchors.verticalCenter: parent.verticalCenter; text: card.productName; color: "white"; font.pixelSize: 16; font.weight: Font.Bold }
+            Label { anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; text: card.productName; color: "white"; font.pixelSize: 16; font.weight: Font.Bold }
             AmpFlag { objectName: "ampFlag"; visible: card.isAmp; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
         }
         Divider {}
@@ -148,6 +149,7 @@ Rectangle {
             width: content.width
             height: 24
             Row {
+                anchors.left: parent.left
                 spacing: 6
                 Chip { text: card.twoStep ? qsTr("Offline") : qsTr("Online") }
                 Chip { text: card.isPrivate ? qsTr("Private") : qsTr("Public") }

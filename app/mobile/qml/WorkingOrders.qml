@@ -58,6 +58,7 @@ Item {
                             EmptyTextContainer { width: 150; height: 8 }
                             EmptyTextContainer { width: 90; height: 8 }
                             Row {
+                                anchors.left: parent.left
                                 spacing: 8
                                 Rectangle { width: 40; height: 14; radius: 4; color: "transparent"; border.color: Theme.accent }
                                 Rectangle { width: 40; height: 14; radius: 4; color: Theme.accent }

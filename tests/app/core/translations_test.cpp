@@ -67,7 +67,7 @@ private slots:
                      qPrintable(language));
         }
         std::vector<Captured> lines;
-        TranslationHost host{QStringLiteral(":/i18n")};
+        TranslationHost host{TranslationHost::builtInTexts()};
         host.setLineSink([&](LogLevel level, const QString& message) { lines.push_back({level, message}); });
         QSignalSpy changed{&host, &TranslationHost::languageChanged};
         QCOMPARE(host.load(QLocale{QStringLiteral("es_AR")}), QStringLiteral("es"));
@@ -95,7 +95,7 @@ private slots:
             {"OrderEntry", "MINIMUM_MUL_FEE", "Minimum total: {}"},
             {"corvanta::app::Pegs", "PLEASE_ENTER_CORRECT_ADDRESS", "Please enter a correct {} address"},
         };
-        TranslationHost host{QStringLiteral(":/i18n")};
+        TranslationHost host{TranslationHost::builtInTexts()};
         host.setLineSink([](LogLevel, const QString&) {});
         for (const QString& language : supportedLanguages()) {
             QCOMPARE(host.setLanguage(language), language);
@@ -119,7 +119,7 @@ private slots:
     // The chosen language, not the system's, gives the dates' locale and the direction.
     void languageSetsTheLocaleAndDirection()
     {
-        TranslationHost host{QStringLiteral(":/i18n")};
+        TranslationHost host{TranslationHost::builtInTexts()};
         host.setLineSink([](LogLevel, const QString&) {});
         QSignalSpy changed{&host, &TranslationHost::languageChanged};
         const QDate date{2024, 3, 5};

@@ -13,8 +13,10 @@
 #include "tests/app/recording_platform.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -186,6 +188,43 @@ private slots:
         QVERIFY(shows(QStringLiteral("Plånboken laddas...")));
         QCOMPARE(views.translations.setLanguage(QStringLiteral("en")), QStringLiteral("en"));
         QVERIFY(shows(QStringLiteral("Wallet loading...")));
+        QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
+        FlavorConfig::clearForTests();
+    }
+
+    // The views' `Translations` is the program's host: a language chosen on a language
+    // page (Translations.setLanguage in QML) retranslates the open views and reaches the
+    // state, as one chosen in C++ does.
+    void languageChosenInAViewIsTheProgramsLanguage()
+    {
+        FlavorConfig::clearForTests();
+        (void)FlavorConfig::set(FlavorValues{.isDesktop = false});
+        Views views;
+        QVERIFY(views.activateRoot());
+        QQmlComponent page{&views.engine};
+        page.setData(
+            "import QtQml\nimport Corvanta.Core\n"
+            "QtObject {\n"
+            "    readonly property QtObject host: Translations\n"
+            "    function choose(language) { return Translations.setLanguage(language) }\n"
+            "}\n",
+            QUrl{QStringLiteral("memory:/LanguagePage.qml")});
+        QTRY_VERIFY2(!page.isLoading(), "the page loads");
+        std::unique_ptr<QObject> view{page.create()};
+        QVERIFY2(view != nullptr, qPrintable(page.errorString() + views.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(view->property("host").value<QObject*>(), &views.translations);
+
+        const auto choose = [&](const QString& language) {
+            QVariant chosen;
+            QMetaObject::invokeMethod(view.get(), "choose", Q_RETURN_ARG(QVariant, chosen), Q_ARG(QVariant, language));
+            return chosen.toString();
+        };
+        QCOMPARE(choose(QStringLiteral("sv")), QStringLiteral("sv"));
+        QCOMPARE(views.translations.language(), QStringLiteral("sv"));
+        QCOMPARE(views.state.shell().locale(), QStringLiteral("sv"));
+        QVERIFY(showsText(views.window(), QStringLiteral("Plånboken laddas...")));
+        QCOMPARE(choose(QStringLiteral("en")), QStringLiteral("en"));
+        QVERIFY(showsText(views.window(), QStringLiteral("Wallet loading...")));
         QVERIFY2(views.warnings.isEmpty(), qPrintable(views.warnings.join('\n')));
         FlavorConfig::clearForTests();
     }

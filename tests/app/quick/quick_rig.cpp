@@ -585,6 +585,8 @@ void QuickSetup::qmlEngineAvailable(QQmlEngine* engine)
     } else {
         m_fake->reset();
     }
+    // A language switch refreshes this engine's texts, as start-up's engine's.
+    m_app->translations.addEngine(engine);
     // Asset icons as the program has them ("image://asset/<id>"; the engine owns it).
     engine->addImageProvider(QStringLiteral("asset"), new AssetImageProvider{m_app->state.assets()});
 }

@@ -105,7 +105,7 @@ public:
     AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
-    TranslationHost translations{QStringLiteral(":/i18n")};
+    TranslationHost translations{TranslationHost::builtInTexts()};
     kit::Kit kit;
     ConnectHub connect;
     SetReleaseFetcher releases;

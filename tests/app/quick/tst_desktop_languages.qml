@@ -102,6 +102,81 @@ TestCase {
         compare(home.label, "Home")
     }
 
+    // The views drawn anew follow the direction: the book's bids take the leading half,
+    // the product selector hangs from the header's leading edge, a dialog's one action
+    // takes the trailing end, the word-count switch's first half the leading edge; a
+    // table's date still reads before its time. Each is measured in
+    // English, then in Arabic, then in English again.
+    function test_2b_redrawnViewsFollowTheDirection() {
+        // Where an item lies in the window: its left edge and its width, once a page
+        // that slides in has come to rest (two readings alike).
+        const place = (target) => {
+            let last = NaN
+            tryVerify(() => { const x = leftOf(target); const rest = x === last; last = x; return rest })
+            return { x: last, width: target.width }
+        }
+        const near = (a, b) => Math.abs(a - b) <= 1.5
+        Rig.postFrom({ marketList: { markets: [{ assetPair: { base: F.LBTC, quote: F.USDT }, feeAsset: "QUOTE",
+                                                 type: "STABLECOIN" }] } })
+        const places = () => {
+            const found = {}
+            MainNavigation.press(1)
+            tryVerify(() => item("bookBids") !== null && item("bookBids").visible)
+            found.bids = place(item("bookBids"))
+            found.asks = place(item("bookAsks"))
+            // The selector lies on the window's overlay, which is where the window is.
+            const selector = item("marketOrderPanel").productSelector
+            found.header = place(item("productHeader"))
+            mouseClick(item("productHeader"))
+            tryVerify(() => selector.opened)
+            found.selector = { x: selector.x, width: selector.width }
+            selector.close()
+            tryVerify(() => !selector.visible)
+            MainNavigation.press(3)
+            tryVerify(() => item("txList") !== null && F.delegates(item("txList"), "txEntry").length === 2)
+            const entry = F.delegates(item("txList"), "txEntry")[0]
+            found.date = place(findChild(entry, "dateText"))
+            found.time = place(findChild(entry, "timeText"))
+            MainNavigation.press(0)
+            Rig.setPageStatus("importWallet")
+            tryVerify(() => topOf("desktopNavigator") === "route:importWallet")
+            tryVerify(() => item("importContinue") !== null && item("importContinue").visible)
+            // The action in its bar.
+            const action = item("importContinue")
+            found.action = { x: action.x, width: action.width, bar: action.parent.width }
+            const toggle = item("wordCountSwitch")
+            const thumb = findChild(toggle, "toggleThumb")
+            // The thumb slides to its half (measured in the switch: the page may still
+            // be growing in).
+            tryVerify(() => thumb.x === 0 || thumb.x === toggle.width / 2)
+            found.thumb = { x: thumb.x, toggle: toggle.width }
+            Rig.setPageStatus("registered")
+            tryVerify(() => topOf("desktopNavigator") === "route:registered")
+            return found
+        }
+
+        compare(Translations.setLanguage("en"), "en")
+        const ltr = places()
+        verify(near(ltr.asks.x, ltr.bids.x + ltr.bids.width), "the bids on the left: " + JSON.stringify(ltr))
+        verify(near(ltr.selector.x, ltr.header.x), "the selector from the header's left: " + JSON.stringify(ltr))
+        verify(ltr.date.x < ltr.time.x, "the date before the time: " + JSON.stringify(ltr))
+        compare(ltr.thumb.x, 0)
+        verify(near(ltr.action.x, ltr.action.bar - ltr.action.width), "the one action at the right: " + JSON.stringify(ltr))
+
+        compare(Translations.setLanguage("ar"), "ar")
+        const rtl = places()
+        // The book lies where the page puts it; within it the halves change places.
+        verify(near(rtl.bids.x, rtl.asks.x + rtl.asks.width), "the bids on the right: " + JSON.stringify(rtl))
+        verify(near(rtl.selector.x + rtl.selector.width, rtl.header.x + rtl.header.width),
+               "the selector from the header's right: " + JSON.stringify(rtl))
+        verify(rtl.date.x < rtl.time.x, "the date still before the time: " + JSON.stringify(rtl))
+        verify(near(rtl.action.x, 0), "the one action at the left: " + JSON.stringify(rtl.action))
+        compare(rtl.thumb.x, rtl.thumb.toggle / 2)
+
+        compare(Translations.setLanguage("en"), "en")
+        compare(JSON.stringify(places()), JSON.stringify(ltr))
+    }
+
     function test_3_mainScreensInTheLanguage() {
         Translations.setLanguage(test.language)
         MainNavigation.press(0)

@@ -66,7 +66,8 @@ TestCase {
 
     function test_2_rightToLeftMirrorsTheWindowAndBack() {
         UiStateArgs.selectIndex(1)
-        // The list's rows are found anew after each switch (a switch may rebuild them).
+        // The list's rows and the tabs are found anew after each switch (a switch
+        // rebuilds what a list of translated texts makes).
         const row = () => item("assetRow_" + F.LBTC)
         const part = (name) => findChild(row(), name)
         tryVerify(() => row() !== null)
@@ -94,6 +95,69 @@ TestCase {
         compare(leftOf(part("assetItemIcon")) - leftOf(row()), 16)
         compare(tab0().Accessible.name, "Home")
         UiStateArgs.selectIndex(0)
+    }
+
+    // The views drawn anew follow the direction: the book's bids and their "Amount" title
+    // take the leading half, the product selector's section titles its leading edge, and
+    // a history card's kind the card's leading edge.
+    // Each is measured in English, then in Arabic at its mirrored place, then in English
+    // again (a switch rebuilds the rows, so they are looked up each time).
+    function test_2b_redrawnViewsFollowTheDirection() {
+        // Where an item lies in the window, once a page that slides in has come to rest
+        // (two readings alike).
+        const place = (target) => {
+            let last = NaN
+            tryVerify(() => { const x = leftOf(target); const rest = x === last; last = x; return rest })
+            return { x: last, width: target.width }
+        }
+        const mirrorOf = (ltr) => window.width - ltr.x - ltr.width
+        const near = (a, b) => Math.abs(a - b) <= 1.5
+        Rig.postFrom({ marketList: { markets: [{ assetPair: { base: F.LBTC, quote: F.USDT }, feeAsset: "QUOTE",
+                                                 type: "STABLECOIN" }] } })
+        const places = () => {
+            const found = {}
+            UiStateArgs.selectIndex(2)
+            tryVerify(() => item("bookBids") !== null && item("bookBids").visible)
+            found.bids = place(item("bookBids"))
+            found.asks = place(item("bookAsks"))
+            found.title = place(item("outerTitle0"))
+            tryVerify(() => item("productButton") !== null && item("productButton").visible)
+            mouseClick(item("productButton"))
+            const selector = item("marketSelectPopup")
+            tryVerify(() => selector.visible)
+            const group = findChild(selector, "productGroupTitle")
+            found.group = place(group)
+            mouseClick(findChild(selector, "appBarBack"))
+            tryVerify(() => !selector.visible)
+            UiStateArgs.selectIndex(0)
+            showStatus("transactions", "Transactions")
+            tryVerify(() => item("txList") !== null && F.delegates(item("txList"), "txRow_").length === 2)
+            const row = F.delegates(item("txList"), "txRow_")[0]
+            found.row = place(row)
+            found.kind = place(findChild(row, "typeName"))
+            showStatus("registered", "WalletMain")
+            return found
+        }
+
+        compare(Translations.setLanguage("en"), "en")
+        const ltr = places()
+        verify(ltr.bids.x < ltr.asks.x, "the bids on the left: " + JSON.stringify(ltr))
+        verify(ltr.title.x < ltr.bids.x + ltr.bids.width / 2, "the bids' amount title on the left: " + JSON.stringify(ltr))
+
+        compare(Translations.setLanguage("ar"), "ar")
+        const rtl = places()
+        verify(near(rtl.bids.x, mirrorOf(ltr.bids)), "the bids at " + rtl.bids.x + ", LTR " + ltr.bids.x)
+        verify(near(rtl.asks.x, mirrorOf(ltr.asks)), "the offers at " + rtl.asks.x + ", LTR " + ltr.asks.x)
+        // The title's text is another language's: its outer edge is the one mirrored.
+        verify(near(rtl.title.x + rtl.title.width, window.width - ltr.title.x),
+               "the amount title ends at " + (rtl.title.x + rtl.title.width) + ", LTR starts at " + ltr.title.x)
+        verify(near(rtl.group.x + rtl.group.width, window.width - ltr.group.x),
+               "the section title ends at " + (rtl.group.x + rtl.group.width) + ", LTR starts at " + ltr.group.x)
+        verify(near(rtl.row.x + rtl.row.width - (rtl.kind.x + rtl.kind.width), ltr.kind.x - ltr.row.x),
+               "the kind at " + JSON.stringify(rtl.kind) + " in " + JSON.stringify(rtl.row) + ", LTR " + JSON.stringify(ltr.kind))
+
+        compare(Translations.setLanguage("en"), "en")
+        compare(JSON.stringify(places()), JSON.stringify(ltr))
     }
 
     function test_3_mainScreensInTheLanguage() {

@@ -24,7 +24,8 @@ Column {
     readonly property color muted: "#709EB9"
     visible: marketKnown
 
-    component AssetValue: Row {
+    // A value with its asset's icon and ticker, left to right in every language.
+    component AssetValue: LeftToRightRow {
         id: value
         property string assetId
         property string text
@@ -67,6 +68,7 @@ Column {
         height: 17
         Label {
             objectName: "balanceLabel"
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: block.selling ? qsTr("Balance") + ":" : qsTr("Buying power") + ":"
             font.pixelSize: 13
@@ -87,6 +89,7 @@ Column {
         height: 17
         Label {
             objectName: "aggregateLabel"
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: block.selling ? qsTr("Aggregate offer value:") : qsTr("Aggregate bid amount:")
             font.pixelSize: 13

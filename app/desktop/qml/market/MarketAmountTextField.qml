@@ -39,6 +39,7 @@ Column {
         width: view.width
         height: 20
         Label {
+            anchors.left: parent.left
             objectName: "fieldTitle"
             anchors.verticalCenter: parent.verticalCenter
             text: view.title

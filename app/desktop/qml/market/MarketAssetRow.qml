@@ -25,49 +25,58 @@ Column {
     }
 
     Item {
+        id: line
         width: row.width
         height: Math.max(labelText.implicitHeight, 20)
         Label {
             id: labelText
             objectName: "rowLabel"
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: row.label
             font: row.error ? row.rowStyle.labelError.font : row.rowStyle.label.font
             color: row.error ? row.rowStyle.labelError.color : row.rowStyle.label.color
         }
-        Label {
-            objectName: "rowAmount"
-            anchors.right: assetBox.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: row.amount
-            font: row.error ? row.rowStyle.amountError.font : row.rowStyle.amount.font
-            color: row.error ? row.rowStyle.amountError.color : row.rowStyle.amount.color
-        }
-        Item {
-            id: assetBox
+        // The amount, then the asset's box: left to right in every language, at the
+        // trailing edge.
+        LeftToRightRow {
             anchors.right: parent.right
-            width: 80
-            height: parent.height
-            AssetIcon {
-                objectName: "rowIcon"
-                anchors.left: parent.left
-                anchors.leftMargin: 6
-                anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
-                sourceSize.width: 40
-                sourceSize.height: 40
-                assetId: row.assetId
-            }
+            anchors.verticalCenter: parent.verticalCenter
             Label {
-                objectName: "rowTicker"
-                anchors.right: parent.right
+                objectName: "rowAmount"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, 52)
-                elide: Text.ElideRight
-                text: row.ticker
-                font: row.error ? row.rowStyle.tickerError.font : row.rowStyle.ticker.font
-                color: row.error ? row.rowStyle.tickerError.color : row.rowStyle.ticker.color
+                text: row.amount
+                font: row.error ? row.rowStyle.amountError.font : row.rowStyle.amount.font
+                color: row.error ? row.rowStyle.amountError.color : row.rowStyle.amount.color
+            }
+            Item {
+                id: assetBox
+                // The icon, then the ticker at the box's right end, in every language.
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                width: 80
+                height: line.height
+                AssetIcon {
+                    objectName: "rowIcon"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    sourceSize.width: 40
+                    sourceSize.height: 40
+                    assetId: row.assetId
+                }
+                Label {
+                    objectName: "rowTicker"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, 52)
+                    elide: Text.ElideRight
+                    text: row.ticker
+                    font: row.error ? row.rowStyle.tickerError.font : row.rowStyle.ticker.font
+                    color: row.error ? row.rowStyle.tickerError.color : row.rowStyle.ticker.color
+                }
             }
         }
     }

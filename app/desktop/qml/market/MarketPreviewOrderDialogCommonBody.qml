@@ -24,6 +24,7 @@ Column {
         width: body.width
         height: 40
         Label {
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: valueRow.label
             font: Theme.marketAssetRowStyle.label.font

@@ -21,6 +21,7 @@ Column {
         width: row.width
         height: 40
         Label {
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Fee suggestions")
             color: Theme.secondaryText

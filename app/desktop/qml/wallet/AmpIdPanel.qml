@@ -21,12 +21,12 @@ Rectangle {
     radius: 8
     color: Theme.panel
 
-    Row {
+    // Shown as it is, left to right, in every language.
+    LeftToRightRow {
         anchors.left: parent.left
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        // Shown as it is, in every language.
         Label { id: ampLabel; text: "AMP ID:"; color: panel.labelColor; font.pixelSize: 13; font.weight: Font.Medium }
         Label {
             objectName: "ampIdText"

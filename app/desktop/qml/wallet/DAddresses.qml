@@ -188,10 +188,11 @@ Item {
             Item {
                 width: parent.width
                 height: 28
-                Label { text: qsTr("Address details"); color: "white"; font.pixelSize: 18; font.bold: true }
+                Label { anchors.left: parent.left; text: qsTr("Address details"); color: "white"; font.pixelSize: 18; font.bold: true }
                 DIconButton { anchors.right: parent.right; icon: "close"; Accessible.name: qsTr("Close"); onClicked: detailsDialog.close() }
             }
             Row {
+                anchors.left: parent.left
                 spacing: 8
                 Label { text: qsTr("Address:"); color: Theme.accent; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                 TextEdit { objectName: "detailsAddress"; readOnly: true; selectByMouse: true; text: detailsDialog.item.address ?? ""; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, detailsDialog.width - 360); wrapMode: TextEdit.WrapAnywhere }
@@ -206,6 +207,7 @@ Item {
                 Label { text: qsTr("#Tx:") + " " + (detailsDialog.item.utxoCount ?? 0); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
             }
             Row {
+                anchors.left: parent.left
                 spacing: 8
                 Label { text: qsTr("Unblinded address:"); color: Theme.accent; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                 TextEdit { readOnly: true; selectByMouse: true; text: detailsDialog.item.unconfidentialAddress ?? ""; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }

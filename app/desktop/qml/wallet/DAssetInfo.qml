@@ -47,7 +47,7 @@ DPopupWithClose {
         signal activated()
         width: parent ? parent.width : 0
         height: 44
-        Label { anchors.verticalCenter: parent.verticalCenter; text: field.label; color: "white"; font.pixelSize: 14; font.weight: Font.Medium }
+        Label { anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; text: field.label; color: "white"; font.pixelSize: 14; font.weight: Font.Medium }
         Row {
             id: valueRow
             anchors.right: parent.right

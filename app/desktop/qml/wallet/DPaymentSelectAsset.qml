@@ -132,6 +132,7 @@ Popup {
                             width: parent.width
                             height: balance.implicitHeight
                             Label {
+                                anchors.left: parent.left
                                 objectName: "assetItemName"
                                 width: parent.width - balance.implicitWidth - 12
                                 elide: Text.ElideRight
@@ -155,6 +156,7 @@ Popup {
                             width: parent.width
                             height: Math.max(ticker.implicitHeight, 20)
                             Row {
+                                anchors.left: parent.left
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 8
                                 Label {

@@ -11,6 +11,7 @@ Item {
     implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight)
     Label {
         id: labelText
+        anchors.left: parent.left
         text: field.label
         color: "white"
         font.pixelSize: 14

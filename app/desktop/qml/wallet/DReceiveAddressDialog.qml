@@ -79,6 +79,7 @@ DPopupWithClose {
                 height: Math.max(wrapped.implicitHeight, plain.implicitHeight, 32)
                 WrappedAddressReceive {
                     id: wrapped
+                    anchors.left: parent.left
                     objectName: "addressGroups"
                     visible: popup.grouped
                     width: parent.width - 44
@@ -86,6 +87,7 @@ DPopupWithClose {
                 }
                 TextEdit {
                     id: plain
+                    anchors.left: parent.left
                     objectName: "addressText"
                     visible: !popup.grouped
                     width: parent.width - 44

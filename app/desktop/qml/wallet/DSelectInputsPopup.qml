@@ -29,6 +29,7 @@ DPopupWithClose {
         spacing: 8
         Label { anchors.left: parent.left; text: qsTr("Select inputs"); color: "white"; font.pixelSize: 22; font.weight: Font.Medium }
         Row {
+            anchors.left: parent.left
             height: 48
             spacing: 12
             Label { text: qsTr("Wallet:"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
@@ -155,7 +156,8 @@ DPopupWithClose {
                             id: utxoRow
                             required property utxosItem modelData
                             objectName: "utxoRow"
-                            x: 39
+                            anchors.left: parent.left
+                            anchors.leftMargin: 39
                             width: addressRow.width - 39
                             height: 42
                             color: "#0F3A57"
@@ -205,7 +207,7 @@ DPopupWithClose {
                     Item {
                         width: parent.width
                         height: 20
-                        Label { text: qsTr("Transaction inputs:"); color: "white"; font.pixelSize: 14 }
+                        Label { anchors.left: parent.left; text: qsTr("Transaction inputs:"); color: "white"; font.pixelSize: 14 }
                         Label {
                             objectName: "inputsCount"
                             anchors.right: parent.right

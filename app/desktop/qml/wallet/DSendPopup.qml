@@ -352,7 +352,7 @@ Item {
                 Item {
                     width: parent.width
                     height: 20
-                    Label { text: qsTr("Address"); color: Theme.accent; font.pixelSize: 14 }
+                    Label { anchors.left: parent.left; text: qsTr("Address"); color: Theme.accent; font.pixelSize: 14 }
                     Label { anchors.right: parent.right; text: qsTr("Amount"); color: Theme.accent; font.pixelSize: 14 }
                 }
                 Rectangle {

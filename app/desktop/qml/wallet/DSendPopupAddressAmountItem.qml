@@ -21,6 +21,7 @@ Item {
 
     Rectangle { visible: item.rowIndex > 0; width: parent.width; height: 1; color: "#2B6F95" }
     Row {
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         spacing: 0
         Item {

@@ -110,6 +110,7 @@ DBackgroundPanel {
                 width: parent.width
                 spacing: 8
                 Row {
+                    anchors.left: parent.left
                     spacing: 12
                     Label {
                         objectName: "releaseText"

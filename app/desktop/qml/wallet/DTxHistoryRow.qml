@@ -44,10 +44,11 @@ DFlexesRow {
         }
     }
 
-    Row {
+    // The date and the time read left to right in every language.
+    LeftToRightRow {
         objectName: "dateCell"
-        Label { text: table.row.date ?? ""; color: table.paleBlue; font.pixelSize: table.fontSize }
-        Label { text: table.row.time ?? ""; color: "white"; font.pixelSize: table.fontSize }
+        Label { objectName: "dateText"; text: table.row.date ?? ""; color: table.paleBlue; font.pixelSize: table.fontSize }
+        Label { objectName: "timeText"; text: table.row.time ?? ""; color: "white"; font.pixelSize: table.fontSize }
     }
     Row {
         objectName: "typeCell"

@@ -27,7 +27,8 @@ Item {
         Label {
             id: desktopAddress
             objectName: "recipientAddress"
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             width: 290
             anchors.verticalCenter: parent.verticalCenter
             text: row.modelData.address
@@ -35,7 +36,7 @@ Item {
             font.pixelSize: 13
             wrapMode: Text.WrapAnywhere
         }
-        Row {
+        LeftToRightRow {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
@@ -76,12 +77,13 @@ Item {
                 width: parent.width
                 height: 24
                 Label {
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Amount")
                     color: Theme.accent
                     font.pixelSize: 14
                 }
-                Row {
+                LeftToRightRow {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
@@ -116,6 +118,7 @@ Item {
                 height: addressText.implicitHeight
                 Label {
                     id: addressLabel
+                    anchors.left: parent.left
                     text: qsTr("Address")
                     color: Theme.accent
                     font.pixelSize: 14

@@ -65,6 +65,7 @@ Column {
         height: 20
         Row {
             id: titleBlock
+            anchors.left: parent.left
             width: 122
             spacing: 8
             Label { text: side.title; color: "#86A2BE"; font.pixelSize: 15 }
@@ -143,6 +144,7 @@ Column {
         height: Math.max(lowerLeft.height, buttons.height)
         Column {
             id: lowerLeft
+            anchors.left: parent.left
             width: side.width - (buttons.width > 0 ? buttons.width + 8 : 0)
             ShareCopyScanTextFormField {
                 id: address

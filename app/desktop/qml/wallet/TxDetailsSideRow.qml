@@ -8,6 +8,6 @@ Item {
     property string leftText
     property string rightText
     implicitHeight: 22
-    Label { text: parent.leftText; color: Theme.accent; font.pixelSize: 15; font.weight: Font.Medium }
+    Label { anchors.left: parent.left; text: parent.leftText; color: Theme.accent; font.pixelSize: 15; font.weight: Font.Medium }
     Label { anchors.right: parent.right; text: parent.rightText; color: Theme.accent; font.pixelSize: 15; font.weight: Font.Medium }
 }

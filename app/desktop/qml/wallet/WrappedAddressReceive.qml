@@ -9,9 +9,9 @@ Flow {
     id: flow
     property var groups: []
     spacing: 8
-    // An address reads left to right in every language.
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
+    // An address reads left to right in every language (a mirrored RightToLeft flow
+    // lays its groups out left to right), while the flow's own place follows the page.
+    layoutDirection: LayoutMirroring.enabled ? Qt.RightToLeft : Qt.LeftToRight
     Repeater {
         model: flow.groups
         Label {

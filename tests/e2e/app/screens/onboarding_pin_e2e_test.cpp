@@ -222,7 +222,7 @@ struct ProgramRun {
     AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
-    TranslationHost translations{QStringLiteral(":/i18n")};
+    TranslationHost translations{TranslationHost::builtInTexts()};
     kit::Kit kit;
     ConnectHub connect;
     std::unique_ptr<RootListeners> listeners;

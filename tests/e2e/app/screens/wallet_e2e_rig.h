@@ -99,7 +99,7 @@ struct Program {
     AppState state;
     CorvantaWallet wallet;
     FlavorView flavor;
-    TranslationHost translations{QStringLiteral(":/i18n")};
+    TranslationHost translations{TranslationHost::builtInTexts()};
     app::test::RecordingPlatform platform;
     kit::Kit kit;
     ConnectHub connect;
