@@ -153,6 +153,32 @@ protected:
         const json state = electrum.control({{"cmd", "state"}});
         return state["broadcasts"].size();
     }
+    /// Funds the wallet's first receive address with 1,000,000 of the policy asset and
+    /// answers that output as a site's PSET input, its key derived here from the mnemonic;
+    /// null when the wallet never saw the funds.
+    json funded_first_receive_input()
+    {
+        const auto master = client::wallet::wallet_master_key(MNEMONIC, liquid::Bip32Network::mainnet);
+        const std::array<std::uint32_t, 5> path{84 | 0x8000'0000U, 1776 | 0x8000'0000U, 0x8000'0000U, 0, 0};
+        const auto key = master->derive_path(path)->private_key().public_key();
+        const auto address = recv_address();
+        const auto parsed = liquid::parse_address(address, liquid::Network::liquid);
+        if (!parsed) return nullptr;
+        const auto txid = electrum
+                              .control({{"cmd", "fund"},
+                                        {"outputs", {{{"address", address}, {"value", 1'000'000}, {"asset", policy}}}},
+                                        {"mine", true}})["txid"]
+                              .get<std::string>();
+        const auto tx_hex = electrum.control({{"cmd", "tx"}, {"txid", txid}})["hex"].get<std::string>();
+        if (!balances_become({{policy, 1'000'000}})) return nullptr;
+        return {{"txid", txid},
+                {"vout", 0},
+                {"value", 0},
+                {"asset", policy},
+                {"script", base::to_hex(parsed->script_pubkey.bytes())},
+                {"pubkey", base::to_hex(key.compressed())},
+                {"prev_tx", tx_hex}};
+    }
 
     LocalPeer pin{"pin_server.mjs"};
     std::string pin_url = "http://127.0.0.1:" + std::to_string(pin.port());
@@ -377,20 +403,11 @@ TEST_F(JadeThroughFfi, ConnectedApplicationsPsetSignedOnTheDevice)
     ASSERT_NO_FATAL_FAILURE(log_in_jade_and_the_relay());
 
     // The wallet's first receive output, and the PSET a site asks to sign spending it.
-    const auto master = client::wallet::wallet_master_key(MNEMONIC, liquid::Bip32Network::mainnet);
-    const std::array<std::uint32_t, 5> path{84 | 0x8000'0000U, 1776 | 0x8000'0000U, 0x8000'0000U, 0, 0};
-    const auto key = master->derive_path(path)->private_key().public_key();
-    const auto address = recv_address();
-    const auto parsed = liquid::parse_address(address, liquid::Network::liquid);
-    ASSERT_TRUE(parsed);
-    const auto txid = electrum.control({{"cmd", "fund"}, {"outputs", {{{"address", address}, {"value", 1'000'000}, {"asset", policy}}}},
-                                        {"mine", true}})["txid"].get<std::string>();
-    const auto tx_hex = electrum.control({{"cmd", "tx"}, {"txid", txid}})["hex"].get<std::string>();
-    ASSERT_TRUE(balances_become({{policy, 1'000'000}}));
-    const std::string script = base::to_hex(parsed->script_pubkey.bytes());
+    const json funded = funded_first_receive_input();
+    ASSERT_FALSE(funded.is_null());
+    const std::string script = funded["script"];
     const auto input = [&](std::optional<int> sighash) {
-        json in = {{"txid", txid}, {"vout", 0}, {"value", 0}, {"asset", policy}, {"script", script},
-                   {"pubkey", base::to_hex(key.compressed())}, {"prev_tx", tx_hex}};
+        json in = funded;
         if (sighash) in["sighash"] = *sighash;
         return in;
     };
@@ -448,23 +465,9 @@ OwnScript own_script(bool nested, std::uint32_t chain, std::uint32_t index)
 TEST_F(JadeThroughFfi, ASitesPsetTheDeviceCouldNotCheckIsRefusedBeforeTheDevice)
 {
     ASSERT_NO_FATAL_FAILURE(log_in_jade_and_the_relay());
-    const auto master = client::wallet::wallet_master_key(MNEMONIC, liquid::Bip32Network::mainnet);
-    const std::array<std::uint32_t, 5> path{84 | 0x8000'0000U, 1776 | 0x8000'0000U, 0x8000'0000U, 0, 0};
-    const auto key = master->derive_path(path)->private_key().public_key();
-    const auto address = recv_address();
-    const auto parsed = liquid::parse_address(address, liquid::Network::liquid);
-    ASSERT_TRUE(parsed);
-    const auto txid = electrum
-                          .control({{"cmd", "fund"},
-                                    {"outputs", {{{"address", address}, {"value", 1'000'000}, {"asset", policy}}}},
-                                    {"mine", true}})["txid"]
-                          .get<std::string>();
-    const auto tx_hex = electrum.control({{"cmd", "tx"}, {"txid", txid}})["hex"].get<std::string>();
-    ASSERT_TRUE(balances_become({{policy, 1'000'000}}));
-    const std::string script = base::to_hex(parsed->script_pubkey.bytes());
-    const json input = {{"txid", txid},     {"vout", 0},        {"value", 0},
-                        {"asset", policy},  {"script", script}, {"pubkey", base::to_hex(key.compressed())},
-                        {"prev_tx", tx_hex}};
+    const json input = funded_first_receive_input();
+    ASSERT_FALSE(input.is_null());
+    const std::string script = input["script"];
     // Paid to someone else and back to the wallet's change, both blinded as a PSET v2 blinder
     // leaves them; the fee explicit.
     const auto change = own_script(false, 1, 0);
