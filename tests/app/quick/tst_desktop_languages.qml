@@ -47,6 +47,45 @@ TestCase {
         Translations.setLanguage("en")
     }
 
+    // The first launch's top row (the language, the network access) moves to the
+    // leading corner with its order reversed, while the language's own name still
+    // starts beside its flag.
+    function test_0_theFirstLaunchRowMirrors() {
+        const language = item("launchLanguage")
+        const network = item("launchNetworkButton")
+        // Each button's distance from the window's left and right edges, once the page
+        // has come to rest (two readings alike, a frame apart: a row is laid out when
+        // the window draws).
+        const edges = (target) => ({ left: leftOf(target), right: window.width - leftOf(target) - target.width })
+        const places = () => {
+            let last = ""
+            tryVerify(() => {
+                waitForRendering(window.contentItem, 500)
+                const now = JSON.stringify({ language: edges(language), network: edges(network) })
+                const rest = now === last
+                last = now
+                return rest
+            }, 5000)
+            return JSON.parse(last)
+        }
+        compare(Translations.setLanguage("en"), "en")
+        const ltr = places()
+        verify(ltr.language.left < ltr.network.left, JSON.stringify(ltr))
+        const flag = leftOf(findChild(language, "languageFlag")) - ltr.language.left
+        compare(flag, 10)
+
+        compare(Translations.setLanguage("ar"), "ar")
+        const rtl = places()
+        compare(rtl.network.left, ltr.network.right)
+        compare(rtl.language.left, ltr.language.right)
+        compare(findChild(language, "languageName").effectiveHorizontalAlignment, Text.AlignLeft)
+        // The box itself keeps its English inside: the flag at the same place.
+        compare(leftOf(findChild(language, "languageFlag")) - rtl.language.left, flag)
+
+        compare(Translations.setLanguage("en"), "en")
+        compare(JSON.stringify(places()), JSON.stringify(ltr))
+    }
+
     function test_1_onboardingAndPinInTheLanguage() {
         compare(Translations.setLanguage(test.language), test.language)
         shoot("onboarding_first_launch")
