@@ -160,6 +160,42 @@ TestCase {
         compare(JSON.stringify(places()), JSON.stringify(ltr))
     }
 
+    // The limit order's time-to-live box: the arrow sits at its trailing end, and the
+    // texts before it ("TTL" and the choice) stay clear of it and inside the box in
+    // either direction, however long their translation.
+    function test_2c_theTimeToLiveClearsItsArrow() {
+        UiStateArgs.selectIndex(2)
+        tryVerify(() => item("limitOrderButton") !== null && item("limitOrderButton").visible)
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => topPage() === "page:MarketLimitPage", 5000, topPage())
+        OrderEntry.ttlFlag = OrderEntry.TtlFlag.Unlimited
+        const span = (target) => ({ left: leftOf(target), right: leftOf(target) + target.width })
+        for (const language of ["en", "ar"]) {
+            compare(Translations.setLanguage(language), language)
+            const box = item("ttlMenuButton")
+            tryVerify(() => box.visible && findChild(box, "ttlChoice").text !== "")
+            waitForRendering(window.contentItem, 500)
+            const row = findChild(box, "ttlChoice").parent
+            const texts = { left: leftOf(row), right: leftOf(row) + row.implicitWidth }
+            const arrow = span(findChild(box, "ttlArrow"))
+            const outer = span(box)
+            const where = language + ": texts " + JSON.stringify(texts) + ", arrow " + JSON.stringify(arrow)
+                          + ", box " + JSON.stringify(outer)
+            verify(texts.left >= outer.left && texts.right <= outer.right, where)
+            if (Translations.rightToLeft)
+                verify(arrow.right <= texts.left && arrow.left >= outer.left, where)
+            else
+                verify(texts.right <= arrow.left && arrow.right <= outer.right, where)
+            if (language === "en")
+                compare(box.width, 142)
+        }
+        Translations.setLanguage(test.language)
+        shoot("limit_order")
+        compare(Translations.setLanguage("en"), "en")
+        showStatus("registered", "WalletMain")
+        UiStateArgs.selectIndex(0)
+    }
+
     function test_3_mainScreensInTheLanguage() {
         Translations.setLanguage(test.language)
         UiStateArgs.selectIndex(0)
