@@ -216,6 +216,28 @@ TestCase {
         compare(JSON.stringify(places()), JSON.stringify(ltr))
     }
 
+    // The send pop-up's asset choice in Arabic: an asset's name in Latin letters ends
+    // beside its icon, as an Arabic name would.
+    function test_2c_theAssetChoiceNamesMirror() {
+        compare(Translations.setLanguage("ar"), "ar")
+        MainNavigation.press(0)
+        DesktopDialog.showSendTx()
+        tryVerify(() => item("DSendPopup") !== null)
+        const dropdown = item("tickerDropdown")
+        tryVerify(() => dropdown !== null && dropdown.visible)
+        mouseClick(dropdown)
+        const picker = findChild(dropdown, "DPaymentSelectAsset")
+        tryVerify(() => picker !== null && picker.opened)
+        tryVerify(() => findChild(picker.contentItem, "assetChoice:L-BTC") !== null)
+        const name = findChild(findChild(picker.contentItem, "assetChoice:L-BTC"), "assetItemName")
+        compare(name.text, "Liquid Bitcoin")
+        compare(name.effectiveHorizontalAlignment, Text.AlignRight)
+        mouseClick(findChild(picker.contentItem, "popupClose"))
+        tryVerify(() => !picker.opened)
+        DesktopDialog.closePopups()
+        compare(Translations.setLanguage("en"), "en")
+    }
+
     function test_3_mainScreensInTheLanguage() {
         Translations.setLanguage(test.language)
         MainNavigation.press(0)

@@ -85,6 +85,8 @@ TestCase {
         tryVerify(() => row() !== null)
         compare(leftOf(part("assetItemIcon")) - leftOf(row()), row().width - 16 - part("assetItemIcon").width)
         verify(leftOf(part("assetBalance")) < leftOf(part("assetItemName")), "the balance on the left of the name")
+        // A name in Latin letters still ends beside the icon.
+        compare(part("assetItemName").effectiveHorizontalAlignment, Text.AlignRight)
         // The texts follow the language; the amount keeps its digits' order.
         compare(tab0().Accessible.name, qsTranslate("MainBottomNavigationBar", "Home"))
         compare(part("assetBalance").text, Balances.assetBalanceText(F.LBTC))
