@@ -198,6 +198,29 @@ TestCase {
         UiStateArgs.selectIndex(0)
     }
 
+    // The clipboard's address offered under the send page's field changes sides with
+    // the paste icon and never runs under it.
+    function test_2d_theClipboardOfferClearsItsIcon() {
+        Rig.setClipboard(F.ADDRESS)
+        for (const language of ["en", "ar"]) {
+            compare(Translations.setLanguage(language), language)
+            showStatus("paymentPage", "PaymentPage")
+            tryVerify(() => item("pasteFromClipboardBox") !== null && item("pasteFromClipboardBox").visible)
+            waitForRendering(window.contentItem, 500)
+            const box = item("pasteFromClipboardBox")
+            const address = findChild(box, "pasteFromClipboardAddress")
+            const icon = findChild(box, "pasteFromClipboardIcon")
+            const text = { left: leftOf(address), right: leftOf(address) + address.width }
+            const mark = { left: leftOf(icon), right: leftOf(icon) + icon.width }
+            const where = language + ": address " + JSON.stringify(text) + ", icon " + JSON.stringify(mark)
+            verify(Translations.rightToLeft ? mark.right <= text.left : text.right <= mark.left, where)
+            verify(text.left >= leftOf(box) && text.right <= leftOf(box) + box.width, where)
+            showStatus("registered", "WalletMain")
+        }
+        compare(Translations.setLanguage("en"), "en")
+        Rig.setClipboard("")
+    }
+
     function test_3_mainScreensInTheLanguage() {
         Translations.setLanguage(test.language)
         UiStateArgs.selectIndex(0)
