@@ -238,6 +238,34 @@ TestCase {
         compare(Translations.setLanguage("en"), "en")
     }
 
+    // The limit order's review in a window too short for it: its scroll bar takes the
+    // trailing side (the left in Arabic) and the rows stay clear of it, a value at
+    // the row's end included.
+    function test_2d_theReviewsRowsClearItsScrollBar() {
+        const height = window.height
+        window.height = 620
+        compare(Translations.setLanguage("ar"), "ar")
+        MainNavigation.press(1)
+        tryVerify(() => item("limitPanel") !== null && item("limitPanel").visible)
+        OrderEntry.limitAmountText = "0.1"
+        OrderEntry.limitPriceText = "30000"
+        tryVerify(() => item("limitOrderButton").enabled)
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => item("reviewScrollBar") !== null && item("reviewScrollBar").visible)
+        waitForRendering(window.contentItem, 500)
+        const bar = item("reviewScrollBar")
+        const barEnd = leftOf(bar) + bar.width
+        for (const name of ["reviewPrice", "reviewTotal", "reviewSide"])
+            verify(barEnd <= leftOf(item(name)), name + " starts at " + leftOf(item(name)) + ", the bar ends at " + barEnd)
+        mouseClick(findChild(item("dLimitPanelReviewOrderDialog"), "dialogClose"))
+        tryVerify(() => item("dLimitPanelReviewOrderDialog") === null)
+        OrderEntry.limitAmountText = ""
+        OrderEntry.limitPriceText = ""
+        compare(Translations.setLanguage("en"), "en")
+        window.height = height
+        MainNavigation.press(0)
+    }
+
     function test_3_mainScreensInTheLanguage() {
         Translations.setLanguage(test.language)
         MainNavigation.press(0)
