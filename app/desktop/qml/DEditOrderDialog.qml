@@ -44,8 +44,10 @@ TradeDialogFrame {
         }
         Column {
             id: fields
-            // Clear of the bar, so that it hides no value.
+            // Clear of the bar, so that it hides no value; the bar is on the
+            // left in a mirrored layout.
             width: form.width - (formBar.policy === ScrollBar.AlwaysOn ? formBar.width + 6 : 0)
+            x: LayoutMirroring.enabled ? form.width - width : 0
             spacing: 12
             visible: dialog.order.valid
             MarketAmountTextField {

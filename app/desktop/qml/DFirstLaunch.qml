@@ -132,8 +132,6 @@ CorvantaScaffoldPage {
         anchors.right: parent.right
         anchors.margins: 24
         spacing: 8
-        LayoutMirroring.enabled: false
-        LayoutMirroring.childrenInherit: true
 
         DButton {
             objectName: "launchDeleteWallet"
@@ -154,7 +152,7 @@ CorvantaScaffoldPage {
                 }
             }
         }
-        LangSelector {}
+        LangSelector { objectName: "launchLanguage" }
         DButton {
             objectName: "launchNetworkButton"
             width: 170

@@ -53,8 +53,10 @@ TradeDialogFrame {
         }
         Column {
             id: column
-            // Clear of the bar, so that it hides no value.
+            // Clear of the bar, so that it hides no value; the bar is on the
+            // left in a mirrored layout.
             width: reviewScroller.width - (reviewBar.policy === ScrollBar.AlwaysOn ? reviewBar.width + 6 : 0)
+            x: LayoutMirroring.enabled ? reviewScroller.width - width : 0
             spacing: 8
             Rectangle {
                 width: column.width

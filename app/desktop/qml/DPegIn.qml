@@ -36,8 +36,10 @@ Flickable {
 
     Column {
         id: column
-        // Clear of the bar, so that it hides no text.
+        // Clear of the bar, so that it hides no text; the bar is on the
+        // left in a mirrored layout.
         width: body.width - (scrollBar.policy === ScrollBar.AlwaysOn ? scrollBar.width + 6 : 0)
+        x: LayoutMirroring.enabled ? body.width - width : 0
         spacing: 16
         Label {
             anchors.left: parent.left

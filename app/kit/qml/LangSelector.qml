@@ -16,6 +16,10 @@ ComboBox {
     currentIndex: Array.from(Translations.supportedLanguages).indexOf(Translations.language)
     displayText: AppShell.localeName(Translations.language)
     onActivated: (index) => Translations.setLanguage(Translations.supportedLanguages[index])
+    // The arrow's room stays on the right, as the arrow does: the style would move it
+    // to the left in a mirrored layout and push the flag away from the edge.
+    leftPadding: padding
+    rightPadding: padding + indicator.width + spacing
 
     background: Rectangle {
         radius: 8
@@ -27,6 +31,7 @@ ComboBox {
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
         LocaleFlag {
+            objectName: "languageFlag"
             x: 10
             anchors.verticalCenter: parent.verticalCenter
             code: Translations.language
@@ -38,6 +43,9 @@ ComboBox {
             width: selector.indicator.x - 6 - selector.leftPadding - x
             height: parent.height
             elide: Text.ElideRight
+            // Beside the flag even for a name in a right-to-left script, which would
+            // otherwise align itself to the arrow.
+            horizontalAlignment: Text.AlignLeft
             text: selector.displayText
             color: "white"
             font.pixelSize: 16

@@ -169,7 +169,10 @@ Column {
             border.color: "#135579"
             Column {
                 id: offerText
-                x: 16
+                // Anchored, so that it changes sides with the icon in a right-to-left
+                // layout instead of running under it.
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 y: 12
                 width: offer.width - 32 - 8 - 24
                 spacing: 7
@@ -184,6 +187,7 @@ Column {
                 }
             }
             KitIcon {
+                objectName: "pasteFromClipboardIcon"
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter

@@ -65,6 +65,9 @@ Rectangle {
                 anchors.left: parent.left
                 width: parent.width - balance.implicitWidth - 12
                 clip: true
+                // Set, so that it mirrors: a name in Latin letters would otherwise keep
+                // to the left, away from the icon, in a right-to-left layout.
+                horizontalAlignment: Text.AlignLeft
                 text: row.info.name ?? ""
                 color: row.textColor
                 font.pixelSize: 17

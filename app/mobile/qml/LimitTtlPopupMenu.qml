@@ -1,5 +1,6 @@
 // The time to live of a limit order: a 142 x 24 box with the current choice that opens
-// the eight choices; the arrow turns while the menu is open.
+// the eight choices; the arrow turns while the menu is open. A longer translation of
+// its texts widens the box rather than running under the arrow.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -26,11 +27,12 @@ DHoverButton {
     }
     function close() { menu.close() }
 
-    width: 142
+    width: Math.max(142, current.anchors.leftMargin + current.implicitWidth + 4 + arrow.width + arrow.anchors.rightMargin)
     height: 24
     onClicked: menu.opened ? menu.close() : menu.open()
     Rectangle { anchors.fill: parent; radius: 6; color: "#135579" }
     Row {
+        id: current
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
         anchors.leftMargin: 8
@@ -40,6 +42,8 @@ DHoverButton {
         Label { objectName: "ttlChoice"; text: box.labelOf(OrderEntry.ttlFlag); color: "white"; font.pixelSize: 12; anchors.verticalCenter: parent.verticalCenter }
     }
     KitIcon {
+        id: arrow
+        objectName: "ttlArrow"
         anchors.right: parent.right
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter

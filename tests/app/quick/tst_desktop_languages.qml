@@ -47,6 +47,45 @@ TestCase {
         Translations.setLanguage("en")
     }
 
+    // The first launch's top row (the language, the network access) moves to the
+    // leading corner with its order reversed, while the language's own name still
+    // starts beside its flag.
+    function test_0_theFirstLaunchRowMirrors() {
+        const language = item("launchLanguage")
+        const network = item("launchNetworkButton")
+        // Each button's distance from the window's left and right edges, once the page
+        // has come to rest (two readings alike, a frame apart: a row is laid out when
+        // the window draws).
+        const edges = (target) => ({ left: leftOf(target), right: window.width - leftOf(target) - target.width })
+        const places = () => {
+            let last = ""
+            tryVerify(() => {
+                waitForRendering(window.contentItem, 500)
+                const now = JSON.stringify({ language: edges(language), network: edges(network) })
+                const rest = now === last
+                last = now
+                return rest
+            }, 5000)
+            return JSON.parse(last)
+        }
+        compare(Translations.setLanguage("en"), "en")
+        const ltr = places()
+        verify(ltr.language.left < ltr.network.left, JSON.stringify(ltr))
+        const flag = leftOf(findChild(language, "languageFlag")) - ltr.language.left
+        compare(flag, 10)
+
+        compare(Translations.setLanguage("ar"), "ar")
+        const rtl = places()
+        compare(rtl.network.left, ltr.network.right)
+        compare(rtl.language.left, ltr.language.right)
+        compare(findChild(language, "languageName").effectiveHorizontalAlignment, Text.AlignLeft)
+        // The box itself keeps its English inside: the flag at the same place.
+        compare(leftOf(findChild(language, "languageFlag")) - rtl.language.left, flag)
+
+        compare(Translations.setLanguage("en"), "en")
+        compare(JSON.stringify(places()), JSON.stringify(ltr))
+    }
+
     function test_1_onboardingAndPinInTheLanguage() {
         compare(Translations.setLanguage(test.language), test.language)
         shoot("onboarding_first_launch")
@@ -175,6 +214,56 @@ TestCase {
 
         compare(Translations.setLanguage("en"), "en")
         compare(JSON.stringify(places()), JSON.stringify(ltr))
+    }
+
+    // The send pop-up's asset choice in Arabic: an asset's name in Latin letters ends
+    // beside its icon, as an Arabic name would.
+    function test_2c_theAssetChoiceNamesMirror() {
+        compare(Translations.setLanguage("ar"), "ar")
+        MainNavigation.press(0)
+        DesktopDialog.showSendTx()
+        tryVerify(() => item("DSendPopup") !== null)
+        const dropdown = item("tickerDropdown")
+        tryVerify(() => dropdown !== null && dropdown.visible)
+        mouseClick(dropdown)
+        const picker = findChild(dropdown, "DPaymentSelectAsset")
+        tryVerify(() => picker !== null && picker.opened)
+        tryVerify(() => findChild(picker.contentItem, "assetChoice:L-BTC") !== null)
+        const name = findChild(findChild(picker.contentItem, "assetChoice:L-BTC"), "assetItemName")
+        compare(name.text, "Liquid Bitcoin")
+        compare(name.effectiveHorizontalAlignment, Text.AlignRight)
+        mouseClick(findChild(picker.contentItem, "popupClose"))
+        tryVerify(() => !picker.opened)
+        DesktopDialog.closePopups()
+        compare(Translations.setLanguage("en"), "en")
+    }
+
+    // The limit order's review in a window too short for it: its scroll bar takes the
+    // trailing side (the left in Arabic) and the rows stay clear of it, a value at
+    // the row's end included.
+    function test_2d_theReviewsRowsClearItsScrollBar() {
+        const height = window.height
+        window.height = 620
+        compare(Translations.setLanguage("ar"), "ar")
+        MainNavigation.press(1)
+        tryVerify(() => item("limitPanel") !== null && item("limitPanel").visible)
+        OrderEntry.limitAmountText = "0.1"
+        OrderEntry.limitPriceText = "30000"
+        tryVerify(() => item("limitOrderButton").enabled)
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => item("reviewScrollBar") !== null && item("reviewScrollBar").visible)
+        waitForRendering(window.contentItem, 500)
+        const bar = item("reviewScrollBar")
+        const barEnd = leftOf(bar) + bar.width
+        for (const name of ["reviewPrice", "reviewTotal", "reviewSide"])
+            verify(barEnd <= leftOf(item(name)), name + " starts at " + leftOf(item(name)) + ", the bar ends at " + barEnd)
+        mouseClick(findChild(item("dLimitPanelReviewOrderDialog"), "dialogClose"))
+        tryVerify(() => item("dLimitPanelReviewOrderDialog") === null)
+        OrderEntry.limitAmountText = ""
+        OrderEntry.limitPriceText = ""
+        compare(Translations.setLanguage("en"), "en")
+        window.height = height
+        MainNavigation.press(0)
     }
 
     function test_3_mainScreensInTheLanguage() {

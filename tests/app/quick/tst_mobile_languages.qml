@@ -85,6 +85,8 @@ TestCase {
         tryVerify(() => row() !== null)
         compare(leftOf(part("assetItemIcon")) - leftOf(row()), row().width - 16 - part("assetItemIcon").width)
         verify(leftOf(part("assetBalance")) < leftOf(part("assetItemName")), "the balance on the left of the name")
+        // A name in Latin letters still ends beside the icon.
+        compare(part("assetItemName").effectiveHorizontalAlignment, Text.AlignRight)
         // The texts follow the language; the amount keeps its digits' order.
         compare(tab0().Accessible.name, qsTranslate("MainBottomNavigationBar", "Home"))
         compare(part("assetBalance").text, Balances.assetBalanceText(F.LBTC))
@@ -158,6 +160,65 @@ TestCase {
 
         compare(Translations.setLanguage("en"), "en")
         compare(JSON.stringify(places()), JSON.stringify(ltr))
+    }
+
+    // The limit order's time-to-live box: the arrow sits at its trailing end, and the
+    // texts before it ("TTL" and the choice) stay clear of it and inside the box in
+    // either direction, however long their translation.
+    function test_2c_theTimeToLiveClearsItsArrow() {
+        UiStateArgs.selectIndex(2)
+        tryVerify(() => item("limitOrderButton") !== null && item("limitOrderButton").visible)
+        mouseClick(item("limitOrderButton"))
+        tryVerify(() => topPage() === "page:MarketLimitPage", 5000, topPage())
+        OrderEntry.ttlFlag = OrderEntry.TtlFlag.Unlimited
+        const span = (target) => ({ left: leftOf(target), right: leftOf(target) + target.width })
+        for (const language of ["en", "ar"]) {
+            compare(Translations.setLanguage(language), language)
+            const box = item("ttlMenuButton")
+            tryVerify(() => box.visible && findChild(box, "ttlChoice").text !== "")
+            waitForRendering(window.contentItem, 500)
+            const row = findChild(box, "ttlChoice").parent
+            const texts = { left: leftOf(row), right: leftOf(row) + row.implicitWidth }
+            const arrow = span(findChild(box, "ttlArrow"))
+            const outer = span(box)
+            const where = language + ": texts " + JSON.stringify(texts) + ", arrow " + JSON.stringify(arrow)
+                          + ", box " + JSON.stringify(outer)
+            verify(texts.left >= outer.left && texts.right <= outer.right, where)
+            if (Translations.rightToLeft)
+                verify(arrow.right <= texts.left && arrow.left >= outer.left, where)
+            else
+                verify(texts.right <= arrow.left && arrow.right <= outer.right, where)
+            if (language === "en")
+                compare(box.width, 142)
+        }
+        Translations.setLanguage(test.language)
+        shoot("limit_order")
+        compare(Translations.setLanguage("en"), "en")
+        showStatus("registered", "WalletMain")
+        UiStateArgs.selectIndex(0)
+    }
+
+    // The clipboard's address offered under the send page's field changes sides with
+    // the paste icon and never runs under it.
+    function test_2d_theClipboardOfferClearsItsIcon() {
+        Rig.setClipboard(F.ADDRESS)
+        for (const language of ["en", "ar"]) {
+            compare(Translations.setLanguage(language), language)
+            showStatus("paymentPage", "PaymentPage")
+            tryVerify(() => item("pasteFromClipboardBox") !== null && item("pasteFromClipboardBox").visible)
+            waitForRendering(window.contentItem, 500)
+            const box = item("pasteFromClipboardBox")
+            const address = findChild(box, "pasteFromClipboardAddress")
+            const icon = findChild(box, "pasteFromClipboardIcon")
+            const text = { left: leftOf(address), right: leftOf(address) + address.width }
+            const mark = { left: leftOf(icon), right: leftOf(icon) + icon.width }
+            const where = language + ": address " + JSON.stringify(text) + ", icon " + JSON.stringify(mark)
+            verify(Translations.rightToLeft ? mark.right <= text.left : text.right <= mark.left, where)
+            verify(text.left >= leftOf(box) && text.right <= leftOf(box) + box.width, where)
+            showStatus("registered", "WalletMain")
+        }
+        compare(Translations.setLanguage("en"), "en")
+        Rig.setClipboard("")
     }
 
     function test_3_mainScreensInTheLanguage() {

@@ -136,6 +136,9 @@ Popup {
                                 objectName: "assetItemName"
                                 width: parent.width - balance.implicitWidth - 12
                                 elide: Text.ElideRight
+                                // Set, so that it mirrors: a name in Latin letters would
+                                // otherwise keep to the left, away from the icon.
+                                horizontalAlignment: Text.AlignLeft
                                 text: row.info.name ?? ""
                                 color: row.textColor
                                 font.pixelSize: 17
