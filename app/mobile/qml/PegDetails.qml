@@ -23,6 +23,7 @@ Item {
         target: Transactions
         function onLastUpdateChanged() { body.revision++ }
         function onHistoryCountChanged() { body.revision++ }
+        function onTextsChanged() { body.revision++ }
     }
     Connections {
         target: Pegs

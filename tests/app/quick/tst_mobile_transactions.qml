@@ -266,6 +266,14 @@ TestCase {
         verify(!item("editPegFee").visible, "a peg-in has no fee to change")
         verify(!findChild(item("pegDetailsBody"), "viewInExplorer").enabled, "no receiving transaction yet")
         shot("peg_in_details")
+        // A language switch while the details show reads the date again in the new language.
+        const date = findChild(item("pegDetailsBody"), "dateTime")
+        const english = date.text
+        verify(english.startsWith("Nov 14, 2023"), english)
+        compare(Translations.setLanguage("ar"), "ar")
+        tryVerify(() => date.text.indexOf("نوفمبر") >= 0, 2000, date.text)
+        compare(Translations.setLanguage("en"), "en")
+        tryCompare(date, "text", english)
         mouseClick(shownChild(pages().currentItem, "popupClose"))
         tryVerify(() => topPage() === "page:Transactions")
 
