@@ -438,7 +438,8 @@ void Pegs::setPegAddresses(const QString& pegAddressServer, const QString& recvA
 void Pegs::retranslate()
 {
     emit pageChanged();
-    emit pegInInfoLinesChanged();
+    // The minimum's text and the info lines (which follow this signal) are made in C++.
+    emit subscribedValueChanged();
 }
 
 QList<PegInInfoLineView> Pegs::pegInInfoLines() const

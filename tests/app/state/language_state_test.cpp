@@ -165,10 +165,17 @@ private slots:
         QSignalSpy orderForm{&state.orderEntry(), &OrderEntry::formChanged};
         QSignalSpy pinSetup{&state.pin(), &Pin::setupChanged};
         QSignalSpy pinUnlock{&state.pin(), &Pin::unlockChanged};
+        // Text properties made in C++ that views bind to directly: their own notify signal.
+        const auto notifyOf = [](QObject& object, const char* property) {
+            const QMetaObject* meta = object.metaObject();
+            return meta->property(meta->indexOfProperty(property)).notifySignal();
+        };
+        QSignalSpy pegMinimum{&state.pegs(), notifyOf(state.pegs(), "pegInMinimumText")};
         program.translations.setLanguage(QStringLiteral("ru"));
         for (QSignalSpy* spy : {&swap, &pegLines, &pegPage, &orderForm, &pinSetup, &pinUnlock}) {
             QCOMPARE(spy->count(), 1);
         }
+        QVERIFY2(pegMinimum.count() >= 1, "the peg-in minimum's text is not read again");
         QCOMPARE(state.instantSwap().swapButtonText(),
                  unlocked ? QStringLiteral("Обменять") : QStringLiteral("Разблокировать"));
     }
