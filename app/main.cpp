@@ -182,10 +182,8 @@ int main(int argc, char** argv)
     engine.addImageProvider(QStringLiteral("asset"), new AssetImageProvider{state.assets()});
     translations.addEngine(&engine);
     // The texts before the first view: the root is shown two seconds after they are in.
+    // The state follows the language through the link registerQmlTypes made.
     translations.load(QLocale::system());
-    // The language in use, for the state that depends on it (registerQmlTypes links
-    // later changes).
-    state.shell().setLocale(translations.language());
     engine.load(QUrl{QStringLiteral("qrc:/qt/qml/Corvanta/App/qml/Main.qml")});
     if (engine.rootObjects().isEmpty()) {
         return 1;

@@ -567,7 +567,6 @@ void QuickSetup::applicationAvailable()
     // resolve); the objects behind the singletons are chosen per engine.
     m_app = std::make_unique<AppUnderTest>();
     qmlRegisterSingletonType<Rig>("Corvanta.TestRig", 1, 0, "Rig", [this](QQmlEngine* engine, QJSEngine*) {
-        m_app->translations.addEngine(engine);
         return new Rig{*m_fake, *m_app, *engine};
     });
     qmlRegisterSingletonType<RoziRig>("Corvanta.TestRig", 1, 0, "RoziRig",
