@@ -7,6 +7,7 @@
 #include "app/kit/platform/desktop_platform.h"
 #include "app/logger/logger.h"
 #include "app/security/keychain_key_store.h"
+#include "app/wallet/assets.h"
 
 #include <openssl/crypto.h>
 
@@ -26,7 +27,7 @@ namespace corvanta::app {
 
 QString bitcoinAssetId()
 {
-    return QString(64, QLatin1Char('0'));
+    return QString::fromLatin1(wallet::BITCOIN_ASSET_ID.data(), static_cast<qsizetype>(wallet::BITCOIN_ASSET_ID.size()));
 }
 
 namespace {
@@ -306,13 +307,7 @@ base::Result<void> CorvantaWallet::addBtcAsset()
         return std::unexpected{png.error()};
     }
 
-    proto::Asset asset;
-    asset.set_name("Bitcoin");
-    asset.set_ticker("BTC");
-    asset.set_precision(8);
-    asset.set_asset_id(ptext(bitcoinAssetId()));
-    asset.set_icon(png->toStdString());
-    addAsset(asset);
+    addAsset(wallet::bitcoinAsset(png->toStdString()));
     return {};
 }
 

@@ -45,8 +45,6 @@ using CsvTable = std::vector<std::vector<std::string>>;
 /// that a failed export leaves any earlier file whole. Errors: io with the failing step.
 [[nodiscard]] base::Result<void> writeCsvFile(const std::filesystem::path& path, std::string_view text);
 
-/// The text of a cancelled save dialog.
-inline constexpr std::string_view CSV_PATH_CANCELLED = "Invalid path or canceled by user";
 /// The file name the save dialog proposes, and the phone layout's file in the temporary directory.
 inline constexpr std::string_view CSV_DESKTOP_FILE_NAME = "transactions.csv";
 inline constexpr std::string_view CSV_MOBILE_FILE_NAME = "data.csv";
