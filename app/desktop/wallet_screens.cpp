@@ -119,7 +119,9 @@ WalletScreens* WalletScreens::create(QQmlEngine*, QJSEngine*)
 ParsedAddressView WalletScreens::parseAddress(const QString& text)
 {
     const QString liquid = m_state.assets().liquidAssetId();
-    const auto failure = [](const QString& error) { return ParsedAddressView{.ok = false, .error = error}; };
+    const auto failure = [](const QString& error, bool unreadable = false) {
+        return ParsedAddressView{.ok = false, .error = error, .unreadable = unreadable};
+    };
     const auto parsed = [](const QString& address, const QString& type, const QString& amount, const QString& asset) {
         return ParsedAddressView{
             .ok = true, .address = address, .addressType = type, .amount = amount, .assetId = asset};
@@ -138,13 +140,13 @@ ParsedAddressView WalletScreens::parseAddress(const QString& text)
         if (!text.isEmpty() && !url.isValid()) {
             logger().e(QStringLiteral("address field: not a URI: ") + url.errorString());
         }
-        return failure(tr("Invalid address"));
+        return failure(tr("Invalid address"), true);
     }
     const auto type = scheme == QStringLiteral("bitcoin") ? wallet::BIP21AddressTypeEnum::bitcoin
                                                           : wallet::BIP21AddressTypeEnum::liquidnetwork;
     const auto uri = wallet::parseBIP21(ptext(text), type, ptext(liquid), m_state.assets().map());
     if (!uri) {
-        return failure(tr("Invalid BIP21 address"));
+        return failure(tr("Invalid BIP21 address"), true);
     }
     const QString assetId = uri->assetId.empty() ? liquid : qtext(uri->assetId);
     // The amount of a request is in its asset: a request for an asset this wallet does
@@ -165,9 +167,7 @@ QString WalletScreens::addressFieldError(const QString& text, bool finished)
     if (parsed.ok) {
         return {};
     }
-    const QString& error = parsed.error;
-    const bool unreadable = error == tr("Invalid address") || error == tr("Invalid BIP21 address");
-    return finished || !unreadable ? error : QString{};
+    return finished || !parsed.unreadable ? parsed.error : QString{};
 }
 
 QString WalletScreens::sendBalanceText(const QString& assetId) const
@@ -670,7 +670,6 @@ PegDetailsView WalletScreens::pegDetails(const QString& id) const
         .addrRecv = qtext(item->peg().addr_recv()),
         .hasConfs = item->has_confs(),
         .confsCount = item->has_confs() ? static_cast<int>(item->confs().count()) : 0,
-        .feeRateValue = feeRate ? qtext(*feeRate) : QString{},
         .sendAmount = qtext(paidIn.amount),
         .sendTicker = qtext(paidIn.ticker),
         .recvAmount = qtext(paidOut.amount),

@@ -80,7 +80,6 @@ class PegDetailsView {
     Q_PROPERTY(bool hasConfs MEMBER hasConfs CONSTANT)
     Q_PROPERTY(int confsCount MEMBER confsCount CONSTANT)
     /// The order's fee rate alone, "" when unknown.
-    Q_PROPERTY(QString feeRateValue MEMBER feeRateValue CONSTANT)
     Q_PROPERTY(QString sendAmount MEMBER sendAmount CONSTANT)
     Q_PROPERTY(QString sendTicker MEMBER sendTicker CONSTANT)
     Q_PROPERTY(QString recvAmount MEMBER recvAmount CONSTANT)
@@ -105,7 +104,6 @@ public:
     QString addrRecv{};
     bool hasConfs = false;
     int confsCount = 0;
-    QString feeRateValue{};
     QString sendAmount{};
     QString sendTicker{};
     QString recvAmount{};
@@ -257,6 +255,8 @@ public:
     QString addressType{};
     QString amount{};
     QString assetId{};
+    /// The text is no address and no payment request at all (not shown while typing).
+    bool unreadable = false;
 };
 
 }  // namespace corvanta::app::desktop

@@ -436,9 +436,6 @@ TxDetailsView Transactions::details(const QString& id) const
     view.received = qtext(helper.txReceivedBalance(translated()).second);
     view.networkFee = qtext(helper.networkFee().amount);
     view.price = qtext(helper.txTargetPrice());
-    view.pegRate = item->has_peg() ? qtext(helper.txPegInConversionRate()) : QString{};
-    view.pegInAddress = qtext(helper.txPegInAddress());
-    view.pegOutAddress = qtext(helper.txPegOutAddress());
     view.memo = item->has_tx() ? qtext(item->tx().memo()) : QString{};
     view.balances = amountTexts(helper.balances(true));
     view.balancesWithFee = amountTexts(helper.balances(false));
@@ -451,7 +448,6 @@ TxDetailsView Transactions::details(const QString& id) const
     view.hasConfs = item->has_confs();
     view.isPeg = item->has_peg();
     view.isTx = item->has_tx();
-    view.createdAt = QString::number(item->created_at());
     return view;
 }
 

@@ -46,9 +46,6 @@ class TxDetailsView {
     Q_PROPERTY(QString received MEMBER received CONSTANT)
     Q_PROPERTY(QString networkFee MEMBER networkFee CONSTANT)
     Q_PROPERTY(QString price MEMBER price CONSTANT)
-    Q_PROPERTY(QString pegRate MEMBER pegRate CONSTANT)
-    Q_PROPERTY(QString pegInAddress MEMBER pegInAddress CONSTANT)
-    Q_PROPERTY(QString pegOutAddress MEMBER pegOutAddress CONSTANT)
     Q_PROPERTY(QString memo MEMBER memo CONSTANT)
     /// The balance lines without the network fee's.
     Q_PROPERTY(QList<corvanta::app::AssetAmountTextView> balances MEMBER balances CONSTANT)
@@ -63,8 +60,6 @@ class TxDetailsView {
     Q_PROPERTY(bool hasConfs MEMBER hasConfs CONSTANT)
     Q_PROPERTY(bool isPeg MEMBER isPeg CONSTANT)
     Q_PROPERTY(bool isTx MEMBER isTx CONSTANT)
-    /// Milliseconds since the epoch, as decimal text.
-    Q_PROPERTY(QString createdAt MEMBER createdAt CONSTANT)
 
 public:
     bool valid = false;
@@ -82,9 +77,6 @@ public:
     QString received{};
     QString networkFee{};
     QString price{};
-    QString pegRate{};
-    QString pegInAddress{};
-    QString pegOutAddress{};
     QString memo{};
     QList<AssetAmountTextView> balances{};
     QList<AssetAmountTextView> balancesWithFee{};
@@ -95,7 +87,6 @@ public:
     bool hasConfs = false;
     bool isPeg = false;
     bool isTx = false;
-    QString createdAt{};
 };
 
 /// The texts of the created transaction (`Payments.createdTx`); every text empty (and the
