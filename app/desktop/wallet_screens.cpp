@@ -13,6 +13,7 @@
 #include "app/state/app_settings_state.h"
 #include "app/state/configuration.h"
 #include "app/state/core_state.h"
+#include "app/state/key_translation.h"
 #include "app/state/peg_state.h"
 #include "app/state/request_state.h"
 #include "app/state/security_state.h"
@@ -22,7 +23,6 @@
 #include "app/wallet/payment_uri.h"
 #include "app/wallet/tx_item.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -586,18 +586,6 @@ QList<TxDetailsView> WalletScreens::unconfirmed() const
 
 // ---- transaction tables ----
 
-namespace {
-
-const wallet::Translate& translatedTx()
-{
-    static const wallet::Translate translate = [](std::string_view key) {
-        return QCoreApplication::translate("TransItemHelper", std::string{key}.c_str()).toStdString();
-    };
-    return translate;
-}
-
-}  // namespace
-
 TxRowView WalletScreens::txRow(const QString& id) const
 {
     const Transactions& transactions = m_state.transactions();
@@ -622,7 +610,7 @@ TxRowView WalletScreens::txRow(const QString& id) const
     };
     const wallet::TxType type = helper.txType();
     const bool sentMultiple = type == wallet::TxType::sent && helper.sentMultipleOutputs();
-    const wallet::TxStatus status = helper.txStatus(translatedTx());
+    const wallet::TxStatus status = helper.txStatus(transactionTexts());
     const auto link = helper.txId();
     return {
         .valid = true,
@@ -630,7 +618,7 @@ TxRowView WalletScreens::txRow(const QString& id) const
         .isPeg = item->has_peg(),
         .date = qtext(wallet::formatLocalTime(item->created_at(), "yyyy-MM-dd ")),
         .time = qtext(wallet::formatLocalTime(item->created_at(), "HH:mm:ss")),
-        .typeName = qtext(translatedTx()(wallet::txTypeName(type))),
+        .typeName = qtext(transactionTexts()(wallet::txTypeName(type))),
         .icon = qtext(std::string{wallet::txImageAssetName(type)}),
         .sent = cell(helper.sentBalance(), sentMultiple),
         .received = cell(helper.recvBalance(), helper.recvMultipleOutputs()),
@@ -675,7 +663,7 @@ PegDetailsView WalletScreens::pegDetails(const QString& id) const
         .recvAmount = qtext(paidOut.amount),
         .recvTicker = qtext(paidOut.ticker),
         .rate = qtext(helper.txPegInConversionRate()),
-        .statusText = qtext(helper.txStatus(translatedTx()).text),
+        .statusText = qtext(helper.txStatus(transactionTexts()).text),
         .dateTime = qtext(helper.txDateTimeStr()),
         .txidSend = qtext(item->peg().txid_send()),
         .txidRecv = qtext(item->peg().txid_recv()),

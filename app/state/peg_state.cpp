@@ -1,3 +1,4 @@
+#include "app/state/key_translation.h"
 #include "app/state/peg_state.h"
 
 #include "app/logger/logger.h"
@@ -444,9 +445,7 @@ void Pegs::retranslate()
 
 QList<PegInInfoLineView> Pegs::pegInInfoLines() const
 {
-    const auto translate = [](std::string_view key) {
-        return QCoreApplication::translate("PegInInfoLines", std::string{key}.c_str()).toStdString();
-    };
+    const auto translate = translatorOf("PegInInfoLines");
     QList<PegInInfoLineView> lines;
     for (const auto& line :
          trading::pegInInfoLines(m_subscribed, m_pegInFeePercent, ptext(pegInWalletBalance()), translate)) {

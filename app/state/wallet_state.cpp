@@ -1,3 +1,4 @@
+#include "app/state/key_translation.h"
 #include "app/state/wallet_state.h"
 
 #include "app/logger/logger.h"
@@ -11,7 +12,6 @@
 
 #include "app/money/satoshi.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QJSEngine>
 
@@ -20,16 +20,6 @@
 namespace corvanta::app {
 
 namespace {
-
-// Transaction texts are translation keys of one context, so the views and the export
-// read them in the user's language.
-const wallet::Translate& translated()
-{
-    static const wallet::Translate translate = [](std::string_view key) {
-        return QCoreApplication::translate("TransItemHelper", std::string{key}.c_str()).toStdString();
-    };
-    return translate;
-}
 
 TransactionList::Kind kindOf(wallet::TxType type)
 {
@@ -150,15 +140,15 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const
     switch (role) {
     case TxidRole: return qtext(helper.detailsTxid());
     case KindRole: return QVariant::fromValue(kindOf(helper.txType()));
-    case TypeNameRole: return qtext(translated()(wallet::txTypeName(helper.txType())));
-    case StatusTextRole: return qtext(helper.txStatus(translated()).text);
-    case DoneRole: return helper.txStatus(translated()).done;
+    case TypeNameRole: return qtext(transactionTexts()(wallet::txTypeName(helper.txType())));
+    case StatusTextRole: return qtext(helper.txStatus(transactionTexts()).text);
+    case DoneRole: return helper.txStatus(transactionTexts()).done;
     case DateTimeRole: return qtext(helper.txDateTimeStr());
     case DateRole:
         return qtext(wallet::formatLocalTime(item->created_at(), "MMM d, yyyy"));
     case SentRole: return qtext(helper.txSendBalance());
     case ReceivedRole:
-        return qtext(helper.txReceivedBalance(translated()).second);
+        return qtext(helper.txReceivedBalance(transactionTexts()).second);
     case MultipleOutputsRole: return helper.txReceivedBalance().first || helper.sentMultipleOutputs();
     case NetworkFeeRole: return qtext(helper.networkFee().amount);
     case PriceRole: return qtext(helper.txTargetPrice());
@@ -166,9 +156,9 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const
     case IconRole:
         return qtext(std::string{wallet::txImageAssetName(helper.txType())});
     case FromActionRole:
-        return qtext(translated()(wallet::txFromAction(helper.txType())));
+        return qtext(transactionTexts()(wallet::txFromAction(helper.txType())));
     case ToActionRole:
-        return qtext(translated()(wallet::txToAction(helper.txType())));
+        return qtext(transactionTexts()(wallet::txToAction(helper.txType())));
     case SwapReceivedRole:
         return qtext(helper.txSwapBalancesString().first);
     case SwapSentRole:
@@ -410,7 +400,7 @@ TxDetailsView Transactions::details(const QString& id) const
     const proto::TransItem* item = m_store.find(ptext(id));
     if (item == nullptr) return view;
     const wallet::TransItemHelper helper{*item, m_context};
-    const wallet::TxStatus status = helper.txStatus(translated());
+    const wallet::TxStatus status = helper.txStatus(transactionTexts());
     const auto amountText = [](const wallet::AssetAmountText& text) {
         return AssetAmountTextView{
             .amount = qtext(text.amount), .assetId = qtext(text.assetId), .ticker = qtext(text.ticker)};
@@ -425,15 +415,15 @@ TxDetailsView Transactions::details(const QString& id) const
     view.id = id;
     view.txid = qtext(helper.detailsTxid());
     view.kind = static_cast<int>(kindOf(helper.txType()));
-    view.typeName = qtext(translated()(wallet::txTypeName(helper.txType())));
-    view.fromAction = qtext(translated()(wallet::txFromAction(helper.txType())));
-    view.toAction = qtext(translated()(wallet::txToAction(helper.txType())));
+    view.typeName = qtext(transactionTexts()(wallet::txTypeName(helper.txType())));
+    view.fromAction = qtext(transactionTexts()(wallet::txFromAction(helper.txType())));
+    view.toAction = qtext(transactionTexts()(wallet::txToAction(helper.txType())));
     view.icon = qtext(std::string{wallet::txImageAssetName(helper.txType())});
     view.statusText = qtext(status.text);
     view.done = status.done;
     view.dateTime = qtext(helper.txDateTimeStr());
     view.sent = qtext(helper.txSendBalance());
-    view.received = qtext(helper.txReceivedBalance(translated()).second);
+    view.received = qtext(helper.txReceivedBalance(transactionTexts()).second);
     view.networkFee = qtext(helper.networkFee().amount);
     view.price = qtext(helper.txTargetPrice());
     view.memo = item->has_tx() ? qtext(item->tx().memo()) : QString{};
@@ -622,7 +612,7 @@ void Transactions::setCsvState(CsvState state, const QString& error)
 
 std::string Transactions::csvText() const
 {
-    return wallet::csvText(wallet::csvTable(m_store, m_assets.map(), m_context.liquidAssetId, translated()));
+    return wallet::csvText(wallet::csvTable(m_store, m_assets.map(), m_context.liquidAssetId, transactionTexts()));
 }
 
 void Transactions::reset()
@@ -1288,9 +1278,7 @@ QString Payments::outputsError() const
 
 QString Payments::shownOutputsError(const wallet::OutputsError& error)
 {
-    const auto shown = wallet::shownMessage(error, [](std::string_view key) {
-        return QCoreApplication::translate("OutputsError", std::string{key}.c_str()).toStdString();
-    });
+    const auto shown = wallet::shownMessage(error, translatorOf("OutputsError"));
     return shown ? qtext(*shown) : QString{};
 }
 
