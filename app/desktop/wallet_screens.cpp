@@ -564,9 +564,9 @@ QList<ReceiverRowView> WalletScreens::listedOutputs() const
     return rows;
 }
 
-QList<TxDetailsView> WalletScreens::unconfirmed() const
+QList<TxRowView> WalletScreens::unconfirmed() const
 {
-    QList<TxDetailsView> rows;
+    QList<TxRowView> rows;
     std::set<std::string> seen;
     auto items = m_state.transactions().unconfirmed();
     std::stable_sort(items.begin(), items.end(),
@@ -575,7 +575,7 @@ QList<TxDetailsView> WalletScreens::unconfirmed() const
         if (!seen.insert(item.id()).second) {
             continue;
         }
-        TxDetailsView row = m_state.transactions().details(qtext(item.id()));
+        TxRowView row = txRow(qtext(item.id()));
         if (!row.valid) {
             continue;
         }

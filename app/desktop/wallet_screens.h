@@ -49,7 +49,7 @@ class WalletScreens : public QObject {
         QList<corvanta::app::desktop::ReceiverRowView> listedOutputs READ listedOutputs NOTIFY listedOutputsChanged)
     /// The latest update's transactions and the pegs waiting for their payout, newest
     /// first, as Transactions.details gives them.
-    Q_PROPERTY(QList<corvanta::app::TxDetailsView> unconfirmed READ unconfirmed NOTIFY unconfirmedChanged)
+    Q_PROPERTY(QList<corvanta::app::desktop::TxRowView> unconfirmed READ unconfirmed NOTIFY unconfirmedChanged)
     /// Coin control's addresses with their outputs.
     Q_PROPERTY(
         QList<corvanta::app::desktop::InputAddressView> inputAddresses READ inputAddresses NOTIFY inputAddressesChanged)
@@ -190,7 +190,7 @@ public:
     [[nodiscard]] QList<ReceiverRowView> reviewAddressees() const;
     [[nodiscard]] QString discountVsize() const;
     [[nodiscard]] QList<ReceiverRowView> listedOutputs() const;
-    [[nodiscard]] QList<TxDetailsView> unconfirmed() const;
+    [[nodiscard]] QList<TxRowView> unconfirmed() const;
     [[nodiscard]] QList<InputAddressView> inputAddresses() const;
     [[nodiscard]] bool inputsLoading() const;
     [[nodiscard]] QString verifyState() const;

@@ -59,7 +59,7 @@ Item {
     Repeater {
         model: WalletScreens.unconfirmed
         Item {
-            required property txDetails modelData
+            required property txRow modelData
             objectName: modelData.isPegged // misspelt: isPegged
         }
     }

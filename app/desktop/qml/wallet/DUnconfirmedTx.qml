@@ -43,7 +43,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         delegate: DButton {
             id: entry
-            required property txDetails modelData
+            required property txRow modelData
             objectName: "unconfirmedEntry"
             width: ListView.view.width
             height: 40
@@ -58,7 +58,7 @@ Item {
                 height: parent.height
                 flexes: tab.flexes
                 fontSize: 13
-                row: WalletScreens.txRow(entry.modelData.id)
+                row: entry.modelData
             }
         }
     }
