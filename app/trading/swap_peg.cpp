@@ -5,8 +5,6 @@
 
 #include <QtGlobal>
 
-#include <QtGlobal>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

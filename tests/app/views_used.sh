@@ -10,8 +10,9 @@ cd "$here"
 unused=()
 while IFS= read -r file; do
   name=$(basename "$file" .qml)
-  if ! grep -rlw --include='*.qml' --include='*.cpp' --include='*.h' --include='*.js' --include='CMakeLists.txt' \
-       -e "$name" app tests/app | grep -v -x -e "$file" | grep -v -e '/CMakeLists.txt$' | grep -q .; then
+  # The module's CMakeLists lists every file, so it names none as used.
+  if ! grep -rlw --include='*.qml' --include='*.cpp' --include='*.h' --include='*.js' \
+       -e "$name" app tests/app | grep -v -x -e "$file" | grep -q .; then
     unused+=("$file")
   fi
 done < <(find app/qml app/kit/qml app/desktop/qml app/mobile/qml -name '*.qml' | sort)
