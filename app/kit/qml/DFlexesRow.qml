@@ -35,16 +35,14 @@ Item {
         // Cells made later (by a Repeater) take their place as they come, and once more
         // when the Repeater has put them in order: it adds each new cell after itself
         // and only then moves it before, so a model change (new texts after a language
-        // switch) would otherwise leave the last cell past the flexes, hidden.
+        // switch) would otherwise leave the last cell past the flexes, hidden. The second
+        // pass is queued rather than timed, so a row (a delegate of long lists) carries no
+        // object for it, and a burst of changes lays out once. (Qt 6.4's qmllint takes
+        // Qt.callLater, a method of the Qt object, for a plain value.)
         onChildrenChanged: {
             row.layoutCells()
-            settle.restart()
+            Qt.callLater(row.layoutCells) // qmllint disable type
         }
-    }
-    Timer {
-        id: settle
-        interval: 0
-        onTriggered: row.layoutCells()
     }
 
     function layoutCells() {

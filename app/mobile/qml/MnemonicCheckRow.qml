@@ -24,7 +24,7 @@ Column {
     Label {
         anchors.left: parent.left
         objectName: "quizWordLabel" + row.question
-        text: WalletFlows.quizWordLabel(row.position)
+        text: { void AppShell.locale; return WalletFlows.quizWordLabel(row.position) }
         color: Theme.accent
         font.pixelSize: 15
         font.weight: Font.Medium

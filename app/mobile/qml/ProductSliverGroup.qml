@@ -14,7 +14,7 @@ Column {
     property int type: Markets.MarketType.Stablecoin
     signal chosen()
 
-    readonly property string title: Markets.marketTypeName(type)
+    readonly property string title: { void AppShell.locale; return Markets.marketTypeName(type) }
     readonly property var markets: {
         void Markets.markets.count
         return Markets.marketsOfType(group.type)

@@ -129,6 +129,7 @@ TestCase {
             tryVerify(() => selector.visible)
             const group = findChild(selector, "productGroupTitle")
             found.group = place(group)
+            found.groupText = group.text
             mouseClick(findChild(selector, "appBarBack"))
             tryVerify(() => !selector.visible)
             UiStateArgs.selectIndex(0)
@@ -155,6 +156,10 @@ TestCase {
                "the amount title ends at " + (rtl.title.x + rtl.title.width) + ", LTR starts at " + ltr.title.x)
         verify(near(rtl.group.x + rtl.group.width, window.width - ltr.group.x),
                "the section title ends at " + (rtl.group.x + rtl.group.width) + ", LTR starts at " + ltr.group.x)
+        // The section's title (made by the markets' state) follows the switch too.
+        compare(ltr.groupText, "Stablecoins")
+        compare(rtl.groupText, qsTranslate("Markets", "Stablecoins"))
+        verify(rtl.groupText !== ltr.groupText, "the section title in Arabic")
         verify(near(rtl.row.x + rtl.row.width - (rtl.kind.x + rtl.kind.width), ltr.kind.x - ltr.row.x),
                "the kind at " + JSON.stringify(rtl.kind) + " in " + JSON.stringify(rtl.row) + ", LTR " + JSON.stringify(ltr.kind))
 
@@ -219,6 +224,31 @@ TestCase {
         }
         compare(Translations.setLanguage("en"), "en")
         Rig.setClipboard("")
+    }
+
+    // The markets tab lives on under the settings' language page, so its product list
+    // meets a switch while made: the section titles (texts of the markets' state) follow.
+    function test_2e_theProductSectionsFollowASwitch() {
+        Rig.postFrom({ marketList: { markets: [{ assetPair: { base: F.LBTC, quote: F.USDT }, feeAsset: "QUOTE",
+                                                 type: "STABLECOIN" }] } })
+        compare(Translations.setLanguage("en"), "en")
+        UiStateArgs.selectIndex(2)
+        tryVerify(() => item("productButton") !== null && item("productButton").visible)
+        mouseClick(item("productButton"))
+        const selector = item("marketSelectPopup")
+        tryVerify(() => selector.visible)
+        const title = findChild(selector, "productGroupTitle")
+        compare(title.text, "Stablecoins")
+        for (const language of ["ar", "en"]) {
+            compare(Translations.setLanguage(language), language)
+            const expected = qsTranslate("Markets", "Stablecoins")
+            verify(language === "en" || expected !== "Stablecoins", "an Arabic title to look for")
+            tryCompare(title, "text", expected)
+            verify(findChild(selector, "productGroup:" + expected) !== null, language + ": the section found by its title")
+        }
+        mouseClick(findChild(selector, "appBarBack"))
+        tryVerify(() => !selector.visible)
+        UiStateArgs.selectIndex(0)
     }
 
     function test_3_mainScreensInTheLanguage() {

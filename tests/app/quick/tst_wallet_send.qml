@@ -5,6 +5,7 @@
 import QtQuick
 import QtTest
 import Corvanta.TestRig
+import Corvanta.Core
 import Corvanta.Desktop
 import Corvanta.State
 import "WalletFixture.js" as F
@@ -38,6 +39,12 @@ TestCase {
         F.loadWallet(Rig)
         Rig.postFrom({ balanceUpdate: { account: "REG", balances: [{ assetId: F.LBTC, amount: "100000000" }] } })
         tryVerify(() => findChild(window.contentItem, "DHome") !== null, 5000)
+    }
+
+    // A case that failed in another language leaves the next ones in English.
+    function cleanup() {
+        if (Translations.language !== "en")
+            Translations.setLanguage("en")
     }
 
     function openSend() {
@@ -445,6 +452,14 @@ TestCase {
         tryVerify(() => findChild(page, "addressError").visible)
         compare(findChild(page, "addressError").text, "Invalid address")
         verify(!findChild(page, "insertError").visible)
+        // The mark (a text of the wallet's screens, not of the view) follows a language
+        // switch while it shows.
+        compare(Translations.setLanguage("ar"), "ar")
+        const arabic = qsTranslate("corvanta::app::desktop::WalletScreens", "Invalid address")
+        verify(arabic !== "Invalid address", "an Arabic text to look for")
+        tryCompare(findChild(page, "addressError"), "text", arabic)
+        compare(Translations.setLanguage("en"), "en")
+        tryCompare(findChild(page, "addressError"), "text", "Invalid address")
         compare(createTxCount(), 0)
         // An address clears the mark and shows in the box.
         paste(page, F.ADDRESS)

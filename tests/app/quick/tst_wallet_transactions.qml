@@ -5,6 +5,7 @@
 import QtQuick
 import QtTest
 import Corvanta.TestRig
+import Corvanta.Core
 import Corvanta.Desktop
 import Corvanta.State
 import Corvanta.Kit
@@ -43,6 +44,12 @@ TestCase {
             { id: "peg1", createdAt: "1700000400000",
               peg: { isPegIn: true, amountSend: "100000", amountRecv: "99900", addrSend: "bc1qsend", addrRecv: F.ADDRESS, txidSend: "bb01" } }
         ] } })
+    }
+
+    // A case that failed in another language leaves the next ones in English.
+    function cleanup() {
+        if (Translations.language !== "en")
+            Translations.setLanguage("en")
     }
 
     function rowTexts(row) {
@@ -106,6 +113,23 @@ TestCase {
         compare(F.viewName(findChild(popup, "txidField")), "DPopupField")
         compare(findChild(popup, "txidField").label, "Transaction ID")
         compare(findChild(popup, "txidField").value, "")
+        // Its label starts the line at the pop-up's leading edge in either direction.
+        const field = findChild(popup, "txidField")
+        const fieldLabel = findChild(field, "fieldLabel")
+        const labelEdges = () => {
+            const box = fieldLabel.mapToItem(field.parent, 0, 0, fieldLabel.width, fieldLabel.height)
+            return { left: box.x, right: field.parent.width - box.x - box.width }
+        }
+        compare(field.width, field.parent.width)
+        compare(labelEdges().left, 0)
+        verify(labelEdges().right > 0, JSON.stringify(labelEdges()))
+        compare(Translations.setLanguage("ar"), "ar")
+        tryVerify(() => fieldLabel.text !== "Transaction ID")
+        tryVerify(() => labelEdges().right === 0, 2000, JSON.stringify(labelEdges()))
+        verify(labelEdges().left > 0, JSON.stringify(labelEdges()))
+        compare(Translations.setLanguage("en"), "en")
+        tryCompare(fieldLabel, "text", "Transaction ID")
+        tryVerify(() => labelEdges().left === 0, 2000, JSON.stringify(labelEdges()))
         shot("tx_popup")
         // Removed while open: an empty area and no explorer buttons.
         Rig.postFrom({ removedTxs: { txids: ["aa01"] } })

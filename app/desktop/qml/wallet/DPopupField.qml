@@ -1,5 +1,5 @@
-// A field of the transaction and peg pop-ups: its label at the left and, at the right end
-// of the same line, its value part (empty where the value follows on its own line).
+// A field's label in the transaction and peg pop-ups, at the leading edge of its line;
+// the field's value follows on its own line below, so the field itself holds none.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -7,21 +7,15 @@ import QtQuick.Controls
 Item {
     id: field
     property string label
-    property string value
-    implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight)
+    readonly property string value: ""
+    implicitHeight: labelText.implicitHeight
     Label {
         id: labelText
+        objectName: "fieldLabel"
         anchors.left: parent.left
         text: field.label
         color: "white"
         font.pixelSize: 14
         font.weight: Font.Medium
-    }
-    Label {
-        id: valueText
-        anchors.right: parent.right
-        text: field.value
-        color: "white"
-        font.pixelSize: 14
     }
 }

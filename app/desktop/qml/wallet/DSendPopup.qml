@@ -76,7 +76,11 @@ Item {
             /// The address is written out (the field was left, or REVIEW pressed): a text
             /// that is no address is marked as such from then on.
             property bool addressFinished: false
-            readonly property string addressError: WalletScreens.addressFieldError(Payments.sendAddress, page.addressFinished)
+            // (A text made in C++: read again after a language switch.)
+            readonly property string addressError: {
+                void AppShell.locale
+                return WalletScreens.addressFieldError(Payments.sendAddress, page.addressFinished)
+            }
 
             // A payment request: its bare address, its amount and its asset (after the
             // change that parsed it, so no holder changes while the page reads them).
