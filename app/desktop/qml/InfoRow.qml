@@ -44,11 +44,12 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: row.assetBoxWidth > 0 ? row.assetBoxWidth : assetRow.width
             height: assetRow.height
-            Row {
+            LeftToRightRow {
                 id: assetRow
                 anchors.right: parent.right
                 spacing: 6
                 AssetIcon {
+                    objectName: "assetIcon"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20
@@ -57,6 +58,7 @@ Item {
                     emptyWhenUnknown: true
                 }
                 Label {
+                    objectName: "assetTicker"
                     anchors.verticalCenter: parent.verticalCenter
                     text: Assets.ticker(row.assetId)
                     color: "white"

@@ -257,6 +257,12 @@ TestCase {
         const barEnd = leftOf(bar) + bar.width
         for (const name of ["reviewPrice", "reviewTotal", "reviewSide"])
             verify(barEnd <= leftOf(item(name)), name + " starts at " + leftOf(item(name)) + ", the bar ends at " + barEnd)
+        // An amount, its asset's icon and its ticker read left to right.
+        for (const name of ["reviewPrice", "reviewTotal"]) {
+            const [value, icon, ticker] = ["value", "assetIcon", "assetTicker"].map((part) => findChild(item(name), part))
+            verify(leftOf(value) < leftOf(icon) && leftOf(icon) < leftOf(ticker),
+                   name + ": " + [leftOf(value), leftOf(icon), leftOf(ticker)].join(" "))
+        }
         mouseClick(findChild(item("dLimitPanelReviewOrderDialog"), "dialogClose"))
         tryVerify(() => item("dLimitPanelReviewOrderDialog") === null)
         OrderEntry.limitAmountText = ""
