@@ -33,7 +33,6 @@ using base::ErrorCode;
 using base::fail;
 
 constexpr std::string_view JADE_MODULE = "corvanta_client::worker::jade";
-constexpr std::uint32_t HARDENED = 0x8000'0000U;
 constexpr std::string_view WALLET_CONNECT_LABEL = "corvanta jade wallet-connect key";
 
 From::JadeStatus::Status to_ui_status(jade::JadeStatus status)
