@@ -102,6 +102,20 @@ jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes)
     return out;
 }
 
+// What the device needs to show the asset `id` by name: its id, its contract as the device
+// reads it and its issuance output, when `assets` holds the asset with both and the contract
+// is not null; otherwise none.
+std::optional<jade::JadeAssetInfo> asset_issuance_info(const std::map<api::AssetId, api::server_api::Asset>& assets,
+                                                       const api::AssetId& id)
+{
+    const auto found = assets.find(id);
+    if (found == assets.end() || !found->second.issuance_prevout || !found->second.contract) return std::nullopt;
+    auto contract = contract_json_to_cbor(*found->second.contract);
+    if (contract == cbor::Item::null()) return std::nullopt;
+    const auto& prevout = *found->second.issuance_prevout;
+    return jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(), prevout.vout};
+}
+
 }  // namespace
 
 cbor::Item contract_json_to_cbor(const api::json::Value& value)
@@ -144,17 +158,6 @@ cbor::Item contract_json_to_cbor(const api::json::Value& value)
             }
         },
         value.data);
-}
-
-std::optional<jade::JadeAssetInfo> asset_issuance_info(const std::map<api::AssetId, api::server_api::Asset>& assets,
-                                                       const api::AssetId& id)
-{
-    const auto found = assets.find(id);
-    if (found == assets.end() || !found->second.issuance_prevout || !found->second.contract) return std::nullopt;
-    auto contract = contract_json_to_cbor(*found->second.contract);
-    if (contract == cbor::Item::null()) return std::nullopt;
-    const auto& prevout = *found->second.issuance_prevout;
-    return jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(), prevout.vout};
 }
 
 std::vector<jade::JadeAssetInfo> jade_asset_info_list(const std::map<api::AssetId, api::server_api::Asset>& assets,

@@ -44,13 +44,9 @@ struct JadeWiring {
 /// wider integers as the text of their digits.
 [[nodiscard]] cbor::Item contract_json_to_cbor(const api::json::Value& value);
 
-/// What the device needs to show the asset `id` by name: its id, its contract as the device
-/// reads it and its issuance output, when `assets` holds the asset with both and the contract
-/// is not null; otherwise none.
-[[nodiscard]] std::optional<jade::JadeAssetInfo> asset_issuance_info(
-    const std::map<api::AssetId, api::server_api::Asset>& assets, const api::AssetId& id);
-
-/// asset_issuance_info of each of `ids` in ascending order; the ids without one are left out.
+/// What the device needs to show each of `ids` by name, in ascending order: its id, its
+/// contract as the device reads it and its issuance output. The ids `assets` does not hold
+/// with both, or whose contract is null, are left out.
 [[nodiscard]] std::vector<jade::JadeAssetInfo> jade_asset_info_list(
     const std::map<api::AssetId, api::server_api::Asset>& assets, const std::set<api::AssetId>& ids);
 
