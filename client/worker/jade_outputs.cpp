@@ -13,14 +13,6 @@ using liquid::PsetElementsOutputKey;
 
 base::Error refused(std::string text) { return base::Error{base::ErrorCode::invalid_input, std::move(text)}; }
 
-// The device reads asset ids in the order of their hex text.
-jade::Bytes32 display_order(std::span<const std::uint8_t, 32> asset)
-{
-    jade::Bytes32 out{};
-    std::reverse_copy(asset.begin(), asset.end(), out.begin());
-    return out;
-}
-
 std::optional<base::Bytes> proof(const liquid::PsetOutput& out, PsetElementsOutputKey key)
 {
     auto value = out.get(liquid::pset_key(key));
@@ -57,12 +49,8 @@ void add_opened(jade::JadeCommitment& c, const liquid::ct::UnblindedOutput& open
 {
     c.value = opened.value;
     c.asset_id = display_order(opened.asset_id);
-    jade::Bytes32 abf{};
-    jade::Bytes32 vbf{};
-    std::copy(opened.abf.span().begin(), opened.abf.span().end(), abf.begin());
-    std::copy(opened.vbf.span().begin(), opened.vbf.span().end(), vbf.begin());
-    c.abf = abf;
-    c.vbf = vbf;
+    c.abf = copy32(opened.abf.span());
+    c.vbf = copy32(opened.vbf.span());
 }
 
 // Opens a blinded output with the wallet's key or with the sender's nonce.
@@ -94,6 +82,20 @@ std::string script_hex(const liquid::Script& script) { return script.to_hex(); }
 bool is_p2wpkh(const liquid::Script& script) { return liquid::classify(script) == liquid::ScriptType::p2wpkh; }
 
 }  // namespace
+
+jade::Bytes32 display_order(std::span<const std::uint8_t, 32> asset)
+{
+    jade::Bytes32 out{};
+    std::reverse_copy(asset.begin(), asset.end(), out.begin());
+    return out;
+}
+
+jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes)
+{
+    jade::Bytes32 out{};
+    std::copy(bytes.begin(), bytes.end(), out.begin());
+    return out;
+}
 
 base::Result<std::vector<std::optional<jade::JadeCommitment>>> swap_output_commitments(
     const liquid::Pset& pset, const std::optional<std::vector<std::string>>& blinding_nonces, const OwnBlindingKey& own)

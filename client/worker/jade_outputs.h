@@ -20,6 +20,12 @@
 
 namespace corvanta::client::worker {
 
+/// An asset id as the device reads it: in the byte order of its hex text.
+[[nodiscard]] jade::Bytes32 display_order(std::span<const std::uint8_t, 32> asset);
+
+/// The 32 bytes of a blinder (or any 32-byte field) as a device message field.
+[[nodiscard]] jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes);
+
 /// The blinding private key of one of the wallet's scripts; none for any other script.
 using OwnBlindingKey = std::function<std::optional<base::Secret<32>>(const liquid::Script&)>;
 

@@ -88,20 +88,6 @@ jade::Path account_path(const WorkerState& state, wallet::AccountType type)
     return jade::Path{account.begin(), account.end()};
 }
 
-jade::Bytes32 display_order(const liquid::AssetId& asset)
-{
-    jade::Bytes32 out{};
-    std::reverse_copy(asset.bytes().begin(), asset.bytes().end(), out.begin());
-    return out;
-}
-
-jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes)
-{
-    jade::Bytes32 out{};
-    std::copy(bytes.begin(), bytes.end(), out.begin());
-    return out;
-}
-
 // What the device needs to show the asset `id` by name: its id, its contract as the device
 // reads it and its issuance output, when `assets` holds the asset with both and the contract
 // is not null; otherwise none.
@@ -341,7 +327,7 @@ base::Result<jade::TxInputParams> blinded_input_params(jade::Path path, base::By
     params.is_witness = true;
     params.path = std::move(path);
     params.script = std::move(script);
-    params.asset_id = display_order(asset);
+    params.asset_id = display_order(asset.bytes());
     params.value = value;
     params.abf = copy32(abf);
     params.vbf = copy32(vbf);
