@@ -115,7 +115,7 @@ base::Result<liquid::ExtendedPublicKey> amp_user_xpub(const WorkerState& state, 
 /// The wallet's SLIP-77 key: the device's for a Jade login, the mnemonic's otherwise.
 base::Result<liquid::MasterBlindingKey> amp_master_blinding_key(const WalletData& wallet)
 {
-    if (wallet.jade) return liquid::MasterBlindingKey::from_bytes(wallet.jade->master_blinding_key.span());
+    if (wallet.jade) return jade_slip77_key(*wallet.jade);
     if (!wallet.mnemonic) return base::fail(base::ErrorCode::not_found, std::string{NO_WALLET_DATA});
     return wallet::wallet_master_blinding_key(wallet.mnemonic->view());
 }

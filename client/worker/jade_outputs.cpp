@@ -98,7 +98,8 @@ jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes)
 }
 
 base::Result<std::vector<std::optional<jade::JadeCommitment>>> swap_output_commitments(
-    const liquid::Pset& pset, const std::optional<std::vector<std::string>>& blinding_nonces, const OwnBlindingKey& own)
+    const liquid::Pset& pset, const std::optional<std::vector<std::string>>& blinding_nonces,
+    const swap::WalletBlindingKey& own)
 {
     std::vector<std::optional<jade::JadeCommitment>> out;
     const auto& outputs = pset.outputs();

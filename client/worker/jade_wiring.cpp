@@ -401,21 +401,19 @@ std::vector<std::optional<jade::JadeChange>> wallet_change(const WorkerState& st
 
 // The blinding key of an output paying the wallet's single-signature accounts (the ones the
 // device is told are the wallet's own).
-OwnBlindingKey own_output_key(const WorkerState& state, const liquid::Transaction& tx)
+swap::WalletBlindingKey own_output_key(const WorkerState& state, const liquid::Transaction& tx)
 {
     const auto jade = wallet_jade(state);
     if (!jade) return {};
-    auto descriptor = liquid::CtDescriptor::parse(jade->native_descriptor);
-    if (!descriptor) return {};
     std::vector<liquid::Script> own;
     const auto change = wallet_change(state, tx);
     for (std::size_t o = 0; o < change.size(); ++o) {
         if (change[o]) own.push_back(tx.outputs[o].script_pubkey);
     }
-    return [own = std::move(own), keys = std::make_shared<liquid::CtDescriptor>(std::move(*descriptor))](
+    return [own = std::move(own), master = std::make_shared<const liquid::MasterBlindingKey>(jade_slip77_key(*jade))](
                const liquid::Script& script) -> std::optional<base::Secret<32>> {
         if (std::find(own.begin(), own.end(), script) == own.end()) return std::nullopt;
-        auto key = keys->master_blinding_key().blinding_private_key(script.span());
+        auto key = master->blinding_private_key(script.span());
         if (!key) return std::nullopt;
         return key->secret().clone();
     };
