@@ -399,14 +399,14 @@ std::vector<std::optional<jade::JadeChange>> wallet_change(const WorkerState& st
     return change;
 }
 
-// The blinding key of an output paying the wallet's single-signature accounts (the ones the
-// device is told are the wallet's own).
-swap::WalletBlindingKey own_output_key(const WorkerState& state, const liquid::Transaction& tx)
+// The blinding key of an output paying the wallet's single-signature accounts: the ones
+// `change` (wallet_change of `tx`) tells the device are the wallet's own.
+swap::WalletBlindingKey own_output_key(const WorkerState& state, const liquid::Transaction& tx,
+                                       const std::vector<std::optional<jade::JadeChange>>& change)
 {
     const auto jade = wallet_jade(state);
     if (!jade) return {};
     std::vector<liquid::Script> own;
-    const auto change = wallet_change(state, tx);
     for (std::size_t o = 0; o < change.size(); ++o) {
         if (change[o]) own.push_back(tx.outputs[o].script_pubkey);
     }
@@ -419,14 +419,15 @@ swap::WalletBlindingKey own_output_key(const WorkerState& state, const liquid::T
     };
 }
 
-jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Transaction& tx, const liquid::Pset* pset,
-                                     const std::vector<std::optional<jade::JadeCommitment>>& commitments)
+jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Transaction& tx,
+                                     const JadeSignOptions& options)
 {
+    const auto* pset = options.pset;
     jade::SignLiquidTxParams params;
     params.network = jade_network_for_env(state.env);
     params.use_ae_signatures = true;
     params.num_inputs = static_cast<std::uint32_t>(tx.inputs.size());
-    params.trusted_commitments = commitments;
+    params.trusted_commitments = options.commitments;
     params.trusted_commitments.resize(tx.outputs.size());
     // The assets the transaction moves, so that the device can name them while the user
     // approves.
@@ -446,7 +447,7 @@ jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Tra
         }
     }
     if (const auto* assets = server_assets(state)) params.asset_info = jade_asset_info_list(assets->all(), moved);
-    params.change = wallet_change(state, tx);
+    params.change = options.change ? *options.change : wallet_change(state, tx);
     return params;
 }
 
@@ -492,7 +493,7 @@ base::Result<std::vector<JadeSignedInput>> run_sign_flow(WorkerState& state, Jad
                                                          const JadeSignOptions& options)
 {
     auto& handle = *jade.handle;
-    auto params = sign_params(state, tx, options.pset, options.commitments);
+    auto params = sign_params(state, tx, options);
     // The device is shown the outputs; range proofs are not needed for that.
     liquid::Transaction stripped = tx;
     for (auto& out : stripped.outputs) out.range_proof.clear();
@@ -607,9 +608,9 @@ base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::
     options.status = jade::JadeStatus::SignTx;
     options.pset = &pset;
     options.amp_inputs = true;
-    auto commitments = jade_payment_commitments(state, pset, blinding_nonces);
-    if (!commitments) return std::unexpected(commitments.error());
-    options.commitments = std::move(*commitments);
+    if (auto described = jade_payment_outputs(state, pset, *tx, blinding_nonces, options); !described) {
+        return std::unexpected(described.error());
+    }
     auto signed_inputs = jade_sign_wallet_inputs(state, *tx, options);
     if (!signed_inputs) return std::unexpected(signed_inputs.error());
     // The AMP inputs go to the backend with the user's signatures (the device's flow has
@@ -636,12 +637,16 @@ base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::
     return std::move(*tx);
 }
 
-base::Result<std::vector<std::optional<jade::JadeCommitment>>> jade_payment_commitments(
-    const WorkerState& state, const liquid::Pset& pset, const std::vector<std::string>& blinding_nonces)
+base::Result<void> jade_payment_outputs(const WorkerState& state, const liquid::Pset& pset,
+                                        const liquid::Transaction& tx, const std::vector<std::string>& blinding_nonces,
+                                        JadeSignOptions& options)
 {
-    auto tx = pset.to_transaction();
-    if (!tx) return std::unexpected(tx.error());
-    return swap_output_commitments(pset, blinding_nonces, own_output_key(state, *tx));
+    auto change = wallet_change(state, tx);
+    auto commitments = swap_output_commitments(pset, blinding_nonces, own_output_key(state, tx, change));
+    if (!commitments) return std::unexpected(commitments.error());
+    options.commitments = std::move(*commitments);
+    options.change = std::move(change);
+    return {};
 }
 
 market::SpendSigner jade_offline_spend_signer(WorkerState& state, const wallet::WalletAddress& funding_address,
@@ -688,9 +693,11 @@ swap::SigningKey jade_swap_signer(WorkerState& state, jade::JadeStatus status)
         options.pset = &pset;
         // The server's outputs are described from what its PSET states and proves; the
         // wallet's own are opened with the wallet's keys.
-        auto commitments = swap_output_commitments(pset, std::nullopt, own_output_key(state, tx));
+        auto change = wallet_change(state, tx);
+        auto commitments = swap_output_commitments(pset, std::nullopt, own_output_key(state, tx, change));
         if (!commitments) return std::unexpected(commitments.error());
         options.commitments = std::move(*commitments);
+        options.change = std::move(change);
         // The AMP account's inputs get the user's signature here; the backend co-signs later.
         options.amp_inputs = true;
         options.only_inputs.emplace();
@@ -717,7 +724,7 @@ base::Result<void> jade_sign_pset_inputs(WorkerState& state, liquid::Pset& pset,
     options.pset = &pset;
     options.only_inputs.emplace(inputs.begin(), inputs.end());
     // The site's PSET is checked whole before anything reaches the device.
-    const auto change = wallet_change(state, *tx);
+    auto change = wallet_change(state, *tx);
     auto commitments = site_pset_commitments(pset, inputs, [&](const liquid::Script& script) {
         for (std::size_t o = 0; o < change.size(); ++o) {
             if (change[o] && tx->outputs[o].script_pubkey == script) return true;
@@ -726,6 +733,7 @@ base::Result<void> jade_sign_pset_inputs(WorkerState& state, liquid::Pset& pset,
     });
     if (!commitments) return std::unexpected(commitments.error());
     options.commitments = std::move(*commitments);
+    options.change = std::move(change);
     auto signed_inputs = jade_sign_wallet_inputs(state, *tx, options);
     if (!signed_inputs) return std::unexpected(signed_inputs.error());
     for (const auto index : inputs) {

@@ -87,9 +87,10 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
         JadeSignOptions options;
         options.status = jade::JadeStatus::SignTx;
         options.pset = &built->pset;
-        auto commitments = jade_payment_commitments(m_state, built->pset, built->blinding_nonces);
-        if (!commitments) return std::unexpected(commitments.error());
-        options.commitments = std::move(*commitments);
+        if (auto described = jade_payment_outputs(m_state, built->pset, *tx, built->blinding_nonces, options);
+            !described) {
+            return std::unexpected(described.error());
+        }
         auto count = jade_sign_transaction(m_state, *tx, options);
         if (!count) return std::unexpected(count.error());
     } else {
