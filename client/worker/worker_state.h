@@ -131,7 +131,8 @@ struct WalletData {
     /// Highest address index seen among the outputs, by chain (external, internal).
     std::array<std::uint32_t, 2> native_last_index{};
     std::array<std::uint32_t, 2> nested_last_index{};
-    /// The same for the AMP account's outputs (their pointers).
+    /// The same for the AMP account's outputs (their pointers), 0 when none: it never falls,
+    /// also when those outputs are spent.
     std::uint32_t amp_last_index = 0;
     /// Output loads started by sync_wallet and the newest one applied, by account: the
     /// answer of an older load that comes after a newer one's is dropped, so an account's
