@@ -3,7 +3,6 @@
 
 #include "client/env/env.h"
 #include "client/worker/amp_swaps.h"
-#include "client/worker/amp_wiring.h"
 #include "client/worker/jade_wiring.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/send_requests.h"
@@ -75,11 +74,9 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
 
     std::vector<common::utxo_select::Recipient> recipients;
     recipients.push_back({.address = *address, .asset_id = asset, .amount = amount.sat()});
-    // Nor is the funding paid from the AMP account (its L-BTC included): its inputs would
-    // need the service's signature too.
-    std::set<liquid::OutPoint> skipped = excluded;
-    for (const auto* utxo : amp_outputs(*m_state.wallet_data)) skipped.insert(utxo->outpoint);
-    auto built = build_payment(m_state, std::move(recipients), skipped);
+    // Nor is the funding paid from the AMP account (its L-BTC included): build_payment spends
+    // only the single-signature accounts.
+    auto built = build_payment(m_state, std::move(recipients), excluded);
     if (!built) return std::unexpected(built.error());
     auto tx = built->pset.to_transaction();
     if (!tx) return std::unexpected(tx.error());
