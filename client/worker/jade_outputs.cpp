@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "liquid/ct/unblind.h"
+#include "liquid/pset/unblind.h"
 
 namespace corvanta::client::worker {
 namespace {
@@ -62,13 +63,13 @@ base::Result<liquid::ct::UnblindedOutput> open_output(const liquid::PsetOutput& 
     const auto range_proof = out.value_rangeproof();
     if (!asset_commitment || !value_commitment || !range_proof)
         return std::unexpected(refused("output is not blinded"));
-    const auto script = out.script();
     if (own_key != nullptr) {
-        const auto ecdh = out.ecdh_pubkey();
-        if (!ecdh) return std::unexpected(refused("no ecdh_pubkey"));
-        return liquid::ct::unblind_output(*ecdh, *own_key, *asset_commitment, *value_commitment, script.span(),
-                                          *range_proof);
+        // The commitments and the proof are there: only the ECDH key can be missing.
+        auto opened = liquid::unblind_pset_output(out, *own_key);
+        if (!opened) return std::unexpected(refused("no ecdh_pubkey"));
+        return std::move(*opened);
     }
+    const auto script = out.script();
     auto bytes = base::from_hex_fixed<32>(*nonce);
     if (!bytes) return std::unexpected(refused("invalid blinding nonce"));
     const base::Secret<32> secret{std::span<const std::uint8_t, 32>{*bytes}};
