@@ -393,16 +393,12 @@ std::optional<Ending> handle_message(Connection& c, wamp::Msg msg)
                     c.requests.erase(found);
                     // A malformed answer ends the connection with its reason; the call's
                     // continuation is dropped unrun, so its caller sees its reply channel close.
-                    const auto malformed = [&](Error e) {
-                        k = nullptr;
-                        return end_with(std::move(e));
-                    };
-                    if (!m.arguments) return malformed(Error::protocol("empty args"));
-                    if (m.arguments->size() < 2) return malformed(Error::unexpected_count(m.arguments->size(), 2));
+                    if (!m.arguments) return end_with(Error::protocol("empty args"));
+                    if (m.arguments->size() < 2) return end_with(Error::unexpected_count(m.arguments->size(), 2));
                     std::string_view code;
                     std::string_view text;
                     if (!(*m.arguments)[0].as_text(code) || !(*m.arguments)[1].as_text(text)) {
-                        return malformed(Error::backend_msgpack("invalid type: expected a string", "(String, String)"));
+                        return end_with(Error::backend_msgpack("invalid type: expected a string", "(String, String)"));
                     }
                     auto status = k(c, fail(Error::wamp("green backend", std::string{text})));
                     if (!status) return end_with(status.error());

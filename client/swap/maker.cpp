@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "liquid/ct/unblind.h"
+#include "liquid/pset/unblind.h"
 
 namespace corvanta::client::swap {
 namespace {
@@ -32,12 +32,10 @@ base::Result<std::optional<std::pair<liquid::AssetId, std::uint64_t>>> wallet_re
         if (!amount || !asset) return fail("no amount");
         return Receipt{std::pair{*asset, amount->sat()}};
     }
-    const auto nonce = out.ecdh_pubkey();
-    const auto proof = out.value_rangeproof();
-    if (!value_commitment || !asset_commitment || !nonce || !proof) return fail("partly blinded");
-    auto opened = liquid::ct::unblind_output(*nonce, *key, *asset_commitment, *value_commitment, script.span(), *proof);
-    if (!opened) return fail(opened.error().text());
-    return Receipt{std::pair{liquid::AssetId{opened->asset_id}, opened->value}};
+    auto opened = liquid::unblind_pset_output(out, *key);
+    if (!opened) return fail("partly blinded");
+    if (!*opened) return fail(opened->error().text());
+    return Receipt{std::pair{liquid::AssetId{(*opened)->asset_id}, (*opened)->value}};
 }
 
 }  // namespace

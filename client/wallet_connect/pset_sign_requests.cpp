@@ -59,7 +59,8 @@ PsetSignRequests::PsetSignRequests(liquid::Network network, liquid::AssetId poli
 {
 }
 
-base::Result<protocol::From::SignerRequest::Sign> PsetSignRequests::inspect(const api::connect_api::SignRequest& request)
+base::Result<PsetSignRequests::CheckedPset> PsetSignRequests::checked_pset(
+    const api::connect_api::SignRequest& request) const
 {
     auto pset = decode_pset(request.pset);
     if (!pset) return std::unexpected(pset.error());
@@ -68,26 +69,29 @@ base::Result<protocol::From::SignerRequest::Sign> PsetSignRequests::inspect(cons
     if (!summary) return std::unexpected(summary.error());
     if (summary->own_inputs.empty()) return base::fail(base::ErrorCode::invalid_input, "no input of this wallet");
     if (auto shown = check_recipients_shown(*summary, *pset); !shown) return std::unexpected(shown.error());
+    return CheckedPset{std::move(*pset), std::move(*summary)};
+}
+
+base::Result<protocol::From::SignerRequest::Sign> PsetSignRequests::inspect(
+    const api::connect_api::SignRequest& request)
+{
+    auto checked = checked_pset(request);
+    if (!checked) return std::unexpected(checked.error());
     if (m_ensure_asset_known) {
-        for (const auto& [asset, amount] : summary->net) m_ensure_asset_known(asset);
+        for (const auto& [asset, amount] : checked->summary.net) m_ensure_asset_known(asset);
     }
-    return to_sign_message(*summary, m_policy_asset);
+    return to_sign_message(checked->summary, m_policy_asset);
 }
 
 base::Result<std::string> PsetSignRequests::sign(const api::connect_api::SignRequest& request)
 {
-    auto pset = decode_pset(request.pset);
-    if (!pset) return std::unexpected(pset.error());
-    // Summarised again with the accounts as they are now: only what the check counts is signed.
-    const auto accounts = m_accounts();
-    auto summary = summarize_pset(*pset, accounts, m_network);
-    if (!summary) return std::unexpected(summary.error());
-    if (summary->own_inputs.empty()) return base::fail(base::ErrorCode::invalid_input, "no input of this wallet");
-    if (auto shown = check_recipients_shown(*summary, *pset); !shown) return std::unexpected(shown.error());
-    if (auto signed_ok = m_signer.sign_inputs(*pset, summary->own_inputs); !signed_ok) {
+    // Checked again with the accounts as they are now: only what the check counts is signed.
+    auto checked = checked_pset(request);
+    if (!checked) return std::unexpected(checked.error());
+    if (auto signed_ok = m_signer.sign_inputs(checked->pset, checked->summary.own_inputs); !signed_ok) {
         return std::unexpected(signed_ok.error());
     }
-    return common::types::base64_encode(pset->serialize());
+    return common::types::base64_encode(checked->pset.serialize());
 }
 
 }  // namespace corvanta::client::wallet_connect

@@ -34,6 +34,14 @@ public:
     [[nodiscard]] base::Result<std::string> sign(const api::connect_api::SignRequest& request) override;
 
 private:
+    struct CheckedPset {
+        liquid::Pset pset;
+        SignSummary summary;
+    };
+    /// The request's PSET decoded and summarised over the accounts as they are now. Errors:
+    /// decoding's, summarize_pset's, "no input of this wallet", check_recipients_shown's.
+    [[nodiscard]] base::Result<CheckedPset> checked_pset(const api::connect_api::SignRequest& request) const;
+
     liquid::Network m_network;
     liquid::AssetId m_policy_asset;
     AccountsSource m_accounts;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "liquid/ct/unblind.h"
+#include "liquid/pset/unblind.h"
 #include "liquid/tx/address.h"
 
 namespace corvanta::client::wallet_connect {
@@ -37,20 +37,13 @@ base::Result<OwnedCoin> own_output_value(const liquid::PsetOutput& out, std::siz
         if (!amount || !asset) return std::unexpected(invalid(fmt::format("output {} of the wallet has no amount", index)));
         return OwnedCoin{*asset, amount->sat()};
     }
-    const auto asset_commitment = out.asset_commitment();
-    const auto ecdh = out.ecdh_pubkey();
-    const auto proof = out.value_rangeproof();
-    if (!asset_commitment || !ecdh || !proof) {
-        return std::unexpected(invalid(fmt::format("output {} of the wallet cannot be unblinded", index)));
-    }
-    const auto script = out.script();
-    auto opened = liquid::ct::unblind_output(*ecdh, blinding_key, *asset_commitment, *value_commitment, script.span(),
-                                             *proof);
-    if (!opened) {
+    auto opened = liquid::unblind_pset_output(out, blinding_key);
+    if (!opened) return std::unexpected(invalid(fmt::format("output {} of the wallet cannot be unblinded", index)));
+    if (!*opened) {
         return std::unexpected(
-            invalid(fmt::format("output {} of the wallet cannot be unblinded: {}", index, opened.error().text())));
+            invalid(fmt::format("output {} of the wallet cannot be unblinded: {}", index, opened->error().text())));
     }
-    return OwnedCoin{liquid::AssetId{opened->asset_id}, opened->value};
+    return OwnedCoin{liquid::AssetId{(*opened)->asset_id}, (*opened)->value};
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ base::Result<liquid::ExtendedPublicKey> amp_user_xpub(const WorkerState& state, 
 /// The wallet's SLIP-77 key: the device's for a Jade login, the mnemonic's otherwise.
 base::Result<liquid::MasterBlindingKey> amp_master_blinding_key(const WalletData& wallet)
 {
-    if (wallet.jade) return liquid::MasterBlindingKey::from_bytes(wallet.jade->master_blinding_key.span());
+    if (wallet.jade) return jade_slip77_key(*wallet.jade);
     if (!wallet.mnemonic) return base::fail(base::ErrorCode::not_found, std::string{NO_WALLET_DATA});
     return wallet::wallet_master_blinding_key(wallet.mnemonic->view());
 }
@@ -241,8 +241,6 @@ std::vector<const wallet::WalletUtxo*> amp_outputs(const WalletData& wallet)
     return out;
 }
 
-std::uint32_t amp_last_index(const WalletData& wallet) { return wallet.amp_last_index; }
-
 base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, const std::string& text)
 {
     if (!state.wallet_data) return base::fail(base::ErrorCode::not_found, std::string{NO_WALLET_DATA});
@@ -253,7 +251,7 @@ base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, co
     const auto user = amp_user_xpub(state, *info);
     if (!user) return std::unexpected(user.error());
     const auto& user_key = *user;
-    const std::uint32_t top = amp_last_index(*state.wallet_data);
+    const std::uint32_t top = state.wallet_data->amp_last_index;
     constexpr std::uint32_t AHEAD = 10000;
     const auto not_found = [&] {
         return base::fail(base::ErrorCode::not_found,

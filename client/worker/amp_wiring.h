@@ -57,9 +57,6 @@ void on_amp_connected(WorkerState& state, std::uint32_t subaccount);
 [[nodiscard]] base::Result<wallet::WalletAddress> amp_own_address(const WorkerState& state, const std::string& text);
 /// The AMP account's outputs last loaded, by asset (pointers into `wallet`).
 [[nodiscard]] std::vector<const wallet::WalletUtxo*> amp_outputs(const WalletData& wallet);
-/// The highest pointer seen among the AMP account's outputs since the login (0 when none);
-/// it never falls, also when those outputs are spent.
-[[nodiscard]] std::uint32_t amp_last_index(const WalletData& wallet);
 
 /// The user's private key of the AMP output `utxo` (its pointer under the account's user
 /// path), from the software wallet's master key.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "liquid/ct/unblind.h"
+#include "liquid/pset/unblind.h"
 
 namespace corvanta::client::worker {
 namespace {
@@ -12,14 +13,6 @@ namespace {
 using liquid::PsetElementsOutputKey;
 
 base::Error refused(std::string text) { return base::Error{base::ErrorCode::invalid_input, std::move(text)}; }
-
-// The device reads asset ids in the order of their hex text.
-jade::Bytes32 display_order(std::span<const std::uint8_t, 32> asset)
-{
-    jade::Bytes32 out{};
-    std::reverse_copy(asset.begin(), asset.end(), out.begin());
-    return out;
-}
 
 std::optional<base::Bytes> proof(const liquid::PsetOutput& out, PsetElementsOutputKey key)
 {
@@ -57,12 +50,8 @@ void add_opened(jade::JadeCommitment& c, const liquid::ct::UnblindedOutput& open
 {
     c.value = opened.value;
     c.asset_id = display_order(opened.asset_id);
-    jade::Bytes32 abf{};
-    jade::Bytes32 vbf{};
-    std::copy(opened.abf.span().begin(), opened.abf.span().end(), abf.begin());
-    std::copy(opened.vbf.span().begin(), opened.vbf.span().end(), vbf.begin());
-    c.abf = abf;
-    c.vbf = vbf;
+    c.abf = copy32(opened.abf.span());
+    c.vbf = copy32(opened.vbf.span());
 }
 
 // Opens a blinded output with the wallet's key or with the sender's nonce.
@@ -74,13 +63,13 @@ base::Result<liquid::ct::UnblindedOutput> open_output(const liquid::PsetOutput& 
     const auto range_proof = out.value_rangeproof();
     if (!asset_commitment || !value_commitment || !range_proof)
         return std::unexpected(refused("output is not blinded"));
-    const auto script = out.script();
     if (own_key != nullptr) {
-        const auto ecdh = out.ecdh_pubkey();
-        if (!ecdh) return std::unexpected(refused("no ecdh_pubkey"));
-        return liquid::ct::unblind_output(*ecdh, *own_key, *asset_commitment, *value_commitment, script.span(),
-                                          *range_proof);
+        // The commitments and the proof are there: only the ECDH key can be missing.
+        auto opened = liquid::unblind_pset_output(out, *own_key);
+        if (!opened) return std::unexpected(refused("no ecdh_pubkey"));
+        return std::move(*opened);
     }
+    const auto script = out.script();
     auto bytes = base::from_hex_fixed<32>(*nonce);
     if (!bytes) return std::unexpected(refused("invalid blinding nonce"));
     const base::Secret<32> secret{std::span<const std::uint8_t, 32>{*bytes}};
@@ -95,8 +84,23 @@ bool is_p2wpkh(const liquid::Script& script) { return liquid::classify(script) =
 
 }  // namespace
 
+jade::Bytes32 display_order(std::span<const std::uint8_t, 32> asset)
+{
+    jade::Bytes32 out{};
+    std::reverse_copy(asset.begin(), asset.end(), out.begin());
+    return out;
+}
+
+jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes)
+{
+    jade::Bytes32 out{};
+    std::copy(bytes.begin(), bytes.end(), out.begin());
+    return out;
+}
+
 base::Result<std::vector<std::optional<jade::JadeCommitment>>> swap_output_commitments(
-    const liquid::Pset& pset, const std::optional<std::vector<std::string>>& blinding_nonces, const OwnBlindingKey& own)
+    const liquid::Pset& pset, const std::optional<std::vector<std::string>>& blinding_nonces,
+    const swap::WalletBlindingKey& own)
 {
     std::vector<std::optional<jade::JadeCommitment>> out;
     const auto& outputs = pset.outputs();

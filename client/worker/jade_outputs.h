@@ -14,14 +14,18 @@
 
 #include "base/error.h"
 #include "base/secret.h"
+#include "client/swap/maker.h"
 #include "jade/messages.h"
 #include "liquid/pset/pset.h"
 #include "liquid/tx/script.h"
 
 namespace corvanta::client::worker {
 
-/// The blinding private key of one of the wallet's scripts; none for any other script.
-using OwnBlindingKey = std::function<std::optional<base::Secret<32>>(const liquid::Script&)>;
+/// An asset id as the device reads it: in the byte order of its hex text.
+[[nodiscard]] jade::Bytes32 display_order(std::span<const std::uint8_t, 32> asset);
+
+/// The 32 bytes of a blinder (or any 32-byte field) as a device message field.
+[[nodiscard]] jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes);
 
 /// One trusted commitment per output (none for an explicit output) of a PSET the wallet
 /// built or a swap: an output of the wallet is opened with its own blinding key; any other
@@ -34,7 +38,7 @@ using OwnBlindingKey = std::function<std::optional<base::Secret<32>>(const liqui
 /// output <i>". Variable time in the public fields.
 [[nodiscard]] base::Result<std::vector<std::optional<jade::JadeCommitment>>> swap_output_commitments(
     const liquid::Pset& pset, const std::optional<std::vector<std::string>>& blinding_nonces,
-    const OwnBlindingKey& own);
+    const swap::WalletBlindingKey& own);
 
 /// The checks of a connected site's PSET before a Jade signs `wallet_inputs` of it, and the
 /// device's trusted commitment of every output, taken from the PSET. `own_script` tells the

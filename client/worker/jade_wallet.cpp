@@ -4,6 +4,11 @@
 
 namespace corvanta::client::worker {
 
+liquid::MasterBlindingKey jade_slip77_key(const JadeWallet& jade)
+{
+    return liquid::MasterBlindingKey::from_bytes(jade.master_blinding_key.span());
+}
+
 jade::JadeNetwork jade_network_for_env(env::Env env)
 {
     switch (env::env_data(env).network) {

@@ -13,6 +13,7 @@
 #include "jade/jade_mng.h"
 #include "jade/messages.h"
 #include "liquid/crypto/bip32.h"
+#include "liquid/crypto/slip77.h"
 
 namespace corvanta::client::worker {
 
@@ -31,6 +32,9 @@ struct JadeWallet {
     liquid::ExtendedPublicKey nested_xpub;
     base::Secret<32> master_blinding_key;
 };
+
+/// The device's SLIP-77 key of `jade` as a key (the one its descriptors name).
+[[nodiscard]] liquid::MasterBlindingKey jade_slip77_key(const JadeWallet& jade);
 
 /// "liquid", "testnet-liquid" or "localtest-liquid" for the environment's network.
 [[nodiscard]] jade::JadeNetwork jade_network_for_env(env::Env env);

@@ -33,7 +33,6 @@ using base::ErrorCode;
 using base::fail;
 
 constexpr std::string_view JADE_MODULE = "corvanta_client::worker::jade";
-constexpr std::uint32_t HARDENED = 0x8000'0000U;
 constexpr std::string_view WALLET_CONNECT_LABEL = "corvanta jade wallet-connect key";
 
 From::JadeStatus::Status to_ui_status(jade::JadeStatus status)
@@ -89,18 +88,18 @@ jade::Path account_path(const WorkerState& state, wallet::AccountType type)
     return jade::Path{account.begin(), account.end()};
 }
 
-jade::Bytes32 display_order(const liquid::AssetId& asset)
+// What the device needs to show the asset `id` by name: its id, its contract as the device
+// reads it and its issuance output, when `assets` holds the asset with both and the contract
+// is not null; otherwise none.
+std::optional<jade::JadeAssetInfo> asset_issuance_info(const std::map<api::AssetId, api::server_api::Asset>& assets,
+                                                       const api::AssetId& id)
 {
-    jade::Bytes32 out{};
-    std::reverse_copy(asset.bytes().begin(), asset.bytes().end(), out.begin());
-    return out;
-}
-
-jade::Bytes32 copy32(std::span<const std::uint8_t, 32> bytes)
-{
-    jade::Bytes32 out{};
-    std::copy(bytes.begin(), bytes.end(), out.begin());
-    return out;
+    const auto found = assets.find(id);
+    if (found == assets.end() || !found->second.issuance_prevout || !found->second.contract) return std::nullopt;
+    auto contract = contract_json_to_cbor(*found->second.contract);
+    if (contract == cbor::Item::null()) return std::nullopt;
+    const auto& prevout = *found->second.issuance_prevout;
+    return jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(), prevout.vout};
 }
 
 }  // namespace
@@ -145,17 +144,6 @@ cbor::Item contract_json_to_cbor(const api::json::Value& value)
             }
         },
         value.data);
-}
-
-std::optional<jade::JadeAssetInfo> asset_issuance_info(const std::map<api::AssetId, api::server_api::Asset>& assets,
-                                                       const api::AssetId& id)
-{
-    const auto found = assets.find(id);
-    if (found == assets.end() || !found->second.issuance_prevout || !found->second.contract) return std::nullopt;
-    auto contract = contract_json_to_cbor(*found->second.contract);
-    if (contract == cbor::Item::null()) return std::nullopt;
-    const auto& prevout = *found->second.issuance_prevout;
-    return jade::JadeAssetInfo{id.to_display_hex(), std::move(contract), prevout.txid.to_display_hex(), prevout.vout};
 }
 
 std::vector<jade::JadeAssetInfo> jade_asset_info_list(const std::map<api::AssetId, api::server_api::Asset>& assets,
@@ -339,7 +327,7 @@ base::Result<jade::TxInputParams> blinded_input_params(jade::Path path, base::By
     params.is_witness = true;
     params.path = std::move(path);
     params.script = std::move(script);
-    params.asset_id = display_order(asset);
+    params.asset_id = display_order(asset.bytes());
     params.value = value;
     params.abf = copy32(abf);
     params.vbf = copy32(vbf);
@@ -411,36 +399,35 @@ std::vector<std::optional<jade::JadeChange>> wallet_change(const WorkerState& st
     return change;
 }
 
-// The blinding key of an output paying the wallet's single-signature accounts (the ones the
-// device is told are the wallet's own).
-OwnBlindingKey own_output_key(const WorkerState& state, const liquid::Transaction& tx)
+// The blinding key of an output paying the wallet's single-signature accounts: the ones
+// `change` (wallet_change of `tx`) tells the device are the wallet's own.
+swap::WalletBlindingKey own_output_key(const WorkerState& state, const liquid::Transaction& tx,
+                                       const std::vector<std::optional<jade::JadeChange>>& change)
 {
     const auto jade = wallet_jade(state);
     if (!jade) return {};
-    auto descriptor = liquid::CtDescriptor::parse(jade->native_descriptor);
-    if (!descriptor) return {};
     std::vector<liquid::Script> own;
-    const auto change = wallet_change(state, tx);
     for (std::size_t o = 0; o < change.size(); ++o) {
         if (change[o]) own.push_back(tx.outputs[o].script_pubkey);
     }
-    return [own = std::move(own), keys = std::make_shared<liquid::CtDescriptor>(std::move(*descriptor))](
+    return [own = std::move(own), master = std::make_shared<const liquid::MasterBlindingKey>(jade_slip77_key(*jade))](
                const liquid::Script& script) -> std::optional<base::Secret<32>> {
         if (std::find(own.begin(), own.end(), script) == own.end()) return std::nullopt;
-        auto key = keys->master_blinding_key().blinding_private_key(script.span());
+        auto key = master->blinding_private_key(script.span());
         if (!key) return std::nullopt;
         return key->secret().clone();
     };
 }
 
-jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Transaction& tx, const liquid::Pset* pset,
-                                     const std::vector<std::optional<jade::JadeCommitment>>& commitments)
+jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Transaction& tx,
+                                     const JadeSignOptions& options)
 {
+    const auto* pset = options.pset;
     jade::SignLiquidTxParams params;
     params.network = jade_network_for_env(state.env);
     params.use_ae_signatures = true;
     params.num_inputs = static_cast<std::uint32_t>(tx.inputs.size());
-    params.trusted_commitments = commitments;
+    params.trusted_commitments = options.commitments;
     params.trusted_commitments.resize(tx.outputs.size());
     // The assets the transaction moves, so that the device can name them while the user
     // approves.
@@ -460,7 +447,7 @@ jade::SignLiquidTxParams sign_params(const WorkerState& state, const liquid::Tra
         }
     }
     if (const auto* assets = server_assets(state)) params.asset_info = jade_asset_info_list(assets->all(), moved);
-    params.change = wallet_change(state, tx);
+    params.change = options.change ? *options.change : wallet_change(state, tx);
     return params;
 }
 
@@ -506,7 +493,7 @@ base::Result<std::vector<JadeSignedInput>> run_sign_flow(WorkerState& state, Jad
                                                          const JadeSignOptions& options)
 {
     auto& handle = *jade.handle;
-    auto params = sign_params(state, tx, options.pset, options.commitments);
+    auto params = sign_params(state, tx, options);
     // The device is shown the outputs; range proofs are not needed for that.
     liquid::Transaction stripped = tx;
     for (auto& out : stripped.outputs) out.range_proof.clear();
@@ -621,9 +608,9 @@ base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::
     options.status = jade::JadeStatus::SignTx;
     options.pset = &pset;
     options.amp_inputs = true;
-    auto commitments = jade_payment_commitments(state, pset, blinding_nonces);
-    if (!commitments) return std::unexpected(commitments.error());
-    options.commitments = std::move(*commitments);
+    if (auto described = jade_payment_outputs(state, pset, *tx, blinding_nonces, options); !described) {
+        return std::unexpected(described.error());
+    }
     auto signed_inputs = jade_sign_wallet_inputs(state, *tx, options);
     if (!signed_inputs) return std::unexpected(signed_inputs.error());
     // The AMP inputs go to the backend with the user's signatures (the device's flow has
@@ -650,12 +637,16 @@ base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::
     return std::move(*tx);
 }
 
-base::Result<std::vector<std::optional<jade::JadeCommitment>>> jade_payment_commitments(
-    const WorkerState& state, const liquid::Pset& pset, const std::vector<std::string>& blinding_nonces)
+base::Result<void> jade_payment_outputs(const WorkerState& state, const liquid::Pset& pset,
+                                        const liquid::Transaction& tx, const std::vector<std::string>& blinding_nonces,
+                                        JadeSignOptions& options)
 {
-    auto tx = pset.to_transaction();
-    if (!tx) return std::unexpected(tx.error());
-    return swap_output_commitments(pset, blinding_nonces, own_output_key(state, *tx));
+    auto change = wallet_change(state, tx);
+    auto commitments = swap_output_commitments(pset, blinding_nonces, own_output_key(state, tx, change));
+    if (!commitments) return std::unexpected(commitments.error());
+    options.commitments = std::move(*commitments);
+    options.change = std::move(change);
+    return {};
 }
 
 market::SpendSigner jade_offline_spend_signer(WorkerState& state, const wallet::WalletAddress& funding_address,
@@ -702,9 +693,11 @@ swap::SigningKey jade_swap_signer(WorkerState& state, jade::JadeStatus status)
         options.pset = &pset;
         // The server's outputs are described from what its PSET states and proves; the
         // wallet's own are opened with the wallet's keys.
-        auto commitments = swap_output_commitments(pset, std::nullopt, own_output_key(state, tx));
+        auto change = wallet_change(state, tx);
+        auto commitments = swap_output_commitments(pset, std::nullopt, own_output_key(state, tx, change));
         if (!commitments) return std::unexpected(commitments.error());
         options.commitments = std::move(*commitments);
+        options.change = std::move(change);
         // The AMP account's inputs get the user's signature here; the backend co-signs later.
         options.amp_inputs = true;
         options.only_inputs.emplace();
@@ -731,7 +724,7 @@ base::Result<void> jade_sign_pset_inputs(WorkerState& state, liquid::Pset& pset,
     options.pset = &pset;
     options.only_inputs.emplace(inputs.begin(), inputs.end());
     // The site's PSET is checked whole before anything reaches the device.
-    const auto change = wallet_change(state, *tx);
+    auto change = wallet_change(state, *tx);
     auto commitments = site_pset_commitments(pset, inputs, [&](const liquid::Script& script) {
         for (std::size_t o = 0; o < change.size(); ++o) {
             if (change[o] && tx->outputs[o].script_pubkey == script) return true;
@@ -740,6 +733,7 @@ base::Result<void> jade_sign_pset_inputs(WorkerState& state, liquid::Pset& pset,
     });
     if (!commitments) return std::unexpected(commitments.error());
     options.commitments = std::move(*commitments);
+    options.change = std::move(change);
     auto signed_inputs = jade_sign_wallet_inputs(state, *tx, options);
     if (!signed_inputs) return std::unexpected(signed_inputs.error());
     for (const auto index : inputs) {

@@ -44,13 +44,9 @@ struct JadeWiring {
 /// wider integers as the text of their digits.
 [[nodiscard]] cbor::Item contract_json_to_cbor(const api::json::Value& value);
 
-/// What the device needs to show the asset `id` by name: its id, its contract as the device
-/// reads it and its issuance output, when `assets` holds the asset with both and the contract
-/// is not null; otherwise none.
-[[nodiscard]] std::optional<jade::JadeAssetInfo> asset_issuance_info(
-    const std::map<api::AssetId, api::server_api::Asset>& assets, const api::AssetId& id);
-
-/// asset_issuance_info of each of `ids` in ascending order; the ids without one are left out.
+/// What the device needs to show each of `ids` by name, in ascending order: its id, its
+/// contract as the device reads it and its issuance output. The ids `assets` does not hold
+/// with both, or whose contract is null, are left out.
 [[nodiscard]] std::vector<jade::JadeAssetInfo> jade_asset_info_list(
     const std::map<api::AssetId, api::server_api::Asset>& assets, const std::set<api::AssetId>& ids);
 
@@ -93,6 +89,10 @@ struct JadeSignOptions {
     /// The device's trusted commitment of each output, made and checked before anything
     /// reaches the device (swap_output_commitments, site_pset_commitments).
     std::vector<std::optional<jade::JadeCommitment>> commitments;
+    /// The outputs that pay the wallet's own accounts, with their derivation, when the run's
+    /// caller has worked them out already (finding them derives every handed-out address):
+    /// one per output of the transaction signed. Found while signing when none.
+    std::optional<std::vector<std::optional<jade::JadeChange>>> change;
     /// When given, only these inputs are signed (the rest must not be the wallet's).
     std::optional<std::vector<std::size_t>> only_inputs;
     /// Also the AMP account's inputs: the user's signature, the service's slot holding a
@@ -151,11 +151,15 @@ struct JadeSignedInput {
 [[nodiscard]] base::Result<liquid::Transaction> jade_sign_payment(WorkerState& state, liquid::Pset pset,
                                                                   const std::vector<std::string>& blinding_nonces);
 
-/// The device's trusted commitments of a PSET the wallet built: each output it pays
-/// elsewhere opened with its blinding nonce (one per output, "" for an explicit one), the
-/// wallet's own with its keys. Errors: swap_output_commitments's.
-[[nodiscard]] base::Result<std::vector<std::optional<jade::JadeCommitment>>> jade_payment_commitments(
-    const WorkerState& state, const liquid::Pset& pset, const std::vector<std::string>& blinding_nonces);
+/// What the device is told of the outputs of a PSET the wallet built, `tx` its transaction:
+/// sets `options.change` to the outputs that pay the wallet's own accounts and
+/// `options.commitments` to the trusted commitments, each output paid elsewhere opened with
+/// its blinding nonce (one per output, "" for an explicit one), the wallet's own with its
+/// keys. Errors: swap_output_commitments's.
+[[nodiscard]] base::Result<void> jade_payment_outputs(const WorkerState& state, const liquid::Pset& pset,
+                                                      const liquid::Transaction& tx,
+                                                      const std::vector<std::string>& blinding_nonces,
+                                                      JadeSignOptions& options);
 
 /// Signs as jade_sign_wallet_inputs and writes the witnesses and scriptSigs into `tx`;
 /// returns how many inputs.

@@ -3,7 +3,6 @@
 
 #include "client/env/env.h"
 #include "client/worker/amp_swaps.h"
-#include "client/worker/amp_wiring.h"
 #include "client/worker/jade_wiring.h"
 #include "client/worker/market_wiring.h"
 #include "client/worker/send_requests.h"
@@ -75,11 +74,9 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
 
     std::vector<common::utxo_select::Recipient> recipients;
     recipients.push_back({.address = *address, .asset_id = asset, .amount = amount.sat()});
-    // Nor is the funding paid from the AMP account (its L-BTC included): its inputs would
-    // need the service's signature too.
-    std::set<liquid::OutPoint> skipped = excluded;
-    for (const auto* utxo : amp_outputs(*m_state.wallet_data)) skipped.insert(utxo->outpoint);
-    auto built = build_payment(m_state, std::move(recipients), skipped);
+    // Nor is the funding paid from the AMP account (its L-BTC included): build_payment spends
+    // only the single-signature accounts.
+    auto built = build_payment(m_state, std::move(recipients), excluded);
     if (!built) return std::unexpected(built.error());
     auto tx = built->pset.to_transaction();
     if (!tx) return std::unexpected(tx.error());
@@ -87,9 +84,10 @@ base::Result<market::OfflineFunding> WorkerMarketHost::fund_offline_order(const 
         JadeSignOptions options;
         options.status = jade::JadeStatus::SignTx;
         options.pset = &built->pset;
-        auto commitments = jade_payment_commitments(m_state, built->pset, built->blinding_nonces);
-        if (!commitments) return std::unexpected(commitments.error());
-        options.commitments = std::move(*commitments);
+        if (auto described = jade_payment_outputs(m_state, built->pset, *tx, built->blinding_nonces, options);
+            !described) {
+            return std::unexpected(described.error());
+        }
         auto count = jade_sign_transaction(m_state, *tx, options);
         if (!count) return std::unexpected(count.error());
     } else {

@@ -47,7 +47,7 @@ void register_addresses(WorkerState& state)
     counters.native_last_index = data.native_last_index;
     if (state.amp_connected && state.settings.reg_info) {
         counters.amp_registered = state.settings.multi_sig_registered;
-        counters.amp_last_index = amp_last_index(data);
+        counters.amp_last_index = data.amp_last_index;
     }
     const auto batch = wallet::next_registration_batch(counters);
     if (!batch) {

@@ -455,7 +455,9 @@ base::Result<BuiltPayment> build_payment(const WorkerState& state, std::vector<c
 {
     if (!state.wallet_data || !state.wallet_data->single_sig) return fail(ErrorCode::not_found, std::string{NO_WALLET_DATA});
     auto utxos = wallet_outputs(*state.wallet_data);
-    std::erase_if(utxos, [&](const wallet::WalletUtxo& u) { return excluded.contains(u.outpoint); });
+    std::erase_if(utxos, [&](const wallet::WalletUtxo& u) {
+        return u.account_type == wallet::AccountType::amp || excluded.contains(u.outpoint);
+    });
     auto built = build_ordinary(state, utxos, std::move(recipients), std::nullopt, false);
     if (!built) return std::unexpected(built.error());
     return BuiltPayment{std::move(built->pset), std::move(built->output_secrets), std::move(built->blinding_nonces)};

@@ -87,8 +87,10 @@ struct BuiltPayment {
     std::vector<std::string> blinding_nonces;          ///< one per output, "" when explicit
 };
 
-/// The ordinary path of create_tx for `recipients`, spending the wallet's outputs other than
-/// `excluded` (change to the wallet's change addresses). Errors: "no wallet_data", the
+/// The ordinary path of create_tx for `recipients`, spending the single-signature accounts'
+/// outputs other than `excluded` (change to the wallet's change addresses). The AMP
+/// account's are never spent: their inputs would need the service's signature, which the
+/// backend gives only for a whole transaction it is sent. Errors: "no wallet_data", the
 /// selection's and construction's.
 [[nodiscard]] base::Result<BuiltPayment> build_payment(const WorkerState& state,
                                                        std::vector<common::utxo_select::Recipient> recipients,

@@ -375,20 +375,19 @@ void sync_wallet(WorkerState& state, Account account)
     }
     // Loads run on threads of their own and may answer out of order (an AMP account answers
     // from what it holds at once while its reload runs): only the newest answer so far counts.
-    const std::uint64_t load = ++state.wallet_data->utxo_loads_started[account];
+    const std::uint64_t load = ++state.wallet_data->utxo_loads[account].started;
     spawn_session_job(
         state.jobs, std::move(*session), state.wallet_callback_sender, account,
         [](WalletSession& s) { return s.unspent_outputs(); },
+        // Run only while the account's session is there (process_account_callback), so
+        // with the wallet's data.
         [load](WorkerState& s, Account a, base::Result<wallet::UtxoMap> result) {
-        if (s.wallet_data) {
-            auto& applied = s.wallet_data->utxo_loads_applied[a];
-            if (load < applied) {
-                CORVANTA_LOG(debug, MODULE, "dropping the outputs of an earlier load, account_id: {}",
-                             account_log_name(a));
-                return;
-            }
-            applied = load;
+        auto& applied = s.wallet_data->utxo_loads[a].applied;
+        if (load < applied) {
+            CORVANTA_LOG(debug, MODULE, "dropping the outputs of an earlier load, account_id: {}", account_log_name(a));
+            return;
         }
+        applied = load;
         on_wallet_utxos(s, a, std::move(result));
         });
 }

@@ -131,13 +131,18 @@ struct WalletData {
     /// Highest address index seen among the outputs, by chain (external, internal).
     std::array<std::uint32_t, 2> native_last_index{};
     std::array<std::uint32_t, 2> nested_last_index{};
-    /// The same for the AMP account's outputs (their pointers).
+    /// The same for the AMP account's outputs (their pointers), 0 when none: it never falls,
+    /// also when those outputs are spent.
     std::uint32_t amp_last_index = 0;
-    /// Output loads started by sync_wallet and the newest one applied, by account: the
-    /// answer of an older load that comes after a newer one's is dropped, so an account's
-    /// outputs never go back to a list from before a later load.
-    std::map<Account, std::uint64_t> utxo_loads_started;
-    std::map<Account, std::uint64_t> utxo_loads_applied;
+    /// Output loads started by sync_wallet and the newest one applied.
+    struct UtxoLoads {
+        std::uint64_t started = 0;
+        std::uint64_t applied = 0;
+    };
+    /// The output loads of each account: the answer of an older load that comes after a
+    /// newer one's is dropped, so an account's outputs never go back to a list from before a
+    /// later load.
+    std::map<Account, UtxoLoads> utxo_loads;
     /// An address registration waits for its answer. Kept with the wallet so a logout
     /// cannot leave it set for the next login.
     bool registration_in_flight = false;

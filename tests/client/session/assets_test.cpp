@@ -32,7 +32,8 @@ TEST(DefaultIcon, IsAnIconSizedColourPicture)
     EXPECT_EQ(big_endian(20), 128u);
     EXPECT_EQ((*bytes)[24], 8);  // bits per sample
     EXPECT_EQ((*bytes)[25], 6);  // RGB with alpha
-    // One text for every asset: the same picture each time.
+    // One text for every asset, made once and never freed: that is the point, since a worker
+    // outliving the exit handlers may still report assets, so no handler may free it.
     EXPECT_EQ(default_icon().data(), default_icon().data());
 }
 

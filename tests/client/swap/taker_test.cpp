@@ -5,13 +5,13 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "client/swap/market_records.h"
 #include "client/swap/taker.h"
 #include "common/log/log.h"
 #include "tests/client/swap/swap_wallet.h"
+#include "tests/support/log_lines.h"
 
 namespace corvanta::test::swap {
 namespace {
@@ -83,24 +83,6 @@ TEST(TakerSwap, HonestSwapIsSignedAndVerifiesInWallycore)
     EXPECT_TRUE(signed_pset->inputs()[2].final_scriptsig().has_value());  // the nested coin
 }
 
-class LogLines final : public common::log::Sink {
-public:
-    void write_line(std::string_view line) override
-    {
-        const std::lock_guard lock{m_mutex};
-        m_text += line;
-    }
-    std::string text()
-    {
-        const std::lock_guard lock{m_mutex};
-        return m_text;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::string m_text;
-};
-
 /// Changes the honest swap's plan.
 using Bend = std::function<void(const World&, Plan&)>;
 
@@ -123,7 +105,7 @@ BentSwap check_bent_swap(const Bend& bend)
     const auto wallet = wallet_outputs(w);
     auto result = client::swap::check_and_sign_taker_swap(offer_of(built, w), quote_for(w, 3), wallet, signing_keys(w));
     common::log::install(nullptr, {});
-    return {std::move(result), log->text(), std::move(built)};
+    return {std::move(result), log->all(), std::move(built)};
 }
 
 TEST(TakerSwap, CheatingServerGetsNoSignature)

@@ -65,7 +65,7 @@ std::string outside_nonce()
         .get<std::string>();
 }
 
-OwnBlindingKey wallet_key()
+swap::WalletBlindingKey wallet_key()
 {
     return [](const liquid::Script& script) -> std::optional<base::Secret<32>> {
         if (script.to_hex() != OWN_SCRIPT) return std::nullopt;
